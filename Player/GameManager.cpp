@@ -9,8 +9,14 @@
 #include "TranslationTable.h"
 #include "audio/AudioManager.h"
 #include "input/InputManager.h"
+#include "media/ImageManager.h"
+#include "media/MovieManager.h"
+#include "plugin/DllPluginManager.h"
+#include "plugin/JsPluginHost.h"
+#include "plugin/PluginLifecycle.h"
 #include "base/CCEventKeyboard.h"
 #include "debug/DebugManager.h"
+#include "gui/FontManager.h"
 #include "gui/GuiManager.h"
 #include "scene/PrimitiveManager.h"
 #include "bullet/BulletManager.h"
@@ -134,6 +140,11 @@ void GameManager::purge()
     vexa::EffectManager::purge();
     vexa::ParticleManager::purge();
     GuiManager::purge();
+    FontManager::purge();
+    ImageManager::purge();
+    MovieManager::purge();
+    vexa::PluginLifecycle::stop();
+    DllPluginManager::purge();
     vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();
     s_sharedGameManager = nullptr;
@@ -884,7 +895,8 @@ void GameManager::saveData()
     document.AddMember("playerDataList", savePlayers(allocator), allocator);
     document.AddMember("initObjDataList", saveCreatedObjects(allocator), allocator);
     document.AddMember("initEndTakeoverObjList", saveTakeoverStates(allocator), allocator);
-    document.AddMember("scriptPluginInternals", "{}", allocator);
+    const std::string internals = vexa::JsPluginHost::getJsPluginInternals();
+    document.AddMember("scriptPluginInternals", rapidjson::Value(internals.c_str(), allocator), allocator);
     if (!vexa::SaveDataFile::write(getSaveFolderPath(), *slot, document))
         vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
             "Runtime error in saveData(slot: %d): the save file could not be written.", *slot);
@@ -907,6 +919,9 @@ bool GameManager::loadData()
     if (!_playData->loadData((*document)["playData"]))
         return false;
     _loadSceneId = sceneId;
+    const auto internals = document->FindMember("scriptPluginInternals");
+    vexa::JsPluginHost::setJsPluginInternals(
+        internals != document->MemberEnd() && internals->value.IsString() ? internals->value.GetString() : "{}");
     _loadedSave = std::move(document);
     return true;
 }
@@ -1051,6 +1066,7 @@ void GameManager::startProjectData(int sceneId)
     if (sceneId < 0)
         return;
     setNextSceneId(sceneId);
+    vexa::PluginLifecycle::start();
     if (runScene(sceneId, vexa::Scene::kCreateTypeFirst, true)) {
         if (auto* game = dynamic_cast<GameScene*>(_currentLayer))
             game->initCurSceneLinkDataList(sceneId);
@@ -1079,6 +1095,8 @@ void GameManager::restartProjectData()
     if (_playData)
         _playData->reset();
     setNextSceneId(sceneId);
+    vexa::PluginLifecycle::stop();
+    vexa::PluginLifecycle::start();
     runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
     AudioManager::getInstance()->stopAllBgm(0.0f);
     AudioManager::getInstance()->stopAllSe(0.0f);
@@ -1124,6 +1142,7 @@ void GameManager::stopProjectData()
 {
     if (!_projectData)
         return;
+    vexa::PluginLifecycle::stop();
     if (_currentScene)
         _currentScene->end();
     setCurrentScene(nullptr);
@@ -1178,7 +1197,7 @@ bool GameManager::isRestartKeyTriggered() const
     return select->getPress() && start->getPress() && (select->getTrigger() || start->getTrigger());
 }
 
-void GameManager::update(float /*seconds*/)
+void GameManager::update(float seconds)
 {
     // Play time counts whole seconds of a monotonic clock, so changes of the wall clock do not count.
     const double now = monotonicSeconds();
@@ -1188,6 +1207,7 @@ void GameManager::update(float /*seconds*/)
     updateLoadResources();
     _currentTime += now - _lastUpdateTime;
     _lastUpdateTime = now;
+    vexa::PluginLifecycle::update(seconds);
 }
 
 // --- Restoring a save --------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "GameScene.h"
 
 #include "GameManager.h"
-#include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
+#include "plugin/PluginLifecycle.h"
 #include "scene/Scene.h"
 
 #include "2d/CCSprite.h"
@@ -12,8 +12,6 @@
 #include "data/FlowScreenData.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
-#include "platform/CCFileUtils.h"
-#include "scripting/ScriptingCore.h"
 
 #include <algorithm>
 
@@ -84,16 +82,7 @@ bool GameScene::init(int /*sceneId*/)
     setTimer(vexa::Timer::create());
     // Runs after the game manager's update (priority 0) and before the debug menu's (3).
     cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(this, 2, false);
-    auto* scripts = cocos2d::ScriptingCore::getInstance();
-    if (scripts->isStarted()) {
-        auto* files = cocos2d::FileUtils::getInstance();
-        if (files->isFileExist("plugins/prepare.js"))
-            scripts->runScript("plugins/prepare.js");
-        const std::string init = files->isFileExist("plugins/init.js") ? files->getStringFromFile("plugins/init.js") : "";
-        if (!init.empty() && !scripts->evalString(init.c_str()))
-            vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
-                "%s", "Runtime error in plugins/init.js");
-    }
+    vexa::PluginLifecycle::start();
     return true;
 }
 

@@ -15,7 +15,7 @@ PACKAGES=(
   qml-module-qt-labs-settings qml-module-qtqml-models2 qml-module-qttest
   qml-module-qtmultimedia qtmultimedia5-dev libqt5multimedia5-plugins
   libqt5websockets5-dev qtwebengine5-dev qml-module-qtwebengine
-  libquazip1-qt5-dev libvlc-dev vlc-plugin-base libjs-coffeescript
+  libquazip1-qt5-dev libvlc-dev vlc-plugin-base libssl-dev libjs-coffeescript
   # TGA and WebP pictures in the editor
   qt5-image-formats-plugins
   # joystick input and the shared memory of the test-play link

@@ -26,6 +26,9 @@ protected:
     // Finds the parent node and the position of the new node; false when the parent id names no node.
     template<class T> bool findPlace(TreeDataTemplate<T> *list, TreeItem<T> **parent, int *position) const;
 
+    // The part type of the scene part the command adds.
+    virtual int ownPartType() const { return mParams.value("partType", 0).toInt(); }
+
     // Appends the record and inserts its node, both under mNewId.
     template<class T> void insert(TreeDataTemplate<T> *list, T *record, const QString &name, bool folder,
                                   TreeItem<T> *parent, int position);
@@ -49,27 +52,31 @@ bool AddTreeNodeCommand::findPlace(TreeDataTemplate<T> *list, TreeItem<T> **pare
     TreeItem<T> *node = list->getTreeItem(mParentId);
     if (!node)
         return false;
-    if (mParentId < 0) {
-        *parent = node;
-        *position = mIndex < 0 ? node->children.count() : mIndex;
-        if (mDataType == ProjectData::DataTypeScenePart) {
-            // Top-level parts stay grouped by part type.
-            const int partType = mParams.value("partType", 0).toInt();
-            for (int i = node->children.count() - 1; i >= 0; i--) {
-                const T *record = list->getData(node->children[i].id);
-                if (record && record->getValue("partType").toInt() <= partType) {
-                    *position = i + 1;
-                    break;
-                }
-            }
-        }
-    } else if (node->folder) {
-        *parent = node;
+    TreeItem<T> *holder = nullptr;
+    if (mParentId < 0 || node->folder) {
+        holder = node;
         *position = mIndex < 0 ? node->children.count() : mIndex;
     } else {
         int itemPosition = -1;
-        *parent = list->root.getParent(mParentId, &itemPosition);
+        holder = list->root.getParent(mParentId, &itemPosition);
         *position = mIndex < 0 ? itemPosition + 1 : mIndex;
+    }
+    *parent = holder;
+    // Top-level parts stay grouped by part type, as the scene reads them back: a part goes
+    // among those of its own type, never beside a part of another type.
+    if (mDataType == ProjectData::DataTypeScenePart && holder == &list->root) {
+        const int partType = ownPartType();
+        int first = 0;
+        int last = 0;
+        for (int i = 0; i < holder->children.count(); i++) {
+            const T *record = list->getData(holder->children[i].id);
+            const int type = record ? record->getValue("partType").toInt() : -1;
+            if (type < partType)
+                first = i + 1;
+            if (type <= partType)
+                last = i + 1;
+        }
+        *position = qBound(first, *position, last);
     }
     return true;
 }

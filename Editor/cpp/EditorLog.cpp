@@ -1,7 +1,5 @@
 #include "EditorLog.h"
 
-#include "ProjectData.h"
-
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -21,6 +19,8 @@ std::mutex sLogMutex;
 std::FILE *sLogFile = nullptr;
 quint32 sByteCount = 0;
 std::atomic<QtMessageHandler> sPreviousHandler{nullptr};
+std::atomic<LogSizeListener> sSizeListener{nullptr};
+QString sLogPath;
 
 const char *linePrefix(QtMsgType type)
 {
@@ -50,11 +50,11 @@ QByteArray formatLine(const char *prefix, const QMessageLogContext &context, con
 
 } // namespace
 
-void setupMessageHandler()
+void setupMessageHandler(const QString &fileName)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QString path = QString("%1/Editor.log").arg(folder);
-    ProjectData::setLogFilename(path);
+    const QString path = folder + '/' + fileName;
+    sLogPath = path;
     qDebug() << "cpp/EditorLog" << "setupMessageHandler" << __LINE__ << folder << path;
 
     // A fresh account has no application data folder yet.
@@ -76,6 +76,16 @@ void setupMessageHandler()
     const QtMessageHandler replaced = qInstallMessageHandler(messageHandler);
     if (replaced != messageHandler)
         sPreviousHandler = replaced;
+}
+
+QString logFilePath()
+{
+    return sLogPath;
+}
+
+void setLogSizeListener(LogSizeListener listener)
+{
+    sSizeListener = listener;
 }
 
 int closeLogFile()
@@ -109,8 +119,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
     // Outside the lock: a receiver on this thread may log in turn.
     if (logOpen) {
-        if (ProjectData *projectData = ProjectData::instance())
-            emit projectData->logSizeChanged(byteCount);
+        if (const LogSizeListener listener = sSizeListener)
+            listener(byteCount);
     }
 
     if (const QtMessageHandler previous = sPreviousHandler)

@@ -27,7 +27,7 @@ InsertTreeItemCommand::InsertTreeItemCommand(int dataType, int parentId, int ind
     , mRecord(record)
 {
     mNewId = newId;
-    setText(QString("InsertTreeItem(%1, %2, %3, %4)").arg(dataType).arg(parentId).arg(index).arg(newId));
+    setText(QString("InsertTreeItemCommand(%1, %2, %3, %4)").arg(dataType).arg(parentId).arg(index).arg(newId));
 }
 
 InsertTreeItemCommand::~InsertTreeItemCommand()
@@ -40,9 +40,17 @@ InsertTreeItemCommand *InsertTreeItemCommand::Register(int dataType, int parentI
                                                        QObject *record, const QString &jumpLink,
                                                        const QVariantMap &params)
 {
+    if (dataType < 0 || dataType > ProjectData::DataTypePlugin)
+        qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::Register" << __LINE__ << "Bad dataType" << dataType;
     auto *command = new InsertTreeItemCommand(dataType, parentId, index, newId, record, jumpLink, params);
     UndoRedo::instance()->addCommand(command);
     return command;
+}
+
+int InsertTreeItemCommand::ownPartType() const
+{
+    const auto *part = mDataType == ProjectData::DataTypeScenePart ? static_cast<const ScenePartData *>(mRecord) : nullptr;
+    return part ? part->partType : AddTreeNodeCommand::ownPartType();
 }
 
 template<class T>

@@ -22,6 +22,7 @@ public:
     void undo() override;
 
 private:
+    int ownPartType() const override;
     template<class T> void redoT();
     template<class T> void undoT();
 

@@ -20,7 +20,9 @@
 #include "ProjectData/SwitchVariableAccess.h"
 #include "ProjectLoader.h"
 #include "ProjectTemporaries.h"
+#include "ProjectUndoDocument.h"
 #include "SystemService.h"
+#include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerImageItem.h"
@@ -51,7 +53,6 @@
 #include <type_traits>
 
 ProjectData *ProjectData::sInstance = nullptr;
-QString ProjectData::sLogFilename;
 QPointer<QObject> ProjectData::sApplicationMain;
 
 const char *const ProjectData::kProjectFileName = "Game.tslproject";
@@ -156,6 +157,11 @@ ProjectData::ProjectData(QQuickItem *parent)
     }
     connect(this, &ProjectData::pluginCheckRequested, this, &ProjectData::onPluginCheckRequested);
     connect(this, &ProjectData::invokeAlertRequested, this, &ProjectData::onInvokeAlertRequested);
+    UndoRedo::setDocument(ProjectUndoDocument::instance());
+    setLogSizeListener([](quint32 size) {
+        if (ProjectData *project = instance())
+            emit project->logSizeChanged(size);
+    });
 }
 
 ProjectData::~ProjectData()
@@ -163,8 +169,11 @@ ProjectData::~ProjectData()
     // The script objects hold values of the engine: they go while it is still there.
     qDeleteAll(mScriptObjects);
     mScriptObjects.clear();
-    if (sInstance == this)
+    if (sInstance == this) {
         sInstance = nullptr;
+        UndoRedo::setDocument(nullptr);
+        setLogSizeListener(nullptr);
+    }
 }
 
 QObject *ProjectData::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
@@ -179,14 +188,9 @@ ProjectData *ProjectData::instance()
     return sInstance;
 }
 
-void ProjectData::setLogFilename(const QString &filename)
-{
-    sLogFilename = filename;
-}
-
 QString ProjectData::getLogRange(quint32 offset, quint32 count) const
 {
-    QFile file(sLogFilename);
+    QFile file(logFilePath());
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return QString();
     // Only what the file holds: the read buffer is sized by the request.
@@ -205,11 +209,25 @@ void ProjectData::endLogging()
 void ProjectData::setApplicationMain(QObject *applicationMain)
 {
     sApplicationMain = applicationMain;
+    Gui::setApplicationMain(applicationMain);
+    TutorialManager::init(applicationMain);
 }
 
 QObject *ProjectData::getApplicationMain()
 {
     return sApplicationMain;
+}
+
+void ProjectData::updateRecentByCurrentProject()
+{
+    const ProjectData *project = instance();
+    if (!project) {
+        qWarning() << kSource << "ProjectData::updateRecentByCurrentProject" << __LINE__ << "no project";
+        return;
+    }
+    SystemService::updateRecentProject(project->getProjectPath(),
+                                       project->getGameInformationDataValue("title").toString(),
+                                       project->getGameIcon());
 }
 
 void ProjectData::callApplicationMain(const char *function, const QVariantList &arguments)
@@ -1526,7 +1544,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     addProcessFileCount();
-    SystemService::updateRecentByCurrentProject();
+    updateRecentByCurrentProject();
     setProcessFileCount(ProjectJsonWriter::kProgressSteps);
     return true;
 }

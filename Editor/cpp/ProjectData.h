@@ -182,13 +182,14 @@ public:
     quint32 getProcessId() const { return mProcessId; }
 
     // The log
-    static void setLogFilename(const QString &filename);
     Q_INVOKABLE QString getLogRange(quint32 offset, quint32 count) const;
     Q_INVOKABLE void endLogging();
 
     // The application window, through which program code calls the shell's QML functions.
     Q_INVOKABLE void setApplicationMain(QObject *applicationMain);
     static QObject *getApplicationMain();
+    // Records the open project in the recent-project list (SystemService).
+    static void updateRecentByCurrentProject();
 
     // The project folder
     Q_INVOKABLE QString getProjectPath() const;
@@ -572,6 +573,8 @@ public:
                                       int frameOffset);
     Q_INVOKABLE void remakeAnimationFrameList(int animationId, int motionId, int directionId);
     Q_INVOKABLE void removeAnimParticleLayer(int animationId, int layerId);
+    // A new emitter at the end, inside the caller's transaction; its id, -1 for no particle animation.
+    Q_INVOKABLE int addAnimParticleLayer(int animationId);
 
     // Values of records by id and property name. "folder" answers from the tree (true for an
     // id without a node); an absent id reads a default record's values.
@@ -892,6 +895,15 @@ public:
     Q_INVOKABLE QList<int> getScenePartIdListByMotionInfo(int sceneId, int animationId, int motionId,
                                                           bool visibleOnly) const;
     Q_INVOKABLE QList<int> getTimelineKeyframeList(int animationId, int motionId, int directionId, int id);
+    // The cells (1/60 s) of the frame row; 0 without a resource or a record.
+    Q_INVOKABLE int getTimelineTotalFrameCount(int animationId, int motionId, int directionId);
+    // [a keyframe starts at the cell, it is valid (not an empty keyframe)].
+    Q_INVOKABLE QVariantList getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId,
+                                                     int cell);
+    // A track's "name", "timelineType", "locked" and "previewVisible"; 99999998 reads the
+    // direction's "frameLocked" and "framePreviewVisible".
+    Q_INVOKABLE QVariant getTimelineInfoValue(int animationId, int motionId, int directionId, int id,
+                                              const QString &propertyName);
     // A timeline's "name" and "timelineType", else its area value at the frame, held or interpolated.
     Q_INVOKABLE QVariant getTimelineAreaValue(int animationId, int motionId, int directionId, int timelineId, int frame,
                                               const QString &propertyName);
@@ -1144,7 +1156,6 @@ private:
     };
 
     static ProjectData *sInstance;
-    static QString sLogFilename;
     static QPointer<QObject> sApplicationMain;
 
     quint32 mProcessId;

@@ -584,3 +584,33 @@ QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
     return names;
 }
 
+
+int ProjectData::addAnimParticleLayer(int animationId)
+{
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
+    return animation && animation->type == AnimationData::Particle ? animation->addParticleLayer(true) : -1;
+}
+
+// ---- Timeline ----
+
+int ProjectData::getTimelineTotalFrameCount(int animationId, int motionId, int directionId)
+{
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
+    return animation ? animation->getTimelineCellCount(motionId, directionId) : 0;
+}
+
+QVariantList ProjectData::getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId, int cell)
+{
+    AnimationData *animation = collection<AnimationData>().getData(animationId);
+    return animation ? animation->getTimelineKeyframeInfo(motionId, directionId, timelineId, cell) : QVariantList();
+}
+
+QVariant ProjectData::getTimelineInfoValue(int animationId, int motionId, int directionId, int id,
+                                           const QString &propertyName)
+{
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
+    if (id == AnimationData::kFrameTimelineId)
+        return (path.direction ? *path.direction : AnimDirection()).getValue(propertyName);
+    const AnimDirection::TimelineInfo *timeline = path.direction ? path.direction->getTimelineInfo(id) : nullptr;
+    return (timeline ? *timeline : AnimDirection::TimelineInfo()).getValue(propertyName);
+}

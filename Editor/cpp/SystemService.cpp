@@ -1,6 +1,5 @@
 #include "SystemService.h"
 
-#include "ProjectData.h"
 #include "tool/JsonWrapper.h"
 
 #include <QCoreApplication>
@@ -451,17 +450,11 @@ QString SystemService::getRecentProjectListJson()
     return recentList(entries);
 }
 
-void SystemService::updateRecentByCurrentProject()
+void SystemService::updateRecentProject(const QString &projectPath, const QString &title, const QString &gameIcon)
 {
-    const ProjectData *project = ProjectData::instance();
-    if (!project) {
-        qWarning() << kSource << "SystemService::updateRecentByCurrentProject" << __LINE__ << "no project";
-        return;
-    }
-    const QString projectPath = project->getProjectPath();
     const QString projectFile = projectPath + kProjectFilename;
     if (!QFileInfo(projectFile).isFile()) {
-        qWarning() << kSource << "SystemService::updateRecentByCurrentProject" << __LINE__ << "not found" << projectFile;
+        qWarning() << kSource << "SystemService::updateRecentProject" << __LINE__ << "not found" << projectFile;
         return;
     }
 
@@ -485,11 +478,10 @@ void SystemService::updateRecentByCurrentProject()
                                            element["gameIcon"].toString(), element["datetime"].toString()));
             }
         } catch (const JsonWrapperException &e) {
-            qWarning() << kSource << "SystemService::updateRecentByCurrentProject" << __LINE__ << e.toString();
+            qWarning() << kSource << "SystemService::updateRecentProject" << __LINE__ << e.toString();
             entries.clear();
         }
     }
-    entries.append(recentEntry(project->getGameInformationDataValue("title").toString(), projectPath,
-                               project->getGameIcon(), modificationTime(projectFile)));
+    entries.append(recentEntry(title, projectPath, gameIcon, modificationTime(projectFile)));
     writeSetting(kRecentProjectFolderListKey, recentList(entries));
 }

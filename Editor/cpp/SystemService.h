@@ -96,7 +96,8 @@ public:
     // Recent-project list. Both may run on worker threads: each opens
     // its own settings-store object.
     Q_INVOKABLE static QString getRecentProjectListJson();
-    Q_INVOKABLE static void updateRecentByCurrentProject();
+    // Puts the project at the end of the recent list, in place of an older entry of its folder.
+    static void updateRecentProject(const QString &projectPath, const QString &title, const QString &gameIcon);
 
 signals:
     void displayLocaleChanged();

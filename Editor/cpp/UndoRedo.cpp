@@ -1,29 +1,8 @@
 #include "UndoRedo.h"
 
-#include "ModifyLayoutDrawMode.h"
-#include "ProjectData.h"
-#include "ProjectData/AnimOnlyData.h"
-#include "ProjectData/BgmData.h"
-#include "ProjectData/ImageData.h"
-#include "ProjectData/ModifyFontDataCommand.h"
-#include "ProjectData/ModifyMovieDataCommand.h"
-#include "ProjectData/ModifySoundDataCommand.h"
-#include "ProjectData/ModifyTextDataCommand.h"
-#include "ProjectData/ModifyTransitionFlowDataCommand.h"
-#include "ProjectData/ModifyTransitionPortalDataCommand.h"
-#include "ProjectData/ModifyObjectDataCommand.h"
-#include "ProjectData/ModifySceneDataCommand.h"
-#include "ProjectData/ModifyTilesetDataCommand.h"
-#include "ProjectData/ModifySwitchDataCommand.h"
-#include "ProjectData/ModifyVariableDataCommand.h"
-#include "ProjectData/MovieData.h"
-#include "ProjectData/PluginData.h"
-#include "ProjectData/SeData.h"
-#include "ProjectData/VoiceData.h"
-#include "RefreshSceneCommand.h"
+#include "UndoRedoDocument.h"
 #include "UndoMergeableCommand.h"
 #include "UnredoableCommand.h"
-#include "quick/Gui.h"
 #include "tool/DataSupport.h"
 
 #include <QCoreApplication>
@@ -44,11 +23,11 @@
 #include <unistd.h>
 
 UndoRedo *UndoRedo::sInstance = nullptr;
+UndoRedoDocument *UndoRedo::sDocument = nullptr;
 
 namespace {
 
 const char *const kSource = "cpp/UndoRedo";
-const int kParticleImageKind = 19;
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 const QFile::Permissions kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
@@ -109,10 +88,8 @@ QString resolvedPath(const QString &path)
 QStringList deletableRoots()
 {
     QStringList roots;
-    // Without a project file there is no project folder, only the default base folder.
-    ProjectData *project = ProjectData::instance();
-    if (project && !project->getProjectFilename().isEmpty())
-        roots.append(QFileInfo(project->getProjectPath()).canonicalFilePath());
+    if (const UndoRedoDocument *document = UndoRedo::document())
+        roots.append(document->documentFolder());
     if (UndoRedo *undoRedo = UndoRedo::instance())
         roots.append(QFileInfo(undoRedo->getTemporaryDirPath()).canonicalFilePath());
     roots.removeAll(QString());
@@ -168,47 +145,10 @@ void removeQueued(const QString &entry, const QStringList &roots)
         qWarning() << kSource << "UndoRedo::flushRemoveFilename" << __LINE__ << "Failed to remove" << path;
 }
 
-template<class T>
-void recordFilenames(ProjectData *project, int kind)
-{
-    QMap<int, QString> &table = savedFilenameTable()[kind];
-    for (const T *item : project->treeData(static_cast<T *>(nullptr), 0)->items)
-        table.insert(item->getId(), item->filename);
-}
-
-// An animation-only resource's main file, then its part files and their folder.
-void recordAnimOnlyFileLists(ProjectData *project)
-{
-    QMap<int, QStringList> &lists = savedFilenameListTable()[ProjectData::DataTypeAnimOnly];
-    for (const AnimOnlyData *item : project->treeData(static_cast<AnimOnlyData *>(nullptr), 0)->items) {
-        QStringList files(item->filename);
-        if (!item->assetFilenameList.isEmpty()) {
-            const QString folder = project->getProjectPath()
-                    + QString("/animations/%1").arg(item->getId(), 3, 10, QChar('0'));
-            for (const QString &asset : item->assetFilenameList)
-                files.append(folder + '/' + asset);
-            files.append(folder + '/');
-        }
-        lists.insert(item->getId(), files);
-    }
-}
-
-// A CoffeeScript plug-in also owns the JavaScript compiled from it.
-void recordPluginFileLists(ProjectData *project)
-{
-    QMap<int, QStringList> &lists = savedFilenameListTable()[ProjectData::DataTypePlugin];
-    for (const PluginData *item : project->treeData(static_cast<PluginData *>(nullptr), 0)->items) {
-        QStringList files(item->filename);
-        if (DataSupport::getSuffix(item->filename) == "coffee")
-            files.append(DataSupport::changeSuffix(item->filename, "js"));
-        lists.insert(item->getId(), files);
-    }
-}
-
 void cancelJumpLink()
 {
-    if (ProjectData *project = ProjectData::instance())
-        project->jumpLinkJson(QString());
+    if (UndoRedoDocument *document = UndoRedo::document())
+        document->showJumpLink(QString());
 }
 
 // The stack hands out its commands as const; a merge changes the earlier command in
@@ -262,6 +202,16 @@ QObject *UndoRedo::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 UndoRedo *UndoRedo::instance()
 {
     return sInstance;
+}
+
+void UndoRedo::setDocument(UndoRedoDocument *document)
+{
+    sDocument = document;
+}
+
+UndoRedoDocument *UndoRedo::document()
+{
+    return sDocument;
 }
 
 void UndoRedo::createTemporaryFolder()
@@ -428,77 +378,20 @@ void UndoRedo::rollBackLastSequence()
 
 void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)
 {
-    addCommand(new RefreshSceneCommand(sceneId, layerId, refreshOnRedo));
+    if (QUndoCommand *command = sDocument ? sDocument->createRefreshSceneCommand(sceneId, layerId, refreshOnRedo) : nullptr)
+        addCommand(command);
 }
 
 void UndoRedo::requestSetLayoutDrawMode(int drawMode)
 {
-    ModifyLayoutDrawMode::Register(drawMode);
+    if (QUndoCommand *command = sDocument ? sDocument->createLayoutDrawModeCommand(drawMode) : nullptr)
+        addCommand(command);
 }
 
 void UndoRedo::registerModifyCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink)
 {
-    const auto id = [&target](const char *key) { return target.getInt(key, -1); };
-    if (target.getInt("region", -1) == Gui::RegionObject) {
-        ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
-        return;
-    }
-    if (target.getInt("region", -1) == Gui::RegionScene) {
-        if (id("sceneId") >= 0)
-            ModifySceneDataCommand::Register(id("sceneId"), target, value, jumpLink);
-        return;
-    }
-    if (target.getInt("region", -1) == Gui::RegionTileset) {
-        if (id("tilesetId") >= 0)
-            ModifyTilesetDataCommand::Register(id("tilesetId"), target, value, jumpLink);
-        return;
-    }
-    if (target.getInt("region", -1) == Gui::RegionTransition) {
-        const int subRegion = target.getInt("subRegion", -1);
-        if (subRegion == Gui::SubRegionFlow)
-            ModifyTransitionFlowDataCommand::Register(target, value, jumpLink);
-        else if (subRegion == Gui::SubRegionPortal && id("portalId") >= 0)
-            ModifyTransitionPortalDataCommand::Register(id("portalId"), target, value, jumpLink);
-        return;
-    }
-    if (target.getInt("region", -1) != Gui::RegionMaterial)
-        return;
-    switch (target.getInt("subRegion", -1)) {
-    case Gui::SubRegionFont:
-        if (id("fontId") >= 0)
-            ModifyFontDataCommand::Register(id("fontId"), target, value, jumpLink);
-        break;
-    case Gui::SubRegionText:
-        if (id("textId") >= 0)
-            ModifyTextDataCommand::Register(id("textId"), target, value, jumpLink, QVariantMap());
-        break;
-    case Gui::SubRegionMovie:
-        if (id("movieId") >= 0)
-            ModifyMovieDataCommand::Register(id("movieId"), target, value, jumpLink);
-        break;
-    case Gui::SubRegionBgm:
-        if (id("bgmId") >= 0)
-            ModifySoundDataCommand::Register(ProjectData::DataTypeBgm, id("bgmId"), target, value, jumpLink);
-        break;
-    case Gui::SubRegionSe:
-        if (id("seId") >= 0)
-            ModifySoundDataCommand::Register(ProjectData::DataTypeSe, id("seId"), target, value, jumpLink);
-        break;
-    case Gui::SubRegionVoice:
-        if (id("voiceId") >= 0)
-            ModifySoundDataCommand::Register(ProjectData::DataTypeVoice, id("voiceId"), target, value, jumpLink);
-        break;
-    case Gui::SubRegionSwitch:
-        if (id("switchId") >= 0)
-            ModifySwitchDataCommand::Register(id("objectId"), id("switchId"), target, value, jumpLink);
-        break;
-    case Gui::SubRegionVariable:
-        if (id("variableId") >= 0)
-            ModifyVariableDataCommand::Register(id("objectId"), id("variableId"), target, value, jumpLink, QVariantMap());
-        break;
-    default:
-        break;
-    }
+    if (sDocument)
+        sDocument->registerModifyCommand(target, value, jumpLink);
 }
 
 bool UndoRedo::isTemporaryDirAvailable() const
@@ -574,8 +467,8 @@ int UndoRedo::getSavedIndex() const
 // drops and becomes -1 when the saved state is discarded.
 void UndoRedo::updateModified()
 {
-    if (ProjectData *project = ProjectData::instance())
-        project->setModified(!mUndoStack->isClean());
+    if (sDocument)
+        sDocument->setModified(!mUndoStack->isClean());
 }
 
 void UndoRedo::onCanUndoChanged(bool canUndo)
@@ -597,9 +490,8 @@ void UndoRedo::onIndexChanged(int index)
 
 void UndoRedo::showJumpLink(const QString &jumpLink)
 {
-    ProjectData *project = ProjectData::instance();
-    if (project && !jumpLink.isEmpty())
-        project->jumpLinkJson(jumpLink);
+    if (sDocument && !jumpLink.isEmpty())
+        sDocument->showJumpLink(jumpLink);
 }
 
 void UndoRedo::showRedoJumpLink(bool *firstRedo, const QString &jumpLink)
@@ -658,19 +550,8 @@ void UndoRedo::resetSavedFilename()
 {
     savedFilenameTable().clear();
     savedFilenameListTable().clear();
-    ProjectData *project = ProjectData::instance();
-    if (!project)
-        return;
-    recordFilenames<ImageData>(project, ProjectData::DataTypeImage);
-    recordFilenames<MovieData>(project, ProjectData::DataTypeMovie);
-    recordFilenames<BgmData>(project, ProjectData::DataTypeBgm);
-    recordFilenames<SeData>(project, ProjectData::DataTypeSe);
-    recordFilenames<VoiceData>(project, ProjectData::DataTypeVoice);
-    recordFilenames<AnimOnlyData>(project, ProjectData::DataTypeAnimOnly);
-    recordAnimOnlyFileLists(project);
-    recordFilenames<PluginData>(project, ProjectData::DataTypePlugin);
-    recordPluginFileLists(project);
-    savedFilenameTable()[kParticleImageKind] = project->getAnimParticleImageFilenames();
+    if (sDocument)
+        sDocument->recordSavedFilenames(savedFilenameTable(), savedFilenameListTable());
 }
 
 QString UndoRedo::getSavedFilename(int kind, int id)

@@ -17,6 +17,7 @@ class QUndoCommand;
 class QUndoStack;
 class PropertyHash;
 class UndoMergeableCommand;
+class UndoRedoDocument;
 
 // The editor's one undo history. Pages bracket every edit in a transaction;
 // data setters ask inTransaction() whether to record a command or assign directly.
@@ -40,6 +41,9 @@ public:
 
     static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
     static UndoRedo *instance();
+    // The document the history edits (not owned); null: none.
+    static void setDocument(UndoRedoDocument *document);
+    static UndoRedoDocument *document();
 
     bool canUndo() const;
     // False also when the step above the index is the unredoable marker.
@@ -85,7 +89,7 @@ public:
 
     void setClock(Clock clock) { mClock = std::move(clock); }
 
-    // Hands a jump link, when not empty, to the project, which shows the changed place.
+    // Hands a jump link, when not empty, to the document, which shows the changed place.
     static void showJumpLink(const QString &jumpLink);
     // The first redo runs at the push, while the user still looks at the change: only later ones jump.
     static void showRedoJumpLink(bool *firstRedo, const QString &jumpLink);
@@ -123,6 +127,7 @@ private:
     void updateModified();
 
     static UndoRedo *sInstance;
+    static UndoRedoDocument *sDocument;
 
     QUndoStack *mUndoStack;
     bool mInTransaction = false;

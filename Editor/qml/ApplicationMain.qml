@@ -536,6 +536,16 @@ Q.ApplicationWindow {
     }
 
     Component { id: optionDialogComponent; OptionDialog {} }
+    Component { id: tutorialSelectDialogComponent; TutorialSelectDialog {} }
+
+    function showTutorialSelectDialog() {
+        var dialog = tutorialSelectDialogComponent.createObject(applicationWindow)
+        dialog.visibleChanged.connect(function() {
+            if (!dialog.visible)
+                dialog.destroy()
+        })
+        dialog.show()
+    }
 
     function showOptionDialog() {
         var dialog = optionDialogComponent.createObject(applicationWindow)
@@ -605,7 +615,7 @@ Q.ApplicationWindow {
         playerRequests.startParticlePreview(animationId, container, callback)
     }
 
-    CoffeeScriptQueue { id: coffeeScriptQueue }
+    CoffeeScriptQueue { id: coffeeScriptQueue; objectName: "coffeeScriptQueue" }
 
     function getJavaScriptFromCoffeeScript(source, callback) {
         coffeeScriptQueue.getJavaScriptFromCoffeeScript(source, callback)

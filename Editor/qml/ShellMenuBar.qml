@@ -214,7 +214,12 @@ Q.MenuBar {
         }
         Q.MenuItem {
             text: Tutorial.property("running", false) ? qsTr("Stop tutorial") : qsTr("Tutorial...")
-            enabled: false
+            onTriggered: {
+                if (Tutorial.property("running", false))
+                    menuBar.act("StopTutorial", function() { TutorialManager.stopTutorial() })
+                else
+                    menuBar.act("Tutorial", applicationWindow.showTutorialSelectDialog)
+            }
         }
         Q.MenuItem {
             text: qsTr("&Version...")

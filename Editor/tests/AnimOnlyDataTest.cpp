@@ -11,6 +11,8 @@
 #include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 
+#include "GifFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,22 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A one-pixel animated GIF with one frame per delay, in 1/100 second.
-QByteArray gifBytes(const QList<int> &delays)
-{
-    QByteArray bytes("GIF89a");
-    bytes += QByteArray::fromHex("01000100800000000000FFFFFF");
-    for (int delay : delays) {
-        bytes += QByteArray::fromHex("21F90400");
-        bytes += char(delay & 0xff);
-        bytes += char((delay >> 8) & 0xff);
-        bytes += QByteArray::fromHex("0000");
-        bytes += QByteArray::fromHex("2C0000000001000100000202440100");
-    }
-    bytes += QByteArray::fromHex("3B");
-    return bytes;
-}
 
 class AnimOnlyDataTest : public ::testing::Test
 {

@@ -92,3 +92,25 @@ TEST_F(AnimationIconCaptureTest, MissingItemsAndNullPicturesAreRefused)
 }
 
 } // namespace
+
+TEST_F(AnimationIconCaptureTest, ANewDirectionTakesItsWallAndHitKeyframesFromItsFirstPictureOnce)
+{
+    AnimDirection &direction = animation->motionList[0].directionList[0];
+    for (int type : { 0, 1 }) {
+        AnimDirection::TimelineInfo timeline;
+        timeline.setField("id", type + 1);
+        timeline.setField("timelineType", type);
+        direction.timelineInfoList.append(timeline);
+    }
+    direction.flagAddWallHitKeyframe = true;
+    QSignalSpy updated(&project, &ProjectData::animationDirectionUpdated);
+    ASSERT_TRUE(project.saveAnimImage(1, 10, 20, 30, capture(50, 50), 50, 50));
+    EXPECT_EQ(direction.frameList.first().icon.size(), QSize(50, 50)) << "a small picture keeps its size";
+    for (const AnimDirection::TimelineInfo &timeline : direction.timelineInfoList) {
+        ASSERT_EQ(timeline.areaList.size(), 1);
+        EXPECT_DOUBLE_EQ(timeline.areaList[0].doubleField("width"), 50.0);
+    }
+    ASSERT_TRUE(project.saveAnimImage(1, 10, 20, 30, capture(128, 32), 128, 32));
+    EXPECT_EQ(direction.timelineInfoList[0].areaList.size(), 1) << "only the first picture adds keyframes";
+    EXPECT_EQ(updated.count(), 1);
+}

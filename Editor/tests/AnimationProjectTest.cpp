@@ -207,3 +207,44 @@ TEST_F(AnimationProjectTest, ParticleImagesAreAddedAndRemovedWithUndoAndPlacedOn
     EXPECT_TRUE(QFile::exists(picture)) << "the imported file is never touched";
     EXPECT_TRUE(QFile::exists(folder.file("img/particle001.png")));
 }
+
+TEST_F(AnimationProjectTest, AFrameIdGivenAgainAfterADeleteNeverShowsTheOldPicture)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationList", QJsonArray { QJsonObject { { "id", 5 }, { "name", "A" }, { "type", 0 }, { "originType", 0 },
+                                                            { "originX", 0 }, { "originY", 0 }, { "resourceInfoList", QJsonArray() },
+                                                            { "motionList", QJsonArray() }, { "memo", "" } } });
+    folder.writeJson(json);
+    QDir().mkpath(folder.file("cache"));
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    AnimationData *animation = project.collection<AnimationData>().getData(5);
+    AnimMotion motion;
+    motion.setField("id", 2);
+    AnimDirection direction;
+    direction.setField("id", 3);
+    AnimFrame frame;
+    frame.setField("id", 1);
+    frame.icon = QImage(8, 8, QImage::Format_ARGB32);
+    frame.icon.fill(Qt::red);
+    direction.frameList = { frame };
+    motion.directionList = { direction };
+    animation->motionList = { motion };
+    ASSERT_TRUE(project.saveProject());
+    const QString oldPicture = folder.file("cache/005-2-3-1-icon.png");
+    ASSERT_TRUE(QFile::exists(oldPicture));
+
+    undoRedo.beginSequence("deleteAnimationFrame");
+    animation->deleteFrame(2, 3, 0);
+    undoRedo.endSequence();
+    undoRedo.beginSequence("addAnimationFrame");
+    EXPECT_EQ(animation->appendFrame(2, 3, AnimFrame(), nullptr), 1) << "the freed id is given again";
+    undoRedo.endSequence();
+    EXPECT_FALSE(QFile::exists(oldPicture)) << "the new frame's cached file goes at once";
+    EXPECT_TRUE(animation->getMotion(2)->getDirection(3)->frameList[0].icon.isNull());
+
+    ASSERT_TRUE(project.saveProject());
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    animation = project.collection<AnimationData>().getData(5);
+    EXPECT_TRUE(animation->getMotion(2)->getDirection(3)->frameList[0].icon.isNull()) << "nor after a save and reopen";
+}

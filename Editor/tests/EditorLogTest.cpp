@@ -89,6 +89,24 @@ TEST_F(EditorLogTest, CreatesTheMissingDataFolderAndRecordsThePath)
     EXPECT_TRUE(projectData.getLogRange(0, 1000).startsWith(QString::fromUtf8(line))) << "ProjectData reads another file";
 }
 
+TEST_F(EditorLogTest, TheProjectReadsTheLogByRangeWithinTheFile)
+{
+    setupMessageHandler();
+    closeLogFile();
+    {
+        QFile log(mPath);
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("first line\nsecond line\n");
+    }
+    ProjectData project;
+
+    EXPECT_EQ(project.getLogRange(6, 4), "line");
+    EXPECT_EQ(project.getLogRange(11, 0xffffffffu), "second line\n") << "a large size reads to the end";
+    EXPECT_EQ(project.getLogRange(500, 10), "") << "beyond the end";
+    ASSERT_TRUE(QFile::remove(mPath));
+    EXPECT_EQ(project.getLogRange(0, 10), "");
+}
+
 TEST_F(EditorLogTest, StartEmptiesThePreviousLog)
 {
     ASSERT_TRUE(QDir().mkpath(mFolder));

@@ -1,12 +1,18 @@
+#include "GifFixture.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ImportExport.h"
 #include "ProjectData/ImportExportReferences.h"
+#include "ProjectData/ImportExportJob.h"
 #include "ProjectData/InputMappingData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SeData.h"
 #include "ProjectData/SwitchData.h"
@@ -15,6 +21,7 @@
 #include "ProjectData/TransitionFlowData.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "quick/Gui.h"
 #include "quick/ImportExportTreeListModel.h"
@@ -24,10 +31,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -120,6 +129,74 @@ protected:
         QString error;
         EXPECT_TRUE(exchange.exportAssets(folder.filePath("hero"), "pack", "me", "", &error)) << error.toStdString();
         return folder.filePath("hero.tslexport");
+    }
+
+    // Object 4 runs a command of the CoffeeScript plug-in 2 whose image parameter names image 3,
+    // and shows animation 5, drawn from the animated GIF of animation-only resource 6.
+    QString exportPluginHero()
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        add<ImageData>(*project, 3, "sheet")->assignFilename(picture(source, "003.png", Qt::red));
+        EXPECT_TRUE(QDir(source.path()).mkpath("animations") && QDir(source.path()).mkpath("plugins"));
+        AnimOnlyData *flame = add<AnimOnlyData>(*project, 6, "flame");
+        flame->assignFilename(file(source, "animations/006.gif", gifBytes({ 10, 5 })));
+        AnimOnlyData::AnimationInfoData info;
+        info.name = "default";
+        flame->animationInfoList = { info };
+        auto *walk = add<AnimationData>(*project, 5, "walk");
+        AnimResourceInfo resource;
+        resource.setField("image", false);
+        resource.setField("imageId", 6);
+        walk->resourceInfoList.append(resource);
+        PluginData *sparkle = add<PluginData>(*project, 2, "Sparkle");
+        sparkle->filename = file(source, "plugins/002.coffee", "burst = -> 1");
+        file(source, "plugins/002.js", "var burst = function() { return 1; };");
+        sparkle->enabled = true;
+        sparkle->setPluginInfo("{\"name\":\"Sparkle\",\"parameter\":[],\"actionCommand\":[{\"id\":7,\"name\":\"burst\","
+                               "\"parameter\":[{\"id\":1,\"type\":\"ImageId\"},{\"id\":2,\"type\":\"Number\"}]}]}");
+        ObjectData *hero = add<ObjectData>(*project, 4, "hero");
+        hero->assignField("animationId", 5);
+        ObjCommand burst;
+        burst.setField("commandType", 1200);
+        burst.payload()->setField("valueJson", "[{\"id\":1,\"value\":3},{\"id\":2,\"value\":3}]");
+        ObjAction action;
+        action.objCommandList = { burst };
+        hero->actionList.append(action);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypePlugin).keys(), QList<int>({ 2 }));
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeImage).keys(), QList<int>({ 3 })) << "through the parameter";
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeAnimOnly).keys(), QList<int>({ 6 }));
+        QString error;
+        EXPECT_TRUE(exchange.exportAssets(folder.filePath("sparkle"), "sparkle", "me", "", &error))
+                << error.toStdString();
+        return folder.filePath("sparkle.tslexport");
+    }
+
+    static QString file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.path() + '/' + name;
+        EXPECT_TRUE(QFileInfo(path).dir().mkpath(".") && DataSupport::writeFile(path, bytes)) << path.toStdString();
+        return path;
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QByteArray bytes;
+        EXPECT_TRUE(DataSupport::readFile(path, bytes)) << path.toStdString();
+        return bytes;
+    }
+
+    // What a project holds and what its folder lists, to see that a job left both alone.
+    static QStringList state(ProjectData &project, const QTemporaryDir &dir)
+    {
+        QStringList lines = ZipSupport::getFileList(dir.path());
+        lines << QString::number(project.collection<ObjectData>().items.size())
+              << QString::number(project.collection<ImageData>().items.size())
+              << QString::number(project.collection<PluginData>().items.size())
+              << QString::number(project.collection<AnimOnlyData>().items.size())
+              << QString::number(project.collection<AnimationData>().items.size());
+        return lines;
     }
 
     template<class T>
@@ -223,7 +300,10 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     addKey(*project, 1010, "dash", 1);
     // The dialog's rows: a kind's row is marked when every item under it is reused.
     ImportExportTreeListModel model;
-    ASSERT_TRUE(model.refreshForImport(archive)) << model.errorText().toStdString();
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(ended.first().at(1).toBool()) << model.errorText().toStdString();
     QStringList marked;
     for (const QVariant &row : model.getRowList()) {
         const QVariantMap map = row.toMap();
@@ -280,6 +360,35 @@ TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
     ASSERT_EQ(pack.children.size(), 2);
     EXPECT_EQ(QList<int>({ pack.children[0].id, pack.children[1].id }), heroes);
     EXPECT_EQ(project->collection<ImageData>().items.size(), 3) << "two folders and the image, reused the second time";
+}
+
+TEST_F(ImportExportTest, FoldersAreReusedOnlyWhereTheyBelong)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    // An object named like the top folder comes before a folder of that name, and a folder
+    // named like the archive lies elsewhere: none is taken; the new top folder, first at the
+    // root, is taken next time.
+    add<ObjectData>(*project, 50, "Imported assets");
+    for (const auto &folder : { qMakePair(51, QString("pack")), qMakePair(52, QString("Imported assets")) }) {
+        add<ObjectData>(*project, folder.first, folder.second);
+        project->collection<ObjectData>().getTreeItem(folder.first)->folder = true;
+    }
+    for (int round = 0; round < 2; round++) {
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    }
+    const TreeItem<ObjectData> &root = project->collection<ObjectData>().root;
+    ASSERT_EQ(root.children.size(), 4);
+    const TreeItem<ObjectData> &top = root.children.first();
+    EXPECT_TRUE(top.folder);
+    EXPECT_EQ(project->collection<ObjectData>().getData(top.id)->getName(), "Imported assets");
+    ASSERT_EQ(top.children.size(), 1);
+    EXPECT_EQ(top.children.first().children.size(), 2);
+    EXPECT_EQ(root.children[1].id, 50);
+    EXPECT_TRUE(root.children[2].children.isEmpty() && root.children[3].children.isEmpty());
 }
 
 TEST_F(ImportExportTest, AnAnimationWhosePartsOnlyComeInAnotherOrderIsTheSame)
@@ -355,6 +464,11 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
                                                         { "variableId", 3 } } };
         SceneData *scene = add<SceneData>(*project, 2, "stage");
         scene->setTilesetIdList({ 6 });
+        // A cell painted with the tileset.
+        LayerData *layer = scene->layerData(0);
+        ASSERT_TRUE(layer && layer->tileData(1, 0));
+        layer->tileData(1, 0)->tilesetId = 6;
+        layer->tileData(1, 0)->tileX = 1;
         auto *part = new ScenePartData();
         part->setId(1);
         part->partType = Gui::PartTypeObject;
@@ -414,6 +528,9 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     const ObjectData *object = project->collection<ObjectData>().getData(objectId);
     ASSERT_TRUE(scene && tileset && object);
     EXPECT_EQ(scene->tilesetIdList(), QList<int>({ tilesetId }));
+    ASSERT_TRUE(scene->layerData(0) && scene->layerData(0)->tileData(1, 0));
+    EXPECT_EQ(scene->layerData(0)->tileData(1, 0)->tilesetId, tilesetId) << "the painted cell follows its tileset";
+    EXPECT_EQ(scene->layerData(0)->tileData(1, 0)->tileX, 1);
     ASSERT_EQ(scene->scenePartList.items.size(), 2);
     EXPECT_EQ(scene->scenePartList.getData(1)->sceneObject.objectId(), objectId);
     EXPECT_EQ(scene->scenePartList.getData(2)->physics.explosion.intField("switchId"), switchId);
@@ -450,6 +567,148 @@ TEST_F(ImportExportTest, TilesetEqualityHoldsBothWaysOrNeither)
     EXPECT_FALSE(tiled.compare(plain));
     TilesetData copy(tiled);
     EXPECT_TRUE(copy.compare(tiled) && tiled.compare(copy));
+}
+
+TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitchedOff)
+{
+    const QString archive = exportPluginHero();
+    ZipSupport zip;
+    const QStringList members = zip.getZipFilelist(archive);
+    for (const char *member : { "plugins/", "plugins/002.coffee", "plugins/002.js", "animations/", "animations/006.gif" })
+        EXPECT_TRUE(members.contains(member)) << member << " in " << members.join(' ').toStdString();
+    const QJsonObject assets =
+            QJsonDocument::fromJson(zip.unarchiveFile(archive, "data/asset.json").toByteArray()).object();
+    EXPECT_EQ(assets.value("pluginList").toArray().first().toObject().value("filename").toString(),
+              "plugins/002.coffee");
+    EXPECT_EQ(assets.value("animOnlyList").toArray().first().toObject().value("filename").toString(),
+              "animations/006.gif");
+
+    // The receiving project has other items under every id the archive uses.
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
+    PluginData *own = add<PluginData>(*project, 2, "own");
+    own->filename = file(target, "plugins/002.js", "var own = 1;");
+    own->enabled = true;
+    add<AnimOnlyData>(*project, 6, "own")->assignFilename(file(target, "animations/006.gif", gifBytes({ 20 })));
+    const QStringList before = state(*project, target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    // The import dialog lists the plug-in and the animation-only resource under their kinds.
+    ImportExportTreeListModel model;
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(ended.wait(20000));
+    QStringList rows;
+    for (const QVariant &row : model.getRowList())
+        rows.append(row.toMap().value("name").toString());
+    EXPECT_TRUE(rows.join(',').contains("Animation only,flame,Plugin,Sparkle")) << rows.join(',').toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const int pluginId = exchange.mappedId(ProjectData::DataTypePlugin, 2);
+    const int imageId = exchange.mappedId(ProjectData::DataTypeImage, 3);
+    const int flameId = exchange.mappedId(ProjectData::DataTypeAnimOnly, 6);
+    ASSERT_NE(pluginId, 2);
+    const PluginData *plugin = project->collection<PluginData>().getData(pluginId);
+    ASSERT_TRUE(plugin);
+    EXPECT_FALSE(plugin->enabled) << "an imported plug-in runs only once the user switches it on";
+    EXPECT_EQ(contents(plugin->filename), "burst = -> 1");
+    EXPECT_EQ(contents(plugin->scriptFilename()), "var burst = function() { return 1; };");
+    EXPECT_FALSE(plugin->filename.startsWith(target.path())) << "the scripts wait for the save";
+    EXPECT_TRUE(own->enabled);
+
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    const ObjCommand &burst = hero->actionList.value(0).objCommandList.value(0);
+    EXPECT_EQ(burst.commandType(), 1000 + pluginId * 100);
+    const QJsonArray values = QJsonDocument::fromJson(burst.getValue("valueJson").toString().toUtf8()).array();
+    EXPECT_EQ(values.at(0).toObject().value("value").toInt(), imageId) << "the image parameter follows its image";
+    EXPECT_EQ(values.at(1).toObject().value("value").toInt(), 3) << "a number stays";
+    const AnimationData *walk =
+            project->collection<AnimationData>().getData(exchange.mappedId(ProjectData::DataTypeAnimation, 5));
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->resourceInfoList.value(0).field("imageId").toInt(), flameId);
+    const AnimOnlyData *flame = project->collection<AnimOnlyData>().getData(flameId);
+    ASSERT_TRUE(flame && flameId != 6);
+    EXPECT_EQ(contents(flame->filename), gifBytes({ 10, 5 }));
+    EXPECT_TRUE(flame->srcFilename().isEmpty());
+    EXPECT_EQ(flame->animationInfoList.size(), 1);
+
+    // One undo takes it all back; redo brings it again.
+    undoRedo.undo();
+    EXPECT_EQ(state(*project, target), before);
+    undoRedo.redo();
+    EXPECT_TRUE(project->collection<PluginData>().getData(pluginId));
+    EXPECT_TRUE(project->collection<AnimOnlyData>().getData(flameId));
+}
+
+TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
+{
+    const QString archive = exportPluginHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    const QStringList before = state(*project, target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    const int steps = undoRedo.undoStack()->count();
+
+    std::unique_ptr<ImportExportJob> job = exchange.prepareImport(&error);
+    ASSERT_TRUE(job);
+    job->progress = [&job](int, int) { job->cancel(); };
+    EXPECT_FALSE(job->run(*project));
+    EXPECT_FALSE(exchange.finishImport(*job, false, &error));
+    EXPECT_EQ(state(*project, target), before);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps);
+    EXPECT_TRUE(exchange.importAssets(&error)) << "the preview can still be imported: " << error.toStdString();
+
+    // A cancelled export leaves no archive, nor its parts.
+    exchange.refreshForExport(ProjectData::DataTypeObject, { exchange.mappedId(ProjectData::DataTypeObject, 4) });
+    const QString path = folder.filePath("again.tslexport");
+    job = exchange.prepareExport(path, "again", "", "", &error);
+    ASSERT_TRUE(job);
+    job->progress = [&job](int, int) { job->cancel(); };
+    EXPECT_FALSE(job->run(*project));
+    EXPECT_FALSE(exchange.finishExport(*job, false, &error));
+    EXPECT_FALSE(QFile::exists(path) || QFile::exists(ImportExportJob::stagedPath(path)));
+
+    // The dialogs' model: Cancel before the job's end is taken up changes nothing either.
+    const QStringList imported = state(*project, target);
+    ImportExportTreeListModel model;
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(ended.takeFirst().at(1).toBool()) << model.errorText().toStdString();
+    QObject::connect(&model, &ImportExportTreeListModel::progressChanged, &model, &ImportExportTreeListModel::cancel);
+    ASSERT_TRUE(model.startImport());
+    ASSERT_TRUE(ended.wait(20000));
+    EXPECT_FALSE(ended.first().at(1).toBool());
+    EXPECT_TRUE(model.errorText().isEmpty()) << "the user who cancelled is not told of a failure";
+    EXPECT_EQ(state(*project, target), imported);
+}
+
+TEST(ImportExportNamesTest, CoffeeScriptSourcesOfAnyCaseRunTheirJavaScript)
+{
+    PluginData plugin;
+    plugin.filename = "/game/plugins/002.COFFEE";
+    EXPECT_EQ(plugin.scriptFilename(), "/game/plugins/002.js");
+    EXPECT_EQ(ImportExport::getCompiledScriptName("plugins/002.COFFEE"), "plugins/002.js");
+    EXPECT_TRUE(ImportExport::getCompiledScriptName("plugins/002.js").isEmpty());
+}
+
+TEST_F(ImportExportTest, ItemsWithoutFilesAreWrittenWhole)
+{
+    std::unique_ptr<ProjectData> project = openProject(source);
+    SceneData *scene = add<SceneData>(*project, 2, "field");
+    scene->assignValue("playBgmType", 0);
+    scene->assignValue("bgmId", 7);
+    ImportExport exchange(*project);
+    exchange.refreshForExport(ProjectData::DataTypeScene, { 2 });
+    QString error;
+    ASSERT_TRUE(exchange.exportAssets(folder.filePath("field"), "field", "", "", &error)) << error.toStdString();
+    const QJsonObject assets = QJsonDocument::fromJson(
+            ZipSupport().unarchiveFile(folder.filePath("field.tslexport"), "data/asset.json").toByteArray()).object();
+    EXPECT_EQ(assets.value("sceneList").toArray().first().toObject().value("bgmId").toInt(), 7)
+            << "a member not in use stays in the archive";
 }
 
 TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
@@ -622,7 +881,7 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.tslexport"));
     ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("link.tslexport")));
-    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("beside.tslexport.tmp")));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("beside.tslexport.part")));
     QFile plain(folder.filePath("notes.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -672,7 +931,7 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old content");
     old.close();
-    EXPECT_FALSE(QFile::exists(kept + ".tmp"));
+    EXPECT_FALSE(QFile::exists(kept + ".part") || QFile::exists(kept + ".part.tmp"));
 
     // Archives lacking a member, holding something other than items, or holding members whose
     // names leave the archive's folder are refused whole.
@@ -681,8 +940,13 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     struct Case {
         const char *what;
         QList<QPair<QString, QByteArray>> members;
+        const char *logged = "";
     } cases[] = {
-        { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } } },
+        { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
+          "author not found" },
+        { "no title", { { "meta.json", "{\"author\":\"a\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
+          "title not found" },
+        { "no items", { { "meta.json", meta } }, "data/asset.json not found" },
         { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } } },
         { "a list for the items", { { "meta.json", meta }, { "data/asset.json", "[]" } } },
         { "a parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "../evil.png", "x" } } },
@@ -698,7 +962,10 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         for (const auto &member : c.members)
             ASSERT_TRUE(zip.archiveData(member.first, member.second)) << c.what;
         ASSERT_TRUE(zip.archiveData("data/digest.json", "{}") && zip.close());
+        MessageCapture messages;
         EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
+        if (c.logged[0])
+            EXPECT_EQ(messages.count(c.logged), 1) << c.what;
         EXPECT_FALSE(exchange.importAssets(&error)) << c.what;
         EXPECT_EQ(project->collection<ObjectData>().items.size(), 1) << c.what;
     }

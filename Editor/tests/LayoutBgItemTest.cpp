@@ -134,7 +134,9 @@ TEST_F(LayoutBgNodeTest, PlacedStartPointsOfTheLayerDrawTheirLetter)
     PaintedScenePartItem item;
     item.setNodeFactory(factory);
     item.setSceneId(kScene);
-    EXPECT_TRUE(item.pictures().isEmpty()) << "layer 0 holds no part";
+    // Layer 0 also shows the scene's camera, which lies on no layer.
+    item.setLayerIndex(2);
+    EXPECT_TRUE(item.pictures().isEmpty()) << "layer 2 holds no part";
     item.setLayerIndex(1);
     ASSERT_EQ(item.pictures().size(), 3);
     EXPECT_FALSE(item.pictures()[2].image.isNull()) << "the group letter is drawn in an installed font";

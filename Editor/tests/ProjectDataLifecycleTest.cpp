@@ -6,8 +6,6 @@
 #include "SignalCounter.h"
 #include "UndoRedo.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,20 +61,3 @@ TEST_F(ProjectDataLifecycleTest, AnOldProjectFileNameIsStoredWithTheCurrentEndin
     EXPECT_EQ(project.getProjectName(), "Quest");
 }
 
-TEST_F(ProjectDataLifecycleTest, TheLogIsReadByRangeWithinTheFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Editor.log");
-    QFile log(path);
-    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-    log.write("first line\nsecond line\n");
-    log.close();
-    ProjectData::setLogFilename(path);
-
-    EXPECT_EQ(project.getLogRange(6, 4), "line");
-    EXPECT_EQ(project.getLogRange(11, 0xffffffffu), "second line\n") << "a large size reads to the end";
-    EXPECT_EQ(project.getLogRange(500, 10), "") << "beyond the end";
-    ProjectData::setLogFilename(dir.filePath("missing.log"));
-    EXPECT_EQ(project.getLogRange(0, 10), "");
-    ProjectData::setLogFilename(QString());
-}

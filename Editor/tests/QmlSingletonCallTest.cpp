@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -149,4 +150,36 @@ TEST(QmlSingletonCallTest, AliasesOfSingletonsAreFoundAndOtherPropertiesAreNot)
     EXPECT_EQ(alias.match("  readonly property QtObject undoRedo: UndoRedo").captured(2), "UndoRedo");
     EXPECT_FALSE(alias.match("    property var data: ProjectData.getSceneIdList()").hasMatch());
     EXPECT_FALSE(alias.match("    property var other: MyProjectData").hasMatch());
+}
+
+// The controls report by name through Js/Tutorial.js; every name must be a method of the
+// tutorial manager, or the report is lost.
+TEST(QmlSingletonCallTest, EveryTutorialReportNamesAManagerMethod)
+{
+    const QRegularExpression report("Tutorial\\s*\\.\\s*(?:report|property)\\s*\\(\\s*\"(\\w+)\"");
+    const QMetaObject *manager = nullptr;
+    for (const QmlModule::Singleton &singleton : QmlModule::singletons()) {
+        if (QLatin1String(singleton.name) == QLatin1String("TutorialManager"))
+            manager = singleton.metaObject;
+    }
+    ASSERT_NE(manager, nullptr);
+    QSet<QString> names = callableNames(manager);
+    for (int i = 0; i < manager->propertyCount(); i++)
+        names.insert(QString::fromLatin1(manager->property(i).name()));
+    QStringList unknown;
+    int found = 0;
+    for (const QString &path : scriptFiles()) {
+        const QStringList lines = fileLines(path);
+        for (int i = 0; i < lines.count(); i++) {
+            auto matches = report.globalMatch(lines[i]);
+            while (matches.hasNext()) {
+                const QString name = matches.next().captured(1);
+                found++;
+                if (!names.contains(name))
+                    unknown.append(QString("%1 (%2:%3)").arg(name, path.mid(int(strlen(EDITOR_SOURCE_DIR)) + 1)).arg(i + 1));
+            }
+        }
+    }
+    EXPECT_GT(found, 0);
+    EXPECT_TRUE(unknown.isEmpty()) << "reports the tutorial manager lacks:\n" << unknown.join('\n').toStdString();
 }

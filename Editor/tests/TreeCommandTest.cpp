@@ -170,12 +170,14 @@ TEST_F(TreeCommandTest, SwitchesShareTheIdOfTheirNameAndKeepTheTablesBalanced)
     EXPECT_EQ(project.switchSupport().idTable().value(2001).count, 1);
 }
 
+// The scene reads its top-level parts back grouped by type: a new part lands at the end of its
+// type's group, before every part of a higher type, also when it has no group yet.
 TEST_F(TreeCommandTest, TopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower)
 {
     auto *scene = new SceneData();
     scene->setId(1);
     project.treeData(static_cast<SceneData *>(nullptr), QVariant())->appendData(scene);
-    auto place = [&](const QList<int> &types, int partType) {
+    auto place = [&](const QList<int> &types, int partType, int besideId = -1) {
         scene->scenePartList.clear();
         scene->scenePartList.root.children.clear();
         for (int i = 0; i < types.count(); i++) {
@@ -190,7 +192,7 @@ TEST_F(TreeCommandTest, TopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower
         int id = -1;
         inSequence([&] {
             id = static_cast<CreateItemCommand *>(
-                     CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, "part", "",
+                     CreateItemCommand::Register(ProjectData::DataTypeScenePart, besideId, -1, "part", "",
                                                  { { "sceneId", 1 }, { "partType", partType } }))
                      ->getNewId();
         });
@@ -202,8 +204,12 @@ TEST_F(TreeCommandTest, TopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower
         return -1;
     };
     EXPECT_EQ(place({ 2, 0, 0, 1, 2 }, 1), 4);
-    EXPECT_EQ(place({ 2 }, 0), 1);
+    EXPECT_EQ(place({ 2 }, 0), 0) << "the first object goes before the camera";
+    EXPECT_EQ(place({ 1, 2 }, 0), 0);
     EXPECT_EQ(place({ 0, 2 }, 0), 1);
+    EXPECT_EQ(place({}, 2), 0);
+    EXPECT_EQ(place({ 0, 2 }, 0, 2), 1) << "beside a camera an object still goes before it";
+    EXPECT_EQ(place({ 0, 0, 2 }, 0, 1), 1);
 }
 
 TEST_F(TreeCommandTest, MovesPutEntriesBeforeOrIntoTheTargetAndUndoRestoresEveryPlace)

@@ -13,6 +13,7 @@ namespace {
 // after the call returned (the queue records its request first).
 TEST(TutorialManagerTest, CoffeeScriptWithoutACompilerIsAnsweredNotAvailableLater)
 {
+    TutorialManager::setCompanionProgram(QString(""));
     TutorialManager manager;
     QSignalSpy answers(&manager, &TutorialManager::coffeeJsReceived);
     manager.requestCoffeeJs(7, "\"a = 1\"");
@@ -22,6 +23,7 @@ TEST(TutorialManagerTest, CoffeeScriptWithoutACompilerIsAnsweredNotAvailableLate
     const QJsonObject result = QJsonDocument::fromJson(answers.at(0).at(1).toString().toUtf8()).object();
     EXPECT_EQ(result.value("error").toString(), "The CoffeeScript compiler is not available.");
     EXPECT_EQ(result.value("javascript").toString(), "");
+    TutorialManager::setCompanionProgram(QString());
 }
 
 } // namespace

@@ -202,4 +202,15 @@
         <translation>Use BGM from Previous Scene</translation>
     </message>
 </context>
+<context>
+    <name>ApplicationMain</name>
+    <message>
+        <source>Failed to get JavaScript by timeout.</source>
+        <translation>Failed to retrieve JavaScript (time out).</translation>
+    </message>
+    <message>
+        <source>Failed to get JavaScript.</source>
+        <translation>Failed to retrieve JavaScript.</translation>
+    </message>
+</context>
 </TS>

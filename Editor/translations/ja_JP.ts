@@ -22,4 +22,15 @@
         <translation>フォルダ</translation>
     </message>
 </context>
+<context>
+    <name>ApplicationMain</name>
+    <message>
+        <source>Failed to get JavaScript by timeout.</source>
+        <translation>JavaScriptの取得に失敗しました。(タイムアウト）</translation>
+    </message>
+    <message>
+        <source>Failed to get JavaScript.</source>
+        <translation>JavaScriptの取得に失敗しました。</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "debug/DebugManager.h"
 
 #include "GameManager.h"
+#include "plugin/JsPluginHost.h"
 #include "GameScene.h"
 #include "audio/AudioManager.h"
 #include "scene/Scene.h"
@@ -376,8 +377,10 @@ void DebugManager::chooseLanguage(int index)
     auto* information = project ? project->getGameInformation() : nullptr;
     const char* code = information && index >= 0 && index < information->getLanguageCount()
         ? information->getLanguage(index) : nullptr;
-    if (code)
-        information->setMainLanguage(cocos2d::__String::create(code));
+    if (!code)
+        return;
+    information->setMainLanguage(cocos2d::__String::create(code));
+    JsPluginHost::setLocaleJsPlugins(code);
 }
 
 void DebugManager::drawGameScreen()

@@ -16,6 +16,9 @@ public:
     virtual bool checkRemove(Object* object);
     virtual bool getObjectStop() { return false; }
     virtual bool getGameStop() { return false; }
+    // A scene position (y down) in the node space of the display's layer: on the menu scene the
+    // menu's full height mirrors it, elsewhere the current scene's.
+    cocos2d::Vec2 getPositionTransform(const cocos2d::Vec2& position) const;
 
     Object* getObject() const { return _object; }
     void setObject(Object* object) { _object = object; }

@@ -1,6 +1,12 @@
 #include "gui/GuiManager.h"
 
+#include "data/ObjectAdditionalDisplayData.h"
+#include "data/ObjectData.h"
+#include "gui/ActionCommandMessageTextUi.h"
+#include "gui/ActionCommandScrollMessageTextUi.h"
 #include "gui/Gui.h"
+#include "gui/ObjectParameterGaugeUi.h"
+#include "gui/ObjectParameterTextUi.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -49,6 +55,53 @@ void GuiManager::setGuiList(cocos2d::__Array* list)
     if (_guiList)
         _guiList->release();
     _guiList = list;
+}
+
+void GuiManager::addObjectParameterGui(vexa::Object* object)
+{
+    cocos2d::__Dictionary* displays =
+        object && object->getObjectData() ? object->getObjectData()->getAdditionalDisplayList() : nullptr;
+    if (!displays)
+        return;
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(displays, element)
+    {
+        auto* settings = dynamic_cast<vexa::data::ObjectAdditionalDisplayData*>(element->getObject());
+        if (!settings || settings->getHide())
+            continue;
+        vexa::Gui* display = nullptr;
+        if (!settings->getShowText() && settings->getParamDisplayType() != 0)
+            display = vexa::ObjectParameterGaugeUi::create(object, settings);
+        else
+            display = vexa::ObjectParameterTextUi::create(object, settings);
+        if (display)
+            _guiList->addObject(display);
+    }
+}
+
+void GuiManager::addActionCommandMessageGui(vexa::Object* object, vexa::data::ObjectCommandMessageShowData* settings)
+{
+    addActionCommandMessageGui(object, nullptr, settings);
+}
+
+void GuiManager::addActionCommandMessageGui(vexa::Object* object, vexa::Object* lockedObject,
+                                            vexa::data::ObjectCommandMessageShowData* settings)
+{
+    if (auto* window = vexa::ActionCommandMessageTextUi::create(object, lockedObject, settings))
+        _guiList->addObject(window);
+}
+
+void GuiManager::addActionCommandScrollMessageGui(vexa::Object* object,
+                                                  vexa::data::ObjectCommandScrollMessageShowData* settings)
+{
+    addActionCommandScrollMessageGui(object, nullptr, settings);
+}
+
+void GuiManager::addActionCommandScrollMessageGui(vexa::Object* object, vexa::Object* lockedObject,
+                                                  vexa::data::ObjectCommandScrollMessageShowData* settings)
+{
+    if (auto* window = vexa::ActionCommandScrollMessageTextUi::create(object, lockedObject, settings))
+        _guiList->addObject(window);
 }
 
 void GuiManager::update(float dt)

@@ -8,6 +8,10 @@
 namespace vexa {
 class Object;
 class Scene;
+namespace data {
+class ObjectCommandMessageShowData;
+class ObjectCommandScrollMessageShowData;
+} // namespace data
 } // namespace vexa
 
 class GuiManager : public cocos2d::Ref {
@@ -24,6 +28,15 @@ public:
     virtual bool getGameStop() const { return _gameStop; }
     virtual void setGameStop(bool value) { _gameStop = value; }
 
+    // The object's parameter displays (texts and gauges) that are not hidden.
+    void addObjectParameterGui(vexa::Object* object);
+    // A message window of the object, placed at the locked object when one is given.
+    void addActionCommandMessageGui(vexa::Object* object, vexa::data::ObjectCommandMessageShowData* settings);
+    void addActionCommandMessageGui(vexa::Object* object, vexa::Object* lockedObject,
+                                    vexa::data::ObjectCommandMessageShowData* settings);
+    void addActionCommandScrollMessageGui(vexa::Object* object, vexa::data::ObjectCommandScrollMessageShowData* settings);
+    void addActionCommandScrollMessageGui(vexa::Object* object, vexa::Object* lockedObject,
+                                          vexa::data::ObjectCommandScrollMessageShowData* settings);
     // Updates the shown displays, drops the finished ones and gathers the stop flags.
     void update(float dt);
     // Removes the displays of the object; with no object every entry leaves without its remove.

@@ -6,6 +6,7 @@
 
 #include "GameManager.h"
 #include "GeometryUtils.h"
+#include "gui/GuiManager.h"
 #include "Prefetch.h"
 #include "animation/AnimationMotion.h"
 #include "animation/BasePlayer.h"
@@ -192,6 +193,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         (this->*setter)(cocos2d::__Array::create());
     setTimerPauseAction(EventTimer::create());
     setTimerPauseAnimation(EventTimer::create());
+    GuiManager::getInstance()->addObjectParameterGui(this);
     setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
         setJumpActionFlag(true);

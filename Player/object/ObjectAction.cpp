@@ -323,6 +323,18 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
     case data::ObjectCommandData::SoundStop:
         execActionSoundStop(command);
         break;
+    case data::ObjectCommandData::MessageShow:
+        execActionMessageShow(command);
+        break;
+    case data::ObjectCommandData::ScrollMessageShow:
+        execActionScrollMessageShow(command);
+        break;
+    case data::ObjectCommandData::ImageShow:
+        execActionImageShow(command);
+        break;
+    case data::ObjectCommandData::MovieShow:
+        execActionMovieShow(command);
+        break;
     case data::ObjectCommandData::EffectShow:
         execActionEffectShow(command);
         break;

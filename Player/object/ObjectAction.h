@@ -117,6 +117,12 @@ public:
     void execActionDisableObjectEnable(data::ObjectCommandData* command);
     void execActionBulletFire(data::ObjectCommandData* command);
     void execActionSoundPlay(data::ObjectCommandData* command);
+    // Texts open one window, or one per locked object with position type 1.
+    void execActionMessageShow(data::ObjectCommandData* command);
+    void execActionScrollMessageShow(data::ObjectCommandData* command);
+    // Pictures and movies go whole to their managers.
+    void execActionImageShow(data::ObjectCommandData* command);
+    void execActionMovieShow(data::ObjectCommandData* command);
     void execActionSoundStop(data::ObjectCommandData* command);
     void execActionEffectShow(data::ObjectCommandData* command);
     void execActionEffectRemove(data::ObjectCommandData* command);

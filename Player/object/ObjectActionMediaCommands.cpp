@@ -8,14 +8,21 @@
 #include "data/AnimationData.h"
 #include "data/ObjectCommandEffectRemoveData.h"
 #include "data/ObjectCommandEffectShowData.h"
+#include "data/ObjectCommandImageShowData.h"
 #include "data/ObjectCommandMenuHideData.h"
 #include "data/ObjectCommandMenuShowData.h"
+#include "data/ObjectCommandMovieShowData.h"
+#include "data/ObjectCommandMessageShowData.h"
 #include "data/ObjectCommandParticleRemoveData.h"
 #include "data/ObjectCommandParticleShowData.h"
+#include "data/ObjectCommandScrollMessageShowData.h"
 #include "data/ObjectCommandSoundPlayData.h"
 #include "data/ObjectCommandSoundStopData.h"
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
+#include "gui/GuiManager.h"
+#include "media/ImageManager.h"
+#include "media/MovieManager.h"
 #include "object/Object.h"
 #include "object/EffectManager.h"
 #include "particle/ParticleGroup.h"
@@ -25,6 +32,7 @@
 #include "TimerFloat.h"
 #include "TimerVec2.h"
 
+#include <functional>
 #include <vector>
 
 namespace vexa {
@@ -102,6 +110,58 @@ void ObjectAction::execActionSoundStop(data::ObjectCommandData* command)
     default:
         break;
     }
+}
+
+namespace {
+
+constexpr int kPositionLockedObjects = 1;
+
+// One window of the command for the acting object, or one for each object it locks.
+template <class Settings, class Open>
+void showWindows(data::ObjectCommandData* command, const std::function<cocos2d::__Array*()>& locked, Open open)
+{
+    auto* settings = dynamic_cast<Settings*>(command);
+    if (!settings)
+        return;
+    if (settings->getPositionType() != kPositionLockedObjects) {
+        open(settings, nullptr);
+        return;
+    }
+    cocos2d::__Array* targets = locked();
+    for (ssize_t i = 0; i < targets->count(); ++i)
+        open(settings, static_cast<Object*>(targets->getObjectAtIndex(i)));
+}
+
+} // namespace
+
+void ObjectAction::execActionMessageShow(data::ObjectCommandData* command)
+{
+    showWindows<data::ObjectCommandMessageShowData>(
+        command, [this] { return getTargetObjectLocked(-1); },
+        [this](data::ObjectCommandMessageShowData* settings, Object* target) {
+            GuiManager::getInstance()->addActionCommandMessageGui(_object, target, settings);
+        });
+}
+
+void ObjectAction::execActionScrollMessageShow(data::ObjectCommandData* command)
+{
+    showWindows<data::ObjectCommandScrollMessageShowData>(
+        command, [this] { return getTargetObjectLocked(-1); },
+        [this](data::ObjectCommandScrollMessageShowData* settings, Object* target) {
+            GuiManager::getInstance()->addActionCommandScrollMessageGui(_object, target, settings);
+        });
+}
+
+void ObjectAction::execActionImageShow(data::ObjectCommandData* command)
+{
+    if (auto* c = dynamic_cast<data::ObjectCommandImageShowData*>(command))
+        ImageManager::getInstance()->addImage(_object, c);
+}
+
+void ObjectAction::execActionMovieShow(data::ObjectCommandData* command)
+{
+    if (auto* c = dynamic_cast<data::ObjectCommandMovieShowData*>(command))
+        MovieManager::getInstance()->addMovie(_object, c);
 }
 
 void ObjectAction::execActionEffectShow(data::ObjectCommandData* command)

@@ -13,6 +13,7 @@
 #include "data/PlayVariableData.h"
 #include "debug/DebugManager.h"
 #include "gui/GuiManager.h"
+#include "media/MovieManager.h"
 #include "object/ObjectDamaged.h"
 #include "object/ObjectEffect.h"
 #include "scene/Camera.h"
@@ -233,6 +234,7 @@ void Object::finalize()
 {
     GuiManager::getInstance()->removeGui(this);
     EffectManager::getInstance()->removeEffectAll(this, true);
+    MovieManager::getInstance()->removeMovie(this);
     forgetViewportLights();
     for (cocos2d::__Array* list : {getCollisionAttackHitList(), getCollisionHitAttackList(), getCollisionHitHitList(),
                                    getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),

@@ -16,6 +16,8 @@
 #include "debug/DebugManager.h"
 #include "platform/CCGLView.h"
 #include "gui/GuiManager.h"
+#include "media/ImageManager.h"
+#include "media/MovieManager.h"
 #include "object/Object.h"
 #include "object/ObjectTakeoverSource.h"
 #include "scene/BaseLayer.h"
@@ -426,6 +428,8 @@ void Scene::fullUpdate(float t, float rawSeconds)
     procLoop();
     // The displays run on real time, so a display that stops the game can still end.
     GuiManager::getInstance()->update(rawSeconds);
+    ImageManager::getInstance()->update(rawSeconds);
+    MovieManager::getInstance()->update(rawSeconds);
     PrimitiveManager::getInstance()->update(t);
     updateSceneRenderTextureList(t, false);
 }
@@ -435,6 +439,8 @@ void Scene::frozenUpdate(float t, float rawSeconds)
     pauseShader();
     // A display that stops the game must be able to end while the scene waits, or neither would.
     GuiManager::getInstance()->update(rawSeconds);
+    ImageManager::getInstance()->update(rawSeconds);
+    MovieManager::getInstance()->update(rawSeconds);
     updateCamera(t);
     updateSceneRenderTextureList(t, false);
 }

@@ -562,6 +562,30 @@ int AnimationData::getTimelineCellId(int motionId, int directionId, int timeline
     return -1;
 }
 
+int AnimationData::getTimelineCellCount(int motionId, int directionId)
+{
+    const QList<AnimFrame> *frames = nullptr;
+    if (!frameRow(motionId, directionId, &frames))
+        return 0;
+    qint64 total = 0;
+    for (const AnimFrame &frame : *frames)
+        total += frame.frameCount300();
+    return static_cast<int>(total / 5);
+}
+
+QVariantList AnimationData::getTimelineKeyframeInfo(int motionId, int directionId, int timelineId, int cell)
+{
+    if (timelineId == kFrameTimelineId)
+        return { getTimelineCellId(motionId, directionId, timelineId, cell) >= 0, true };
+    AnimDirection *direction = type == Effect ? nullptr : getDirection(motionId, directionId);
+    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
+    for (int i = 0; areas && i < areas->size(); i++) {
+        if (areas->at(i).frame() == cell)
+            return { true, areas->at(i).boolField("valid") };
+    }
+    return { false, false };
+}
+
 int AnimationData::getTimelineCellIndex(int motionId, int directionId, int timelineId, int frameIdOrAreaIndex)
 {
     if (timelineId == kFrameTimelineId) {
@@ -852,16 +876,21 @@ QList<int> AnimationData::moveAreaKeyframes(int motionId, AnimDirection *directi
             return selection;
         result.append(cell + offset);
     }
-    auto indexOfCell = [&](int cell) {
-        for (int i = 0; i < areas().size(); i++) {
+    auto indexOfCell = [&](int cell, bool last) {
+        int found = -1;
+        for (int i = 0; i < areas().size() && (last || found < 0); i++) {
             if (areas()[i].frame() == cell)
-                return i;
+                found = i;
         }
-        return -1;
+        return found;
     };
-    for (int cell : selection) {
-        if (indexOfCell(cell) < 0) {
-            qWarning() << kSource << "AnimationData::moveKeyframes" << "index not found" << selection;
+    // The first and the last selected cell must be keyframes; a selection that misses the data
+    // moves nothing.
+    const int directionId = direction->id();
+    for (const auto &end : { std::make_pair(selection.first(), "firstIndex not found"),
+                             std::make_pair(selection.last(), "lastIndex not found") }) {
+        if (indexOfCell(end.first, true) < 0) {
+            qWarning() << kSource << "AnimationData::moveKeyframes" << end.second << motionId << directionId << selection;
             return selection;
         }
     }
@@ -869,10 +898,13 @@ QList<int> AnimationData::moveAreaKeyframes(int motionId, AnimDirection *directi
     QList<int> order = selection;
     if (offset > 0)
         std::reverse(order.begin(), order.end());
-    const int directionId = direction->id();
     std::unique_ptr<RecordEdit> recorded(RecordEdit::isRecorded(this) ? new RecordEdit("moveKeyframes") : nullptr);
     for (int cell : order) {
-        int i = indexOfCell(cell);
+        int i = indexOfCell(cell, false);
+        if (i < 0) {
+            qWarning() << kSource << "AnimationData::moveKeyframes" << "Algorithm error" << motionId << directionId << selection;
+            return selection;
+        }
         const int step = offset > 0 ? 1 : -1;
         auto passes = [&](int next) {
             return next >= 0 && next < areas().size()

@@ -38,6 +38,8 @@ public:
         Unused unused = nullptr;
         Reader reader = nullptr;
         Writer writer = nullptr;
+        // The value a record made new by the user starts with, where it differs from initial.
+        QVariant fresh;
 
         Field opt() const { Field f = *this; f.optional = true; return f; }
         Field older(const QString &key) const { Field f = *this; f.olderKey = key; return f; }
@@ -45,6 +47,7 @@ public:
         Field truncating() const { Field f = *this; f.truncated = true; return f; }
         // Written as -1 under excludeUnused while the record does not use the id.
         Field unusedWhen(Unused rule) const { Field f = *this; f.unused = rule; return f; }
+        Field whenNew(const QVariant &value) const { Field f = *this; f.fresh = value; return f; }
     };
 
     static Field integer(const QString &key, int initial) { return { key, FieldType::Int, initial }; }
@@ -88,6 +91,17 @@ public:
         QVector<QVariant> values(mFields.size());
         for (int i = 0; i < mFields.size(); i++)
             values[i] = mFields[i].initial;
+        return values;
+    }
+
+    // The values of a record the user adds: initial, but where a field starts otherwise.
+    QVector<QVariant> newValues() const
+    {
+        QVector<QVariant> values = initialValues();
+        for (int i = 0; i < mFields.size(); i++) {
+            if (mFields[i].fresh.isValid())
+                values[i] = FieldValue::converted(mFields[i].fresh, mFields[i].type);
+        }
         return values;
     }
 

@@ -1,6 +1,7 @@
 #include "ImportExport.h"
 
 #include "AddFolderCommand.h"
+#include "AnimOnlyData.h"
 #include "AnimParticleImageListData.h"
 #include "AnimationData.h"
 #include "BgmData.h"
@@ -9,12 +10,16 @@
 #include "ImportExportReferences.h"
 #include "InputMappingData.h"
 #include "InsertTreeItemCommand.h"
+#include "LayerData.h"
+#include "ModifyAnimOnlyDataCommand.h"
 #include "ModifyImageDataCommand.h"
 #include "ModifyMovieDataCommand.h"
 #include "ModifySoundDataCommand.h"
 #include "MovieData.h"
 #include "ObjectData.h"
+#include "PluginData.h"
 #include "ProjectData.h"
+#include "tool/PropertyHash.h"
 #include "SceneData.h"
 #include "SeData.h"
 #include "SwitchData.h"
@@ -27,7 +32,6 @@
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
-#include "tool/ZipSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -43,6 +47,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <type_traits>
 
@@ -55,7 +60,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("ImportExport", text);
 }
 
-bool fail(QString *error, const QString &text, const char *detail)
+bool fail(QString *error, const QString &text, const QString &detail)
 {
     qWarning() << kSource << detail;
     if (error)
@@ -63,11 +68,18 @@ bool fail(QString *error, const QString &text, const char *detail)
     return false;
 }
 
-// Kinds whose records own a file of the project folder that travels with them.
+// Kinds whose records own files of the project folder that travel with them.
 template<class T>
 constexpr bool isFileKind()
 {
-    return std::is_base_of<ResourceFileData, T>::value;
+    return std::is_base_of<ResourceFileData, T>::value || std::is_same<T, PluginData>::value;
+}
+
+// Kinds whose records are compared field by field here rather than by a copy.
+template<class T>
+constexpr bool isComparedByFields()
+{
+    return std::is_same<T, AnimOnlyData>::value || std::is_same<T, PluginData>::value;
 }
 
 // The order in which a preview compares and an import adds the kinds: every kind after the
@@ -78,8 +90,8 @@ const QList<int> &importOrder()
         ProjectData::DataTypeImage, ProjectData::DataTypeFont,     ProjectData::DataTypeText,
         ProjectData::DataTypeMovie, ProjectData::DataTypeBgm,      ProjectData::DataTypeSe,
         ProjectData::DataTypeVoice, ProjectData::DataTypeVariable, ProjectData::DataTypeSwitch,
-        ProjectData::DataTypeAnimation, ProjectData::DataTypeTileset, ProjectData::DataTypeObject,
-        ProjectData::DataTypeScene,
+        ProjectData::DataTypeAnimOnly, ProjectData::DataTypePlugin, ProjectData::DataTypeAnimation,
+        ProjectData::DataTypeObject, ProjectData::DataTypeTileset, ProjectData::DataTypeScene,
     };
     return order;
 }
@@ -102,6 +114,8 @@ bool forExchangedType(int type, F &&f)
     case ProjectData::DataTypeSwitch: f(static_cast<SwitchData *>(nullptr)); return true;
     case ProjectData::DataTypeObject: f(static_cast<ObjectData *>(nullptr)); return true;
     case ProjectData::DataTypeAnimation: f(static_cast<AnimationData *>(nullptr)); return true;
+    case ProjectData::DataTypeAnimOnly: f(static_cast<AnimOnlyData *>(nullptr)); return true;
+    case ProjectData::DataTypePlugin: f(static_cast<PluginData *>(nullptr)); return true;
     default: return false;
     }
 }
@@ -190,6 +204,21 @@ void appendDigest(QString *digests, const QString &member, const QByteArray &dig
                                  JsonWrapper::getJsonString(QString::fromLatin1(digest.toBase64()))));
 }
 
+// The first node of the tree, depth first, whose record has the name; folders and items alike.
+template<class T>
+const TreeItem<T> *findItemByName(const TreeDataTemplate<T> &collection, const TreeItem<T> &parent,
+                                  const QString &name)
+{
+    for (const TreeItem<T> &child : parent.children) {
+        const T *record = collection.getData(child.id);
+        if (child.id >= 0 && record && record->getName() == name)
+            return &child;
+        if (const TreeItem<T> *found = findItemByName(collection, child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // How a particle image, which has no name, is shown.
 QString particleName(int id)
 {
@@ -203,12 +232,10 @@ bool isPlainFontName(const QString &name)
     return name.size() <= 200 && !unsafe.match(name).hasMatch();
 }
 
-QJsonObject readObject(const ZipSupport &zip, const QString &path, const QString &name, bool *ok)
+QJsonObject readObject(const QHash<QString, QByteArray> &members, const QString &name, bool *ok)
 {
-    const QVariant bytes = zip.unarchiveFile(path, name);
-    const QJsonDocument document =
-            bytes.type() == QVariant::ByteArray ? QJsonDocument::fromJson(bytes.toByteArray()) : QJsonDocument();
-    *ok = document.isObject();
+    const QJsonDocument document = QJsonDocument::fromJson(members.value(name));
+    *ok = members.contains(name) && document.isObject();
     return document.object();
 }
 
@@ -233,7 +260,7 @@ const QList<int> &ImportExport::exchangedTypes()
         ProjectData::DataTypeAnimation, ProjectData::DataTypeObject, ProjectData::DataTypeFont,
         ProjectData::DataTypeText, ProjectData::DataTypeMovie, ProjectData::DataTypeBgm,
         ProjectData::DataTypeSe, ProjectData::DataTypeVoice, ProjectData::DataTypeVariable,
-        ProjectData::DataTypeSwitch,
+        ProjectData::DataTypeSwitch, ProjectData::DataTypeAnimOnly, ProjectData::DataTypePlugin,
     };
     return types;
 }
@@ -254,6 +281,8 @@ QString ImportExport::listKey(int type)
     case ProjectData::DataTypeVoice: return QStringLiteral("voiceList");
     case ProjectData::DataTypeVariable: return QStringLiteral("variableList");
     case ProjectData::DataTypeSwitch: return QStringLiteral("switchList");
+    case ProjectData::DataTypeAnimOnly: return QStringLiteral("animOnlyList");
+    case ProjectData::DataTypePlugin: return QStringLiteral("pluginList");
     default: return QString();
     }
 }
@@ -268,11 +297,10 @@ QString ImportExport::exportPath(const QString &chosen, QString *error)
     if (!path.endsWith(kSuffix, Qt::CaseInsensitive))
         path += kSuffix;
     // Replacing a link would write wherever it points; a folder is not a file to replace.
-    const QFileInfo info(path);
-    // The archive is written beside the path first, under ".tmp", then renamed over it.
-    const QFileInfo temporary(path + ".tmp");
-    if (info.isSymLink() || (info.exists() && !info.isFile()) || temporary.isSymLink()
-        || (temporary.exists() && !temporary.isFile())) {
+    // The archive is written beside the path first, then renamed over it.
+    const QString staged = ImportExportJob::stagedPath(path);
+    const auto unsafe = [](const QFileInfo &file) { return file.isSymLink() || (file.exists() && !file.isFile()); };
+    if (unsafe(QFileInfo(path)) || unsafe(QFileInfo(staged)) || unsafe(QFileInfo(staged + ".tmp"))) {
         fail(error, tr("The export file cannot be written there."), "a link or a folder");
         return QString();
     }
@@ -288,6 +316,11 @@ QString ImportExport::importPath(const QString &chosen, QString *error)
         return QString();
     }
     return info.absoluteFilePath();
+}
+
+QString ImportExport::getCompiledScriptName(const QString &name)
+{
+    return PluginData::isCoffeeScript(name) ? name.left(name.size() - 7) + ".js" : QString();
 }
 
 QByteArray ImportExport::metaJson(const QString &title, const QString &author, const QString &description)
@@ -318,7 +351,9 @@ void ImportExport::reset()
     mFontFiles.clear();
     mFontMembers.clear();
     mFontNameMap.clear();
+    mPluginInfos.clear();
     mCreatedFiles.clear();
+    mCreatedFolders.clear();
     mImported.clear();
 }
 
@@ -359,7 +394,13 @@ void ImportExport::collectDependencies(int type, int id)
         const TreeItem<T> *node = collection.getTreeItem(id);
         if (node && node->folder)
             return;
-        if (T *data = collection.getData(id)) {
+        T *data = collection.getData(id);
+        // A switched-off plug-in's commands do nothing: it stays home.
+        if constexpr (std::is_same<T, PluginData>::value) {
+            if (data && !data->enabled)
+                return;
+        }
+        if (data) {
             mIdSets[type].insert(id, { data->getName(), false });
             record = data;
         }
@@ -391,26 +432,48 @@ void ImportExport::collectParticleImage(int id)
         mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(id), false });
 }
 
-bool ImportExport::exportParticleImages(ZipSupport &zip, QStringList *lists, QString *digests,
-                                        QSet<QString> *folders)
+template<class T>
+QList<ImportExport::RecordFile> ImportExport::recordFiles(const T &record)
+{
+    QList<RecordFile> files;
+    if constexpr (std::is_same<T, PluginData>::value) {
+        if (record.filename.isEmpty())
+            return files;
+        const QString member = PluginData::regularName(record.getId(), DataSupport::getSuffix(record.filename));
+        files.append({ QString(), member, record.filename });
+        if (PluginData::isCoffeeScript(member))
+            files.append({ QStringLiteral("compiled"), getCompiledScriptName(member), record.scriptFilename() });
+    } else if constexpr (isFileKind<T>()) {
+        if (record.filename.isEmpty())
+            return files;
+        files.append({ QString(), record.regularFilename(), record.filename });
+        if constexpr (std::is_same<T, AnimOnlyData>::value) {
+            // Asset files lie beside the main file, and in the archive in the resource's folder.
+            const QString folder = QFileInfo(record.filename).path();
+            const QString memberFolder = QString("animations/%1/").arg(record.getId(), 3, 10, QChar('0'));
+            for (const QString &asset : record.assetFilenameList)
+                files.append({ "asset:" + asset, memberFolder + asset, folder + '/' + asset });
+        }
+    }
+    return files;
+}
+
+void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members,
+                                        QSet<QString> *folders) const
 {
     const QMap<int, AssetEntry> set = mIdSets.value(ImportExportReferences::kParticleImage);
     if (set.isEmpty())
-        return true;
-    if (!folders->contains("img/") && !zip.archiveFolder("img/"))
-        return false;
+        return;
+    if (!folders->contains("img/"))
+        members->append({ "img/", QString(), QByteArray(), false });
     folders->insert("img/");
     QStringList ids;
     for (auto it = set.begin(); it != set.end(); ++it) {
-        const QString file = mProject.animParticleImageList().getFilename(it.key());
-        const QString member = AnimationData::getParticleImagePath(it.key());
-        if (!zip.archive(member, file))
-            return false;
-        appendDigest(digests, member, mProject.getDigest(file));
+        members->append({ AnimationData::getParticleImagePath(it.key()),
+                          mProject.animParticleImageList().getFilename(it.key()), QByteArray(), true });
         ids.append(QString::number(it.key()));
     }
     lists->append(QString("\"particleImageIdList\":[%1]").arg(ids.join(',')));
-    return true;
 }
 
 // The lists of the operation keys and of the input mappings of those keys, or nothing.
@@ -434,103 +497,135 @@ QString ImportExport::exportOperationKeys() const
     return text;
 }
 
+// What each exported plug-in declares, so that the receiving project can rewrite the ids in
+// its commands' parameters without running the plug-in; nothing without plug-ins.
+QString ImportExport::exportPluginInfos() const
+{
+    const QMap<int, AssetEntry> plugins = mIdSets.value(ProjectData::DataTypePlugin);
+    QStringList infos;
+    for (auto it = plugins.begin(); it != plugins.end(); ++it) {
+        if (const PluginData *plugin = mProject.collection<PluginData>().getData(it.key()))
+            infos.append(QString("{\"id\":%1,\"info\":%2}").arg(it.key()).arg(plugin->pluginInfoJson()));
+    }
+    return infos.isEmpty() ? QString() : QString("\"pluginInfoList\":[%1]").arg(infos.join(','));
+}
+
 void ImportExport::collectFontName(const QString &fontName)
 {
     if (!fontName.isEmpty() && fontName != FontSupport::kBuiltInFontName && !mFontFiles.contains(fontName))
         mFontFiles.insert(fontName, { fontName, false });
 }
 
-bool ImportExport::exportFontFiles(ZipSupport &zip, QStringList *lists, QString *digests)
+bool ImportExport::exportFontFiles(QStringList *lists, QList<ImportExportJob::Member> *members) const
 {
     if (mFontFiles.isEmpty())
         return true;
-    if (!zip.archiveFolder("fonts/"))
-        return false;
+    members->append({ "fonts/", QString(), QByteArray(), false });
     QStringList names;
     for (auto it = mFontFiles.begin(); it != mFontFiles.end(); ++it) {
         // A font whose file is gone cannot travel: the archive would lie about it.
         const QString file = FontData::getFontFilePath(it.key());
         if (file.isEmpty())
             return false;
-        const QString member = "fonts/" + it.key() + '.' + QFileInfo(file).suffix();
-        if (!zip.archive(member, file))
-            return false;
+        members->append({ "fonts/" + it.key() + '.' + QFileInfo(file).suffix(), file, QByteArray(), true });
         names.append(JsonWrapper::getJsonString(it.key()));
-        appendDigest(digests, member, mProject.getDigest(file));
     }
     lists->append(QString("\"fontNameList\":[%1]").arg(names.join(',')));
     return true;
 }
 
 template<class T>
-bool ImportExport::exportList(ZipSupport &zip, int type, QStringList *lists, QString *digests,
-                              QSet<QString> *folders)
+void ImportExport::exportList(int type, QStringList *lists, QList<ImportExportJob::Member> *members,
+                              QSet<QString> *folders) const
 {
     const QMap<int, AssetEntry> set = mIdSets.value(type);
     if (set.isEmpty())
-        return true;
+        return;
     const TreeDataTemplate<T> &collection = mProject.collection<T>();
-    const QVariantMap options { { "excludeUnused", true }, { "useRegularFilename", true }, { "objectId", 0 } };
+    // Only records with files write them under their archive names; the others as saved.
+    QVariantMap options { { "objectId", 0 } };
+    if (isFileKind<T>()) {
+        options.insert("excludeUnused", true);
+        options.insert("useRegularFilename", true);
+    }
     QStringList items;
     for (auto it = set.begin(); it != set.end(); ++it) {
         const T *record = collection.getData(it.key());
-        if (!record)
-            return false;
         TreeItem<T> node;
-        node.id = record->getId();
+        node.id = it.key();
         items.append(node.toJson(options));
-        if constexpr (isFileKind<T>()) {
-            if (record->filename.isEmpty())
-                continue;
-            const QString member = record->regularFilename();
-            const QString folder = member.section('/', 0, 0) + '/';
-            if (!folders->contains(folder) && !zip.archiveFolder(folder))
-                return false;
+        for (const RecordFile &file : recordFiles(*record)) {
+            const QString folder = file.member.section('/', 0, 0) + '/';
+            if (!folders->contains(folder))
+                members->append({ folder, QString(), QByteArray(), false });
             folders->insert(folder);
-            if (!zip.archive(member, record->filename))
-                return false;
-            appendDigest(digests, member, mProject.getDigest(record->filename));
+            members->append({ file.member, file.source, QByteArray(), true });
         }
     }
     lists->append(QString("%1:[%2]").arg(JsonWrapper::getJsonString(listKey(type)), items.join(',')));
-    return true;
+}
+
+std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path, const QString &title,
+                                                             const QString &author, const QString &description,
+                                                             QString *error)
+{
+    const QString failed = tr("Failed to create a exported file.");
+    const QString archive = exportPath(path, error);
+    if (archive.isEmpty())
+        return nullptr;
+    // Records gone since the gathering (the dialog stays open) cannot be written.
+    bool complete = !mIdSets.isEmpty();
+    for (auto it = mIdSets.cbegin(); it != mIdSets.cend() && complete; ++it) {
+        forExchangedType(it.key(), [&](auto *kind) {
+            using T = std::remove_pointer_t<decltype(kind)>;
+            for (int id : it.value().keys())
+                complete = complete && mProject.collection<T>().getData(id);
+        });
+    }
+    if (!complete) {
+        fail(error, failed, "nothing to export, or an item is gone");
+        return nullptr;
+    }
+    auto job = std::make_unique<ImportExportJob>(ImportExportJob::Export, archive);
+    job->members.append({ "meta.json", QString(), metaJson(title, author, description), false });
+    QStringList lists;
+    QSet<QString> folders;
+    for (int type : exchangedTypes()) {
+        forExchangedType(type, [&](auto *kind) {
+            exportList<std::remove_pointer_t<decltype(kind)>>(type, &lists, &job->members, &folders);
+        });
+    }
+    const QString keys = exportOperationKeys();
+    if (!keys.isEmpty())
+        lists.append(keys);
+    exportParticleImages(&lists, &job->members, &folders);
+    if (!exportFontFiles(&lists, &job->members)) {
+        fail(error, failed, "a font file is missing");
+        return nullptr;
+    }
+    const QString plugins = exportPluginInfos();
+    if (!plugins.isEmpty())
+        lists.append(plugins);
+    job->members.append({ "data/", QString(), QByteArray(), false });
+    job->members.append({ "data/asset.json", QString(), ("{" + lists.join(',') + "}").toUtf8(), false });
+    return job;
+}
+
+bool ImportExport::finishExport(const ImportExportJob &job, bool ran, QString *error)
+{
+    // The complete archive replaces the file at the path at once; a cancelled one goes.
+    const QString staged = ImportExportJob::stagedPath(job.archive());
+    if (ran && std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(job.archive()).constData()) == 0)
+        return true;
+    QFile::remove(staged);
+    return fail(error, tr("Failed to create a exported file."), "the archive was not written");
 }
 
 bool ImportExport::exportAssets(const QString &path, const QString &title, const QString &author,
                                 const QString &description, QString *error)
 {
-    const QString failed = tr("Failed to create a exported file.");
-    const QString archive = exportPath(path, error);
-    if (archive.isEmpty())
-        return false;
-    if (mIdSets.isEmpty())
-        return fail(error, failed, "nothing to export");
-    // The archive replaces the file at the path only once it is complete.
-    ZipSupport zip;
-    if (!zip.create(archive) || !zip.archiveData("meta.json", metaJson(title, author, description)))
-        return fail(error, failed, "the archive was not begun");
-    QStringList lists;
-    QString digests;
-    QSet<QString> folders;
-    for (int type : exchangedTypes()) {
-        bool written = false;
-        forExchangedType(type, [&](auto *kind) {
-            written = exportList<std::remove_pointer_t<decltype(kind)>>(zip, type, &lists, &digests, &folders);
-        });
-        if (!written)
-            return fail(error, failed, "an item or its file could not be written");
-    }
-    const QString keys = exportOperationKeys();
-    if (!keys.isEmpty())
-        lists.append(keys);
-    if (!exportParticleImages(zip, &lists, &digests, &folders))
-        return fail(error, failed, "a particle image could not be written");
-    if (!exportFontFiles(zip, &lists, &digests))
-        return fail(error, failed, "a font file could not be written");
-    if (!zip.archiveFolder("data/") || !zip.archiveData("data/asset.json", ("{" + lists.join(',') + "}").toUtf8())
-        || !zip.archiveData("data/digest.json", ("{" + digests + "}").toUtf8()) || !zip.close())
-        return fail(error, failed, "the archive was not written");
-    return true;
+    std::unique_ptr<ImportExportJob> job = prepareExport(path, title, author, description, error);
+    return job && finishExport(*job, job->run(mProject), error);
 }
 
 // ---- preview ----
@@ -549,6 +644,24 @@ bool ImportExport::checkMemberNames(const QStringList &names)
 }
 
 template<class T>
+bool ImportExport::sameFiles(const T &archived, const T &candidate) const
+{
+    const QList<RecordFile> theirs = recordFiles(archived);
+    const QList<RecordFile> mine = recordFiles(candidate);
+    if (theirs.isEmpty())
+        return false;
+    // Every file of the archive's item has the same digest as the candidate's file of that
+    // role; further files of the candidate do not matter.
+    return std::all_of(theirs.begin(), theirs.end(), [&](const RecordFile &file) {
+        const QByteArray digest = mArchiveDigests.value(file.member);
+        const auto own = std::find_if(mine.begin(), mine.end(),
+                                      [&file](const RecordFile &other) { return other.role == file.role; });
+        return !digest.isEmpty() && own != mine.end()
+                && const_cast<ProjectData &>(mProject).getDigest(own->source) == digest;
+    });
+}
+
+template<class T>
 const T *ImportExport::findEqual(const T &item) const
 {
     const int type = item.dataType;
@@ -558,54 +671,61 @@ const T *ImportExport::findEqual(const T &item) const
     ImportExportReferences::walkRecord(type, &archived, [&references](int kind, const IdFieldRef &field) {
         references.append({ kind, field.value().toInt() });
     });
-    QByteArray digest;
-    if constexpr (isFileKind<T>())
-        digest = mArchiveDigests.value(item.regularFilename());
     for (const T *candidate : mProject.collection<T>().items) {
         if (candidate->getId() >= kReservedDataId || mProject.collection<T>().isFolderOrAbsent(candidate->getId()))
             continue;
         if constexpr (isFileKind<T>()) {
-            if (digest.isEmpty() || candidate->filename.isEmpty()
-                || const_cast<ProjectData &>(mProject).getDigest(candidate->filename) != digest)
+            if (!sameFiles(item, *candidate))
                 continue;
         }
-        if ((std::is_same<T, VariableData>::value || std::is_same<T, SwitchData>::value)
-            && candidate->getName() != item.getName())
+        if constexpr (std::is_same<T, AnimOnlyData>::value) {
+            if (item.animationInfoList == candidate->animationInfoList
+                && item.assetFilenameList == candidate->assetFilenameList)
+                return candidate;
             continue;
-        // A font drawn from a file equals one whose file the archive's file matched.
-        if constexpr (std::is_same<T, FontData>::value) {
-            if (!item.imageFontFlag() && !candidate->imageFontFlag()
-                && mFontNameMap.value(item.fontName(), item.fontName()) != candidate->fontName())
+        } else if constexpr (std::is_same<T, PluginData>::value) {
+            if (item.internalJson == candidate->internalJson && item.paramValueJson == candidate->paramValueJson)
+                return candidate;
+            continue;
+        } else {
+            if ((std::is_same<T, VariableData>::value || std::is_same<T, SwitchData>::value)
+                && candidate->getName() != item.getName())
                 continue;
+            // A font drawn from a file equals one whose file the archive's file matched.
+            if constexpr (std::is_same<T, FontData>::value) {
+                if (!item.imageFontFlag() && !candidate->imageFontFlag()
+                    && mFontNameMap.value(item.fontName(), item.fontName()) != candidate->fontName())
+                    continue;
+            }
+            // The copy takes over what legitimately differs between two projects, and every
+            // reference that points at the item the archive's reference maps to.
+            T copy(*candidate);
+            copy.setId(item.getId());
+            copy.name = item.getName();
+            if constexpr (isFileKind<T>()) {
+                copy.assignFilename(item.filename);
+                copy.assignSrcFilename(item.srcFilename());
+            }
+            if constexpr (std::is_same<T, FontData>::value) {
+                if (!item.imageFontFlag() && !copy.imageFontFlag())
+                    copy.setFontName(item.fontName());
+            }
+            if constexpr (std::is_same<T, AnimationData>::value) {
+                if (!takeAnimationOrder(copy, item))
+                    continue;
+            }
+            int at = 0;
+            ImportExportReferences::walkRecord(type, &copy, [&](int kind, const IdFieldRef &field) {
+                const QPair<int, int> theirs = references.value(at++, { -1, -1 });
+                const int mine = field.value().toInt();
+                if (theirs.first == kind && mappedId(kind, theirs.second) == mine)
+                    field.set(theirs.second);
+                else if (theirs.second == mine)
+                    field.set(-2); // the same number naming another item is a difference
+            });
+            if (sameRecord(archived, copy) && sameRecord(copy, archived))
+                return candidate;
         }
-        // The copy takes over what legitimately differs between two projects, and every
-        // reference that points at the item the archive's reference maps to.
-        T copy(*candidate);
-        copy.setId(item.getId());
-        copy.name = item.getName();
-        if constexpr (isFileKind<T>()) {
-            copy.assignFilename(item.filename);
-            copy.assignSrcFilename(item.srcFilename());
-        }
-        if constexpr (std::is_same<T, FontData>::value) {
-            if (!item.imageFontFlag() && !copy.imageFontFlag())
-                copy.setFontName(item.fontName());
-        }
-        if constexpr (std::is_same<T, AnimationData>::value) {
-            if (!takeAnimationOrder(copy, item))
-                continue;
-        }
-        int at = 0;
-        ImportExportReferences::walkRecord(type, &copy, [&](int kind, const IdFieldRef &field) {
-            const QPair<int, int> theirs = references.value(at++, { -1, -1 });
-            const int mine = field.value().toInt();
-            if (theirs.first == kind && mappedId(kind, theirs.second) == mine)
-                field.set(theirs.second);
-            else if (theirs.second == mine)
-                field.set(-2); // the same number naming another item is a difference
-        });
-        if (sameRecord(archived, copy) && sameRecord(copy, archived))
-            return candidate;
     }
     return nullptr;
 }
@@ -633,6 +753,8 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
         }
         T *record = read.first();
         const int archiveId = record->getId();
+        if constexpr (std::is_same<T, PluginData>::value)
+            record->restorePluginInfo(mPluginInfos.value(archiveId));
         if (mIdMaps.value(type).contains(archiveId)) {
             delete record;
             qWarning() << kSource << "an id is listed twice" << listKey(type) << archiveId;
@@ -663,29 +785,58 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
     return true;
 }
 
-bool ImportExport::refreshForImport(const QString &path, QString *error)
+QStringList ImportExport::projectFilesToHash() const
+{
+    QStringList paths;
+    for (int type : exchangedTypes()) {
+        forExchangedType(type, [&](auto *kind) {
+            using T = std::remove_pointer_t<decltype(kind)>;
+            for (const T *record : mProject.collection<T>().items) {
+                for (const RecordFile &file : recordFiles(*record))
+                    paths.append(file.source);
+            }
+        });
+    }
+    const AnimParticleImageListData &particles = mProject.animParticleImageList();
+    for (int id : particles.getIdList())
+        paths.append(particles.getFilename(id));
+    for (const QString &name : FontSupport::getProjectFontNameList())
+        paths.append(FontData::getFontFilePath(name));
+    paths.removeAll(QString());
+    return paths;
+}
+
+std::unique_ptr<ImportExportJob> ImportExport::preparePreview(const QString &path, QString *error)
+{
+    reset();
+    const QString archive = importPath(path, error);
+    if (archive.isEmpty())
+        return nullptr;
+    auto job = std::make_unique<ImportExportJob>(ImportExportJob::Preview, archive);
+    job->paths = projectFilesToHash();
+    return job;
+}
+
+bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *error)
 {
     reset();
     const QString failed = tr("Failed to get the assets.");
-    const QString archive = importPath(path, error);
-    if (archive.isEmpty())
-        return false;
-    const QStringList members = ZipSupport().getZipFilelist(archive);
-    if (!checkMemberNames(members))
+    if (!ran)
+        return fail(error, failed, "the archive was not read");
+    if (!checkMemberNames(job.entries))
         return fail(error, failed, "no archive, or member names leave it");
-    ZipSupport zip;
     bool ok = false;
-    const QJsonObject meta = readObject(zip, archive, "meta.json", &ok);
+    const QJsonObject meta = readObject(job.read, "meta.json", &ok);
     if (!ok)
         return fail(error, failed, "meta.json not found");
     for (const char *member : { "title", "author", "description" }) {
         if (!meta.value(member).isString())
-            return fail(error, failed, member);
+            return fail(error, failed, QString("%1 not found").arg(member));
     }
-    const QJsonObject assets = readObject(zip, archive, "data/asset.json", &ok);
+    const QJsonObject assets = readObject(job.read, "data/asset.json", &ok);
     if (!ok)
         return fail(error, failed, "data/asset.json not found");
-    const QJsonObject digests = readObject(zip, archive, "data/digest.json", &ok);
+    const QJsonObject digests = readObject(job.read, "data/digest.json", &ok);
     if (!ok)
         return fail(error, failed, "Failed to get digest.json");
     for (auto it = digests.begin(); it != digests.end(); ++it) {
@@ -695,9 +846,10 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
         mArchiveDigests.insert(it.key(), QByteArray::fromBase64(digest.toString().toUtf8()));
     }
     // Every list is read and compared before anything is added, so a bad archive adds nothing.
-    if (!previewOperationKeys(assets) || !previewParticleImages(assets) || !previewFontFiles(assets, members)) {
+    if (!previewOperationKeys(assets) || !previewParticleImages(assets) || !previewFontFiles(assets, job.entries)
+        || !previewPluginInfos(assets)) {
         reset();
-        return fail(error, failed, "a font name could not be read");
+        return fail(error, failed, "a key, particle image, font name or plug-in could not be read");
     }
     for (int type : importOrder()) {
         bool read = false;
@@ -709,10 +861,33 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
             return fail(error, failed, "an item could not be read");
         }
     }
-    mArchive = archive;
+    mArchive = job.archive();
     mTitle = meta.value("title").toString();
     mAuthor = meta.value("author").toString();
     mDescription = meta.value("description").toString();
+    return true;
+}
+
+bool ImportExport::refreshForImport(const QString &path, QString *error)
+{
+    std::unique_ptr<ImportExportJob> job = preparePreview(path, error);
+    return job && finishPreview(*job, job->run(mProject), error);
+}
+
+bool ImportExport::previewPluginInfos(const QJsonObject &assets)
+{
+    const QJsonValue list = assets.value("pluginInfoList");
+    if (list.isUndefined())
+        return true;
+    if (!list.isArray())
+        return false;
+    for (const QJsonValue &value : list.toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (!entry.value("id").isDouble() || !entry.value("info").isObject())
+            return false;
+        mPluginInfos.insert(entry.value("id").toInt(), PluginData::parsePluginInfo(QString::fromUtf8(
+                                    QJsonDocument(entry.value("info").toObject()).toJson(QJsonDocument::Compact))));
+    }
     return true;
 }
 
@@ -859,12 +1034,11 @@ void ImportExport::importOperationKeys()
     }
 }
 
-bool ImportExport::importParticleImages()
+bool ImportExport::importParticleImages(const ImportExportJob &job)
 {
     for (int id : qAsConst(mNewParticleImages)) {
-        const QVariant bytes = ZipSupport().unarchiveFile(mArchive, AnimationData::getParticleImagePath(id));
         QImage image;
-        if (bytes.type() != QVariant::ByteArray || !image.loadFromData(bytes.toByteArray())) {
+        if (!image.loadFromData(job.read.value(AnimationData::getParticleImagePath(id)))) {
             qWarning() << kSource << "Failed to load image" << AnimationData::getParticleImagePath(id);
             return false;
         }
@@ -874,7 +1048,7 @@ bool ImportExport::importParticleImages()
     return true;
 }
 
-bool ImportExport::importFontFiles()
+bool ImportExport::importFontFiles(const ImportExportJob &job)
 {
     if (mFontMembers.isEmpty())
         return true;
@@ -891,20 +1065,29 @@ bool ImportExport::importFontFiles()
         const QString suffix = QFileInfo(it.value()).suffix().toLower();
         const QString name = mFontNameMap.value(it.key());
         const QString target = folder + '/' + name + '.' + suffix;
-        const QVariant bytes =
-                it.value().isEmpty() ? QVariant() : ZipSupport().unarchiveFile(mArchive, it.value());
-        if ((suffix != "ttf" && suffix != "ttc") || !isPlainFontName(name) || bytes.type() != QVariant::ByteArray
+        if ((suffix != "ttf" && suffix != "ttc") || !isPlainFontName(name) || !job.read.contains(it.value())
             || QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
             qWarning() << kSource << "fontData not found or unsafe" << it.key();
             return false;
         }
         mCreatedFiles.append(target);
-        if (!DataSupport::writeFile(target, bytes.toByteArray())) {
+        if (!DataSupport::writeFile(target, job.read.value(it.value()))) {
             qWarning() << kSource << "Failed to create" << target;
             return false;
         }
     }
     return true;
+}
+
+// A new folder in the undo system's temporary folder, where a record's files wait until the
+// project is saved; empty when it cannot be made.
+QString ImportExport::temporaryFolder()
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    const QString folder = undoRedo ? undoRedo->createTemporaryDir() : QString();
+    if (!folder.isEmpty())
+        mCreatedFolders.append(folder);
+    return folder;
 }
 
 void ImportExport::removeCreatedFiles()
@@ -913,25 +1096,40 @@ void ImportExport::removeCreatedFiles()
         mProject.removeDigest(*it);
         QFile::remove(*it);
     }
+    for (const QString &folder : qAsConst(mCreatedFolders))
+        QDir(folder).removeRecursively();
     mCreatedFiles.clear();
+    mCreatedFolders.clear();
 }
 
 void ImportExport::remapNewRecords()
 {
+    // Plug-in commands' parameters are read by what the archive's plug-ins declare: an
+    // imported plug-in is not run before the user switches it on.
+    const auto definitions = [this](int pluginId, int index, bool command) {
+        const auto info = mPluginInfos.constFind(pluginId);
+        return info == mPluginInfos.constEnd() ? QString()
+                                               : ImportExportReferences::pluginEntryParameters(*info, index, command);
+    };
+    const ImportExportReferences::Visit visit = ImportExportReferences::Visit([this](int kind, const IdFieldRef &field) {
+        // Keys the archive does not carry are built-in ones, the same everywhere.
+        if (kind == ImportExportReferences::kOperationKey && !mIdMaps.value(kind).contains(field.value().toInt()))
+            return;
+        const int id = mappedId(kind, field.value().toInt());
+        // A reference to an item the archive lacks points at nothing rather than at whatever
+        // holds that id here.
+        if (id < 0)
+            qWarning() << kSource << "a reference names an item the archive lacks" << kind << field.value();
+        field.set(id);
+    }).withPluginDefinitions(definitions);
     for (auto it = mNewRecords.begin(); it != mNewRecords.end(); ++it) {
         for (QObject *record : qAsConst(it.value())) {
-            ImportExportReferences::walkRecord(it.key(), record, [this](int kind, const IdFieldRef &field) {
-                // Keys the archive does not carry are built-in ones, the same everywhere.
-                if (kind == ImportExportReferences::kOperationKey
-                    && !mIdMaps.value(kind).contains(field.value().toInt()))
-                    return;
-                const int id = mappedId(kind, field.value().toInt());
-                // A reference to an item the archive lacks points at nothing rather than at
-                // whatever holds that id here.
-                if (id < 0)
-                    qWarning() << kSource << "a reference names an item the archive lacks" << kind << field.value();
-                field.set(id);
-            });
+            const QList<int> tilesets = it.key() == ProjectData::DataTypeScene
+                    ? recordOf<SceneData>(record)->tilesetIdList()
+                    : QList<int>();
+            ImportExportReferences::walkRecord(it.key(), record, visit);
+            if (it.key() == ProjectData::DataTypeScene)
+                moveTiles(*recordOf<SceneData>(record), tilesets);
             if (it.key() != ProjectData::DataTypeFont)
                 continue;
             auto *font = recordOf<FontData>(record);
@@ -941,19 +1139,55 @@ void ImportExport::remapNewRecords()
     }
 }
 
+void ImportExport::moveTiles(SceneData &scene, const QList<int> &before)
+{
+    // All cells at once, by the list's ids before and after: one tileset may take the id
+    // another had. A tileset the archive lacks leaves its cells empty.
+    const QList<int> after = scene.tilesetIdList();
+    QHash<int, int> moved;
+    for (int i = 0; i < before.size(); i++)
+        moved.insert(before[i], after.value(i, -1));
+    for (LayerData *layer : qAsConst(scene.layerList)) {
+        for (int y = 0; y < layer->vertLayoutTileCount(); y++) {
+            for (int x = 0; x < layer->horzLayoutTileCount(); x++) {
+                LayerData::TileData *cell = layer->tileData(x, y);
+                if (!cell || !moved.contains(cell->tilesetId))
+                    continue;
+                cell->tilesetId = moved.value(cell->tilesetId);
+                if (cell->tilesetId < 0)
+                    cell->tileX = cell->tileY = 0;
+            }
+        }
+    }
+}
+
+QStringList ImportExport::importMembers() const
+{
+    QStringList members;
+    for (auto it = mNewRecords.cbegin(); it != mNewRecords.cend(); ++it) {
+        forExchangedType(it.key(), [&](auto *kind) {
+            using T = std::remove_pointer_t<decltype(kind)>;
+            for (QObject *record : it.value()) {
+                for (const RecordFile &file : recordFiles(*recordOf<T>(record)))
+                    members.append(file.member);
+            }
+        });
+    }
+    for (int id : mNewParticleImages)
+        members.append(AnimationData::getParticleImagePath(id));
+    for (const QString &member : mFontMembers) {
+        if (!member.isEmpty())
+            members.append(member);
+    }
+    members.removeDuplicates();
+    return members;
+}
+
 template<class T>
 int ImportExport::prepareImportFolder(int type)
 {
     TreeDataTemplate<T> &collection = mProject.collection<T>();
     QList<int> ids = collection.getIdList() + mIdMaps.value(type).values();
-    const auto findFolder = [&collection](const TreeItem<T> &parent, const QString &name) {
-        for (const TreeItem<T> &child : parent.children) {
-            const T *record = collection.getData(child.id);
-            if (child.folder && record && record->getName() == name)
-                return child.id;
-        }
-        return -1;
-    };
     const auto makeFolder = [&](int parentId, int index, const QString &name) {
         const int newId = DataSupport::allocateNewId(ids, FirstDataId<T>::value);
         ids.append(newId);
@@ -961,17 +1195,70 @@ int ImportExport::prepareImportFolder(int type)
                                    { { "newId", newId }, { "objectId", 0 }, { "folderName", name } });
         return newId;
     };
+    // Each folder is looked up by name in the whole tree and reused only where it belongs: the
+    // first node of the name, depth first, must be a folder right under the root (the top
+    // folder) or right under the top folder (the archive's folder).
+    const auto folderIn = [&collection](const QString &name, const TreeItem<T> *parent) {
+        const TreeItem<T> *node = findItemByName(collection, collection.root, name);
+        const bool inParent = node && parent
+                && std::any_of(parent->children.begin(), parent->children.end(),
+                               [node](const TreeItem<T> &child) { return &child == node; });
+        return inParent && node->folder ? node->id : -1;
+    };
     const QString topName = tr("Imported assets");
-    int topId = findFolder(collection.root, topName);
+    const int topId = folderIn(topName, &collection.root);
     if (topId < 0)
-        topId = makeFolder(-1, 0, topName);
-    const TreeItem<T> *top = collection.getTreeItem(topId);
-    const int subId = top ? findFolder(*top, mTitle) : -1;
+        return makeFolder(makeFolder(-1, 0, topName), -1, mTitle);
+    const int subId = folderIn(mTitle, collection.getTreeItem(topId));
     return subId >= 0 ? subId : makeFolder(topId, -1, mTitle);
 }
 
 template<class T>
-bool ImportExport::importKind(int type)
+bool ImportExport::addRecordFiles(T &record, int newId, const QList<RecordFile> &files, const ImportExportJob &job)
+{
+    if (files.isEmpty())
+        return true;
+    const QByteArray main = job.read.value(files.first().member);
+    const QString suffix = DataSupport::getSuffix(files.first().member);
+    if constexpr (std::is_same<T, PluginData>::value) {
+        // The scripts wait beside the undo copies until a save puts them in the project.
+        const QString folder = temporaryFolder();
+        if (folder.isEmpty())
+            return false;
+        for (const RecordFile &file : files) {
+            const QString path =
+                    folder + QString("/%1.%2").arg(newId, 3, 10, QChar('0')).arg(DataSupport::getSuffix(file.member));
+            if (!DataSupport::writeFile(path, job.read.value(file.member)))
+                return false;
+            if (file.role.isEmpty())
+                record.filename = path;
+        }
+        return true;
+    } else if constexpr (std::is_same<T, AnimOnlyData>::value) {
+        // The resource takes its files as from a file the user picked: laid out as they lie
+        // beside each other, then brought in by the resource's own swap.
+        const QString folder = temporaryFolder();
+        const QString mainPath = folder + '/' + DataSupport::getFileName(files.first().member);
+        bool written = !folder.isEmpty() && DataSupport::writeFile(mainPath, main);
+        for (int i = 1; i < files.size() && written; i++)
+            written = DataSupport::writeFile(folder + '/' + files[i].role.mid(6), job.read.value(files[i].member));
+        const QVariant changed = written
+                ? ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly(newId, mainPath, QString())
+                : QVariant(false);
+        if (changed.type() != QVariant::Bool || !changed.toBool())
+            return false;
+        // The swap holds copies: the laid-out files and the name of where they lay go.
+        ModifyAnimOnlyDataCommand::Register(newId, PropertyHash("target", "srcFilename"), QString(), QString());
+        QDir(folder).removeRecursively();
+        mCreatedFolders.removeAll(folder);
+        return true;
+    } else {
+        return addFile(record.dataType, newId, suffix, main);
+    }
+}
+
+template<class T>
+bool ImportExport::importKind(int type, const ImportExportJob &job)
 {
     QList<QObject *> &records = mNewRecords[type];
     if (records.isEmpty())
@@ -983,28 +1270,36 @@ bool ImportExport::importKind(int type)
     while (!records.isEmpty()) {
         std::unique_ptr<T> record(recordOf<T>(records.takeFirst()));
         const int newId = mIdMaps.value(type).value(record->getId());
-        QString suffix;
-        QByteArray bytes;
-        if constexpr (isFileKind<T>()) {
-            // The member is found by the name the item had in the archive; only its suffix
-            // comes from the archive's data, and it must be a plain one.
-            const QString member = record->regularFilename();
-            suffix = DataSupport::getSuffix(member);
-            if (!record->filename.isEmpty()) {
-                const QVariant read = ZipSupport().unarchiveFile(mArchive, member);
-                if (read.type() != QVariant::ByteArray || !isPlainSuffix(suffix)) {
-                    qWarning() << kSource << "a file is missing or unsafely named" << member;
-                    return false;
-                }
-                bytes = read.toByteArray();
+        // The members are found by the names the item had in the archive; their names in the
+        // project come from the new id and a suffix that must be a plain one.
+        const QList<RecordFile> files = recordFiles(*record);
+        for (const RecordFile &file : files) {
+            if (!job.read.contains(file.member) || !isPlainSuffix(DataSupport::getSuffix(file.member))
+                || (file.role.startsWith("asset:") && !AnimOnlyData::isPlainFileName(file.role.mid(6)))) {
+                qWarning() << kSource << "a file is missing or unsafely named" << file.member;
+                return false;
             }
-            record->assignFilename(QString());
-            record->assignSrcFilename(QString());
         }
-        record->setId(newId);
-        InsertTreeItemCommand::Register(type, folderId, -1, newId, record.release(), QString(), params);
-        if (!bytes.isEmpty() && !addFile(type, newId, suffix, bytes))
-            return false;
+        if constexpr (std::is_same<T, PluginData>::value) {
+            // An imported plug-in runs only once the user switches it on.
+            record->enabled = false;
+            record->filename.clear();
+            record->srcFilename.clear();
+            record->setId(newId);
+            if (!addRecordFiles(*record, newId, files, job))
+                return false;
+            InsertTreeItemCommand::Register(type, folderId, -1, newId, record.release(), QString(), params);
+        } else {
+            if constexpr (isFileKind<T>()) {
+                record->assignFilename(QString());
+                record->assignSrcFilename(QString());
+            }
+            record->setId(newId);
+            T &inserted = *record;
+            InsertTreeItemCommand::Register(type, folderId, -1, newId, record.release(), QString(), params);
+            if (!addRecordFiles(inserted, newId, files, job))
+                return false;
+        }
         if constexpr (std::is_same<T, SceneData>::value) {
             // A flow without a start scene starts with the first scene imported.
             TransitionFlowData &flow = mProject.transitionFlowData();
@@ -1019,20 +1314,32 @@ bool ImportExport::importKind(int type)
     return true;
 }
 
-bool ImportExport::importAssets(QString *error)
+std::unique_ptr<ImportExportJob> ImportExport::prepareImport(QString *error)
+{
+    if (mArchive.isEmpty() || !UndoRedo::instance()) {
+        fail(error, tr("Failed to import the exported file."), "no archive was previewed");
+        return nullptr;
+    }
+    auto job = std::make_unique<ImportExportJob>(ImportExportJob::Import, mArchive);
+    job->paths = importMembers();
+    return job;
+}
+
+bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *error)
 {
     const QString failed = tr("Failed to import the exported file.");
     UndoRedo *undoRedo = UndoRedo::instance();
-    if (mArchive.isEmpty() || !undoRedo)
-        return fail(error, failed, "no archive was previewed");
+    // A cancelled or failed read has changed nothing; the preview may be imported again.
+    if (!ran || mArchive.isEmpty() || job.archive() != mArchive || !undoRedo)
+        return fail(error, failed, "the archive was not read");
     mImported.clear();
     remapNewRecords();
     undoRedo->beginSequence("import");
     importOperationKeys();
-    bool done = importParticleImages() && importFontFiles();
+    bool done = importParticleImages(job) && importFontFiles(job);
     for (int type : importOrder()) {
         forExchangedType(type, [&](auto *kind) {
-            done = done && importKind<std::remove_pointer_t<decltype(kind)>>(type);
+            done = done && importKind<std::remove_pointer_t<decltype(kind)>>(type, job);
         });
     }
     undoRedo->endSequence();
@@ -1047,5 +1354,12 @@ bool ImportExport::importAssets(QString *error)
     // The preview's decisions are spent: a second import would add the items again.
     mArchive.clear();
     mCreatedFiles.clear();
+    mCreatedFolders.clear();
     return true;
+}
+
+bool ImportExport::importAssets(QString *error)
+{
+    std::unique_ptr<ImportExportJob> job = prepareImport(error);
+    return job && finishImport(*job, job->run(mProject), error);
 }

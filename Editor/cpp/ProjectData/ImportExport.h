@@ -9,13 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "ImportExportJob.h"
 #include "InputMapping.h"
 #include "OperationKey.h"
+#include "PluginData.h"
+
+#include <memory>
 
 class ProjectData;
 class QJsonObject;
+class SceneData;
 class QObject;
-class ZipSupport;
 
 // One item an export writes or an archive holds: the name it carries (for an archive item,
 // the name it will have in the project) and whether an equal project item is used instead.
@@ -25,11 +29,13 @@ struct AssetEntry {
 };
 
 // Asset archives: chosen scenes, tilesets, objects or animations of one project, with every
-// item and file they use (images, sounds, movies, fonts and their files, texts, variables,
-// switches, operation keys, particle images), written into a zip file; read back into another
-// open project, where items equal to existing ones are reused and the others are added with
-// fresh ids under "Imported assets", their references rewritten. Runs on the user interface
-// thread, where every change to the project is made, so nothing edits the project meanwhile.
+// item and file they use (images, sounds, movies, animation-only files, plug-ins, fonts and
+// their files, texts, variables, switches, operation keys, particle images), written into a
+// zip file; read back into another open project, where items equal to existing ones are
+// reused and the others are added with fresh ids under "Imported assets", their references
+// rewritten. Each job is prepared and finished on the user interface thread, where every
+// change to the project is made; its slow middle (an ImportExportJob: zipping, unzipping,
+// hashing) may run on a thread of its own in between, and a cancelled job changes nothing.
 class ImportExport
 {
 public:
@@ -49,6 +55,9 @@ public:
     static QString exportPath(const QString &chosen, QString *error);
     // Empty, with the reason, unless the chosen file is an existing plain archive file.
     static QString importPath(const QString &chosen, QString *error);
+    // The member or file holding the JavaScript of a CoffeeScript source ("x.coffee", any
+    // case, gives "x.js"); empty for any other name.
+    static QString getCompiledScriptName(const QString &name);
     // "meta.json" of an archive.
     static QByteArray metaJson(const QString &title, const QString &author, const QString &description);
 
@@ -57,16 +66,28 @@ public:
 
     // The chosen items of a scene, tileset, object or animation list and everything they use.
     void refreshForExport(int type, const QList<int> &idList);
-    // Writes what refreshForExport gathered; false, with the previous file at the path left as
-    // it was, when anything fails.
+    // The three jobs, each prepared here, run (ImportExportJob::run, any thread) and finished
+    // here with whether the run succeeded. A prepare that cannot start gives no job, with the
+    // reason; a finish after a failed or cancelled run changes nothing and tells the reason.
+    //
+    // Export: writes what refreshForExport gathered; the file at the path stays as it was
+    // unless the whole archive was written.
+    std::unique_ptr<ImportExportJob> prepareExport(const QString &path, const QString &title, const QString &author,
+                                                   const QString &description, QString *error);
+    bool finishExport(const ImportExportJob &job, bool ran, QString *error);
+    // Preview: reads and checks the whole archive and decides, item by item, whether an equal
+    // project item is used or a new one is made; changes nothing in the project.
+    std::unique_ptr<ImportExportJob> preparePreview(const QString &path, QString *error);
+    bool finishPreview(const ImportExportJob &job, bool ran, QString *error);
+    // Import: adds what the last preview decided as one undo step "import"; a failure takes
+    // back only that step and the files it wrote. Each preview is imported at most once.
+    std::unique_ptr<ImportExportJob> prepareImport(QString *error);
+    bool finishImport(const ImportExportJob &job, bool ran, QString *error);
+
+    // The same three jobs with the slow part run at once on the caller's thread.
     bool exportAssets(const QString &path, const QString &title, const QString &author, const QString &description,
                       QString *error);
-
-    // Reads and checks the whole archive and decides, item by item, whether an equal project
-    // item is used or a new one is made; changes nothing in the project.
     bool refreshForImport(const QString &path, QString *error);
-    // Adds what the last preview decided as one undo step "import"; a failure takes back
-    // only that step and the files it wrote. Each preview is imported at most once.
     bool importAssets(QString *error);
 
     // What an export writes or an archive holds, by data type, keyed by the id it has there.
@@ -84,27 +105,46 @@ public:
     QString description() const { return mDescription; }
 
 private:
+    // One file of a record with the member it travels as: its main file (role empty), an
+    // asset file of an animation-only resource (the asset's name) or a plug-in's JavaScript.
+    struct RecordFile {
+        QString role;
+        QString member;
+        QString source;
+    };
+    template<class T> static QList<RecordFile> recordFiles(const T &record);
+
     void collectDependencies(int type, int id);
-    template<class T>
-    bool exportList(ZipSupport &zip, int type, QStringList *lists, QString *digests, QSet<QString> *folders);
+    template<class T> void exportList(int type, QStringList *lists, QList<ImportExportJob::Member> *members,
+                                      QSet<QString> *folders) const;
     template<class T> bool previewList(const QJsonObject &assets, int type);
     template<class T> const T *findEqual(const T &item) const;
-    template<class T> bool importKind(int type);
+    template<class T> bool sameFiles(const T &archived, const T &candidate) const;
+    template<class T> bool importKind(int type, const ImportExportJob &job);
+    template<class T> bool addRecordFiles(T &record, int newId, const QList<RecordFile> &files,
+                                          const ImportExportJob &job);
     template<class T> int prepareImportFolder(int type);
     void collectOperationKey(int id);
     QString exportOperationKeys() const;
     bool previewOperationKeys(const QJsonObject &assets);
     void importOperationKeys();
     void collectParticleImage(int id);
-    bool exportParticleImages(ZipSupport &zip, QStringList *lists, QString *digests, QSet<QString> *folders);
+    void exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members, QSet<QString> *folders) const;
     bool previewParticleImages(const QJsonObject &assets);
-    bool importParticleImages();
+    bool importParticleImages(const ImportExportJob &job);
     void collectFontName(const QString &fontName);
-    bool exportFontFiles(ZipSupport &zip, QStringList *lists, QString *digests);
+    bool exportFontFiles(QStringList *lists, QList<ImportExportJob::Member> *members) const;
+    QString exportPluginInfos() const;
     bool previewFontFiles(const QJsonObject &assets, const QStringList &members);
-    bool importFontFiles();
+    bool previewPluginInfos(const QJsonObject &assets);
+    bool importFontFiles(const ImportExportJob &job);
+    QStringList projectFilesToHash() const;
+    QStringList importMembers() const;
+    QString temporaryFolder();
     void removeCreatedFiles();
     void remapNewRecords();
+    // Moves the cells painted with each tileset of the list before to the tileset's id now.
+    static void moveTiles(SceneData &scene, const QList<int> &before);
     static bool checkMemberNames(const QStringList &names);
 
     ProjectData &mProject;
@@ -127,8 +167,11 @@ private:
     // Each archive font name and the member holding its file; the project's name for it.
     QHash<QString, QString> mFontMembers;
     QHash<QString, QString> mFontNameMap;
-    // Files the running import wrote into the project folder, taken away when it fails.
+    // What the archive's plug-ins declare, by archive id, for their commands' parameters.
+    QHash<int, PluginData::PluginInfo> mPluginInfos;
+    // Files and folders the running import wrote, taken away when it fails.
     QStringList mCreatedFiles;
+    QStringList mCreatedFolders;
     QHash<int, QList<int>> mImported;
 };
 

@@ -34,14 +34,10 @@ QString placeWord(const char *text)
     return QCoreApplication::translate("ReferrerListModel", text);
 }
 
-// A walk over every stored field writes the list alone; an exchange lets the scene clear the
-// cells of a tileset that leaves it, as its setter does.
-bool setTilesetIds(SceneData &scene, const QList<int> &ids, const Visit &visit)
+// The walks write the list alone: the cells painted with a tileset are the caller's to follow
+// (an import moves them to the tileset's new id at once, as one id may take another's place).
+bool setTilesetIds(SceneData &scene, const QList<int> &ids)
 {
-    if (!visit.everyStored()) {
-        scene.setTilesetIdList(ids);
-        return true;
-    }
     QVariantList values;
     for (int id : ids)
         values.append(id);
@@ -87,13 +83,10 @@ IdFieldRef parameterValue(const std::function<QString()> &text, const std::funct
 }
 
 // The values of the id parameters that the definitions (a JSON array text) declare, each
-// met as the kind of its type. Read only through every stored field: an exchange carries no
-// plug-in parameters.
+// met as the kind of its type. An exchange passes portals, which never travel.
 void pluginParameters(const QString &definitions, const std::function<QString()> &text,
                       const std::function<bool(const QString &)> &write, const Visit &visit)
 {
-    if (!visit.everyStored())
-        return;
     for (const QJsonValue &definition : QJsonDocument::fromJson(definitions.toUtf8()).array()) {
         const QJsonObject parameter = definition.toObject();
         if (!parameter.contains("type") || !parameter.contains("id"))
@@ -101,38 +94,50 @@ void pluginParameters(const QString &definitions, const std::function<QString()>
         const int type = PluginParameterListModel::getType(parameter.value("type").toString());
         if (type < kFirstIdParameterType || type >= kFirstIdParameterType + int(std::size(kParameterKinds)))
             continue;
+        const int kind = kParameterKinds[type - kFirstIdParameterType];
+        if (!visit.everyStored() && kind == ProjectData::DataTypeTransitionPortal)
+            continue;
         const IdFieldRef field = parameterValue(text, write, parameter.value("id").toInt());
-        if (field.value().isValid())
-            visit(kParameterKinds[type - kFirstIdParameterType], field);
+        if (field.value().isValid() && (visit.everyStored() || field.value().toInt() >= 0))
+            visit.parameter(kind, field);
     }
 }
 
-// The definitions of a plug-in command's or condition's parameters; empty for a kind whose
-// plug-in is missing or switched off.
-QString pluginDefinitions(int kind, bool command)
+// The definitions of a plug-in command's or condition's parameters in the open project; empty
+// for a plug-in that is missing or switched off.
+QString projectPluginDefinitions(int pluginId, int index, bool command)
 {
     ProjectData *project = ProjectData::instance();
-    const int first = ObjCommandPayload::kFirstPluginType;
-    const PluginData *plugin = project && kind >= first
-            ? project->collection<PluginData>().getData((kind - first) / ObjCommandPayload::kPluginCommandRange)
-            : nullptr;
-    if (!plugin || !plugin->enabled)
-        return QString();
-    const int index = (kind - first) % ObjCommandPayload::kPluginCommandRange;
-    const PluginData::Entry *entry = command ? plugin->findPluginActionCommandByIndex(index)
-                                             : plugin->findPluginLinkConditionByIndex(index);
-    if (!entry)
-        return QString();
-    const QJsonValue parameters = QJsonDocument::fromJson(entry->json.toUtf8()).object().value("parameter");
-    return QString::fromUtf8(QJsonDocument(parameters.toArray()).toJson(QJsonDocument::Compact));
+    const PluginData *plugin = project ? project->collection<PluginData>().getData(pluginId) : nullptr;
+    return plugin && plugin->enabled ? pluginEntryParameters(plugin->pluginInfo(), index, command) : QString();
 }
 
-template<class R>
-void pluginPayload(R &payload, int kind, bool command, const Visit &visit)
+// A plug-in command or condition (owner's typeKey of 1000 or more names plug-in and entry):
+// an exchange meets the plug-in as the id inside the type, then the id parameters. The
+// declarations are read first, while the type still names the plug-in they belong to.
+template<class O, class R>
+void pluginPayload(O &owner, const char *typeKey, R &payload, bool command, const Visit &visit)
 {
-    if (!visit.everyStored() || kind < ObjCommandPayload::kFirstPluginType)
+    const int first = ObjCommandPayload::kFirstPluginType;
+    const int range = ObjCommandPayload::kPluginCommandRange;
+    const int kind = owner.field(typeKey).toInt();
+    if (kind < first)
         return;
-    pluginParameters(pluginDefinitions(kind, command), [&payload] { return payload.field("valueJson").toString(); },
+    const int pluginId = (kind - first) / range;
+    const int index = (kind - first) % range;
+    const auto &provider = visit.pluginDefinitions();
+    const QString definitions = provider ? provider(pluginId, index, command)
+                                         : projectPluginDefinitions(pluginId, index, command);
+    if (!visit.everyStored()) {
+        visit(ProjectData::DataTypePlugin, IdFieldRef([pluginId] { return QVariant(pluginId); },
+                                                      [&owner, typeKey, index](const QVariant &id) {
+                                                          // Without a plug-in the kind stays as it was
+                                                          // rather than turn into a built-in one.
+                                                          return id.toInt() >= 0
+                                                                  && owner.setField(typeKey, first + id.toInt() * range + index);
+                                                      }));
+    }
+    pluginParameters(definitions, [&payload] { return payload.field("valueJson").toString(); },
                      [&payload](const QString &text) { return payload.setField("valueJson", text); }, visit);
 }
 
@@ -232,7 +237,7 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
         if (!payload)
             continue;
         const int type = condition.field("type").toInt();
-        pluginPayload(*payload, type, false, visit);
+        pluginPayload(condition, "type", *payload, false, visit);
         if ((type >= 4 && type <= 11) || type == 25) {
             objectChoice(*payload, "objectType", "objectId", visit);
         } else if (type == 12 || type == 13 || type == 20 || type == 22) {
@@ -394,6 +399,17 @@ void objectActions(QList<TransitionObjectAction> &actions, const Visit &visit)
 
 } // namespace
 
+QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, bool command)
+{
+    for (const PluginData::Entry &entry : command ? info.actionCommand : info.linkCondition) {
+        if (entry.index != index)
+            continue;
+        const QJsonValue parameters = QJsonDocument::fromJson(entry.json.toUtf8()).object().value("parameter");
+        return QString::fromUtf8(QJsonDocument(parameters.toArray()).toJson(QJsonDocument::Compact));
+    }
+    return QString();
+}
+
 void walkRecord(int dataType, QObject *record, const Visit &visit)
 {
     switch (dataType) {
@@ -403,6 +419,7 @@ void walkRecord(int dataType, QObject *record, const Visit &visit)
     case ProjectData::DataTypeAnimation: walkAnimation(*static_cast<AnimationData *>(record), visit); break;
     case ProjectData::DataTypeText: walkText(*static_cast<TextData *>(record), visit); break;
     case ProjectData::DataTypeFont: walkFont(*static_cast<FontData *>(record), visit); break;
+    case ProjectData::DataTypePlugin: walkPlugin(*static_cast<PluginData *>(record), visit); break;
     default: break;
     }
 }
@@ -414,10 +431,10 @@ void walkScene(SceneData &scene, const Visit &visit)
         if (!visit.everyStored() && tilesets[i] < 0)
             continue;
         visit(ProjectData::DataTypeTileset, IdFieldRef([&scene, i] { return scene.tilesetIdList().value(i); },
-                                                       [&scene, i, &visit](const QVariant &value) {
+                                                       [&scene, i](const QVariant &value) {
                                                            QList<int> ids = scene.tilesetIdList();
                                                            ids[i] = value.toInt();
-                                                           return setTilesetIds(scene, ids, visit);
+                                                           return setTilesetIds(scene, ids);
                                                        }));
     }
     // The walks write in place: an undoable change is the caller's edit command.
@@ -606,7 +623,7 @@ void walkCommand(ObjCommand &command, const Visit &visit)
     if (!payload)
         return;
     ObjCommandPayload &p = *payload;
-    pluginPayload(p, command.commandType(), true, visit);
+    pluginPayload(command, "commandType", p, true, visit);
     const bool all = visit.everyStored();
     const auto is = [&p, all](const char *key, int value) { return all || p.field(key).toInt() == value; };
     const auto targetObject = [&] {
@@ -762,7 +779,7 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit)
 
 void walkPlugin(PluginData &plugin, const Visit &visit)
 {
-    if (plugin.enabled)
+    if (plugin.enabled || !visit.everyStored())
         pluginParameters(plugin.getPluginParameter(), [&plugin] { return plugin.paramValueJson; },
                          [&plugin](const QString &text) {
                              plugin.paramValueJson = text;

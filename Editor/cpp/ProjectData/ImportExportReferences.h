@@ -2,6 +2,7 @@
 #define IMPORTEXPORTREFERENCES_H
 
 #include "IdFieldRef.h"
+#include "PluginData.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -13,7 +14,6 @@ class AnimationData;
 class FontData;
 class ObjCommand;
 class ObjectData;
-class PluginData;
 class QObject;
 class SceneData;
 class ScenePartData;
@@ -28,7 +28,9 @@ class TransitionPortalData;
 // item aligns them with a project item's: one walk serves all three, so that they never
 // disagree about what a record refers to. Only fields that name an item are met: ids of none
 // (negative), built-in switches and variables (below 1000) and the acting object are passed;
-// operation keys are met whatever their id, as only the archive knows which it carries.
+// operation keys are met whatever their id, as only the archive knows which it carries. A
+// plug-in command or condition meets its plug-in (the id inside its type) before the id
+// parameters its entry declares.
 namespace ImportExportReferences {
 
 // The kind met for operation keys, which have no data type of their own.
@@ -58,11 +60,32 @@ public:
         return visit;
     }
 
+    // Every stored id field that a plug-in parameter holds, and no other.
+    static Visit pluginParametersOnly(Function function)
+    {
+        Visit visit = everyStoredField(std::move(function));
+        visit.mParametersOnly = true;
+        return visit;
+    }
+
     void operator()(int dataType, const IdFieldRef &id) const
     {
-        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace, mJump));
+        if (!mParametersOnly)
+            meet(dataType, id);
     }
+    // A field that a plug-in parameter holds.
+    void parameter(int dataType, const IdFieldRef &id) const { meet(dataType, id); }
     bool everyStored() const { return mStored; }
+    // The parameter declarations (a JSON array text) of entry index of a plug-in's action
+    // commands or link conditions; by default those of the project's enabled plug-in.
+    using PluginDefinitions = std::function<QString(int pluginId, int index, bool command)>;
+    Visit withPluginDefinitions(PluginDefinitions definitions) const
+    {
+        Visit visit = *this;
+        visit.mDefinitions = std::move(definitions);
+        return visit;
+    }
+    const PluginDefinitions &pluginDefinitions() const { return mDefinitions; }
     // The object whose records the walk is in, for the acting object (-2) of its records.
     int self() const { return mSelf; }
     Visit inObject(int objectId) const
@@ -83,15 +106,22 @@ public:
     }
 
 private:
+    void meet(int dataType, const IdFieldRef &id) const
+    {
+        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace, mJump));
+    }
+
     Function mFunction;
+    PluginDefinitions mDefinitions;
     bool mStored = false;
+    bool mParametersOnly = false;
     int mSelf = -1;
     QStringList mPlace;
     QVariantMap mJump;
 };
 
-// The record of a data type (a scene, tileset, object, animation, text or font); other
-// kinds refer to nothing.
+// The record of a data type (a scene, tileset, object, animation, text, font or plug-in);
+// other kinds refer to nothing.
 void walkRecord(int dataType, QObject *record, const Visit &visit);
 
 void walkScene(SceneData &scene, const Visit &visit);
@@ -105,7 +135,12 @@ void walkScenePart(ScenePartData &part, const Visit &visit);
 // The screen flow's links and the portals, which an exchange never carries.
 void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit);
 void walkPortal(TransitionPortalData &portal, const Visit &visit);
-// The values of an enabled plug-in's own id parameters (only over every stored field).
+// The parameter declarations (a JSON array text) of the action command or link condition of
+// that index in a plug-in's info; empty when it has none.
+QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, bool command);
+
+// The values of an enabled plug-in's own id parameters; an exchange meets them whether the
+// plug-in is enabled or not.
 void walkPlugin(PluginData &plugin, const Visit &visit);
 
 } // namespace ImportExportReferences

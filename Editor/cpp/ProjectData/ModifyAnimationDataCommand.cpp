@@ -261,6 +261,13 @@ void ModifyAnimationDataCommand::exchange(QList<T> *list, const Step &step)
         list->move(dst, src);
 }
 
+void ModifyAnimationDataCommand::removeFrameIconFile(const AnimationData *animation, const Step &step, const AnimFrame &frame)
+{
+    const bool effect = animation->type == AnimationData::Effect;
+    AnimationData::removeIconFile(animation->id, effect ? -1 : step.id("motionId"), effect ? -1 : step.id("directionId"),
+                                  frame.id());
+}
+
 bool ModifyAnimationDataCommand::operation(AnimationData *animation, const Step &step)
 {
     static const QStringList operations = {
@@ -298,15 +305,23 @@ bool ModifyAnimationDataCommand::operation(AnimationData *animation, const Step 
     }
     else if (target == "deleteDirection") remove(directions, step.id("directionIndex"), step);
     else if (target == "exchangeDirections") exchange(directions, step);
-    else if (target == "addFrame") add(frames, -1, step);
-    else if (target == "insertFrame") add(frames, step.id("frameIndex"), step);
+    else if (target == "addFrame" || target == "insertFrame") {
+        const int at = target == "addFrame" ? -1 : step.id("frameIndex");
+        add(frames, at, step);
+        // A new frame may take the id of a deleted one: never show that one's cached picture.
+        if (step.redo && frames && mKept && !frames->isEmpty())
+            removeFrameIconFile(animation, step, frames->at(at < 0 ? frames->size() - 1 : qMin(at, frames->size() - 1)));
+    }
     else if (target == "deleteFrame") remove(frames, step.id("frameIndex"), step);
     else if (target == "clearFrameList") {
         clear(frames, step);
         animation->icon = QImage();
         animation->image = QImage();
-        for (int i = 0; frames && i < frames->size(); i++)
+        AnimationData::removeIconFile(animation->id, -1, -1, -1);
+        for (int i = 0; frames && i < frames->size(); i++) {
             (*frames)[i].icon = QImage();
+            removeFrameIconFile(animation, step, frames->at(i));
+        }
     }
     else if (target == "exchangeFrames") exchange(frames, step);
     else if (target == "addTimelineInfo") add(timelines, -1, step);
@@ -340,6 +355,7 @@ bool ModifyAnimationDataCommand::operation(AnimationData *animation, const Step 
     else if (target == "clearAnimationIcon") {
         animation->icon = QImage();
         animation->image = QImage();
+        AnimationData::removeIconFile(animation->id, -1, -1, -1);
     }
     else if (target == "changeType") changeType(animation, step);
     return true;

@@ -11,6 +11,7 @@
 
 class AnimationData;
 class AnimDirection;
+class AnimFrame;
 
 // The one undoable edit of an animation. The target names an operation (add, insert, delete,
 // exchange, set or clear records, change the type) or a field, and the ids and positions that
@@ -48,6 +49,7 @@ private:
     bool field(AnimationData *animation, const Step &step);
     bool directionField(AnimationData *animation, AnimDirection *direction, const Step &step);
     void changeType(AnimationData *animation, const Step &step);
+    static void removeFrameIconFile(const AnimationData *animation, const Step &step, const AnimFrame &frame);
 
     template<class T>
     void add(QList<T> *list, int index, const Step &step);

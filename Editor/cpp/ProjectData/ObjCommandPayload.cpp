@@ -26,7 +26,10 @@ const char *const kMemberKeys[ObjCommandPayload::kKindCount] = {
 };
 
 // Kinds whose payload is no record of its own fields.
-enum SpecialType { kDisappear = 10, kDisable = 12, kObjectFilterEffect = 17, kSwitchVariableReset = 32, kSceneTerminate = 35 };
+enum SpecialType {
+    kDisappear = 10, kDisable = 12, kObjectFilterEffect = 17, kSceneEffect = 19, kSwitchVariableReset = 32,
+    kSceneTerminate = 35
+};
 
 bool isEmptyType(int type)
 {
@@ -76,12 +79,12 @@ Fields color()
 Fields showKind(const char *idKey)
 {
     return Fields { integer(idKey, -1) } + placement("positionType")
-            + Fields { integer("duration300", 0), boolean("durationUnlimited") };
+            + Fields { integer("duration300", 0).whenNew(300), boolean("durationUnlimited") };
 }
 
 Fields removeKind(const char *idKey)
 {
-    return { integer(idKey, -1), integer("targettingType", 5), integer("targetObjectType", -1),
+    return { integer(idKey, -1).whenNew(-2), integer("targettingType", 5), integer("targetObjectType", -1).whenNew(0),
              integer("targetObjectId", -1).unusedWhen(targetNotOne) };
 }
 
@@ -105,14 +108,15 @@ QString writeSceneFilter(const ObjCommandPayload &record, bool excludeUnused)
 Fields typeFields(int type)
 {
     switch (type) {
-    case 0: return { integer("moveType", 2), boolean("horizontalMoveStartRight"), integer("horizontalMoveDuration300", 3),
-                     boolean("horizontalInfinite"), boolean("verticalMoveStartDown"), integer("verticalMoveDuration300", 3),
-                     boolean("verticalInfinite"), integer("randomMoveDuration300", 3), integer("randomMoveStop300", 3),
-                     boolean("nearPlayerLockedPlayerPrior"), boolean("apartNearPlayerLockedPlayerPrior"),
-                     boolean("fallFromStep"), boolean("ignoreOtherObjectWallArea"), boolean("ignoreWall") };
+    case 0: return { integer("moveType", 2), boolean("horizontalMoveStartRight"),
+                     integer("horizontalMoveDuration300", 3).whenNew(300), boolean("horizontalInfinite"),
+                     boolean("verticalMoveStartDown"), integer("verticalMoveDuration300", 3).whenNew(300),
+                     boolean("verticalInfinite"), integer("randomMoveDuration300", 3).whenNew(300),
+                     integer("randomMoveStop300", 3).whenNew(300), boolean("nearPlayerLockedPlayerPrior"),
+                     boolean("apartNearPlayerLockedPlayerPrior"), boolean("fallFromStep").whenNew(true), boolean("ignoreOtherObjectWallArea"), boolean("ignoreWall") };
     case 1: return { boolean("lockTouchedObject"), boolean("lockViewportLightObject"), boolean("lockObjectOnScreen"),
                      integer("objectTypeByType", 0), integer("objectType", 0),
-                     integer("objectId", -1).unusedWhen(objectTypeNotOne), integer("useType", 0),
+                     integer("objectId", -1).unusedWhen(objectTypeNotOne), integer("useType", 0).whenNew(2),
                      integer("switchId", -1).unusedWhen(useTypeNotSwitch), integer("switchCondition", 0),
                      integer("variableId", -1).unusedWhen(useTypeNotVariable), integer("compareVariableOperator", 2),
                      integer("compareValueType", 0), real("compareValue", 0.0),
@@ -120,44 +124,48 @@ Fields typeFields(int type)
                      integer("compareVariableQualifierId", -1).opt().unusedWhen(lockCompareUnused),
                      integer("compareVariableId", -1).unusedWhen(lockCompareUnused) };
     case 2: return Fields { integer("objectId", -1) } + placement("createPosition")
-                + Fields { real("probability", 0.0), boolean("childObject"), boolean("useRotation"),
+                + Fields { real("probability", 0.0).whenNew(100.0), boolean("childObject"), boolean("useRotation"),
                            boolean("lowerPriority"), boolean("gridMagnet") };
     case 3: return { integer("objectId", -1), integer("createPosition", 0), boolean("takeOverVariables", true),
                      boolean("takeOverSwitches", true), boolean("useConnect"), integer("connectId", -1),
-                     integer("adjustX", 0), integer("adjustY", 0), real("probability", 0.0) };
-    case 4: return { integer("moveType", 0), real("angle", 270.0), integer("moveDistance", 5), integer("posX", 0),
+                     integer("adjustX", 0), integer("adjustY", 0), real("probability", 0.0).whenNew(100.0) };
+    case 4: return { integer("moveType", 0), real("angle", 270.0).whenNew(0.0), integer("moveDistance", 5).whenNew(128),
+                     integer("posX", 0),
                      integer("posY", 0), integer("centerObjectId", -1).unusedWhen(moveNotToObject),
                      integer("centerQualifierId", -1).opt().unusedWhen(moveNotToObject), integer("centerAdjustX", 0),
                      integer("centerAdjustY", 0), boolean("useObjectParameter", true), real("changeMoveSpeed", 100.0),
-                     integer("moveDuration300", 0), integer("targettingType", 0), integer("targetObjectType", 0),
+                     integer("moveDuration300", 0).whenNew(300), integer("targettingType", 0), integer("targetObjectType", 0),
                      integer("targetObjectId", -1).unusedWhen(targetNotOne), integer("targetQualifierId", -1).opt(),
-                     boolean("playerObject"), boolean("enemyObject"), boolean("fitDispDirToMoveDir"),
-                     boolean("dispWhileMoving"), boolean("stopActionWhileMoving"), boolean("stopAnimWhileMoving"),
+                     boolean("playerObject").whenNew(true), boolean("enemyObject").whenNew(true),
+                     boolean("fitDispDirToMoveDir"), boolean("dispWhileMoving").whenNew(true), boolean("stopActionWhileMoving"), boolean("stopAnimWhileMoving"),
                      boolean("finalGridMagnet"), boolean("useInertia") };
     case 5: return { boolean("effectRangeBaseConnect").opt(), integer("effectRangeBaseConnectId", -1).opt(),
-                     integer("directionType", 0), real("angle", 270.0), integer("connectId", -1),
-                     boolean("rectangle", true), integer("rectangleDistance", 0), integer("rectangleHeight", 0).opt(),
-                     integer("circleDistance", 0), integer("arcAngle", 0), integer("effectDirectionType", 0).opt(),
+                     integer("directionType", 0), real("angle", 270.0).whenNew(0.0), integer("connectId", -1),
+                     boolean("rectangle", true), integer("rectangleDistance", 0).whenNew(64),
+                     integer("rectangleHeight", 0).opt().whenNew(64), integer("circleDistance", 0).whenNew(64),
+                     integer("arcAngle", 0).whenNew(360), integer("effectDirectionType", 0).opt(),
                      Table::fixed("effectDirection", 0.0).opt(), integer("effectValue", 100),
                      boolean("distanceEffect"), real("nearValue", 100.0), real("farValue", 100.0),
                      boolean("oneTimeEffect"), integer("targettingType", 0), integer("targetObjectType", 0),
                      integer("targetObjectId", -1).unusedWhen(targetNotOne),
-                     integer("targetQualifierId", -1).opt().unusedWhen(targetNotOne), boolean("playerObject"),
-                     boolean("enemyObject") };
+                     integer("targetQualifierId", -1).opt().unusedWhen(targetNotOne),
+                     boolean("playerObject").whenNew(true), boolean("enemyObject").whenNew(true) };
     case 7: return { integer("layerIndex", -1) };
     case 8: return { real("attackChange", 100.0), boolean("playerAttackArea"), boolean("enemyAttackArea"),
-                     boolean("tileAttackArea"), integer("attributeType", 0), integer("attributePresetId", -1),
+                     boolean("tileAttackArea"), integer("attributeType", 0), integer("attributePresetId", -1).whenNew(1),
                      integer("attributeValue", 0) };
     case 9: return { integer("bulletId", -1), integer("connectId", -1) };
     case 11: case 13: return { integer("objectId", -1).opt() };
-    case 18: return { integer("removeBit", 0), integer("duration300", 0) };
+    case 18: return { integer("removeBit", 0), integer("duration300", 0).whenNew(300) };
     case 19: return { integer("layerIndex", -1), Table::custom("filterEffect", readSceneFilter, writeSceneFilter) };
-    case 20: return { integer("layerIndex", -1), integer("removeBit", 0), integer("duration300", 0) };
-    case 21: return { real("gravity", 100.0), real("direction", 180.0), integer("duration300", 0),
+    case 20: return { integer("layerIndex", -1), integer("removeBit", 0), integer("duration300", 0).whenNew(300) };
+    case 21: return { real("gravity", 100.0), real("direction", 180.0), integer("duration300", 0).whenNew(300),
                       boolean("durationUnlimited") };
-    case 23: return { integer("type", 1), boolean("rotationFlag"), real("rotation", 270.0), boolean("absoluteRotation"),
-                      boolean("flipX"), boolean("flipY"), integer("duration300", 0) };
-    case 24: return { real("xRate", 0.0), real("yRate", 0.0), integer("duration300", 0) };
+    case 23: return { integer("type", 1), boolean("rotationFlag"), real("rotation", 270.0).whenNew(0.0),
+                      boolean("absoluteRotation"), boolean("flipX"), boolean("flipY"),
+                      integer("duration300", 0).whenNew(300) };
+    case 24: return { real("xRate", 0.0).whenNew(1.0), real("yRate", 0.0).whenNew(1.0),
+                      integer("duration300", 0).whenNew(300) };
     case 25: return { integer("soundType", 0), integer("seId", -1).unusedWhen(soundNotSe), integer("voiceId", -1),
                       integer("bgmId", -1), boolean("loop").opt(), boolean("fadein").opt(),
                       integer("duration300", 300).opt(), integer("volume", 100).opt(), integer("pan", 0).opt(),
@@ -169,22 +177,22 @@ Fields typeFields(int type)
                              boolean("digitFlag").opt(), integer("digits", 0).opt(), boolean("zeroPadding").opt(),
                              boolean("comma").opt(), boolean("withoutDecimalPlaces").opt() }
                 + color()
-                + Fields { integer("windowType", 0), integer("templateId", -1),
+                + Fields { integer("windowType", 0), integer("templateId", -1).whenNew(0),
                            integer("imageId", -1).unusedWhen(windowNotImage), integer("windowTransparency", 0),
-                           integer("windowWidth", 0), integer("windowHeight", 0) }
+                           integer("windowWidth", 0).whenNew(256), integer("windowHeight", 0).whenNew(256) }
                 + placement("positionType")
                 + Fields { integer("topBottomMargin", 10), integer("leftRightMargin", 10), integer("horzAlign", 0),
-                           integer("vertAlign", 0), integer("duration300", 0), boolean("durationUnlimited"),
-                           boolean("actionChangeHide"), boolean("closeByKey"),
+                           integer("vertAlign", 0), integer("duration300", 0).whenNew(300),
+                           boolean("durationUnlimited"), boolean("actionChangeHide"), boolean("closeByKey"),
                            integer("keyId", -1).unusedWhen(noCloseKey), boolean("objectStop"), boolean("gameStop"),
-                           boolean("priorityMostFront", true) };
+                           boolean("priorityMostFront", true).whenNew(false) };
     case 27: return Fields { integer("textId", -1) } + color()
-                + Fields { integer("backgroundType", 0), integer("templateId", -1),
+                + Fields { integer("backgroundType", 0), integer("templateId", -1).whenNew(1),
                            integer("imageId", -1).unusedWhen(backgroundNotImage), integer("backgroundTransparency", 0),
-                           integer("backgroundWidth", 0), integer("backgroundHeight", 0) }
+                           integer("backgroundWidth", 0).whenNew(256), integer("backgroundHeight", 0).whenNew(256) }
                 + placement("positionType")
                 + Fields { integer("horzAlign", 0), integer("topBottomMargin", 10), integer("leftRightMargin", 10),
-                           real("scrollSpeed", 0.0), boolean("scrollUp", true), boolean("actionChangeHide"),
+                           real("scrollSpeed", 0.0).whenNew(1.0), boolean("scrollUp", true), boolean("actionChangeHide"),
                            boolean("speedUpByKey"), integer("keyId", -1).unusedWhen(noSpeedUpKey),
                            boolean("objectStop"), boolean("gameStop"), boolean("priorityMostFront") };
     case 28: return showKind("effectId");
@@ -192,15 +200,17 @@ Fields typeFields(int type)
     case 44: return removeKind("effectId");
     case 45: return removeKind("particleId");
     case 29: return { integer("movieId", -1), boolean("loop"), integer("volume", 100), boolean("defaultSize", true),
-                      integer("width", 0), integer("height", 0), integer("positionType", 0), boolean("useConnect"),
+                      integer("width", 0).whenNew(256), integer("height", 0).whenNew(256), integer("positionType", 0), boolean("useConnect"),
                       integer("connectId", -1), integer("vertAlign", 0), integer("horzAlign", 0), integer("adjustX", 0),
                       integer("adjustY", 0), boolean("stopObject"), boolean("stopGame"), boolean("fillBlack"),
-                      boolean("priority"), boolean("priorityMostFront") };
-    case 30: return { integer("imageId", -1), boolean("defaultSize", true), integer("width", 0), integer("height", 0),
+                      boolean("priority"), boolean("priorityMostFront").whenNew(true) };
+    case 30: return { integer("imageId", -1), boolean("defaultSize", true), integer("width", 0).whenNew(256),
+                      integer("height", 0).whenNew(256),
                       integer("positionType", 0), boolean("useConnect"), integer("connectId", -1),
                       integer("vertAlign", 0), integer("horzAlign", 0), integer("adjustX", 0), integer("adjustY", 0),
-                      integer("duration300", 0), boolean("durationUnlimited"), boolean("closeByOk"),
-                      boolean("stopObject"), boolean("stopGame"), boolean("priority"), boolean("priorityMostFront") };
+                      integer("duration300", 0).whenNew(300), boolean("durationUnlimited"), boolean("closeByOk"),
+                      boolean("stopObject"), boolean("stopGame"), boolean("priority"),
+                      boolean("priorityMostFront").whenNew(true) };
     case 31: return { boolean("swtch", true), integer("switchObjectId", -1).opt().unusedWhen(notSwitch),
                       integer("switchQualifierId", -1).opt().unusedWhen(notSwitch),
                       integer("switchId", -1).unusedWhen(notSwitch), integer("switchValue", 0),
@@ -211,17 +221,17 @@ Fields typeFields(int type)
                       integer("assignVariableObjectId", -1).unusedWhen(assignNotVariable),
                       integer("assignVariableQualifierId", -1).opt().unusedWhen(assignNotVariable),
                       integer("assignVariableId", -1).unusedWhen(assignNotVariable), integer("randomMin", 0),
-                      integer("randomMax", 0), Table::text("assignScript"), boolean("useCoffeeScript").opt(),
+                      integer("randomMax", 0).whenNew(100), Table::text("assignScript"), boolean("useCoffeeScript").opt(),
                       Table::text("javaScript").opt() };
-    case 33: return { real("gameSpeed", 100.0), integer("duration300", 0), boolean("durationUnlimited"),
+    case 33: return { real("gameSpeed", 100.0), integer("duration300", 0).whenNew(300), boolean("durationUnlimited"),
                       boolean("targetObject"), boolean("targetEffect"), boolean("targetTile"), boolean("targetMenu"),
                       integer("targettingType", 0), integer("targetObjectType", 0),
                       integer("targetObjectId", -1).unusedWhen(targetNotOne), integer("targetQualifierId", -1),
                       boolean("excludePlayerObject"), boolean("excludeEnemyObject") };
-    case 34: return { integer("duration300", 0), boolean("stopGame", true) };
-    case 38: return { real("direction", 270.0), integer("directionId", -1) };
+    case 34: return { integer("duration300", 0).whenNew(300), boolean("stopGame", true).whenNew(false) };
+    case 38: return { real("direction", 270.0), integer("directionId", -1).whenNew(-2) };
     case 39: return { integer("moveType", 0).truncating(), integer("turnType", 0).truncating(),
-                      integer("directionId", -1) };
+                      integer("directionId", -1).whenNew(-2) };
     case 40: return { integer("objectId", -1).truncating(), integer("qualifierId", -1).opt().older("scenePartId"),
                       integer("actionId", -1).truncating() };
     case 42: return { boolean("start", true), integer("timerVariableObjectId", -1),
@@ -245,6 +255,25 @@ Fields typeFields(int type)
         return { integer("customId", -1), { "valueJson", FieldType::Text, QStringLiteral("[]") } };
     default: return {};
     }
+}
+
+QString fieldTypeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::Int: return QStringLiteral("int");
+    case FieldType::Bool: return QStringLiteral("bool");
+    case FieldType::Text: return QStringLiteral("text");
+    default: return QStringLiteral("double");
+    }
+}
+
+// The members of a filter effect, each key after the path of the member holding it.
+QVariantList filterFieldList(const QString &path)
+{
+    QVariantList fields;
+    for (const auto &field : FilterEffect::fields().fields())
+        fields.append(QVariantMap { { "key", path + field.key }, { "type", fieldTypeName(field.type) } });
+    return fields;
 }
 
 QString capitalized(const QString &key)
@@ -334,6 +363,33 @@ ObjCommandPayload *ObjCommandPayload::fromJson(int kind, const JsonWrapper &json
         return nullptr;
     }
     return payload.release();
+}
+
+ObjCommandPayload ObjCommandPayload::newPayload(int kind)
+{
+    ObjCommandPayload payload(kind);
+    payload.mValues = kindTable(kind).newValues();
+    // A new scene effect starts from an empty filter, every setting read as 0.
+    if (typeOfKind(kind) == kSceneEffect)
+        readSceneFilter(payload, QJsonObject { { "filterEffect", QJsonObject() } });
+    return payload;
+}
+
+QVariantList ObjCommandPayload::fieldList(int kind)
+{
+    const int type = typeOfKind(kind);
+    if (type == kSwitchVariableReset)
+        return { QVariantMap { { "key", QString() }, { "type", "resetList" } } };
+    if (type == kObjectFilterEffect)
+        return filterFieldList(QString());
+    QVariantList fields;
+    for (const Table::Field &field : kindTable(kind).fields()) {
+        if (field.type == FieldType::Custom)
+            fields += filterFieldList(field.key + '.');
+        else if (field.type != FieldType::Legacy)
+            fields.append(QVariantMap { { "key", field.key }, { "type", fieldTypeName(field.type) } });
+    }
+    return fields;
 }
 
 QString ObjCommandPayload::toJson(const QString &indent, bool excludeUnused) const

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 // The settings of one action command kind (move, create an object, show a text, change a
 // switch, a plug-in's command ...), described by that kind's field table. A command holds one
@@ -45,6 +46,14 @@ public:
     static QString qmlName(int kind);
     // The kind's own reader; none, with a logged message, for a value it cannot read.
     static ObjCommandPayload *fromJson(int kind, const JsonWrapper &json);
+
+    // The payload a command the user adds starts with: the values its settings page gives.
+    static ObjCommandPayload newPayload(int kind);
+    // The kind's members as its settings page edits them, each {"key", "type"} with the type
+    // "int", "bool", "double" or "text"; a filter effect's members come under the path of the
+    // member holding it ("filterEffect.noise"), and the reset list is the one member "" of
+    // type "resetList".
+    static QVariantList fieldList(int kind);
 
     // The payload text at indent; excludeUnused writes the ids the settings do not use as -1.
     QString toJson(const QString &indent = QString(), bool excludeUnused = false) const;

@@ -119,7 +119,7 @@ bool PluginData::save()
         return true;
     QStringList sources = { filename };
     QStringList targets = { regular };
-    if (DataSupport::getSuffix(filename) == "coffee") {
+    if (isCoffeeScript(filename)) {
         sources.append(DataSupport::changeSuffix(filename, "js"));
         targets.append(DataSupport::changeSuffix(regular, "js"));
     }
@@ -162,7 +162,12 @@ QVariant PluginData::updatePlugin(const QString &srcPath, const QString &javaScr
 
 QString PluginData::scriptFilename() const
 {
-    return DataSupport::getSuffix(filename) == "coffee" ? DataSupport::changeSuffix(filename, "js") : filename;
+    return isCoffeeScript(filename) ? DataSupport::changeSuffix(filename, "js") : filename;
+}
+
+bool PluginData::isCoffeeScript(const QString &filename)
+{
+    return DataSupport::getSuffix(filename).compare("coffee", Qt::CaseInsensitive) == 0;
 }
 
 QVariant PluginData::getValue(const QString &property) const
@@ -240,6 +245,23 @@ PluginData::PluginInfo PluginData::parsePluginInfo(const QString &json)
     if (object.value("autoTile").isArray())
         info.autoTile = KeptJson::jsonText(object.value("autoTile"));
     return info;
+}
+
+QString PluginData::pluginInfoJson() const
+{
+    const auto entries = [](const QMap<int, Entry> &table) {
+        QMap<int, QString> byIndex;
+        for (const Entry &entry : table)
+            byIndex.insert(entry.index, entry.json);
+        return "[" + QStringList(byIndex.values()).join(',') + "]";
+    };
+    QStringList members { QString("\"name\":%1").arg(JsonWrapper::getJsonString(mInfo.name)),
+                          QString("\"parameter\":%1").arg(mInfo.parameter),
+                          QString("\"actionCommand\":%1").arg(entries(mInfo.actionCommand)),
+                          QString("\"linkCondition\":%1").arg(entries(mInfo.linkCondition)) };
+    if (!mInfo.autoTile.isEmpty())
+        members.append(QString("\"autoTile\":%1").arg(mInfo.autoTile));
+    return "{" + members.join(',') + "}";
 }
 
 void PluginData::setPluginInfo(const QString &json)

@@ -29,6 +29,8 @@ public:
     QString getPluginLinkJson() const;
     // The JavaScript the plug-in runs: its file, or for a CoffeeScript source the ".js" beside it.
     QString scriptFilename() const;
+    // Whether the file is a CoffeeScript source (".coffee" in any case).
+    static bool isCoffeeScript(const QString &filename);
     // Copies the script (and the JavaScript compiled from a CoffeeScript source) to its
     // regular name "plugins/<id>.<suffix>" in the project folder; false when a copy fails.
     bool save();
@@ -67,6 +69,8 @@ public:
     // The info the JSON text of setPluginInfo describes.
     static PluginInfo parsePluginInfo(const QString &json);
     const PluginInfo &pluginInfo() const { return mInfo; }
+    // The info as the JSON object setPluginInfo takes, entries in their plug-in's order.
+    QString pluginInfoJson() const;
     void restorePluginInfo(const PluginInfo &info) { mInfo = info; }
     QString getPluginParameter() const { return mInfo.parameter; }
     QString getPluginAutoTile() const { return mInfo.autoTile; }

@@ -49,22 +49,12 @@ void forEach(int recordType, const RecordVisit &visit)
         visit(recordType, id);
 }
 
-} // namespace
-
-void forEachRecord(const RecordVisit &visit)
-{
-    if (!ProjectData::instance())
-        return;
-    forEachKind([&](auto *kind, int type) { forEach<std::remove_pointer_t<decltype(kind)>>(type, visit); });
-    visit(kTransitionFlow, 0);
-}
-
-bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &function)
+// One record walked with the visit.
+bool walkWith(int recordType, int recordId, const ImportExportReferences::Visit &visit)
 {
     ProjectData *project = ProjectData::instance();
     if (!project)
         return false;
-    const ImportExportReferences::Visit visit = ImportExportReferences::Visit::everyStoredField(function);
     if (recordType == kTransitionFlow) {
         ImportExportReferences::walkTransitionFlow(project->transitionFlowData(), visit);
         return true;
@@ -84,6 +74,27 @@ bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visi
             ImportExportReferences::walkRecord(type, record, visit);
     });
     return found;
+}
+
+} // namespace
+
+void forEachRecord(const RecordVisit &visit)
+{
+    if (!ProjectData::instance())
+        return;
+    forEachKind([&](auto *kind, int type) { forEach<std::remove_pointer_t<decltype(kind)>>(type, visit); });
+    visit(kTransitionFlow, 0);
+}
+
+bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &function)
+{
+    return walkWith(recordType, recordId, ImportExportReferences::Visit::everyStoredField(function));
+}
+
+void forEachPluginParameter(const ImportExportReferences::Visit::Function &function)
+{
+    const ImportExportReferences::Visit visit = ImportExportReferences::Visit::pluginParametersOnly(function);
+    forEachRecord([&visit](int recordType, int recordId) { walkWith(recordType, recordId, visit); });
 }
 
 void forEachReference(int dataType, int owner, int id, const ReferenceVisit &visit)

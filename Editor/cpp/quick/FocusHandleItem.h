@@ -1,24 +1,215 @@
 #ifndef FOCUSHANDLEITEM_H
 #define FOCUSHANDLEITEM_H
 
-#include <QSize>
+#include "ItemInfo.h"
 
-// The selection and transform handles of the scene canvas. For now only the
-// class-wide camera settings that the Gui singleton forwards to;
-// the drawing item itself (a QuickItem) is built with the scene canvas.
-// The camera settings are read and written on the user-interface thread only.
-class FocusHandleItem
+#include <QList>
+#include <QPointF>
+#include <QQuickItem>
+#include <QSize>
+#include <QTimer>
+#include <QVariantList>
+
+class ScenePartData;
+
+// The selection and transform handles laid over a scene canvas: which parts (or portal areas)
+// are focused, what lies under the pointer, and the drags that move, resize and join them.
+// Pointer positions arrive in item pixels (dots times scaling). The item writes through the
+// project's setters and opens no undo transaction: its caller brackets each gesture. It draws
+// nothing itself; the page draws the frames it reports in focusFrames. Everything runs on the
+// user interface thread, so its signals never come from the render thread.
+class FocusHandleItem : public QQuickItem
 {
+    Q_OBJECT
+    Q_PROPERTY(int itemType READ itemType WRITE setItemType NOTIFY itemTypeChanged)
+    Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
+    Q_PROPERTY(int objectId READ objectId WRITE setObjectId NOTIFY objectIdChanged)
+    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
+    Q_PROPERTY(bool aligning READ aligning WRITE setAligning NOTIFY aligningChanged)
+    Q_PROPERTY(int limitedLayerIndex READ limitedLayerIndex WRITE setLimitedLayerIndex NOTIFY limitedLayerIndexChanged)
+    Q_PROPERTY(int limitedPortalId READ limitedPortalId WRITE setLimitedPortalId NOTIFY limitedPortalIdChanged)
+    Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(int focusId READ focusId WRITE setFocusId NOTIFY focusIdChanged)
+    Q_PROPERTY(int focusIdx READ focusIdx WRITE setFocusIdx NOTIFY focusIdxChanged)
+    Q_PROPERTY(QVariantList focusIdList READ focusIdVariant WRITE setFocusIdVariant NOTIFY focusIdListChanged)
+    Q_PROPERTY(int hoverFocusId READ hoverFocusId WRITE setHoverFocusId NOTIFY hoverFocusIdChanged)
+    Q_PROPERTY(int hoverFocusIdx READ hoverFocusIdx WRITE setHoverFocusIdx NOTIFY hoverFocusIdxChanged)
+    Q_PROPERTY(int pressedHandleId READ pressedHandleId NOTIFY geometryShown)
+    Q_PROPERTY(int flashCounter READ flashCounter NOTIFY flashCounterChanged)
+    // What the page draws: per focused thing {id, idx, corners: [x0, y0, ... x3, y3], handles:
+    // [x, y, ...]} in item pixels; the hover frame; the rubber band [x, y, width, height].
+    Q_PROPERTY(QVariantList focusFrames READ focusFrames NOTIFY geometryShown)
+    Q_PROPERTY(QVariantList hoverFrame READ hoverFrame NOTIFY geometryShown)
+    Q_PROPERTY(QVariantList bandRect READ bandRect NOTIFY geometryShown)
+
 public:
+    enum Mode { ModeRopeExtending = 0, ModeCrossMouse = 1, ModeCoursePointAppending = 2,
+                ModeBoundingSelecting = 3, ModeSpringLayouting = 4 };
+    Q_ENUM(Mode)
+    static constexpr int kHandleSize = 8;
+    static constexpr int kFlashTicks = 25;
+    static constexpr int kRopePointSpacing = 48;
+
+    explicit FocusHandleItem(QQuickItem *parent = nullptr);
+    ~FocusHandleItem() override;
+
+    int itemType() const { return mItemType; }
+    void setItemType(int type);
+    int sceneId() const { return mSceneId; }
+    void setSceneId(int id);
+    int objectId() const { return mObjectId; }
+    void setObjectId(int id);
+    double scaling() const { return mScaling; }
+    void setScaling(double scaling);
+    bool aligning() const { return mAligning; }
+    void setAligning(bool aligning);
+    int limitedLayerIndex() const { return mLimitedLayerIndex; }
+    void setLimitedLayerIndex(int index);
+    int limitedPortalId() const { return mLimitedPortalId; }
+    void setLimitedPortalId(int id);
+    int mode() const { return mMode; }
+    void setMode(int mode);
+    int focusId() const { return mFocusIdList.size() == 1 ? mFocusIdList[0] : -1; }
+    void setFocusId(int id);
+    int focusIdx() const { return mFocusIdxList.size() == 1 ? mFocusIdxList[0] : -1; }
+    void setFocusIdx(int idx);
+    QVariantList focusIdVariant() const;
+    Q_INVOKABLE void setFocusIdVariant(const QVariantList &ids);
+    int hoverFocusId() const { return mHoverFocusId; }
+    void setHoverFocusId(int id);
+    int hoverFocusIdx() const { return mHoverFocusIdx; }
+    void setHoverFocusIdx(int idx);
+    int pressedHandleId() const { return mPressedHandleId; }
+    int flashCounter() const { return mFlashCounter; }
+    QVariantList focusFrames() const;
+    QVariantList hoverFrame() const;
+    QVariantList bandRect() const;
+
+    Q_INVOKABLE QList<int> getFocusIdList() const { return mFocusIdList; }
+    Q_INVOKABLE void setFocusIdList(const QList<int> &ids);
+    Q_INVOKABLE QList<int> getFocusIdxList() const { return mFocusIdxList; }
+    Q_INVOKABLE void setFocusIdxList(const QList<int> &idxs);
+    Q_INVOKABLE void setFocusIdIdxList(const QList<int> &ids, const QList<int> &idxs);
+    Q_INVOKABLE void setFocusIdIdx(int id, int idx);
+    Q_INVOKABLE void setFocusFlash();
+    Q_INVOKABLE void setFocusHandle(int handle, int mouseX, int mouseY);
+    Q_INVOKABLE void setPhysicsDiskCreating();
+    // The things' data changed: the frames are read again.
+    Q_INVOKABLE void refresh();
+
+    // Pointer input; each answers whether the focus or the data changed.
+    Q_INVOKABLE bool onPressed(int mouseX, int mouseY, int modifiers);
+    Q_INVOKABLE bool onPositionChanged(int mouseX, int mouseY, int modifiers);
+    Q_INVOKABLE bool onReleased(int mouseX, int mouseY, int modifiers);
+    Q_INVOKABLE bool onHoverPositionChanged(int mouseX, int mouseY, int modifiers);
+    // Moves everything focused by whole dots (the arrow keys).
+    Q_INVOKABLE bool moveByDot(int moveX, int moveY);
+    // [minX, minY, maxX, maxY] of everything focused, in dots.
+    Q_INVOKABLE QList<int> getFocusRect() const;
+    Q_INVOKABLE QList<int> getSnappedXy(int mouseX, int mouseY, int modifiers) const;
+    Q_INVOKABLE int getHandle(int mouseX, int mouseY) const;
+    // The id under the point and its idx and kind: [id, idx, itemType], -1s for nothing.
+    Q_INVOKABLE QList<int> hitTest(int mouseX, int mouseY, int modifiers) const;
+
+    ItemInfo getItemInfo(int focusId, int focusIdx, int itemType) const;
+    // Writes the record back to the thing (id, idx) of kind itemType as dragged by handle.
+    void setItemInfo(int id, int idx, int itemType, const ItemInfo &info, int handle);
+    int getFocusId(int mouseX, int mouseY, int modifiers, int *idx, int *kind) const;
+    QList<int> getBoundingFocusIdList(int modifiers, QList<int> *idxList) const;
+    // The parts that hang on the part through pins and axes, the pins included.
+    QList<int> collectConnectedParts(int partId) const;
+    bool moveMultiple(int mouseX, int mouseY, int modifiers);
+
+    // Grid snapping: Shift inverts aligning.
+    bool snappingOn(int modifiers) const;
+    int snapToGridX(double x) const;
+    int snapToGridY(double y) const;
+    QPointF getGridSnapOffset(const QVector<QPointF> &points, int modifiers) const;
+    static int snapToGrid(double v, int pitch);
+
     // Whether resizing a camera part keeps the ratio of the camera size; false at start.
     static bool getKeepCameraSizeRatio();
     static void setKeepCameraSizeRatio(bool keep);
-
     // The screen size used for that ratio; 0 x 0 at start.
     static QSize getCameraSize();
     static void setCameraSize(const QSize &size);
 
+signals:
+    void itemTypeChanged();
+    void sceneIdChanged();
+    void objectIdChanged();
+    void scalingChanged();
+    void aligningChanged();
+    void limitedLayerIndexChanged();
+    void limitedPortalIdChanged();
+    void modeChanged();
+    // Either focus list changed (QQuickItem keeps focusChanged for the keyboard focus).
+    void selectionChanged();
+    void focusIdChanged();
+    void focusIdxChanged();
+    void focusIdListChanged();
+    void hoverFocusIdChanged();
+    void hoverFocusIdxChanged();
+    void flashCounterChanged();
+    // The frames, handles or rubber band to draw changed.
+    void geometryShown();
+
 private:
+    bool isScene() const { return mSceneId >= 0; }
+    int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
+    bool ownerExists() const;
+    ScenePartData *part(int partId) const;
+    bool isPart(int partId) const;
+    QVariant partValue(int partId, const QString &name) const;
+    void setPartValue(int partId, const QString &name, const QVariant &value);
+    QList<int> partIds() const;
+    QList<int> portalIds() const;
+    int partKind(int partId) const;
+    bool hitsPart(int partId, int kind, const QPointF &m) const;
+    bool partInBand(int partId, int kind, const QRectF &band) const;
+    bool layerAllowed(int partId, int kind, int modifiers) const;
+    QVector<QPointF> handlePoints(int id, int idx, int kind) const;
+    bool hasFrameHandles(int id, int kind) const;
+    void removeFocus(int id);
+    void startFlash();
+    void onFlashTimeout();
+    void emitFocusSignals(bool ids, bool idxs);
+    bool dragStep(int mouseX, int mouseY, int modifiers);
+    bool dragPoint(int id, int mouseX, int mouseY, int modifiers);
+    ItemInfo resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const;
+    void moveAll(const QPointF &d, const QPointF &whole);
+    void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
+    void extendRope(int mouseX, int mouseY);
+    void finishRope();
+
+    int mItemType = -1;
+    int mSceneId = -1;
+    int mObjectId = -1;
+    double mScaling = 1.0;
+    bool mAligning = false;
+    int mLimitedLayerIndex = -1;
+    int mLimitedPortalId = -1;
+    int mMode = -1;
+    QList<int> mFocusIdList;
+    QList<int> mFocusIdxList;
+    int mHoverFocusId = -1;
+    int mHoverFocusIdx = -1;
+    int mPressedHandleId = -1;
+    bool mHandlePressed = false;
+    QPointF mPressXy;
+    // What whole-dot moves have not yet moved, so slow drags still arrive.
+    QPointF mMoveRemainder;
+    int mBoundingStartX = -1;
+    int mBoundingStartY = -1;
+    int mBoundingEndX = -1;
+    int mBoundingEndY = -1;
+    QList<int> mBoundingBaseIdList;
+    QList<int> mBoundingBaseIdxList;
+    bool mPartCreating = false;
+    bool mPartCreatingMoved = true;
+    int mFlashCounter = -1;
+    QTimer mFlashTimer;
+
     static bool sKeepCameraSizeRatio;
     static QSize sCameraSize;
 };

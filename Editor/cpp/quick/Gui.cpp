@@ -1,6 +1,5 @@
 #include "Gui.h"
 
-#include "ProjectData.h"
 #include "quick/FocusHandleItem.h"
 
 #include <QDebug>
@@ -12,6 +11,7 @@ const char *const kSource = "cpp/quick/Gui";
 } // namespace
 
 Gui *Gui::sInstance = nullptr;
+QPointer<QObject> Gui::sApplicationMain;
 
 Gui::Gui(QQuickItem *parent)
     : QQuickItem(parent)
@@ -106,10 +106,14 @@ void Gui::setCameraSize(int width, int height)
     FocusHandleItem::setCameraSize(QSize(width, height));
 }
 
+void Gui::setApplicationMain(QObject *applicationMain)
+{
+    sApplicationMain = applicationMain;
+}
+
 int Gui::getLastRegion()
 {
-    QObject *applicationMain = ProjectData::getApplicationMain();
-    if (!applicationMain)
+    if (!sApplicationMain)
         return 0;
-    return applicationMain->property("lastRegion").toInt();
+    return sApplicationMain->property("lastRegion").toInt();
 }

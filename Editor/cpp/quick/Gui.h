@@ -2,6 +2,7 @@
 #define GUI_H
 
 #include <QHash>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSize>
 #include <QVariant>
@@ -218,8 +219,9 @@ public:
     Q_INVOKABLE void setCameraSize(const QSize &size);
     Q_INVOKABLE void setCameraSize(int width, int height);
 
-    // The int property "lastRegion" of the application window given to
-    // ProjectData::setApplicationMain; 0 when there is none.
+    // The editor's main window, handed over by ProjectData::setApplicationMain.
+    static void setApplicationMain(QObject *applicationMain);
+    // The int property "lastRegion" of that window; 0 when there is none.
     static int getLastRegion();
 
     // Gui::tr (source, disambiguation, count) is QObject::tr in the context "Gui",
@@ -234,6 +236,7 @@ private:
     static QWindow *windowFromVariant(const QVariant &window);
 
     static Gui *sInstance;
+    static QPointer<QObject> sApplicationMain;
 
     QHash<WId, ImeRecord> mImeRecords;
 };

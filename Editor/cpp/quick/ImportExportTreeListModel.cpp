@@ -2,14 +2,26 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ImportExport.h"
+#include "ProjectData/ImportExportJob.h"
 #include "ProjectData/ImportExportReferences.h"
+
+#include <QThread>
 
 ImportExportTreeListModel::ImportExportTreeListModel(QObject *parent)
     : QObject(parent)
 {
 }
 
-ImportExportTreeListModel::~ImportExportTreeListModel() = default;
+ImportExportTreeListModel::~ImportExportTreeListModel()
+{
+    // The job's thread reads the job and the project: it ends before they go.
+    if (mJob)
+        mJob->cancel();
+    if (mThread) {
+        mThread->wait();
+        delete mThread;
+    }
+}
 
 ImportExport *ImportExportTreeListModel::worker()
 {
@@ -27,7 +39,15 @@ void ImportExportTreeListModel::setErrorText(const QString &text)
     if (mErrorText == text)
         return;
     mErrorText = text;
-    emit errorTextChanged();
+    emit errorChanged();
+}
+
+void ImportExportTreeListModel::setProgress(qreal progress)
+{
+    if (qFuzzyCompare(mProgress + 1, progress + 1))
+        return;
+    mProgress = progress;
+    emit progressChanged();
 }
 
 QString ImportExportTreeListModel::title() const { return mWorker ? mWorker->title() : QString(); }
@@ -50,6 +70,8 @@ QVariantList ImportExportTreeListModel::getRowList() const
         { ProjectData::DataTypeVoice, QT_TR_NOOP("Voice") },
         { ProjectData::DataTypeVariable, QT_TR_NOOP("Variable") },
         { ProjectData::DataTypeSwitch, QT_TR_NOOP("Switch") },
+        { ProjectData::DataTypeAnimOnly, QT_TR_NOOP("Animation only") },
+        { ProjectData::DataTypePlugin, QT_TR_NOOP("Plugin") },
         { ImportExportReferences::kOperationKey, QT_TR_NOOP("Operation key") },
         { ImportExportReferences::kParticleImage, QT_TR_NOOP("Particle image") },
     };
@@ -108,31 +130,89 @@ QString ImportExportTreeListModel::getExportPath(const QString &chosen)
     return path;
 }
 
-bool ImportExportTreeListModel::exportAssets(const QString &path, const QString &title, const QString &author,
-                                             const QString &description)
+bool ImportExportTreeListModel::start(std::unique_ptr<ImportExportJob> job, const QString &error)
 {
-    QString error;
-    ImportExport *exchange = worker();
-    const bool done = exchange && exchange->exportAssets(path, title, author, description, &error);
-    setErrorText(done ? QString() : (error.isEmpty() ? tr("Failed to create a exported file.") : error));
-    return done;
+    if (!job) {
+        // Told anew even when the last failure read the same.
+        setErrorText(QString());
+        setErrorText(error);
+        return false;
+    }
+    // The job is in place before anything is told, so that a Cancel in answer reaches it.
+    mJob = std::move(job);
+    setErrorText(QString());
+    setProgress(0);
+    ImportExportJob *running = mJob.get();
+    ProjectData *project = ProjectData::instance();
+    running->progress = [this](int done, int total) {
+        QMetaObject::invokeMethod(this, [this, done, total] {
+            if (mJob)
+                setProgress(total > 0 ? qreal(done) / total : 1);
+        }, Qt::QueuedConnection);
+    };
+    mRan = false;
+    mThread = QThread::create([this, running, project] { mRan = running->run(*project); });
+    connect(mThread, &QThread::finished, this, &ImportExportTreeListModel::onJobEnded, Qt::QueuedConnection);
+    mThread->start(QThread::LowPriority);
+    emit busyChanged();
+    return true;
 }
 
-bool ImportExportTreeListModel::refreshForImport(const QString &path)
+void ImportExportTreeListModel::onJobEnded()
 {
-    QString error;
+    mThread->wait();
+    delete mThread;
+    mThread = nullptr;
+    std::unique_ptr<ImportExportJob> job = std::move(mJob);
+    emit busyChanged();
     ImportExport *exchange = worker();
-    const bool done = exchange && exchange->refreshForImport(path, &error);
-    setErrorText(done ? QString() : (error.isEmpty() ? tr("Failed to get the assets.") : error));
-    emit archiveChanged();
-    return done;
+    const bool ran = mRan && !job->cancelled();
+    QString error;
+    bool done = false;
+    switch (job->mode()) {
+    case ImportExportJob::Export: done = exchange && exchange->finishExport(*job, ran, &error); break;
+    case ImportExportJob::Preview:
+        done = exchange && exchange->finishPreview(*job, ran, &error);
+        emit archiveChanged();
+        break;
+    case ImportExportJob::Import: done = exchange && exchange->finishImport(*job, ran, &error); break;
+    }
+    // The user who cancelled knows; a failure is told before the end is.
+    setErrorText(done || job->cancelled() ? QString() : error);
+    if (done)
+        setProgress(1);
+    emit finished(job->mode(), done);
 }
 
-QList<int> ImportExportTreeListModel::importAssets()
+bool ImportExportTreeListModel::startExport(const QString &path, const QString &title, const QString &author,
+                                            const QString &description)
 {
-    QString error;
-    ImportExport *exchange = worker();
-    const bool done = exchange && exchange->importAssets(&error);
-    setErrorText(done ? QString() : (error.isEmpty() ? tr("Failed to import the exported file.") : error));
-    return done ? exchange->importedIds(mType) : QList<int>();
+    QString error = tr("Failed to create a exported file.");
+    ImportExport *exchange = mJob ? nullptr : worker();
+    return start(exchange ? exchange->prepareExport(path, title, author, description, &error) : nullptr, error);
+}
+
+bool ImportExportTreeListModel::startPreview(const QString &path)
+{
+    QString error = tr("Failed to get the assets.");
+    ImportExport *exchange = mJob ? nullptr : worker();
+    return start(exchange ? exchange->preparePreview(path, &error) : nullptr, error);
+}
+
+bool ImportExportTreeListModel::startImport()
+{
+    QString error = tr("Failed to import the exported file.");
+    ImportExport *exchange = mJob ? nullptr : worker();
+    return start(exchange ? exchange->prepareImport(&error) : nullptr, error);
+}
+
+void ImportExportTreeListModel::cancel()
+{
+    if (mJob)
+        mJob->cancel();
+}
+
+QList<int> ImportExportTreeListModel::importedIds() const
+{
+    return mWorker ? mWorker->importedIds(mType) : QList<int>();
 }

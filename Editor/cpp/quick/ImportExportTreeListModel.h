@@ -9,16 +9,25 @@
 #include <memory>
 
 class ImportExport;
+class ImportExportJob;
+class QThread;
 
 // What the export and import dialogs ask of asset exchange: the items an export writes or an
 // archive holds, as rows under their kinds, the archive written or read, and the error text
-// of a job that failed.
+// of a job that failed. Writing, reading and importing an archive run as jobs: the file work
+// on a thread of its own with its progress, every change to the project on the interface
+// thread when the job ends; a job can be cancelled until then, and then changes nothing.
 class ImportExportTreeListModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int type MEMBER mType NOTIFY typeChanged)
     Q_PROPERTY(QList<int> itemIdList MEMBER mItemIdList NOTIFY itemIdListChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    // The same, under the name the progress dialog watches.
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+    // The share of the running job done, 0 to 1.
+    Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString title READ title NOTIFY archiveChanged)
     Q_PROPERTY(QString author READ author NOTIFY archiveChanged)
     Q_PROPERTY(QString description READ description NOTIFY archiveChanged)
@@ -27,6 +36,8 @@ public:
     ~ImportExportTreeListModel() override;
 
     QString errorText() const { return mErrorText; }
+    qreal progress() const { return mProgress; }
+    bool busy() const { return bool(mJob); }
     QString title() const;
     QString author() const;
     QString description() const;
@@ -38,28 +49,45 @@ public:
     Q_INVOKABLE void refreshForExport();
     // The archive path that an export to the chosen path writes; empty when it cannot.
     Q_INVOKABLE QString getExportPath(const QString &chosen);
-    Q_INVOKABLE bool exportAssets(const QString &path, const QString &title, const QString &author,
-                                  const QString &description);
-    // Reads the archive and decides what an import would add; false with the error text.
-    Q_INVOKABLE bool refreshForImport(const QString &path);
+    // The jobs; each is false, with the error text, when it cannot start (another runs, or
+    // the input is refused), and otherwise ends with finished.
+    Q_INVOKABLE bool startExport(const QString &path, const QString &title, const QString &author,
+                                 const QString &description);
+    // Reads the archive and decides what an import would add.
+    Q_INVOKABLE bool startPreview(const QString &path);
     // One undo step "import" of what the last preview decided; a failed import leaves the
-    // project and its history as they were. The new ids of the items of the model's type.
-    Q_INVOKABLE QList<int> importAssets();
+    // project and its history as they were.
+    Q_INVOKABLE bool startImport();
+    // Stops the running job; it ends with finished(mode, false) and changes nothing.
+    Q_INVOKABLE void cancel();
+    // The new ids of the items of the model's type that the last import added.
+    Q_INVOKABLE QList<int> importedIds() const;
 
 signals:
     void typeChanged();
     void itemIdListChanged();
-    void errorTextChanged();
+    void errorChanged();
     void archiveChanged();
+    void progressChanged();
+    void busyChanged();
+    // mode 0 export, 1 preview, 2 import. A failure has set the error text before.
+    void finished(int mode, bool result);
 
 private:
     ImportExport *worker();
     void setErrorText(const QString &text);
+    void setProgress(qreal progress);
+    bool start(std::unique_ptr<ImportExportJob> job, const QString &error);
+    void onJobEnded();
 
     int mType = -1;
     QList<int> mItemIdList;
     QString mErrorText;
+    qreal mProgress = 0;
     std::unique_ptr<ImportExport> mWorker;
+    std::unique_ptr<ImportExportJob> mJob;
+    QThread *mThread = nullptr;
+    bool mRan = false;
 };
 
 #endif // IMPORTEXPORTTREELISTMODEL_H

@@ -94,6 +94,18 @@ QString ObjectActionCommandListModel::getQmlName(int commandType)
     return command.getQmlName();
 }
 
+QString ObjectActionCommandListModel::getNewJson(int commandType)
+{
+    const int kind = ObjCommandPayload::kindOfType(commandType);
+    return kind < 0 ? QString() : ObjCommandPayload::newPayload(kind).toJson();
+}
+
+QVariantList ObjectActionCommandListModel::getFieldList(int commandType)
+{
+    const int kind = ObjCommandPayload::kindOfType(commandType);
+    return kind < 0 ? QVariantList() : ObjCommandPayload::fieldList(kind);
+}
+
 int ObjectActionCommandListModel::motionId(ObjectData &object) const
 {
     if (mActionId < 0)

@@ -35,6 +35,10 @@ public:
 
     // The file name of the settings page of a command kind; empty for a kind without one.
     Q_INVOKABLE static QString getQmlName(int commandType);
+    // The payload text a new command of the kind starts with; empty for a kind without a page.
+    Q_INVOKABLE static QString getNewJson(int commandType);
+    // The payload members the kind's page edits (ObjCommandPayload::fieldList).
+    Q_INVOKABLE static QVariantList getFieldList(int commandType);
 
     // Rebuilds the rows, none selected.
     Q_INVOKABLE void refresh();

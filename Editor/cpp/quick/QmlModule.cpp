@@ -9,6 +9,14 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/AnimationEditor.h"
+#include "quick/AnimationMotionListModel.h"
+#include "quick/AnimationDirectionListModel.h"
+#include "quick/AnimationFrameListModel.h"
+#include "quick/AnimationAreaListModel.h"
+#include "quick/TimelineCellListItem.h"
+#include "quick/TimelineCellMultiSelectionItem.h"
+#include "quick/AnimParticleLayerListModel.h"
+#include "quick/AnimParticleItem.h"
 #include "quick/AnimationImageProvider.h"
 #include "quick/SceneImageProvider.h"
 #include "quick/SceneImageCapture.h"
@@ -51,6 +59,7 @@
 #include "quick/LayoutBgItem.h"
 #include "quick/GridItem.h"
 #include "quick/ScenePartItem.h"
+#include "quick/FocusHandleItem.h"
 #include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
@@ -105,6 +114,14 @@ void QmlModule::registerTypes()
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
+    qmlRegisterType<AnimationMotionListModel>(kUri, 1, 0, "AnimationMotionListModel");
+    qmlRegisterType<AnimationDirectionListModel>(kUri, 1, 0, "AnimationDirectionListModel");
+    qmlRegisterType<AnimationFrameListModel>(kUri, 1, 0, "AnimationFrameListModel");
+    qmlRegisterType<AnimationAreaListModel>(kUri, 1, 0, "AnimationAreaListModel");
+    qmlRegisterType<TimelineCellListItem>(kUri, 1, 0, "TimelineCellListItem");
+    qmlRegisterType<TimelineCellMultiSelectionItem>(kUri, 1, 0, "TimelineCellMultiSelectionItem");
+    qmlRegisterType<AnimParticleLayerListModel>(kUri, 1, 0, "AnimParticleLayerListModel");
+    qmlRegisterType<AnimParticleItem>(kUri, 1, 0, "AnimParticleItem");
     qmlRegisterType<AnimationFrameDataService>(kUri, 1, 0, "AnimationFrameDataService");
     qmlRegisterType<AnimationMotionDataService>(kUri, 1, 0, "AnimationMotionDataService");
     qmlRegisterType<ImageListModel>(kUri, 1, 0, "ImageListModel");
@@ -140,6 +157,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
     qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
     qmlRegisterType<ScenePartItem>(kUri, 1, 0, "ScenePartItem");
+    qmlRegisterType<FocusHandleItem>(kUri, 1, 0, "FocusHandleItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");

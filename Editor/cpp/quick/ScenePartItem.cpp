@@ -4,13 +4,16 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneImagePainter.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TreeItem.h"
+#include "ScenePartShapes.h"
 #include "TintedTextureCache.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 
 #include <QDebug>
+#include <cmath>
 #include <QSGImageNode>
 #include <QSGTransformNode>
 
@@ -93,6 +96,28 @@ QVector<ScenePartItem::Picture> ScenePartItem::startPointPictures(const QPointF 
              { letter, QTransform::fromTranslate(letterAt.x(), letterAt.y()) } };
 }
 
+int ScenePartItem::placedCoordinate(int v, int pitch, double scaling, bool aligning)
+{
+    if (!aligning || pitch <= 0)
+        return v;
+    // Floor, not truncation: clicks in the margin left of the scene go to the line left of them.
+    return static_cast<int>(pitch * std::floor((v / scaling + pitch / 2) / pitch) * scaling);
+}
+
+int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || !scene())
+        return -1;
+    const double s = scaling();
+    const QPointF at(placedCoordinate(x, project->getTileWidth(), s, mAligning) / s,
+                     placedCoordinate(y, project->getTileHeight(), s, mAligning) / s);
+    const int newId = ScenePartFactory(*project, true, mSceneId, mLayerIndex).create(at, itemType, id);
+    if (newId >= 0)
+        refresh();
+    return newId;
+}
+
 void ScenePartItem::refresh()
 {
     mPictures.clear();
@@ -101,8 +126,19 @@ void ScenePartItem::refresh()
     if (project && data) {
         const QImage marker(DataSupport::getIconPath("start_point.png"));
         for (const ScenePartData *part : data->scenePartList.items) {
-            if (!part || !part->visible || part->layerIndex != mLayerIndex || part->partType != Gui::PartTypeObject)
+            // Cameras and courses lie on no layer: the front-most layer shows them.
+            const int layer = part && part->layerIndex < 0 ? 0 : part ? part->layerIndex : -1;
+            if (!part || !part->visible || layer != mLayerIndex)
                 continue;
+            if (part->partType != Gui::PartTypeObject) {
+                Picture shape;
+                QPointF topLeft;
+                if (ScenePartShapes::draw(*scene(), *part, &shape.image, &topLeft)) {
+                    shape.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
+                    mPictures.append(shape);
+                }
+                continue;
+            }
             const SceneObjectData &instance = part->sceneObject;
             const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
             QPointF origin;

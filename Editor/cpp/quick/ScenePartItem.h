@@ -12,8 +12,10 @@ class SceneData;
 
 // The parts placed on one layer of a scene, drawn in scene dots and scaled by `scaling`: every
 // object instance with the image of its initial action, scaled and turned about its origin, and
-// every start point with its player character, its marker and its group letter. What to draw is
-// gathered on the user interface thread by refresh; the paint only turns it into nodes.
+// every start point with its player character, its marker and its group letter, and the physics
+// and other parts as their shapes (the front-most layer also shows the cameras and courses, which
+// lie on no layer). What to draw is gathered on the user interface thread by refresh; the paint
+// only turns it into nodes.
 class ScenePartItem : public ScaledQuickItem
 {
     Q_OBJECT
@@ -35,6 +37,16 @@ public:
     int layerIndex() const { return mLayerIndex; }
     void setLayerIndex(int index);
 
+    // Snaps the grid while placing parts.
+    Q_PROPERTY(bool aligning MEMBER mAligning NOTIFY aligningChanged)
+
+    // Places a new part where the user clicked (item pixels): itemType 1 an object (id its object,
+    // 99999999 a start point), 2 a physics part (id its type), 3 a camera, course, slope or loop
+    // (id its type). Its id, or -1 when nothing was placed.
+    Q_INVOKABLE int createScenePart(int x, int y, int itemType, int id);
+    // Where a click at x (item pixels) places a part: on the nearest grid line while aligning.
+    static int placedCoordinate(int v, int pitch, double scaling, bool aligning);
+
     // Gathers the layer's pictures again.
     Q_INVOKABLE void refresh();
     const QVector<Picture> &pictures() const { return mPictures; }
@@ -47,6 +59,7 @@ public:
 signals:
     void sceneIdChanged();
     void layerIndexChanged();
+    void aligningChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
@@ -56,6 +69,7 @@ private:
 
     int mSceneId = -1;
     int mLayerIndex = 0;
+    bool mAligning = false;
     QVector<Picture> mPictures;
     // Read by the render thread while the user interface thread waits.
     bool mRebuild = true;

@@ -4,6 +4,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/SceneOthersData.h"
 #include "ProjectData/ScenePartJoinMove.h"
 #include "ProjectData/ScenePhysicsUpkeep.h"
 
@@ -120,6 +121,11 @@ QVariant ScenePartPhysics::getScenePartSubDataValue(bool isScene, int id, int sc
 QString ScenePartPhysics::getPhysicsTypeName(int type) const
 {
     return PhysicsData::getTypeName(type);
+}
+
+QString ScenePartPhysics::getOthersTypeName(int type) const
+{
+    return SceneOthersData::getTypeName(type);
 }
 
 QList<int> ScenePartPhysics::getScenePartIdList(bool isScene, int id) const

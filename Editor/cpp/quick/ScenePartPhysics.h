@@ -34,6 +34,8 @@ public:
                                                   const QString &name) const;
     // The display name of a physics kind, which new parts are named after.
     Q_INVOKABLE QString getPhysicsTypeName(int type) const;
+    // The display name of a camera, course, slope or loop kind.
+    Q_INVOKABLE QString getOthersTypeName(int type) const;
     // The parts of a scene or of an object's physics layout in drawing order, folders left out.
     Q_INVOKABLE QList<int> getScenePartIdList(bool isScene, int id) const;
     // Where the local point (x, y) of a part lies on its owner's plane, as [x, y].

@@ -71,7 +71,8 @@ QList<int> TreeListItemSelectionModel::getTreeSelectedIdList() const
             chosen.insert(id);
     }
     QList<int> result;
-    QStandardItem *top = tree->topItem();
+    // A palette lists the start point beside the tree: the walk starts above both.
+    QStandardItem *top = tree->showsObjectStartPoint() ? tree->invisibleRootItem() : tree->topItem();
     auto collect = [&](QStandardItem *item) {
         const int id = item->data(TreeListModel::IdRole).toInt();
         if (chosen.contains(id) && !result.contains(id))

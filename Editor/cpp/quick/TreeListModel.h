@@ -161,6 +161,8 @@ public:
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;
+    // An object palette's start point row stands beside the tree, above its top folder.
+    bool showsObjectStartPoint() const;
     // The tree key that chooses the collection of dataType for this model's owners.
     QVariant getTreeKey(int dataType) const;
     // The jump link of an edit of the ids; params receives the tree-key parameters.
@@ -207,7 +209,6 @@ private:
     QStandardItem *itemAt(const QModelIndex &index) const;
     void logBadDataType(const char *function) const;
     bool showsPortals() const;
-    bool showsObjectStartPoint() const;
     bool canEdit(const char *function) const;
     // Pre-order from item (itself first) until visit returns false; false when stopped.
     bool walkTreeOrder(QStandardItem *item, const std::function<bool(QStandardItem *)> &visit) const;

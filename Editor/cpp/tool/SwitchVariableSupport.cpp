@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ProjectReferenceWalk.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/SwitchVariableReferences.h"
 #include "ProjectData/TreeItem.h"
@@ -250,6 +251,16 @@ void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
         else
             object->rewriteVariableIds(owner, mapping);
     }
+    // Enabled plug-ins' parameters (their own values and their commands' and conditions')
+    // name the project's switches and variables.
+    if (owner != 0)
+        return;
+    const int dataType = std::is_same<T, SwitchData>::value ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable;
+    ProjectReferenceWalk::forEachPluginParameter([&](int kind, const IdFieldRef &field) {
+        const int id = field.value().toInt();
+        if (kind == dataType && mapping.contains(id))
+            field.set(mapping.value(id));
+    });
 }
 
 template class SwitchVariableSupport<SwitchData>;

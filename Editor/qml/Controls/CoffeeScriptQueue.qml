@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Brask.qel 1.0
 
 // CoffeeScript compilation by the tutorial companion: every request gets its own key, and an
-// answer completes only the requests of its key. A request unanswered for 10 s fails.
+// answer completes only the request of its key. A request unanswered for 10 s fails. Every
+// callback is called exactly once.
 Timer {
     id: queue
     property var compiler: TutorialManager
@@ -13,11 +14,21 @@ Timer {
     repeat: true
 
     function getJavaScriptFromCoffeeScript(source, callback) {
-        entries.push({ "callback": callback, "key": key, "ticks": 0 })
-        compiler.requestCoffeeJs(key, JSON.stringify(source))
-        key++
+        var entryKey = key++
+        entries.push({ "callback": callback, "key": entryKey, "ticks": 0 })
+        // The ticks count while the compiler's side waits for the companion to connect.
         if (entries.length === 1)
             start()
+        try {
+            compiler.requestCoffeeJs(entryKey, JSON.stringify(source))
+        } catch (e) {
+            console.warn("CoffeeScriptQueue: request failed: " + e)
+            answer(entryKey, failure(qsTranslate("ApplicationMain", "Failed to get JavaScript.")))
+        }
+    }
+
+    function failure(text) {
+        return { "error": text, "line": 0 }
     }
 
     function answer(entryKey, result) {
@@ -25,7 +36,11 @@ Timer {
             if (entries[i].key !== entryKey)
                 continue
             var entry = entries.splice(i, 1)[0]
-            entry.callback(result)
+            try {
+                entry.callback(result)
+            } catch (e) {
+                console.warn("CoffeeScriptQueue: callback failed: " + e)
+            }
         }
         if (entries.length === 0)
             stop()
@@ -34,17 +49,18 @@ Timer {
     function parseResult(text) {
         try {
             var result = JSON.parse(text)
-            if (result !== null)
+            if (result !== null && typeof result === "object")
                 return result
         } catch (e) {
+            console.warn("CoffeeScriptQueue: not JSON: " + text)
         }
-        return { "error": qsTr("Failed to get JavaScript."), "line": 0 }
+        return failure(qsTranslate("ApplicationMain", "Failed to get JavaScript."))
     }
 
     onTriggered: {
         var expired = entries.filter(function(entry) { return ++entry.ticks >= 100 })
         expired.forEach(function(entry) {
-            answer(entry.key, { "error": qsTr("Failed to get JavaScript by timeout."), "line": 0 })
+            answer(entry.key, failure(qsTranslate("ApplicationMain", "Failed to get JavaScript by timeout.")))
         })
     }
 
@@ -52,6 +68,7 @@ Timer {
         target: queue.compiler
         ignoreUnknownSignals: true
         function onCoffeeJsReceived(entryKey, result) {
+            console.log("CoffeeScriptQueue: answer " + entryKey + " " + result)
             queue.answer(entryKey, queue.parseResult(result))
         }
     }

@@ -35,6 +35,7 @@ ListView {
     signal deleteSelectedRequested()
     signal nameEdited(int id, string name)
     signal iconReloadRequested()
+    signal rowDoubleClicked(int id)
 
     cacheBuffer: 50
     activeFocusOnTab: true
@@ -216,6 +217,10 @@ ListView {
             onPositionChanged: if (dragTimer.running && (mouse.buttons & Qt.LeftButton)) startDrag()
             onReleased: endPress()
             onCanceled: endPress()
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton && !held)
+                    listView.rowDoubleClicked(model.id)
+            }
 
             onClicked: {
                 if (held)

@@ -90,6 +90,7 @@ Window {
             }
             Button {
                 id: cancelButton
+                objectName: "progressCancelButton"
                 text: qsTr("Cancel")
                 visible: progressBarDialog.cancellable
                 onClicked: progressBarDialog.cancel()

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../QtControls" as C
 
@@ -25,6 +26,16 @@ Window {
     property alias description: descriptionField.text
     property alias path: pathField.text
     readonly property alias errorText: model.errorText
+    // The model the progress dialog follows while the archive is written.
+    readonly property alias exchange: model
+
+    L.Settings {
+        category: "ExportDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
+    }
 
     ImportExportTreeListModel { id: model; type: dialog.type; itemIdList: dialog.itemIdList }
 
@@ -41,16 +52,24 @@ Window {
             author = ProjectData.getGameInformationDataValue("author") || ""
     }
 
-    // True when the archive was written; a failure is told and leaves the dialog open.
+    // Writes the archive behind a progress dialog with Cancel; the dialog closes when it was
+    // written, and a failure is told and leaves it open. False when the export cannot start.
     function exportTo(chosen) {
         var target = model.getExportPath(chosen)
-        if (target !== "" && model.exportAssets(target, archiveTitle, author, description)) {
-            close()
-            return true
+        if (target === "") {
+            if (hasWindow())
+                applicationWindow.alert(model.errorText, null, dialog)
+            return false
         }
-        if (hasWindow())
-            applicationWindow.alert(model.errorText, null, dialog)
-        return false
+        applicationWindow.runJob(qsTr("Exporting..."), model, true, function() {
+            model.startExport(target, archiveTitle, author, description)
+        }, function(success) {
+            if (success)
+                close()
+            else
+                model.cancel()
+        }, dialog)
+        return true
     }
 
     C.FileDialog {
@@ -97,7 +116,12 @@ Window {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Q.Button { text: qsTr("OK"); enabled: pathField.text !== ""; onClicked: dialog.exportTo(pathField.text) }
+            Q.Button {
+                objectName: "exportOkButton"
+                text: qsTr("OK")
+                enabled: pathField.text !== ""
+                onClicked: dialog.exportTo(pathField.text)
+            }
             Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
         }
     }

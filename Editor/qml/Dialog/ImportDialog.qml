@@ -2,12 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../QtControls" as C
 
 // Adds the items of an archive file to the open project, as one undo step. The chosen file is
 // read first and its items shown, marked where an equal project item will be used; OK
-// imports, and callback(ids) runs with the new items of the list's kind.
+// imports, and callback(ids) runs with the new items of the list's kind. Reading and
+// importing show their progress and can be cancelled.
 Window {
     id: dialog
     objectName: "ImportDialog"
@@ -21,6 +23,16 @@ Window {
     // What the opened archive holds, as the model's rows.
     property var rows: []
     readonly property alias errorText: model.errorText
+    // The model the progress dialog follows while the archive is read and imported.
+    readonly property alias exchange: model
+
+    L.Settings {
+        category: "ImportDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
+    }
 
     ImportExportTreeListModel { id: model; type: dialog.type }
 
@@ -28,33 +40,35 @@ Window {
 
     function startSelectingExportedFile() { fileDialog.open() }
 
-    function tell(message) {
-        if (hasWindow())
-            applicationWindow.alert(message, null, dialog)
-    }
-
-    // Reads the archive and shows what it holds; a bad archive is told and nothing is shown.
+    // Reads the archive behind a progress dialog with Cancel and shows what it holds; a bad
+    // archive is told and nothing is shown.
     function openArchive(path) {
-        if (!model.refreshForImport(path)) {
-            tell(model.errorText)
-            return false
-        }
-        rows = model.getRowList()
-        show()
-        return true
+        applicationWindow.runJob(qsTr("Reading the exported file..."), model, true, function() {
+            model.startPreview(path)
+        }, function(success) {
+            if (!success) {
+                model.cancel()
+                return
+            }
+            rows = model.getRowList()
+            show()
+        }, applicationWindow)
     }
 
-    // The new ids; a failure is told and changes nothing.
+    // Imports what the archive holds behind a progress dialog with Cancel; callback(ids)
+    // runs with the new items of the list's kind. A failure or a cancel changes nothing.
     function importPreviewed() {
-        var ids = model.importAssets()
-        close()
-        if (model.errorText !== "") {
-            tell(model.errorText)
-            return []
-        }
-        if (callback)
-            callback(ids)
-        return ids
+        applicationWindow.runJob(qsTr("Importing..."), model, true, function() {
+            model.startImport()
+        }, function(success) {
+            if (!success) {
+                model.cancel()
+                return
+            }
+            close()
+            if (callback)
+                callback(model.importedIds())
+        }, dialog)
     }
 
     C.FileDialog {
@@ -94,7 +108,7 @@ Window {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Q.Button { text: qsTr("OK"); onClicked: dialog.importPreviewed() }
+            Q.Button { objectName: "importOkButton"; text: qsTr("OK"); onClicked: dialog.importPreviewed() }
             Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
         }
     }

@@ -53,7 +53,11 @@ Rectangle {
     function create() {
         applicationWindow.checkValidProjectName(createProject, qsTr("Project name"), nameField.text, false, function() {
             applicationWindow.checkValidProjectName(createProject, qsTr("Folder"), folderField.text, true, function() {
-                if (checkFolders())
+                if (!checkFolders())
+                    return
+                if (TutorialManager.isPresetData())
+                    startPresetCreation(nameField.text, folderField.text)
+                else
                     startCreation(nameField.text, folderField.text, gameTypeBox.currentIndex, titleField.text)
             })
         })
@@ -81,18 +85,55 @@ Rectangle {
                     ProjectData.removeDir(folder)
                     return
                 }
-                applicationWindow.runJob(qsTr("Loading the project..."), AsyncProcessing, false,
-                    function() { AsyncProcessing.loadProjectAsync(folder + "/" + ProjectData.getProjectIdName()) },
-                    function(loaded) {
-                        if (!loaded) {
-                            ProjectData.removeDir(folder)
-                            return
-                        }
-                        applicationWindow.projectFolder = SystemService.getUrlFromLocalFile(basePath)
-                        applicationWindow.setRegion(Gui.RegionScene,
-                                                    new JsTool.LinkInfo({ "region": Gui.RegionScene, "id": -1 }))
-                    }, createProject)
+                openCreated(folder, basePath)
             }, createProject)
+    }
+
+    function openCreated(folder, basePath) {
+        applicationWindow.runJob(qsTr("Loading the project..."), AsyncProcessing, false,
+            function() { AsyncProcessing.loadProjectAsync(folder + "/" + ProjectData.getProjectIdName()) },
+            function(loaded) {
+                if (!loaded) {
+                    ProjectData.removeDir(folder)
+                    return
+                }
+                applicationWindow.projectFolder = SystemService.getUrlFromLocalFile(basePath)
+                applicationWindow.setRegion(Gui.RegionScene,
+                                            new JsTool.LinkInfo({ "region": Gui.RegionScene, "id": -1 }))
+            }, createProject)
+    }
+
+    // A running tutorial names a preset: the companion sends it and the project starts from it.
+    property var presetRequest: null
+    function startPresetCreation(name, basePath) {
+        presetRequest = { "folder": basePath + "/" + name, "basePath": basePath }
+        presetTimeout.start()
+        TutorialManager.loadPresetData(name, basePath)
+    }
+
+    function finishPresetCreation(loaded) {
+        var request = presetRequest
+        presetRequest = null
+        presetTimeout.stop()
+        if (!request)
+            return
+        if (!loaded) {
+            applicationWindow.alert(qsTr("Failed to create new project"), null, createProject)
+            return
+        }
+        openCreated(request.folder, request.basePath)
+    }
+
+    Connections {
+        target: TutorialManager
+        function onPresetDataLoaded(result) { createProject.finishPresetCreation(result === true) }
+    }
+
+    // The companion may not answer (no such preset, no companion).
+    Timer {
+        id: presetTimeout
+        interval: 30000
+        onTriggered: createProject.finishPresetCreation(false)
     }
 
     onVisibleChanged: {

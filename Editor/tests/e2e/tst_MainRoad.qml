@@ -335,8 +335,233 @@ TestCase {
         return found
     }
 
+    // --- the parts of a scene placed and edited on its canvas
+
+    property var canvas2PartOrder: []
+
+    // The canvas of scene 1 in the part tab given, with its palette.
+    function canvas2Open(tab) {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width >= shell.width - 10 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        var pane = testFiles.visibleObject(shell, "sceneList")
+        pane.treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        var view = findChild(canvas, "sceneLayoutView")
+        tryVerify(function() { return view.width > 400 }, jobTimeout, "the canvas has no room")
+        view.flickableItem.contentX = 0
+        view.flickableItem.contentY = 0
+        waitForJobEnd()
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
+        tryCompare(canvas, "partTab", tab)
+        canvas.layerIndex = 0
+        return canvas
+    }
+
+    function canvas2Parts(partType) { return ProjectData.getScenePartIdList(true, 1, partType) }
+    function canvas2Value(id, name) { return ProjectData.getScenePartDataValue(true, 1, id, name) }
+    // The middle of a focused part's frame, in canvas pixels.
+    function canvas2Middle(canvas) {
+        var corners = canvas.focusHandle.focusFrames[0].corners
+        return [(corners[0] + corners[4]) / 2, (corners[1] + corners[5]) / 2]
+    }
+    // Undo and redo reach the lists through links that hold the input back for a moment.
+    function canvas2Drag(area, from, to) {
+        waitForJobEnd()
+        mousePress(area, from[0], from[1])
+        mouseMove(area, (from[0] + to[0]) / 2, (from[1] + to[1]) / 2)
+        mouseMove(area, to[0], to[1])
+        mouseRelease(area, to[0], to[1])
+    }
+    function canvas2Place(canvas, palette, pick, at) {
+        if (canvas.partTab === Gui.ItemTypeSceneObject)
+            palette.objectTree.treeListView.focusOn(pick)
+        else
+            palette.pickKind(pick)
+        tryCompare(palette, "pickedId", pick, jobTimeout, "the palette took no pick")
+        var before = canvas2Parts(-1).length
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        waitForJobEnd()
+        mouseClick(area, at[0], at[1])
+        compare(canvas2Parts(-1).length, before + 1, "the click placed nothing")
+        return canvas.focusHandle.focusId
+    }
+
+    function test_2ab_canvas2_placeAndEditPartsWithUndo() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvas2PlaceAndEdit()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
+    }
+
+    function canvas2PlaceAndEdit() {
+        var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var s = canvas.scaling
+        var objectId = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+        verify(objectId !== undefined, "the project has no object to place")
+
+        // Placed, listed and focused; one undo takes it away, redo brings it back.
+        var id = canvas2Place(canvas, palette, objectId, [160 * s, 128 * s])
+        verify(id >= 0, "the new object is not focused")
+        compare(canvas2Value(id, "objectId"), objectId)
+        compare(palette.pickedId, -1, "the pick stays after placing")
+        var objectList = findChild(shell.mainWindow, "scenePartList")
+        tryVerify(function() { return objectList.selectedIdList.indexOf(id) >= 0 }, jobTimeout, "the list does not show it")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        verify(canvas2Parts(0).indexOf(id) < 0, "one undo leaves the object placed")
+        UndoRedo.redo()
+        verify(canvas2Parts(0).indexOf(id) >= 0, "redo does not place it again")
+
+        // Dragged by its body, then sized by its bottom-right handle; each one step.
+        canvas.focusHandle.setFocusIdList([id])
+        var x = canvas2Value(id, "x"), y = canvas2Value(id, "y")
+        var middle = canvas2Middle(canvas)
+        canvas2Drag(area, middle, [middle[0] + 32 * s, middle[1] + 16 * s])
+        compare(canvas2Value(id, "x"), x + 32, "the body drag did not move the object")
+        compare(canvas2Value(id, "y"), y + 16)
+        UndoRedo.undo()
+        compare(canvas2Value(id, "x"), x, "one undo does not take the drag back")
+        UndoRedo.redo()
+        var frame = canvas.focusHandle.focusFrames[0]
+        verify(frame.handles.length === 16, "a focused object shows no handles")
+        var scaling = canvas2Value(id, "scalingX")
+        canvas2Drag(area, [frame.handles[4], frame.handles[5]], [frame.handles[4] + 16 * s, frame.handles[5] + 16 * s])
+        verify(canvas2Value(id, "scalingX") > scaling, "the corner handle did not widen the object")
+        UndoRedo.undo()
+        compare(canvas2Value(id, "scalingX"), scaling, "one undo does not take the resize back")
+        UndoRedo.redo()
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        x = canvas2Value(id, "x")
+        verify(testFiles.keyClick(shell, Qt.Key_Right, 0))
+        compare(canvas2Value(id, "x"), x + 1, "the arrow key did not move the object one dot")
+
+        // A start point beside it; a rubber band takes both and they move together.
+        var start = canvas2Place(canvas, palette, Gui.StartPointObjectId, [240 * s, 128 * s])
+        compare(canvas2Value(start, "objectId"), Gui.StartPointObjectId)
+        canvas2Drag(area, [100 * s, 60 * s], [300 * s, 220 * s])
+        compare(canvas.focusHandle.getFocusIdList().sort(), [id, start].sort(), "the band did not take both")
+        var objectX = canvas2Value(id, "x"), startX = canvas2Value(start, "x")
+        middle = canvas2Middle(canvas)
+        var both = canvas.focusHandle.focusFrames
+        var first = [(both[0].corners[0] + both[0].corners[4]) / 2, (both[0].corners[1] + both[0].corners[5]) / 2]
+        canvas2Drag(area, first, [first[0] + 16 * s, first[1]])
+        compare(canvas2Value(id, "x"), objectX + 16, "the band's object stayed")
+        compare(canvas2Value(start, "x"), startX + 16, "the band's start point stayed")
+
+        // Copy, a press on the canvas, paste: the copies land at the press point.
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused parts")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "ScenePartObject/ItemList")
+        var corner = ProjectData.getScenePartPasteInfo()
+        waitForJobEnd()
+        mouseClick(area, 320 * s, 260 * s)
+        var before = canvas2Parts(0)
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        shell.triggerActiveMenuItem("pasteMi")
+        var pasted = canvas2Parts(0).filter(function(part) { return before.indexOf(part) < 0 })
+        compare(pasted.length, 2, "the paste did not bring both parts")
+        var pastedX = pasted.map(function(part) { return canvas2Value(part, "x") }).sort(function(a, b) { return a - b })
+        var copiedX = [canvas2Value(id, "x"), canvas2Value(start, "x")].sort(function(a, b) { return a - b })
+        compare(pastedX[0] - copiedX[0], 320 - corner[0], "the paste did not land at the press point")
+
+        // A disk, a rope dragged out of it, and a slope laid from its start to its end.
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeScenePhysics
+        tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+        var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [400 * s, 100 * s])
+        compare(canvas2Value(disk, "width"), 16)
+        palette.pickKind(Gui.PhysicsTypeRope)
+        canvas2Drag(area, [408 * s, 108 * s], [440 * s, 108 * s])
+        var rope = canvas.focusHandle.focusId
+        compare(canvas2Value(rope, "type"), Gui.PhysicsTypeRope)
+        compare(canvas2Value(rope, "connectId1"), disk, "the rope does not hang on the disk")
+        verify(canvas2Value(rope, "divisionCount") > 1, "the dragged rope got no points")
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeSceneOthers
+        tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+        var slope = canvas2Place(canvas, palette, Gui.OthersTypeSlope, [400 * s, 200 * s])
+        waitForJobEnd()
+        mouseClick(area, 480 * s, 230 * s)
+        compare(canvas2Value(slope, "endX"), 480, "the second click did not end the slope")
+        compare(canvas.focusHandle.mode, -1)
+
+        // A settings page asks for a scene point: the next click hands it over.
+        var picked = null
+        canvas.selectScenePosition(function(px, py) { picked = [px, py] })
+        var count = canvas2Parts(-1).length
+        waitForJobEnd()
+        mouseClick(area, 123 * s, 45 * s)
+        compare(picked, [123, 45], "the position pick got no point")
+        compare(canvas2Parts(-1).length, count, "the pick changed the scene")
+
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        canvas2PartOrder = canvas2Parts(-1)
+    }
+
+    // After the reopening the placed parts are all there, in the same order.
+    function test_3b_canvas2_theReopenedSceneKeepsItsPartsInOrder() {
+        verify(canvas2PartOrder.length > 0)
+        compare(canvas2Parts(-1), canvas2PartOrder, "the parts came back in another order")
+    }
+
     // The animation tab: a user adds an animation, gives it a motion on its page, takes the
     // motion back and adds it again, and the motion reaches the saved project.
+    property int roadAnimationId: -1
+    property int roadParticleId: -1
+
+    function animationPage() {
+        return testFiles.visibleObject(shell, "animationPage")
+    }
+
+    // The "+" button over one of the animation page's lists.
+    function listAddButton(list) {
+        var button = findChild(list.parent.parent, "addButton")
+        tryVerify(function() { return button.visible && button.enabled }, jobTimeout, "the add button is not offered")
+        var place = button.mapToItem(null, button.width / 2, button.height / 2)
+        verify(place.x < shell.width && place.y < shell.height, "the add button lies outside the window: " + place)
+        return button
+    }
+
+    function motionNames(animationId) {
+        return ProjectData.getAnimationMotionNameList(animationId)
+    }
+
+    // The shown direction's first picture has been captured: the capture gives a new
+    // direction its wall and hit keyframes as an undo step of its own, which must not come
+    // between a user's edit and its Ctrl+Z.
+    function waitForCapture(animationId, motionId) {
+        tryVerify(function() {
+            var directionId = ProjectData.getAnimationDirectionIdList(animationId, motionId)[0]
+            var tracks = ProjectData.getAnimationDirectionDataValue(animationId, motionId, directionId, "timelineIdList")
+            var wall = tracks.filter(function(track) {
+                return ProjectData.getTimelineInfoValue(animationId, motionId, directionId, track, "timelineType") === 0
+            })[0]
+            return ProjectData.getTimelineKeyframeList(animationId, motionId, directionId, wall).length > 0
+        }, jobTimeout, "the direction's picture was not captured")
+    }
+
+    // The animation tab: a user adds an animation, gives it an image sheet and a motion on its
+    // page, takes the motion back and adds it again, and the motion reaches the saved project.
     function test_2b_editAnAnimation() {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
         var pane = null
@@ -348,17 +573,26 @@ TestCase {
         tryCompare(pane.treeListView, "focusId", id)
         waitForJobEnd()
         verify(/^animation\d{3,}$/.test(ProjectData.getAnimationDataValue(id, "name")), "a new animation's name is zero-filled")
+        roadAnimationId = id
+        // The sheet the settings dialog would register: the first image, uncut.
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, ProjectData.getImageIdList()[0], 1, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
 
         var motions = null
-        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionList"); return motions !== null },
+        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionListView"); return motions !== null },
                   jobTimeout, "the page shows no motion list of the new animation")
-        motions.addRequested()
-        compare(motions.entries.length, 1)
-        compare(testFiles.visibleObject(shell, "directionList").entries.length, 1, "a new motion has a direction")
+        mouseClick(listAddButton(motions))
+        tryCompare(motions, "count", 1)
+        tryCompare(testFiles.visibleObject(shell, "directionListView"), "count", 1, jobTimeout, "a new motion has a direction")
         UndoRedo.undo()
-        tryVerify(function() { return motions.entries.length === 0 }, jobTimeout, "undo did not take the motion back")
-        motions.addRequested()
-        compare(motions.entries.length, 1)
+        tryCompare(motions, "count", 0, jobTimeout, "undo did not take the motion back")
+        mouseClick(listAddButton(motions))
+        tryCompare(motions, "count", 1)
+        waitForCapture(id, ProjectData.getAnimationMotionIdList(id)[0])
 
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
@@ -366,6 +600,186 @@ TestCase {
         var data = readJson(projectFolder + "/data/project.json")
         verify(JSON.stringify(data.animationList).indexOf("motion001") >= 0,
                "the motion is not on disk: " + JSON.stringify(data.animationList))
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
+    // A row of a draggable list, once it is laid out.
+    function listRow(list, index) {
+        var row = null
+        tryVerify(function() { row = list.itemAtIndex(index); return row !== null }, jobTimeout, "no row " + index)
+        return row
+    }
+
+    // Motions B and D of A to E, picked with Ctrl and dragged below E, move there together in
+    // one undo step.
+    function test_2ba_animviews_selectedMotionsAreDraggedTogetherWithOneUndo() {
+        shell.setRegion(Gui.RegionAnimation)
+        var page = null
+        tryVerify(function() { page = animationPage(); return page !== null && page.animationId === roadAnimationId },
+                  jobTimeout, "the page does not show the road's animation")
+        waitForJobEnd()
+        var motions = testFiles.visibleObject(shell, "motionListView")
+        for (var i = 0; i < 4; i++) {
+            mouseClick(listAddButton(motions))
+            tryCompare(motions, "count", 2 + i)
+        }
+        var names = motionNames(roadAnimationId)
+        compare(names.length, 5)
+        var row = listRow(motions, 0)
+        verify(String(row.children[0].children[0].source).indexOf("image://animation/" + roadAnimationId + "/") === 0,
+               "a motion row shows its picture")
+        mouseClick(listRow(motions, 1), 60, 16)
+        tryCompare(page, "motionId", ProjectData.getAnimationMotionIdList(roadAnimationId)[1])
+        waitForCapture(roadAnimationId, page.motionId)
+        mouseClick(listRow(motions, 3), 60, 16, Qt.LeftButton, Qt.ControlModifier)
+        compare(page.motionModel.getSelectedIdList().length, 2)
+
+        var dragged = listRow(motions, 3)
+        mousePress(dragged, 60, 16)
+        // Drop areas hear of a moved drag in a later event: let each move be delivered. The
+        // dragged row passes over E's drop area.
+        for (var y = 20; y <= 96; y += 4)
+            mouseMove(dragged, 60, y, 5, Qt.LeftButton)
+        mouseRelease(dragged, 60, 96)
+        var moved = [names[0], names[2], names[4], names[1], names[3]]
+        tryVerify(function() { return JSON.stringify(motionNames(roadAnimationId)) === JSON.stringify(moved) },
+                  jobTimeout, "the drag gave " + JSON.stringify(motionNames(roadAnimationId)))
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() { return JSON.stringify(motionNames(roadAnimationId)) === JSON.stringify(names) },
+                  jobTimeout, "one Ctrl+Z did not restore the order")
+        tryVerify(function() { return listRow(motions, 1).children[0].children[1].text === names[1] },
+                  jobTimeout, "the rows did not follow the undo")
+        UndoRedo.redo()
+        tryVerify(function() { return JSON.stringify(motionNames(roadAnimationId)) === JSON.stringify(moved) })
+    }
+
+    // Frames added to a direction show their start times; a wall track gets a keyframe at cell
+    // 4 from the timeline menu, which is dragged two cells right and comes back with Ctrl+Z.
+    function test_2bb_animviews_framesShowTheirTimesAndAKeyframeIsDraggedOnTheTimeline() {
+        var page = animationPage()
+        var motions = testFiles.visibleObject(shell, "motionListView")
+        mouseClick(listRow(motions, 0), 60, 16)
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        waitForCapture(roadAnimationId, page.motionId)
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 1 }, jobTimeout, "the direction lists no frame")
+        var firstFrame = page.frameModel.getIdByIndex(0)
+        ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, firstFrame, "frameCount300", 40)
+        page.reload()
+        var before = frames.count
+        for (var i = 0; i < 3; i++)
+            mouseClick(listAddButton(frames))
+        tryCompare(frames, "count", before + 3)
+        // With no frame chosen, new frames go first.
+        var labels = []
+        for (i = 0; i < frames.count; i++)
+            labels.push(listRow(frames, i).children[0].children[1].text)
+        compare(labels.slice(0, 4), ["0s 1f", "0.0166667s 1f", "0.0333333s 1f", "0.05s 8f"])
+
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        verify(timeline !== null, "the direction shows no timeline")
+        tryVerify(function() { return timeline.totalFrameCount >= 11 })
+        var tracks = timeline.areaModel.trackCount
+        timeline.contextMenu.addWallTrackMi.trigger()
+        tryCompare(timeline.areaModel, "trackCount", tracks + 1)
+        var trackId = timeline.areaModel.getTimelineIdByIndex(tracks)
+        verify(ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, trackId, "name")
+               .indexOf("Wall Detection") === 0)
+        timeline.prepareMenu(trackId, 4)
+        verify(timeline.contextMenu.addKeyframeMi.enabled)
+        timeline.contextMenu.addKeyframeMi.trigger()
+        compare(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId, trackId), [4])
+
+        var area = timeline.cellArea
+        var w = timeline.cellWidth
+        var y = timeline.rowsTop + timeline.rowHeight * tracks + 16
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, y).y - settings.height / 2)
+        mousePress(area, 4 * w + w / 2, y)
+        for (var x = 1; x <= 2 * w; x += 2)
+            mouseMove(area, 4 * w + w / 2 + x, y, 5, Qt.LeftButton)
+        mouseRelease(area, 6 * w + w / 2, y)
+        tryCompare(ProjectData, "modified", true)
+        compare(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId, trackId), [6],
+                "the keyframe did not land two cells right")
+        compare(timeline.selection.getSelection(trackId), [6], "the moved keyframe stays selected")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() {
+            return JSON.stringify(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId,
+                                                                      trackId)) === "[4]"
+        }, jobTimeout, "Ctrl+Z did not bring the keyframe back")
+    }
+
+    // In a particle animation an emitter is hidden, its duration typed in seconds, renamed
+    // with F2 and dragged to the end of the strip.
+    function test_2bc_animviews_aParticleEmitterIsEditedRenamedAndDragged() {
+        var pane = testFiles.visibleObject(shell, "animationList")
+        var id = pane.addItem()
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        roadParticleId = id
+        var page = animationPage()
+        tryCompare(page, "animationId", id)
+        findChild(page, "typeComboBox").activated(ProjectData.AnimationParticle)
+        var strip = null
+        tryVerify(function() { strip = testFiles.visibleObject(shell, "particleLayerListView"); return strip !== null },
+                  jobTimeout, "a particle animation shows no emitters")
+        waitForJobEnd()
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        var add = findChild(page, "addParticleLayerButton")
+        var count = strip.count
+        for (var i = 1; i <= 2; i++) {
+            mouseClick(add)
+            tryCompare(strip, "count", count + i)
+        }
+        var ids = ProjectData.getAnimParticleValue(id, "layerIdList")
+
+        var eye = findChild(listRow(strip, 0), "Visible")
+        mouseClick(eye)
+        verify(strip.layerModel.getData(ids[0], "visible") === false, "the eye did not hide the emitter")
+
+        mouseClick(listRow(strip, 1), 80, 20)
+        tryCompare(strip, "layerId", ids[1])
+        var duration = findChild(testFiles.visibleObject(shell, "animationParticleSetting"), "duration300")
+        verify(duration !== null)
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = duration.mapToItem(settings.contentItem, 0, 0).y - 40
+        // The spin box as a finished entry leaves it.
+        duration.value = 2.5
+        duration.editingFinished()
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(id, ids[1], "duration300") === 750 },
+                  jobTimeout, "Duration 2.5 stored " + ProjectData.getAnimParticleLayerValue(id, ids[1], "duration300"))
+
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        strip.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_F2, Qt.NoModifier))
+        var editor = findChild(strip, "particleLayerNameEditor")
+        tryVerify(function() { return editor.visible }, jobTimeout, "F2 opened no name box")
+        verify(testFiles.keyClick(shell, Qt.Key_S, Qt.NoModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_P, Qt.ShiftModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_Return, Qt.NoModifier))
+        tryVerify(function() { return /^sp$/i.test(ProjectData.getAnimParticleLayerValue(id, ids[1], "name")) },
+                  jobTimeout, "the emitter was named " + ProjectData.getAnimParticleLayerValue(id, ids[1], "name"))
+
+        settings.contentY = 0
+        var dragged = listRow(strip, 1)
+        mousePress(dragged, 80, 20)
+        for (var x = 84; x <= 200; x += 4)
+            mouseMove(dragged, x, 20, 5, Qt.LeftButton)
+        mouseRelease(dragged, 200, 20)
+        tryVerify(function() {
+            var order = ProjectData.getAnimParticleValue(id, "layerIdList")
+            return order[order.length - 1] === ids[1]
+        }, jobTimeout, "the drag gave " + JSON.stringify(ProjectData.getAnimParticleValue(id, "layerIdList")))
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
@@ -772,6 +1186,22 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The reopened project holds the moved motions, the keyframe and the edited emitter.
+    function test_3a_animviews_theAnimationsCameBackFromTheDisk() {
+        var names = motionNames(roadAnimationId)
+        compare(names.length, 5)
+        compare([names[3], names[4]].join(), ["motion002", "motion004"].join(), "the moved motions: " + names)
+        var motionId = ProjectData.getAnimationMotionIdList(roadAnimationId)[0]
+        var directionId = ProjectData.getAnimationDirectionIdList(roadAnimationId, motionId)[0]
+        var tracks = ProjectData.getAnimationDirectionDataValue(roadAnimationId, motionId, directionId, "timelineIdList")
+        var wall = tracks[tracks.length - 1]
+        compare(ProjectData.getTimelineKeyframeList(roadAnimationId, motionId, directionId, wall), [4])
+        var layers = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")
+        var last = layers[layers.length - 1]
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "duration300"), 750)
+        verify(/^sp$/i.test(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "name")))
+    }
+
     function test_4_saveAsCopiesAndOpensTheCopy() {
         var copyFolder = testFiles.makeFolder("RoadCopy")
         shell.copyProjectTo(SystemService.getUrlFromLocalFile(copyFolder))
@@ -934,6 +1364,58 @@ TestCase {
 
     // "Create an empty project" makes a project without a template, through the same job and
     // progress dialog, and opens it.
+    // The object an export carries from the sample to the empty project, and its archive.
+    property string exchangeObjectName: ""
+    property string exchangeArchive: ""
+
+    // Clicks the progress dialog's Cancel as soon as the job reports progress, before its end
+    // is taken up; once.
+    function cancelAtFirstProgress(exchange) {
+        var cancelled = { done: false }
+        var cancelOnce = function() {
+            exchange.progressChanged.disconnect(cancelOnce)
+            var progress = testFiles.visibleObject(shell, "ProgressBarDialog")
+            verify(progress !== null, "no progress dialog shows the job")
+            mouseClick(findChild(progress, "progressCancelButton"))
+            cancelled.done = true
+        }
+        exchange.progressChanged.connect(cancelOnce)
+        return cancelled
+    }
+
+    // On the sample game: an object is exported from its list's menu behind the progress
+    // dialog; a first try cancelled there writes nothing.
+    function test_8c_exchange_anObjectIsExportedBehindTheProgressDialog() {
+        verify(ProjectData.projectLoaded)
+        objectPage()
+        var list = testFiles.visibleObject(shell, "objectList")
+        verify(list.exportable, "the chosen object cannot be exported")
+        exchangeObjectName = ProjectData.getObjectDataValue(list.itemId, "name")
+        list.contextMenu.exportMi.trigger()
+        var dialog = list.exportDialog
+        tryCompare(dialog, "visible", true)
+        verify(dialog.rows.length >= 2, "the dialog lists nothing to export")
+        exchangeArchive = testFiles.makeFolder("exchange") + "/road.tslexport"
+        dialog.archiveTitle = "Road pack"
+        findChild(dialog.contentItem, "exportPath").text = exchangeArchive
+        var ok = findChild(dialog.contentItem, "exportOkButton")
+
+        var cancelled = cancelAtFirstProgress(dialog.exchange)
+        mouseClick(ok)
+        tryVerify(function() { return cancelled.done }, jobTimeout, "the job never reported progress")
+        tryVerify(function() { return !dialog.exchange.busy }, jobTimeout)
+        waitForJobEnd()
+        verify(shownAlert() === null, "a cancel is no failure to tell")
+        verify(dialog.visible, "a cancelled export leaves the dialog open")
+        verify(!SystemService.fileExists(exchangeArchive), "a cancelled export wrote the archive")
+
+        mouseClick(ok)
+        tryCompare(dialog, "visible", false, jobTimeout, "the export did not end")
+        waitForJobEnd()
+        verify(SystemService.fileExists(exchangeArchive))
+        verify(testFiles.zipEntries(exchangeArchive).indexOf("data/asset.json") >= 0)
+    }
+
     function test_9_anEmptyProjectIsCreatedAndOpens() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         findChild(shell.projectSelect, "ProjectSelect").currentIndex = 1
@@ -958,6 +1440,52 @@ TestCase {
         compare(data.sceneList[0].id, 99999999)
         compare(data.fontList.length, 4)
         verify(SystemService.fileExists(baseFolder + "/EmptyGame/img/font8x8.png"))
+    }
+
+    // The empty project takes the sample's object behind the progress dialog; the object is
+    // found in the list under "Imported assets", and one undo takes the import back.
+    function test_9a_exchange_theObjectIsImportedIntoAnotherProject() {
+        verify(exchangeArchive !== "" && ProjectData.projectName === "EmptyGame")
+        shell.setRegion(Gui.RegionObject)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "objectList"); return list !== null }, jobTimeout)
+        var before = ProjectData.getObjectIdList().length
+        var dialog = list.importDialog
+        // The list's Import asks for the file; the picked file is read as the picker hands it on.
+        list.contextMenu.importMi.trigger()
+        var picker = findChild(dialog, "ImportFileDialog")
+        tryCompare(picker, "visible", true, jobTimeout, "Import asked for no file")
+        picker.close()
+        tryCompare(picker, "visible", false)
+        dialog.openArchive(exchangeArchive)
+        tryCompare(dialog, "visible", true, jobTimeout, "the archive was not shown")
+        waitForJobEnd()
+        verify(dialog.rows.some(function(row) { return row.name === exchangeObjectName }),
+               "the archive does not list " + exchangeObjectName)
+
+        var cancelled = cancelAtFirstProgress(dialog.exchange)
+        mouseClick(findChild(dialog.contentItem, "importOkButton"))
+        tryVerify(function() { return cancelled.done }, jobTimeout, "the import never reported progress")
+        tryVerify(function() { return !dialog.exchange.busy }, jobTimeout)
+        waitForJobEnd()
+        compare(ProjectData.getObjectIdList().length, before, "a cancelled import added objects")
+        verify(dialog.visible, "a cancelled import leaves the dialog open")
+
+        mouseClick(findChild(dialog.contentItem, "importOkButton"))
+        tryCompare(dialog, "visible", false, jobTimeout, "the import did not end")
+        waitForJobEnd()
+        verify(shownAlert() === null, "the import told a failure")
+        tryVerify(function() { return list.selectedIdList.length === 1 }, jobTimeout, "the new object is not chosen")
+        var imported = list.selectedIdList[0]
+        verify(ProjectData.getObjectDataValue(imported, "name").indexOf(exchangeObjectName) === 0,
+               "the import chose another object")
+        verify(ProjectData.getObjectIdList().length > before)
+        compare(UndoRedo.lastTransactionName(), "import")
+        UndoRedo.undo()
+        compare(ProjectData.getObjectIdList().length, before, "one undo takes the import back")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
     }
 
     // The entries of a menu and its submenus.
@@ -1186,12 +1714,13 @@ TestCase {
         var type = null
         tryVerify(function() { type = testFiles.visibleObject(shell, "typeComboBox"); return type !== null }, jobTimeout)
         type.activated(ProjectData.AnimationParticle)
-        var layers = null
-        tryVerify(function() { layers = testFiles.visibleObject(shell, "particleLayerList"); return layers !== null },
-                  jobTimeout, "a particle animation shows no layer list")
-        var layerCount = layers.entries.length
-        layers.addRequested()
-        compare(layers.entries.length, layerCount + 1)
+        var add = null
+        tryVerify(function() { add = testFiles.visibleObject(shell, "addParticleLayerButton"); return add !== null },
+                  jobTimeout, "a particle animation shows no emitters")
+        var emitters = ProjectData.getAnimParticleValue(id, "layerIdList").length
+        add.clicked()
+        tryVerify(function() { return ProjectData.getAnimParticleValue(id, "layerIdList").length === emitters + 1 },
+                  jobTimeout, "no emitter was added")
 
         var play = null
         tryVerify(function() { play = testFiles.visibleObject(shell, "particlePreviewPlay"); return play !== null && play.enabled },
@@ -1409,5 +1938,139 @@ TestCase {
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
+    }
+
+    // ---- Guided tutorials and CoffeeScript through the companion the editor started
+
+    function companionMenuEntry(text) {
+        for (var m = 0; m < shell.menuBar.menus.length; m++) {
+            var entries = menuEntries(shell.menuBar.menus[m])
+            for (var e = 0; e < entries.length; e++) {
+                if (entries[e].text === text)
+                    return entries[e]
+            }
+        }
+        return null
+    }
+
+    // The header of a main window tab in the tab bar (the tab page carries the same name).
+    function companionTabHeader(name) {
+        function walk(item) {
+            if (item.objectName === name && item.tab !== undefined)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = walk(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        return walk(shell.mainWindow)
+    }
+
+    // A click on the tab's header, as the user makes it; the page it opens may load first.
+    function clickTab(name, region) {
+        mouseClick(companionTabHeader(name))
+        tryCompare(shell, "lastRegion", region)
+        waitForJobEnd()
+    }
+
+    function test_9zzc_companion_aTutorialStepAdvancesWhenTheUserClicksTheNamedTab() {
+        verify(ProjectData.projectLoaded)
+        clickTab("SceneTab", Gui.RegionScene)
+        companionMenuEntry("Tutorial...").trigger()
+        var dialog = null
+        tryVerify(function() {
+            dialog = testFiles.visibleObject(shell, "TutorialSelectDialog")
+            return dialog !== null && dialog.groups.length > 0
+        }, jobTimeout, "the companion sent no tutorial list")
+        compare(dialog.entries[0].filename, "TutorialFirstSteps")
+        mouseClick(findChild(dialog, "Start"))
+        tryCompare(TutorialManager, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
+        verify(TutorialManager.running)
+        compare(TutorialManager.trackingControlName, "TilesetTab")
+
+        clickTab("AnimationTab", Gui.RegionAnimation)
+        compare(TutorialManager.currentStepId, 1, "another tab than the step's moved it on")
+        waitForJobEnd()
+        clickTab("SceneTab", Gui.RegionScene)
+        clickTab("TilesetTab", Gui.RegionTileset)
+        tryCompare(TutorialManager, "currentStepId", 2)
+        compare(TutorialManager.trackingControlName, "AnimationTab")
+
+        companionMenuEntry("Stop tutorial").trigger()
+        tryCompare(TutorialManager, "running", false)
+        verify(!TutorialManager.isTutorialRunning())
+        verify(companionMenuEntry("Tutorial...") !== null)
+    }
+
+    readonly property string coffeePluginSource:
+        "do ->\n"
+        + "  getInfo: (name) ->\n"
+        + "    return [] if name in ['parameter', 'actionCommand']\n"
+        + "    texts = name: 'Squarer', description: 'Squares by CoffeeScript', author: 'Road tester', help: 'Help'\n"
+        + "    if name of texts then texts[name] else null\n"
+        + "  initialize: -> console.log 'Squarer ready'\n"
+        + "  finalize: ->\n"
+        + "  setLocale: ->\n"
+        + "  call: -> null\n"
+
+    function test_9zzd_companion_aCoffeeScriptPluginIsCompiledOrShowsItsErrorLine() {
+        var setting = findChild(pluginPage(), "pluginSetting")
+        var before = setting.description
+        var folder = testFiles.makeFolder("coffeeSources")
+        var source = folder + "/square.coffee"
+        verify(testFiles.writeFile(source, coffeePluginSource))
+        setting.checkAndSetSrcFilename(source)
+        tryCompare(setting, "description", "Squares by CoffeeScript", jobTimeout)
+        compare(ProjectData.getPluginDataValue(1, "srcFilename"), source)
+
+        var broken = folder + "/broken.coffee"
+        verify(testFiles.writeFile(broken, "a = 1\nb = (\n"))
+        setting.checkAndSetSrcFilename(broken)
+        var errorDialog = null
+        tryVerify(function() {
+            errorDialog = testFiles.visibleObject(shell, "PluginScriptErrorDialog")
+            return errorDialog !== null
+        }, jobTimeout, "no script error dialog")
+        verify(errorDialog.errorText.indexOf("Error at line ") === 0, errorDialog.errorText)
+        verify(errorDialog.errorLine >= 2, "line " + errorDialog.errorLine)
+        mouseClick(findChild(errorDialog, "scriptErrorCloseButton"))
+        tryVerify(function() { return !errorDialog.visible })
+        UndoRedo.undo()
+        tryCompare(setting, "description", before)
+    }
+
+    function test_9zze_companion_theTutorialsPresetBecomesTheNewProject() {
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        var tabs = findChild(shell.projectSelect, "ProjectSelect")
+        tabs.currentIndex = 0
+        companionMenuEntry("Tutorial...").trigger()
+        var dialog = null
+        tryVerify(function() {
+            dialog = testFiles.visibleObject(shell, "TutorialSelectDialog")
+            return dialog !== null && dialog.entries.length > 1
+        }, jobTimeout, "the companion sent no tutorial list")
+        findChild(dialog, "TutorialEntryList").currentIndex = 1
+        compare(dialog.entries[1].filename, "TutorialNewProject")
+        mouseClick(findChild(dialog, "Start"))
+        tryCompare(TutorialManager, "currentStepId", 1, jobTimeout, "the companion sent no scenario")
+
+        tabs.currentIndex = 1
+        tryCompare(TutorialManager, "currentStepId", 2)
+        verify(TutorialManager.isPresetData())
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        var create = shell.projectSelect.createProject
+        tryVerify(function() { return create.visible })
+        findChild(create, "projectBasePathField").text = baseFolder
+        findChild(create, "projectNameField").text = "PresetGame"
+        mouseClick(findChild(create, "createProjectButton"))
+        compare(TutorialManager.currentStepId, 3)
+        tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
+        waitForJobEnd()
+        compare(ProjectData.projectName, "PresetGame")
+        verify(SystemService.fileExists(baseFolder + "/PresetGame/data/project.json"))
+        companionMenuEntry("Stop tutorial").trigger()
+        tryCompare(TutorialManager, "running", false)
     }
 }

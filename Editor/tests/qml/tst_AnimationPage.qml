@@ -9,7 +9,8 @@ TestCase {
     when: windowShown
 
     function test_builds_data() {
-        return ["Animation", "AnimationRecordList", "AnimationValueField"].map(function(file) {
+        return ["Animation", "AnimationItemList", "AnimationValueField", "AnimationParticleSetting", "ParticleLayerListView",
+                "Timeline"].map(function(file) {
             return { tag: file, file: file }
         })
     }
@@ -47,10 +48,11 @@ TestCase {
                                          { "width": 800, "height": 600 })
         page.animationId = animationId
         page.reload()
-        var motions = findChild(page, "motionList")
+        var motions = findChild(page, "motionListView")
         verify(motions !== null)
-        motions.addRequested()
+        page.addRecord("addAnimationMotion", page.motionModel, -1)
         tryVerify(function() { return page.motionId >= 0 })
+        compare(motions.count, 1)
         var loops = field(page, qsTr("Loop count"))
         verify(loops !== null)
         compare(loops.value, ProjectData.getAnimationMotionDataValue(animationId, page.motionId, "loopCount"))
@@ -63,39 +65,88 @@ TestCase {
         UndoRedo.clear()
     }
 
-    function test_recordListReportsTheUsersChoices() {
-        var component = Qt.createComponent("../../qml/MainWindow/Animation/AnimationRecordList.qml")
-        var list = component.createObject(testCase, { "entries": [{ "id": 4, "name": "run" }], "currentId": 4 })
-        var deleted = []
-        list.deleteRequested.connect(function(id) { deleted.push(id) })
-        var button = findChild(list, "deleteButton")
-        verify(button !== null)
-        button.clicked()
-        compare(deleted, [4])
-        list.currentId = -1
-        verify(!button.enabled, "nothing selected, nothing to delete")
-        list.destroy()
+    Component { id: fakeProjectComponent; FakePlayerProjectData {} }
+
+    // A particle animation with two emitters on a page whose preview messages are captured.
+    function particlePage() {
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("sparks", 3))
+        ProjectData.setAnimationDataValue(animationId, "type", ProjectData.AnimationParticle)
+        ProjectData.addAnimParticleLayer(animationId)
+        ProjectData.addAnimParticleLayer(animationId)
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), testCase,
+                                         { "width": 800, "height": 600 })
+        var fake = createTemporaryObject(fakeProjectComponent, testCase)
+        page.particleSettings.projectData = fake
+        page.particleLayers.projectData = fake
+        page.animationId = animationId
+        page.reload()
+        tryVerify(function() { return page.particleLayers.layerId >= 0 })
+        return { "page": page, "fake": fake, "animationId": animationId }
     }
 
-    function test_recordListOffersCopyAndPasteWhereAsked() {
-        var component = Qt.createComponent("../../qml/MainWindow/Animation/AnimationRecordList.qml")
-        var list = component.createObject(testCase, { "entries": [{ "id": 4, "name": "run" }], "currentId": 4 })
-        var copyButton = findChild(list, "copyButton")
-        verify(copyButton !== null)
-        var clipboardButtons = findChild(list, "clipboardButtons")
-        verify(!clipboardButtons.visible, "no clipboard buttons unless asked")
-        list.clipboard = true
-        compare(clipboardButtons.visible, list.visible)
-        var calls = []
-        list.copyRequested.connect(function(id) { calls.push("copy " + id) })
-        list.pasteRequested.connect(function() { calls.push("paste") })
-        copyButton.clicked()
-        findChild(list, "pasteButton").clicked()
-        compare(calls, ["copy 4", "paste"])
-        list.currentId = -1
-        verify(!copyButton.enabled, "nothing selected, nothing to copy")
-        list.editable = false
-        verify(!findChild(list, "editButtons").visible)
-        list.destroy()
+    function test_particleSettingsConvertUnitsAndReachThePreview() {
+        UndoRedo.clear()
+        var made = particlePage()
+        var settings = made.page.particleSettings
+        var layerId = made.page.particleLayers.layerId
+        compare(made.fake.sentMessages.length, 0, "loading an emitter sends nothing")
+        verify(!ProjectData.modified || UndoRedo.lastTransactionName() === "addAnimation", "loading writes nothing")
+        var duration = findChild(settings, "duration300")
+        duration.value = 2.5
+        duration.editingFinished()
+        compare(ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "duration300"), 750)
+        compare(UndoRedo.lastTransactionName(), "setAnimationParticleDuration300")
+        ProjectData.setAnimParticleLayerValue(made.animationId, layerId, "lifetime300", 150)
+        settings.updateSettings()
+        compare(findChild(settings, "lifetime300").value, 0.5)
+        var rotations = findChild(settings, "rotations")
+        rotations.value = 90
+        rotations.editingFinished()
+        compare(ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "rotations"), 0.25)
+
+        made.fake.sentMessages = []
+        var x = findChild(settings, "x")
+        x.value = 10
+        x.editingFinished()
+        compare(ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "x"), 10)
+        compare(made.fake.sentMessages.length, 1)
+        var sent = JSON.parse(made.fake.sentMessages[0]).particle[0].setParameters[String(layerId)]
+        compare(sent.x, 10 + ProjectData.flipScreenWidth / 2)
+
+        made.page.particleLayers.setVisible(layerId, false)
+        var visibility = JSON.parse(made.fake.sentMessages[1]).particle
+        verify(visibility[0].setLayers.indexOf(layerId) < 0, "a hidden emitter leaves the running layers")
+        made.fake.sentMessages = []
+        x.value = 20
+        x.editingFinished()
+        compare(ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "x"), 20, "a hidden emitter's edit is stored")
+        compare(made.fake.sentMessages.length, 0, "and not sent")
+        compare(settings.templateIdList.slice(0, 3), [-1, -2, -3])
+        compare(settings.templateIdList.length >= 31, true)
+        UndoRedo.clear()
+    }
+
+    function test_particleLayersAreRenamedAndMovedInOneStepEach() {
+        UndoRedo.clear()
+        var made = particlePage()
+        var strip = made.page.particleLayers
+        var first = strip.layerModel.getIdByIndex(0)
+        strip.rename(first, "Sparks")
+        compare(ProjectData.getAnimParticleLayerValue(made.animationId, first, "name"), "Sparks")
+        UndoRedo.beginSequence("exchangeAnimationParticleLayers")
+        strip.layerModel.applyMove([[0, 1]])
+        UndoRedo.endSequence()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerIdList")[1], first)
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerIdList")[0], first)
+        var count = ProjectData.getAnimParticleValue(made.animationId, "layerCount")
+        strip.appendNew()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count + 1)
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "adding is one step")
+        UndoRedo.clear()
     }
 }

@@ -18,6 +18,22 @@ Item {
         function alert(message, callback, container) { alerts.push(message) }
         function disableInput() {}
         function enableInput() {}
+        // As the progress dialog does: done(result) once the job ends, a failure told first.
+        function runJob(title, target, cancellable, start, done, container) {
+            var ended = function(mode, result) {
+                target.finished.disconnect(ended)
+                if (!result)
+                    alert(target.error, null, container)
+                done(result)
+            }
+            target.finished.connect(ended)
+            start()
+            if (target.busy)
+                return
+            target.finished.disconnect(ended)
+            alert(target.error, null, container)
+            done(false)
+        }
     }
 
     TestCase {
@@ -57,21 +73,21 @@ Item {
             compare(dialog.rows.length, 2, "the kind's row and the object's")
             var path = testFiles.makeFolder("exchange") + "/objects"
             verify(dialog.exportTo(path))
-            verify(!dialog.visible)
+            tryCompare(dialog, "visible", false)
             compare(testFiles.zipEntries(path + ".tslexport"), ["meta.json", "data/", "data/asset.json", "data/digest.json"])
 
             var imported = []
             pane.importDialog.callback = function(ids) { imported = ids; pane.refreshPartial() }
-            verify(pane.importDialog.openArchive(path + ".tslexport"))
+            pane.importDialog.openArchive(path + ".tslexport")
             tryCompare(pane.importDialog, "visible", true)
             var rows = pane.importDialog.rows
             compare(rows.length, 2)
             compare(rows[1].name, "traveller(1)")
             verify(!rows[1].caution, "objects are always added anew")
-            var ids = pane.importDialog.importPreviewed()
-            verify(!pane.importDialog.visible)
+            pane.importDialog.importPreviewed()
+            tryCompare(pane.importDialog, "visible", false)
+            var ids = imported
             compare(ids.length, 1)
-            compare(imported, ids)
             verify(ids[0] !== id)
             compare(UndoRedo.lastTransactionName(), "import")
             UndoRedo.undo()
@@ -84,7 +100,7 @@ Item {
             var pane = createTemporaryObject(paneComponent, area)
             var before = ProjectData.getObjectIdList().length
             var depth = UndoRedo.canUndo
-            verify(!pane.importDialog.openArchive(testFiles.makeFolder("none") + "/missing.tslexport"))
+            pane.importDialog.openArchive(testFiles.makeFolder("none") + "/missing.tslexport")
             verify(!pane.importDialog.visible)
             compare(applicationWindow.alerts.length, 1)
             compare(ProjectData.getObjectIdList().length, before)

@@ -6,7 +6,7 @@ import "../../qml/MainWindow/Object/Command"
 
 // The chosen action's settings and its commands: loading writes nothing, every edit is one
 // named step, new commands come from the picker's result (switching on the settings they use)
-// and the "Wait" page keeps its time in 1/300 s.
+// and an edit goes back to its own command.
 Item {
     id: area
     width: 300
@@ -69,22 +69,6 @@ Item {
             verify(!UndoRedo.canUndo, "four edits, four steps")
         }
 
-        function test_theWaitPageKeepsItsTimeIn300thsOfASecond() {
-            var page = createTemporaryObject(waitComponent, area)
-            page.json = "{ \"duration300\": 450, \"stopGame\": true }"
-            page.updateSettings()
-            var seconds = findChild(page, "waitSeconds")
-            compare(seconds.value, 1.5)
-            verify(page.stopGame)
-            seconds.value = 0.29
-            seconds.editingFinished()
-            page.updateJson()
-            compare(JSON.parse(page.json).duration300, 87)
-            page.reset()
-            compare(page.duration300, 300)
-            verify(!page.stopGame)
-        }
-
         function test_pickedCommandsAreAppendedWithTheSettingsTheyUseInOneStep() {
             var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
             ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", false)
@@ -122,7 +106,7 @@ Item {
             tryVerify(function() { return picker.visible })
             verify(!picker.checkChangable, "an edit keeps to the command's kind")
             compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
-            picker.pages[ProjectData.ActionCommandWait].duration300 = 600
+            picker.pages[ProjectData.ActionCommandWait].setValue("duration300", 600)
             picker.accept()
             tryVerify(function() { return !picker.visible })
             compare(lists.commandModel.rowCount(), 1)

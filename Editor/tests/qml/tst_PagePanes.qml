@@ -154,18 +154,19 @@ Item {
             var animation = page("Animation/Animation")
             animation.animationId = id
             animation.reload()
-            var motions = findChild(animation, "motionList")
+            var motions = findChild(animation, "motionListView")
             verify(motions !== null)
-            motions.addRequested()
-            compare(motions.entries.length, 1)
-            motions.copyRequested(motions.entries[0].id)
+            var model = animation.motionModel
+            animation.addRecord("addAnimationMotion", model, -1)
+            compare(model.rowCount(), 1)
+            ProjectData.copyAnimationMotionList(id, model.getSelectedIdList())
             compare(ProjectData.mimeType, "Animation/MotionList")
-            motions.pasteRequested()
-            compare(motions.entries.length, 2, "the pasted motion is listed")
-            compare(animation.motionId, motions.entries[1].id, "and chosen")
+            animation.pasteRecords("pasteAnimationMotion", model, function() { return ProjectData.pasteAnimationMotionList(id) })
+            compare(model.rowCount(), 2, "the pasted motion is listed")
+            compare(model.getSelectedIdList(), [model.getIdByIndex(1)], "and chosen")
             UndoRedo.undo()
-            animation.reload()
-            compare(motions.entries.length, 1, "one undo takes the paste back")
+            model.refresh()
+            compare(model.rowCount(), 1, "one undo takes the paste back")
         }
 
         // The scene page lists the chosen scene's parts by type and its portals; a link to a

@@ -51,8 +51,8 @@ const char* PROJECT_TEMPLATE = R"({
   "sceneList": [@SCENES@
     {"id": 99999999, "name": "Menu", "folder": false, "horzScreenCount": 1, "vertScreenCount": 1,
      "tileset": [], "layerMoveSpeed": [], "scenePartList": [] @MENULAYERS@}],
-  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": [], "textList": [], "movieList": [], "bgmList": @BGMS@,
-  "seList": @SES@, "voiceList": @VOICES@, "variableList": [], "switchList": @SWITCHES@, "animationOnlyList": [],
+  "tilesetList": @TILESETS@, "imageList": @IMAGES@, "fontList": @FONTS@, "textList": @TEXTS@, "movieList": @MOVIES@, "bgmList": @BGMS@,
+  "seList": @SES@, "voiceList": @VOICES@, "variableList": @VARIABLES@, "switchList": @SWITCHES@, "animationOnlyList": [],
   "objectList": @OBJECTS@, "animationList": @ANIMATIONS@, "transitionPortalList": [], "pluginList": []
 })";
 
@@ -193,6 +193,10 @@ void SceneTest::loadGame(const GameParts& game)
     text = replaceAll(text, "@SES@", game.ses);
     text = replaceAll(text, "@VOICES@", game.voices);
     text = replaceAll(text, "@BGMS@", game.bgms);
+    text = replaceAll(text, "@FONTS@", game.fonts);
+    text = replaceAll(text, "@TEXTS@", game.texts);
+    text = replaceAll(text, "@MOVIES@", game.movies);
+    text = replaceAll(text, "@VARIABLES@", game.variables);
     rapidjson::Document json;
     json.Parse(text.c_str());
     ASSERT_FALSE(json.HasParseError()) << "test project JSON does not parse at " << json.GetErrorOffset();

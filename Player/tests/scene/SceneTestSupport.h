@@ -30,6 +30,10 @@ struct GameParts {
     std::string ses = "[]";        // the project's seList (file names relative to /tmp/)
     std::string voices = "[]";     // the project's voiceList
     std::string bgms = "[]";       // the project's bgmList
+    std::string fonts = "[]";      // the project's fontList
+    std::string texts = "[]";      // the project's textList (texts in "en_US")
+    std::string movies = "[]";     // the project's movieList
+    std::string variables = "[]";  // the project's common variables
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;

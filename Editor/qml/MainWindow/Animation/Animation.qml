@@ -11,20 +11,27 @@ import "../../Js/JsTool.js" as JsTool
 // page reads the animation again after its own calls and after undo and redo.
 Item {
     id: page
+    objectName: "animationPage"
     readonly property int region: Gui.RegionAnimation
     property var focusOption: ({ "id": -1 })
     property var linkInfo: JsTool.gLinkInfo
     property alias animationId: editor.animationId
     property int revision: 0
+    // The one selected motion, direction and frame (-1 while none or several are).
     property int motionId: -1
     property int directionId: -1
     property int frameId: -1
     property int particleId: -1
-    // The track of the selected direction (or of the effect animation's frame row) and the
-    // keyframe cell chosen in it, for copying and pasting keyframes.
+    // What the timeline tells: its current cell and track.
+    property int cellIndex: -1
     property int timelineId: Gui.AnimMotionDirectionFrameTimelineId
-    property int keyframeCell: -1
     readonly property int animationType: revision >= 0 && editor.hasAnimation() ? editor.value("type") : -1
+    readonly property alias motionModel: motionModel
+    readonly property alias directionModel: directionModel
+    readonly property alias frameModel: frameModel
+    readonly property alias timeline: timeline
+    readonly property alias particleLayers: particleLayers
+    readonly property alias particleSettings: particleSettings
 
     function unload() {
         animationId = -1
@@ -36,21 +43,23 @@ Item {
         reload()
     }
 
+    // Reads the animation again after an edit, an undo or a redo: the lists keep their
+    // selections where their records survive.
     function reload() {
         revision++
-        // A record that an undo took away is no longer selected.
+        motionModel.refreshPartial()
         if (!contains(editor.motions(), motionId))
             motionId = -1
+        directionModel.refreshPartial()
         if (!contains(editor.directions(motionId), directionId))
             directionId = -1
-        if (!contains(editor.frames(motionId, directionId), frameId))
+        frameModel.refreshPartial()
+        frameModel.refreshParam()
+        if (!contains(editor.frames(ownerMotion(), ownerDirection()), frameId))
             frameId = -1
         if (!contains(editor.particleLayers(), particleId))
             particleId = -1
-        if (timelineId !== Gui.AnimMotionDirectionFrameTimelineId && !contains(editor.timelines(motionId, directionId), timelineId))
-            timelineId = Gui.AnimMotionDirectionFrameTimelineId
-        if (!contains(editor.keyframeCells(ownerMotion(), ownerDirection(), timelineId), keyframeCell))
-            keyframeCell = -1
+        timeline.refresh(-1)
     }
 
     // The motion and direction whose frames an edit works on: none for an effect animation.
@@ -60,27 +69,6 @@ Item {
 
     function ownerDirection() {
         return animationType === ProjectData.AnimationEffect ? -1 : directionId
-    }
-
-    // Pastes at the chosen keyframe cell of the chosen track and selects the first pasted one.
-    function pasteKeyframes() {
-        var selection = {}
-        selection[timelineId] = [keyframeCell]
-        var cells = ProjectData.pasteTimelineKeyframeList(animationId, ownerMotion(), ownerDirection(), timelineId,
-                                                          JSON.stringify(selection))
-        if (cells.length > 0)
-            keyframeCell = cells[0]
-    }
-
-    function copyKeyframe(cell) {
-        var selection = {}
-        selection[timelineId] = [cell]
-        ProjectData.copyTimelineKeyframeList(animationId, ownerMotion(), ownerDirection(), JSON.stringify(selection))
-    }
-
-    // The selected id, or the first of the ids a paste answered.
-    function firstOr(ids, current) {
-        return ids.length > 0 ? ids[0] : current
     }
 
     function contains(entries, id) {
@@ -96,11 +84,85 @@ Item {
         directionId = -1
         frameId = -1
         particleId = -1
-        timelineId = Gui.AnimMotionDirectionFrameTimelineId
-        keyframeCell = -1
     }
 
-    // Runs one change of the animation and shows its result.
+    // The selections of the three lists: one selected record is the one the settings show.
+    function selectMotions(ids) {
+        motionId = ids.length === 1 ? ids[0] : -1
+        directionId = -1
+        frameId = -1
+        if (motionId >= 0 && directionModel.getSelectedIdList().length === 0 && directionModel.getIdByIndex(0) >= 0) {
+            directionModel.setSelected(directionModel.getIdByIndex(0), true, true)
+            selectDirections(directionModel.getSelectedIdList())
+        }
+    }
+
+    function selectDirections(ids) {
+        directionId = ids.length === 1 ? ids[0] : -1
+        frameId = -1
+    }
+
+    function selectFrames(ids, cell) {
+        frameId = ids.length === 1 ? ids[0] : -1
+        if (cell >= 0 && timeline.visible)
+            timeline.selectFrameIndex(cell)
+    }
+
+    // The id new records go after: the one selected record, else none.
+    function currentOf(model) {
+        var ids = model.getSelectedIdList()
+        return ids.length === 1 ? ids[0] : -1
+    }
+
+    function addRecord(name, model, afterId) {
+        if (!editor.hasAnimation())
+            return -1
+        UndoRedo.beginSequence(name)
+        var id = model.insertNewAfter(afterId)
+        UndoRedo.endSequence()
+        if (id >= 0) {
+            model.setSelected(id, true, true)
+            if (model === motionModel)
+                selectMotions([id])
+            else if (model === directionModel)
+                selectDirections([id])
+            else
+                selectFrames([id], -1)
+        }
+        reload()
+        return id
+    }
+
+    function deleteRecords(name, model) {
+        var ids = model.getSelectedIdList()
+        if (ids.length === 0)
+            return
+        UndoRedo.beginSequence(name)
+        ids.forEach(function(id) { model.deleteById(id) })
+        UndoRedo.endSequence()
+        reload()
+    }
+
+    function pasteRecords(name, model, paste) {
+        var ids = []
+        UndoRedo.beginSequence(name)
+        ids = paste()
+        UndoRedo.endSequence()
+        model.refreshPartial()
+        if (ids.length > 0)
+            model.setSelectedBetween(ids[0], ids[ids.length - 1])
+        reload()
+    }
+
+    function renameRecord(model, id, rename) {
+        UndoRedo.beginSequence("setAnimationName")
+        rename()
+        UndoRedo.endSequence()
+        model.updateItem(id)
+        reload()
+    }
+
+    // Runs one change of the animation's own values and shows its result.
     function change(action) {
         if (!editor.hasAnimation())
             return
@@ -109,8 +171,14 @@ Item {
     }
 
     onLinkInfoChanged: {
-        if (linkInfo && linkInfo.animationId !== undefined && linkInfo.animationId === animationId)
+        if (linkInfo && linkInfo.animationId !== undefined && linkInfo.animationId === animationId) {
+            motionModel.refresh()
+            directionModel.refresh()
+            frameModel.refresh()
+            particleLayers.updateSettings()
+            particleSettings.updateSettings()
             reload()
+        }
     }
 
     onVisibleChanged: {
@@ -118,6 +186,22 @@ Item {
             animationList.refresh()
             reload()
         }
+    }
+
+    AnimationMotionListModel {
+        id: motionModel
+        itemId: page.animationType === ProjectData.AnimationMotion ? page.animationId : -1
+    }
+    AnimationDirectionListModel {
+        id: directionModel
+        animationId: page.animationId
+        motionId: page.motionId
+    }
+    AnimationFrameListModel {
+        id: frameModel
+        animationId: page.animationId
+        motionId: page.ownerMotion()
+        directionId: page.ownerDirection()
     }
 
     AnimationEditor { id: editor }
@@ -184,108 +268,78 @@ Item {
                     onEdited: page.change(function() { editor.setValue("memo", value) })
                 }
 
-                // Motion animation: motions, their directions and the frames of a direction.
+                // Motion animation: motions, their directions and the frames of a direction, with
+                // their pictures; several are selected with Ctrl or Shift and dragged as one.
                 Row {
                     spacing: 12
                     visible: page.animationType === ProjectData.AnimationMotion
-                    AnimationRecordList {
-                        objectName: "motionList"
+                    AnimationItemList {
                         title: qsTr("Motions")
-                        entries: page.revision >= 0 ? editor.motions() : []
-                        currentId: page.motionId
-                        onSelected: { page.motionId = id; page.directionId = -1; page.frameId = -1 }
-                        onAddRequested: page.change(function() { page.motionId = editor.addMotion() })
-                        onDeleteRequested: page.change(function() { editor.deleteMotion(id) })
-                        onMoveRequested: page.change(function() { editor.moveMotion(id, step) })
-                        clipboard: true
-                        onCopyRequested: ProjectData.copyAnimationMotionList(page.animationId, [id])
-                        onPasteRequested: page.change(function() {
-                            page.motionId = page.firstOr(ProjectData.pasteAnimationMotionList(page.animationId), page.motionId)
+                        listView.objectName: "motionListView"
+                        listView.listViewModel: motionModel
+                        listView.mimeType: "Animation/MotionList"
+                        listView.clickedCallback: function(id, ids) { page.selectMotions(ids) }
+                        onAddRequested: page.addRecord("addAnimationMotion", motionModel, page.currentOf(motionModel))
+                        onDeleteRequested: page.deleteRecords("deleteAnimationMotion", motionModel)
+                        onCopyRequested: ProjectData.copyAnimationMotionList(page.animationId, motionModel.getSelectedIdList())
+                        onPasteRequested: page.pasteRecords("pasteAnimationMotion", motionModel, function() {
+                            return ProjectData.pasteAnimationMotionList(page.animationId)
+                        })
+                        onNameEdited: page.renameRecord(motionModel, id, function() {
+                            ProjectData.setAnimationMotionDataValue(page.animationId, id, "name", name)
                         })
                     }
-                    AnimationRecordList {
-                        objectName: "directionList"
+                    AnimationItemList {
                         title: qsTr("Directions")
-                        entries: page.revision >= 0 ? editor.directions(page.motionId) : []
-                        currentId: page.directionId
-                        canAdd: page.motionId >= 0
-                        onSelected: { page.directionId = id; page.frameId = -1; page.keyframeCell = -1 }
-                        onAddRequested: page.change(function() { page.directionId = editor.addDirection(page.motionId) })
-                        onDeleteRequested: page.change(function() { editor.deleteDirection(page.motionId, id) })
-                        onMoveRequested: page.change(function() { editor.moveDirection(page.motionId, id, step) })
-                        clipboard: true
-                        canPaste: page.motionId >= 0
-                        onCopyRequested: ProjectData.copyAnimationDirectionList(page.animationId, page.motionId, [id])
-                        onPasteRequested: page.change(function() {
-                            page.directionId = page.firstOr(ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId),
-                                                            page.directionId)
+                        enabled: page.motionId >= 0
+                        listView.objectName: "directionListView"
+                        listView.listViewModel: directionModel
+                        listView.mimeType: "Animation/DirectionList"
+                        listView.autoGenerationIcon: true
+                        listView.clickedCallback: function(id, ids) { page.selectDirections(ids) }
+                        onAddRequested: page.addRecord("addAnimationDirection", directionModel, page.currentOf(directionModel))
+                        onDeleteRequested: page.deleteRecords("deleteAnimationDirection", directionModel)
+                        onCopyRequested: ProjectData.copyAnimationDirectionList(page.animationId, page.motionId,
+                                                                                directionModel.getSelectedIdList())
+                        onPasteRequested: page.pasteRecords("pasteAnimationDirection", directionModel, function() {
+                            return ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId)
+                        })
+                        onNameEdited: page.renameRecord(directionModel, id, function() {
+                            ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, id, "name", name)
                         })
                     }
-                    AnimationRecordList {
-                        objectName: "frameList"
+                    AnimationItemList {
                         title: qsTr("Frames")
-                        entries: page.revision >= 0 ? editor.frames(page.motionId, page.directionId) : []
-                        currentId: page.frameId
-                        canAdd: page.directionId >= 0
-                        label: function(entry) { return qsTr("Frame %1 (%2)").arg(entry.id).arg(entry.frameCount300 / 5) }
-                        onSelected: page.frameId = id
-                        onAddRequested: page.change(function() { page.frameId = editor.addFrame(page.motionId, page.directionId) })
-                        onDeleteRequested: page.change(function() { editor.deleteFrame(page.motionId, page.directionId, id) })
-                        onMoveRequested: page.change(function() { editor.moveFrame(page.motionId, page.directionId, id, step) })
-                        clipboard: true
-                        canPaste: page.directionId >= 0
-                        onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, page.motionId, page.directionId, [id])
-                        onPasteRequested: page.change(function() {
-                            page.frameId = page.firstOr(ProjectData.pasteAnimationFrameList(page.animationId, page.motionId,
-                                                                                            page.directionId), page.frameId)
+                        enabled: page.directionId >= 0
+                        listView.objectName: "frameListView"
+                        listView.listViewModel: frameModel
+                        listView.mimeType: "Animation/FrameList"
+                        listView.withCellIndex: true
+                        listView.nameEditable: false
+                        listView.clickedCallback: function(id, ids, cell) { page.selectFrames(ids, cell) }
+                        onAddRequested: page.addRecord("addAnimationFrame", frameModel, page.currentOf(frameModel))
+                        onDeleteRequested: page.deleteRecords("deleteAnimationFrame", frameModel)
+                        onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, page.ownerMotion(),
+                                                                            page.ownerDirection(), frameModel.getSelectedIdList())
+                        onPasteRequested: page.pasteRecords("pasteAnimationFrame", frameModel, function() {
+                            return ProjectData.pasteAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection())
                         })
                     }
                 }
 
-                // The tracks of the selected direction (the frame row first) and the keyframes of
-                // the chosen one: tracks and keyframes are copied and pasted here.
-                Row {
-                    spacing: 12
-                    visible: page.animationType === ProjectData.AnimationMotion && page.directionId >= 0
-                    AnimationRecordList {
-                        objectName: "trackList"
-                        title: qsTr("Tracks")
-                        canAdd: false
-                        clipboard: true
-                        entries: page.revision >= 0
-                                 ? [{ "id": Gui.AnimMotionDirectionFrameTimelineId, "name": qsTr("Frames") }]
-                                   .concat(editor.timelines(page.motionId, page.directionId))
-                                 : []
-                        currentId: page.timelineId
-                        canCopy: currentId >= 0 && currentId !== Gui.AnimMotionDirectionFrameTimelineId
-                        onSelected: { page.timelineId = id; page.keyframeCell = -1 }
-                        onDeleteRequested: {
-                            if (id !== Gui.AnimMotionDirectionFrameTimelineId)
-                                page.change(function() { editor.deleteTimeline(page.motionId, page.directionId, id) })
-                        }
-                        onMoveRequested: {
-                            if (id !== Gui.AnimMotionDirectionFrameTimelineId)
-                                page.change(function() { editor.moveTimeline(page.motionId, page.directionId, id, step) })
-                        }
-                        onCopyRequested: ProjectData.copyTimelineTrackList(page.animationId, page.motionId, page.directionId, [id])
-                        onPasteRequested: page.change(function() {
-                            page.timelineId = page.firstOr(ProjectData.pasteTimelineTrackList(page.animationId, page.motionId,
-                                                                                              page.directionId), page.timelineId)
-                        })
-                    }
-                    AnimationRecordList {
-                        objectName: "keyframeList"
-                        title: qsTr("Keyframes")
-                        editable: false
-                        clipboard: true
-                        entries: page.revision >= 0 ? editor.keyframeCells(page.motionId, page.directionId, page.timelineId) : []
-                        currentId: page.keyframeCell
-                        canPaste: currentId >= 0
-                        label: function(entry) { return qsTr("Cell %1").arg(entry.id) }
-                        onSelected: page.keyframeCell = id
-                        onCopyRequested: page.copyKeyframe(id)
-                        onPasteRequested: page.change(page.pasteKeyframes)
-                    }
+                // The time axis of the selected direction, or of the effect animation.
+                Timeline {
+                    id: timeline
+                    width: Math.max(480, settings.width - 32)
+                    height: implicitHeight
+                    visible: page.animationType === ProjectData.AnimationEffect
+                             || (page.animationType === ProjectData.AnimationMotion && page.directionId >= 0)
+                    animationId: visible ? page.animationId : -1
+                    motionId: page.ownerMotion()
+                    directionId: page.ownerDirection()
+                    host: page
+                    onChanged: page.reload()
+                    onFrameIdChanged: if (frameId >= 0) page.frameId = frameId
                 }
                 Column {
                     spacing: 4
@@ -327,34 +381,19 @@ Item {
                 Row {
                     spacing: 12
                     visible: page.animationType === ProjectData.AnimationEffect
-                    AnimationRecordList {
-                        objectName: "effectFrameList"
+                    AnimationItemList {
                         title: qsTr("Frames")
-                        entries: page.revision >= 0 ? editor.frames(-1, -1) : []
-                        currentId: page.frameId
-                        label: function(entry) { return qsTr("Frame %1 (%2)").arg(entry.id).arg(entry.frameCount300 / 5) }
-                        onSelected: page.frameId = id
-                        onAddRequested: page.change(function() { page.frameId = editor.addFrame(-1, -1) })
-                        onDeleteRequested: page.change(function() { editor.deleteFrame(-1, -1, id) })
-                        onMoveRequested: page.change(function() { editor.moveFrame(-1, -1, id, step) })
-                        clipboard: true
-                        onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, -1, -1, [id])
-                        onPasteRequested: page.change(function() {
-                            page.frameId = page.firstOr(ProjectData.pasteAnimationFrameList(page.animationId, -1, -1), page.frameId)
+                        listView.objectName: "effectFrameListView"
+                        listView.listViewModel: frameModel
+                        listView.mimeType: "Animation/FrameList"
+                        listView.withCellIndex: true
+                        listView.clickedCallback: function(id, ids, cell) { page.selectFrames(ids, cell) }
+                        onAddRequested: page.addRecord("addEffectFrame", frameModel, page.currentOf(frameModel))
+                        onDeleteRequested: page.deleteRecords("deleteEffectFrame", frameModel)
+                        onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, -1, -1, frameModel.getSelectedIdList())
+                        onPasteRequested: page.pasteRecords("pasteEffectFrame", frameModel, function() {
+                            return ProjectData.pasteAnimationFrameList(page.animationId, -1, -1)
                         })
-                    }
-                    AnimationRecordList {
-                        objectName: "effectKeyframeList"
-                        title: qsTr("Keyframes")
-                        editable: false
-                        clipboard: true
-                        entries: page.revision >= 0 ? editor.keyframeCells(-1, -1, Gui.AnimMotionDirectionFrameTimelineId) : []
-                        currentId: page.keyframeCell
-                        canPaste: currentId >= 0
-                        label: function(entry) { return qsTr("Cell %1").arg(entry.id) }
-                        onSelected: page.keyframeCell = id
-                        onCopyRequested: page.copyKeyframe(id)
-                        onPasteRequested: page.change(page.pasteKeyframes)
                     }
                     Column {
                         spacing: 4
@@ -399,47 +438,66 @@ Item {
                     }
                 }
 
-                // Particle animation: its layers.
-                Row {
-                    spacing: 12
+                // Particle animation: its emitters, their markers over the preview and their settings.
+                Column {
+                    spacing: 8
                     visible: page.animationType === ProjectData.AnimationParticle
-                    AnimationRecordList {
-                        objectName: "particleLayerList"
-                        title: qsTr("Layers")
-                        entries: page.revision >= 0 ? editor.particleLayers() : []
-                        currentId: page.particleId
-                        onSelected: page.particleId = id
-                        onAddRequested: page.change(function() { page.particleId = editor.addParticleLayer() })
-                        onDeleteRequested: page.change(function() { editor.deleteParticleLayer(id) })
-                        onMoveRequested: page.change(function() { editor.moveParticleLayer(id, step) })
-                        clipboard: true
-                        onCopyRequested: ProjectData.copyParticleLayer(page.animationId, id)
-                        onPasteRequested: page.change(function() {
-                            var layerId = ProjectData.pasteParticleLayer(page.animationId)
-                            if (layerId >= 0)
-                                page.particleId = layerId
-                        })
-                    }
-                    Column {
+                    Row {
                         spacing: 4
-                        visible: page.particleId >= 0
-                        Repeater {
-                            model: [["name", qsTr("Name"), "text"], ["templateId", qsTr("Particle image"), "int"],
-                                    ["duration300", qsTr("Duration (1/300 s)"), "int"], ["loop", qsTr("Loop"), "bool"],
-                                    ["emitVolume", qsTr("Emit volume"), "int"], ["lifetime300", qsTr("Lifetime (1/300 s)"), "int"],
-                                    ["gravity", qsTr("Gravity"), "real"]]
-                            AnimationValueField {
-                                label: modelData[1]
-                                kind: modelData[2]
-                                value: page.revision >= 0 ? ProjectData.getAnimParticleLayerValue(page.animationId, page.particleId, modelData[0]) : undefined
-                                onEdited: page.change(function() { ProjectData.setAnimParticleLayerValue(page.animationId, page.particleId, modelData[0], value) })
+                        Q.Button {
+                            objectName: "addParticleLayerButton"
+                            text: "+"
+                            width: 32
+                            onClicked: page.particleId = particleLayers.appendNew()
+                        }
+                        ParticleLayerListView {
+                            id: particleLayers
+                            width: Math.max(300, settings.width - 80)
+                            animationId: page.animationType === ProjectData.AnimationParticle ? page.animationId : -1
+                            onLayerIdChanged: page.particleId = layerId
+                            dragDropCallback: function() { send([{ "setLayers": getVisibleLayerIdList() }]) }
+                            onLayerVisibleChanged: {
+                                particleMarkers.setParticleVisible(layerId, visible)
+                                var parameters = {}
+                                parameters[String(layerId)] = visible ? particleSettings.parametersOf(layerId) : {}
+                                send([{ "setLayers": getVisibleLayerIdList() }, { "setParameters": parameters }])
                             }
                         }
                     }
                     ParticlePreviewView {
+                        objectName: "particlePreviewControls"
+                        animationId: particleLayers.animationId
+                    }
+                    Rectangle {
                         objectName: "particlePreview"
-                        animationId: page.animationType === ProjectData.AnimationParticle ? page.animationId : -1
-                        revision: page.revision
+                        width: 320
+                        // The screen's shape, so that the markers lie over the frame's centre.
+                        height: Math.round(width * Math.max(1, ProjectData.flipScreenHeight) / Math.max(1, ProjectData.flipScreenWidth))
+                        color: "black"
+                        clip: true
+                        // The running game's frames, under the emitters' markers.
+                        PlayerImageItem {
+                            objectName: "particlePreviewImage"
+                            scale: parent.width / Math.max(1, ProjectData.flipScreenWidth)
+                            transformOrigin: Item.TopLeft
+                            Component.onCompleted: updateSize()
+                        }
+                        AnimParticleItem {
+                            id: particleMarkers
+                            x: parent.width / 2
+                            y: parent.height / 2
+                            scaling: parent.width / Math.max(1, ProjectData.flipScreenWidth)
+                            animationId: particleLayers.animationId
+                        }
+                    }
+                    AnimationParticleSetting {
+                        id: particleSettings
+                        width: 420
+                        height: contentHeight
+                        animationId: particleLayers.animationId
+                        layerId: particleLayers.layerId
+                        particleVisible: particleLayers.particleVisible
+                        updateFocusHandle: function() { particleMarkers.refresh() }
                     }
                 }
             }

@@ -6,6 +6,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/CoffeeScript.js" as CoffeeScript
 
 // A picker of kinds (of commands, of link conditions): every kind that has a settings page, on
 // tabs. Checked kinds are handed back on OK as one object from kind to the settings' JSON text.
@@ -41,8 +42,9 @@ Window {
     default property alias extraButtons: buttonRow.data
 
     modality: Qt.WindowModal
-    width: 320
-    height: 240
+    // Room for the longest tab and a settings page beside it.
+    width: 760
+    height: 600
 
     L.Settings {
         id: placement
@@ -167,17 +169,57 @@ Window {
         return any ? picked : null
     }
 
-    function accept() {
-        Tutorial.report("onButtonClicked", "OK")
-        var picked = result()
-        if (!picked) {
-            message.open()
+    // Pages that check their settings first (a CoffeeScript compiled) answer through validate;
+    // the first error stops the OK.
+    function validatePages(types, done) {
+        if (types.length === 0) {
+            done(null)
             return
         }
-        if (callback)
-            callback(picked)
-        else
-            close()
+        var shown = page(types[0])
+        if (!shown || typeof shown.validate !== "function") {
+            validatePages(types.slice(1), done)
+            return
+        }
+        shown.validate(function(error) {
+            if (error)
+                done(error)
+            else
+                validatePages(types.slice(1), done)
+        })
+    }
+
+    property bool validating: false
+
+    function accept() {
+        Tutorial.report("onButtonClicked", "OK")
+        if (validating)
+            return
+        var types = []
+        tabTypes.forEach(function(list) {
+            list.forEach(function(type) {
+                if (checked[type])
+                    types.push(type)
+            })
+        })
+        validating = true
+        validatePages(types, function(error) {
+            validating = false
+            if (error) {
+                CoffeeScript.showError(message, error.error, error.script, error.line)
+                return
+            }
+            var picked = result()
+            if (!picked) {
+                message.text = root.emptyMessage
+                message.open()
+                return
+            }
+            if (callback)
+                callback(picked)
+            else
+                close()
+        })
     }
 
     MessageDialog {

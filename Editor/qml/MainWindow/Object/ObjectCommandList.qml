@@ -6,7 +6,7 @@ import "SelectedRows.js" as Rows
 
 // One command list of an object: an action's, a common action's or, with actionId -1, the
 // disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu; "+"
-// adds commands through the command picker, and the chosen command is edited there, switched
+// adds commands through the command picker, a double-click or "Edit" edits the command there, switched
 // off or made configurable per placed object; each of these is one undo step.
 Column {
     id: commands
@@ -131,6 +131,7 @@ Column {
         }
         onPasteRequested: commands.pasteCommands()
         onDeleteSelectedRequested: Rows.deleteSelected(commandModel, "objectActionCommandList.deleteIdList")
+        onRowDoubleClicked: commands.editCommand(id)
     }
     Row {
         id: buttonRow

@@ -78,10 +78,16 @@ Item {
             done(false)
             return
         }
-        // CoffeeScript sources need the companion's compiler, which the editor does not ask yet.
+        // A CoffeeScript source runs as the JavaScript the companion compiles from it.
         if (/\.coffee$/.test(file)) {
-            applicationWindow.alert(qsTr("CoffeeScript plug-ins cannot be loaded yet: %1").arg(file))
-            done(false)
+            applicationWindow.getJavaScriptFromCoffeeScript(text, function(result) {
+                if (result.error) {
+                    applicationWindow.showPluginScriptError(result.error, text, result.line)
+                    done(false)
+                    return
+                }
+                checkAndSetSrcFilenameJs(file, result.javascript, done)
+            })
             return
         }
         checkAndSetSrcFilenameJs(file, text, done)

@@ -210,6 +210,7 @@ Item {
             ScenePartsPalette {
                 id: partsPalette
                 height: 480
+                itemType: page.currentTab >= 1 && page.currentTab <= 3 ? page.currentTab : Gui.ItemTypeSceneObject
                 Layout.minimumHeight: 100
                 // A folder or no scene: nothing to place into.
                 enabled: page.sceneId >= 0
@@ -234,21 +235,21 @@ Item {
                     title: qsTr("Object")
                     active: true
                     enabled: page.sceneId >= 0
-                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeObject }
+                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeObject; layoutScreen: layoutCanvas }
                 }
                 Q.Tab {
                     id: physicsTab
                     title: qsTr("Physics")
                     active: true
                     enabled: page.sceneId >= 0
-                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypePhysics }
+                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypePhysics; layoutScreen: layoutCanvas }
                 }
                 Q.Tab {
                     id: othersTab
                     title: qsTr("Others")
                     active: true
                     enabled: page.sceneId >= 0
-                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeOthers }
+                    ScenePartList { sceneId: page.sceneId; partType: Gui.PartTypeOthers; layoutScreen: layoutCanvas }
                 }
                 Q.Tab {
                     id: portalTab
@@ -278,6 +279,10 @@ Item {
                 requestedSceneId: page.sceneId
                 layerIndex: layerList.layerIndex
                 palette: tilesetPalette
+                // The scene tab paints tiles; the part tabs place and edit their parts.
+                partTab: page.currentTab
+                partsPalette: partsPalette
+                partList: page.partList(page.currentTab - 1)
             }
         }
         // The layers above the settings of the part or portal chosen in the tab shown.

@@ -31,6 +31,15 @@ Item {
     property int horzScreenCount: 1
     property int vertScreenCount: 1
     readonly property int drawMode: palette ? palette.drawMode : Gui.DrawModePen
+    // The part tab in use: 0 paints tiles, Gui.ItemTypeSceneObject to ItemTypePortal edit parts.
+    property int partTab: 0
+    readonly property bool partMode: partTab > 0 && sceneId >= 0
+    // What the palette offers to place, and the list of the tab's parts (copy, paste, delete).
+    property var partsPalette: null
+    property var partList: null
+    readonly property alias focusHandle: focusHandle
+    // The parts changed through the canvas; the page refreshes its lists and settings.
+    signal partsEdited()
 
     function reload() {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
@@ -76,8 +85,17 @@ Item {
     // Parts edited on the lists show when the canvas is seen again.
     onVisibleChanged: if (visible) reload()
     onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
+    onPartModeChanged: {
+        if (partMode)
+            placeBack()
+        updateActiveMenu()
+    }
     // The palette's tool letters, while the canvas has the keyboard.
     Keys.onPressed: {
+        if (partMode) {
+            partKey(event)
+            return
+        }
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                       "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
         // Escape ends what the pointer began; what it did so far stays one undo step.
@@ -102,12 +120,14 @@ Item {
     }
     // The Edit menu's Copy, Cut, Paste and Delete act on the floating tiles while the canvas
     // has the keyboard.
-    onActiveFocusChanged: {
+    onActiveFocusChanged: updateActiveMenu()
+    function updateActiveMenu() {
         if (typeof applicationWindow === "undefined")
             return
+        var menu = partMode ? partMenu : tileMenu
         if (activeFocus)
-            applicationWindow.activeMenu = tileMenu
-        else if (applicationWindow.activeMenu === tileMenu)
+            applicationWindow.activeMenu = menu
+        else if (applicationWindow.activeMenu === tileMenu || applicationWindow.activeMenu === partMenu)
             applicationWindow.activeMenu = null
     }
     Component.onCompleted: reload()
@@ -399,6 +419,258 @@ Item {
         hover(mouseX, mouseY)
     }
 
+    // --- scene parts: placing, focusing, dragging, the keyboard and the part menu
+
+    property var pointerXy: [0, 0]
+    property bool partEditing: false
+    // Where a press last landed in dots: the next paste goes there.
+    property bool pastePending: false
+    property var partPressPoint: [0, 0]
+
+    function partItem(index) {
+        var layer = index >= 0 && index < layerCount ? layers.itemAt(layerCount - 1 - index) : null
+        return layer && layer.layerIndex === index ? layer.parts : null
+    }
+    function refreshParts() {
+        for (var i = 0; i < layers.count; i++) {
+            if (layers.itemAt(i))
+                layers.itemAt(i).parts.refresh()
+        }
+        focusHandle.refresh()
+    }
+    function focusedPartsChanged() {
+        if (partList && partTab <= Gui.ItemTypeSceneOthers && partList.setSelectedIdList)
+            partList.setSelectedIdList(focusHandle.getFocusIdList())
+    }
+    function partsChanged() {
+        refreshParts()
+        if (partList)
+            partList.refresh()
+        focusedPartsChanged()
+        partsEdited()
+    }
+
+    // Places the palette's pick; a drag from there sizes, extends or lays out the new part.
+    function placePart(mouseX, mouseY, kind) {
+        var item = partItem(layerIndex)
+        var id = item ? item.createScenePart(mouseX, mouseY, partTab, kind) : -1
+        partsPalette.clearPick()
+        if (id < 0)
+            return false
+        focusHandle.setFocusIdIdx(id, -1)
+        var placed = focusHandle.getSnappedXy(mouseX, mouseY, 0)
+        if (partTab === Gui.ItemTypeScenePhysics) {
+            if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
+                focusHandle.setFocusHandle(3, placed[0], placed[1])
+                focusHandle.setPhysicsDiskCreating()
+            } else if (kind === Gui.PhysicsTypeRope) {
+                focusHandle.mode = FocusHandleItem.ModeRopeExtending
+            } else if (kind === Gui.PhysicsTypeSpring) {
+                focusHandle.setFocusHandle(1, placed[0], placed[1])
+                focusHandle.mode = FocusHandleItem.ModeSpringLayouting
+            }
+        } else if (partTab === Gui.ItemTypeSceneOthers) {
+            if (kind === Gui.OthersTypeSlope) {
+                focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
+            } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
+                focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
+                focusHandle.setFocusHandle(1, placed[0], placed[1])
+            }
+        }
+        return true
+    }
+
+    function partPress(mouseX, mouseY, button, modifiers) {
+        partPressPoint = [Math.floor(mouseX / scaling), Math.floor(mouseY / scaling)]
+        pastePending = true
+        if (button === Qt.RightButton) {
+            // A right press ends the appending of course points.
+            focusHandle.mode = -1
+            partMenu.popup()
+            return
+        }
+        // One press to its release is one undo step, also when it only focuses.
+        UndoRedo.beginSequence("SceneLayout.pressed")
+        partEditing = true
+        var kind = partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
+        if (kind < 0 || !placePart(mouseX, mouseY, kind))
+            focusHandle.onPressed(mouseX, mouseY, modifiers)
+        partsChanged()
+    }
+
+    function partMove(mouseX, mouseY, modifiers, pressed) {
+        if (!pressed) {
+            focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
+            return
+        }
+        if (partEditing && focusHandle.onPositionChanged(mouseX, mouseY, modifiers))
+            refreshParts()
+    }
+
+    function partRelease(mouseX, mouseY, modifiers) {
+        if (!partEditing)
+            return
+        focusHandle.onReleased(mouseX, mouseY, modifiers)
+        partEditing = false
+        UndoRedo.endSequence()
+        partsChanged()
+    }
+
+    function partKey(event) {
+        var steps = {}
+        steps[Qt.Key_Left] = [-1, 0]
+        steps[Qt.Key_Right] = [1, 0]
+        steps[Qt.Key_Up] = [0, -1]
+        steps[Qt.Key_Down] = [0, 1]
+        var step = steps[event.key]
+        if (step && focusHandle.getFocusIdList().length > 0) {
+            UndoRedo.beginSequence("SceneLayout.moveByDot")
+            focusHandle.moveByDot(step[0], step[1])
+            UndoRedo.endSequence()
+            partsChanged()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            focusHandle.mode = -1
+            event.accepted = true
+        } else if (event.key === Qt.Key_Delete) {
+            deleteParts()
+            event.accepted = true
+        }
+    }
+
+    // --- the part menu: copy, cut, paste, delete, priority, the base object
+
+    readonly property var clipboardKinds: ["", "ScenePartObject/ItemList", "ScenePartPhysics/ItemList",
+                                           "ScenePartOthers/ItemList", "Portal/ItemList"]
+    function focusedPartIds() { return focusHandle.getFocusIdList().filter(function(id) { return id >= 0 }) }
+    function canCopyParts() { return partMode && partTab <= Gui.ItemTypeSceneOthers && focusedPartIds().length > 0 }
+    function canPasteParts() { return partMode && ProjectData.mimeType === clipboardKinds[partTab] && partList !== null }
+
+    function copyParts() {
+        if (!canCopyParts())
+            return
+        var corner = ProjectData.copyScenePartList(true, sceneId, focusedPartIds())
+        ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
+        pastePending = false
+    }
+    function cutParts() {
+        copyParts()
+        deleteParts()
+    }
+    function deleteParts() {
+        if (canCopyParts() && partList && partList.deleteItemMulti(focusedPartIds(), true)) {
+            focusHandle.setFocusIdList([])
+            partsChanged()
+        }
+    }
+    // Pastes go 16 dots further each time; after a press on the canvas, to the press point.
+    function pasteParts() {
+        if (!canPasteParts())
+            return
+        if (pastePending) {
+            ProjectData.setScenePartPasteInfo(partPressPoint[0], partPressPoint[1], 0)
+            pastePending = false
+        }
+        UndoRedo.beginSequence("SceneLayout.paste")
+        var ids = partList.pasteAtPosition(-1)
+        UndoRedo.endSequence()
+        partsChanged()
+        focusHandle.setFocusIdList(ids)
+    }
+    function changePriority(moveKind) {
+        var ids = focusedPartIds()
+        if (ids.length === 0)
+            return
+        UndoRedo.beginSequence("SceneLayout.priority")
+        partPhysics.changeScenePartPriority(true, sceneId, ids, moveKind)
+        UndoRedo.endSequence()
+        partsChanged()
+    }
+    function editBaseObject() {
+        var objectId = ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "objectId")
+        if (objectId === undefined || objectId === null || objectId < 0 || objectId === Gui.StartPointObjectId)
+            return
+        if (typeof applicationWindow !== "undefined")
+            applicationWindow.jumpLink({ "region": Gui.RegionObject, "objectId": objectId })
+    }
+
+    // What ScenePartList asks of the canvas for its pastes.
+    function isPointInViewport(x, y) {
+        var left = view.flickableItem.contentX / scaling, top = view.flickableItem.contentY / scaling
+        return x >= left && y >= top && x < left + view.viewport.width / scaling && y < top + view.viewport.height / scaling
+    }
+    function getViewportCenter() {
+        return Qt.point((view.flickableItem.contentX + view.viewport.width / 2) / scaling,
+                        (view.flickableItem.contentY + view.viewport.height / 2) / scaling)
+    }
+
+    ScenePartPhysics { id: partPhysics }
+
+    // A part chosen in the tab's list is focused on the canvas as well.
+    Connections {
+        target: root.partList
+        ignoreUnknownSignals: true
+        function onSelectedIdListChanged() {
+            // While the canvas has the keyboard the list only follows it.
+            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus)
+                focusHandle.setFocusIdList(root.partList.selectedIdList)
+        }
+    }
+
+    Q.Menu {
+        id: partMenu
+        objectName: "scenePartMenu"
+        readonly property alias copyMi: partCopyMi
+        readonly property alias cutMi: partCutMi
+        readonly property alias pasteMi: partPasteMi
+        readonly property alias deleteMi: partDeleteMi
+        // The focus changes with every press: the entries ask again.
+        readonly property bool focused: focusHandle.focusIdList.length >= 0 && root.canCopyParts()
+        readonly property bool sideView: ProjectData.getProjectSettingValue("gameType") === 0
+        Q.MenuItem { id: partCopyMi; text: qsTr("Copy"); enabled: partMenu.focused; onTriggered: root.copyParts() }
+        Q.MenuItem { id: partCutMi; text: qsTr("Cut"); enabled: partMenu.focused; onTriggered: root.cutParts() }
+        Q.MenuItem { id: partPasteMi; text: qsTr("Paste"); enabled: ProjectData.mimeType !== "" && root.canPasteParts(); onTriggered: root.pasteParts() }
+        Q.MenuItem { id: partDeleteMi; text: qsTr("Delete"); enabled: partMenu.focused; onTriggered: root.deleteParts() }
+        Q.MenuSeparator { visible: partMenu.sideView }
+        Q.MenuItem {
+            text: qsTr("Bring to front"); visible: partMenu.sideView; enabled: partMenu.focused
+            onTriggered: root.changePriority(ScenePartPhysics.MoveToFront)
+        }
+        Q.MenuItem {
+            text: qsTr("Bring forward"); visible: partMenu.sideView; enabled: partMenu.focused
+            onTriggered: root.changePriority(ScenePartPhysics.MoveOneStepFront)
+        }
+        Q.MenuItem {
+            text: qsTr("Send backward"); visible: partMenu.sideView; enabled: partMenu.focused
+            onTriggered: root.changePriority(ScenePartPhysics.MoveOneStepBack)
+        }
+        Q.MenuItem {
+            text: qsTr("Send to back"); visible: partMenu.sideView; enabled: partMenu.focused
+            onTriggered: root.changePriority(ScenePartPhysics.MoveToBack)
+        }
+        Q.MenuSeparator {}
+        Q.MenuItem {
+            text: qsTr("Edit base object")
+            enabled: root.partTab === Gui.ItemTypeSceneObject && focusHandle.focusId >= 0
+            onTriggered: root.editBaseObject()
+        }
+    }
+
+    // --- a scene point for a settings page: the next left press hands it over, a right press
+    // drops the request.
+    property var positionCallback: null
+    function selectScenePosition(callback) {
+        positionCallback = callback
+        focusHandle.mode = FocusHandleItem.ModeCrossMouse
+    }
+    function pickPosition(mouseX, mouseY, button) {
+        var callback = positionCallback
+        positionCallback = null
+        focusHandle.mode = -1
+        if (button === Qt.LeftButton && typeof callback === "function")
+            callback(Math.floor(mouseX / scaling), Math.floor(mouseY / scaling))
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.outsideArea
@@ -414,6 +686,7 @@ Item {
     Settings {
         category: "LayoutScreen"
         property alias gridButton: gridToggle.checked
+        property alias magnetButton: magnetToggle.checked
         property alias scaling: root.scaling
     }
     Rectangle {
@@ -450,6 +723,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Grid")
                 checked: true
+            }
+            Q.CheckBox {
+                id: magnetToggle
+                objectName: "magnetButton"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Magnet")
+                checked: false
             }
         }
     }
@@ -500,6 +780,7 @@ Item {
                         sceneId: root.sceneId
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
+                        aligning: magnetToggle.checked
                     }
                 }
             }
@@ -525,18 +806,55 @@ Item {
                     border.width: 1
                 }
             }
+            FocusHandleItem {
+                id: focusHandle
+                objectName: "focusHandleItem"
+                anchors.fill: parent
+                visible: root.partMode
+                sceneId: root.partMode ? root.sceneId : -1
+                itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
+                scaling: root.scaling
+                aligning: magnetToggle.checked
+                limitedLayerIndex: root.layerIndex
+                onSelectionChanged: root.focusedPartsChanged()
+            }
+            SceneFocusDrawing {
+                anchors.fill: parent
+                visible: root.partMode || root.positionCallback !== null
+                handle: focusHandle
+                crossXy: root.positionCallback ? root.pointerXy : null
+            }
             MouseArea {
                 id: pointer
                 objectName: "sceneLayoutMouseArea"
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
+                cursorShape: root.positionCallback ? Qt.CrossCursor : Qt.ArrowCursor
                 onPressed: {
                     root.forceActiveFocus()
-                    root.press(mouse.x, mouse.y, mouse.button)
+                    if (root.positionCallback)
+                        root.pickPosition(mouse.x, mouse.y, mouse.button)
+                    else if (root.partMode)
+                        root.partPress(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                    else
+                        root.press(mouse.x, mouse.y, mouse.button)
                 }
-                onPositionChanged: root.move(mouse.x, mouse.y)
-                onReleased: if (mouse.button === Qt.LeftButton) root.release(mouse.x, mouse.y)
+                onPositionChanged: {
+                    root.pointerXy = [mouse.x, mouse.y]
+                    if (root.partMode)
+                        root.partMove(mouse.x, mouse.y, mouse.modifiers, pressed)
+                    else
+                        root.move(mouse.x, mouse.y)
+                }
+                onReleased: {
+                    if (mouse.button !== Qt.LeftButton)
+                        return
+                    if (root.partMode)
+                        root.partRelease(mouse.x, mouse.y, mouse.modifiers)
+                    else
+                        root.release(mouse.x, mouse.y)
+                }
                 onExited: {
                     var item = root.editItem()
                     if (item)

@@ -15,6 +15,29 @@ Column {
         lists.refresh()
     }
 
+    // A page in instance mode on copy id of the list: it shows the copy and writes it back
+    // through the model's applyTo, one "setSceneObjectCommand update" step per change.
+    function showCopy(page, copies, id, containerType, actionId) {
+        var objectId = section.view.objectId
+        var inputs = { "instanceMode": true, "locked": section.view.locked, "sceneId": section.view.sceneId,
+                       "selfObjectId": objectId, "objectId": objectId, "containerType": containerType,
+                       "animationId": ProjectData.getObjectDataValue(objectId, "animationId"),
+                       "motionId": containerType === Gui.CommandContainerAction
+                                   ? ProjectData.getObjectActionValue(objectId, actionId, "animMotionId") : -1 }
+        for (var key in inputs) {
+            if (page.hasOwnProperty(key))
+                page[key] = inputs[key]
+        }
+        page.json = copies.getJson(id)
+        page.updateSettings()
+        page.changed.connect(function() {
+            page.updateJson()
+            UndoRedo.beginSequence("setSceneObjectCommand update")
+            copies.applyTo(id, page.json)
+            UndoRedo.endSequence()
+        })
+    }
+
     Connections {
         target: section.view
         function onLoaded() { section.reload() }
@@ -48,6 +71,8 @@ Column {
         Column {
             id: list
             property bool open: true
+            readonly property int containerType: model.containerType
+            readonly property int actionId: model.id
             visible: header.contentVisible
             spacing: 2
             Rectangle {
@@ -59,13 +84,26 @@ Column {
             }
             Repeater {
                 model: SceneObjectActionCommandListModel {
+                    id: copies
                     itemId: section.view.sceneId
                     scenePartId: section.view.scenePartId
                     containerType: model.containerType
                     actionId: model.id
                     filterText: model.showAllCommands ? "" : filter.text
                 }
-                Text { x: 8; visible: list.open; text: model.name; color: "#e0e0e0" }
+                Column {
+                    id: copy
+                    x: 8
+                    visible: list.open
+                    spacing: 2
+                    Text { text: model.name; color: "#e0e0e0" }
+                    // The command's own page, on the instance's copy: each change is one step.
+                    Loader {
+                        objectName: "configurableCommand" + model.id
+                        source: "../Object/Command/" + model.qmlName
+                        onLoaded: section.showCopy(item, copies, model.id, list.containerType, list.actionId)
+                    }
+                }
             }
         }
     }

@@ -5,6 +5,7 @@ import Qt.labs.settings 1.0 as L
 import "../../QtControls"
 import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/CoffeeScript.js" as CoffeeScript
 
 // Edits one switch/variable assignment; OK hands the fields to the callback, which writes them.
 Window {
@@ -30,6 +31,10 @@ Window {
     property string assignScript: ""
     property bool useCoffeeScript: false
     property string javaScript: ""
+    // Compiles CoffeeScript: an object with getJavaScriptFromCoffeeScript(source, callback);
+    // the window's when left null.
+    property var compiler: null
+    property bool compiling: false
 
     objectName: "SwitchVariableAssignDialog"
     title: qsTr("Switch/variable assignment settings")
@@ -87,6 +92,36 @@ Window {
         useCoffeeScript = coffeeBox.checked
     }
 
+    function finish() {
+        if (callback)
+            callback()
+        close()
+    }
+
+    // A CoffeeScript assignment is compiled before it is taken, its JavaScript kept without
+    // trailing ";" and line feeds; an error keeps the dialog open.
+    function accept() {
+        if (compiling)
+            return
+        take()
+        if (!callback)
+            return
+        if (swtch || variableAssignValueType !== 3 || !useCoffeeScript) {
+            finish()
+            return
+        }
+        compiling = true
+        CoffeeScript.compile(compiler, assignScript, function(result) {
+            compiling = false
+            if (result.error !== undefined) {
+                CoffeeScript.showError(errorMessage, result.error, assignScript, result.line)
+                return
+            }
+            javaScript = result.javascript
+            finish()
+        })
+    }
+
     onVisibleChanged: {
         if (visible)
             fill()
@@ -99,6 +134,8 @@ Window {
         property alias width: dialog.width
         property alias height: dialog.height
     }
+
+    MessageDialog { id: errorMessage }
 
     GradationRectangle { anchors.fill: parent }
     Q.ExclusiveGroup { id: kind }
@@ -176,11 +213,7 @@ Window {
             text: qsTr("OK")
             onClicked: {
                 Tutorial.report("onOkDialog", dialog.objectName, dialog)
-                dialog.take()
-                if (!dialog.callback)
-                    return
-                dialog.callback()
-                dialog.close()
+                dialog.accept()
             }
         }
         Button {

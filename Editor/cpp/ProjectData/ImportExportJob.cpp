@@ -1,0 +1,125 @@
+#include "ImportExportJob.h"
+
+#include "ProjectData.h"
+#include "tool/JsonWrapper.h"
+#include "tool/ZipSupport.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kSource = "cpp/ProjectData/ImportExportJob";
+
+const QStringList &previewMembers()
+{
+    static const QStringList names { "meta.json", "data/asset.json", "data/digest.json" };
+    return names;
+}
+
+} // namespace
+
+ImportExportJob::ImportExportJob(Mode mode, const QString &archive)
+    : mMode(mode)
+    , mArchive(archive)
+{
+}
+
+int ImportExportJob::stepCount() const
+{
+    switch (mMode) {
+    case Export: return members.size() + 1;
+    case Preview: return paths.size() + previewMembers().size();
+    default: return paths.size();
+    }
+}
+
+bool ImportExportJob::step()
+{
+    if (mCancelled)
+        return false;
+    mDone++;
+    if (progress)
+        progress(mDone, stepCount());
+    return true;
+}
+
+bool ImportExportJob::run(ProjectData &project)
+{
+    mDone = 0;
+    bool done = false;
+    switch (mMode) {
+    case Export: done = runExport(project); break;
+    case Preview: done = runPreview(project); break;
+    case Import: done = runImport(); break;
+    }
+    qDebug() << kSource << "ImportExportJob::run" << mMode << done << mCancelled;
+    return done && !mCancelled;
+}
+
+bool ImportExportJob::runExport(ProjectData &project)
+{
+    // The finish on the interface thread puts the archive in place, unless cancelled meanwhile.
+    ZipSupport zip;
+    if (!zip.create(stagedPath(mArchive)))
+        return false;
+    QStringList digests;
+    for (const Member &member : qAsConst(members)) {
+        bool written = false;
+        if (member.name.endsWith('/'))
+            written = zip.archiveFolder(member.name);
+        else if (member.sourcePath.isEmpty())
+            written = zip.archiveData(member.name, member.bytes);
+        else
+            written = zip.archive(member.name, member.sourcePath);
+        if (!written) {
+            qWarning() << kSource << "ImportExportJob::runExport" << "Failed to add" << member.name;
+            return false;
+        }
+        if (member.digested) {
+            const QByteArray digest = project.getDigest(member.sourcePath);
+            digests.append(QString("%1:{\"digest\":%2}")
+                                   .arg(JsonWrapper::getJsonString(member.name),
+                                        JsonWrapper::getJsonString(QString::fromLatin1(digest.toBase64()))));
+        }
+        if (!step())
+            return false;
+    }
+    return zip.archiveData("data/digest.json", ("{" + digests.join(',') + "}").toUtf8()) && zip.close() && step();
+}
+
+bool ImportExportJob::runPreview(ProjectData &project)
+{
+    // The comparison on the interface thread then finds every digest in the table.
+    for (const QString &path : qAsConst(paths)) {
+        project.getDigest(path);
+        if (!step())
+            return false;
+    }
+    ZipSupport zip;
+    entries = zip.getZipFilelist(mArchive);
+    for (const QString &name : previewMembers()) {
+        const QVariant bytes = entries.contains(name) ? zip.unarchiveFile(mArchive, name) : QVariant();
+        if (bytes.type() == QVariant::ByteArray)
+            read.insert(name, bytes.toByteArray());
+        if (!step())
+            return false;
+    }
+    return !entries.isEmpty();
+}
+
+bool ImportExportJob::runImport()
+{
+    ZipSupport zip;
+    entries = zip.getZipFilelist(mArchive);
+    for (const QString &name : qAsConst(paths)) {
+        const QVariant bytes = entries.contains(name) ? zip.unarchiveFile(mArchive, name) : QVariant();
+        if (bytes.type() != QVariant::ByteArray) {
+            qWarning() << kSource << "ImportExportJob::runImport" << "a member is missing" << name;
+            return false;
+        }
+        read.insert(name, bytes.toByteArray());
+        if (!step())
+            return false;
+    }
+    return true;
+}

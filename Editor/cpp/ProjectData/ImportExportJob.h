@@ -1,0 +1,71 @@
+#ifndef IMPORTEXPORTJOB_H
+#define IMPORTEXPORTJOB_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class ProjectData;
+
+// The slow half of one asset exchange job: writing the archive, reading its members and
+// hashing files. It touches no record of the project (only its thread-safe digest table),
+// so it runs on a thread of its own while the interface thread keeps every edit; what it
+// read or wrote is taken up by ImportExport on the interface thread afterwards.
+class ImportExportJob
+{
+public:
+    enum Mode { Export = 0, Preview = 1, Import = 2 };
+
+    // An archive member an export writes: a folder (name ending with "/"), bytes, or a file.
+    struct Member {
+        QString name;
+        QString sourcePath;
+        QByteArray bytes;
+        // Whether "data/digest.json" lists the member with its source file's digest.
+        bool digested = false;
+    };
+
+    ImportExportJob(Mode mode, const QString &archive);
+
+    Mode mode() const { return mMode; }
+    QString archive() const { return mArchive; }
+    // Where an export writes the archive, beside it; the finish puts it in place.
+    static QString stagedPath(const QString &archive) { return archive + ".part"; }
+
+    // Export: the members in writing order; "data/digest.json" is written after them.
+    QList<Member> members;
+    // Preview: project files whose digests the comparison needs. Import: archive members
+    // to read (the preview always reads "meta.json", "data/asset.json" and "data/digest.json").
+    QStringList paths;
+    // Preview and import: the archive's entries and the members read, by name.
+    QStringList entries;
+    QHash<QString, QByteArray> read;
+
+    // Runs the job; false when it failed or was cancelled. Any thread.
+    bool run(ProjectData &project);
+    // Asks a running job to stop at its next file; it then fails.
+    void cancel() { mCancelled = true; }
+    bool cancelled() const { return mCancelled; }
+    // The number of steps the job takes, known before it starts.
+    int stepCount() const;
+    // Called on the job's thread after each step with the steps done and the step count.
+    std::function<void(int done, int total)> progress;
+
+private:
+    bool runExport(ProjectData &project);
+    bool runPreview(ProjectData &project);
+    bool runImport();
+    bool step();
+
+    Mode mMode;
+    QString mArchive;
+    int mDone = 0;
+    std::atomic<bool> mCancelled { false };
+};
+
+#endif // IMPORTEXPORTJOB_H

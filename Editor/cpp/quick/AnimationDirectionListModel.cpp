@@ -1,0 +1,150 @@
+#include "AnimationDirectionListModel.h"
+
+#include "ProjectData/AnimDirection.h"
+#include "ProjectData/AnimMotion.h"
+#include "ProjectData/AnimationData.h"
+
+AnimationDirectionListModel::AnimationDirectionListModel(QObject *parent)
+    : AnimationRecordListModel("AnimationDirectionListModel", RoleSelectedValue, parent)
+{
+}
+
+QHash<int, QByteArray> AnimationDirectionListModel::roleNames() const
+{
+    QHash<int, QByteArray> names = AnimationRecordListModel::roleNames();
+    names.insert(RoleIconValue, "icon");
+    names.insert(RoleAutoGenValue, "autoGen");
+    return names;
+}
+
+void AnimationDirectionListModel::setAnimationId(int id)
+{
+    if (id == mAnimationId)
+        return;
+    mAnimationId = id;
+    emit animationIdChanged();
+    refresh();
+}
+
+void AnimationDirectionListModel::setMotionId(int id)
+{
+    if (id == mMotionId)
+        return;
+    mMotionId = id;
+    emit motionIdChanged();
+    refresh();
+}
+
+AnimMotion *AnimationDirectionListModel::motion() const
+{
+    AnimationData *animation = animationOf(mAnimationId);
+    return animation ? animation->getMotion(mMotionId) : nullptr;
+}
+
+bool AnimationDirectionListModel::listIds(QList<int> *ids) const
+{
+    const AnimMotion *owner = motion();
+    if (!owner)
+        return false;
+    ids->clear();
+    for (const AnimDirection &direction : owner->directionList)
+        ids->append(direction.id());
+    return true;
+}
+
+bool AnimationDirectionListModel::checkList(const char *operation) const
+{
+    if (!animationOf(mAnimationId)) {
+        warn(operation, "animationData not found", mAnimationId);
+        return false;
+    }
+    if (!motion()) {
+        warn(operation, "motionData not found", mMotionId);
+        return false;
+    }
+    return true;
+}
+
+QStandardItem *AnimationDirectionListModel::buildRow(int index) const
+{
+    const AnimDirection &direction = motion()->directionList.at(index);
+    auto *row = new QStandardItem(direction.textField("name"));
+    row->setData(direction.id(), RoleIdValue);
+    AnimationData::ResourceTuple resource;
+    AnimationData::getDirectionResourceInfo(mAnimationId, direction, &resource);
+    setResource(row, resource.toList());
+    row->setData(QString("image://animation/%1/%2/%3").arg(mAnimationId).arg(mMotionId).arg(direction.id()), RoleIconValue);
+    row->setData(direction.boolField("autoGeneration"), RoleAutoGenValue);
+    row->setData(false, RoleSelectedValue);
+    return row;
+}
+
+void AnimationDirectionListModel::exchange(int from, int to)
+{
+    animationOf(mAnimationId)->exchangeDirections(mMotionId, from, to);
+}
+
+int AnimationDirectionListModel::appendNew()
+{
+    QList<int> ids;
+    return listIds(&ids) ? addAt(ids.size()) : addAt(-1);
+}
+
+int AnimationDirectionListModel::insertNewAfter(int directionId)
+{
+    QList<int> ids;
+    return listIds(&ids) ? addAt(ids.indexOf(directionId) + 1) : addAt(-1);
+}
+
+int AnimationDirectionListModel::addAt(int index)
+{
+    AnimMotion *owner = motion();
+    if (!owner || index < 0) {
+        warn("appendNew", "direction not created");
+        return -1;
+    }
+    AnimationData *animation = animationOf(mAnimationId);
+    const int newId = index == owner->directionList.size() ? animation->appendNewDirection(mMotionId)
+                                                           : animation->insertNewDirection(mMotionId, index);
+    if (newId < 0) {
+        warn("appendNew", "direction not created");
+        return -1;
+    }
+    insertRow(index, buildRow(index));
+    return newId;
+}
+
+void AnimationDirectionListModel::deleteById(int directionId)
+{
+    removeRowOf(directionId);
+    QList<int> ids;
+    if (listIds(&ids) && ids.contains(directionId))
+        animationOf(mAnimationId)->deleteDirection(mMotionId, ids.indexOf(directionId));
+}
+
+QVariant AnimationDirectionListModel::getResourceInfo(int directionId) const
+{
+    AnimMotion *owner = motion();
+    if (!owner)
+        return QVariant();
+    const AnimDirection *direction = owner->getDirection(directionId);
+    if (!direction)
+        return QVariantList();
+    AnimationData::ResourceTuple resource;
+    AnimationData::getDirectionResourceInfo(mAnimationId, *direction, &resource);
+    return resource.toList();
+}
+
+void AnimationDirectionListModel::updateItem(int directionId)
+{
+    AnimMotion *owner = motion();
+    const AnimDirection *direction = owner ? owner->getDirection(directionId) : nullptr;
+    if (!direction) {
+        warn("updateItem", "direction not found", directionId);
+        return;
+    }
+    for (int row = 0; row < rowCount(); row++) {
+        if (idAt(row) == directionId)
+            item(row)->setData(direction->textField("name"), RoleNameValue);
+    }
+}

@@ -1,0 +1,946 @@
+// Where the focusable things of a focus handle item lie, what the pointer hits, and the drags
+// that write their new geometry back.
+#include "FocusHandleItem.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/TreeItem.h"
+#include "quick/Gui.h"
+#include "tool/SegmentDistance.h"
+
+#include <QDebug>
+#include <QLineF>
+#include <QRectF>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char *const kSource = "cpp/quick/FocusHandleItem";
+const int kAlt = Qt::AltModifier;
+const int kShift = Qt::ShiftModifier;
+const double kTolerance = 4.0;
+const double kMinimumObjectSize = 8.0;
+const double kRopeSegment = 4.8;
+
+QPointF toward(const QPointF &a, const QPointF &b)
+{
+    const QLineF line(a, b);
+    return line.length() <= 0 ? b : a + (b - a) * (kRopeSegment / line.length());
+}
+
+} // namespace
+
+// --- the parts
+
+ScenePartData *FocusHandleItem::part(int partId) const
+{
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<ScenePartData> *parts =
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() })
+                    : nullptr;
+    return parts ? parts->getData(partId) : nullptr;
+}
+
+// A placed part, not a folder of the part tree.
+bool FocusHandleItem::isPart(int partId) const
+{
+    ProjectData *project = ProjectData::instance();
+    TreeDataTemplate<ScenePartData> *parts =
+            project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() })
+                    : nullptr;
+    const TreeItem<ScenePartData> *node = parts && partId >= 0 ? parts->getTreeItem(partId) : nullptr;
+    return node && !node->folder && parts->getData(partId);
+}
+
+bool FocusHandleItem::ownerExists() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project
+            && project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene(), ownerId() });
+}
+
+QVariant FocusHandleItem::partValue(int partId, const QString &name) const
+{
+    const ScenePartData *record = part(partId);
+    return record ? ProjectData::instance()->getScenePartDataValue(isScene(), ownerId(), partId, name) : QVariant();
+}
+
+void FocusHandleItem::setPartValue(int partId, const QString &name, const QVariant &value)
+{
+    if (part(partId))
+        ProjectData::instance()->setScenePartDataValue(isScene(), ownerId(), partId, name, value);
+}
+
+QList<int> FocusHandleItem::partIds() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && ownerExists() ? project->getScenePartIdList(isScene(), ownerId(), -1) : QList<int>();
+}
+
+int FocusHandleItem::partKind(int partId) const
+{
+    const ScenePartData *record = part(partId);
+    return record ? record->partType + Gui::ItemTypeSceneObject : -1;
+}
+
+QList<int> FocusHandleItem::portalIds() const
+{
+    QList<int> ids;
+    if (ProjectData *project = ProjectData::instance()) {
+        for (const TransitionPortalData *portal : project->collection<TransitionPortalData>().items)
+            ids.append(portal->getId());
+    }
+    return ids;
+}
+
+// --- item info
+
+ItemInfo FocusHandleItem::getItemInfo(int focusId, int focusIdx, int itemType) const
+{
+    ItemInfo info;
+    if (itemType == Gui::ItemTypePortal) {
+        ProjectData *project = ProjectData::instance();
+        const auto area = [&](const char *name) {
+            return project->getTransitionPortalAreaValue(focusId, focusIdx, name);
+        };
+        if (!project || (focusIdx != 0 && focusIdx != 1) || !project->getTransitionPortalValue(focusId, "name").isValid()
+            || area("sceneId").toInt() < 0 || area("layerIndex").toInt() < 0)
+            return info;
+        info = { true, area("x").toDouble(), area("y").toDouble(), area("width").toDouble(), area("height").toDouble() };
+        return info;
+    }
+    const ScenePartData *record = part(focusId);
+    if (!record || record->partType != itemType - Gui::ItemTypeSceneObject)
+        return info;
+    const auto value = [record](const char *name) { return record->getValue(name).toDouble(); };
+    info.valid = true;
+    switch (itemType) {
+    case Gui::ItemTypeSceneObject: {
+        if (record->sceneObject.isStartPoint()) {
+            double ox = 0, oy = 0;
+            const QImage image = record->sceneObject.getStartPointImage(&ox, &oy);
+            const QSize size = image.isNull() ? record->getScenePartSize(isScene(), ownerId()) : image.size();
+            info.x = value("x") - ox;
+            info.y = value("y") - oy;
+            info.width = size.width();
+            info.height = size.height();
+            break;
+        }
+        int origin = 0;
+        double originX = 0, originY = 0;
+        const QSize size = record->getScenePartSize(isScene(), ownerId(), &origin, &originX, &originY);
+        info.x = value("x");
+        info.y = value("y");
+        info.width = size.width();
+        info.height = size.height();
+        const QPointF centres[] = { QPointF(), QPointF(info.width / 2, info.height / 2),
+                                    QPointF(info.width / 2, info.height), QPointF(originX, originY) };
+        const QPointF centre = origin >= 0 && origin <= 3 ? centres[origin] : QPointF();
+        info.centerX = centre.x();
+        info.centerY = centre.y();
+        info.scalingX = value("scalingX");
+        info.scalingY = value("scalingY");
+        info.rotation = value("rotation");
+        break;
+    }
+    case Gui::ItemTypeScenePhysics: {
+        const int type = record->physics.type;
+        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+        const auto at = [&](const char *id, const char *subId, const char *x, const char *y) {
+            const QPointF local(value(x), value(y));
+            return scene ? scene->getScenePos(record->getValue(id).toInt(), record->getValue(subId).toInt(), local.x(),
+                                              local.y())
+                         : local;
+        };
+        if (type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle) {
+            info.x = value("x");
+            info.y = value("y");
+            info.width = value("width");
+            info.height = value("height");
+            info.centerX = info.width / 2;
+            info.centerY = info.height / 2;
+            info.rotation = value("rotation");
+        } else if (type == Gui::PhysicsTypePin || type == Gui::PhysicsTypeAxis) {
+            const QPointF p = at("upperId", "upperSubId", "upperX", "upperY");
+            info.width = value("width");
+            info.height = value("height");
+            info.x = p.x() - info.width / 2;
+            info.y = p.y() - info.height / 2;
+        } else if (type == Gui::PhysicsTypeRope) {
+            const QPointF p1 = at("connectId1", "connectSubId1", "connectX1", "connectY1");
+            const QPointF p2 = at("connectId2", "connectSubId2", "connectX2", "connectY2");
+            info.x = qMin(p1.x(), p2.x());
+            info.y = qMin(p1.y(), p2.y());
+            info.width = qMax(1.0, std::ceil(std::fabs(p2.x() - p1.x())));
+            info.height = qMax(1.0, std::ceil(std::fabs(p2.y() - p1.y())));
+        } else if (type == Gui::PhysicsTypeSpring) {
+            const QPointF p1 = at("connectId1", "connectSubId1", "connectX1", "connectY1");
+            const QPointF p2 = at("connectId2", "connectSubId2", "connectX2", "connectY2");
+            const double q = value("width") / 2, t = std::atan2(p2.y() - p1.y(), p2.x() - p1.x());
+            info.x = p1.x() - q * (std::cos(t) - std::sin(t));
+            info.y = p1.y() - q * (std::cos(t) + std::sin(t));
+            info.width = QLineF(p1, p2).length() + 2 * q;
+            info.height = 2 * q;
+            info.rotation = t * 180 / M_PI;
+        } else if (type == Gui::PhysicsTypeExplosion || type == Gui::PhysicsTypeForce) {
+            const QPointF p = at("connectId", "connectSubId", "connectX", "connectY");
+            const QSize size = record->getScenePartSize(isScene(), ownerId());
+            info.width = size.width();
+            info.height = size.height();
+            if (type == Gui::PhysicsTypeExplosion) {
+                info.x = p.x() - info.width / 2;
+                info.y = p.y() - info.height + 19;
+            } else {
+                info.x = p.x();
+                info.y = p.y();
+                info.centerX = info.width / 2;
+                info.centerY = info.height - 9;
+                info.rotation = value("direction");
+            }
+        } else {
+            info.valid = false;
+        }
+        break;
+    }
+    case Gui::ItemTypeSceneOthers: {
+        const int type = record->others.othersType;
+        if (type == Gui::OthersTypeCamera) {
+            const bool atPlayer = record->getValue("initialPlayerPosition").toBool();
+            info.x = atPlayer ? 0 : value("x");
+            info.y = atPlayer ? 0 : value("y");
+            info.width = value("width");
+            info.height = value("height");
+        } else if (type == Gui::OthersTypeLoop) {
+            const double r = value("radius");
+            info.x = value("x") - r;
+            info.y = value("y") - r;
+            info.width = info.height = 2 * r;
+            info.rotation = value("rotation");
+        } else if (type >= Gui::OthersTypeLineCourse && type <= Gui::OthersTypeSlope) {
+            record->getSceneOthersBoundingRect(&info.x, &info.y, &info.width, &info.height);
+        } else {
+            info.valid = false;
+        }
+        break;
+    }
+    default:
+        info.valid = false;
+    }
+    return info;
+}
+
+void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo &info, int handle)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || !info.valid)
+        return;
+    if (itemType == Gui::ItemTypePortal) {
+        if (!getItemInfo(id, idx, itemType).valid)
+            return;
+        project->setTransitionPortalAreaValue(id, idx, "x", info.x);
+        project->setTransitionPortalAreaValue(id, idx, "y", info.y);
+        // An area is never thinner than a dot.
+        project->setTransitionPortalAreaValue(id, idx, "width", qMax(1.0, info.width));
+        project->setTransitionPortalAreaValue(id, idx, "height", qMax(1.0, info.height));
+        return;
+    }
+    ScenePartData *record = part(id);
+    if (!record || record->partType != itemType - Gui::ItemTypeSceneObject)
+        return;
+    if (itemType == Gui::ItemTypeSceneObject) {
+        if (record->sceneObject.isStartPoint()) {
+            double ox = 0, oy = 0;
+            record->sceneObject.getStartPointImage(&ox, &oy);
+            setPartValue(id, "*x", info.x + ox);
+            setPartValue(id, "*y", info.y + oy);
+            return;
+        }
+        setPartValue(id, "*x", info.x);
+        setPartValue(id, "*y", info.y);
+        setPartValue(id, "*scalingX", info.scalingX);
+        setPartValue(id, "*scalingY", info.scalingY);
+        return;
+    }
+    if (itemType == Gui::ItemTypeScenePhysics) {
+        const int type = record->physics.type;
+        if (type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle) {
+            setPartValue(id, "*x", info.x);
+            setPartValue(id, "*y", info.y);
+            setPartValue(id, "#width", info.width);
+            setPartValue(id, "#height", info.height);
+        } else if ((type == Gui::PhysicsTypePin || type == Gui::PhysicsTypeAxis) && isScene()) {
+            // A joint hangs on whatever lies under its new place.
+            SceneData *scene = project->collection<SceneData>().getData(mSceneId);
+            SceneData::ConnectFilter filter;
+            filter.jointType = type;
+            filter.layerIndex = qMax(0, mLimitedLayerIndex);
+            filter.excludedId = id;
+            SceneData::ConnectTarget a, b;
+            scene->getConnectTargets(filter, info.x + info.width / 2, info.y + info.height / 2, &a, &b);
+            const QList<QPair<const char *, QVariant>> values {
+                { "upperId", a.scenePartId }, { "upperSubId", a.subId }, { "upperX", a.offset.x() },
+                { "upperY", a.offset.y() }, { "lowerId", b.scenePartId }, { "lowerSubId", b.subId },
+                { "lowerX", b.offset.x() }, { "lowerY", b.offset.y() } };
+            for (const auto &value : values)
+                setPartValue(id, value.first, value.second);
+            scene->moveScenePartAfter(id, a.scenePartId, b.scenePartId);
+        }
+        return;
+    }
+    switch (record->others.othersType) {
+    case Gui::OthersTypeCamera:
+        if (!record->getValue("initialPlayerPosition").toBool()) {
+            setPartValue(id, "x", info.x);
+            setPartValue(id, "y", info.y);
+            setPartValue(id, "width", info.width);
+            setPartValue(id, "height", info.height);
+        } else {
+            // A camera on the player stays at its origin: a drag widens it instead.
+            setPartValue(id, "width", info.width + info.x);
+            setPartValue(id, "height", info.height + info.y);
+        }
+        break;
+    case Gui::OthersTypeLineCourse:
+    case Gui::OthersTypeCurveCourse:
+    case Gui::OthersTypeCircleCourse: {
+        double bx = 0, by = 0, bw = 0, bh = 0;
+        record->getSceneOthersBoundingRect(&bx, &by, &bw, &bh);
+        if (handle == 5) {
+            setPartValue(id, "x", record->getValue("x").toDouble() + info.x - bx);
+            setPartValue(id, "y", record->getValue("y").toDouble() + info.y - by);
+        } else if (record->others.othersType == Gui::OthersTypeCircleCourse) {
+            setPartValue(id, "x", info.x + info.width / 2);
+            setPartValue(id, "y", info.y + info.height / 2);
+            setPartValue(id, "radiusX", info.width / 2);
+            setPartValue(id, "radiusY", info.height / 2);
+        }
+        break;
+    }
+    case Gui::OthersTypeLoop: {
+        const double r0 = record->getValue("radius").toDouble();
+        const double lx = record->getValue("x").toDouble(), ly = record->getValue("y").toDouble();
+        if (handle == 4)
+            setPartValue(id, "x", lx + r0 - info.width / 2);
+        else if (handle == 6)
+            setPartValue(id, "x", lx - r0 + info.width / 2);
+        else if (handle == 8)
+            setPartValue(id, "y", ly + r0 - info.height / 2);
+        else if (handle == 2)
+            setPartValue(id, "y", ly - r0 + info.height / 2);
+        // A loop only ever changes its radius when resized.
+        if (handle >= 1 && handle <= 9 && handle != 5)
+            setPartValue(id, "radius", qMax(info.width / 2, info.height / 2));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- hit tests
+
+bool FocusHandleItem::layerAllowed(int partId, int kind, int modifiers) const
+{
+    if (mLimitedLayerIndex < 0 || (modifiers & kAlt))
+        return true;
+    const int layer = partValue(partId, "layerIndex").toInt();
+    return layer == mLimitedLayerIndex || (kind == Gui::ItemTypeSceneOthers && layer < 0);
+}
+
+bool FocusHandleItem::hitsPart(int partId, int kind, const QPointF &m) const
+{
+    const ScenePartData *record = part(partId);
+    const ItemInfo info = getItemInfo(partId, -1, kind);
+    if (!record || !info.valid)
+        return false;
+    const double s = mScaling;
+    const QPointF c = m / s;
+    if (kind == Gui::ItemTypeSceneOthers) {
+        const SceneOthersData &others = record->others;
+        switch (others.othersType) {
+        case Gui::OthersTypeCamera: {
+            const double x0 = s * info.x, y0 = s * info.y;
+            const double x1 = x0 + s * info.width - 1, y1 = y0 + s * info.height - 1;
+            if (m.x() < x0 - kTolerance || m.x() > x1 + kTolerance || m.y() < y0 - kTolerance
+                || m.y() > y1 + kTolerance)
+                return false;
+            return m.x() <= x0 + kTolerance || m.x() >= x1 - kTolerance || m.y() <= y0 + kTolerance
+                    || m.y() >= y1 - kTolerance || (m.x() <= x0 + 40 * s + kTolerance && m.y() <= y0 + 40 * s + kTolerance);
+        }
+        case Gui::OthersTypeSlope:
+            return pointToSegmentDistance(others.slope.intField("startX"), others.slope.intField("startY"),
+                                          others.slope.intField("endX"), others.slope.intField("endY"), c.x(), c.y())
+                    <= kTolerance;
+        case Gui::OthersTypeLoop:
+            return others.loop.hitTest(c.x(), c.y(), kTolerance);
+        default:
+            return others.course.hitTest(c.x(), c.y(), kTolerance);
+        }
+    }
+    if (kind == Gui::ItemTypeScenePhysics && record->physics.type == Gui::PhysicsTypeRope) {
+        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+        return scene && scene->isPointOnRope(partId, c.x(), c.y());
+    }
+    // Inside the frame turned back about its pivot.
+    const QPointF local = ItemInfo::rotated(c - QPointF(info.x, info.y), -info.rotation) + info.scaledCenter();
+    return local.x() >= 0 && local.x() < info.scaledWidth() && local.y() >= 0 && local.y() < info.scaledHeight();
+}
+
+int FocusHandleItem::getFocusId(int mouseX, int mouseY, int modifiers, int *idx, int *kind) const
+{
+    *idx = -1;
+    *kind = -1;
+    const QPointF m(mouseX, mouseY);
+    if (mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypePortal) {
+        const QList<int> ids = partIds();
+        for (int i = ids.size() - 1; i >= 0; i--) {
+            const int id = ids[i];
+            const int partKindHere = partKind(id);
+            if (id == Gui::AnimMotionDirectionFrameTimelineId || (!(modifiers & kAlt) && partKindHere != mItemType))
+                continue;
+            const ScenePartData *record = part(id);
+            if (!record || !record->visible || (record->locked && !(modifiers & kAlt))
+                || !layerAllowed(id, partKindHere, modifiers) || !hitsPart(id, partKindHere, m))
+                continue;
+            *kind = partKindHere;
+            return id;
+        }
+    }
+    if (mItemType == Gui::ItemTypePortal || ((modifiers & kAlt) && mSceneId >= 0)) {
+        ProjectData *project = ProjectData::instance();
+        for (int portal : portalIds()) {
+            if (!project->getTransitionPortalValue(portal, "visible").toBool()
+                || (!(modifiers & kAlt) && project->getTransitionPortalValue(portal, "locked").toBool())
+                || (!(modifiers & kAlt) && mLimitedPortalId >= 0 && portal != mLimitedPortalId))
+                continue;
+            for (int area = 0; area < 2; area++) {
+                const int layer = project->getTransitionPortalAreaValue(portal, area, "layerIndex").toInt();
+                if ((!(modifiers & kAlt) && mLimitedLayerIndex >= 0 && layer != mLimitedLayerIndex)
+                    || project->getTransitionPortalAreaValue(portal, area, "sceneId").toInt() != mSceneId || layer < 0)
+                    continue;
+                const ItemInfo info = getItemInfo(portal, area, Gui::ItemTypePortal);
+                if (info.valid && QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling,
+                                         info.height * mScaling).contains(m)) {
+                    *idx = area;
+                    *kind = Gui::ItemTypePortal;
+                    return portal;
+                }
+            }
+        }
+    }
+    return -1;
+}
+
+QList<int> FocusHandleItem::hitTest(int mouseX, int mouseY, int modifiers) const
+{
+    int idx = -1, kind = -1;
+    const int id = getFocusId(mouseX, mouseY, modifiers, &idx, &kind);
+    return { id, idx, kind };
+}
+
+bool FocusHandleItem::hasFrameHandles(int id, int kind) const
+{
+    const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
+    if (kind == Gui::ItemTypeSceneObject || kind == Gui::ItemTypePortal)
+        return true;
+    if (!record)
+        return false;
+    if (kind == Gui::ItemTypeScenePhysics)
+        return record->physics.type == Gui::PhysicsTypeDisk || record->physics.type == Gui::PhysicsTypeRectangle;
+    const int type = record->others.othersType;
+    return type == Gui::OthersTypeCamera || type == Gui::OthersTypeCircleCourse || type == Gui::OthersTypeLoop;
+}
+
+// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas.
+QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
+{
+    const ItemInfo info = getItemInfo(id, idx, kind);
+    if (!info.valid || !hasFrameHandles(id, kind))
+        return {};
+    const double w = info.scaledWidth(), h = info.scaledHeight();
+    QVector<QPointF> points;
+    for (const QPointF &at : { QPointF(0, h), QPointF(w / 2, h), QPointF(w, h), QPointF(0, h / 2), QPointF(w, h / 2),
+                               QPointF(0, 0), QPointF(w / 2, 0), QPointF(w, 0) })
+        points.append(kind == Gui::ItemTypeSceneOthers || kind == Gui::ItemTypePortal
+                              ? QPointF(info.x, info.y) + at
+                              : info.framePoint(at.x(), at.y()));
+    return points;
+}
+
+int FocusHandleItem::getHandle(int mouseX, int mouseY) const
+{
+    if (mFocusIdList.size() != 1 || mFocusIdList[0] < 0)
+        return -1;
+    const int id = mFocusIdList[0], idx = focusIdx();
+    const QPointF m(mouseX, mouseY), c = m / mScaling;
+    const auto near = [&c](const QPointF &p) {
+        return c.x() >= p.x() - kTolerance && c.x() < p.x() + kTolerance && c.y() >= p.y() - kTolerance
+                && c.y() < p.y() + kTolerance;
+    };
+    const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(id);
+    if (record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope) {
+        const SceneSlopeData &slope = record->others.slope;
+        if (near(QPointF(slope.intField("startX"), slope.intField("startY"))))
+            return 0;
+        if (near(QPointF(slope.intField("endX"), slope.intField("endY"))))
+            return 1;
+        return hitsPart(id, Gui::ItemTypeSceneOthers, m) ? 5 : -1;
+    }
+    if (record && record->partType == Gui::PartTypePhysics
+        && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring)) {
+        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+        if (!scene)
+            return -1;
+        for (int end = 1; end <= 2; end++) {
+            const QString n = QString::number(end);
+            if (near(scene->getScenePos(record->getValue("connectId" + n).toInt(),
+                                        record->getValue("connectSubId" + n).toInt(),
+                                        record->getValue("connectX" + n).toDouble(),
+                                        record->getValue("connectY" + n).toDouble())))
+                return end - 1;
+        }
+        return record->physics.type == Gui::PhysicsTypeRope && hitsPart(id, Gui::ItemTypeScenePhysics, m) ? 5 : -1;
+    }
+    const ItemInfo info = getItemInfo(id, idx, mItemType);
+    if (!info.valid)
+        return -1;
+    // Handles are measured in pixels, however far the canvas is zoomed.
+    const QVector<QPointF> points = handlePoints(id, idx, mItemType);
+    const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
+    for (int i = 0; i < points.size(); i++) {
+        const QPointF p = points[i] * mScaling;
+        if (QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize).contains(m))
+            return ids[i];
+    }
+    if (mItemType == Gui::ItemTypeSceneOthers || mItemType == Gui::ItemTypePortal) {
+        if (mItemType == Gui::ItemTypePortal)
+            return QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling).contains(m)
+                    ? 5 : -1;
+        if (record && record->others.othersType == Gui::OthersTypeLoop
+            && QRectF(info.x, info.y, info.width, info.height).contains(c))
+            return 12;
+        return hitsPart(id, mItemType, m) ? 5 : -1;
+    }
+    const QPointF local = ItemInfo::rotated(c - QPointF(info.x, info.y), -info.rotation) + info.scaledCenter();
+    return local.x() >= 0 && local.x() < info.scaledWidth() && local.y() >= 0 && local.y() < info.scaledHeight()
+            ? 5 : -1;
+}
+
+QList<int> FocusHandleItem::getFocusRect() const
+{
+    if (mSceneId < 0 && mObjectId < 0)
+        return { 0, 0, 0, 0 };
+    double minX = std::numeric_limits<float>::max(), minY = minX;
+    double maxX = -std::numeric_limits<float>::max(), maxY = maxX;
+    bool counted = false;
+    for (int i = 0; i < mFocusIdList.size(); i++) {
+        const int id = mFocusIdList[i];
+        const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
+        const ItemInfo info = getItemInfo(id, mFocusIdxList.value(i, -1), kind);
+        if (!info.valid)
+            continue;
+        for (const QPointF &p : info.corners()) {
+            minX = qMin(minX, p.x());
+            minY = qMin(minY, p.y());
+            maxX = qMax(maxX, p.x());
+            maxY = qMax(maxY, p.y());
+            counted = true;
+        }
+    }
+    if (!counted)
+        return { 0, 0, 0, 0 };
+    return { static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX), static_cast<int>(maxY) };
+}
+
+bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
+{
+    const ItemInfo info = getItemInfo(partId, -1, kind);
+    const ScenePartData *record = part(partId);
+    if (!info.valid || !record)
+        return false;
+    const auto inside = [&band](const QPointF &p) {
+        return p.x() >= band.left() && p.x() <= band.right() && p.y() >= band.top() && p.y() <= band.bottom();
+    };
+    if (kind == Gui::ItemTypeSceneOthers && record->others.othersType == Gui::OthersTypeSlope) {
+        const SceneSlopeData &slope = record->others.slope;
+        return inside(QPointF(slope.intField("startX"), slope.intField("startY")))
+                && inside(QPointF(slope.intField("endX"), slope.intField("endY")));
+    }
+    if (kind == Gui::ItemTypeSceneOthers)
+        return inside(QPointF(info.x, info.y)) && inside(QPointF(info.x + info.width - 1, info.y + info.height - 1));
+    // Every corner of the frame, a dot inside its far edges.
+    const double w = info.scaledWidth() - 1, h = info.scaledHeight() - 1;
+    for (const QPointF &p : { info.framePoint(0, 0), info.framePoint(w, 0), info.framePoint(0, h), info.framePoint(w, h) }) {
+        if (!inside(p))
+            return false;
+    }
+    return true;
+}
+
+QList<int> FocusHandleItem::getBoundingFocusIdList(int modifiers, QList<int> *idxList) const
+{
+    idxList->clear();
+    const QRectF band(QPointF(qMin(mBoundingStartX, mBoundingEndX), qMin(mBoundingStartY, mBoundingEndY)),
+                      QPointF(qMax(mBoundingStartX, mBoundingEndX), qMax(mBoundingStartY, mBoundingEndY)));
+    QList<int> result;
+    if (mItemType == Gui::ItemTypePortal) {
+        ProjectData *project = ProjectData::instance();
+        for (int portal : portalIds()) {
+            for (int area = 0; area < 2; area++) {
+                const ItemInfo info = getItemInfo(portal, area, Gui::ItemTypePortal);
+                if (info.valid && project->getTransitionPortalAreaValue(portal, area, "sceneId").toInt() == mSceneId
+                    && band.contains(QRectF(info.x, info.y, info.width - 1, info.height - 1))) {
+                    result.append(portal);
+                    idxList->append(area);
+                }
+            }
+        }
+        return result;
+    }
+    int collected = (modifiers & kAlt) ? -1 : mItemType;
+    for (int id : partIds()) {
+        const int kind = partKind(id);
+        const ScenePartData *record = part(id);
+        if (id == Gui::AnimMotionDirectionFrameTimelineId || !record || !record->visible
+            || (record->locked && !(modifiers & kAlt)) || (collected >= 0 && kind != collected)
+            || !layerAllowed(id, kind, modifiers) || !partInBand(id, kind, band))
+            continue;
+        // With Alt the first part met decides the kind.
+        collected = kind;
+        result.append(id);
+        idxList->append(-1);
+    }
+    return result;
+}
+
+// --- drags
+
+bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
+{
+    const int id = focusId(), idx = focusIdx();
+    QPointF pointer(mouseX, mouseY);
+    if (mItemType == Gui::ItemTypeScenePhysics)
+        pointer = QPointF(std::trunc(std::trunc(mouseX / mScaling) * mScaling),
+                          std::trunc(std::trunc(mouseY / mScaling) * mScaling));
+    if (mPressedHandleId != 5 && snappingOn(modifiers)) {
+        const QPointF c = pointer / mScaling;
+        const QPointF d(snapToGridX(c.x()) - c.x(), snapToGridY(c.y()) - c.y());
+        pointer += QPointF(std::fabs(d.x()) <= 2 ? d.x() : 0, std::fabs(d.y()) <= 2 ? d.y() : 0) * mScaling;
+    }
+    const ItemInfo info = getItemInfo(id, idx, mItemType);
+    if (!info.valid)
+        return false;
+    const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(id);
+    if (record && record->locked)
+        return false;
+    if (record && ((record->partType == Gui::PartTypePhysics
+                    && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
+                   || (record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope)))
+        return dragPoint(id, mouseX, mouseY, modifiers);
+    if (mPressedHandleId == 5) {
+        const QPointF d = (pointer - mPressXy) / mScaling;
+        ItemInfo moved = info;
+        moved.x += d.x();
+        moved.y += d.y();
+        QVector<QPointF> references;
+        if (mItemType != Gui::ItemTypeSceneOthers || record->others.othersType == Gui::OthersTypeCamera)
+            references = moved.corners();
+        if (mItemType == Gui::ItemTypeSceneObject || mItemType == Gui::ItemTypeScenePhysics)
+            references.append(QPointF(moved.x, moved.y));
+        const QPointF snap = getGridSnapOffset(references, modifiers);
+        moved.x += snap.x();
+        moved.y += snap.y();
+        mPressXy = pointer + snap * mScaling;
+        setItemInfo(id, idx, mItemType, moved, 5);
+        emit geometryShown();
+        return true;
+    }
+    if (mPressedHandleId < 1 || mPressedHandleId > 9)
+        return false;
+    int handle = mPressedHandleId;
+    const ItemInfo next = resized(info, pointer / mScaling, modifiers, &handle);
+    mPressedHandleId = handle;
+    setItemInfo(id, idx, mItemType, next, handle);
+    emit geometryShown();
+    return true;
+}
+
+// The frame after its handle moved to the pointer (dots), in the frame's own turned axes.
+ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const
+{
+    const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(focusId());
+    const bool isLoop = record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeLoop;
+    const bool isCamera = record && record->partType == Gui::PartTypeOthers
+            && record->others.othersType == Gui::OthersTypeCamera;
+    const bool minimum = mItemType == Gui::ItemTypeSceneObject;
+    const bool keepRatio = (minimum && (modifiers & kShift)) || isLoop;
+    const bool cameraRatio = isCamera && sKeepCameraSizeRatio && sCameraSize.width() > 0 && sCameraSize.height() > 0;
+    const double w = info.scaledWidth(), h = info.scaledHeight();
+    const QPointF pivot(info.x, info.y);
+    const QPointF q = ItemInfo::rotated(pointer - pivot, -info.rotation) + info.scaledCenter();
+    // The sides opposite the handle stay; a handle dragged past them turns into its mirror.
+    const int column0 = (*handle - 1) % 3, row0 = (*handle - 1) / 3;
+    const double fixedX = column0 == 0 ? w : 0, fixedY = row0 == 2 ? h : 0;
+    int column = column0, row = row0;
+    double nw = w, nh = h;
+    if (column0 != 1) {
+        column = q.x() > fixedX ? 2 : 0;
+        nw = std::fabs(q.x() - fixedX);
+    }
+    if (row0 != 1) {
+        row = q.y() > fixedY ? 0 : 2;
+        nh = std::fabs(q.y() - fixedY);
+    }
+    *handle = row * 3 + column + 1;
+    const bool corner = column != 1 && row != 1;
+    if (minimum) {
+        nw = qMax(nw, kMinimumObjectSize);
+        nh = qMax(nh, kMinimumObjectSize);
+    }
+    const auto derive = [&](double ratioW, double ratioH, bool heightDrives) {
+        if (heightDrives)
+            nw = ratioW * (nh ? nh : 0.0001) / ratioH;
+        else
+            nh = ratioH * (nw ? nw : 0.0001) / ratioW;
+        if (minimum && (nw < kMinimumObjectSize || nh < kMinimumObjectSize)) {
+            const double f = qMax(kMinimumObjectSize / nw, kMinimumObjectSize / nh);
+            nw *= f;
+            nh *= f;
+        }
+    };
+    if (keepRatio && info.scalingX > 0 && info.scalingY > 0 && info.width > 0 && info.height > 0) {
+        const double sx = info.scalingX, sy = info.scalingY;
+        derive(sx, sy, corner ? (nw / info.width) * sy < (nh / info.height) * sx : column == 1);
+    } else if (cameraRatio && info.width > 0 && info.height > 0) {
+        const double cw = sCameraSize.width(), ch = sCameraSize.height();
+        derive(cw, ch, corner ? ch * (nw / info.width) < cw * (nh / info.height) : column == 1);
+    }
+    const double left = column == 1 ? (w - nw) / 2 : column == 2 ? fixedX : fixedX - nw;
+    const double top = row == 1 ? (h - nh) / 2 : row == 0 ? fixedY : fixedY - nh;
+    ItemInfo next = info;
+    // The pivot keeps its place inside the frame, as fractions of its size.
+    const QPointF fraction(w > 0 ? info.scaledCenter().x() / w : 0, h > 0 ? info.scaledCenter().y() / h : 0);
+    const QPointF newPivotLocal(left + fraction.x() * nw, top + fraction.y() * nh);
+    const QPointF newPivot = pivot + ItemInfo::rotated(newPivotLocal - info.scaledCenter(), info.rotation);
+    next.x = newPivot.x();
+    next.y = newPivot.y();
+    if (mItemType == Gui::ItemTypeSceneObject) {
+        if (!(record && record->sceneObject.isStartPoint())) {
+            next.scalingX = info.width > 0 ? nw * 100 / info.width : info.scalingX;
+            next.scalingY = info.height > 0 ? nh * 100 / info.height : info.scalingY;
+        }
+    } else {
+        next.width = nw;
+        next.height = nh;
+    }
+    if (mItemType == Gui::ItemTypeSceneOthers || mItemType == Gui::ItemTypePortal) {
+        // Upright frames without a pivot of their own: x, y is the top-left corner.
+        next.x = info.x + left;
+        next.y = info.y + top;
+    }
+    return next;
+}
+
+// Slope ends and rope and spring ends follow the pointer; a slope's middle moves it whole.
+bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
+{
+    ScenePartData *record = part(id);
+    QPointF c(mouseX / mScaling, mouseY / mScaling);
+    c += getGridSnapOffset({ c }, modifiers);
+    if (record->partType == Gui::PartTypeOthers) {
+        const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
+        const QPointF sum = d + mMoveRemainder;
+        const QPointF whole(std::trunc(sum.x()), std::trunc(sum.y()));
+        if (mPressedHandleId == 0 || mPressedHandleId == 1) {
+            const QString end = mPressedHandleId == 0 ? "start" : "end";
+            setPartValue(id, end + "X", static_cast<int>(c.x()));
+            setPartValue(id, end + "Y", static_cast<int>(c.y()));
+        } else if (mPressedHandleId == 5) {
+            mMoveRemainder = sum - whole;
+            moveOne(id, -1, Gui::ItemTypeSceneOthers, d, whole);
+            mPressXy = QPointF(mouseX, mouseY);
+        }
+        emit geometryShown();
+        return true;
+    }
+    if (mPressedHandleId != 0 && mPressedHandleId != 1)
+        return false;
+    const QString n = QString::number(mPressedHandleId + 1);
+    setPartValue(id, "connectId" + n, -1);
+    setPartValue(id, "connectSubId" + n, -1);
+    setPartValue(id, "connectX" + n, c.x());
+    setPartValue(id, "connectY" + n, c.y());
+    emit geometryShown();
+    return true;
+}
+
+void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole)
+{
+    ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
+    if (kind != Gui::ItemTypePortal && (!record || record->locked))
+        return;
+    if (kind == Gui::ItemTypeSceneObject) {
+        setPartValue(id, "*x", record->getValue("x").toDouble() + d.x());
+        setPartValue(id, "*y", record->getValue("y").toDouble() + d.y());
+        return;
+    }
+    ItemInfo info = getItemInfo(id, idx, kind);
+    if (!info.valid)
+        return;
+    if (kind == Gui::ItemTypeScenePhysics) {
+        const int type = record->physics.type;
+        if (type == Gui::PhysicsTypeRope || type == Gui::PhysicsTypeSpring)
+            return;
+        const QPointF step = type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle ? d : whole;
+        info.x += step.x();
+        info.y += step.y();
+        setItemInfo(id, idx, kind, info, 5);
+        return;
+    }
+    if (kind == Gui::ItemTypeSceneOthers && record->others.othersType != Gui::OthersTypeCamera) {
+        const QString prefixes[] = { "start", "end" };
+        switch (record->others.othersType) {
+        case Gui::OthersTypeSlope:
+            for (int end = 0; end < 2; end++) {
+                if (mPressedHandleId == end || mPressedHandleId == 5 || mPressedHandleId < 0) {
+                    setPartValue(id, prefixes[end] + "X", record->getValue(prefixes[end] + "X").toInt() + whole.x());
+                    setPartValue(id, prefixes[end] + "Y", record->getValue(prefixes[end] + "Y").toInt() + whole.y());
+                }
+            }
+            return;
+        case Gui::OthersTypeLoop:
+            for (const QString &prefix : prefixes) {
+                setPartValue(id, prefix + "X", record->getValue(prefix + "X").toInt() + whole.x());
+                setPartValue(id, prefix + "Y", record->getValue(prefix + "Y").toInt() + whole.y());
+            }
+            setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
+            setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
+            return;
+        default:
+            setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
+            setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
+            return;
+        }
+    }
+    info.x += whole.x();
+    info.y += whole.y();
+    setItemInfo(id, idx, kind, info, 5);
+}
+
+// --- ropes
+
+void FocusHandleItem::extendRope(int mouseX, int mouseY)
+{
+    ScenePartData *record = part(focusId());
+    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+    if (mItemType != Gui::ItemTypeScenePhysics || !record || !scene || record->partType != Gui::PartTypePhysics
+        || record->physics.type != Gui::PhysicsTypeRope) {
+        qWarning() << kSource << "FocusHandleItem::extendRope" << __LINE__ << "not rope" << focusId();
+        setMode(-1);
+        return;
+    }
+    PhysicsRopeData &rope = record->physics.rope;
+    const int id = focusId();
+    const QPointF m(mouseX / mScaling, mouseY / mScaling);
+    const QPointF s = scene->getScenePos(rope.intField("connectId1"), rope.intField("connectSubId1"),
+                                         rope.doubleField("connectX1"), rope.doubleField("connectY1"));
+    // One segment of the rope is a tenth of a metre, 48 dots to the metre.
+    const double segment = kRopeSegment / Gui::DotsPerMeter;
+    if (rope.pointList.isEmpty() && QLineF(s, m).length() >= kRopeSegment) {
+        setPartValue(id, "length", segment);
+        rope.insertPoint(true, mSceneId, id, 0, toward(s, m));
+    }
+    while (!rope.pointList.isEmpty() && QLineF(rope.pointList.last(), m).length() >= kRopeSegment) {
+        setPartValue(id, "length-", rope.doubleField("length") + segment);
+        rope.insertPoint(true, mSceneId, id, rope.pointList.size(), toward(rope.pointList.last(), m));
+    }
+    setPartValue(id, "connectX2", m.x());
+    setPartValue(id, "connectY2", m.y());
+    emit geometryShown();
+}
+
+// The released end: the last stretch counts into the length, and the end hangs on what lies there.
+void FocusHandleItem::finishRope()
+{
+    ScenePartData *record = part(focusId());
+    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+    if (!record || !scene || record->partType != Gui::PartTypePhysics || record->physics.type != Gui::PhysicsTypeRope)
+        return;
+    PhysicsRopeData &rope = record->physics.rope;
+    const int id = focusId();
+    QPointF m(rope.doubleField("connectX2"), rope.doubleField("connectY2"));
+    const QPointF s = scene->getScenePos(rope.intField("connectId1"), rope.intField("connectSubId1"),
+                                         rope.doubleField("connectX1"), rope.doubleField("connectY1"));
+    const double segment = kRopeSegment / Gui::DotsPerMeter;
+    double length = rope.doubleField("length");
+    if (!rope.pointList.isEmpty() && QLineF(rope.pointList.last(), m).length() < 1.0) {
+        rope.deletePoint(true, mSceneId, id, rope.pointList.size() - 1);
+        length -= segment;
+    }
+    const QPointF e = rope.pointList.isEmpty() ? s : rope.pointList.last();
+    length += QLineF(e, m).length() / Gui::DotsPerMeter;
+    if (rope.pointList.isEmpty() && length == 0.0) {
+        m.setX(s.x() + kRopeSegment);
+        length = segment;
+    }
+    SceneData::ConnectFilter filter;
+    filter.jointType = Gui::PhysicsTypeRope;
+    filter.layerIndex = qMax(0, mLimitedLayerIndex);
+    filter.excludedId = rope.intField("connectId1");
+    SceneData::ConnectTarget a, b;
+    scene->getConnectTargets(filter, m.x(), m.y(), &a, &b);
+    setPartValue(id, "length-", length);
+    setPartValue(id, "connectId2", a.found ? a.scenePartId : -1);
+    setPartValue(id, "connectSubId2", a.found ? a.subId : -1);
+    setPartValue(id, "connectX2", std::trunc(a.found ? a.offset.x() : m.x()));
+    setPartValue(id, "connectY2", std::trunc(a.found ? a.offset.y() : m.y()));
+    emit geometryShown();
+}
+
+// --- what the page draws
+
+QVariantList FocusHandleItem::focusFrames() const
+{
+    QVariantList frames;
+    for (int i = 0; i < mFocusIdList.size(); i++) {
+        const int id = mFocusIdList[i], idx = mFocusIdxList.value(i, -1);
+        const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
+        const ItemInfo info = getItemInfo(id, idx, kind);
+        if (!info.valid)
+            continue;
+        QVariantList corners, handles;
+        for (const QPointF &p : info.corners())
+            corners << p.x() * mScaling << p.y() * mScaling;
+        if (mFocusIdList.size() == 1) {
+            for (const QPointF &p : handlePoints(id, idx, kind))
+                handles << p.x() * mScaling << p.y() * mScaling;
+        }
+        frames.append(QVariantMap { { "id", id }, { "idx", idx }, { "corners", corners }, { "handles", handles } });
+    }
+    return frames;
+}
+
+QVariantList FocusHandleItem::hoverFrame() const
+{
+    if (mHoverFocusId < 0)
+        return {};
+    const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(mHoverFocusId);
+    const ItemInfo info = getItemInfo(mHoverFocusId, mHoverFocusIdx, kind);
+    QVariantList corners;
+    for (const QPointF &p : info.valid ? info.corners() : QVector<QPointF>())
+        corners << p.x() * mScaling << p.y() * mScaling;
+    return corners;
+}
+
+QVariantList FocusHandleItem::bandRect() const
+{
+    if (mMode != ModeBoundingSelecting)
+        return {};
+    return { qMin(mBoundingStartX, mBoundingEndX) * mScaling, qMin(mBoundingStartY, mBoundingEndY) * mScaling,
+             std::abs(mBoundingEndX - mBoundingStartX) * mScaling, std::abs(mBoundingEndY - mBoundingStartY) * mScaling };
+}

@@ -1,0 +1,740 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Controls"
+import "../../Js/Tutorial.js" as Tutorial
+
+// The time axis of one direction (or of an effect animation): a scale of 1/60 s cells, the
+// frame row and one row per track (wall, hit, attack, connection). Cells are selected by click
+// and rubber band, selected keyframes are dragged along the axis, the arrow keys move a
+// one-cell selection, and the menu adds, empties, copies, cuts, pastes and deletes keyframes
+// and tracks. Every change is one undo step.
+Item {
+    id: timeline
+    objectName: "timeline"
+    property int animationId: -1
+    property int motionId: -1
+    property int directionId: -1
+    property bool effect: false
+    property int totalFrameCount: 0
+    property int cellWidth: 16
+    property bool isAnimOnly: false
+    property bool isImageAnim: false
+    property int frameId: -1
+    property int cellIndex: -1
+    property int selectedTimelineId: -1
+    property bool frameLocked: false
+    property bool framePreviewVisible: true
+    // The embedding page: told of the current cell and track, and asked to show settings.
+    property var host: null
+    readonly property int frameRowId: Gui.AnimMotionDirectionFrameTimelineId
+    readonly property int interpolatedFrame: 0
+    readonly property int keyframe: 1
+    readonly property int emptyKeyframe: 2
+    readonly property int rowHeight: 32
+    readonly property int rowsTop: 66
+    readonly property alias selection: selection
+    readonly property alias areaModel: areaModel
+    readonly property alias frameStrip: frameStrip
+    readonly property alias contextMenu: timelinePopup
+    readonly property alias cellArea: cellArea
+    readonly property alias cellView: cellView
+
+    // Pointer state of a rubber band or a keyframe drag.
+    property bool bounding: false
+    property bool boundingAdd: false
+    property string lastMultiSelection: ""
+    property point startPoint
+    property bool moving: false
+    property int movingOffsetX: 0
+
+    signal changed()
+
+    implicitHeight: rowsTop + rowHeight * Math.max(1, areaModel.trackCount) + 20
+
+    onAnimationIdChanged: updateSettings()
+    onMotionIdChanged: updateSettings()
+    onDirectionIdChanged: updateSettings()
+    onTotalFrameCountChanged: if (cellIndex >= totalFrameCount) cellIndex = totalFrameCount - 1
+
+    Settings {
+        category: "Timeline.cellWidth"
+        property alias cellWidth: timeline.cellWidth
+    }
+
+    function countCells() {
+        return effect ? ProjectData.getAnimationDataValue(animationId, "totalFrameCount")
+                      : ProjectData.getTimelineTotalFrameCount(animationId, motionId, directionId)
+    }
+
+    function updateSettings() {
+        if (animationId < 0)
+            return
+        effect = ProjectData.getAnimationDataValue(animationId, "type") === ProjectData.AnimationEffect
+        if (!effect && (motionId < 0 || directionId < 0))
+            return
+        if (!effect && !ProjectData.getAnimationDirectionDataValue(animationId, motionId, directionId, "exists"))
+            return
+        selection.clear()
+        updateSelection()
+        totalFrameCount = countCells()
+        frameLocked = ProjectData.getTimelineInfoValue(animationId, motionId, directionId, frameRowId, "frameLocked") === true
+        framePreviewVisible = ProjectData.getTimelineInfoValue(animationId, motionId, directionId, frameRowId,
+                                                               "framePreviewVisible") !== false
+        isAnimOnly = !effect && ProjectData.isAnimationDirectionAnimOnly(animationId, motionId, directionId)
+        var resource = ProjectData.getResourceInfo(animationId, effect ? -1 : motionId, effect ? -1 : directionId, 0)
+        isImageAnim = resource.length > 0 && resource[0] === true && resource[1] >= 0
+        areaModel.refresh()
+    }
+
+    function updateDislay() {
+        totalFrameCount = countCells()
+        frameStrip.refresh()
+        forEachStrip(function(strip) { strip.refresh() })
+        changed()
+    }
+
+    function refresh(timelineId) {
+        forEachStrip(function(strip) { if (timelineId < 0 || strip.timelineId === timelineId) strip.refresh() })
+        if (timelineId < 0 || timelineId === frameRowId)
+            frameStrip.refresh()
+        if (timelineId < 0)
+            totalFrameCount = countCells()
+        areaModel.refresh()
+    }
+
+    function refreshName(timelineId) { areaModel.refreshName(timelineId) }
+
+    function forEachStrip(action) {
+        for (var i = 0; i < stripRepeater.count; i++) {
+            var strip = stripRepeater.itemAt(i)
+            if (strip)
+                action(strip)
+        }
+    }
+
+    function updateSelection() {
+        frameStrip.selection = selection.getSelection(frameRowId)
+        forEachStrip(function(strip) { strip.selection = selection.getSelection(strip.timelineId) })
+    }
+
+    function getTimelineCellListItem(timelineId) {
+        if (timelineId === frameRowId)
+            return frameStrip
+        for (var i = 0; i < stripRepeater.count; i++) {
+            var strip = stripRepeater.itemAt(i)
+            if (strip && (timelineId < 0 || strip.timelineId === timelineId))
+                return strip
+        }
+        return null
+    }
+
+    function getFrameKeyInfo(timelineId, cell) {
+        var info = ProjectData.getTimelineKeyframeInfo(animationId, motionId, directionId, timelineId, cell)
+        if (!Array.isArray(info) || !info[0])
+            return interpolatedFrame
+        return info[1] ? keyframe : emptyKeyframe
+    }
+
+    function isTimelineLocked(timelineId) {
+        if (timelineId < 0 || timelineId === frameRowId)
+            return frameLocked
+        return ProjectData.getTimelineInfoValue(animationId, motionId, directionId, timelineId, "locked") === true
+    }
+
+    function getTimelineIdByIndex(index) {
+        return index < 0 ? frameRowId : areaModel.getTimelineIdByIndex(index)
+    }
+
+    function getTimelineType(timelineId) {
+        return timelineId === frameRowId ? -1
+             : ProjectData.getTimelineInfoValue(animationId, motionId, directionId, timelineId, "timelineType")
+    }
+
+    function focusTimeline(timelineId) {
+        selection.clear()
+        selection.add(timelineId, cellIndex)
+        updateSelection()
+    }
+
+    function scrollToCell(frame) {
+        var pos = frame * cellWidth
+        if (pos + cellWidth > cellView.contentX + cellView.width)
+            cellView.contentX = pos + cellWidth - cellView.width
+        else if (pos < cellView.contentX)
+            cellView.contentX = pos
+    }
+
+    function selectFrameIndex(frame) {
+        cellIndex = frame
+        selection.clear()
+        selection.add(frameRowId, frame)
+        updateSelection()
+        scrollToCell(frame)
+    }
+
+    function selectFrameIdList(ids) {
+        selection.clear()
+        ids.forEach(function(id) { selection.addId(frameRowId, id) })
+        updateSelection()
+        if (ids.length === 1)
+            scrollToCell(selection.getSelection(frameRowId)[0])
+    }
+
+    // A cell chosen by the user: it becomes current and toggles in the selection.
+    function selectFrame(timelineId, frame) {
+        cellIndex = frame
+        if (host)
+            host.cellIndex = frame
+        selection.toggle(timelineId, frame)
+        updateSelection()
+        if (timelineId === frameRowId && ProjectData.isAnimationFrameKeyframe(animationId, motionId, directionId, frame))
+            frameId = ProjectData.getAnimationFrameId(animationId, motionId, directionId, frame)
+        else
+            frameId = -1
+        if (host)
+            host.timelineId = timelineId
+    }
+
+    // Places in the cell area: the row of a y (-2 the scale, -1 the frame row, else a track
+    // index) and the cell of an x.
+    function rowAt(y) {
+        if (y < rowHeight)
+            return -2
+        if (y < rowsTop)
+            return -1
+        return Math.min(Math.floor((y - rowsTop) / rowHeight), areaModel.trackCount - 1)
+    }
+
+    function cellAt(x) {
+        return Math.floor(x / cellWidth)
+    }
+
+    function clampCell(cell) {
+        return Math.max(0, Math.min(totalFrameCount - 1, cell))
+    }
+
+    function pressCell(x, y, modifiers) {
+        var row = rowAt(y)
+        var cell = cellAt(x)
+        selectedTimelineId = -1
+        cellArea.forceActiveFocus()
+        if (row === -2) {
+            if (cell >= 0 && cell < totalFrameCount) {
+                cellIndex = cell
+                if (host)
+                    host.cellIndex = cell
+            }
+            return
+        }
+        if (cell < 0 || cell >= totalFrameCount)
+            return
+        var timelineId = getTimelineIdByIndex(row)
+        if (row >= 0)
+            Tutorial.report("onListSelected", row)
+        if (selection.has(timelineId, cell)) {
+            var movable = row >= 0 ? getFrameKeyInfo(timelineId, cell) !== interpolatedFrame
+                                     && (isImageAnim || selection.getSelection(frameRowId).length === 0)
+                                   : isImageAnim && !selection.has(frameRowId, 0)
+            if (movable) {
+                setMovingStart(x, y)
+                return
+            }
+        }
+        var ctrl = (modifiers & Qt.ControlModifier) !== 0
+        if (ctrl && selection.hasNonKeyframes())
+            return
+        setBoundingStart(x, y, ctrl)
+    }
+
+    function setBoundingStart(x, y, ctrl) {
+        bounding = true
+        boundingAdd = ctrl
+        lastMultiSelection = ctrl ? selection.getMultiSelection() : ""
+        startPoint = Qt.point(x, y)
+        setBoundingLast(x, y)
+    }
+
+    function setBoundingLast(x, y) {
+        band.x = Math.min(startPoint.x, x)
+        band.y = Math.min(startPoint.y, y)
+        band.width = Math.abs(x - startPoint.x) + 1
+        band.height = Math.abs(y - startPoint.y) + 1
+        band.visible = true
+        if (boundingAdd)
+            selection.setMultiSelection(lastMultiSelection)
+        else
+            selection.clear()
+        var rows = []
+        var first = rowAt(Math.min(startPoint.y, y))
+        var last = rowAt(Math.max(startPoint.y, y))
+        for (var r = Math.max(-1, first); r <= last; r++)
+            rows.push(r)
+        var collected = {}
+        var cells = [clampCell(cellAt(band.x)), clampCell(cellAt(band.x + band.width - 1))]
+        rows.forEach(function(r) {
+            var id = getTimelineIdByIndex(r)
+            for (var c = cells[0]; c <= cells[1]; c++) {
+                if (getFrameKeyInfo(id, c) !== interpolatedFrame) {
+                    collected[id] = collected[id] || []
+                    collected[id].push(c)
+                }
+            }
+        })
+        selection.addMultiIfAble(JSON.stringify(collected))
+        updateSelection()
+    }
+
+    // True when the band was a click on one cell.
+    function setBoundingEnd(x, y) {
+        bounding = false
+        if (!band.visible)
+            return false
+        setBoundingLast(x, y)
+        band.visible = false
+        var oneCell = cellAt(band.x) === cellAt(band.x + band.width - 1) && rowAt(band.y) === rowAt(band.y + band.height - 1)
+        if (selection.isEmpty())
+            return oneCell
+        var ids = selection.getTimelineIdList()
+        if (ids.length !== 1)
+            return false
+        var cells = selection.getSelection(ids[0])
+        return cells.length === 1 && cells[0] === cellAt(band.x)
+    }
+
+    function releaseBand(x, y, modifiers) {
+        if (!setBoundingEnd(x, y))
+            return
+        if ((modifiers & Qt.ControlModifier) === 0)
+            selection.clear()
+        selectFrame(getTimelineIdByIndex(Math.max(-1, rowAt(startPoint.y))), clampCell(cellAt(x)))
+    }
+
+    function getBackCellIndexOffset(offset) {
+        var back = 0
+        var parsed = JSON.parse(selection.getMultiSelection())
+        for (var id in parsed) {
+            parsed[id].forEach(function(ci) {
+                if (ci + offset + back < 0)
+                    back = -(ci + offset)
+                else if (ci + offset + back >= totalFrameCount)
+                    back = totalFrameCount - 1 - (ci + offset)
+            })
+        }
+        return back
+    }
+
+    function setMovingStart(x, y) {
+        moving = true
+        startPoint = Qt.point(x, y)
+        movingFrameStrip.selection = selection.getSelection(frameRowId)
+        for (var i = 0; i < movingRepeater.count; i++) {
+            var copy = movingRepeater.itemAt(i)
+            copy.selection = selection.getSelection(copy.timelineId)
+        }
+        movingOffsetX = 0
+    }
+
+    function setMovingLast(x, y) {
+        var dx = x - startPoint.x
+        var offset = dx === 0 ? 0 : (dx > 0 ? 1 : -1) * Math.round(Math.abs(dx) / cellWidth)
+        var corrected = offset + getBackCellIndexOffset(offset)
+        if (corrected !== offset) {
+            movingOffsetX = corrected * cellWidth
+            offset = corrected
+        } else {
+            movingOffsetX = dx
+        }
+        return offset
+    }
+
+    function setMovingEnd(x, y, frameRow) {
+        moving = false
+        var offset = setMovingLast(x, y)
+        movingOffsetX = 0
+        if (offset === 0)
+            return
+        UndoRedo.beginSingle(frameRow ? "moveAnimationTimelineFrameEnd" : "moveAnimationTimelineKeyEnd")
+        var moved = ProjectData.moveKeyframes(animationId, motionId, directionId, selection.getMultiSelection(), offset)
+        UndoRedo.endSingle()
+        selection.setMultiSelection(moved)
+        updateSelection()
+        updateDislay()
+    }
+
+    // The row and cell the arrow keys move from and to.
+    function stepSelection(rowStep, cellStep, key) {
+        Tutorial.report("onShortcutPressed", key)
+        var ids = selection.getTimelineIdList().filter(function(id) { return id !== frameRowId })
+        var current = ids.length > 0 ? ids[0] : frameRowId
+        var order = [frameRowId].concat(effect ? [] : ProjectData.getAnimationDirectionDataValue(animationId, motionId,
+                                                                                               directionId, "timelineIdList"))
+        var at = Math.max(0, order.indexOf(current))
+        var row = order[Math.max(0, Math.min(order.length - 1, at + rowStep))]
+        var cell = cellStep < 0 ? (cellIndex > 0 ? cellIndex - 1 : cellIndex)
+                 : cellStep > 0 ? (cellIndex < totalFrameCount - 1 ? cellIndex + 1 : cellIndex) : cellIndex
+        selection.clear()
+        selectFrame(row, cell)
+    }
+
+    // The edits of the menu.
+    function edit(name, action) {
+        UndoRedo.beginSequence(name)
+        action()
+        UndoRedo.endSequence()
+    }
+
+    function addTrack(name, report, title, type) {
+        Tutorial.report("onActionTriggered", report)
+        var id = -1
+        edit(name, function() { id = areaModel.appendNew(title, type) })
+        changed()
+        return id
+    }
+
+    function prepareMenu(timelineId, cell) {
+        timelinePopup.frameMode = timelineId === frameRowId
+        if (!selection.has(timelineId, cell)) {
+            selection.clear()
+            selectFrame(timelineId, cell)
+        }
+        timelinePopup.keyCell = cell
+        timelinePopup.keyTimelineId = timelineId
+        var info = getFrameKeyInfo(timelineId, cell)
+        timelinePopup.filter = info === interpolatedFrame ? 1 : info === keyframe ? 3 : timelinePopup.frameMode ? timelinePopup.filter : 2
+        timelinePopup.locked = isTimelineLocked(timelineId)
+    }
+
+    function selectionHasFirstFrame() { return selection.has(frameRowId, 0) }
+
+    function timelinePopupOpen() { timelinePopup.popup() }
+
+    function startRename() {
+        if (headerView.currentItem)
+            headerView.currentItem.startRename()
+    }
+
+    function singleSelectedTimeline() {
+        var ids = selection.getTimelineIdList()
+        return ids.length === 1 ? ids[0] : undefined
+    }
+
+    TimelineCellMultiSelectionItem {
+        id: selection
+        animationId: timeline.animationId
+        motionId: timeline.motionId
+        directionId: timeline.directionId
+    }
+
+    AnimationAreaListModel {
+        id: areaModel
+        property int trackCount: 0
+        animationId: timeline.animationId
+        motionId: timeline.effect ? -1 : timeline.motionId
+        directionId: timeline.effect ? -1 : timeline.directionId
+        onRowsInserted: trackCount = rowCount()
+        onRowsRemoved: trackCount = rowCount()
+        onModelReset: trackCount = rowCount()
+        onRowsMoved: trackCount = rowCount()
+    }
+
+    Connections {
+        target: ProjectData
+        function onAnimationDirectionUpdated(animationId, motionId, directionId) {
+            if (animationId === timeline.animationId && motionId === timeline.motionId && directionId === timeline.directionId)
+                timeline.refresh(-1)
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+
+        // Headers: the time, the frame row and one per track.
+        Column {
+            id: leftPane
+            width: 183
+            Rectangle {
+                width: parent.width
+                height: timeline.rowHeight
+                color: "#454545"
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Text { text: qsTr("Time"); color: "#C3C3C3"; width: 40 }
+                    Q.Button { objectName: "cellWidthMinus"; text: "-"; width: 20; onClicked: if (timeline.cellWidth > 4) timeline.cellWidth-- }
+                    Q.Slider {
+                        objectName: "cellWidthSlider"
+                        width: 90
+                        minimumValue: 4
+                        maximumValue: 16
+                        stepSize: 1
+                        tickmarksEnabled: true
+                        value: timeline.cellWidth
+                        onValueChanged: timeline.cellWidth = value
+                    }
+                    Q.Button { objectName: "cellWidthPlus"; text: "+"; width: 20; onClicked: if (timeline.cellWidth < 16) timeline.cellWidth++ }
+                }
+            }
+            Rectangle {
+                objectName: "frameHeader"
+                width: parent.width
+                height: timeline.rowHeight
+                color: "#D9D9D9"
+                Text { x: 4; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Frame"); opacity: timeline.frameLocked ? 0.5 : 1 }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onPressed: {
+                        leftPane.forceActiveFocus()
+                        timeline.selectedTimelineId = timeline.frameRowId
+                        timelinePopup.filter = 0
+                        if (mouse.button === Qt.RightButton)
+                            timelinePopup.popup()
+                    }
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !timeline.effect
+                    Q.CheckBox {
+                        objectName: "frameLock"
+                        text: qsTr("Lock")
+                        checked: timeline.frameLocked
+                        onClicked: {
+                            timeline.edit("setAnimationTimelineFrameLock", function() {
+                                ProjectData.setTimelineInfoValue(timeline.animationId, timeline.motionId, timeline.directionId,
+                                                                 timeline.frameRowId, "frameLocked", checked)
+                            })
+                            timeline.frameLocked = checked
+                        }
+                    }
+                    Q.CheckBox {
+                        objectName: "frameVisible"
+                        text: qsTr("Show")
+                        checked: timeline.framePreviewVisible
+                        onClicked: {
+                            timeline.edit("setAnimationTimelineFrameVisible", function() {
+                                ProjectData.setTimelineInfoValue(timeline.animationId, timeline.motionId, timeline.directionId,
+                                                                 timeline.frameRowId, "framePreviewVisible", checked)
+                            })
+                            timeline.framePreviewVisible = checked
+                        }
+                    }
+                }
+            }
+            Rectangle { width: parent.width; height: 2; color: "black" }
+            ListView {
+                id: headerView
+                objectName: "trackHeaderView"
+                width: parent.width
+                height: timeline.rowHeight * Math.max(1, timeline.areaModel.trackCount)
+                interactive: false
+                model: areaModel
+                property var moveList: []
+                delegate: TimelineTrackHeader {
+                    width: leftPane.width
+                    height: timeline.rowHeight
+                    page: timeline
+                    headerView: ListView.view
+                }
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_F2 && timeline.selectedTimelineId >= 0
+                            && timeline.selectedTimelineId !== timeline.frameRowId && headerView.currentItem) {
+                        Tutorial.report("onShortcutPressed", "F2")
+                        headerView.currentItem.startRename()
+                        event.accepted = true
+                    }
+                }
+            }
+        }
+
+        // The cells, with an always visible horizontal scroll bar.
+        Q.ScrollView {
+            width: timeline.width - leftPane.width
+            height: timeline.height
+            horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
+            verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+
+        Flickable {
+            id: cellView
+            objectName: "timelineCellView"
+            contentWidth: timeline.totalFrameCount * timeline.cellWidth + 1
+            contentHeight: timeline.height - 20
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: false
+
+            Item {
+                width: cellView.contentWidth
+                height: cellView.contentHeight
+
+                Rectangle {
+                    width: parent.width
+                    height: timeline.rowHeight
+                    color: "#454545"
+                    Repeater {
+                        model: timeline.totalFrameCount + 1
+                        Rectangle { x: timeline.cellWidth * index; y: 24; width: 1; height: 7; color: "#656565" }
+                    }
+                    Repeater {
+                        model: Math.ceil(timeline.totalFrameCount / 5)
+                        Text { x: timeline.cellWidth * index * 5 + 1; y: 2; text: index * 5; color: "#C3C3C3"; font.pixelSize: 10 }
+                    }
+                    Rectangle {
+                        visible: timeline.cellIndex >= 0
+                        x: timeline.cellWidth * timeline.cellIndex
+                        width: timeline.cellWidth
+                        height: parent.height
+                        color: "#00A452"
+                        opacity: 0.5
+                    }
+                }
+                TimelineCellListItem {
+                    id: frameStrip
+                    objectName: "frameCellListItem"
+                    y: timeline.rowHeight
+                    width: parent.width
+                    height: timeline.rowHeight
+                    cellWidth: timeline.cellWidth
+                    animationId: timeline.animationId
+                    motionId: timeline.effect ? -1 : timeline.motionId
+                    directionId: timeline.effect ? -1 : timeline.directionId
+                    frameType: true
+                }
+                Rectangle { y: timeline.rowHeight * 2; width: parent.width; height: 2; color: "black" }
+                Repeater {
+                    id: stripRepeater
+                    model: areaModel
+                    TimelineCellListItem {
+                        objectName: "TimelineCellListItem"
+                        y: timeline.rowsTop + timeline.rowHeight * index
+                        width: parent.width
+                        height: timeline.rowHeight
+                        cellWidth: timeline.cellWidth
+                        animationId: timeline.animationId
+                        motionId: timeline.motionId
+                        directionId: timeline.directionId
+                        frameType: false
+                        timelineId: model.id
+                    }
+                }
+                Rectangle {
+                    objectName: "selectedRowHighlight"
+                    visible: timeline.selectedTimelineId >= 0
+                    y: timeline.selectedTimelineId === timeline.frameRowId ? timeline.rowHeight
+                       : timeline.rowsTop + timeline.rowHeight * Math.max(0, indexOfSelected())
+                    width: parent.width
+                    height: timeline.rowHeight
+                    color: "#FFC000"
+                    opacity: 0.25
+                    function indexOfSelected() {
+                        for (var i = 0; i < areaModel.trackCount; i++) {
+                            if (areaModel.getTimelineIdByIndex(i) === timeline.selectedTimelineId)
+                                return i
+                        }
+                        return -1
+                    }
+                }
+                // The moving copies of the selection while keyframes are dragged.
+                Item {
+                    visible: timeline.moving
+                    x: timeline.movingOffsetX
+                    width: parent.width
+                    height: parent.height
+                    opacity: 0.5
+                    TimelineCellListItem {
+                        id: movingFrameStrip
+                        y: timeline.rowHeight
+                        width: parent.width
+                        height: timeline.rowHeight
+                        cellWidth: timeline.cellWidth
+                        animationId: timeline.animationId
+                        motionId: timeline.effect ? -1 : timeline.motionId
+                        directionId: timeline.effect ? -1 : timeline.directionId
+                        nonSelectionInvisible: true
+                    }
+                    Repeater {
+                        id: movingRepeater
+                        model: areaModel
+                        TimelineCellListItem {
+                            y: timeline.rowsTop + timeline.rowHeight * index
+                            width: parent.width
+                            height: timeline.rowHeight
+                            cellWidth: timeline.cellWidth
+                            animationId: timeline.animationId
+                            motionId: timeline.motionId
+                            directionId: timeline.directionId
+                            frameType: false
+                            timelineId: model.id
+                            nonSelectionInvisible: true
+                        }
+                    }
+                }
+                Rectangle {
+                    visible: timeline.cellIndex >= 0
+                    x: timeline.cellWidth * timeline.cellIndex + Math.floor(timeline.cellWidth / 2)
+                    y: timeline.rowHeight
+                    width: 1
+                    height: timeline.rowsTop - timeline.rowHeight + timeline.rowHeight * areaModel.trackCount
+                    color: "#00A452"
+                }
+                Rectangle {
+                    id: band
+                    objectName: "rubberBand"
+                    visible: false
+                    color: "transparent"
+                    border.color: "orange"
+                    border.width: 1
+                }
+                MouseArea {
+                    id: cellArea
+                    objectName: "timelineCellArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    property bool frameRowPress: false
+                    onPressed: {
+                        if (mouse.button === Qt.RightButton) {
+                            var row = timeline.rowAt(mouse.y)
+                            var cell = timeline.cellAt(mouse.x)
+                            if (row >= -1 && cell >= 0 && cell < timeline.totalFrameCount) {
+                                timeline.prepareMenu(timeline.getTimelineIdByIndex(row), cell)
+                                timelinePopup.popup()
+                            }
+                            return
+                        }
+                        frameRowPress = timeline.rowAt(mouse.y) === -1
+                        timeline.pressCell(mouse.x, mouse.y, mouse.modifiers)
+                    }
+                    onPositionChanged: {
+                        if (timeline.moving)
+                            timeline.setMovingLast(mouse.x, mouse.y)
+                        else if (timeline.bounding)
+                            timeline.setBoundingLast(mouse.x, mouse.y)
+                    }
+                    onReleased: {
+                        if (timeline.moving)
+                            timeline.setMovingEnd(mouse.x, mouse.y, frameRowPress)
+                        else if (timeline.bounding)
+                            timeline.releaseBand(mouse.x, mouse.y, mouse.modifiers)
+                    }
+                    onCanceled: {
+                        timeline.moving = false
+                        timeline.bounding = false
+                        band.visible = false
+                    }
+                    Keys.onLeftPressed: timeline.stepSelection(0, -1, "Left")
+                    Keys.onRightPressed: timeline.stepSelection(0, 1, "Right")
+                    Keys.onUpPressed: timeline.stepSelection(-1, 0, "Up")
+                    Keys.onDownPressed: timeline.stepSelection(1, 0, "Down")
+                }
+            }
+        }
+        }
+    }
+
+    TimelinePopup {
+        id: timelinePopup
+        page: timeline
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../../../QtControls"
+import "../../../Controls"
+import "CommandRows.js" as Rows
+
+// One payload member on a command page: its label and the shared editor its kind calls for
+// (number, seconds, angle, check, choice, object, owner, instance, switch, variable, resource,
+// text, script, reset list). The editor shows what the page holds and hands a user's change to
+// the page; loading a value never writes one.
+Row {
+    id: row
+    property var page
+    property var field
+    property var option: ({})
+    readonly property string key: field.key
+    readonly property string kind: Rows.rowKind(field, option)
+    readonly property var value: (page.revision, page.member(key))
+
+    objectName: "commandRow_" + key
+    spacing: 4
+    enabled: !page.locked
+
+    // A pick that brings other settings with it (a sound's own volume) is one change.
+    function commit(value) {
+        if (!option.picked) {
+            page.setValue(key, value)
+            return
+        }
+        var changes = option.picked(value)
+        changes[key] = value
+        page.setValues(changes)
+    }
+
+    // The owner of a qualifier, switch or variable, as an object id (this object resolved).
+    function ownerId() {
+        var ownerKey = Rows.ownerKey(key, page.values)
+        var owner = ownerKey === "" ? Rows.kSelfObject : page.member(ownerKey)
+        return owner === Rows.kSelfObject ? page.selfObjectId : owner
+    }
+
+    function isSwitchKey() {
+        return /^switch|^swtch|Switch/.test(key)
+    }
+
+    // {names, ids} of the reference and choice rows.
+    function choices() {
+        var specials = option.specials
+        switch (kind) {
+        case "choice":
+            return Rows.choicesOfList(option.choices)
+        case "object":
+            return Rows.choicesOfTree(ProjectData.getObjectTreeJson(),
+                                      specials || [[Rows.kNone, qsTr("(None)")], [Rows.kSelfObject, qsTr("This object")]])
+        case "owner":
+            return Rows.choicesOfTree(isSwitchKey() ? ProjectData.getSwitchObjectTreeJson(false)
+                                                    : ProjectData.getVariableObjectTreeJson(false),
+                                      specials || [[Rows.kNone, qsTr("(None)")], [Rows.kSelfObject, qsTr("This object")]])
+        case "qualifier":
+            return Rows.choicesOfTree(ownerId() > 0 ? ProjectData.getSwitchQualifierTreeJson(
+                                                          page.sceneId, ownerId(), ProjectData.VariableReferenceConditionBase)
+                                                    : "",
+                                      [[-1, qsTr("Single")], [-2, qsTr("Whole")]])
+        case "switch":
+            return Rows.choicesOfTree(ownerId() >= 0 ? ProjectData.getSwitchTreeJson(ownerId(), true) : "",
+                                      [[Rows.kNone, qsTr("(None)")]])
+        case "variable":
+            return Rows.choicesOfTree(ownerId() >= 0 ? ProjectData.getVariableTreeJson(ownerId(), true) : "",
+                                      [[Rows.kNone, qsTr("(None)")]])
+        case "resource":
+            return Rows.choicesOfTree(Rows.kResourceTrees[Rows.leafKey(key)](ProjectData), specials || [[Rows.kNone, qsTr("(None)")]])
+        }
+        return { "names": [], "ids": [] }
+    }
+
+    Label {
+        width: 170
+        height: 24
+        text: row.kind === "check" ? "" : Rows.label(row.key, row.option)
+        elide: Text.ElideRight
+    }
+    Loader {
+        id: editor
+        sourceComponent: ({
+            "number": numberComponent, "seconds": numberComponent, "angle": numberComponent,
+            "check": checkComponent, "text": textComponent, "script": scriptComponent,
+            "resetList": resetListComponent
+        })[row.kind] || pickComponent
+    }
+
+    Component {
+        id: numberComponent
+        SpinBox {
+            objectName: "commandField_" + row.key
+            property bool loading: false
+            // Seconds show value/300 and store round(seconds x 300); angles are degrees.
+            readonly property real scale: row.kind === "seconds" ? 300 : 1
+            width: 110
+            decimals: row.option.decimals !== undefined ? row.option.decimals
+                    : row.kind === "seconds" || row.kind === "angle" || row.field.type === "double" ? 2 : 0
+            minimumValue: row.option.minimum !== undefined ? row.option.minimum
+                        : row.kind === "seconds" || row.kind === "angle" ? 0 : -99999999
+            maximumValue: row.option.maximum !== undefined ? row.option.maximum : row.kind === "angle" ? 360 : 99999999
+            function load() {
+                loading = true
+                value = Number(row.value) / scale
+                loading = false
+            }
+            Component.onCompleted: load()
+            Connections { target: row; function onValueChanged() { load() } }
+            onEditingFinished: {
+                if (loading)
+                    return
+                var stored = row.kind === "seconds" ? Math.round(value * 300)
+                           : row.field.type === "int" ? Math.round(value) : value
+                row.commit(stored)
+            }
+        }
+    }
+    Component {
+        id: checkComponent
+        CheckBox {
+            objectName: "commandField_" + row.key
+            text: Rows.label(row.key, row.option)
+            checked: row.value === true
+            onClicked: {
+                row.commit(checked)
+                checked = Qt.binding(function() { return row.value === true })
+            }
+        }
+    }
+    Component {
+        id: pickComponent
+        ComboBox {
+            objectName: "commandField_" + row.key
+            property bool loading: false
+            readonly property var list: (page.revision, row.choices())
+            width: 200
+            model: list.names
+            function load() {
+                loading = true
+                currentIndex = list.ids.indexOf(row.value)
+                loading = false
+            }
+            onListChanged: load()
+            Component.onCompleted: load()
+            Connections { target: row; function onValueChanged() { load() } }
+            onActivated: {
+                if (!loading && index >= 0 && index < list.ids.length)
+                    row.commit(list.ids[index])
+            }
+        }
+    }
+    Component {
+        id: textComponent
+        Rectangle {
+            width: 200
+            height: 24
+            color: "#202020"
+            TextInput {
+                id: input
+                objectName: "commandField_" + row.key
+                anchors.fill: parent
+                anchors.margins: 4
+                color: "#ffffff"
+                function load() { text = row.value || "" }
+                Component.onCompleted: load()
+                Connections { target: row; function onValueChanged() { input.load() } }
+                onEditingFinished: row.commit(text)
+            }
+        }
+    }
+    // A script is taken when it loses the focus and whenever the page takes its values.
+    Component {
+        id: scriptComponent
+        Rectangle {
+            width: 320
+            height: 96
+            color: "#202020"
+            TextEdit {
+                id: script
+                objectName: "commandField_" + row.key
+                anchors.fill: parent
+                anchors.margins: 4
+                color: "#ffffff"
+                undoEnabled: false
+                function load() { text = row.value || "" }
+                function take() {
+                    if (text !== (row.value || ""))
+                        row.commit(text)
+                }
+                Component.onCompleted: load()
+                Connections { target: row; function onValueChanged() { script.load() } }
+                Connections { target: page; function onFlushRequested() { script.take() } }
+                onActiveFocusChanged: if (!activeFocus) take()
+            }
+        }
+    }
+    Component {
+        id: resetListComponent
+        CommandResetListRow { fieldRow: row }
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "CommandRows.js" as Rows
+
+// The settings of the command kind "menuHide": how the menus are hidden.
+CommandSettingPage {
+    type: ProjectData.ActionCommandMenuHide
+    options: ({ "duration300": { "when": Rows.whenOn("fadeout") } })
+}

@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "CommandRows.js" as Rows
+
+// The settings of the command kind "objectLock": which objects this object locks.
+CommandSettingPage {
+    type: ProjectData.ActionCommandObjectLock
+    options: ({
+        "objectTypeByType": { "choices": ["All objects", "Player group", "Enemy group"] },
+        "objectType": { "choices": ["By group", "One object"] },
+        "objectId": { "when": Rows.whenEquals("objectType", 1) },
+        "useType": { "choices": ["By a switch", "By a variable", "No condition"] },
+        "switchId": { "when": Rows.whenEquals("useType", 0) },
+        "switchCondition": { "choices": ["On", "Off"], "when": Rows.whenEquals("useType", 0) },
+        "variableId": { "when": Rows.whenEquals("useType", 1) },
+        "compareVariableOperator": { "choices": ["==", "!=", "<", "<=", ">", ">="], "when": Rows.whenEquals("useType", 1) },
+        "compareValueType": { "choices": ["Constant", "Variable"], "when": Rows.whenEquals("useType", 1) },
+        "compareValue": { "when": function(v) { return v.useType === 1 && v.compareValueType === 0 } },
+        "compareVariableObjectId": { "when": function(v) { return v.useType === 1 && v.compareValueType === 1 } },
+        "compareVariableQualifierId": { "when": function(v) { return v.useType === 1 && v.compareValueType === 1 } },
+        "compareVariableId": { "when": function(v) { return v.useType === 1 && v.compareValueType === 1 } }
+    })
+}

@@ -1,0 +1,78 @@
+#include "ProjectData.h"
+#include "ProjectData/ObjCommand.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
+#include "ProjectData/TreeItem.h"
+#include "UndoRedo.h"
+#include "tool/SwitchVariableSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char *const kDefinitions = R"([{"id": 1, "name": "Switch", "type": "SwitchId"},
+                                     {"id": 2, "name": "Count", "type": "VariableId"},
+                                     {"id": 3, "name": "Number", "type": "Number"}])";
+const char *const kValues = R"([{"id":1,"value":2000},{"id":2,"value":2000},{"id":3,"value":2000}])";
+
+} // namespace
+
+// A project switch or variable that takes another id (a rename onto a name the project knows
+// under another id) takes along what enabled plug-ins' parameters say of it: the plug-ins' own
+// values and their commands' values, and back again when the rename is undone.
+TEST(PluginParameterFollowTest, EnabledPluginParametersFollowAReassignedSwitch)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    for (int id : { 1, 2 }) {
+        auto *plugin = new PluginData();
+        plugin->setId(id);
+        plugin->enabled = id == 1;
+        plugin->paramValueJson = kValues;
+        plugin->setPluginInfo(QString("{\"parameter\": %1, \"actionCommand\": [{\"id\": 8, \"name\": \"Toggle\", "
+                                      "\"parameter\": %1}]}").arg(kDefinitions));
+        project.collection<PluginData>().appendData(plugin);
+    }
+    auto *object = new ObjectData();
+    object->setId(4);
+    project.collection<ObjectData>().appendData(object);
+    ObjAction action;
+    for (int type : { 1100, 1200 }) {
+        ObjCommand command;
+        command.setField("commandType", type);
+        command.payload()->setField("customId", 8);
+        command.payload()->setField("valueJson", kValues);
+        action.objCommandList.append(command);
+    }
+    object->actionList.append(action);
+    const auto switchValue = [](const QString &values) {
+        return QJsonDocument::fromJson(values.toUtf8()).array().at(0).toObject().value("value").toInt();
+    };
+    const auto commandValues = [object](int index) {
+        return object->actionList[0].objCommandList[index].getValue("valueJson").toString();
+    };
+    const PluginData *enabled = project.collection<PluginData>().getData(1);
+    const PluginData *disabled = project.collection<PluginData>().getData(2);
+
+    project.switchSupport().reassignId(0, 2000, 2005);
+    EXPECT_EQ(switchValue(enabled->paramValueJson), 2005);
+    EXPECT_EQ(switchValue(commandValues(0)), 2005);
+    EXPECT_EQ(enabled->paramValueJson.count("2000"), 2) << "the variable and the number stay";
+    EXPECT_EQ(disabled->paramValueJson, kValues) << "a switched-off plug-in's values are not read";
+    EXPECT_EQ(commandValues(1), kValues);
+    // An object's own switch of that id is another switch.
+    project.switchSupport().reassignId(4, 2005, 2009);
+    EXPECT_EQ(switchValue(enabled->paramValueJson), 2005);
+
+    project.switchSupport().reassignId(0, 2005, 2000);
+    EXPECT_EQ(switchValue(enabled->paramValueJson), 2000);
+    EXPECT_EQ(switchValue(commandValues(0)), 2000);
+    project.variableSupport().reassignId(0, 2000, 2003);
+    EXPECT_EQ(QJsonDocument::fromJson(enabled->paramValueJson.toUtf8()).array().at(1).toObject().value("value").toInt(),
+              2003);
+    EXPECT_EQ(switchValue(enabled->paramValueJson), 2000);
+}

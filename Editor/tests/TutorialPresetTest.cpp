@@ -1,0 +1,88 @@
+#include "Tutorial/TutorialManager.h"
+#include "UndoRedo.h"
+#include "tool/ZipSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The preset archive a companion would send, as bytes.
+QByteArray presetArchive(const QDir &folder, const QList<QPair<QString, QByteArray>> &entries)
+{
+    const QString path = folder.filePath("preset.zip");
+    ZipSupport zip;
+    EXPECT_TRUE(zip.create(path));
+    for (const auto &entry : entries) {
+        if (entry.first.endsWith('/'))
+            EXPECT_TRUE(zip.archiveFolder(entry.first));
+        else
+            EXPECT_TRUE(zip.archiveData(entry.first, entry.second));
+    }
+    EXPECT_TRUE(zip.close());
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class TutorialPresetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { TutorialManager::setCompanionProgram(QString("")); }
+    void TearDown() override { TutorialManager::setCompanionProgram(QString()); }
+
+    QString projectFile(const QString &name) const { return QDir(base.path()).filePath("Game/" + name); }
+
+    UndoRedo undoRedo;
+    TutorialManager manager;
+    QTemporaryDir base;
+    QTemporaryDir work;
+    QSignalSpy loaded { &manager, &TutorialManager::presetDataLoaded };
+};
+
+TEST_F(TutorialPresetTest, APresetUnpacksIntoTheNewProjectFolder)
+{
+    manager.loadPresetData("Game", base.path());
+    manager.onPresetDataReceived(presetArchive(QDir(work.path()), {
+            { "Top/", {} }, { "Top/data/", {} }, { "Top/data/project.json", "{}" }, { "Top/img/a.png", "png" },
+            { "Top/Game.tslproject", "project" } }));
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(loaded.at(0).at(0).toBool());
+    EXPECT_TRUE(QFile::exists(projectFile("data/project.json")));
+    EXPECT_TRUE(QFile::exists(projectFile("img/a.png"))) << "a file's folder is made without its own entry";
+    EXPECT_TRUE(QFile::exists(projectFile("Game.tslproject")));
+}
+
+TEST_F(TutorialPresetTest, StrayEntriesAndUnaskedPresetsAreRefused)
+{
+    const struct {
+        const char *name;
+        QList<QPair<QString, QByteArray>> entries;
+    } cases[] = {
+        { "a step out of the folder", { { "Top/", {} }, { "Top/../evil.txt", "x" } } },
+        { "another top folder", { { "Top/", {} }, { "Other/evil.txt", "x" } } },
+        { "an absolute name", { { "/tmp/evil.txt", "x" } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded.clear();
+        manager.loadPresetData("Game", base.path());
+        manager.onPresetDataReceived(presetArchive(QDir(work.path()), c.entries));
+        ASSERT_EQ(loaded.count(), 1);
+        EXPECT_FALSE(loaded.at(0).at(0).toBool());
+        EXPECT_FALSE(QFile::exists(QDir(base.path()).filePath("evil.txt")));
+        EXPECT_TRUE(QDir(base.path() + "/Game").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+    loaded.clear();
+    manager.onPresetDataReceived(presetArchive(QDir(work.path()), { { "Top/a.txt", "x" } }));
+    EXPECT_EQ(loaded.count(), 0) << "a preset nobody asked for is dropped";
+    manager.loadPresetData("../Outside", base.path());
+    manager.onPresetDataReceived(presetArchive(QDir(work.path()), { { "Top/a.txt", "x" } }));
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_FALSE(loaded.at(0).at(0).toBool()) << "the project name must stay in its base folder";
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "Tutorial/TutorialAction.h"
+#include "Tutorial/TutorialCondition.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialStringExpression.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TutorialStringExpressionTest, ExpressionsAreReadTranslatedAndEscaped)
+{
+    const struct {
+        const char *text;
+        const char *result;
+        const char *rest;
+        const char *error;
+    } cases[] = {
+        { R"("a \"b\" c", x)", R"("a \"b\" c")", ", x", nullptr },
+        { R"(qsTr("%1 apples").arg("two"))", R"("two apples")", "", nullptr },
+        { R"(QT_TRANSLATE_NOOP("Ctx","text") tail)", R"("text")", " tail", nullptr },
+        { R"(QT_TRANSLATE_NOOP("Ctx", "text"))", R"("text")", "", nullptr },
+        { R"(qsTr("say \"hi\"\\n"))", "\"say \\\"hi\\\"\\n\"", "", nullptr },
+        { R"( "blank first")", R"( "blank first")", "", "unable to parse as string: " },
+        { R"("open)", R"("open)", "", "unterminated \"...\": " },
+        { R"(qsTr("open)", R"(qsTr("open)", "", "not matched qsTr(\"...\"): " },
+        { R"(QT_TRANSLATE_NOOP("Ctx" "text"))", R"(QT_TRANSLATE_NOOP("Ctx" "text"))", "", "not found \", \" or \",\": " },
+        { R"(qsTr("%1!").arg("x" rest)", R"("x!")", "", "not closed .arg(: " },
+    };
+    const TutorialStringExpression expression;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QString rest = "stale";
+        QStringList errors;
+        EXPECT_EQ(expression.parse(QString::fromUtf8(c.text), QString(), rest, errors), QString::fromUtf8(c.result));
+        EXPECT_EQ(rest, QString::fromUtf8(c.rest));
+        if (c.error) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors.first().startsWith(QString::fromUtf8(c.error))) << errors.first().toStdString();
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+        }
+    }
+}
+
+TEST(TutorialStringExpressionTest, TheEditorsEscapesRoundTrip)
+{
+    const QString text = "a \"quote\", a \\ and\na line";
+    EXPECT_EQ(TutorialStringExpression::escapeStringLiteral(text), "a \\\"quote\\\", a \\\\ and\\na line");
+    EXPECT_EQ(TutorialStringExpression::unescapeStringLiteral(TutorialStringExpression::escapeStringLiteral(text)), text);
+}
+
+TEST(TutorialConditionTest, ConditionTextsSetTheirPartsOrNameTheirFault)
+{
+    const struct {
+        const char *text;
+        const char *error;
+    } cases[] = {
+        { "click,", nullptr },
+        { "wait,0.25", nullptr },
+        { "wait,0", ": bad wait: " },
+        { "windowState,\"\",open", ": unknown window: " },
+        { "windowState,Dialog,shut", ": windowState: " },
+        { "textLength,>=", ": parameter shortage: " },
+        { "spinBox,~,3", ": bad operator: " },
+        { "tabView,Tabs,x", ": bad tabView index: " },
+        { "mouseEvent,Save,tripleClick", ": unknown mouseEvent: " },
+        { "dance", ": unknown condition: " },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        TutorialCondition condition;
+        QStringList errors;
+        condition.parse(QString::fromUtf8(c.text), -1, -1, errors);
+        if (c.error) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors.first().contains(c.error)) << errors.first().toStdString();
+        } else {
+            EXPECT_TRUE(errors.isEmpty());
+        }
+    }
+}
+
+TEST(TutorialConditionTest, TestsHoldForTheReportsTheyName)
+{
+    const auto parsed = [](const char *text) {
+        TutorialCondition condition;
+        QStringList errors;
+        condition.parse(QString::fromUtf8(text), -1, -1, errors);
+        return condition;
+    };
+    EXPECT_TRUE(parsed("wait,0.25").testTimeAndWindow(QString(), TutorialCondition::WindowNone, 250, -1));
+    EXPECT_FALSE(parsed("wait,0.25").testTimeAndWindow(QString(), TutorialCondition::WindowNone, 249, -1));
+    EXPECT_TRUE(parsed("windowState,\"Dialog\",close").testTimeAndWindow("Dialog", TutorialCondition::WindowClose, 0, -1));
+    EXPECT_TRUE(parsed("textLength,>=,3").testTimeAndWindow(QString(), TutorialCondition::WindowNone, 0, 3));
+    EXPECT_FALSE(parsed("textLength,>=,3").testTimeAndWindow(QString(), TutorialCondition::WindowNone, 0, 2));
+    EXPECT_TRUE(parsed("menuEvent,Save,click").testMouse("Save", TutorialCondition::MouseClick));
+    EXPECT_TRUE(parsed("list,-1").testList(4));
+    EXPECT_FALSE(parsed("click").testList(0)) << "a step without a list part accepts no list";
+    EXPECT_TRUE(parsed("checked,,-1").testCheckBox("Any", false));
+    EXPECT_TRUE(parsed("spinBox,=,0").testSpinBox(QString()));
+    EXPECT_FALSE(parsed("").testMouse(QString(), TutorialCondition::MouseClick)) << "an empty condition takes nothing";
+}
+
+TutorialAction *scenario(const char *json, QStringList &errors)
+{
+    auto *root = new TutorialAction(-1, QString(), -1, -1);
+    TutorialAction::build(QJsonDocument::fromJson(json).array(), root->children, errors);
+    return root;
+}
+
+TEST(TutorialActionTest, StepsFollowInReadingOrderAlsoBeyondAFolder)
+{
+    QStringList errors;
+    const std::unique_ptr<TutorialAction> root(scenario(R"([
+        {"id": 1, "condition": "click", "icon": "click"},
+        {"id": 2, "folder": true, "children": [
+            {"id": 3, "condition": "click", "icon": "eye"},
+            {"id": 4, "condition": "click", "icon": "wait"}]},
+        {"id": 5, "condition": "click", "icon": "Click"}])", errors));
+    EXPECT_EQ(errors, QStringList({ "unknown icon: Click(click)" }));
+    const struct { int id, next; } cases[] = { { -1, 1 }, { 1, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 },
+                                                { 5, TutorialAction::kEndId }, { 42, TutorialAction::kEndId } };
+    for (const auto &c : cases)
+        EXPECT_EQ(root->nextId(c.id), c.next) << c.id;
+    EXPECT_EQ(root->findById(4)->iconKind, TutorialAction::IconWait);
+    EXPECT_EQ(root->findById(5)->iconKind, TutorialAction::IconNone);
+}
+
+TEST(TutorialActionTest, AFolderWithoutChildrenEndsItsArray)
+{
+    QStringList errors;
+    const std::unique_ptr<TutorialAction> root(scenario(R"([
+        {"id": 1, "condition": "click", "icon": "click"},
+        {"id": 2, "folder": true, "hint": "broken"},
+        {"id": 3, "condition": "click", "icon": "click"}])", errors));
+    EXPECT_EQ(errors, QStringList({ "child property is not an array: broken" }));
+    EXPECT_EQ(root->children.size(), 1u);
+}
+
+TEST(TutorialActionTest, PlatformSectionsKeepTheWindowsText)
+{
+    EXPECT_EQ(TutorialAction::filterPlatformSections("a<mac>m</mac>b<windows>w</windows>c"), "abwc");
+    EXPECT_EQ(TutorialAction::filterPlatformSections("a<mac>open"), "a<mac>open");
+}
+
+// The manager walks a scenario without a companion: messages are dropped, steps still move.
+class TutorialRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { TutorialManager::setCompanionProgram(QString("")); }
+    void TearDown() override { TutorialManager::setCompanionProgram(QString()); }
+
+    void start(const char *items)
+    {
+        manager.onReceived(QString("start\x01var scenario = %1;\x01-1").arg(QString::fromUtf8(items)));
+    }
+
+    TutorialManager manager;
+};
+
+TEST_F(TutorialRunTest, ReportsMoveTheStepsOnAndTheEndStopsTheTutorial)
+{
+    start(R"([
+        {"id": 1, "condition": "mouseEvent,Next,click", "icon": "click"},
+        {"id": 2, "condition": "click", "icon": "click", "prohibited": true},
+        {"id": 3, "folder": true, "children": [{"id": 4, "condition": "yesNo", "icon": "eye", "jumpNo": 1}]},
+        {"id": 5, "condition": "tabView,MainWindow,1", "icon": "click"}])");
+    EXPECT_EQ(manager.currentStepId(), 1);
+    EXPECT_TRUE(manager.isRunning());
+    manager.onButtonClicked("Other");
+    EXPECT_EQ(manager.currentStepId(), 1);
+    manager.onButtonClicked("Next");
+    EXPECT_EQ(manager.currentStepId(), 3) << "the prohibited step is skipped, the folder shows";
+    manager.onReceived("next");
+    EXPECT_EQ(manager.currentStepId(), 4);
+    manager.onReceived("no");
+    EXPECT_EQ(manager.currentStepId(), 1) << "No jumps to jumpNo";
+    manager.onButtonClicked("Next");
+    manager.onReceived("next");
+    manager.onReceived("yes");
+    EXPECT_EQ(manager.currentStepId(), 5) << "Yes without a jump goes on after the folder's last item";
+    QObject tabView;
+    tabView.setObjectName("MainWindow");
+    manager.onTabViewCurrentIndexChanged(&tabView, 1);
+    EXPECT_FALSE(manager.isRunning());
+    EXPECT_FALSE(manager.isTutorialRunning());
+    EXPECT_EQ(manager.currentStepId(), -1);
+}
+
+TEST_F(TutorialRunTest, AScenarioThatIsNoArrayBuildsNothing)
+{
+    start("{}");
+    EXPECT_FALSE(manager.isTutorialRunning());
+    EXPECT_FALSE(manager.isRunning());
+}
+
+} // namespace

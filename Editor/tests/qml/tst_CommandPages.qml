@@ -1,0 +1,385 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/Controls"
+import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/Command"
+import "../../qml/MainWindow/Scene"
+import "../../qml/MainWindow/Transition"
+
+// The settings pages of the command kinds: every kind's page starts a new command from the
+// kind's fresh payload, keeps every member of a loaded payload, and hands one change per edit;
+// CoffeeScript goes through the compiler as a value and its errors stop the OK; a placed
+// object's copy is edited through its page with undo.
+Item {
+    id: area
+    width: 800
+    height: 1200
+
+    TestCase {
+        id: testCase
+        name: "CommandPages"
+        when: windowShown
+
+        Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: partsComponent; ScenePartList { width: 300; height: 300 } }
+        Component { id: sceneObjectComponent; SceneObjectSetting {} }
+        Component { id: assignComponent; SwitchVariableAssignDialog {} }
+        Component { id: copiesComponent; SceneObjectActionCommandListModel {} }
+        Component { id: queueComponent; CoffeeScriptQueue {} }
+        Component {
+            id: spyComponent
+            SignalSpy { signalName: "changed" }
+        }
+        // A compiler answering through the queue: answers are given by the test, or at once.
+        Component {
+            id: compilerComponent
+            QtObject {
+                property var requests: []
+                property var answerNow: null
+                signal coffeeJsReceived(int key, string result)
+                function requestCoffeeJs(key, source) {
+                    requests.push({ "key": key, "source": JSON.parse(source) })
+                    if (answerNow)
+                        coffeeJsReceived(key, JSON.stringify(answerNow(JSON.parse(source))))
+                }
+            }
+        }
+
+        property ObjectActionCommandListModel kinds: ObjectActionCommandListModel {}
+        property bool scriptRan: false
+
+        function cleanup() {
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        // Every kind with a page: the 48 built-in kinds.
+        function pageTypes() {
+            var types = []
+            for (var type = 0; type <= 54; type++) {
+                if (kinds.getQmlName(type) !== "")
+                    types.push(type)
+            }
+            return types
+        }
+
+        function makePage(type, properties) {
+            var component = Qt.createComponent("../../qml/MainWindow/Object/Command/" + kinds.getQmlName(type))
+            compare(component.status, Component.Ready, component.errorString())
+            var page = createTemporaryObject(component, area, properties || {})
+            verify(page !== null, "no page for kind " + type)
+            return page
+        }
+
+        // The payload with every member off its fresh value.
+        function offDefaults(type) {
+            var values = JSON.parse(kinds.getNewJson(type))
+            if (Array.isArray(values))
+                return [{ "swtch": false, "objectId": 0, "itemId": 3 }, { "swtch": true, "objectId": -2, "itemId": 1 }]
+            kinds.getFieldList(type).forEach(function(field, index) {
+                var keys = field.key.split(".")
+                var holder = values
+                for (var i = 0; i < keys.length - 1; i++)
+                    holder = holder[keys[i]]
+                var key = keys[keys.length - 1]
+                var value = holder[key]
+                holder[key] = field.type === "bool" ? !value : field.type === "text" ? "a \"b\" \\ " + index
+                            : field.type === "double" ? value + 1.5 : value + 7
+            })
+            return values
+        }
+
+        function test_everyKindStartsFreshAndKeepsALoadedPayload() {
+            var types = pageTypes()
+            compare(types.length, 48)
+            types.forEach(function(type) {
+                var page = makePage(type)
+                page.reset()
+                page.updateJson()
+                compare(JSON.parse(page.json), JSON.parse(kinds.getNewJson(type)), "kind " + type + " does not start fresh")
+
+                var fixture = JSON.stringify(offDefaults(type), null, "\t")
+                var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+                page.json = fixture
+                page.updateSettings()
+                wait(0)
+                page.updateJson()
+                compare(page.json, fixture, "kind " + type + " changed a loaded payload")
+                compare(spy.count, 0, "kind " + type + " reported a change while loading")
+            })
+        }
+
+        function test_theFreshPayloadsHoldTheValuesOfANewCommand() {
+            var cases = [
+                [ProjectData.ActionCommandSwitchVariableChange, "randomMax", 100],
+                [ProjectData.ActionCommandWait, "duration300", 300],
+                [ProjectData.ActionCommandWait, "stopGame", false],
+                [ProjectData.ActionCommandEffectRemove, "effectId", -2],
+                [ProjectData.ActionCommandEffectRemove, "targetObjectType", 0],
+                [ProjectData.ActionCommandMessageShow, "topBottomMargin", 10],
+                [ProjectData.ActionCommandMessageShow, "leftRightMargin", 10],
+                [ProjectData.ActionCommandTemplateMove, "horizontalMoveDuration300", 300],
+                [ProjectData.ActionCommandObjectMove, "moveDistance", 128],
+                [ProjectData.ActionCommandCameraAreaChange, "xRate", 1],
+            ]
+            cases.forEach(function(entry) {
+                compare(JSON.parse(kinds.getNewJson(entry[0]))[entry[1]], entry[2], entry[0] + " " + entry[1])
+            })
+            var filter = JSON.parse(kinds.getNewJson(ProjectData.ActionCommandObjectFilterEffect))
+            var count = 0
+            for (var key in filter)
+                count++
+            compare(count, 17)
+            compare(filter.effectType, 1)
+            compare(filter.fillA, 255)
+            compare(JSON.parse(kinds.getNewJson(ProjectData.ActionCommandSceneEffect)).filterEffect.noise, 0,
+                    "a new scene effect starts from an empty filter")
+            compare(JSON.parse(kinds.getNewJson(ProjectData.ActionCommandSwitchVariableReset)), [])
+            compare(kinds.getNewJson(6), "", "a retired kind has a payload")
+        }
+
+        // An editor's change is one change of the page, and rows show what the page holds:
+        // seconds as value/300, angles in degrees.
+        function test_aRowEditIsOneChangeInItsUnit() {
+            var page = makePage(ProjectData.ActionCommandWait)
+            page.reset()
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+            var seconds = findChild(page, "commandField_duration300")
+            compare(seconds.value, 1)
+            seconds.value = 1.5
+            seconds.editingFinished()
+            compare(spy.count, 1)
+            page.updateJson()
+            compare(JSON.parse(page.json).duration300, 450)
+            var stop = findChild(page, "commandField_stopGame")
+            mouseClick(stop)
+            compare(spy.count, 2)
+            page.updateJson()
+            compare(JSON.parse(page.json).stopGame, true)
+
+            var move = makePage(ProjectData.ActionCommandObjectMove)
+            move.json = JSON.stringify({ "moveType": 0, "angle": 90.5, "targettingType": 1 })
+            move.updateSettings()
+            compare(findChild(move, "commandField_angle").value, 90.5)
+            verify(findChild(move, "commandRow_targetObjectId").visible, "one target object hides its row")
+            verify(!findChild(move, "commandRow_targetObjectType").visible, "a group row shows for one object")
+
+            var note = makePage(ProjectData.ActionCommandDisappear)
+            verify(findChild(note, "commandNote").visible, "a kind without fields shows no note")
+        }
+
+        // Picking a sound brings its own playing settings with it, as one change.
+        function test_aPickedSoundBringsItsPlayingSettings() {
+            var page = makePage(ProjectData.ActionCommandSoundPlay)
+            page.reset()
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+            var row = findChild(page, "commandRow_seId")
+            var expected = { "loop": true, "volume": 40, "pan": -10, "pitch": 5 }
+            // The project's sound 3 with those settings, as the sound's own values would give them.
+            page.options.seId.picked = function(id) { return id === 3 ? expected : {} }
+            row.commit(3)
+            compare(spy.count, 1, "the pick and its settings are more than one change")
+            page.updateJson()
+            var json = JSON.parse(page.json)
+            compare([json.seId, json.loop, json.volume, json.pan, json.pitch], [3, true, 40, -10, 5])
+        }
+
+        function compileThroughPage(source, answer) {
+            var compiler = createTemporaryObject(compilerComponent, testCase, { "answerNow": answer })
+            var queue = createTemporaryObject(queueComponent, testCase, { "compiler": compiler })
+            var page = makePage(ProjectData.ActionCommandScriptEvaluate, { "compiler": queue })
+            page.reset()
+            page.values.script = source
+            page.values.useCoffeeScript = true
+            var results = []
+            page.validate(function(error) { results.push(error) })
+            return { "page": page, "compiler": compiler, "queue": queue, "results": results }
+        }
+
+        function test_coffeeScriptIsCompiledAsAValue_data() {
+            return [
+                { "tag": "valid source", "source": "a = 1", "answer": { "javascript": "var a;\na = 1;\n", "error": "", "line": 0 },
+                  "javaScript": "var a;\na = 1", "line": -1 },
+                { "tag": "syntax error on line 3", "source": "a = 1\nb = 2\nc = (", "answer": { "javascript": "", "error": "unexpected end", "line": 3 },
+                  "javaScript": "", "line": 3 },
+                { "tag": "quotes and backslashes", "source": "s = \"\\\\\"); testCase.scriptRan = true; (\"",
+                  "answer": { "javascript": "var s", "error": "", "line": 0 }, "javaScript": "var s", "line": -1 },
+            ]
+        }
+
+        function test_coffeeScriptIsCompiledAsAValue(data) {
+            scriptRan = false
+            var run = compileThroughPage(data.source, function(source) { return data.answer })
+            tryCompare(run.results, "length", 1)
+            compare(run.compiler.requests.length, 1)
+            compare(run.compiler.requests[0].source, data.source, "the source did not reach the compiler unchanged")
+            verify(!scriptRan, "the script was run")
+            if (data.line < 0) {
+                compare(run.results[0], null)
+                compare(run.page.values.javaScript, data.javaScript)
+            } else {
+                compare(run.results[0].line, data.line)
+                compare(run.results[0].error, data.answer.error)
+                compare(run.page.values.javaScript, "", "a failed compile stored JavaScript")
+            }
+        }
+
+        function test_aStalledCompilerAnswersOnceAndOutOfOrderAnswersFindTheirRequests() {
+            var stalled = compileThroughPage("a = 1", null)
+            for (var tick = 0; tick < 120; tick++)
+                stalled.queue.triggered()
+            compare(stalled.results.length, 1, "the time-out did not answer exactly once")
+            verify(stalled.results[0].error !== "")
+
+            var compiler = createTemporaryObject(compilerComponent, testCase)
+            var queue = createTemporaryObject(queueComponent, testCase, { "compiler": compiler })
+            var pages = [0, 1].map(function(index) {
+                var page = makePage(ProjectData.ActionCommandScriptEvaluate, { "compiler": queue })
+                page.reset()
+                page.values.script = "x = " + index
+                page.values.useCoffeeScript = true
+                return page
+            })
+            var answers = [[], []]
+            pages.forEach(function(page, index) { page.validate(function(error) { answers[index].push(error) }) })
+            compiler.coffeeJsReceived(compiler.requests[1].key, JSON.stringify({ "javascript": "x = 1;", "error": "", "line": 0 }))
+            compiler.coffeeJsReceived(compiler.requests[0].key, JSON.stringify({ "javascript": "x = 0;", "error": "", "line": 0 }))
+            compare(answers, [[null], [null]])
+            compare(pages[0].values.javaScript, "x = 0")
+            compare(pages[1].values.javaScript, "x = 1")
+        }
+
+        function addObjectWithAction() {
+            var model = createTemporaryObject(objectModelComponent, area)
+            UndoRedo.beginSequence("addObject")
+            var objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("commands", 3))
+            UndoRedo.endSequence()
+            var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            UndoRedo.clear()
+            return { "objectId": objectId, "actionId": actionId }
+        }
+
+        // The picker compiles a checked CoffeeScript page before it takes anything: an error
+        // leaves the list as it was, a valid script adds every checked command in one step.
+        function test_aCoffeeScriptErrorStopsThePicker() {
+            var made = addObjectWithAction()
+            var lists = createTemporaryObject(listsComponent, area, made)
+            var compiler = createTemporaryObject(compilerComponent, testCase)
+            var queue = createTemporaryObject(queueComponent, testCase, { "compiler": compiler })
+            compiler.answerNow = function(source) {
+                return source.indexOf("(") >= 0 ? { "javascript": "", "error": "unexpected (", "line": 1 }
+                                                : { "javascript": "1;\n", "error": "", "line": 0 }
+            }
+            lists.commands.addCommands()
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            var change = ProjectData.ActionCommandSwitchVariableChange
+            picker.setChecked(ProjectData.ActionCommandWait, true)
+            picker.setChecked(change, true)
+            var page = picker.page(change)
+            page.compiler = queue
+            page.setValues({ "swtch": false, "variableAssignValueType": 3, "assignScript": "a = (", "useCoffeeScript": true })
+            picker.accept()
+            var message = findChild(picker, "MessageDialog")
+            tryVerify(function() { return message.visible }, 5000, "no error was shown")
+            verify(message.text.indexOf("unexpected (") >= 0)
+            verify(picker.visible, "the picker closed on an error")
+            compare(lists.commandModel.rowCount(), 0)
+            message.close()
+
+            page.setValue("assignScript", "a = 1")
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            compare(lists.commandModel.rowCount(), 2)
+            var row = [0, 1].filter(function(r) {
+                return lists.commandModel.data(lists.commandModel.index(r, 0), ObjectActionCommandListModel.RoleType) === change
+            })[0]
+            var stored = JSON.parse(lists.commandModel.getJson(lists.commandModel.getIdByIndex(row)))
+            compare(stored.javaScript, "1")
+            UndoRedo.undo()
+            lists.commandModel.refresh()
+            compare(lists.commandModel.rowCount(), 0, "one undo does not remove both")
+        }
+
+        // The flow links' assignment dialog compiled nothing: a CoffeeScript assignment kept an
+        // empty "javaScript". It now compiles on OK and stays open on an error.
+        function test_theAssignmentDialogCompilesCoffeeScriptOnOk() {
+            var compiler = createTemporaryObject(compilerComponent, testCase)
+            var queue = createTemporaryObject(queueComponent, testCase, { "compiler": compiler })
+            var dialog = createTemporaryObject(assignComponent, testCase, { "compiler": queue })
+            var taken = 0
+            dialog.callback = function() { taken++ }
+            dialog.swtch = false
+            dialog.variableAssignValueType = 3
+            dialog.assignScript = "v = ("
+            dialog.useCoffeeScript = true
+            dialog.show()
+            compiler.answerNow = function(source) { return { "javascript": "", "error": "unexpected (", "line": 2 } }
+            dialog.accept()
+            var message = findChild(dialog, "MessageDialog")
+            tryVerify(function() { return message.visible })
+            verify(message.text.indexOf("line 2") >= 0)
+            compare(taken, 0)
+            verify(dialog.visible)
+            message.close()
+
+            compiler.answerNow = function(source) { return { "javascript": "v = 3;\n", "error": "", "line": 0 } }
+            findChild(dialog, "assignScript").text = "v = 3"
+            dialog.accept()
+            tryCompare(dialog, "visible", false)
+            compare(taken, 1)
+            compare(dialog.javaScript, "v = 3")
+            compare(compiler.requests[1].source, "v = 3")
+        }
+
+        // A configurable wait's copy on a placed object set to 2 s: 600 in the copy, the
+        // object's own wait unchanged, and one undo brings the copy back.
+        function test_aPlacedObjectsCopyIsEditedThroughItsPage() {
+            var made = addObjectWithAction()
+            var lists = createTemporaryObject(listsComponent, area, made)
+            var picked = {}
+            picked[ProjectData.ActionCommandWait] = kinds.getNewJson(ProjectData.ActionCommandWait)
+            lists.commands.appendCommands(picked)
+            var commandId = lists.commandModel.getIdByIndex(0)
+            UndoRedo.beginSequence("configurable")
+            lists.commandModel.setInstanceConfigurable(commandId, true)
+            UndoRedo.endSequence()
+
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            UndoRedo.beginSequence("scene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "stage")
+            UndoRedo.endSequence()
+            var parts = createTemporaryObject(partsComponent, area, { "sceneId": sceneId, "partType": Gui.PartTypeObject })
+            parts.treeListModel.refresh()
+            UndoRedo.beginSequence("place")
+            var partId = parts.treeListModel.addItem(parts.treeListModel.getRootIndex(), "walker")
+            ProjectData.setScenePartDataValue(true, sceneId, partId, "objectId", made.objectId)
+            ProjectData.setScenePartDataValue(true, sceneId, partId, "copyFromBaseObject", null)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+
+            var view = createTemporaryObject(sceneObjectComponent, area, { "sceneId": sceneId, "scenePartId": partId })
+            var loader = null
+            tryVerify(function() { loader = findChild(view, "configurableCommand" + commandId); return loader && loader.item },
+                      5000, "the configurable wait has no page")
+            var seconds = findChild(loader.item, "commandField_duration300")
+            compare(seconds.value, 1)
+            seconds.value = 2
+            seconds.editingFinished()
+            compare(UndoRedo.lastTransactionName(), "setSceneObjectCommand update")
+            var copies = createTemporaryObject(copiesComponent, testCase, {
+                "itemId": sceneId, "scenePartId": partId, "containerType": Gui.CommandContainerAction,
+                "actionId": made.actionId })
+            copies.refresh()
+            compare(JSON.parse(copies.getJson(commandId)).duration300, 600)
+            compare(JSON.parse(lists.commandModel.getJson(commandId)).duration300, 300, "the object's wait changed")
+            UndoRedo.undo()
+            compare(JSON.parse(copies.getJson(commandId)).duration300, 300)
+            verify(!UndoRedo.canUndo, "the change was more than one step")
+        }
+    }
+}

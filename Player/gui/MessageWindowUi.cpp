@@ -1,0 +1,59 @@
+#include "gui/MessageWindowUi.h"
+
+#include "gui/MessageWindowNode.h"
+#include "gui/TextGui.h"
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+
+namespace vexa {
+
+void MessageWindowUi::open(Object* object, Object* lockedObject, MessageWindowNode* windowNode)
+{
+    setObject(object);
+    _lockedObject = lockedObject;
+    if (windowNode) {
+        addChild(windowNode);
+        _windowNode = windowNode;
+    }
+}
+
+bool MessageWindowUi::addText(TextGui* textGui)
+{
+    if (!textGui)
+        return false;
+    _textGui = textGui;
+    addChild(textGui);
+    return true;
+}
+
+cocos2d::Size MessageWindowUi::windowSize() const
+{
+    return _windowNode ? _windowNode->getContentSize() : cocos2d::Size::ZERO;
+}
+
+int MessageWindowUi::currentActionId() const
+{
+    ObjectAction* action = getObject() ? getObject()->getCurrentObjectAction() : nullptr;
+    return action ? action->getId() : -1;
+}
+
+bool MessageWindowUi::actionChangedFrom(int actionId) const
+{
+    ObjectAction* action = getObject() ? getObject()->getCurrentObjectAction() : nullptr;
+    return action && action->getId() != actionId;
+}
+
+void MessageWindowUi::remove()
+{
+    removeAllChildrenWithCleanup(true);
+    _textGui = nullptr;
+    _windowNode = nullptr;
+    removeFromParentAndCleanup(true);
+}
+
+bool MessageWindowUi::checkRemove(Object* object)
+{
+    return Gui::checkRemove(object) || (_lockedObject && object && _lockedObject->getId() == object->getId());
+}
+
+} // namespace vexa

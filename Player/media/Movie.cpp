@@ -1,0 +1,100 @@
+#include "media/Movie.h"
+
+#include "GameManager.h"
+#include "data/ProjectData.h"
+#include "scene/PrimitiveManager.h"
+#include "scene/Scene.h"
+
+#include <new>
+
+namespace vexa {
+
+Movie* Movie::create(Object* object, data::ObjectCommandMovieShowData* settings)
+{
+    auto* movie = new (std::nothrow) Movie();
+    if (movie && movie->init(object, settings)) {
+        movie->autorelease();
+        return movie;
+    }
+    delete movie;
+    return nullptr;
+}
+
+bool Movie::init(Object* object, data::ObjectCommandMovieShowData* settings)
+{
+    GameManager* game = GameManager::getInstance();
+    data::ProjectData* project = game->getProjectData();
+    if (!object || !settings || !project)
+        return false;
+    setObject(object);
+    setMovieShowData(settings);
+    data::MovieData* movie = project->getMovieData(settings->getMovieId());
+    if (!movie)
+        return false;
+    setMovieData(movie);
+    const cocos2d::Size size =
+        settings->getDefaultSize()
+            ? cocos2d::Size(static_cast<float>(movie->getWidth()), static_cast<float>(movie->getHeight()))
+            : cocos2d::Size(static_cast<float>(settings->getWidth()), static_cast<float>(settings->getHeight()));
+    const Placement placement = placementOf(settings);
+    cocos2d::Vec2 at;
+    if (!position(object, placement, size, at) || !movie->getFilename() || !*movie->getFilename())
+        return false;
+    VideoSprite* sprite = VideoSprite::createWithFilename(movie->getFilename(), size, settings->getLoop());
+    if (!sprite)
+        return false;
+    setVideoSprite(sprite);
+    play();
+    sprite->setPosition(at);
+    start(placement, at);
+    Scene* scene = game->getCurrentScene();
+    if (settings->getFillBlack() && scene) {
+        const cocos2d::Size sceneSize = project->getSceneSize(scene->getSceneData());
+        PrimitiveNode* plate = PrimitiveManager::getInstance()->createPlate(0.0f, 0.0f, sceneSize.width, sceneSize.height,
+                                                                            cocos2d::Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+        if (plate)
+            plate->setAnchorPoint(cocos2d::Vec2::ZERO);
+        setFillBlackNode(plate);
+    }
+    return true;
+}
+
+void Movie::update(float dt)
+{
+    getVideoSprite()->update(dt);
+    const int type = getMovieShowData()->getPositionType();
+    if (type == kPositionObject || type == kPositionLockedObject)
+        getVideoSprite()->setPosition(followedPosition());
+}
+
+void Movie::play()
+{
+    getVideoSprite()->play(static_cast<float>(getMovieData()->getVolume() * getMovieShowData()->getVolume()) * 0.01f);
+}
+
+void Movie::stop()
+{
+    getVideoSprite()->stop();
+}
+
+void Movie::pause()
+{
+    getVideoSprite()->pause();
+}
+
+void Movie::resume()
+{
+    getVideoSprite()->resume();
+}
+
+bool Movie::isEnd() const
+{
+    return getVideoSprite()->getState() == VideoSprite::kStateEndReached && !getMovieShowData()->getLoop();
+}
+
+bool Movie::isPause() const
+{
+    return getVideoSprite()->isPause();
+}
+
+} // namespace vexa

@@ -1,0 +1,169 @@
+#include "media/VideoSprite.h"
+
+#include "base/CCDirector.h"
+#include "renderer/CCRenderer.h"
+#include "renderer/CCTexture2D.h"
+
+#include <vlc/vlc.h>
+
+#include <new>
+
+namespace vexa {
+
+namespace {
+// libvlc's media-player end-reached event.
+constexpr int kEndReachedEvent = 265;
+} // namespace
+
+VideoSprite* VideoSprite::createWithFilename(const std::string& path, const cocos2d::Size& size, bool loop)
+{
+    auto* sprite = new (std::nothrow) VideoSprite();
+    if (sprite && sprite->initWithFilename(path, size, loop)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+VideoSprite::~VideoSprite()
+{
+    if (_player) {
+        libvlc_media_player_stop(_player);
+        libvlc_media_player_release(_player);
+    }
+    if (_vlc)
+        libvlc_release(_vlc);
+}
+
+bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size& size, bool loop)
+{
+    _vlc = libvlc_new(0, nullptr);
+    if (!_vlc)
+        return false;
+    // Paths keep their "/" separators: they name the file on this platform as they stand.
+    libvlc_media_t* media = libvlc_media_new_path(_vlc, path.c_str());
+    if (!media)
+        return false;
+    _player = libvlc_media_player_new_from_media(media);
+    if (loop)
+        libvlc_media_add_option(media, "input-repeat=-1");
+    libvlc_media_release(media);
+    if (!_player)
+        return false;
+    libvlc_video_set_callbacks(_player, &VideoSprite::lockFrame, &VideoSprite::unlockFrame, nullptr, this);
+    libvlc_event_attach(libvlc_media_player_event_manager(_player), static_cast<libvlc_event_type_t>(kEndReachedEvent),
+                        &VideoSprite::onEndReached, this);
+    const cocos2d::Size frameSize =
+        size.width == 0.0f && size.height == 0.0f ? cocos2d::Director::getInstance()->getWinSize() : size;
+    _texWidth = static_cast<unsigned int>(frameSize.width);
+    _texHeight = static_cast<unsigned int>(frameSize.height);
+    if (_texWidth == 0 || _texHeight == 0)
+        return false;
+    _frame.assign(static_cast<size_t>(_texWidth) * _texHeight * 4, 0);
+    auto* texture = new (std::nothrow) cocos2d::Texture2D();
+    if (!texture)
+        return false;
+    const bool made = texture->initWithData(_frame.data(), _frame.size(), cocos2d::Texture2D::PixelFormat::RGBA8888,
+                                            static_cast<int>(_texWidth), static_cast<int>(_texHeight), frameSize) &&
+                      initWithTexture(texture);
+    texture->release();
+    if (!made)
+        return false;
+    libvlc_video_set_format(_player, "RGBA", _texWidth, _texHeight, _texWidth * 4);
+    setFilename(cocos2d::__String::create(path));
+    _volumeTimer.reset(VideoVolumeTimer::create(0.0f));
+    return _volumeTimer.get() != nullptr;
+}
+
+const char* VideoSprite::getFilename() const
+{
+    return _filename.get() ? _filename.get()->getCString() : "";
+}
+
+void* VideoSprite::lockFrame(void* opaque, void** planes)
+{
+    auto* sprite = static_cast<VideoSprite*>(opaque);
+    sprite->_frameMutex.lock();
+    planes[0] = sprite->_frame.data();
+    return nullptr;
+}
+
+void VideoSprite::unlockFrame(void* opaque, void* /*picture*/, void* const* /*planes*/)
+{
+    static_cast<VideoSprite*>(opaque)->_frameMutex.unlock();
+}
+
+void VideoSprite::onEndReached(const libvlc_event_t* event, void* opaque)
+{
+    if (!event || event->type != kEndReachedEvent)
+        return;
+    auto* sprite = static_cast<VideoSprite*>(opaque);
+    sprite->_endReached.store(true);
+    sprite->_state.store(kStateEndReached);
+}
+
+void VideoSprite::play(float volume)
+{
+    libvlc_media_player_play(_player);
+    _endReached.store(false);
+    _state.store(kStatePlaying);
+    _volumeTimer.get()->setValue(volume, 0.0f);
+    _pause = false;
+}
+
+void VideoSprite::stop()
+{
+    libvlc_media_player_stop(_player);
+}
+
+void VideoSprite::pause()
+{
+    cocos2d::Sprite::pause();
+    libvlc_media_player_set_pause(_player, 1);
+    _pause = true;
+}
+
+void VideoSprite::resume()
+{
+    cocos2d::Sprite::resume();
+    libvlc_media_player_set_pause(_player, 0);
+    _pause = false;
+}
+
+int VideoSprite::getVlcState() const
+{
+    return static_cast<int>(libvlc_media_player_get_state(_player));
+}
+
+void VideoSprite::setVolume(float volume, float seconds)
+{
+    _volumeTimer.get()->setValue(volume, seconds);
+}
+
+float VideoSprite::getVolume() const
+{
+    return _volumeTimer.get()->getValue();
+}
+
+void VideoSprite::update(float dt)
+{
+    _volumeTimer.get()->update(dt);
+    libvlc_audio_set_volume(_player, static_cast<int>(_volumeTimer.get()->getValue()));
+}
+
+void VideoSprite::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags)
+{
+    if (flags & FLAGS_TRANSFORM_DIRTY)
+        _insideBounds = renderer && renderer->checkVisibility(transform, getContentSize());
+    if (!_insideBounds || !getTexture())
+        return;
+    {
+        // The decoding thread never writes while the frame goes to the texture.
+        std::lock_guard<std::mutex> lock(_frameMutex);
+        getTexture()->updateWithData(_frame.data(), 0, 0, static_cast<int>(_texWidth), static_cast<int>(_texHeight));
+    }
+    cocos2d::Sprite::draw(renderer, transform, flags);
+}
+
+} // namespace vexa

@@ -1,0 +1,78 @@
+// A sprite that shows a movie file: libvlc decodes the video into an RGBA buffer of the sprite's
+// size on its own thread, and the sprite uploads the latest frame each time it is drawn.
+#pragma once
+
+#include "2d/CCSprite.h"
+#include "base/CCString.h"
+#include "data/Retained.h"
+#include "media/VideoVolumeTimer.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct libvlc_instance_t;
+struct libvlc_media_player_t;
+struct libvlc_event_t;
+
+namespace vexa {
+
+class VideoSprite : public cocos2d::Sprite {
+public:
+    enum EnumState { kStateNotStarted = 0, kStatePlaying = 1, kStateEndReached = 2 };
+
+    // A size of (0, 0) takes the window's size; null when the file cannot be opened.
+    static VideoSprite* createWithFilename(const std::string& path, const cocos2d::Size& size, bool loop);
+
+    virtual const char* getFilename() const;
+    virtual bool initWithFilename(const std::string& path, const cocos2d::Size& size, bool loop);
+    virtual void setFilename(cocos2d::__String* filename) { _filename.reset(filename); }
+    virtual EnumState getState() const { return _state.load(); }
+    virtual void setState(EnumState state) { _state.store(state); }
+    virtual unsigned int getTexWidth() const { return _texWidth; }
+    virtual void setTexWidth(unsigned int width) { _texWidth = width; }
+    virtual unsigned int getTexHeight() const { return _texHeight; }
+    virtual void setTexHeight(unsigned int height) { _texHeight = height; }
+
+    // Plays from the start at the volume (0 to 100).
+    void play(float volume);
+    void stop();
+    void pause() override;
+    void resume() override;
+    bool isPause() const { return _pause; }
+    bool isEndReached() const { return _endReached.load(); }
+    // libvlc's own state of the player.
+    int getVlcState() const;
+    void setVolume(float volume, float seconds);
+    float getVolume() const;
+
+    void update(float dt) override;
+    void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
+
+protected:
+    VideoSprite() = default;
+    ~VideoSprite() override;
+
+private:
+    // libvlc's decoding thread writes into the buffer between lock and unlock.
+    static void* lockFrame(void* opaque, void** planes);
+    static void unlockFrame(void* opaque, void* picture, void* const* planes);
+    // libvlc's event thread.
+    static void onEndReached(const libvlc_event_t* event, void* opaque);
+
+    data::Retained<cocos2d::__String> _filename;
+    std::atomic<EnumState> _state{kStateNotStarted};
+    data::Retained<VideoVolumeTimer> _volumeTimer;
+    libvlc_instance_t* _vlc = nullptr;
+    libvlc_media_player_t* _player = nullptr;
+    std::mutex _frameMutex;
+    std::vector<unsigned char> _frame;
+    unsigned int _texWidth = 0;
+    unsigned int _texHeight = 0;
+    std::atomic<bool> _endReached{false};
+    bool _pause = false;
+    bool _insideBounds = true;
+};
+
+} // namespace vexa

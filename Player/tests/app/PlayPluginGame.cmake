@@ -1,0 +1,64 @@
+# Plays the plug-in game twice with the player program itself, headless. Its JavaScript plug-in
+# counts every tick into its own state and into variable 3000. At 20 ticks the object opens a
+# message window that holds the game for half a second (30 ticks) and closes by itself; its link
+# on to saving asks for 25 ticks only, so a count of 45 or more shows that the window held it.
+# Then the game saves and quits (system switches 6 and 12).
+#   Run 1: the save holds the count in variable 3000 and in the plug-in's "scriptPluginInternals".
+#   Run 2 loads that save first: the plug-in's initialize gets the saved state and writes the count
+#   to variable 3001; the hostile text in the state comes back as it was (3003 = 1) and never ran
+#   as code (3002 = 0).
+# Arguments: -DPLAYER=<program> -DGAME=<game folder> -DDATA_HOME=<folder for saves and logs>
+get_filename_component(name "${GAME}" NAME)
+set(copy "${DATA_HOME}/games/${name}")
+file(REMOVE_RECURSE "${DATA_HOME}")
+file(COPY "${GAME}/" DESTINATION "${copy}")
+# The window's font: the packaged DejaVu font as the game's own.
+file(MAKE_DIRECTORY "${copy}/fonts")
+file(COPY_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "${copy}/fonts/DejaVuSans.ttf")
+include(${CMAKE_CURRENT_LIST_DIR}/PlayGameHeadless.cmake)
+set(save "${DATA_HOME}/${name}/save/play_0.json")
+
+# The value of a common variable in the save text, in the variable named by out.
+function(saved_variable text id out)
+  string(JSON list GET "${text}" playData variableList)
+  string(JSON count LENGTH "${list}")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON entry GET "${list}" ${i})
+    string(JSON entryId GET "${entry}" id)
+    if(entryId EQUAL ${id})
+      string(JSON value GET "${entry}" value)
+      string(REGEX REPLACE "\\.0+$" "" value "${value}")
+      set(${out} "${value}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the save lacks variable ${id}: ${text}")
+endfunction()
+
+play_game_headless("${PLAYER}" "${copy}/data/project.json" "${DATA_HOME}")
+if(NOT EXISTS "${save}")
+  message(FATAL_ERROR "the first run wrote no save (${save}): the window did not close or the plug-in did not count")
+endif()
+file(READ "${save}" first)
+saved_variable("${first}" 3000 ticks)
+if(ticks LESS 45)
+  message(FATAL_ERROR "the game saved after ${ticks} ticks: the message window did not hold it for its half second")
+endif()
+string(JSON internals GET "${first}" scriptPluginInternals)
+string(JSON savedCount GET "${internals}" 1 count)
+if(NOT savedCount EQUAL ticks)
+  message(FATAL_ERROR "the saved plug-in state ${internals} does not hold the count ${ticks}")
+endif()
+
+play_game_headless("${PLAYER}" "${copy}/data/project.json" "${DATA_HOME}")
+file(READ "${save}" second)
+saved_variable("${second}" 3001 restored)
+saved_variable("${second}" 3002 spliced)
+saved_variable("${second}" 3003 kept)
+if(NOT restored EQUAL ticks)
+  message(FATAL_ERROR "the loaded plug-in restored ${restored} into variable 3001, ${ticks} expected")
+endif()
+if(NOT kept EQUAL 1 OR NOT spliced EQUAL 0)
+  message(FATAL_ERROR "the plug-in's state did not come back as data (kept ${kept}, spliced code ran ${spliced})")
+endif()

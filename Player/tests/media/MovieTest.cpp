@@ -1,0 +1,139 @@
+// Movies of the show-movie command, played by libvlc from small uncompressed files.
+#include "../scene/SceneTestSupport.h"
+#include "../Y4mWriter.h"
+
+#include "GameManager.h"
+#include "data/ObjectCommandData.h"
+#include "media/ImageManager.h"
+#include "media/Movie.h"
+#include "media/MovieManager.h"
+#include "media/VideoSprite.h"
+#include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "scene/SceneLayer.h"
+
+#include <rapidjson/document.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+using namespace scenetest;
+
+namespace {
+
+// Waits for the condition while stepping the movies, for at most 20 seconds of real time.
+bool stepUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        MovieManager::getInstance()->update(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Movie 1 (a third of a second, 32 x 16) shown by object 1 at (100, 100) in a 640 x 480 scene.
+class MovieTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        moviePath = tempFolder() + "/short.y4m";
+        std::ofstream(moviePath, std::ios::binary) << test_support::y4mFile(32, 16, 10, 81, 90, 240);
+        GameParts game;
+        game.screenWidth = 640;
+        game.screenHeight = 480;
+        game.movies = R"([{"id": 1, "name": "Short", "filename": ")" + moviePath.substr(5) +
+                      R"(", "srcFilename": "", "volume": 80, "width": 32, "height": 16}])";
+        game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}})", "[" + placedJson(5, 1, 100, 100) + "]") + "]";
+        loadGame(game);
+        ASSERT_NE(buildScene(1), nullptr);
+        GameManager::getInstance()->setCurrentScene(_scene);
+        object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        tick(_scene, 1);
+    }
+    void TearDown() override
+    {
+        MovieManager::purge();
+        ImageManager::purge();
+        GameManager::getInstance()->setCurrentScene(nullptr);
+        SceneTest::TearDown();
+    }
+    vexa::Movie* show(bool loop, bool stopGame, int positionType = 2, int horzAlign = 2)
+    {
+        const std::string json = R"({"id": 1, "commandType": 29, "movieShow": {"movieId": 1, "loop": )" +
+                                 std::string(loop ? "true" : "false") + R"(, "volume": 50, "defaultSize": true,
+            "width": 0, "height": 0, "positionType": )" + std::to_string(positionType) + R"(, "useConnect": false,
+            "connectId": -1, "vertAlign": 0, "horzAlign": )" + std::to_string(horzAlign) + R"(, "adjustX": 5,
+            "adjustY": 0, "stopObject": false, "stopGame": )" + (stopGame ? "true" : "false") +
+                                 R"(, "fillBlack": false, "priority": false, "priorityMostFront": false}})";
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        vexa::data::ObjectCommandData* command = vexa::data::ObjectCommandData::create(document);
+        EXPECT_NE(command, nullptr) << json;
+        const ssize_t before = movies()->count();
+        object->getCurrentObjectAction()->execActionMovieShow(command);
+        return movies()->count() > before ? static_cast<vexa::Movie*>(movies()->getLastObject()) : nullptr;
+    }
+    cocos2d::__Array* movies() const { return MovieManager::getInstance()->getMovieList(); }
+
+    std::string moviePath;
+    vexa::Object* object = nullptr;
+};
+
+} // namespace
+
+TEST_F(MovieTest, AMovieEndsByItselfAndAGameStoppingOnePausesTheOthers)
+{
+    vexa::Movie* looping = show(true, false);
+    ASSERT_NE(looping, nullptr) << "libvlc opened " << moviePath;
+    EXPECT_EQ(looping->getVideoSprite()->getPosition(), cocos2d::Vec2(640.0f - 16.0f + 5.0f, 240.0f))
+        << "right aligned, moved by the adjustment";
+    EXPECT_EQ(looping->getVideoSprite()->getParent(), _scene->getSceneLayer(1));
+    EXPECT_EQ(looping->getVideoSprite()->getTexWidth(), 32u);
+    EXPECT_EQ(looping->getVideoSprite()->getState(), vexa::VideoSprite::kStatePlaying);
+    MovieManager::getInstance()->update(kFrame);
+    EXPECT_FLOAT_EQ(looping->getVideoSprite()->getVolume(), 40.0f) << "80 % of the movie times 50 % of the command";
+
+    vexa::Movie* stopping = show(false, true);
+    ASSERT_NE(stopping, nullptr);
+    stopping->retain();
+    EXPECT_EQ(_scene->getWaitDuration300(), -1);
+    vexa::Movie* second = show(false, true, 0);
+    ASSERT_NE(second, nullptr);
+    MovieManager::getInstance()->update(kFrame);
+    EXPECT_TRUE(looping->isPause()) << "the game-stopping movie pauses the others";
+    EXPECT_TRUE(second->isPause()) << "only the first game-stopping movie plays";
+    EXPECT_FALSE(stopping->isPause());
+
+    ASSERT_TRUE(stepUntil([&] { return !movies()->containsObject(stopping); })) << "the movie ended by itself";
+    EXPECT_EQ(stopping->getVideoSprite()->getState(), vexa::VideoSprite::kStateEndReached);
+    EXPECT_EQ(stopping->getVideoSprite()->getParent(), nullptr);
+    EXPECT_EQ(_scene->getWaitDuration300(), 0) << "the scene runs again";
+    stopping->release();
+    MovieManager::getInstance()->update(kFrame);
+    EXPECT_FALSE(second->isPause()) << "the next game-stopping movie plays now";
+    ASSERT_TRUE(stepUntil([&] { return movies()->count() == 1; }));
+    EXPECT_TRUE(movies()->containsObject(looping)) << "a looping movie is never taken off";
+    MovieManager::getInstance()->update(kFrame);
+    EXPECT_FALSE(looping->isPause());
+
+    MovieManager::getInstance()->removeMovie(object);
+    EXPECT_EQ(movies()->count(), 0) << "the object's movies go with it";
+}
+
+TEST_F(MovieTest, MoviesNeedAResourceAndLockedObjects)
+{
+    EXPECT_EQ(show(false, false, 1), nullptr) << "nothing locked, nothing shown";
+    std::ofstream(moviePath, std::ios::trunc);
+    vexa::VideoSprite* sprite = vexa::VideoSprite::createWithFilename(moviePath, cocos2d::Size(8.0f, 4.0f), false);
+    ASSERT_NE(sprite, nullptr) << "libvlc opens files lazily";
+    sprite->setVolume(50.0f, 3.0f);
+    sprite->update(kFrame);
+    EXPECT_FLOAT_EQ(sprite->getVolume(), 50.0f) << "the volume jumps at the next update";
+}

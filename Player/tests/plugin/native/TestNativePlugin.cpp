@@ -1,0 +1,26 @@
+// A native plug-in for the plug-in tests: counts its calls where the test can read them.
+struct JSContext;
+class JSObject;
+
+extern "C" {
+
+__attribute__((visibility("default"))) int testNativePluginCalls[3] = {0, 0, 0};
+
+__attribute__((visibility("default"))) bool initialize(const char*, JSContext*, JSObject* const*)
+{
+    ++testNativePluginCalls[0];
+    return true;
+}
+
+__attribute__((visibility("default"))) void update(float, JSContext*, JSObject* const*)
+{
+    ++testNativePluginCalls[1];
+}
+
+#ifndef TEST_PLUGIN_WITHOUT_FINALIZE
+__attribute__((visibility("default"))) void finalize(JSContext*, JSObject* const*)
+{
+    ++testNativePluginCalls[2];
+}
+#endif
+}

@@ -1,0 +1,65 @@
+#include "EditorLog.h"
+#include "SystemService.h"
+#include "Tutorial/TutorialManager.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QTranslator>
+#include <QUrl>
+#include <QtWebEngine/QtWebEngine>
+
+#include <unistd.h>
+
+namespace {
+
+const char *const kUri = "Brask.qel";
+
+void registerTypes()
+{
+    qmlRegisterSingletonType<SystemService>(kUri, 1, 0, "SystemService", SystemService::provider);
+    qmlRegisterSingletonType<Gui>(kUri, 1, 0, "Gui", Gui::provider);
+    qmlRegisterSingletonType<TutorialManager>(kUri, 1, 0, "TutorialManager", TutorialManager::provider);
+    qmlRegisterSingletonType<UndoRedo>(kUri, 1, 0, "UndoRedo", UndoRedo::provider);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The web engine's sandbox refuses to run as root (containers, CI).
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Without a display there is no OpenGL for the window's scene graph.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    // The compiler's web view shares its graphics context: set up before the application.
+    QtWebEngine::initialize();
+    QApplication app(argc, argv);
+
+    QCoreApplication::setApplicationName("Tutorforge");
+    QCoreApplication::setApplicationVersion("0.1.0");
+    QCoreApplication::setOrganizationName("Ondrelco");
+    QCoreApplication::setOrganizationDomain("ondrelco.com");
+    setupMessageHandler("Tutorforge.log");
+
+    auto *translator = new QTranslator(&app);
+    const QString locale = SystemService::getLocale();
+    translator->load(locale, ":/translations");
+    qDebug() << "main.cpp" << "main" << __LINE__ << ":/translations/" + locale;
+    QCoreApplication::installTranslator(translator);
+
+    registerTypes();
+    QLocale::setDefault(QLocale::c());
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    qDebug() << "main.cpp" << "main" << __LINE__ << engine.rootObjects();
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    TutorialManager::setMainWindow(engine.rootObjects().first());
+    return app.exec();
+}

@@ -1,0 +1,50 @@
+var scenario = [
+    {
+"id":1,
+"name":"item001",
+"folder":false,
+"x":24,
+"y":12,
+"windowKey":"CreateProjectTab",
+"condition":"tabView,ProjectSelect,1",
+"hint":qsTr("#1"),
+"icon":"click",
+"jump":-1,
+"jumpNo":-1,
+"command":"",
+"showArrow":true,
+"prohibited":false    
+    },
+    {
+"id":2,
+"name":"item002",
+"folder":false,
+"x":24,
+"y":12,
+"windowKey":"createProjectButton",
+"condition":"mouseEvent,createProjectButton,click",
+"hint":qsTr("#2"),
+"icon":"click",
+"jump":-1,
+"jumpNo":-1,
+"command":"presetData,FirstSteps.zip",
+"showArrow":true,
+"prohibited":false    
+    },
+    {
+"id":3,
+"name":"item003",
+"folder":false,
+"x":-9999,
+"y":-9999,
+"windowKey":"ApplicationWindow",
+"condition":"click",
+"hint":qsTr("#3"),
+"icon":"eye",
+"jump":-1,
+"jumpNo":-1,
+"command":"",
+"showArrow":true,
+"prohibited":false    
+    }
+];

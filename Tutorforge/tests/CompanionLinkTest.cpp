@@ -1,0 +1,115 @@
+#include "CompanionFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTranslator>
+
+namespace {
+
+using CompanionLinkTest = CompanionFixture;
+
+TEST_F(CompanionLinkTest, WindowRecordsKeepTheStackAndThePositions)
+{
+    QSignalSpy keyChanges(manager.get(), &TutorialManager::currentWindowKeyChanged);
+    send({ "windowStack", "pop" });
+    send({ "windowStack", "push", "Dialog" });
+    send({ "windowPosition", "Dialog", "30", "40" });
+    send({ "controlPosition", "Button", "5", "6" });
+    send({ "windowPosition", "Short" });
+    settle();
+    EXPECT_EQ(keyChanges.count(), 1) << "a pop on the empty stack changes nothing";
+    EXPECT_EQ(manager->getCurrentWindowKey(), "Dialog");
+    EXPECT_EQ(manager->getXy("Dialog"), QPoint(30, 40));
+    EXPECT_EQ(manager->getXy("Button"), QPoint(5, 6));
+    EXPECT_EQ(manager->getXy("Never"), QPoint());
+    send({ "windowStack", "pop" });
+    settle();
+    EXPECT_EQ(manager->getCurrentWindowKey(), "ApplicationWindow");
+}
+
+TEST_F(CompanionLinkTest, TheTutorialListComesTranslated)
+{
+    send({ "fromServer", "ja_JP" });
+    send({ "tutorialList" });
+    const QList<QStringList> answers = messages(2);
+    ASSERT_EQ(answers.size(), 2);
+    ASSERT_EQ(answers.at(1).value(0), "tutorialList");
+    const QJsonArray groups = QJsonDocument::fromJson(answers.at(1).value(1).toUtf8()).array();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups.at(1).toObject().value("title").toString(), QString::fromUtf8("サイドビュー"));
+    EXPECT_EQ(groups.at(0).toObject().value("contents").toArray().at(0).toObject().value("filename").toString(),
+              "TutorialFirstSteps");
+}
+
+TEST_F(CompanionLinkTest, AScenarioRequestIsAnsweredWithItsTextAndTheFirstId)
+{
+    send({ "fromServer", "ja_JP" });
+    send({ "tutorial", "TutorialSideViewStep1" });
+    const QList<QStringList> answers = messages(2);
+    ASSERT_EQ(answers.size(), 2);
+    const QStringList start = answers.at(1);
+    ASSERT_EQ(start.value(0), "start");
+    EXPECT_EQ(start.value(2), "-1");
+    QString text = start.value(1);
+    ASSERT_TRUE(text.startsWith("var scenario = [") && text.endsWith("];")) << text.toStdString();
+    text = text.mid(15, text.size() - 16);
+    const QJsonArray items = QJsonDocument::fromJson(text.toUtf8()).array();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).toObject().value("hint").toString(),
+              QCoreApplication::translate("TutorialSideViewStep1", "#1"));
+    EXPECT_NE(items.at(0).toObject().value("hint").toString(), "#1");
+    EXPECT_EQ(manager->tutorialName(), "TutorialSideViewStep1");
+}
+
+TEST_F(CompanionLinkTest, RequestsForUnknownOrStrayNamesGetNoAnswer)
+{
+    for (const char *name : { "NoSuchTutorial", "../qml/main", "/etc/passwd" })
+        send({ "tutorial", name });
+    for (const char *name : { "missing.zip", "../translations/ja_JP.qm" })
+        send({ "requestPresetData", name });
+    settle();
+    const QList<QStringList> answers = messages(0);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.at(1).value(0), "tutorialList") << "only the marker was answered";
+}
+
+TEST_F(CompanionLinkTest, TheShippedPresetTravelsAsBase64)
+{
+    send({ "requestPresetData", "FirstSteps.zip" });
+    const QList<QStringList> answers = messages(2);
+    ASSERT_EQ(answers.size(), 2);
+    ASSERT_EQ(answers.at(1).value(0), "feedbackPresetData");
+    const QByteArray zip = QByteArray::fromBase64(answers.at(1).value(1).toLatin1());
+    EXPECT_TRUE(zip.startsWith("PK")) << "not a zip archive";
+}
+
+TEST_F(CompanionLinkTest, GuidanceStartsWithStartAndAByeInTheReadStopsTheRest)
+{
+    send({ "start", "0", "0", "1280", "720" });
+    settle();
+    EXPECT_TRUE(manager->isGuidanceActive());
+    EXPECT_EQ(manager->editorRect(), QRect(0, 0, 1280, 720));
+    QByteArray bytes = TutorialFrameReader::frame('0', { "bye" });
+    bytes += TutorialFrameReader::frame('0', { "windowStack", "push", "Late" });
+    editor->write(bytes);
+    editor->flush();
+    EXPECT_TRUE(waitFor([&] { return !manager->isGuidanceActive(); }));
+    settle();
+    EXPECT_EQ(manager->getCurrentWindowKey(), "ApplicationWindow") << "the record behind the bye was handled";
+}
+
+TEST(CompanionTranslationTest, TranslatedLiteralsBecomeJsonStrings)
+{
+    EXPECT_EQ(TutorialManager::jsonEscape("a \"b\" \\ c\n\td"), "a \\\"b\\\" \\\\ c\\u000a\\u0009d");
+    EXPECT_EQ(TutorialManager::literalUnescape("\\\"q\\\" \\n \\\\"), "\"q\" n \\");
+    TutorialManager manager { QString(), QString() };
+    QStringList errors;
+    const QString text = manager.translateLiterals(
+            "[qsTr(\"one\\ntwo\"), QT_TRANSLATE_NOOP(\"Ctx\", \"tab\\there\"), \"plain\", qsTr(\"open]\n\n", errors);
+    EXPECT_EQ(text, "[\"onentwo\", \"tabthere\", \"plain\", qsTr(\"open]");
+    EXPECT_EQ(errors.size(), 1) << "the unclosed literal is named";
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "CompanionFixture.h"
+#include "Tutorial/TutorialIndicator.h"
+
+namespace {
+
+using GuidanceTest = CompanionFixture;
+
+TEST_F(GuidanceTest, TheWindowEasesTowardsItsGoalAndSnapsOn)
+{
+    send({ "start", "0", "0", "4000", "2000" });
+    settle();
+    TutorialIndicator indicator(manager.get());
+    indicator.setGoal(400, 0);
+    indicator.step();
+    EXPECT_EQ(indicator.current().x(), 100);
+    indicator.step();
+    EXPECT_EQ(indicator.current().x(), 175);
+    for (int i = 0; i < 40 && indicator.current() != indicator.goal(); ++i)
+        indicator.step();
+    EXPECT_EQ(indicator.current(), QPoint(400, 0));
+    EXPECT_FALSE(indicator.isLeftSide());
+}
+
+TEST_F(GuidanceTest, SidesChangeNearTheEdges)
+{
+    send({ "start", "0", "0", "1000", "800" });
+    settle();
+    TutorialIndicator indicator(manager.get());
+    indicator.setGoal(900, -10);
+    for (int i = 0; i < 60; ++i)
+        indicator.step();
+    EXPECT_TRUE(indicator.isBelow());
+    EXPECT_TRUE(indicator.isLeftSide());
+    const int arrowWidth = indicator.arrowPixmap().width();
+    EXPECT_EQ(indicator.current(), QPoint(900 - 180 - arrowWidth, -10 + 165));
+    indicator.setGoal(100, 64);
+    for (int i = 0; i < 60; ++i)
+        indicator.step();
+    EXPECT_TRUE(indicator.isBelow()) << "the flag clears only from y 65 on";
+    EXPECT_FALSE(indicator.isLeftSide());
+}
+
+TEST_F(GuidanceTest, StepSettingsChooseButtonsIconAndArrow)
+{
+    send({ "start", "0", "0", "1280", "720" });
+    send({ "indicator", "update", "-9999", "-9999", "ApplicationWindow", "two\nlines", "3", "4" });
+    settle();
+    TutorialIndicator indicator(manager.get());
+    indicator.setTargetWindowOffset(-9999, -9999, "ApplicationWindow", true);
+    EXPECT_FALSE(indicator.arrowShown()) << "no target, no arrow";
+    indicator.setTargetWindowOffset(10, 20, "Dialog", true);
+    EXPECT_TRUE(indicator.arrowShown());
+    EXPECT_EQ(indicator.goal(), QPoint(10, 20));
+    indicator.init(true, true);
+    EXPECT_TRUE(indicator.nextWanted());
+    EXPECT_TRUE(indicator.yesNoWanted());
+    indicator.setIconKind(9);
+    EXPECT_EQ(indicator.iconPixmap(), nullptr);
+    indicator.setIconKind(0);
+    ASSERT_NE(indicator.iconPixmap(), nullptr);
+    EXPECT_FALSE(indicator.iconPixmap()->isNull()) << "the icons are in the resources";
+}
+
+} // namespace
