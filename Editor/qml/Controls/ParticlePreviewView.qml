@@ -2,61 +2,44 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
-// The preview of a particle animation, played by the test-play runtime in its preview scene. Its
-// frames come back through the frame memory, one capture at a time while it plays, and an edit of
-// the animation reaches the running preview at once.
-Column {
+// The controls of a particle animation's preview, played by the test-play runtime in its preview
+// scene: Play (the first time through the preview chain), Pause, Stop and the particles' boxes.
+// While it plays, every frame that comes back through the frame memory asks for the next one;
+// the frames show in the page's PlayerImageItem.
+Row {
     id: view
     property int animationId: -1
-    // Changes with every edit of the animation.
-    property int revision: 0
     property bool playing: false
     property bool paused: false
     spacing: 4
 
-    Row {
-        spacing: 4
-        Q.Button {
-            objectName: "particlePreviewPlay"
-            text: qsTr("Play")
-            enabled: !view.playing && view.animationId >= 0
-            onClicked: view.play()
-        }
-        Q.Button {
-            objectName: "particlePreviewPause"
-            text: qsTr("Pause")
-            enabled: view.playing
-            onClicked: view.pause()
-        }
-        Q.Button {
-            objectName: "particlePreviewStop"
-            text: qsTr("Stop")
-            enabled: view.playing || view.paused
-            onClicked: view.stop()
-        }
-        // Outlines every particle's box, the one that meets the walls.
-        Q.CheckBox {
-            id: showBox
-            objectName: "particlePreviewShowBox"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Show box")
-            onCheckedChanged: {
-                if (view.playing || view.paused)
-                    view.send([{ "showBox": checked }])
-            }
-        }
+    Q.Button {
+        objectName: "particlePreviewPlay"
+        text: qsTr("Play")
+        enabled: !view.playing && view.animationId >= 0
+        onClicked: view.play()
     }
-
-    // The frame at half size, so that a whole screen fits beside the settings.
-    Item {
-        width: frame.implicitWidth * frame.scale
-        height: frame.implicitHeight * frame.scale
-        PlayerImageItem {
-            id: frame
-            objectName: "particlePreviewImage"
-            scale: 0.5
-            transformOrigin: Item.TopLeft
-            Component.onCompleted: updateSize()
+    Q.Button {
+        objectName: "particlePreviewPause"
+        text: qsTr("Pause")
+        enabled: view.playing
+        onClicked: view.pause()
+    }
+    Q.Button {
+        objectName: "particlePreviewStop"
+        text: qsTr("Stop")
+        enabled: view.playing || view.paused
+        onClicked: view.stop()
+    }
+    // Outlines every particle's box, the one that meets the walls.
+    Q.CheckBox {
+        id: showBox
+        objectName: "particlePreviewShowBox"
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Show box")
+        onCheckedChanged: {
+            if (view.playing || view.paused)
+                view.send([{ "showBox": checked }])
         }
     }
 
@@ -91,13 +74,6 @@ Column {
         send([{ "stop": null }])
     }
 
-    onRevisionChanged: {
-        if (!playing && !paused)
-            return
-        var parameters = JSON.parse(PlayerIf.getParticlePreviewJson(animationId) || "null")
-        if (parameters)
-            send([{ "setLayers": parameters.layerIdList }, { "setParameters": parameters.paramObj }])
-    }
     onAnimationIdChanged: {
         if (playing || paused)
             stop()

@@ -2126,12 +2126,13 @@ TestCase {
         var type = null
         tryVerify(function() { type = testFiles.visibleObject(shell, "typeComboBox"); return type !== null }, jobTimeout)
         type.activated(ProjectData.AnimationParticle)
-        var layers = null
-        tryVerify(function() { layers = testFiles.visibleObject(shell, "particleLayerList"); return layers !== null },
-                  jobTimeout, "a particle animation shows no layer list")
-        var layerCount = layers.entries.length
-        layers.addRequested()
-        compare(layers.entries.length, layerCount + 1)
+        var add = null
+        tryVerify(function() { add = testFiles.visibleObject(shell, "addParticleLayerButton"); return add !== null },
+                  jobTimeout, "a particle animation shows no emitters")
+        var emitters = ProjectData.getAnimParticleValue(id, "layerIdList").length
+        add.clicked()
+        tryVerify(function() { return ProjectData.getAnimParticleValue(id, "layerIdList").length === emitters + 1 },
+                  jobTimeout, "no emitter was added")
 
         var play = null
         tryVerify(function() { play = testFiles.visibleObject(shell, "particlePreviewPlay"); return play !== null && play.enabled },

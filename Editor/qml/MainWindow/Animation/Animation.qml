@@ -464,12 +464,24 @@ Item {
                             }
                         }
                     }
+                    ParticlePreviewView {
+                        objectName: "particlePreviewControls"
+                        animationId: particleLayers.animationId
+                    }
                     Rectangle {
                         objectName: "particlePreview"
                         width: 320
-                        height: 240
+                        // The screen's shape, so that the markers lie over the frame's centre.
+                        height: Math.round(width * Math.max(1, ProjectData.flipScreenHeight) / Math.max(1, ProjectData.flipScreenWidth))
                         color: "black"
                         clip: true
+                        // The running game's frames, under the emitters' markers.
+                        PlayerImageItem {
+                            objectName: "particlePreviewImage"
+                            scale: parent.width / Math.max(1, ProjectData.flipScreenWidth)
+                            transformOrigin: Item.TopLeft
+                            Component.onCompleted: updateSize()
+                        }
                         AnimParticleItem {
                             id: particleMarkers
                             x: parent.width / 2
@@ -486,11 +498,6 @@ Item {
                         layerId: particleLayers.layerId
                         particleVisible: particleLayers.particleVisible
                         updateFocusHandle: function() { particleMarkers.refresh() }
-                    }
-                    ParticlePreviewView {
-                        objectName: "particlePreviewView"
-                        animationId: page.animationType === ProjectData.AnimationParticle ? page.animationId : -1
-                        revision: page.revision
                     }
                 }
             }
