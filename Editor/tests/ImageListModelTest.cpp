@@ -82,4 +82,18 @@ TEST_F(ImageListModelTest, RenameAndDeletionAreUndoable)
     EXPECT_EQ(rows(), "hero grass");
 }
 
+// The material page may make its model before the project document exists.
+TEST(ImageListModelWithoutProjectTest, ShowsNothingAndFindsNothing)
+{
+    ASSERT_EQ(ProjectData::instance(), nullptr);
+    ImageListModel model;
+    model.setFlat(true);
+    model.refresh();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.getIndexById(1), -1);
+    EXPECT_EQ(model.getImageIdByIndex(0), -1);
+    EXPECT_EQ(model.getFilenameById(1), QString());
+    model.deleteId(1);
+}
+
 } // namespace

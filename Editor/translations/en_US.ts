@@ -224,4 +224,27 @@
         <translation>Point %1</translation>
     </message>
 </context>
+<context>
+    <name>TextDialog</name>
+    <message>
+        <source>New text</source>
+        <translation>Register Text Resource</translation>
+    </message>
+    <message>
+        <source>Text contents:</source>
+        <translation>Text Content: </translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Font: </translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Character Spacing: </translation>
+    </message>
+    <message>
+        <source>Line spacing:</source>
+        <translation>Line Spacing: </translation>
+    </message>
+</context>
 </TS>

@@ -15,9 +15,11 @@ namespace {
 
 const char *const kSource = "cpp/quick/ImageListModel";
 
-TreeDataTemplate<ImageData> &images()
+// A model made before the project document exists shows no images.
+TreeDataTemplate<ImageData> *images()
 {
-    return ProjectData::instance()->collection<ImageData>();
+    ProjectData *project = ProjectData::instance();
+    return project ? &project->collection<ImageData>() : nullptr;
 }
 
 } // namespace
@@ -46,7 +48,9 @@ void ImageListModel::refresh()
 {
     clear();
     setColumnCount(1);
-    const TreeDataTemplate<ImageData> &list = images();
+    if (!images())
+        return;
+    const TreeDataTemplate<ImageData> &list = *images();
     std::function<void(const TreeItem<ImageData> &, QStandardItem *)> add =
         [&](const TreeItem<ImageData> &node, QStandardItem *parent) {
             const ImageData *record = list.getData(node.id);
@@ -68,12 +72,14 @@ void ImageListModel::refresh()
 
 int ImageListModel::getIndexById(int id) const
 {
-    return images().getDataIndex(id);
+    return images() ? images()->getDataIndex(id) : -1;
 }
 
 int ImageListModel::getImageIdByIndex(int index) const
 {
-    const QList<ImageData *> &items = images().items;
+    if (!images())
+        return -1;
+    const QList<ImageData *> &items = images()->items;
     return index >= 0 && index < items.count() ? items[index]->getId() : -1;
 }
 
@@ -85,7 +91,7 @@ int ImageListModel::getIdByIndex(const QModelIndex &index) const
 
 QString ImageListModel::getFilenameById(int id) const
 {
-    const ImageData *record = images().getData(id);
+    const ImageData *record = images() ? images()->getData(id) : nullptr;
     return record ? record->filename : QString();
 }
 
@@ -93,7 +99,7 @@ void ImageListModel::changeImageName(const QModelIndex &index, const QString &na
 {
     qDebug() << kSource << "ImageListModel::changeImageName" << index << name;
     const int id = getIdByIndex(index);
-    if (!images().getData(id))
+    if (!images() || !images()->getData(id))
         return;
     UndoRedo *undoRedo = UndoRedo::instance();
     undoRedo->beginSequence("ImageList::changeImageName");
@@ -121,7 +127,7 @@ QStandardItem *ImageListModel::findItem(QStandardItem *parent, int id) const
 
 void ImageListModel::deleteId(int id)
 {
-    if (!images().getData(id))
+    if (!images() || !images()->getData(id))
         return;
     UndoRedo *undoRedo = UndoRedo::instance();
     undoRedo->beginSequence("ImageList::deleteId");

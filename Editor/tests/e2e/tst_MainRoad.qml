@@ -1082,6 +1082,109 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The material kinds are drawn in the theme's colours, the chosen one as a selection.
+    function test_2ha_material2_theKindListIsDrawnInTheThemeColours() {
+        materialPage(Gui.SubRegionText, "materialText")
+        var kinds = testFiles.visibleObject(shell, "materialKindList")
+        var chosen = kinds.itemAtIndex(Gui.SubRegionText)
+        var other = kinds.itemAtIndex(Gui.SubRegionImage)
+        compare(String(chosen.color), String(Theme.selectedBack))
+        compare(String(chosen.children[0].color), String(Theme.selectedText))
+        compare(String(other.children[0].color), String(Theme.normalText))
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // "Add" of the text list asks for the text in the text dialog: OK adds it with its font and
+    // spacings in one undo step, Cancel adds nothing.
+    function test_2hb_material2_theTextDialogAddsATextWithItsFontAndSpacings() {
+        materialPage(Gui.SubRegionFont, "materialFont")
+        var fontId = testFiles.visibleObject(shell, "fontList").addItem()
+        verify(fontId >= 0, "no font was added")
+        var page = materialPage(Gui.SubRegionText, "materialText")
+        var list = testFiles.visibleObject(shell, "textList")
+        var textCount = ProjectData.getTextIdList().length
+        var shownBefore = page.itemId
+
+        var add = findChild(list, "treeAddButton")
+        tryVerify(function() { return add.visible && add.width > 0 }, jobTimeout, "the text list shows no Add")
+        // The button's own handler: a synthetic click at the window's bottom edge lands on nothing here.
+        add.clicked()
+        var dialog = page.textDialog
+        tryVerify(function() { return dialog.visible || shownAlert() !== null }, jobTimeout,
+                  "the text list's Add shows no text dialog")
+        verify(shownAlert() === null, "the text list's Add shows an alert in place of the dialog")
+        compare(dialog.text, "")
+        findChild(dialog, "textDialogText").text = "Two\nlines"
+        compare(dialog.text, "Two\nlines")
+        var fonts = findChild(dialog, "textDialogFont")
+        verify(fonts.exists(fontId), "the font picker does not offer the new font")
+        fonts.itemId = fontId
+        compare(dialog.fontId, fontId)
+        var spacing = findChild(dialog, "textDialogLetterSpacing")
+        spacing.value = 3
+        spacing.editingFinished()
+        compare(dialog.letterSpacing, 3)
+        var preview = findChild(dialog, "textDialogPreview")
+        compare(preview.text, "Two\nlines")
+        compare(preview.fontId, fontId)
+        compare(preview.letterSpacing, 3)
+        compare(preview.lineSpacing, 10)
+
+        mouseClick(findChild(dialog, "textDialogOk"))
+        tryCompare(dialog, "visible", false)
+        tryVerify(function() { return page.itemId >= 0 && ProjectData.getTextIdList().indexOf(page.itemId) >= 0
+                               && page.itemId !== shownBefore }, jobTimeout, "the new text is not chosen")
+        var id = page.itemId
+        compare(ProjectData.getTextIdList().length, textCount + 1)
+        var main = String(ProjectData.getGameInformationDataValue("mainLanguage"))
+        var expected = { "fontId": fontId, "letterSpacing": 3, "lineSpacing": 10 }
+        function check(when) {
+            for (var name in expected)
+                compare(ProjectData.getTextDataValue(id, name), expected[name], name + " " + when)
+            compare(ProjectData.getTextDataValue2(id, "text", main), "Two\nlines", "the text " + when)
+        }
+        check("after OK")
+        UndoRedo.undo()
+        compare(ProjectData.getTextIdList().length, textCount, "one undo does not take the new text away")
+        UndoRedo.redo()
+        check("after redo")
+
+        add.clicked()
+        tryCompare(dialog, "visible", true)
+        compare(dialog.text, "", "the dialog keeps the last text")
+        mouseClick(findChild(dialog, "textDialogCancel"))
+        tryCompare(dialog, "visible", false)
+        compare(ProjectData.getTextIdList().length, textCount + 1, "Cancel added a text")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The image page's flat list of every image goes from one image to the next.
+    function test_2hc_material2_theImagePageGoesFromImageToImageInItsList() {
+        var page = materialPage(Gui.SubRegionImage, "materialImage")
+        var list = testFiles.visibleObject(shell, "imageList")
+        var ids = ["loupe.png", "arrow-down.png"].map(function(name) {
+            return list.addFromFile(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../icon/" + name)))
+        })
+        verify(ids[0] >= 0 && ids[1] >= 0, "the images were not added")
+        tryCompare(page, "itemId", ids[1])
+        var picker = findChild(page, "imagePicker")
+        var names = []
+        for (var row = 0; row < picker.count; row++)
+            names.push(picker.textAt(row))
+        var first = String(ProjectData.getImageDataValue(ids[0], "name"))
+        var second = String(ProjectData.getImageDataValue(ids[1], "name"))
+        verify(names.indexOf(first) >= 0 && names.indexOf(second) >= 0, "the list lacks the images: " + names)
+        compare(picker.currentText, second)
+
+        picker.currentIndex = names.indexOf(first)
+        picker.activated(names.indexOf(first))
+        tryCompare(page, "itemId", ids[0])
+        compare(picker.currentText, first)
+        compare(findChild(page, "imageSize").text, "%1 × %2".arg(ProjectData.getImageDataValue(ids[0], "width"))
+                .arg(ProjectData.getImageDataValue(ids[0], "height")))
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // Settings > Project settings > General: a new screen size on OK, taken back by undo.
     function test_2i_material_theGeneralPageSetsTheScreenSizeAndUndoTakesItBack() {
         var oldWidth = ProjectData.screenWidth

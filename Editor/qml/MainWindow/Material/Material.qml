@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../../Singletons"
 import "../../Js/JsTool.js" as JsTool
 
 // The material page: the kinds of material in a column, and for the chosen kind its list and
@@ -67,12 +68,13 @@ Item {
         delegate: Rectangle {
             width: kindList.width
             height: 24
-            color: ListView.isCurrentItem ? "#3060a0" : "transparent"
+            objectName: "materialKind_" + index
+            color: ListView.isCurrentItem ? Theme.selectedBack : "transparent"
             Q.Label {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 6
                 text: modelData.name
-                color: parent.ListView.isCurrentItem ? "white" : "black"
+                color: parent.ListView.isCurrentItem ? Theme.selectedText : Theme.normalText
             }
             MouseArea {
                 anchors.fill: parent
@@ -102,6 +104,7 @@ Item {
                 nameFromFile: function(base) { return ProjectData.getVacantImageName(base, -1) }
                 takeFile: function(id, path) { return ProjectData.changeImage(id, path) }
                 addSequence: "addImage"
+                onNameChanged: imagePage.refresh()
             }
             MaterialImage {
                 id: imagePage
@@ -110,6 +113,7 @@ Item {
                 anchors.right: parent.right
                 height: parent.height
                 itemId: imageList.itemId
+                onImageChosen: imageList.setSelectedIdList([id])
             }
         }
         Item {
@@ -140,9 +144,11 @@ Item {
                 dataType: ProjectData.DataTypeText
                 title: qsTr("Text list")
                 newItemName: function() { return ProjectData.getVacantTextName("text", 3) }
+                createHandler: function() { textPage.createText(textList.addItem) }
                 readonly property int itemId: selectedIdList.length === 1 && !treeListView.selectedIsFolder ? selectedIdList[0] : -1
             }
             MaterialText {
+                id: textPage
                 objectName: "materialText"
                 anchors.left: textList.right
                 anchors.right: parent.right

@@ -6,6 +6,7 @@ import "../../Controls"
 import "../../Dialog"
 
 // One image: its file and size, its division into cells, shown over the picture as a grid.
+// A flat list of every image goes from one to the next without the folders.
 ResourcePage {
     id: page
     getter: "getImageDataValue"
@@ -13,7 +14,29 @@ ResourcePage {
     names: ["name", "filename", "srcFilename", "horzDivCount", "vertDivCount", "width", "height"]
     // Changes with every refresh, so that the picture is read again after a replacement.
     property int reload: 0
-    refreshExtra: function() { reload++ }
+    refreshExtra: function() {
+        imageModel.refresh()
+        // Set, not bound: choosing in the box would end a binding.
+        imagePicker.currentIndex = rowOfImage(itemId)
+        reload++
+    }
+
+    // An image chosen in the flat list, for the tree list to select.
+    signal imageChosen(int id)
+
+    ImageListModel {
+        id: imageModel
+        flat: true
+    }
+
+    // The flat list's row of an image, -1 when it has none.
+    function rowOfImage(id) {
+        for (var row = 0; row < imageModel.rowCount(); row++) {
+            if (imageModel.getIdByIndex(imageModel.index(row, 0)) === id)
+                return row
+        }
+        return -1
+    }
 
     function pickFile(start, callback) { imageFiles.selectImage(start, callback) }
 
@@ -26,11 +49,23 @@ ResourcePage {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        enabled: page.valid
+
+        RowLayout {
+            Q.Label { text: qsTr("Image:") }
+            Q.ComboBox {
+                id: imagePicker
+                objectName: "imagePicker"
+                Layout.preferredWidth: 240
+                model: imageModel
+                textRole: "name"
+                onActivated: page.imageChosen(imageModel.getIdByIndex(imageModel.index(index, 0)))
+            }
+        }
 
         GridLayout {
             columns: 3
             Layout.fillWidth: true
+            enabled: page.valid
             Q.Label { text: qsTr("File:") }
             Q.Label {
                 objectName: "imageFilename"

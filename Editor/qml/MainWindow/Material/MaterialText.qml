@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Dialog"
 
 // One text resource: its font and spacings, and its text in each of the game's languages,
 // the main language first. Each language's text is one undo step.
@@ -13,13 +14,20 @@ ResourcePage {
     property var languages: []
     property var texts: ({})
     property var fonts: []
+    property alias textDialog: textDialog
 
-    refreshExtra: function() {
+    // The game's languages, the main language first.
+    function languageCodes() {
         var codes = ProjectData.getGameInformationDataValue("language") || []
         var main = String(ProjectData.getGameInformationDataValue("mainLanguage"))
         codes = codes.map(String).filter(function(code) { return code !== main })
         if (main !== "")
             codes.unshift(main)
+        return codes
+    }
+
+    refreshExtra: function() {
+        var codes = languageCodes()
         languages = codes
         var read = {}
         codes.forEach(function(code) { read[code] = valid ? String(ProjectData.getTextDataValue2(itemId, "text", code)) : "" })
@@ -28,6 +36,30 @@ ResourcePage {
             return [String(ProjectData.getFontDataValue(id, "name")), id]
         }).filter(function(font) { return ProjectData.getFontDataValue(font[1], "folder") !== true }))
     }
+
+    // "Add" of the text list: the dialog asks for the contents, font and spacings, and on OK
+    // add(fill) creates the text in one undo step with them; a failed add leaves the dialog open.
+    function createText(add) {
+        var codes = languageCodes()
+        if (codes.length === 0) {
+            alert(qsTr("The game has no language to write the text in."))
+            return
+        }
+        textDialog.text = ""
+        textDialog.callback = function() {
+            var id = add(function(newId) {
+                ProjectData.setTextDataValue(newId, "fontId", textDialog.fontId)
+                ProjectData.setTextDataValue(newId, "letterSpacing", textDialog.letterSpacing)
+                ProjectData.setTextDataValue(newId, "lineSpacing", textDialog.lineSpacing)
+                ProjectData.setTextDataValue2(newId, "text", codes[0], textDialog.text)
+            })
+            if (id >= 0)
+                textDialog.close()
+        }
+        textDialog.show()
+    }
+
+    TextDialog { id: textDialog }
 
     function setText(code, text) {
         if (!valid || texts[code] === text)
