@@ -3,6 +3,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "quick/TutorialItemListModel.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -24,6 +25,8 @@ void registerTypes()
     qmlRegisterSingletonType<Gui>(kUri, 1, 0, "Gui", Gui::provider);
     qmlRegisterSingletonType<TutorialManager>(kUri, 1, 0, "TutorialManager", TutorialManager::provider);
     qmlRegisterSingletonType<UndoRedo>(kUri, 1, 0, "UndoRedo", UndoRedo::provider);
+    if (TUTORFORGE_MAKING_SUPPORTED)
+        qmlRegisterType<TutorialItemListModel>(kUri, 1, 0, "TutorialItemListModel");
 }
 
 } // namespace

@@ -328,23 +328,7 @@ QString TreeDataTemplate<T>::getVacantName(const QString &base, int mode) const
 template<class T>
 QString TreeDataTemplate<T>::getValidName(const QString &name) const
 {
-    if (!getNameList().contains(name))
-        return name;
-    static const QRegularExpression bracketNumber("\\(\\d+\\)$");
-    static const QRegularExpression trailingDigits("\\d+$");
-    QString base = name;
-    int mode = 0;
-    QRegularExpressionMatch match = bracketNumber.match(base);
-    if (match.hasMatch()) {
-        base.truncate(match.capturedStart());
-        mode = -2;
-    } else if ((match = trailingDigits.match(base)).hasMatch()) {
-        base.truncate(match.capturedStart());
-        mode = match.capturedLength();
-    }
-    qDebug() << "cpp/projectdata/TreeItem" << QString("TreeDataTemplate<class %1>::getValidName").arg(className<T>())
-             << __LINE__ << base << mode;
-    return getVacantName(base, mode);
+    return DataSupport::getValidName(getNameList(), name);
 }
 
 template<class T>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -395,6 +396,25 @@ int allocateNewId(const QList<int> &ids, int first)
             ++candidate;
     }
     return candidate;
+}
+
+QString getValidName(const QStringList &names, const QString &name)
+{
+    if (!names.contains(name))
+        return name;
+    static const QRegularExpression bracketNumber("\\(\\d+\\)$");
+    static const QRegularExpression trailingDigits("\\d+$");
+    QString base = name;
+    int mode = 0;
+    QRegularExpressionMatch match = bracketNumber.match(base);
+    if (match.hasMatch()) {
+        base.truncate(match.capturedStart());
+        mode = -2;
+    } else if ((match = trailingDigits.match(base)).hasMatch()) {
+        base.truncate(match.capturedStart());
+        mode = match.capturedLength();
+    }
+    return getVacantName(names, base, mode);
 }
 
 QString getVacantName(const QStringList &names, const QString &base, int mode)

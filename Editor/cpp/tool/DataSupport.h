@@ -78,6 +78,9 @@ int allocateNewId(const QList<int> &ids, int first);
 // mode -1: the base itself when free, else "base(n)" with one more than the
 // largest bracketed number. mode -2: always "base(n)".
 QString getVacantName(const QStringList &names, const QString &base, int mode);
+// The name itself when the list lacks it; else a vacant name in the name's own numbering:
+// "base(n)" after a bracketed number, the same count of digits after trailing digits.
+QString getValidName(const QStringList &names, const QString &name);
 
 } // namespace DataSupport
 
