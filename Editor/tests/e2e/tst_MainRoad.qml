@@ -660,8 +660,14 @@ TestCase {
     function test_2bb_animviews_framesShowTheirTimesAndAKeyframeIsDraggedOnTheTimeline() {
         var page = animationPage()
         var motions = testFiles.visibleObject(shell, "motionListView")
-        mouseClick(listRow(motions, 0), 60, 16)
-        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        waitForJobEnd()
+        // The previous step's undo refreshes the page through a jump link that may come after
+        // this click and clear the choice: choose again until the choice holds.
+        tryVerify(function() {
+            if (page.motionId < 0)
+                mouseClick(listRow(motions, 0), 60, 16)
+            return page.motionId >= 0 && page.directionId >= 0
+        }, jobTimeout, "no direction chosen")
         waitForCapture(roadAnimationId, page.motionId)
         var frames = testFiles.visibleObject(shell, "frameListView")
         tryVerify(function() { return frames.count >= 1 }, jobTimeout, "the direction lists no frame")
