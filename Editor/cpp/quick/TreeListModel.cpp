@@ -1,4 +1,5 @@
 #include "TreeListModel.h"
+#include "TreeRowNavigation.h"
 
 #include "CreateItemCommand.h"
 #include "AddFolderCommand.h"
@@ -573,17 +574,7 @@ void TreeListModel::collectInfoBits(QStandardItem *item, int counts[4])
 
 QStandardItem *TreeListModel::findItemById(int id) const
 {
-    std::function<QStandardItem *(QStandardItem *)> find = [&](QStandardItem *item) -> QStandardItem * {
-        const QVariant value = item->data(IdRole);
-        if (value.isValid() && value.toInt() == id)
-            return item;
-        for (int i = 0; i < item->rowCount(); i++) {
-            if (QStandardItem *found = find(item->child(i)))
-                return found;
-        }
-        return nullptr;
-    };
-    return find(invisibleRootItem());
+    return TreeRowNavigation::findById(invisibleRootItem(), IdRole, id);
 }
 
 QStandardItem *TreeListModel::topItem() const
@@ -696,68 +687,30 @@ void TreeListModel::reassignItemId(int oldId, int newId)
 // Navigation. Walks start at the top item: in a model with the start point row that row is
 // the top of the tree.
 
-bool TreeListModel::walkTreeOrder(QStandardItem *item, const std::function<bool(QStandardItem *)> &visit) const
-{
-    if (!visit(item))
-        return false;
-    for (int i = 0; i < item->rowCount(); i++) {
-        if (!walkTreeOrder(item->child(i), visit))
-            return false;
-    }
-    return true;
-}
-
 int TreeListModel::getDepth(const QModelIndex &index) const
 {
-    QStandardItem *item = itemAt(index);
-    QStandardItem *top = topItem();
-    if (!item || item == top)
-        return -1;
-    int depth = 0;
-    for (QStandardItem *parent = item->parent(); parent && parent != top; parent = parent->parent())
-        depth++;
-    return depth;
+    return TreeRowNavigation::depth(topItem(), itemAt(index));
 }
 
 int TreeListModel::getAncestorId(const QModelIndex &index) const
 {
-    QStandardItem *top = topItem();
-    for (QStandardItem *item = itemAt(index); item; item = item->parent()) {
-        if (item->parent() == top)
-            return item->data(IdRole).toInt();
-    }
-    return -1;
+    return TreeRowNavigation::ancestorId(topItem(), itemAt(index), IdRole);
 }
 
 int TreeListModel::getParentId(const QModelIndex &index) const
 {
-    QStandardItem *item = itemAt(index);
-    return item && item->parent() ? item->parent()->data(IdRole).toInt() : -1;
+    return TreeRowNavigation::parentId(itemAt(index), IdRole);
 }
 
 QModelIndex TreeListModel::getAncestor(const QModelIndex &index, int upCount) const
 {
-    QStandardItem *item = itemAt(index);
-    for (int i = 0; i < upCount && item; i++)
-        item = item->parent();
+    QStandardItem *item = TreeRowNavigation::ancestor(itemAt(index), upCount);
     return item ? item->index() : QModelIndex();
 }
 
 bool TreeListModel::isAncestor(const QModelIndex &ancestor, const QModelIndex &index) const
 {
-    QStandardItem *above = itemAt(ancestor);
-    QStandardItem *item = itemAt(index);
-    if (!above || !item)
-        return false;
-    QStandardItem *top = topItem();
-    while (item->parent() != top) {
-        item = item->parent();
-        if (!item)
-            return false;
-        if (item == above)
-            return true;
-    }
-    return false;
+    return TreeRowNavigation::isAncestor(topItem(), itemAt(ancestor), itemAt(index));
 }
 
 bool TreeListModel::showsObjectStartPoint() const
@@ -780,14 +733,8 @@ QVariant TreeListModel::getFocusIdList(int id) const
         }
         return list;
     }
-    QStandardItem *found = nullptr;
-    walkTreeOrder(mDataType == ProjectData::DataTypeObject && mStartPoint ? invisibleRootItem() : topItem(),
-                  [&](QStandardItem *item) {
-                      const QVariant value = item->data(IdRole);
-                      if (value.isValid() && value.toInt() == id)
-                          found = item;
-                      return !found;
-                  });
+    QStandardItem *found = TreeRowNavigation::findById(
+            mDataType == ProjectData::DataTypeObject && mStartPoint ? invisibleRootItem() : topItem(), IdRole, id);
     for (QStandardItem *item = found; item; item = item->parent())
         list.prepend(item->data(IdRole).toInt());
     if (showsObjectStartPoint())
@@ -841,15 +788,7 @@ QList<int> TreeListModel::getNonFolderIdList(const QList<int> &idList) const
 
 bool TreeListModel::isLower(int id1, int id2) const
 {
-    bool lower = false;
-    walkTreeOrder(topItem(), [&](QStandardItem *item) {
-        const QVariant id = item->data(IdRole);
-        if (!id.isValid() || (id.toInt() != id1 && id.toInt() != id2))
-            return true;
-        lower = id.toInt() != id1;
-        return false;
-    });
-    return lower;
+    return TreeRowNavigation::isLower(topItem(), IdRole, id1, id2);
 }
 
 // The rows from fromId up to toId (left out) with their ancestors around them, as JSON for

@@ -210,8 +210,6 @@ private:
     void logBadDataType(const char *function) const;
     bool showsPortals() const;
     bool canEdit(const char *function) const;
-    // Pre-order from item (itself first) until visit returns false; false when stopped.
-    bool walkTreeOrder(QStandardItem *item, const std::function<bool(QStandardItem *)> &visit) const;
 
     int mDataType = kNoDataType;
     int mObjectId = -1;
