@@ -27,6 +27,8 @@
 #include "quick/ImportExportTreeListModel.h"
 #include "tool/ZipSupport.h"
 
+#include "WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -302,7 +304,7 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     ImportExportTreeListModel model;
     QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
     ASSERT_TRUE(model.startPreview(archive));
-    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 1; }));
     ASSERT_TRUE(ended.first().at(1).toBool()) << model.errorText().toStdString();
     QStringList marked;
     for (const QVariant &row : model.getRowList()) {
@@ -598,7 +600,7 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
     ImportExportTreeListModel model;
     QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
     ASSERT_TRUE(model.startPreview(archive));
-    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 1; }));
     QStringList rows;
     for (const QVariant &row : model.getRowList())
         rows.append(row.toMap().value("name").toString());
@@ -676,11 +678,11 @@ TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
     ImportExportTreeListModel model;
     QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
     ASSERT_TRUE(model.startPreview(archive));
-    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 1; }));
     ASSERT_TRUE(ended.takeFirst().at(1).toBool()) << model.errorText().toStdString();
     QObject::connect(&model, &ImportExportTreeListModel::progressChanged, &model, &ImportExportTreeListModel::cancel);
     ASSERT_TRUE(model.startImport());
-    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 1; }));
     EXPECT_FALSE(ended.first().at(1).toBool());
     EXPECT_TRUE(model.errorText().isEmpty()) << "the user who cancelled is not told of a failure";
     EXPECT_EQ(state(*project, target), imported);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../Js/ParticlePreview.js" as ParticlePreview
 
 // The controls of a particle animation's preview, played by the test-play runtime in its preview
 // scene: Play (the first time through the preview chain), Pause, Stop and the particles' boxes.
@@ -44,7 +45,7 @@ Row {
     }
 
     function send(entries) {
-        ProjectData.sendMessageToPlayer(JSON.stringify({ "particle": entries }))
+        ParticlePreview.send(ProjectData, entries)
     }
 
     function play() {

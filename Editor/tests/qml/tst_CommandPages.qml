@@ -106,7 +106,6 @@ Item {
                 var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
                 page.json = fixture
                 page.updateSettings()
-                wait(0)
                 page.updateJson()
                 compare(page.json, fixture, "kind " + type + " changed a loaded payload")
                 compare(spy.count, 0, "kind " + type + " reported a change while loading")

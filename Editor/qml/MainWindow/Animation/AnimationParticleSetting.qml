@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Dialog"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/ParticlePreview.js" as ParticlePreview
 
 // Every setting of the selected emitter of a particle animation. Each change is one undoable
 // edit of the project and, unless the emitter is hidden, goes at once to the running preview
@@ -174,8 +175,7 @@ Flickable {
     }
 
     function send(entries) {
-        if (typeof projectData.sendMessageToPlayer === "function")
-            projectData.sendMessageToPlayer(JSON.stringify({ "particle": entries }))
+        ParticlePreview.send(projectData, entries)
     }
 
     function applyToPreview(key, value) {

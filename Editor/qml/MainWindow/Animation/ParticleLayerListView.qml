@@ -5,6 +5,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/ParticlePreview.js" as ParticlePreview
 
 // The emitters of a particle animation in a row: select, show or hide, rename (F2), drag to
 // reorder, and copy, cut, paste and delete from the menu. Every change of the project is one
@@ -74,8 +75,7 @@ ListView {
     }
 
     function send(entries) {
-        if (typeof projectData.sendMessageToPlayer === "function")
-            projectData.sendMessageToPlayer(JSON.stringify({ "particle": entries }))
+        ParticlePreview.send(projectData, entries)
     }
 
     function sendLayerUpdate() {
