@@ -173,11 +173,11 @@
         <translation>エフェクト</translation>
     </message>
     <message>
-        <source>Connection</source>
+        <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <source>Viewport light</source>
+        <source>ViewportLight</source>
         <translation>視界</translation>
     </message>
     <message>

@@ -202,12 +202,15 @@ void switchOrVariable(R &record, const Visit &visit)
 template<class R>
 void systemSwitch(R &record, const Visit &visit)
 {
+    // The jump tells the setting's page which of its two switches is meant.
+    const Visit system = visit.in(QString(), { { "systemSwitch", true } });
     if (visit.everyStored()) {
-        visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
+        system(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
         if (record.field("objectSwitchId").isValid())
-            visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "objectSwitchId").ownedBy(visit.self()));
+            visit.in(QString(), { { "thisObjectSwitch", true } })(
+                    ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "objectSwitchId").ownedBy(visit.self()));
     } else if (!record.field("objectSwitch").toBool() && record.field("systemSwitchId").toInt() >= kFirstUserId) {
-        visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
+        system(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
     }
 }
 
@@ -638,8 +641,9 @@ void walkObject(ObjectData &object, const Visit &outer)
             idField(bullet, "bulletObjectId", ProjectData::DataTypeObject, area);
     }
     if (flag("effectSettingFlag")) {
-        const Visit area = visit.in(placeWord("Effect"));
+        const Visit settings = visit.in(placeWord("Effect"), { { "subRegion", Gui::SubRegionEffect } });
         for (ObjEffectSetting &effect : object.effectSettingList) {
+            const Visit area = settings.in(QString(), { { "effectSettingId", effect.intField("id") } });
             const int type = effect.field("animationType").toInt();
             if (visit.everyStored()) {
                 idField(effect, "effectId", ProjectData::DataTypeAnimation, area);
@@ -651,8 +655,9 @@ void walkObject(ObjectData &object, const Visit &outer)
         }
     }
     if (flag("connectSettingFlag")) {
-        const Visit area = visit.in(placeWord("Connection"));
+        const Visit settings = visit.in(placeWord("Connect"), { { "subRegion", Gui::SubRegionConnect } });
         for (ObjConnectSetting &connect : object.connectSettingList) {
+            const Visit area = settings.in(QString(), { { "connectSettingId", connect.intField("id") } });
             idField(connect, "objectId", ProjectData::DataTypeObject, area);
             systemSwitch(connect, area);
         }
@@ -660,9 +665,9 @@ void walkObject(ObjectData &object, const Visit &outer)
     for (ScenePartData *part : qAsConst(object.physicsPartList.items))
         physicsPart(part->physics, visit.in(part->name));
     if (flag("viewportLightSettingFlag")) {
-        const Visit area = visit.in(placeWord("Viewport light"));
+        const Visit settings = visit.in(placeWord("ViewportLight"), { { "subRegion", Gui::SubRegionViewportLight } });
         for (ObjViewportLightSetting &light : object.viewportLightSettingList)
-            systemSwitch(light, area);
+            systemSwitch(light, settings.in(QString(), { { "viewportLightId", light.intField("id") } }));
     }
     if (flag("commonActionSettingFlag")) {
         for (ObjCommonActionSetting &common : object.commonActionSettingList) {
@@ -676,8 +681,9 @@ void walkObject(ObjectData &object, const Visit &outer)
         }
     }
     if (flag("invincibleSettingFlag")) {
-        const Visit area = visit.in(placeWord("Invincible"));
+        const Visit settings = visit.in(placeWord("Invincible"), { { "subRegion", Gui::SubRegionInvincible } });
         for (ObjInvincibleSetting &invincible : object.invincibleSettingList) {
+            const Visit area = settings.in(QString(), { { "invincibleId", invincible.intField("id") } });
             idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, area);
             if (visit.everyStored() || invincible.field("filterEffectFlag").toBool())
                 filterEffect(invincible.filterEffect, area);
@@ -685,8 +691,9 @@ void walkObject(ObjectData &object, const Visit &outer)
         }
     }
     if (flag("damagedSettingFlag")) {
-        const Visit area = visit.in(placeWord("Damage"));
+        const Visit settings = visit.in(placeWord("Damage"), { { "subRegion", Gui::SubRegionDamage } });
         for (ObjDamagedSetting &damaged : object.damagedSettingList) {
+            const Visit area = settings.in(QString(), { { "damageId", damaged.intField("id") } });
             if (visit.everyStored() || damaged.field("filterEffectFlag").toBool())
                 filterEffect(damaged.filterEffect, area);
             idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, area);
