@@ -6,15 +6,18 @@
 #include "base/CCDictionary.h"
 #include "base/CCRef.h"
 #include "data/RecordMacros.h"
+#include "particle/ParticleRenderTexture.h"
 #include "math/Vec2.h"
 
 namespace cocos2d {
 class Node;
-}
+class RenderTexture;
+} // namespace cocos2d
 
 namespace vexa {
 
 class ParticleGroup;
+class ParticleRenderTexture;
 
 class ParticleManager : public cocos2d::Ref {
 public:
@@ -24,6 +27,17 @@ public:
     VEXA_RETAIN(cocos2d::__Array, ParticleGroupList)
     // Scene layer ids whose particles stand still.
     VEXA_RETAIN(cocos2d::__Array, DisabledLayerIdList)
+    // Whether a capture of the particles was asked for, and of which part of the picture.
+    VEXA_VALUE(bool, Capture, false)
+    VEXA_VALUE(int, CaptureOffset, -1)
+    VEXA_VALUE(int, CaptureSize, -1)
+
+public:
+    // Pictures of the window's size, made on first use so that runs without a window never make
+    // them; null when the window has no size yet.
+    ParticleRenderTexture* getRenderTexture();
+    cocos2d::RenderTexture* getSceneLayerRenderTexture();
+    void setCapture(int offset, int size);
 
 public:
     virtual bool init();
@@ -41,6 +55,10 @@ public:
 
 protected:
     ParticleManager() = default;
+
+private:
+    data::Retained<ParticleRenderTexture> _renderTexture;
+    data::Retained<cocos2d::RenderTexture> _sceneLayerRenderTexture;
 };
 
 } // namespace vexa
