@@ -81,6 +81,7 @@ protected:
                              {"id": 2, "name": "Cave", "folder": false, "reverseMoveSettingSame": true,
                               "areaSettingList": [], "movableList": [], "moveSettingList": []}]}])";
         game.playerCharacterLine = "[7, 10]";
+        game.menuLayers = R"(, "layer1": {"name": "Pause", "tile": {}})";
         game.scenes = "[" +
                       sceneJson(1, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})",
                                 "[" + placedJson(5, 7, 100, 100) + "]") +
@@ -249,6 +250,9 @@ TEST_F(PluginHostTest, ALayerHasOneScriptObjectThatChangesItAndLetsGoWhenTheLaye
               "true");
     EXPECT_EQ(value("front !== here.getLayerByIndex(1) && here.getLayerByIndex(5) === null"), "true");
     EXPECT_EQ(value("here.getMenuLayerById(1)"), "null") << "a scene layer is no menu layer";
+    ASSERT_NE(_scene->addMenuLayer(1), nullptr);
+    EXPECT_EQ(value("here.getMenuLayerById(1) !== null && here.getMenuLayerById(1) !== front"), "true");
+    EXPECT_EQ(value("here.getMenuLayerById(2)"), "null");
     EXPECT_FALSE(run("here.getLayerByIndex('0')"));
     ASSERT_TRUE(run("front.setVisible(false); front.setPosition(12, 34.5); front.setOpacity(128); front.setScale(2);"));
     vexa::SceneLayer* layer = _scene->getSceneLayer(1);
