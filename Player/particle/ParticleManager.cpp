@@ -76,6 +76,8 @@ bool ParticleManager::init()
 {
     setParticleGroupList(cocos2d::__Array::create());
     setDisabledLayerIdList(cocos2d::__Array::create());
+    setLayerList(cocos2d::__Array::create());
+    setBoundingBoxList(cocos2d::__Array::create());
     return true;
 }
 

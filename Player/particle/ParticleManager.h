@@ -31,6 +31,12 @@ public:
     VEXA_VALUE(bool, Capture, false)
     VEXA_VALUE(int, CaptureOffset, -1)
     VEXA_VALUE(int, CaptureSize, -1)
+    // The editor's particle preview: the particle layer ids it runs (integers, in order), the
+    // outlines of its particles' boxes (draw nodes), whether they show, and the scene layer index.
+    VEXA_RETAIN(cocos2d::__Array, LayerList)
+    VEXA_RETAIN(cocos2d::__Array, BoundingBoxList)
+    VEXA_VALUE(bool, ShowBox, false)
+    VEXA_VALUE(int, LayerIndex, 0)
 
 public:
     // Pictures of the window's size, made on first use so that runs without a window never make
