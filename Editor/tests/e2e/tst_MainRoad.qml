@@ -2248,6 +2248,17 @@ TestCase {
     }
 
     // Walking every tab again holds on to no more memory than the first walk did.
+    // A closed file dialog leaves no platform dialog behind: a live one keeps watching its
+    // last folder and its file-information thread wakes at every change there.
+    function test_9zs_companion_aClosedFileDialogLeavesNothingAlive() {
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "a file dialog outlived its use")
+        shell.saveProjectAs()
+        tryVerify(function() { return testFiles.fileDialogCount(true) > 0 }, jobTimeout, "Save as showed no dialog")
+        verify(testFiles.cancelShownFileDialogs() > 0)
+        tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "the cancelled dialog stayed")
+    }
+
     function test_9zt_window_aSecondWalkOfTheTabsKeepsTheMemory() {
         walkEveryTab()
         gc()
