@@ -2555,6 +2555,7 @@ TestCase {
 
         var walker = 2
         var first = commandsOfFirstAction(walker)
+        var shellHeight = first.shellHeight
         var model = first.lists.commandModel
         var rows = model.rowCount()
         mouseClick(findChild(first.lists, "appendCommandButton"))
@@ -2595,6 +2596,21 @@ TestCase {
         tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
         compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
 
+        // Run from a script that declares another default, the plug-in's command offers it next.
+        var source = testFiles.makeFolder("pluginSources") + "/wave4.js"
+        verify(testFiles.writeFile(source, script.replace("defaultValue: 3", "defaultValue: 4")))
+        findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
+        tryVerify(function() { return ProjectData.getPluginInfo(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
+                  jobTimeout, "the plug-in did not run from the new script")
+        first = commandsOfFirstAction(walker)
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        picker = commandsOpenPicker(first.lists, "\"+\" after the new script")
+        page = commandsCheckKind(picker, type)
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null && number.value === 4 },
+                  jobTimeout, "the command kept the old declaration")
+        mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+        tryVerify(function() { return !picker.visible })
+
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
@@ -2603,7 +2619,7 @@ TestCase {
         var saved = action.objCommandList.filter(function(item) { return item.id === id })[0]
         compare(saved.commandType, type)
         compare(JSON.parse(saved.custom.valueJson)[0].value, 6)
-        shell.height = first.shellHeight
+        shell.height = shellHeight
         shell.setRegion(Gui.RegionScene)
         shell.requestActivate()
         tryVerify(function() { return shell.active })

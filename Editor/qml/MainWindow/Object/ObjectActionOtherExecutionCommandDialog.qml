@@ -58,7 +58,14 @@ KindPickerDialog {
         return types
     }
 
-    onOpening: pluginTypes = pluginCommandTypes()
+    // A plug-in run again since the last opening may declare its commands anew.
+    onOpening: {
+        pluginTypes = pluginCommandTypes()
+        for (var type in pages) {
+            if (Number(type) >= ProjectData.ActionCommandCustomHead)
+                pages[type].info = pages[type].declaration(Number(type))
+        }
+    }
 
     // Answers which page belongs to a kind.
     ObjectActionCommandListModel { id: kinds }
