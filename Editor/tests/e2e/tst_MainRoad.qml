@@ -1786,7 +1786,7 @@ TestCase {
 
     // The command picker's page of a kind: the kind checked on its tab, its page shown.
     function commandsCheckKind(picker, type) {
-        var tab = [0, 1, 2].findIndex(function(index) { return picker.typesOfTab(index).indexOf(type) >= 0 })
+        var tab = picker.tabTypes.findIndex(function(types, index) { return picker.typesOfTab(index).indexOf(type) >= 0 })
         verify(tab >= 0, "the picker lists no kind " + type)
         picker.tabIndex = tab
         var kinds = findChild(picker.contentItem, "actionCommandKindList")
@@ -1836,11 +1836,9 @@ TestCase {
     // adds nothing; fixed, both come in one step. A double-click sets the wait to 2 s, it is
     // made configurable, and the placed walker's copy is set to 3 s on the Scene tab; the saved
     // project holds 600, 900 and the compiled JavaScript.
-    function test_8c_commands_addEditAndSetThemPerInstance() {
-        verify(ProjectData.projectLoaded)
-        var walker = 2, sceneId = 1, walkerPart = 2
-        compare(ProjectData.getObjectDataValue(walker, "name"), "Walker")
-        // Room for the command list's buttons under the action program.
+    // The command lists of the object's first action on the object tab, in a window tall enough
+    // for the list's buttons under the action program: {lists, actionId, shellHeight}.
+    function commandsOfFirstAction(objectId) {
         var shellHeight = shell.height
         shell.height = 1000
         tryCompare(shell, "height", 1000)
@@ -1848,17 +1846,59 @@ TestCase {
         var graph = null
         tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
                   jobTimeout, "the object tab shows no action program")
-        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
-        tryCompare(graph, "objectId", walker, jobTimeout)
-        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([objectId])
+        tryCompare(graph, "objectId", objectId, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the object shows no actions")
         var actionId = graph.actions[0].id
         graph.actionId = actionId
         var lists = testFiles.visibleObject(shell, "objectActionLists")
         tryCompare(lists.commandModel, "actionId", actionId, jobTimeout)
-        var model = lists.commandModel
-        var rows = model.rowCount()
         // Choosing the object masks input until its lists have settled.
         waitForJobEnd()
+        return { "lists": lists, "actionId": actionId, "shellHeight": shellHeight }
+    }
+
+    // The command of the kind last in the list's rows, by id.
+    function commandsLastOfKind(model, type) {
+        var id = -1
+        for (var row = 0; row < model.rowCount(); row++) {
+            if (model.data(model.index(row, 0), ObjectActionCommandListModel.RoleType) === type)
+                id = model.getIdByIndex(row)
+        }
+        return id
+    }
+
+    // The page of a placed object's configurable command on the Scene tab's object settings.
+    function commandsCopyOnScene(sceneId, partId, commandId) {
+        shell.setRegion(Gui.RegionScene)
+        var scenes = null
+        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null }, jobTimeout)
+        scenes.treeListView.focusOn(sceneId)
+        testFiles.visibleObject(shell, "sceneTabView").currentIndex = 1
+        var parts = null
+        tryVerify(function() { parts = testFiles.visibleObject(shell, "scenePartList"); return parts !== null && parts.sceneId === sceneId },
+                  jobTimeout, "the scene's objects are not listed")
+        parts.treeListView.focusOn(partId)
+        var copy = null
+        tryVerify(function() {
+            var view = testFiles.visibleObject(shell, "sceneObjectSetting")
+            var loader = view ? findChild(view, "configurableCommand" + commandId) : null
+            copy = loader ? loader.item : null
+            return copy !== null
+        }, jobTimeout, "the placed object shows no configurable command " + commandId)
+        return copy
+    }
+
+    function test_8c_commands_addEditAndSetThemPerInstance() {
+        verify(ProjectData.projectLoaded)
+        var walker = 2, sceneId = 1, walkerPart = 2
+        compare(ProjectData.getObjectDataValue(walker, "name"), "Walker")
+        var first = commandsOfFirstAction(walker)
+        var shellHeight = first.shellHeight
+        var actionId = first.actionId
+        var lists = first.lists
+        var model = lists.commandModel
+        var rows = model.rowCount()
 
         // 1. "+", "Wait" and "Change switch/variable", 1.5 s and a CoffeeScript assignment.
         mouseClick(findChild(lists, "appendCommandButton"))
@@ -1897,12 +1937,9 @@ TestCase {
         queue.compiler = realCompiler
         tryVerify(function() { return model.rowCount() === rows + 2 }, jobTimeout, "the two commands have no rows")
         compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
-        var waitId = -1
-        for (var row = 0; row < model.rowCount(); row++) {
-            if (model.data(model.index(row, 0), ObjectActionCommandListModel.RoleType) === ProjectData.ActionCommandWait)
-                waitId = model.getIdByIndex(row)
-        }
+        var waitId = commandsLastOfKind(model, ProjectData.ActionCommandWait)
         verify(waitId >= 0)
+        commandsWaitId = waitId
         compare(JSON.parse(model.getJson(waitId)).duration300, 450)
 
         // 3. A double-click on the wait opens it alone; 2 s is one step.
@@ -1927,28 +1964,12 @@ TestCase {
         tryVerify(function() {
             return model.data(model.index(commandsRowOf(model, waitId), 0), ObjectActionCommandListModel.RoleInstanceConfigurable)
         }, jobTimeout, "the wait was not made configurable")
-        shell.setRegion(Gui.RegionScene)
-        var scenes = null
-        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null }, jobTimeout)
-        scenes.treeListView.focusOn(sceneId)
-        var tabs = testFiles.visibleObject(shell, "sceneTabView")
-        tabs.currentIndex = 1
-        var parts = null
-        tryVerify(function() { parts = testFiles.visibleObject(shell, "scenePartList"); return parts !== null && parts.sceneId === sceneId },
-                  jobTimeout, "the scene's objects are not listed")
-        parts.treeListView.focusOn(walkerPart)
-        var copy = null
-        tryVerify(function() {
-            var view = testFiles.visibleObject(shell, "sceneObjectSetting")
-            var loader = view ? findChild(view, "configurableCommand" + waitId) : null
-            copy = loader ? loader.item : null
-            return copy !== null
-        }, jobTimeout, "the placed walker shows no configurable wait")
+        var copy = commandsCopyOnScene(sceneId, walkerPart, waitId)
         compare(JSON.parse(copy.json).duration300, 600)
         commandsSetSeconds(copy, 3)
         compare(UndoRedo.lastTransactionName(), "setSceneObjectCommand update")
         compare(JSON.parse(model.getJson(waitId)).duration300, 600, "the object's wait changed with its copy")
-        tabs.currentIndex = 0
+        testFiles.visibleObject(shell, "sceneTabView").currentIndex = 0
 
         // 5. Saved and read back.
         shell.saveProject()
@@ -1975,6 +1996,112 @@ TestCase {
         verify(JSON.stringify(scene).indexOf("\"duration300\":900") >= 0, "the walker's copy of 3 s is not on disk")
         shell.height = shellHeight
         shell.setRegion(Gui.RegionScene)
+    }
+
+    // The wait that the road made configurable on the walker.
+    property int commandsWaitId: -1
+
+    function commandsFlickableOf(item) {
+        for (var up = item.parent; up; up = up.parent) {
+            if (up.contentY !== undefined && up.contentItem !== undefined)
+                return up
+        }
+        return null
+    }
+
+    function commandsInView(flickable, item) {
+        var top = item.mapToItem(flickable.contentItem, 0, 0).y - flickable.contentY
+        return top >= 0 && top < flickable.height
+    }
+
+    // The placed walker's wait set to 4 s and undone: the undo's jump shows that copy on the
+    // Scene tab again, scrolled into view and back at 3 s.
+    function test_8ca_commands_anUndoneCopyIsScrolledIntoView() {
+        verify(commandsWaitId >= 0, "the road made no configurable wait")
+        var sceneId = 1, walkerPart = 2
+        var copy = commandsCopyOnScene(sceneId, walkerPart, commandsWaitId)
+        compare(JSON.parse(copy.json).duration300, 900)
+        commandsSetSeconds(copy, 4)
+        compare(UndoRedo.lastTransactionName(), "setSceneObjectCommand update")
+        var flickable = commandsFlickableOf(copy)
+        verify(flickable !== null, "the object settings do not scroll")
+        flickable.contentY = 0
+        verify(!commandsInView(flickable, copy), "the copy shows without scrolling; the jump proves nothing")
+        UndoRedo.undo()
+        var view = testFiles.visibleObject(shell, "sceneObjectSetting")
+        tryVerify(function() {
+            var loader = findChild(view, "configurableCommand" + commandsWaitId)
+            return loader && loader.item && JSON.parse(loader.item.json).duration300 === 900
+                    && commandsInView(flickable, loader)
+        }, jobTimeout, "the undone copy is not shown at 3 s")
+        testFiles.visibleObject(shell, "sceneTabView").currentIndex = 0
+    }
+
+    // The activated entry of a picker row, as a user's choice.
+    function commandsChoose(page, key, value) {
+        var field = findChild(page, "commandField_" + key)
+        verify(field !== null, "the page shows no " + key)
+        var index = -1
+        tryVerify(function() { index = field.list.ids.indexOf(value); return index >= 0 }, jobTimeout,
+                  key + " offers no " + value)
+        field.currentIndex = index
+        field.activated(index)
+        tryCompare(page.values, key, value)
+        return field
+    }
+
+    // The sound page plays the picked sound at the sound's own volume, and nothing plays once
+    // the picker is closed; the action and direction rows list the walker's own actions and
+    // directions.
+    function test_8cb_commands_aSoundPlaysAndPickersListTheObjectsItems() {
+        var walker = 2
+        var first = commandsOfFirstAction(walker)
+        var model = first.lists.commandModel
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        var picker = commandsOpenPicker(first.lists, "\"+\"")
+
+        var sound = commandsCheckKind(picker, ProjectData.ActionCommandSoundPlay)
+        var jump = 1
+        commandsChoose(sound, "seId", jump)
+        compare(sound.values.volume, ProjectData.getSeDataValue(jump, "volume"))
+        var preview = findChild(sound, "soundPreview")
+        waitForRendering(picker.contentItem)
+        mouseClick(findChild(preview, "playButton"))
+        var player = findChild(preview, "mediaPlayer")
+        // The short sample may be over before the test looks.
+        tryVerify(function() { return player.state === player.Playing || player.state === player.Ended }, jobTimeout,
+                  "the sound did not play")
+        compare(player.volume, sound.values.volume)
+
+        var exec = commandsCheckKind(picker, ProjectData.ActionCommandActionExec)
+        commandsChoose(exec, "objectId", -2)
+        var actionIds = ProjectData.getObjectActionIdList(walker)
+        var actions = findChild(exec, "commandField_actionId")
+        tryCompare(actions.list.ids, "length", actionIds.length + 1)
+        var last = actionIds[actionIds.length - 1]
+        commandsChoose(exec, "actionId", last)
+        compare(actions.currentText, String(ProjectData.getObjectActionValue(walker, last, "name")))
+
+        var move = commandsCheckKind(picker, ProjectData.ActionCommandDirectionMove)
+        var directions = findChild(move, "commandField_directionId")
+        compare(directions.list.ids[0], -2)
+        compare(directions.currentIndex, 0, "a new move does not take the move direction")
+
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return player.state !== player.Playing }, jobTimeout, "the sound plays on")
+        var execId = commandsLastOfKind(model, ProjectData.ActionCommandActionExec)
+        verify(execId >= 0, "the action command was not added")
+        compare(JSON.parse(model.getJson(execId)).actionId, last)
+        compare(JSON.parse(model.getJson(commandsLastOfKind(model, ProjectData.ActionCommandSoundPlay))).seId, jump)
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        shell.height = first.shellHeight
+        shell.setRegion(Gui.RegionScene)
+        // The picker was a window of its own: the editor's window takes the input again.
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
     }
 
     // "Create an empty project" makes a project without a template, through the same job and
@@ -2515,6 +2642,92 @@ TestCase {
         waitForJobEnd()
         compare(JSON.parse(SystemService.loadFile(SystemService.getPath(pluginGameFile) + "/data/project.json"))
                 .pluginList[0].enabled, true)
+    }
+
+    // A plug-in's command comes from the picker's "Plugin1" tab with its parameter row, a
+    // double-click edits it there, and its values are saved.
+    function test_9zya_commands_aPluginCommandIsAddedFromItsTab() {
+        var folder = testFiles.makeFolder("PluginStarter")
+        verify(testFiles.copyFolder(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../../samples/Starter")), folder))
+        var script = pluginScript("Says hello", numberParameterLine).replace("parameter: [] }",
+                "parameter: [{ id: 1, name: 'Times', type: 'Number', defaultValue: 3, minimumValue: 0, maximumValue: 10 }] }")
+        verify(testFiles.writeFile(folder + "/plugins/001.js", script))
+        var data = readJson(folder + "/data/project.json")
+        data.pluginList = [{ "id": 1, "name": "Greeter", "filename": "plugins/001.js", "enabled": true }]
+        verify(testFiles.writeFile(folder + "/data/project.json", JSON.stringify(data)))
+        openAnswering(folder + "/Game.tslproject", "runPluginsButton")
+        verify(ProjectData.isPluginLoaded(1))
+
+        var walker = 2
+        var first = commandsOfFirstAction(walker)
+        var shellHeight = first.shellHeight
+        var model = first.lists.commandModel
+        var rows = model.rowCount()
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        var picker = commandsOpenPicker(first.lists, "\"+\"")
+        var type = ProjectData.ActionCommandCustomHead + ProjectData.ActionCommandPluginCustomMax
+        compare(picker.tabTitles[3], "Plugin1")
+        compare(picker.typesOfTab(3), [type])
+        var page = commandsCheckKind(picker, type)
+        compare(page.title, "Wave")
+        var number = null
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null }, jobTimeout,
+                  "the plug-in command shows no parameter")
+        compare(number.value, 3)
+        number.value = 5
+        number.editingFinished()
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return model.rowCount() === rows + 1 }, jobTimeout, "the plug-in command has no row")
+        var id = commandsLastOfKind(model, type)
+        var added = JSON.parse(model.getJson(id))
+        compare(added.customId, 4)
+        compare(JSON.parse(added.valueJson)[0].value, 5)
+
+        var list = findChild(first.lists, "objectActionCommandList")
+        list.positionViewAtIndex(commandsRowOf(model, id), ListView.Contain)
+        waitForRendering(list)
+        var row = null
+        tryVerify(function() { row = list.itemAtIndex(commandsRowOf(model, id)); return row !== null }, jobTimeout)
+        mouseDoubleClickSequence(row, 20, row.height / 2)
+        picker = commandsOpenPicker(first.lists, "a double-click")
+        compare(picker.tabIndex, 3)
+        tryVerify(function() { return picker.pages[type].visible })
+        tryVerify(function() { number = findChild(picker.pages[type], "pluginParamNumber"); return number !== null && number.value === 5 },
+                  jobTimeout, "the edited command does not show its value")
+        number.value = 6
+        number.editingFinished()
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+
+        // Run from a script that declares another default, the plug-in's command offers it next.
+        var source = testFiles.makeFolder("pluginSources") + "/wave4.js"
+        verify(testFiles.writeFile(source, script.replace("defaultValue: 3", "defaultValue: 4")))
+        findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
+        tryVerify(function() { return ProjectData.getPluginInfo(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
+                  jobTimeout, "the plug-in did not run from the new script")
+        first = commandsOfFirstAction(walker)
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        picker = commandsOpenPicker(first.lists, "\"+\" after the new script")
+        page = commandsCheckKind(picker, type)
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null && number.value === 4 },
+                  jobTimeout, "the command kept the old declaration")
+        mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+        tryVerify(function() { return !picker.visible })
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var object = readJson(folder + "/data/project.json").objectList.filter(function(item) { return item.id === walker })[0]
+        var action = object.actionList.filter(function(item) { return item.id === first.actionId })[0]
+        var saved = action.objCommandList.filter(function(item) { return item.id === id })[0]
+        compare(saved.commandType, type)
+        compare(JSON.parse(saved.custom.valueJson)[0].value, 6)
+        shell.height = shellHeight
+        shell.setRegion(Gui.RegionScene)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
     }
 
     // A project made on the start screen carries the editor's auto-tile plug-in; an auto
