@@ -34,6 +34,7 @@
         this.rectangle.setPosition(10, 20);
         layer.addChild(this.rectangle, 5);
         this.picture = cc.Sprite.create("img/mark.png");
+        this.picture.setPosition(60, 30);
         layer.addChild(this.picture);
         Vexa.variables.get(3008).setValue(this.picture.getContentSize().width);
         Vexa.variables.get(3009).setValue(cc.Sprite.create("../PluginGame/img/mark.png") === null ? 1 : 0);
