@@ -53,6 +53,10 @@ public:
     // Presses and releases the key in the window as the user would, shortcuts included; without a
     // window, in the window that has the focus. A window the press closes gets no release.
     Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);
+    // The file dialogs alive in the process (only the shown ones), and the number of shown
+    // ones that a Cancel closed.
+    Q_INVOKABLE int fileDialogCount(bool shownOnly = false) const;
+    Q_INVOKABLE int cancelShownFileDialogs() const;
 
 private:
     VariableData *findVariable(const QString &name) const;
