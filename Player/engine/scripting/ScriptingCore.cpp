@@ -3,6 +3,7 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/js_manual_conversions.h"
+#include "scripting/js_node_classes.h"
 #include "scripting/js_node_proxies.h"
 #include "scripting/js_object_helpers.h"
 
@@ -118,6 +119,7 @@ bool ScriptingCore::start()
     bool ok = JS::InitRealmStandardClasses(_cx);
     ok = ok && (console = JS_DefineObject(_cx, *_global, "console", nullptr, JSPROP_ENUMERATE));
     ok = ok && defineNatives(_cx, console, {{"log", consoleLog}});
+    ok = ok && registerNodeClasses(_cx, *_global);
     if (!ok) {
         cleanup();
         return false;

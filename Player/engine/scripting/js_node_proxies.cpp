@@ -1,8 +1,6 @@
 #include "scripting/js_node_proxies.h"
 
-#include "2d/CCLayer.h"
 #include "2d/CCNode.h"
-#include "scripting/js_object_helpers.h"
 
 #include <js/Object.h>
 #include <js/PropertyAndElement.h>
@@ -33,133 +31,11 @@ struct ProxyClass {
     std::unique_ptr<JS::PersistentRootedObject> prototype;
 };
 
-// The natives of every node's object read `this` through this.
-template <class Body>
-bool withProxiedNode(JSContext* cx, unsigned argc, JS::Value* vp, Body body)
-{
-    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-    Node* node = NodeProxies::nodeOfThis(cx, args);
-    if (!node)
-        return false;
-    args.rval().setUndefined();
-    return body(node, args);
-}
-
-// A number argument, integer or floating; a missing one or one of another kind is a bad one and
-// stops the script.
-bool numberArgument(const JS::CallArgs& args, unsigned index, double& out)
-{
-    if (args.length() <= index || !args[index].isNumber()) {
-        args.rval().setNull();
-        return false;
-    }
-    out = args[index].toNumber();
-    return true;
-}
-
-bool nodeIsVisible(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        args.rval().setBoolean(node->isVisible());
-        return true;
-    });
-}
-
-bool nodeSetVisible(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        if (args.length() < 1 || !(args[0].isBoolean() || args[0].isInt32()))
-            return false;
-        node->setVisible(args[0].isBoolean() ? args[0].toBoolean() : args[0].toInt32() != 0);
-        return true;
-    });
-}
-
-bool nodeGetPosition(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [cx](Node* node, JS::CallArgs& args) {
-        JS::RootedObject point(cx, JS_NewPlainObject(cx));
-        if (!point || !defineMember(cx, point, "x", static_cast<double>(node->getPositionX()), JSPROP_ENUMERATE) ||
-            !defineMember(cx, point, "y", static_cast<double>(node->getPositionY()), JSPROP_ENUMERATE))
-            return false;
-        args.rval().setObject(*point);
-        return true;
-    });
-}
-
-bool nodeSetPosition(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        double x = 0.0;
-        double y = 0.0;
-        if (!numberArgument(args, 0, x) || !numberArgument(args, 1, y))
-            return false;
-        node->setPosition(static_cast<float>(x), static_cast<float>(y));
-        return true;
-    });
-}
-
-// Getters and setters of one number each (scale, rotation).
-template <float (Node::*Get)() const>
-bool nodeGetNumber(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        args.rval().setDouble((node->*Get)());
-        return true;
-    });
-}
-
-template <void (Node::*Set)(float)>
-bool nodeSetNumber(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        double value = 0.0;
-        if (!numberArgument(args, 0, value))
-            return false;
-        (node->*Set)(static_cast<float>(value));
-        return true;
-    });
-}
-
-bool nodeGetOpacity(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        args.rval().setInt32(node->getOpacity());
-        return true;
-    });
-}
-
-bool nodeSetOpacity(JSContext* cx, unsigned argc, JS::Value* vp)
-{
-    return withProxiedNode(cx, argc, vp, [](Node* node, JS::CallArgs& args) {
-        double opacity = 0.0;
-        if (!numberArgument(args, 0, opacity) || opacity < 0.0 || opacity > 255.0)
-            return false;
-        node->setOpacity(static_cast<GLubyte>(opacity));
-        return true;
-    });
-}
-
 // Script classes by the type name of the native type they stand for. Never freed: the engine
 // keeps pointers to a class for as long as objects of it live.
 std::unordered_map<std::string, ProxyClass>& proxyClasses()
 {
-    static auto* classes = [] {
-        auto* made = new std::unordered_map<std::string, ProxyClass>();
-        made->emplace(std::piecewise_construct, std::forward_as_tuple(typeid(Layer).name()),
-                      std::forward_as_tuple("Layer", std::vector<std::pair<const char*, JSNative>>{
-                                                         {"isVisible", &nodeIsVisible},
-                                                         {"setVisible", &nodeSetVisible},
-                                                         {"getPosition", &nodeGetPosition},
-                                                         {"setPosition", &nodeSetPosition},
-                                                         {"getScale", &nodeGetNumber<&Node::getScale>},
-                                                         {"setScale", &nodeSetNumber<&Node::setScale>},
-                                                         {"getRotation", &nodeGetNumber<&Node::getRotation>},
-                                                         {"setRotation", &nodeSetNumber<&Node::setRotation>},
-                                                         {"getOpacity", &nodeGetOpacity},
-                                                         {"setOpacity", &nodeSetOpacity}}));
-        return made;
-    }();
+    static auto* classes = new std::unordered_map<std::string, ProxyClass>();
     return *classes;
 }
 
@@ -236,15 +112,30 @@ JSObject* NodeProxies::getOrCreate(JSContext* cx, Node* node, const std::type_in
     return proxy;
 }
 
-Node* NodeProxies::nodeOfThis(JSContext* cx, const JS::CallArgs& args)
+void NodeProxies::registerClass(const std::type_info& type, const char* name,
+                                std::vector<std::pair<const char*, JSNative>> natives)
 {
-    if (!args.thisv().isObject() || !isProxyClass(JS::GetClass(&args.thisv().toObject()))) {
-        args.rval().setNull();
+    if (proxyClassOf(type))
+        return;
+    proxyClasses().emplace(std::piecewise_construct, std::forward_as_tuple(type.name()),
+                           std::forward_as_tuple(name, std::move(natives)));
+}
+
+Node* NodeProxies::nodeOf(JSContext* cx, JS::HandleValue value)
+{
+    if (!value.isObject() || !isProxyClass(JS::GetClass(&value.toObject())))
         return nullptr;
-    }
-    Node* node = JS::GetMaybePtrFromReservedSlot<Node>(&args.thisv().toObject(), kNodeSlot);
+    Node* node = JS::GetMaybePtrFromReservedSlot<Node>(&value.toObject(), kNodeSlot);
     if (!node)
         JS_ReportErrorASCII(cx, "Invalid Native Object");
+    return node;
+}
+
+Node* NodeProxies::nodeOfThis(JSContext* cx, const JS::CallArgs& args)
+{
+    Node* node = nodeOf(cx, args.thisv());
+    if (!node)
+        args.rval().setNull();
     return node;
 }
 

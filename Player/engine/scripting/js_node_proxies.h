@@ -3,6 +3,8 @@
 #include <jsapi.h>
 
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace cocos2d {
 
@@ -15,15 +17,18 @@ class Node;
  * script context (ScriptingCore::cleanup calls clear).
  *
  * Script classes are looked up by the node's dynamic type; a type without a class of its own is
- * shown as the class of the fallback type. The bindings register the class "Layer"
- * (cocos2d::Layer) with these natives on its prototype: isVisible(), setVisible(boolean),
- * getPosition() ({x, y}), setPosition(x, y), getScale(), setScale(number), getRotation(),
- * setRotation(degrees), getOpacity(), setOpacity(0..255).
+ * shown as the class of the fallback type. The classes are those registered with registerClass
+ * (see js_node_classes.h).
  */
 class NodeProxies {
 public:
     /** The node's object in the context's current realm; null when the node is null. */
     static JSObject* getOrCreate(JSContext* cx, Node* node, const std::type_info& fallbackType);
+    /** Registers the script class of a native type, once: its name and the natives of its prototype. */
+    static void registerClass(const std::type_info& type, const char* name,
+                              std::vector<std::pair<const char*, JSNative>> natives);
+    /** The node a value stands for; null when it is no node's object (reported when the node is gone). */
+    static Node* nodeOf(JSContext* cx, JS::HandleValue value);
     /** The node the native's `this` stands for; null (after reporting why) when it has none. */
     static Node* nodeOfThis(JSContext* cx, const JS::CallArgs& args);
     /** Drops every object; their nodes no longer tell the bindings when they go. */

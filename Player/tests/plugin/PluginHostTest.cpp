@@ -16,6 +16,7 @@
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 
+#include "2d/CCLayerColor.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCString.h"
 #include "scripting/ScriptingCore.h"
@@ -274,6 +275,55 @@ TEST_F(PluginHostTest, ALayerHasOneScriptObjectThatChangesItAndLetsGoWhenTheLaye
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     EXPECT_FALSE(run("front.isVisible()")) << "the layer is gone";
     EXPECT_NE(lastLogLine().find("Invalid Native Object"), std::string::npos) << lastLogLine();
+}
+
+TEST_F(PluginHostTest, APluginDrawsIntoALayerWithNodesItMakes)
+{
+    ASSERT_NE(buildScene(1), nullptr);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    const ssize_t children = layer->getChildrenCount();
+    ASSERT_TRUE(run("var front = Vexa.sceneInstances.getCurrent().getLayerByIndex(0);"
+                    "var box = cc.LayerColor.create(cc.color(255, 0, 0, 128), 32, 16); box.setPosition(5, 6);"
+                    "front.addChild(box, 7);"
+                    "var label = cc.Label.createWithSystemFont('Hi', 'Sans', 12); front.addChild(label);"
+                    "label.setString('Hello');"));
+    ASSERT_EQ(layer->getChildrenCount(), children + 2);
+    auto* box = dynamic_cast<cocos2d::LayerColor*>(layer->getChildren().at(static_cast<size_t>(children)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), cocos2d::Size(32.0f, 16.0f));
+    EXPECT_EQ(box->getPosition(), cocos2d::Vec2(5.0f, 6.0f));
+    EXPECT_EQ(box->getLocalZOrder(), 7);
+    EXPECT_EQ(box->getOpacity(), 128);
+    EXPECT_EQ(value("[label.getString(), box.getParent() === front, front.getChildrenCount()].join(',')"),
+              "Hello,true," + std::to_string(children + 2));
+    EXPECT_EQ(value("front.getParent() !== null"), "true") << "the layer's parent shows as a node";
+
+    // Bad arguments stop the script and change nothing.
+    ASSERT_TRUE(run("var outer = cc.LayerColor.create(cc.color(0, 0, 0), 1, 1);"
+                    "var inner = cc.LayerColor.create(cc.color(0, 0, 0), 1, 1); outer.addChild(inner);"));
+    for (const char* script : {"outer.addChild(outer)", "inner.addChild(outer)", "front.addChild(box)",
+                               "front.addChild({})", "front.addChild(label, 'top')",
+                               "cc.LayerColor.create(cc.color(300, 0, 0), 1, 1)",
+                               "cc.LayerColor.create(cc.color(0, 0, 0), -1, 1)", "cc.LayerColor.create({r: 1}, 1, 1)",
+                               "cc.color('1', 2, 3)", "cc.Label.createWithSystemFont('a', 'Sans', 0)",
+                               "cc.Sprite.create(5)"})
+        EXPECT_FALSE(run(script)) << script;
+    EXPECT_EQ(layer->getChildrenCount(), children + 2);
+    // Pictures are the game's own: nothing outside its folder, nothing missing.
+    EXPECT_EQ(value("[cc.Sprite.create('/etc/hostname'), cc.Sprite.create('../img/a.png'), cc.Sprite.create('img\\\\a.png'),"
+                    " cc.Sprite.create('img/missing.png')].join(',') === ',,,'"),
+              "true");
+
+    // Taken away, or never given a parent, a node goes, and its object says so.
+    ASSERT_TRUE(run("front.removeChild(box); var loose = cc.LayerColor.create(cc.color(0, 0, 0), 1, 1);"));
+    EXPECT_EQ(layer->getChildrenCount(), children + 1);
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    for (const char* script : {"box.isVisible()", "loose.isVisible()"}) {
+        EXPECT_FALSE(run(script)) << script;
+        EXPECT_NE(lastLogLine().find("Invalid Native Object"), std::string::npos) << lastLogLine();
+    }
+    EXPECT_EQ(value("label.getParent() === front"), "true") << "a node with a parent stays";
 }
 
 TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
