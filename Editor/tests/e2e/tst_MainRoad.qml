@@ -2170,7 +2170,8 @@ TestCase {
         }, jobTimeout, "the list was not drawn")
         for (var i = 0; i < inks.length; i++)
             verify(inks[i] >= 100, "entry " + i + " of the list shows no text: " + JSON.stringify(inks))
-        keyClick(Qt.Key_Escape)
+        // The list's window goes with the press, so the release must not be sent to it.
+        verify(testFiles.keyClick(null, Qt.Key_Escape))
         tryVerify(function() { return testFiles.otherWindows(shell).length === before }, jobTimeout, "the list stayed open")
         compare(box.currentIndex, 0)
     }

@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include <QPointer>
+
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
 #include "ProjectData/VariableData.h"
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QPixmap>
 #include <QQuickWindow>
@@ -226,10 +229,12 @@ void TestFiles::installEditorTranslation() const
 
 bool TestFiles::keyClick(QObject *window, int key, int modifiers)
 {
-    auto *target = qobject_cast<QWindow *>(window);
+    QPointer<QWindow> target = window ? qobject_cast<QWindow *>(window) : QGuiApplication::focusWindow();
     if (!target)
         return false;
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyPress(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (target)
+        QTest::keyRelease(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     return true;
 }
 

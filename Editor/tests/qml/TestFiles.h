@@ -50,7 +50,8 @@ public:
     Q_INVOKABLE double residentBytes() const;
     // The interface translation, chosen as the editor's start chooses it.
     Q_INVOKABLE void installEditorTranslation() const;
-    // Presses and releases the key in the window as the user would, shortcuts included.
+    // Presses and releases the key in the window as the user would, shortcuts included; without a
+    // window, in the window that has the focus. A window the press closes gets no release.
     Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);
 
 private:
