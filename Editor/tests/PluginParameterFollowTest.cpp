@@ -118,3 +118,40 @@ TEST(PluginParameterFollowTest, PluginParametersFollowTheLoadsRepairOnceThePlugi
     project.switchSupport().followPluginParameters();
     EXPECT_EQ(plugin->paramValueJson, values);
 }
+
+// Renaming a project switch so that its id changes is one undo step that takes the plug-in's
+// switch parameter along, and back on undo.
+TEST(PluginParameterFollowTest, ARenameThatMovesTheIdIsOneStepWithThePluginParameters)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    auto *plugin = new PluginData();
+    plugin->setId(1);
+    plugin->enabled = true;
+    plugin->paramValueJson = R"([{"id":1,"value":2005},{"id":2,"value":2005}])";
+    plugin->setPluginInfo(QString("{\"parameter\": %1}").arg(kDefinitions));
+    project.collection<PluginData>().appendData(plugin);
+    TreeDataTemplate<SwitchData> *switches = project.treeData(static_cast<SwitchData *>(nullptr), 0);
+    auto *door = new SwitchData();
+    door->setId(2005);
+    door->name = "door";
+    switches->appendData(door);
+    TreeItem<SwitchData> node;
+    node.id = 2005;
+    switches->root.children.append(node);
+    project.switchSupport().registerNameId("door", 2005);
+    const auto values = [plugin] {
+        const QJsonArray array = QJsonDocument::fromJson(plugin->paramValueJson.toUtf8()).array();
+        return QList<int> { array.at(0).toObject().value("value").toInt(), array.at(1).toObject().value("value").toInt() };
+    };
+
+    undoRedo.beginSequence("switchName");
+    EXPECT_EQ(door->setName(0, "fresh"), 2000) << "the smallest id no switch holds";
+    undoRedo.endSequence();
+    EXPECT_EQ(values(), QList<int>({ 2000, 2005 })) << "the variable parameter names another item";
+    undoRedo.undo();
+    EXPECT_EQ(door->getId(), 2005);
+    EXPECT_EQ(values(), QList<int>({ 2005, 2005 }));
+    undoRedo.redo();
+    EXPECT_EQ(values(), QList<int>({ 2000, 2005 }));
+}

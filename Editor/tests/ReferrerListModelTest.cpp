@@ -175,6 +175,32 @@ TEST_F(ReferrerListModelTest, RowsNameEachPlaceAsTheUserFindsIt)
     EXPECT_EQ(target(3).value("index").toInt(), 1) << "the second condition of the link";
 }
 
+// BGM 3 plays in a scene and changes before a portal's move from A to B.
+TEST_F(ReferrerListModelTest, MusicRowsNameTheSceneSettingAndThePortalsStep)
+{
+    SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+    scene->assignValue("playBgmType", 1);
+    scene->assignValue("bgmId", 3);
+    TransitionPortalData *portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+    portal->moveSettingList[0].setField("preMoveBgmId", 3);
+
+    ReferrerListModel model;
+    model.setDataType(ProjectData::DataTypeBgm);
+    model.setItemId(3);
+    const QString separator = ProjectData::getReferrerSeparator();
+    EXPECT_EQ(shownNames(model),
+              QStringList({ QStringList({ ReferrerListModel::tr("Scene"), "Field", ReferrerListModel::tr("Play BGM") })
+                                    .join(separator),
+                            QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal"), "Gate",
+                                          "A->B", ReferrerListModel::tr("Change BGM before move") })
+                                    .join(separator) }));
+    const QJsonObject portalTarget
+            = QJsonDocument::fromJson(model.data(model.index(1, 0), ReferrerListModel::RoleReference).toByteArray())
+                      .object();
+    EXPECT_EQ(portalTarget.value("preMoveBgmId").toBool(), true);
+    EXPECT_EQ(portalTarget.value("a2b").toBool(), true);
+}
+
 TEST_F(ReferrerListModelTest, AViewportLightLeavesTheLinkConditionsOfCommonActionsToo)
 {
     ObjActionLinkCondition found;

@@ -221,6 +221,42 @@
         <translation>遷移後の演出</translation>
     </message>
     <message>
+        <source>Pre-effect</source>
+        <translation>遷移前の演出</translation>
+    </message>
+    <message>
+        <source>Change BGM before move</source>
+        <translation>移動前のBGM変更</translation>
+    </message>
+    <message>
+        <source>Play SE before move</source>
+        <translation>移動前のSE再生</translation>
+    </message>
+    <message>
+        <source>Change BGM after move</source>
+        <translation>移動後のBGM変更</translation>
+    </message>
+    <message>
+        <source>Play SE after move</source>
+        <translation>移動後のSE再生</translation>
+    </message>
+    <message>
+        <source>Play BGM</source>
+        <translation>BGM再生</translation>
+    </message>
+    <message>
+        <source>BG image</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>Scene effect image</source>
+        <translation>シーンエフェクト画像</translation>
+    </message>
+    <message>
+        <source>Add physics parts</source>
+        <translation>物理パーツの追加</translation>
+    </message>
+    <message>
         <source>Change switch/variable before move</source>
         <translation>移動前のスイッチ・変数変更</translation>
     </message>

@@ -417,12 +417,26 @@ void switchVariableRecord(R &record, const char *valueTypeKey, const QString &se
         ownedReference(record, secondPrefix + "ObjectId", secondPrefix + "Id", ProjectData::DataTypeVariable, visit);
 }
 
+// The music and sound of a flow link's or a portal's move, before and after it; the words
+// are those of the link's or the portal's page.
 template<class R>
-void sceneChange(R &record, const Visit &visit)
+void sceneChange(R &record, const Visit &visit, bool portal)
 {
-    for (const char *prefix : { "preMove", "postMove" }) {
-        idField(record, QString(prefix) + "BgmId", ProjectData::DataTypeBgm, visit);
-        idFieldIf(record, QString(prefix) + "PlaySe", QString(prefix) + "SeId", ProjectData::DataTypeSe, visit);
+    struct Step {
+        const char *prefix;
+        const char *bgm;
+        const char *se;
+    };
+    const Step steps[] = { { "preMove", portal ? "Change BGM before move" : "Pre-effect",
+                             portal ? "Play SE before move" : "Pre-effect" },
+                           { "postMove", portal ? "Change BGM after move" : "Post-effect",
+                             portal ? "Play SE after move" : "Post-effect" } };
+    for (const Step &step : steps) {
+        const QString bgmKey = QString(step.prefix) + "BgmId";
+        const QString seKey = QString(step.prefix) + "SeId";
+        idField(record, bgmKey, ProjectData::DataTypeBgm, visit.in(placeWord(step.bgm), { { bgmKey, true } }));
+        idFieldIf(record, QString(step.prefix) + "PlaySe", seKey, ProjectData::DataTypeSe,
+                  visit.in(placeWord(step.se), { { seKey, true } }));
     }
 }
 
@@ -493,11 +507,15 @@ void walkScene(SceneData &scene, const Visit &visit)
         return [key](SceneData &record, int id) { record.assignValue(key, id); };
     };
     if (visit.everyStored() || scene.getValue("playBgmType").toInt() == 1)
-        valueField(scene, "bgmId", ProjectData::DataTypeBgm, assign("bgmId"), visit);
+        valueField(scene, "bgmId", ProjectData::DataTypeBgm, assign("bgmId"),
+                   visit.in(placeWord("Play BGM"), { { "settingDialog", true }, { "bgmId", true } }));
     if (visit.everyStored() || scene.getValue("setBgImageFlag").toBool())
-        valueField(scene, "bgImageId", ProjectData::DataTypeImage, assign("bgImageId"), visit);
+        valueField(scene, "bgImageId", ProjectData::DataTypeImage, assign("bgImageId"),
+                   visit.in(placeWord("BG image"), { { "settingDialog", true }, { "bgImageId", true } }));
+    const Visit effects = visit.in(placeWord("Scene effect image"), { { "settingDialog", true },
+                                                                      { "sceneFilterEffect", true } });
     for (SceneFilterEffect &effect : scene.sceneFilterEffectList)
-        filterEffect(effect.filterEffect, visit);
+        filterEffect(effect.filterEffect, effects.in(QString::number(effect.id), { { "sceneFilterEffectId", effect.id } }));
     for (ScenePartData *part : qAsConst(scene.scenePartList.items)) {
         const int subRegion = part->partType == Gui::PartTypeObject    ? Gui::SubRegionObject
                               : part->partType == Gui::PartTypePhysics ? Gui::SubRegionPhysics
@@ -662,8 +680,11 @@ void walkObject(ObjectData &object, const Visit &outer)
             systemSwitch(connect, area);
         }
     }
+    const Visit physics = visit.in(placeWord("Physics")).in(placeWord("Add physics parts"),
+                                                            { { "subRegion", Gui::SubRegionPhysics },
+                                                              { "addPhysicsPart", true } });
     for (ScenePartData *part : qAsConst(object.physicsPartList.items))
-        physicsPart(part->physics, visit.in(part->name));
+        physicsPart(part->physics, physics.in(part->name, { { "scenePartId", part->getId() } }));
     if (flag("viewportLightSettingFlag")) {
         const Visit settings = visit.in(placeWord("ViewportLight"), { { "subRegion", Gui::SubRegionViewportLight } });
         for (ObjViewportLightSetting &light : object.viewportLightSettingList)
@@ -683,7 +704,7 @@ void walkObject(ObjectData &object, const Visit &outer)
     if (flag("invincibleSettingFlag")) {
         const Visit settings = visit.in(placeWord("Invincible"), { { "subRegion", Gui::SubRegionInvincible } });
         for (ObjInvincibleSetting &invincible : object.invincibleSettingList) {
-            const Visit area = settings.in(QString(), { { "invincibleId", invincible.intField("id") } });
+            const Visit area = settings.in(invincible.textField("name"), { { "invincibleId", invincible.intField("id") } });
             idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, area);
             if (visit.everyStored() || invincible.field("filterEffectFlag").toBool())
                 filterEffect(invincible.filterEffect, area);
@@ -693,7 +714,7 @@ void walkObject(ObjectData &object, const Visit &outer)
     if (flag("damagedSettingFlag")) {
         const Visit settings = visit.in(placeWord("Damage"), { { "subRegion", Gui::SubRegionDamage } });
         for (ObjDamagedSetting &damaged : object.damagedSettingList) {
-            const Visit area = settings.in(QString(), { { "damageId", damaged.intField("id") } });
+            const Visit area = settings.in(damaged.textField("name"), { { "damageId", damaged.intField("id") } });
             if (visit.everyStored() || damaged.field("filterEffectFlag").toBool())
                 filterEffect(damaged.filterEffect, area);
             idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, area);
@@ -858,7 +879,7 @@ void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit)
             { { "transitionFlowLinkId", link.intField("id") } });
         for (LinkInputCondition &input : link.inputConditionList)
             idFieldIf(input, "useKey", "operationKeyId", kOperationKey, at);
-        sceneChange(link, at);
+        sceneChange(link, at, false);
         switchVariableEntries(link.switchVariableConditionList, "switchVariableCondition", "Conditions", sceneIds[0], at);
         switchVariableEntries(link.postMoveSwitchVariableAssignList, "postMoveSwitchVariableAssign", "Post-effect",
                               sceneIds[1], at);
@@ -875,7 +896,7 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit)
         const int here = portal.areaSettingList[d].intField("sceneId");
         const int there = portal.areaSettingList[1 - d].intField("sceneId");
         const Visit at = visit.in(d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
-        sceneChange(move, at);
+        sceneChange(move, at, true);
         idFieldIf(move, "preMoveKeyInput", "preMoveOperationKeyId", kOperationKey, at);
         switchVariableEntries(move.preMoveSwitchVariableConditionList, "preMoveSwitchVariableCondition",
                               "Switch/variable condition before move", here, at);

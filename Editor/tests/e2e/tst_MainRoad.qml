@@ -1039,9 +1039,15 @@ TestCase {
                   jobTimeout, "the sound's format does not show: " + format.text)
 
         var preview = findChild(page, "projectPreview")
-        mouseClick(findChild(preview, "playButton"))
         var player = findChild(preview, "mediaPlayer")
-        tryCompare(player, "state", player.Playing, jobTimeout)
+        // Every state the player passes: the short sound may have ended before a poll.
+        var states = []
+        function record() { states.push(player.state) }
+        player.stateChanged.connect(record)
+        mouseClick(findChild(preview, "playButton"))
+        tryVerify(function() { return states.indexOf(player.Playing) >= 0 }, jobTimeout,
+                  "the sound did not play: " + JSON.stringify(states))
+        player.stateChanged.disconnect(record)
         page.setValue("volume", 50)
         compare(ProjectData.getBgmDataValue(materialSoundId, "volume"), 50)
         compare(player.volume, 50, "the preview does not play at the page's volume")
