@@ -1380,6 +1380,80 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The image page draws its picture and division grid through the grid image item, which
+    // follows a new count and its undo; an image font's page shows the picture it is cut from.
+    function test_2hd_material_theImageAndFontPagesDrawThroughTheGridImageItem() {
+        var page = materialPage(Gui.SubRegionImage, "materialImage")
+        var list = testFiles.visibleObject(shell, "imageList")
+        var id = list.addFromFile(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../icon/loupe.png")))
+        verify(id >= 0, "the image was not added")
+        tryCompare(page, "itemId", id)
+        var picture = findChild(page, "imagePicture")
+        var file = String(ProjectData.getImageDataValue(id, "filename"))
+        compare(picture.filename, file)
+        compare(picture.imageWidth, ProjectData.getImageDataValue(id, "width"))
+        compare(picture.imageHeight, ProjectData.getImageDataValue(id, "height"))
+        tryVerify(function() { return picture.width > picture.imageWidth }, jobTimeout,
+                  "the picture does not take its size with the grid's last line")
+        var count = ProjectData.getImageDataValue(id, "horzDivCount")
+        page.setValue("horzDivCount", count + 3)
+        compare(picture.horzDivCount, count + 3)
+        UndoRedo.undo()
+        compare(picture.horzDivCount, count)
+        // The undo's jump shows the image again, wherever the user went meanwhile.
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return testFiles.visibleObject(shell, "materialImage") !== null }, jobTimeout,
+                  "the undo does not show the image")
+
+        var fontPage = materialPage(Gui.SubRegionFont, "materialFont")
+        var fontId = testFiles.visibleObject(shell, "fontList").addItem()
+        verify(fontId >= 0, "no font was added")
+        tryCompare(fontPage, "itemId", fontId)
+        var letters = findChild(fontPage, "fontImagePicture")
+        compare(letters.filename, "", "a TrueType font shows a picture")
+        fontPage.setValue("imageFontFlag", true, "fontImageFontFlag")
+        fontPage.setValue("imageId", id, "fontImageId")
+        tryCompare(letters, "filename", file)
+        compare(letters.imageWidth, ProjectData.getImageDataValue(id, "width"))
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // An animation-only GIF shows in its page through the GIF item at the page's zoom, and the
+    // page's buttons play, pause and stop it.
+    function test_2he_material_anAnimationOnlyGifPlaysAndStopsInItsPage() {
+        var page = materialPage(Gui.SubRegionAnimOnly, "materialAnimOnly")
+        var list = testFiles.visibleObject(shell, "animOnlyList")
+        var id = list.addAnimOnly(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../qml/data/walk.gif")))
+        verify(id >= 0, "the GIF was not added")
+        tryCompare(page, "animOnlyId", id)
+        var preview = findChild(page, "animOnlyPreview")
+        var gif = findChild(page, "animOnlyGif")
+        tryCompare(gif, "visible", true)
+        verify(preview.current === gif, "the preview does not use the GIF item")
+        compare(gif.filename, page.filename)
+        compare(preview.width, gif.imageWidth)
+
+        var play = findChild(page, "animOnlyPlayButton")
+        var stop = findChild(page, "animOnlyStopButton")
+        tryVerify(function() { return play.visible && play.enabled && stop.enabled }, jobTimeout,
+                  "the page offers no play and stop")
+        // The load's input mask lifts before the buttons take clicks.
+        waitForJobEnd()
+        mouseClick(play)
+        tryCompare(preview, "playing", true)
+        mouseClick(play)
+        tryCompare(preview, "playing", false)
+        mouseClick(play)
+        tryCompare(preview, "playing", true)
+        mouseClick(stop)
+        tryCompare(preview, "playing", false)
+
+        findChild(page, "animOnlyZoom").scaling = 3
+        tryCompare(preview, "width", gif.imageWidth * 3)
+        tryCompare(preview, "height", gif.imageHeight * 3)
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // Settings > Project settings > General: a new screen size on OK, taken back by undo.
     function test_2i_material_theGeneralPageSetsTheScreenSizeAndUndoTakesItBack() {
         var oldWidth = ProjectData.screenWidth
@@ -1890,6 +1964,26 @@ TestCase {
         compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
     }
 
+    // On the reopened sample: the switch's "used by" row names the camera where the user finds
+    // it, the scene and the part under their kinds.
+    function test_8ba_material_theUsedByRowNamesTheCameraUnderItsScene() {
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        switches.setSelectedIdList([2000])
+        tryCompare(usedBy, "itemId", 2000)
+        usedBy.refresh()
+        var camera = String(ProjectData.getScenePartDataValue(true, 1, 5, "name"))
+        var rows = []
+        for (var row = 0; row < usedBy.model.rowCount(); row++)
+            rows.push(String(usedBy.model.data(usedBy.model.index(row, 0), 0)))
+        var words = [qsTranslate("ReferrerListModel", "Scene"), qsTranslate("ReferrerListModel", "Others"), camera]
+        verify(rows.some(function(name) {
+            var at = -1
+            return words.every(function(word) { at = name.indexOf(word, at + 1); return at >= 0 })
+        }), "no row names the camera under its scene: " + JSON.stringify(rows))
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The command picker's page of a kind: the kind checked on its tab, its page shown.
     function commandsCheckKind(picker, type) {
         var tab = [0, 1, 2].findIndex(function(index) { return picker.typesOfTab(index).indexOf(type) >= 0 })
@@ -2276,7 +2370,8 @@ TestCase {
         }, jobTimeout, "the list was not drawn")
         for (var i = 0; i < inks.length; i++)
             verify(inks[i] >= 100, "entry " + i + " of the list shows no text: " + JSON.stringify(inks))
-        keyClick(Qt.Key_Escape)
+        // The list's window goes with the press, so the release must not be sent to it.
+        verify(testFiles.keyClick(null, Qt.Key_Escape))
         tryVerify(function() { return testFiles.otherWindows(shell).length === before }, jobTimeout, "the list stayed open")
         compare(box.currentIndex, 0)
     }
@@ -2353,6 +2448,17 @@ TestCase {
     }
 
     // Walking every tab again holds on to no more memory than the first walk did.
+    // A closed file dialog leaves no platform dialog behind: a live one keeps watching its
+    // last folder and its file-information thread wakes at every change there.
+    function test_9zs_companion_aClosedFileDialogLeavesNothingAlive() {
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "a file dialog outlived its use")
+        shell.saveProjectAs()
+        tryVerify(function() { return testFiles.fileDialogCount(true) > 0 }, jobTimeout, "Save as showed no dialog")
+        verify(testFiles.cancelShownFileDialogs() > 0)
+        tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "the cancelled dialog stayed")
+    }
+
     function test_9zt_window_aSecondWalkOfTheTabsKeepsTheMemory() {
         walkEveryTab()
         gc()

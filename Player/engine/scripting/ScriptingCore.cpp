@@ -3,6 +3,7 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/js_manual_conversions.h"
+#include "scripting/js_node_proxies.h"
 #include "scripting/js_object_helpers.h"
 
 #include <js/CallAndConstruct.h>
@@ -128,6 +129,7 @@ bool ScriptingCore::start()
 
 void ScriptingCore::cleanup()
 {
+    NodeProxies::clear();
     _global.reset();
     if (_cx) {
         JS_DestroyContext(_cx);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <jsapi.h>
+
+#include <typeinfo>
+
+namespace cocos2d {
+
+class Node;
+
+/**
+ * The script objects that stand for engine nodes. A node gets one object, made on first request
+ * and given back on every later one. The object does not keep the node alive: once the node is
+ * gone its natives report "Invalid Native Object". The objects and their prototypes go with the
+ * script context (ScriptingCore::cleanup calls clear).
+ *
+ * Script classes are looked up by the node's dynamic type; a type without a class of its own is
+ * shown as the class of the fallback type. The bindings register the class "Layer"
+ * (cocos2d::Layer) with these natives on its prototype: isVisible(), setVisible(boolean),
+ * getPosition() ({x, y}), setPosition(x, y), getScale(), setScale(number), getRotation(),
+ * setRotation(degrees), getOpacity(), setOpacity(0..255).
+ */
+class NodeProxies {
+public:
+    /** The node's object in the context's current realm; null when the node is null. */
+    static JSObject* getOrCreate(JSContext* cx, Node* node, const std::type_info& fallbackType);
+    /** The node the native's `this` stands for; null (after reporting why) when it has none. */
+    static Node* nodeOfThis(JSContext* cx, const JS::CallArgs& args);
+    /** Drops every object; their nodes no longer tell the bindings when they go. */
+    static void clear();
+};
+
+} // namespace cocos2d
