@@ -964,6 +964,9 @@ TestCase {
         end.editingFinished()
         compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "endAlpha"), 0)
         tryVerify(function() { return bar.endColour.a === 0 }, jobTimeout, "the bar does not end transparent")
+        var stops = bar.children[1].gradient.stops
+        compare(stops[1].color.a, 0, "the bar's gradient does not end in the end colour")
+        compare(stops[0].color, bar.startColour)
         compare(findChild(particle, "endAlphaSlider").value, 0)
         var header = findChild(particle, "colourHeader")
         settings.contentY = Math.max(0, header.mapToItem(settings.contentItem, 0, 0).y - 40)

@@ -382,6 +382,7 @@ Flickable {
             spacing: 4
             // From the start colour to the end colour, transparency included.
             Item {
+                id: colourBar
                 objectName: "colourBar"
                 width: 200
                 height: 32
@@ -392,8 +393,8 @@ Flickable {
                     anchors.fill: parent
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: parent.parent.startColour }
-                        GradientStop { position: 1; color: parent.parent.endColour }
+                        GradientStop { position: 0; color: colourBar.startColour }
+                        GradientStop { position: 1; color: colourBar.endColour }
                     }
                 }
             }
