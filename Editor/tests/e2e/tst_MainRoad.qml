@@ -813,6 +813,7 @@ TestCase {
         tryVerify(function() { return page.motionIds.length === 2 }, jobTimeout, "Ctrl did not add the second motion")
         var loops = findChild(page, "motionField_loopCount")
         tryVerify(function() { return loops.visible && loops.mixed }, jobTimeout, "differing loop counts are not shown as such")
+        verify(!findChild(page, "motionField_name").enabled, "several motions would be given one name")
         var look = findChild(loops, "mixedLook")
         verify(look.visible)
         var settings = testFiles.visibleObject(shell, "animationSettings")

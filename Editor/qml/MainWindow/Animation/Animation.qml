@@ -378,6 +378,8 @@ Item {
                                 ["reversePlay", qsTr("Reverse play"), "bool", "getReversePlay", "setReversePlay"]]
                         AnimationValueField {
                             objectName: "motionField_" + modelData[0]
+                            // Motions are found by name: several chosen ones are not given one.
+                            enabled: modelData[0] !== "name" || page.motionIds.length === 1
                             // A flag reads 0, 1 or 2 (mixed); other values read [state, value].
                             readonly property var reading: page.revision >= 0 && motionService.motionIdList.length > 0
                                                            ? motionService[modelData[3]]() : undefined
@@ -389,7 +391,7 @@ Item {
                             onEdited: page.change(function() {
                                 motionService[modelData[4]](value)
                                 if (modelData[0] === "name")
-                                    page.motionIds.forEach(function(id) { motionModel.updateItem(id) })
+                                    motionModel.updateItem(page.motionIds[0])
                             })
                         }
                     }
