@@ -789,6 +789,199 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
+    // Two motions chosen together show where they differ and take one value in one undo step;
+    // a direction chooses its material among the animation's sheets.
+    function test_2bd_animviews_chosenMotionsAreEditedTogetherAndADirectionChoosesItsSheet() {
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        pane.setSelectedIdList([roadAnimationId])
+        var page = animationPage()
+        tryCompare(page, "animationId", roadAnimationId)
+        waitForJobEnd()
+        var ids = ProjectData.getAnimationMotionIdList(roadAnimationId)
+        UndoRedo.beginSequence("setMotionValues")
+        ProjectData.setAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount", 2)
+        ProjectData.setAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount", 3)
+        UndoRedo.endSequence()
+        page.reload()
+        var motions = testFiles.visibleObject(shell, "motionListView")
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        mouseClick(listRow(motions, 0), 60, 16)
+        tryCompare(page, "motionId", ids[0])
+        mouseClick(listRow(motions, 1), 60, 16, Qt.LeftButton, Qt.ControlModifier)
+        tryVerify(function() { return page.motionIds.length === 2 }, jobTimeout, "Ctrl did not add the second motion")
+        var loops = findChild(page, "motionField_loopCount")
+        tryVerify(function() { return loops.visible && loops.mixed }, jobTimeout, "differing loop counts are not shown as such")
+        verify(!findChild(page, "motionField_name").enabled, "several motions would be given one name")
+        var look = findChild(loops, "mixedLook")
+        verify(look.visible)
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, loops.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(look)
+        verify(!look.visible, "a click on the mixed field opens it")
+        var spin = findChild(loops, "valueInput").item
+        mouseClick(spin, spin.width / 3, spin.height / 2)
+        tryVerify(function() { return spin.activeFocus }, jobTimeout, "the loop count took no focus")
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_5, Qt.NoModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_Return, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount") === 5 },
+                  jobTimeout, "typing 5 stored " + ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount"))
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount"), 5)
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount"), 5)
+        tryVerify(function() { return !loops.mixed && loops.value === 5 })
+        // Ctrl+Z in the spin box would undo its typing: the list takes the keys again.
+        motions.forceActiveFocus()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() {
+            return ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount") === 2
+                && ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount") === 3
+        }, jobTimeout, "one Ctrl+Z did not restore both motions")
+        UndoRedo.redo()
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount"), 5)
+
+        // A second sheet of the same image, cut in two: the direction draws from it after a click.
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = roadAnimationId
+        var image = ProjectData.getImageIdList()[0]
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, image, 1, 1], [2, true, image, 2, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
+        page.reload()
+        settings.contentY = 0
+        mouseClick(listRow(motions, 0), 60, 16)
+        tryVerify(function() { return page.motionId === ids[0] && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var first = null, second = null
+        tryVerify(function() {
+            first = findChild(page, "directionMaterial_0")
+            second = findChild(page, "directionMaterial_1")
+            return first !== null && second !== null && first.visible
+        }, jobTimeout, "the direction offers no materials")
+        verify(first.checked, "the direction's own sheet is chosen")
+        settings.contentY = Math.max(0, second.mapToItem(settings.contentItem, 0, 0).y - 40)
+        waitForCapture(roadAnimationId, page.motionId)
+        mouseClick(second, 8, second.height / 2)
+        tryCompare(ProjectData, "modified", true)
+        compare(ProjectData.getAnimationDirectionDataValue(roadAnimationId, page.motionId, page.directionId, "resourceInfoId"), 2)
+        // The page reads the materials again after an edit: its buttons are made anew.
+        var chosen = function(index) {
+            var button = findChild(page, "directionMaterial_" + index)
+            return button !== null && button.checked
+        }
+        tryVerify(function() { return chosen(1) && !chosen(0) }, jobTimeout, "the click did not choose the second sheet")
+        UndoRedo.undo()
+        page.reload()
+        compare(ProjectData.getAnimationDirectionDataValue(roadAnimationId, page.motionId, page.directionId, "resourceInfoId"), 1)
+        tryVerify(function() { return chosen(0) && !chosen(1) }, jobTimeout, "the choice did not follow the undo")
+        UndoRedo.redo()
+        page.reload()
+    }
+
+    // A rubber band dragged past the timeline's right edge scrolls the cells; the middle
+    // button drags them back.
+    function test_2be_animviews_theTimelineScrollsUnderABandAndTheMiddleButton() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 1 }, jobTimeout, "the direction lists no frame")
+        UndoRedo.beginSequence("setAnimationFrameLength")
+        ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId,
+                                               page.frameModel.getIdByIndex(frames.count - 1), "frameCount300", 3000)
+        UndoRedo.endSequence()
+        page.reload()
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline.totalFrameCount > 600 })
+        var view = timeline.cellView
+        tryVerify(function() { return view.contentWidth > view.width * 2 })
+        view.contentX = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        var area = timeline.cellArea
+        var y = timeline.rowHeight + 16
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, y).y - settings.height / 2)
+        var w = timeline.cellWidth
+        mousePress(area, 10 * w + 2, y)
+        var outside = view.width + 6
+        mouseMove(area, outside, y, 5, Qt.LeftButton)
+        tryVerify(function() { return view.contentX >= 12 }, jobTimeout, "the cells did not scroll under the band")
+        mouseRelease(area, view.contentX + view.width - 4, y)
+        var scrolled = view.contentX
+        wait(0)
+        tryVerify(function() { return view.contentX === scrolled }, jobTimeout, "the scrolling went on after the release")
+
+        var drag = findChild(timeline, "timelineMiddleDrag")
+        verify(drag !== null)
+        mousePress(drag, 200, 10, Qt.MiddleButton)
+        for (var x = 204; x <= 260; x += 4)
+            mouseMove(drag, x, 10, 5, Qt.MiddleButton)
+        mouseRelease(drag, 260, 10, Qt.MiddleButton)
+        tryVerify(function() { return view.contentX < scrolled }, jobTimeout, "the middle button did not drag the cells")
+        UndoRedo.undo()
+        page.reload()
+        tryVerify(function() { return timeline.totalFrameCount < 600 })
+    }
+
+    // The particle pane in sections: a click on the direction dial points the emitter right,
+    // the colour bar runs from the start to the end colour, the sound pickers start with "None".
+    function test_2bf_animviews_theParticlePaneDialColourBarAndSoundPickers() {
+        var pane = testFiles.visibleObject(shell, "animationList")
+        pane.setSelectedIdList([roadParticleId])
+        var page = animationPage()
+        tryCompare(page, "animationId", roadParticleId)
+        waitForJobEnd()
+        var strip = null
+        tryVerify(function() { strip = testFiles.visibleObject(shell, "particleLayerListView"); return strip !== null })
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        mouseClick(listRow(strip, 0), 80, 20)
+        var layerId = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")[0]
+        tryCompare(strip, "layerId", layerId)
+        var particle = testFiles.visibleObject(shell, "animationParticleSetting")
+        compare(findChild(particle, "playSeId").idList[0], -1)
+        compare(findChild(particle, "playSeId").model[0], qsTr("None"))
+        verify(findChild(particle, "New") !== null)
+
+        var dial = findChild(particle, "directionDial")
+        verify(dial !== null && dial.visible, "the direction has no dial")
+        settings.contentY = Math.max(0, dial.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(dial, dial.width - 1, dial.height / 2)
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction") === 90 },
+                  jobTimeout, "the dial stored " + ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction"))
+        compare(findChild(particle, "direction").value, 90)
+        mouseDoubleClickSequence(dial, dial.width - 1, dial.height / 2)
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction") === 0 },
+                  jobTimeout, "a double click did not point the dial up")
+        mouseClick(dial, dial.width - 1, dial.height / 2)
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction") === 90 })
+
+        var bar = findChild(particle, "colourBar")
+        verify(bar !== null && bar.visible)
+        var end = findChild(particle, "endAlpha")
+        settings.contentY = Math.max(0, end.mapToItem(settings.contentItem, 0, 0).y - 40)
+        end.value = 0
+        end.editingFinished()
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "endAlpha"), 0)
+        tryVerify(function() { return bar.endColour.a === 0 }, jobTimeout, "the bar does not end transparent")
+        var stops = bar.children[1].gradient.stops
+        compare(stops[1].color.a, 0, "the bar's gradient does not end in the end colour")
+        compare(stops[0].color, bar.startColour)
+        compare(findChild(particle, "endAlphaSlider").value, 0)
+        var header = findChild(particle, "colourHeader")
+        settings.contentY = Math.max(0, header.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(header)
+        verify(!bar.visible, "the colour section did not close")
+        mouseClick(header)
+        verify(bar.visible)
+        settings.contentY = 0
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
     // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
     // added through it, then deleted after the question, and the deletion is undone.
     function test_2c_editThePluginTreeThroughTheEditMenu() {
@@ -1608,6 +1801,17 @@ TestCase {
         var last = layers[layers.length - 1]
         compare(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "duration300"), 750)
         verify(/^sp$/i.test(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "name")))
+    }
+
+    function test_3b_animviews_theJointEditsSheetChoiceAndDialCameBack() {
+        var ids = ProjectData.getAnimationMotionIdList(roadAnimationId)
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount"), 5)
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount"), 5)
+        var directionId = ProjectData.getAnimationDirectionIdList(roadAnimationId, ids[0])[0]
+        compare(ProjectData.getAnimationDirectionDataValue(roadAnimationId, ids[0], directionId, "resourceInfoId"), 2)
+        var layerId = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")[0]
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction"), 90)
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "endAlpha"), 0)
     }
 
     function test_4_saveAsCopiesAndOpensTheCopy() {
