@@ -34,7 +34,8 @@ TestCase {
     function test_1_startsOnTheCreationScreenWithoutRecentProjects() {
         compare(shell.lastRegion, Gui.RegionProjectCreate)
         verify(shell.projectSelect.visible)
-        verify(!shell.mainWindow.visible)
+        // The main window is built behind the start screen once that has drawn, and stays hidden.
+        verify(shell.mainWindow === null || !shell.mainWindow.visible)
     }
 
     function test_2_regionShowsTheMainWindowOnItsTab() {
