@@ -193,6 +193,30 @@
         <translation>物理演算</translation>
     </message>
     <message>
+        <source>Rotation(right)</source>
+        <translation>回転(右)</translation>
+    </message>
+    <message>
+        <source>Rotation(left)</source>
+        <translation>回転(左)</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>ブレーキ</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>爆発</translation>
+    </message>
+    <message>
+        <source>Attractive</source>
+        <translation>引力</translation>
+    </message>
+    <message>
+        <source>Repulsive</source>
+        <translation>斥力</translation>
+    </message>
+    <message>
         <source>Others</source>
         <translation>その他</translation>
     </message>

@@ -103,15 +103,6 @@ void pluginParameters(const QString &definitions, const std::function<QString()>
     }
 }
 
-// The definitions of a plug-in command's or condition's parameters in the open project; empty
-// for a plug-in that is missing or switched off.
-QString projectPluginDefinitions(int pluginId, int index, bool command)
-{
-    ProjectData *project = ProjectData::instance();
-    const PluginData *plugin = project ? project->collection<PluginData>().getData(pluginId) : nullptr;
-    return plugin && plugin->enabled ? pluginEntryParameters(plugin->pluginInfo(), index, command) : QString();
-}
-
 // A plug-in command or condition (owner's typeKey of 1000 or more names plug-in and entry):
 // an exchange meets the plug-in as the id inside the type, then the id parameters. The
 // declarations are read first, while the type still names the plug-in they belong to.
@@ -320,24 +311,37 @@ void objectField(ObjectData &object, const char *key, int dataType, const Visit 
                                [&object, key](const QVariant &value) { return object.assignField(key, value); }));
 }
 
+// A frame is named by its place in the list, counted from 1 over every frame.
 void animationFrames(QList<AnimFrame> &frames, const Visit &visit)
 {
-    for (AnimFrame &frame : frames) {
-        idFieldIf(frame, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
-        idFieldIf(frame, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, visit);
+    for (int n = 0; n < frames.size(); n++) {
+        AnimFrame &frame = frames[n];
+        const Visit at = visit.in(QString("#%1").arg(n + 1), { { "frameId", frame.id() } });
+        idFieldIf(frame, "playSe", "playSeId", ProjectData::DataTypeSe, at);
+        idFieldIf(frame, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, at);
     }
 }
 
+// A switch that works a physics part: its field prefix (none for a part with one switch), the
+// word a used-by row ends with and the key that jumps to it.
+struct PartSwitch {
+    QString prefix;
+    const char *word;
+    const char *jumpKey;
+};
+
 // The switches and keys that work a physics part, each only while its flag says it is used.
 template<class R>
-void switchesAndKeys(R &record, const QStringList &prefixes, const QStringList &keys, const Visit &visit)
+void switchesAndKeys(R &record, const QList<PartSwitch> &switches, const QStringList &keys, const Visit &visit)
 {
     if (visit.everyStored() || record.field("enableBySwitch").toBool()) {
-        for (const QString &prefix : prefixes) {
+        for (const PartSwitch &partSwitch : switches) {
             // A part with one switch names it plainly, "switchObjectId" and "switchId".
+            const QString &prefix = partSwitch.prefix;
             const QString owner = prefix.isEmpty() ? QStringLiteral("switchObjectId") : prefix + "SwitchObjectId";
             const QString id = prefix.isEmpty() ? QStringLiteral("switchId") : prefix + "SwitchId";
-            ownedReference(record, owner, id, ProjectData::DataTypeSwitch, visit);
+            ownedReference(record, owner, id, ProjectData::DataTypeSwitch,
+                           visit.in(placeWord(partSwitch.word), { { partSwitch.jumpKey, true } }));
         }
     }
     if (visit.everyStored() || record.field("useVerificationKey").toBool()) {
@@ -355,13 +359,21 @@ void physicsPart(PhysicsData &physics, const Visit &visit)
                          [&physics](const QVariant &value) { return physics.assignField("imageId", value); }));
     switch (physics.type) {
     case 5:
-        switchesAndKeys(physics.axis, { "rightRotation", "leftRotation", "brake" },
-                        { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" }, visit);
+        switchesAndKeys(physics.axis,
+                        { { "rightRotation", QT_TRANSLATE_NOOP("ReferrerListModel", "Rotation(right)"), "rightRotationSwitch" },
+                          { "leftRotation", QT_TRANSLATE_NOOP("ReferrerListModel", "Rotation(left)"), "leftRotationSwitch" },
+                          { "brake", QT_TRANSLATE_NOOP("ReferrerListModel", "Brake"), "brakeSwitch" } },
+                        { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" }, visit.in(QString(), { { "axis", true } }));
         break;
-    case 6: switchesAndKeys(physics.explosion, { "" }, { "keyId" }, visit); break;
+    case 6:
+        switchesAndKeys(physics.explosion, { { "", QT_TRANSLATE_NOOP("ReferrerListModel", "Explosion"), "explosionSwitch" } },
+                        { "keyId" }, visit.in(QString(), { { "explosion", true } }));
+        break;
     case 7:
-        switchesAndKeys(physics.force, { "attractiveForce", "repulsiveForce" },
-                        { "attractiveForceKeyId", "repulsiveForceKeyId" }, visit);
+        switchesAndKeys(physics.force,
+                        { { "attractiveForce", QT_TRANSLATE_NOOP("ReferrerListModel", "Attractive"), "attractiveForceSwitch" },
+                          { "repulsiveForce", QT_TRANSLATE_NOOP("ReferrerListModel", "Repulsive"), "repulsiveForceSwitch" } },
+                        { "attractiveForceKeyId", "repulsiveForceKeyId" }, visit.in(QString(), { { "force", true } }));
         break;
     default: break;
     }
@@ -473,6 +485,13 @@ QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, boo
         return QString::fromUtf8(QJsonDocument(parameters.toArray()).toJson(QJsonDocument::Compact));
     }
     return QString();
+}
+
+QString projectPluginDefinitions(int pluginId, int index, bool command)
+{
+    ProjectData *project = ProjectData::instance();
+    const PluginData *plugin = project ? project->collection<PluginData>().getData(pluginId) : nullptr;
+    return plugin && plugin->enabled ? pluginEntryParameters(plugin->pluginInfo(), index, command) : QString();
 }
 
 void walkRecord(int dataType, QObject *record, const Visit &visit)
@@ -602,10 +621,13 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
                 switchOrVariableJson(assigns[i], "variableAssignValueType", "assignVariable",
                                      tiles.in(placeWord("Assign"), { { "switchVariableAssign", true }, { "index", i } }));
         }
-        idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, tiles);
-        idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, tiles);
-        idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation, tiles);
-        idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation, tiles);
+        idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, tiles.in(QString(), { { "seId", true } }));
+        idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject,
+                  tiles.in(QString(), { { "appearObjectId", true } }));
+        idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation,
+                  tiles.in(QString(), { { "showEffectId", true } }));
+        idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation,
+                  tiles.in(QString(), { { "showParticleId", true } }));
     }
 }
 
@@ -661,7 +683,7 @@ void walkObject(ObjectData &object, const Visit &outer)
     if (flag("effectSettingFlag")) {
         const Visit settings = visit.in(placeWord("Effect"), { { "subRegion", Gui::SubRegionEffect } });
         for (ObjEffectSetting &effect : object.effectSettingList) {
-            const Visit area = settings.in(QString(), { { "effectSettingId", effect.intField("id") } });
+            const Visit area = settings.in(effect.textField("name"), { { "effectSettingId", effect.intField("id") } });
             const int type = effect.field("animationType").toInt();
             if (visit.everyStored()) {
                 idField(effect, "effectId", ProjectData::DataTypeAnimation, area);
@@ -675,7 +697,7 @@ void walkObject(ObjectData &object, const Visit &outer)
     if (flag("connectSettingFlag")) {
         const Visit settings = visit.in(placeWord("Connect"), { { "subRegion", Gui::SubRegionConnect } });
         for (ObjConnectSetting &connect : object.connectSettingList) {
-            const Visit area = settings.in(QString(), { { "connectSettingId", connect.intField("id") } });
+            const Visit area = settings.in(connect.textField("name"), { { "connectSettingId", connect.intField("id") } });
             idField(connect, "objectId", ProjectData::DataTypeObject, area);
             systemSwitch(connect, area);
         }
@@ -688,7 +710,7 @@ void walkObject(ObjectData &object, const Visit &outer)
     if (flag("viewportLightSettingFlag")) {
         const Visit settings = visit.in(placeWord("ViewportLight"), { { "subRegion", Gui::SubRegionViewportLight } });
         for (ObjViewportLightSetting &light : object.viewportLightSettingList)
-            systemSwitch(light, settings.in(QString(), { { "viewportLightId", light.intField("id") } }));
+            systemSwitch(light, settings.in(light.textField("name"), { { "viewportLightId", light.intField("id") } }));
     }
     if (flag("commonActionSettingFlag")) {
         for (ObjCommonActionSetting &common : object.commonActionSettingList) {
@@ -829,17 +851,20 @@ void walkAnimation(AnimationData &animation, const Visit &visit)
     const bool all = visit.everyStored();
     if (all || animation.type == 0) {
         for (AnimMotion &motion : animation.motionList) {
+            const Visit motionPlace = visit.in(motion.textField("name"), { { "motionId", motion.id() } });
             for (AnimDirection &direction : motion.directionList)
-                animationFrames(direction.frameList, visit);
+                animationFrames(direction.frameList,
+                                motionPlace.in(direction.textField("name"), { { "directionId", direction.id() } }));
         }
     }
     if (all || animation.type == 1)
         animationFrames(animation.frameList, visit);
     if (all || animation.type == 2) {
         for (AnimParticle &particle : animation.particleList) {
-            idFieldIf(particle, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
-            idFieldIf(particle, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, visit);
-            idField(particle, "templateId", kParticleImage, visit);
+            const Visit at = visit.in(particle.textField("name"), { { "particleId", particle.id() } });
+            idFieldIf(particle, "playSe", "playSeId", ProjectData::DataTypeSe, at);
+            idFieldIf(particle, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, at);
+            idField(particle, "templateId", kParticleImage, at);
         }
     }
 }

@@ -143,6 +143,8 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit);
 // The parameter declarations (a JSON array text) of the action command or link condition of
 // that index in a plug-in's info; empty when it has none.
 QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, bool command);
+// The same for a plug-in of the open project; empty for one that is missing or switched off.
+QString projectPluginDefinitions(int pluginId, int index, bool command);
 
 // The values of an enabled plug-in's own id parameters; an exchange meets them whether the
 // plug-in is enabled or not.

@@ -70,6 +70,63 @@ QString recordName(int recordType, int recordId)
     }
 }
 
+// The tiles of one tileset that use an item in one field give one row, which lists their
+// cells and keeps a field's list "index" only where every tile has the item at that place.
+class TileRows
+{
+public:
+    explicit TileRows(const QString &separator)
+        : mSeparator(separator)
+    {
+    }
+
+    // False for a place that is not a tile's.
+    bool add(const QStringList &path, const QVariantMap &target, QList<ReferrerEntry> &entries)
+    {
+        if (!target.value("gimmick").toBool())
+            return false;
+        const QVariant cell = target.value("coordList").toList().value(0);
+        const QVariantList xy = cell.toList();
+        const QString coord = QString("(%1, %2)").arg(xy.value(0).toInt()).arg(xy.value(1).toInt());
+        QVariantMap shape = target;
+        shape.remove("coordList");
+        shape.remove("index");
+        QStringList others = path;
+        const int coordAt = others.indexOf(coord);
+        others.removeAt(coordAt);
+        const QString key = others.join(mSeparator) + JsonWrapper::getJsonString(shape);
+        auto row = mRows.find(key);
+        if (row == mRows.end()) {
+            row = mRows.insert(key, { int(entries.size()), path, coordAt, {}, target, {}, true });
+            entries.append(ReferrerEntry());
+        }
+        row->coords.append(coord);
+        row->cells.append(cell);
+        row->sameIndex = row->sameIndex && row->target.value("index") == target.value("index");
+        QStringList shown = row->path;
+        shown[row->coordAt] = row->coords.join(", ");
+        QVariantMap jump = row->target;
+        jump.insert("coordList", row->cells);
+        if (jump.contains("index") && !row->sameIndex)
+            jump.insert("index", 0);
+        entries[row->entry] = { shown.join(mSeparator), JsonWrapper::getJsonString(jump) };
+        return true;
+    }
+
+private:
+    struct Row {
+        int entry;
+        QStringList path;
+        int coordAt;
+        QStringList coords;
+        QVariantMap target;
+        QVariantList cells;
+        bool sameIndex;
+    };
+    QString mSeparator;
+    QHash<QString, Row> mRows;
+};
+
 } // namespace
 
 ReferrerListModel::ReferrerListModel(QObject *parent)
@@ -89,6 +146,7 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
     if (!ProjectData::instance())
         return entries;
     const QString separator = ProjectData::getReferrerSeparator();
+    TileRows tiles(separator);
     ProjectReferenceWalk::forEachReference(dataType, owner, id,
                                            [&](int recordType, int recordId, int, const IdFieldRef &field) {
         const RecordPlace place = placeOf(recordType);
@@ -107,7 +165,8 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
         const QVariantMap jump = field.jump();
         for (auto it = jump.cbegin(); it != jump.cend(); ++it)
             target.insert(it.key(), it.value());
-        entries.append({ path.join(separator), JsonWrapper::getJsonString(target) });
+        if (!tiles.add(path, target, entries))
+            entries.append({ path.join(separator), JsonWrapper::getJsonString(target) });
     });
     return entries;
 }
