@@ -996,6 +996,51 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The colour the action program canvas shows at a point of its mouse area.
+    function objcanvasPixel(graph, area, x, y) {
+        var color = testFiles.shownColor(area, x, y)
+        verify(color.valid, "the window shows nothing at " + x + ", " + y)
+        return color
+    }
+
+    function objcanvasIsBackground(color) {
+        return Math.abs(color.r - 0x40 / 255) < 0.02 && Math.abs(color.g - 0x40 / 255) < 0.02
+                && Math.abs(color.b - 0x40 / 255) < 0.02
+    }
+
+    // The canvas draws the boxes itself: a box's fill and its handles show where the box is,
+    // a drag with the mouse moves them and an undo brings them back.
+    function test_2fb_objcanvas_theCanvasDrawsTheBoxWhereTheDragLeavesIt() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var box = graph.actions[0]
+        graph.actionId = box.id
+        graph.scrollToFocus()
+        waitForRendering(graph)
+        // A point inside the box's left end (left of its icon), for a box whose left edge is at x;
+        // the canvas's origin follows the boxes, so it is read anew each time.
+        var inside = function(x) {
+            return objcanvasPixel(graph, area, x - graph.originX + 4, box.y - graph.originY + box.height / 2 + 3)
+        }
+        tryVerify(function() { return !objcanvasIsBackground(inside(box.x)) }, jobTimeout, "the box is not drawn")
+        var handle = objcanvasPixel(graph, area, box.x - graph.originX, box.y - graph.originY)
+        verify(handle.r > 0.95 && handle.g > 0.95 && handle.b > 0.95, "the chosen box shows no handle: " + handle)
+
+        var left = box.x - graph.originX, top = box.y - graph.originY
+        mousePress(area, left + 10, top + 10)
+        mouseMove(area, left + 34, top + 10)
+        mouseMove(area, left + 58, top + 10)
+        mouseRelease(area, left + 58, top + 10)
+        tryVerify(function() { return graph.actions[0].x === box.x + 48 }, jobTimeout, "the dragged box did not move")
+        tryVerify(function() { return !objcanvasIsBackground(inside(box.x + 48)) }, jobTimeout,
+                  "the box is not drawn where it went")
+        verify(objcanvasIsBackground(inside(box.x)), "the box is still drawn where it was")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions[0].x === box.x }, jobTimeout, "undo did not bring the box back")
+        tryVerify(function() { return !objcanvasIsBackground(inside(box.x)) }, jobTimeout, "the undone box is not drawn")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The material tab's road: a sound from a file shows its format and plays, a variable and a
     // text get their values, and everything is saved.
     property int materialSoundId: -1
