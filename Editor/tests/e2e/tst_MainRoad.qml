@@ -1949,6 +1949,49 @@ TestCase {
         return cancelled
     }
 
+    // A command row of the walker's first action dragged with the mouse below the next row goes
+    // there in one undo step, and the undo puts it back.
+    function test_8c_objcanvas_aCommandRowIsDraggedBelowTheNext() {
+        var walker = 2
+        var shellHeight = shell.height
+        shell.height = 1000
+        tryCompare(shell, "height", 1000)
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
+        graph.actionId = graph.actions[0].id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        waitForJobEnd()
+        var model = lists.commandModel
+        verify(model.rowCount() >= 2, "the walker's first action has fewer than two commands")
+        var idAt = function(row) { return model.data(model.index(row, 0), ObjectActionCommandListModel.RoleId) }
+        var first = idAt(0), second = idAt(1)
+        var list = findChild(lists, "objectActionCommandList")
+        waitForRendering(list)
+        // The first row, held and pulled down until its middle lies on the second row (the row
+        // follows the mouse once it has gone the drag threshold).
+        var row = listRow(list, 0)
+        mousePress(row, 60, 16)
+        for (var y = 20; y <= 64; y += 4)
+            mouseMove(row, 60, y, 5, Qt.LeftButton)
+        mouseRelease(row, 60, 64)
+        tryVerify(function() { return idAt(1) === first }, jobTimeout, "the dragged row did not go below the next")
+        compare(idAt(0), second)
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")
+        UndoRedo.undo()
+        tryVerify(function() { model.refresh(); return idAt(0) === first }, jobTimeout, "the undo did not put the row back")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        shell.height = shellHeight
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // On the sample game: an object is exported from its list's menu behind the progress
     // dialog; a first try cancelled there writes nothing.
     function test_8c_exchange_anObjectIsExportedBehindTheProgressDialog() {
