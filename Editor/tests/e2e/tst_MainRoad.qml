@@ -1038,6 +1038,24 @@ TestCase {
         UndoRedo.undo()
         tryVerify(function() { return graph.actions[0].x === box.x }, jobTimeout, "undo did not bring the box back")
         tryVerify(function() { return !objcanvasIsBackground(inside(box.x)) }, jobTimeout, "the undone box is not drawn")
+
+        // With Shift, the end of a link between two boxes above each other, dragged sideways,
+        // makes the link straight at the mouse; one undo bends it back.
+        var link = graph.links.filter(function(l) { return l.from !== l.to })[0]
+        verify(link !== undefined, "the program has no link")
+        graph.linkId = link.id
+        var count = link.points.length
+        var endX = link.points[count - 2], endY = link.points[count - 1]
+        var straightX = link.points[0] + 6
+        mousePress(area, endX - graph.originX, endY - graph.originY, Qt.LeftButton, Qt.ShiftModifier)
+        mouseMove(area, straightX - graph.originX, endY - graph.originY, -1, Qt.LeftButton, Qt.ShiftModifier)
+        mouseRelease(area, straightX - graph.originX, endY - graph.originY, Qt.LeftButton, Qt.ShiftModifier)
+        var shown = function() { return graph.links.filter(function(l) { return l.id === link.id })[0] }
+        tryVerify(function() { var p = shown().points; return p[0] === straightX && p[p.length - 2] === straightX },
+                  jobTimeout, "the link did not go straight: " + JSON.stringify(shown().points))
+        UndoRedo.undo()
+        tryVerify(function() { var p = shown().points; return p[p.length - 2] === endX && p[p.length - 1] === endY },
+                  jobTimeout, "undo did not bend the link back")
         shell.setRegion(Gui.RegionScene)
     }
 
