@@ -82,6 +82,14 @@ const GeometryCase kCases[] = {
           EXPECT_TRUE(geometry::layoutBox(QRectF(0, 0, 27, 40), QSize(64, 64), QSize(120, 30), false).title.isNull());
           EXPECT_TRUE(geometry::layoutBox(kBox, QSize(64, 64), QSize(120, 30), true).title.isNull());
       } },
+    { "a group's title fits 172 x 16 after its square; a low group lowers the limit",
+      [] {
+          EXPECT_EQ(geometry::groupTitle(QRectF(0, 0, 200, 100), QSize(344, 32)), QRect(24, 4, 172, 16));
+          EXPECT_EQ(geometry::groupTitle(QRectF(0, 0, 200, 100), QSize(32, 32)), QRect(24, 4, 16, 16));
+          EXPECT_EQ(geometry::groupTitle(QRectF(0, 0, 200, 12), QSize(400, 32)).height(), 4);
+          EXPECT_EQ(geometry::groupTitle(QRectF(0, 0, 200, 16), QSize(100, 100)).height(), 16) << "16 high, not 8";
+          EXPECT_TRUE(geometry::groupTitle(QRectF(0, 0, 200, 100), QSize()).isNull());
+      } },
     { "a straight link carries its arrow in its middle, pointing along it",
       [] {
           const QVector<QPointF> curve = geometry::linkCurve(QPointF(0, 0), QPointF(1, 0), QPointF(100, 0), QPointF(-1, 0));

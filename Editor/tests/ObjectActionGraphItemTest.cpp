@@ -1,6 +1,13 @@
 #include "ActionGraphFixture.h"
+#include "FakeNodeFactory.h"
 #include "ProjectData/ActionGraphEdit.h"
+#include "ProjectData/ActionGraphUpkeep.h"
+#include "quick/ActionGraphNodes.h"
 #include "quick/ObjectActionGraphItem.h"
+
+#include <QSGTransformNode>
+
+#include <numeric>
 
 namespace {
 
@@ -219,4 +226,185 @@ TEST_F(ObjectActionGraphGestureTest, ALitBoxHoldsItsLightAndFadesOnceAnotherIsLi
     item.lightupAction(2);
     EXPECT_DOUBLE_EQ(item.outlineWidth(G, 7), 4.0) << "an action in a collapsed group lights the group";
     EXPECT_EQ(item.outlineWidth(A, 2), 0.0);
+}
+
+namespace {
+
+// The pictures of one key in a picture, in drawing order.
+QList<ActionGraphPicture::Image> imagesOf(const ActionGraphPicture &picture, const QString &prefix)
+{
+    QList<ActionGraphPicture::Image> found;
+    for (const ActionGraphPicture::Image &image : picture.images()) {
+        if (image.key.startsWith(prefix))
+            found.append(image);
+    }
+    return found;
+}
+
+bool hasRect(const ActionGraphPicture &picture, const QRectF &rect, const QColor &color)
+{
+    return std::any_of(picture.rects().cbegin(), picture.rects().cend(), [&](const ActionGraphPicture::Rect &r) {
+        return r.rect == rect && r.color == color;
+    });
+}
+
+} // namespace
+
+TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrowsAndTheFocus)
+{
+    EXPECT_FALSE(item.picture().isEmpty());
+    const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+    const ActionGraphPicture picture = item.picture();
+    const QColor grey(166, 166, 166, 255);
+    EXPECT_TRUE(hasRect(picture, QRectF(240, 0, 96, 48), grey)) << "a linked box at its own colour";
+    EXPECT_TRUE(hasRect(picture, QRectF(0, 96, 96, 48), QColor(166, 166, 166, 127))) << "an unlinked one faint";
+    const QList<ActionGraphPicture::Image> titles = imagesOf(picture, "title:action 6");
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_TRUE(QRectF(480, 0, 96, 48).contains(titles.first().rect)) << "the title lies inside its box";
+    EXPECT_GE(titles.first().rect.left(), 480 + 8.0) << "after the room of the icon";
+    EXPECT_EQ(imagesOf(picture, "title:group").size(), 2) << "both groups show their names";
+    EXPECT_EQ(imagesOf(picture, "arrow:down").size(), 2) << "and their expanded marks";
+
+    const ObjActionLink *link = object->getActionLink(linkId);
+    const QList<ActionGraphPicture::Image> arrows = imagesOf(picture, "arrow:#");
+    ASSERT_EQ(arrows.size(), 1);
+    const QPointF from = link->coordList.first(), to = link->coordList.last();
+    EXPECT_NEAR(arrows.first().pivot.x(), (from.x() + to.x()) / 2, 1) << "the arrow in the middle of the link";
+    EXPECT_NEAR(arrows.first().angle, -90, 1) << "pointing along it, towards +x";
+    const auto drawnLength = [](const ActionGraphPicture &shown) {
+        const QList<ActionGraphPicture::Stroke> strokes = shown.strokes();
+        return std::accumulate(strokes.cbegin(), strokes.cend(), 0.0,
+                               [](double sum, const ActionGraphPicture::Stroke &s) { return sum + s.line.length(); });
+    };
+    const double length = QLineF(from, to).length();
+    EXPECT_NEAR(drawnLength(picture), length, 1) << "a link with a condition is drawn whole";
+    ObjActionLink *blank = object->getActionLink(linkId);
+    blank->setField("changeConditionType", 1);
+    blank->setField("noInput", true);
+    blank->setField("useInput", true);
+    blank->inputConditionList.clear();
+    blank->linkConditionList.clear();
+    EXPECT_LT(drawnLength(item.picture()), length * 0.7) << "a link that asks for nothing is dashed";
+
+    const int handlesBefore = static_cast<int>(picture.rects().size());
+    item.setFocusGraphItem(A, 6, -1);
+    const ActionGraphPicture focused = item.picture();
+    EXPECT_EQ(focused.rects().size(), handlesBefore + 8 * 5) << "eight handles of a white square and four edges";
+    EXPECT_TRUE(hasRect(focused, QRectF(476, -4, 8, 8), QColor(255, 255, 255, 255)));
+    item.setFocusGraphItem(Gui::TypeActionLink, linkId, -1);
+    EXPECT_EQ(imagesOf(item.picture(), "arrow:#ffffffff").size(), 1) << "a chosen link marks its arrow";
+    item.startLinking(A, 6, -1, 700, 300);
+    const QList<ActionGraphPicture::Stroke> band = item.picture().strokes();
+    EXPECT_EQ(band.last().line, QLineF(528, 24, 700, 300)) << "the link being drawn runs from the box to the mouse";
+}
+
+TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsItsCount)
+{
+    object->getActionGroup(8)->setField("collapsed", true);
+    QJsonObject bunch = link(9, end(G, 8), end(A, 6), Gui::LinkTypeCloseBunch, QJsonArray { 1, 2, 3 });
+    object->actionLinkList.append(*ObjActionLink::fromJson(JsonWrapper(bunch)));
+    ActionGraphUpkeep(*object).updateActionLinkEndPoints(9);
+    const ActionGraphPicture picture = item.picture();
+    EXPECT_TRUE(imagesOf(picture, "title:action 4").isEmpty()) << "boxes inside a collapsed group are not drawn";
+    EXPECT_EQ(imagesOf(picture, "arrow:right").size(), 1) << "the collapsed group's mark points right";
+    const QList<ActionGraphPicture::Image> counts = imagesOf(picture, "count:");
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts.first().key, "count:3");
+    const QPointF offset = counts.first().rect.center() - imagesOf(picture, "arrow:#").first().pivot;
+    EXPECT_LE(offset.manhattanLength(), 1) << "the count sits on the arrow";
+}
+
+TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyAreOn)
+{
+    QJsonObject common { { "id", 1 }, { "objAction", action(20, 700, 0, 96, 48) },
+                         { "objActionLink", link(21, end(A, 4), end(A, 20), 0) },
+                         { "objActionLink2", link(22, end(A, 20), end(A, 4), 0) } };
+    object->commonActionSettingList.append(*ObjCommonActionSetting::fromJson(JsonWrapper(common)));
+    const QList<QPair<const char *, double>> place { { "x", 680.0 }, { "y", -32.0 }, { "width", 140.0 }, { "height", 100.0 } };
+    for (const auto &value : place)
+        object->commonActionGroup.setField(value.first, value.second);
+    EXPECT_TRUE(imagesOf(item.picture(), "title:action 20").isEmpty()) << "off: not shown";
+    EXPECT_EQ(item.getGraphItemAt(710, 10).at(0).toInt(), -1);
+    object->setValue("commonActionSettingFlag", true);
+    EXPECT_EQ(imagesOf(item.picture(), "title:action 20").size(), 1);
+    EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
+    EXPECT_EQ(item.getGraphItemAt(682, 60), QVariantList({ G, ObjectData::kCommonActionGroupId, -1 }));
+    item.setFocusGraphItem(A, 20, -1);
+    item.beginGesture(710, 10, 0);
+    item.onPositionChanged(735, 10, 0);
+    item.endGesture(735, 10, 0);
+    EXPECT_EQ(object->getAction(20)->doubleField("x"), 720.0) << "a common action's box moves on the grid";
+    undoRedo.undo();
+    EXPECT_EQ(object->getAction(20)->doubleField("x"), 700.0);
+}
+
+TEST_F(ObjectActionGraphGestureTest, ShiftMakesALinkBetweenFacingBoxesStraightAtTheMouse)
+{
+    // Boxes 4 (240, 0) and 6 (480, 0), both 48 high: they face each other across x 335..480.
+    const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+    undoRedo.clear();
+    item.setFocusGraphItem(Gui::TypeActionLink, linkId, -1);
+    const QPoint last = object->getActionLink(linkId)->coordList.last();
+    item.beginGesture(last.x(), last.y(), 0);
+    item.onPositionChanged(last.x(), 30, Qt::ShiftModifier);
+    item.endGesture(last.x(), 30, Qt::ShiftModifier);
+    const ObjActionLink *link = object->getActionLink(linkId);
+    EXPECT_EQ(link->coordList.first(), QPoint(335, 30));
+    EXPECT_EQ(link->coordList.last(), QPoint(480, 30));
+    EXPECT_EQ(steps(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(object->getActionLink(linkId)->coordList.last(), last);
+
+    item.beginGesture(last.x(), last.y(), 0);
+    item.onPositionChanged(last.x() + 4, 90, Qt::ShiftModifier);
+    item.endGesture(last.x() + 4, 90, Qt::ShiftModifier);
+    link = object->getActionLink(linkId);
+    EXPECT_NE(link->coordList.first().y(), link->coordList.last().y()) << "outside the facing range the end just follows";
+}
+
+TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexturesWhileShown)
+{
+    FakeNodeFactory factory;
+    ActionGraphNodes nodes;
+    QSGNode root;
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ActionGraphPicture picture;
+    picture.addRect(QRectF(0, 0, 10, 10), Qt::blue);
+    picture.addStroke(QLineF(0, 0, 0, 10), 2, Qt::black);
+    picture.addImage("a", image, QRectF(10, 10, 8, 8));
+    picture.addImage("a", image, QRectF(20, 20, 8, 8), 90, QPointF(24, 24));
+    nodes.build(&root, picture, factory);
+    ASSERT_EQ(root.childCount(), 4);
+    const QList<FakeRectangleNode *> rects = nodesOf<FakeRectangleNode>(&root);
+    ASSERT_EQ(rects.size(), 2);
+    EXPECT_EQ(rects.at(1)->rect(), QRectF(0, -1, 10, 2)) << "a stroke is a rectangle along its own axis";
+    const QList<QSGTransformNode *> turns = nodesOf<QSGTransformNode>(&root);
+    ASSERT_EQ(turns.size(), 2);
+    EXPECT_EQ(turns.at(0)->matrix().map(QPointF(10, 0)).toPoint(), QPoint(0, 10)) << "turned onto the line";
+    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(&root);
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_EQ(images.at(1)->rect(), QRectF(-4, -4, 8, 8)) << "a turned image lies about its pivot";
+    EXPECT_EQ(factory.textures, 1) << "one key, one texture";
+    nodes.build(&root, picture, factory);
+    EXPECT_EQ(factory.textures, 1) << "kept from frame to frame";
+    EXPECT_EQ(root.childCount(), 4) << "the old nodes went";
+    nodes.build(&root, ActionGraphPicture(), factory);
+    EXPECT_EQ(nodes.textureCount(), 0) << "a texture no longer shown is gone";
+}
+
+TEST(ActionGraphPictureTest, DashesFollowTheWholeLengthOfAPolyline)
+{
+    ActionGraphPicture picture;
+    picture.addPolyline({ QPointF(0, 0), QPointF(10, 0), QPointF(40, 0) }, 2, Qt::black, 16, 9);
+    QList<QLineF> lines;
+    for (const ActionGraphPicture::Stroke &stroke : picture.strokes())
+        lines.append(stroke.line);
+    EXPECT_EQ(lines, QList<QLineF>({ QLineF(0, 0, 9, 0), QLineF(16, 0, 25, 0), QLineF(32, 0, 40, 0) }));
+    ActionGraphPicture solid;
+    solid.addPolyline({ QPointF(0, 0), QPointF(10, 0), QPointF(10, 0), QPointF(10, 5) }, 2, Qt::black);
+    EXPECT_EQ(solid.strokes().size(), 2) << "pieces of no length are left out";
+    ActionGraphPicture frame;
+    frame.addOutline(QRectF(0, 0, 10, 6), 4, Qt::black);
+    EXPECT_EQ(frame.rect(0).rect, QRectF(0, 0, 10, 3)) << "a frame is never wider than half the box";
 }

@@ -274,6 +274,20 @@ BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &title
     return layout;
 }
 
+QRect groupTitle(const QRectF &group, const QSize &titleSize)
+{
+    const int tw = titleSize.width(), th = titleSize.height();
+    int lw = static_cast<int>(std::max(group.width() - 12 - 16, 0.0));
+    int lh = group.height() < 16 ? static_cast<int>(std::max(group.height() - 8, 0.0)) : 16;
+    if (tw <= 0 || th <= 0)
+        return QRect();
+    if (th * lw > tw * lh)
+        lw = tw * lh / th;
+    else
+        lh = th * lw / tw;
+    return QRect(static_cast<int>(group.x()) + 24, static_cast<int>(group.y()) + 4, lw, lh);
+}
+
 double fadeWidth(int frames)
 {
     const int counter = std::clamp(frames, 0, kFadeFrames);

@@ -65,6 +65,9 @@ struct BoxLayout {
 };
 BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &titleSize, bool iconHidden);
 
+// A group's title sits after its collapse square, at most 16 high, fitted to the title's shape.
+QRect groupTitle(const QRectF &group, const QSize &titleSize);
+
 // The outline width of a lit box, group or link after `frames` frames of fading: 4 when just
 // lit, falling to 1 when the fade ends.
 double fadeWidth(int frames);

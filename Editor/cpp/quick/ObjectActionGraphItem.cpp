@@ -21,13 +21,6 @@ const char *const kGestureStep = "objectActionGraphItem.onPressed(2)";
 const char *const kPickStep = "objectActionGraphItem.onPressed";
 const int kCollapseSquare = 16;
 
-template<class Record>
-QString colorName(const Record &record)
-{
-    return QColor(record.intField("r"), record.intField("g"), record.intField("b"), record.intField("a"))
-            .name(QColor::HexArgb);
-}
-
 QVariantMap boxOf(const QString &name, const QRectF &rect)
 {
     return { { "name", name }, { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() },
@@ -39,14 +32,20 @@ QVariantMap rectOf(const QRect &rect)
     return { { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() }, { "height", rect.height() } };
 }
 
-QRectF groupRect(const ObjActionGroup &group)
+bool ctrlOrAlt(int modifiers)
+{
+    return modifiers & (Qt::ControlModifier | Qt::AltModifier);
+}
+
+} // namespace
+
+QRectF ObjectActionGraphItem::groupRect(const ObjActionGroup &group)
 {
     return QRectF(group.doubleField("x"), group.doubleField("y"), group.doubleField("width"),
                   group.doubleField("height"));
 }
 
-// The link as it is drawn: a curve between its first and last point leaving both boxes.
-QVector<QPointF> curveOf(ObjectData &object, const ObjActionLink &link)
+QVector<QPointF> ObjectActionGraphItem::linkCurve(ObjectData &object, const ObjActionLink &link)
 {
     if (link.coordList.size() < 2)
         return {};
@@ -56,28 +55,29 @@ QVector<QPointF> curveOf(ObjectData &object, const ObjActionLink &link)
                                toNormal.toPointF());
 }
 
-bool ctrlOrAlt(int modifiers)
-{
-    return modifiers & (Qt::ControlModifier | Qt::AltModifier);
-}
-
-} // namespace
-
 ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
     : QuickItem(parent)
 {
+    setFlag(ItemHasContents);
     ActionGraphChanges::addObserver(this);
     mFadeTimer = new QTimer(this);
     mFadeTimer->setInterval(10);
     connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::advanceFades);
-    if (ProjectData *project = ProjectData::instance())
+    if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::projectLoadedChanged, this, &ObjectActionGraphItem::scheduleRefresh);
+        // A motion's picture arrived or changed: the icons are taken again.
+        connect(project, &ProjectData::motionIconChanged, this, [this] {
+            mIconImages.clear();
+            redraw();
+        });
+    }
 }
 
 ObjectActionGraphItem::~ObjectActionGraphItem()
 {
     ActionGraphChanges::removeObserver(this);
     cancelGesture();
+    releaseResources();
 }
 
 void ObjectActionGraphItem::setObjectId(int objectId)
@@ -93,6 +93,7 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     mGroupFade.clear();
     mLinkFade.clear();
     mLitBoxId = mLitGroupId = -1;
+    mIconImages.clear();
     watch();
     emit objectIdChanged();
     scheduleRefresh();
@@ -116,6 +117,7 @@ void ObjectActionGraphItem::lightupAction(int actionId)
     }
     mFadeTimer->start();
     emit lightChanged();
+    redraw();
 }
 
 void ObjectActionGraphItem::lightupLink(int linkId)
@@ -128,6 +130,7 @@ void ObjectActionGraphItem::lightupLink(int linkId)
     mLinkFade.insert(shown >= 0 ? shown : linkId, 0);
     mFadeTimer->start();
     emit lightChanged();
+    redraw();
 }
 
 double ObjectActionGraphItem::outlineWidth(int type, int id) const
@@ -154,6 +157,7 @@ void ObjectActionGraphItem::advanceFades()
         mFadeTimer->stop();
     mLightRevision++;
     emit lightChanged();
+    redraw();
 }
 
 void ObjectActionGraphItem::setGridSnapped(bool snapped)
@@ -175,6 +179,29 @@ void ObjectActionGraphItem::watch()
     // Every edit of the object, undo and redo included, comes through here.
     if (mWatched)
         connect(mWatched.data(), &ObjectData::changed, this, &ObjectActionGraphItem::scheduleRefresh);
+}
+
+QList<const ObjAction *> ObjectActionGraphItem::shownActions(const ObjectData &data) const
+{
+    QList<const ObjAction *> shown;
+    for (const ObjAction &action : data.actionList)
+        shown.append(&action);
+    if (data.field("commonActionSettingFlag").toBool()) {
+        for (const ObjCommonActionSetting &setting : data.commonActionSettingList)
+            shown.append(&setting.objAction);
+    }
+    return shown;
+}
+
+QList<const ObjActionGroup *> ObjectActionGraphItem::shownGroups(const ObjectData &data) const
+{
+    QList<const ObjActionGroup *> shown;
+    // The common actions' group lies under the others.
+    if (data.field("commonActionSettingFlag").toBool())
+        shown.append(&data.commonActionGroup);
+    for (const ObjActionGroup &group : data.actionGroupList)
+        shown.append(&group);
+    return shown;
 }
 
 ObjectData *ObjectActionGraphItem::object() const
@@ -218,6 +245,7 @@ void ObjectActionGraphItem::refresh()
         mPressedHandle = -1;
     }
     emit graphChanged();
+    redraw();
 }
 
 bool ObjectActionGraphItem::exists(const Element &element) const
@@ -247,14 +275,15 @@ QVariantList ObjectActionGraphItem::actions() const
         return result;
     ActionGraphUpkeep upkeep(*data);
     const int initial = data->field("initialActionId").toInt();
-    for (const ObjAction &action : qAsConst(data->actionList)) {
+    for (const ObjAction *shown : shownActions(*data)) {
+        const ObjAction &action = *shown;
         if (upkeep.isInCollapsedGroup(action.id()))
             continue;
         const QString name = action.textField("name");
         const QRectF rect = action.getCoord(-1);
         QVariantMap box = boxOf(name, rect);
         box.insert("id", action.id());
-        box.insert("color", colorName(action));
+        box.insert("color", colorOf(action).name(QColor::HexArgb));
         box.insert("initial", action.id() == initial);
         box.insert("groupId", upkeep.getGroupIdByActionId(action.id()));
         // The title takes the room beside the motion's icon.
@@ -276,10 +305,11 @@ QVariantList ObjectActionGraphItem::groups() const
     ObjectData *data = object();
     if (!data)
         return result;
-    for (const ObjActionGroup &group : qAsConst(data->actionGroupList)) {
+    for (const ObjActionGroup *shown : shownGroups(*data)) {
+        const ObjActionGroup &group = *shown;
         QVariantMap box = boxOf(group.textField("name"), groupRect(group));
         box.insert("id", group.id());
-        box.insert("color", colorName(group));
+        box.insert("color", colorOf(group).name(QColor::HexArgb));
         box.insert("collapsed", group.boolField("collapsed"));
         result.append(box);
     }
@@ -298,13 +328,13 @@ QVariantList ObjectActionGraphItem::links() const
         QVariantList points;
         for (const QPoint &point : link.coordList)
             points << point.x() << point.y();
-        const QVector<QPointF> curve = curveOf(*data, link);
+        const QVector<QPointF> curve = linkCurve(*data, link);
         QVariantList curvePoints;
         for (const QPointF &point : curve)
             curvePoints << point.x() << point.y();
         const geometry::Arrow arrow = geometry::arrowOf(curve);
         result.append(QVariantMap { { "id", link.id() }, { "linkType", link.intField("linkType") },
-                                    { "color", colorName(link) }, { "points", points }, { "curve", curvePoints },
+                                    { "color", colorOf(link).name(QColor::HexArgb) }, { "points", points }, { "curve", curvePoints },
                                     { "arrow", QVariantList { arrow.position.x(), arrow.position.y(), arrow.angle } },
                                     { "count", link.actionLinkIdList.size() }, { "dashed", !link.isConfigured() },
                                     { "from", link.ends[0].id }, { "to", link.ends[1].id } });
@@ -356,6 +386,7 @@ void ObjectActionGraphItem::setFocus(const Element &element, bool notify)
     if (mFocus == element)
         return;
     mFocus = element;
+    redraw();
     if (notify)
         emit focusGraphItemChanged();
 }
@@ -416,24 +447,24 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::elementAt(double x, double
     for (const ObjActionLink &link : qAsConst(data->actionLinkList)) {
         if (!link.boolField("visible"))
             continue;
-        const QVector<QPointF> curve = curveOf(*data, link);
+        const QVector<QPointF> curve = linkCurve(*data, link);
         if (curve.isEmpty())
             continue;
         if (geometry::isNearCurve(curve, point) || geometry::hitsArrow(geometry::arrowOf(curve), point))
             return { Gui::TypeActionLink, link.id(), -1 };
     }
     ActionGraphUpkeep upkeep(*data);
-    for (const ObjAction &action : qAsConst(data->actionList)) {
-        if (upkeep.isInCollapsedGroup(action.id()))
+    for (const ObjAction *action : shownActions(*data)) {
+        if (upkeep.isInCollapsedGroup(action->id()))
             continue;
-        for (int i = -1; i < action.shortcutList.size(); i++) {
-            if (geometry::hitsBox(action.getCoord(i), x, y))
-                return { Gui::TypeAction, action.id(), i };
+        for (int i = -1; i < action->shortcutList.size(); i++) {
+            if (geometry::hitsBox(action->getCoord(i), x, y))
+                return { Gui::TypeAction, action->id(), i };
         }
     }
-    for (const ObjActionGroup &group : qAsConst(data->actionGroupList)) {
-        if (geometry::hitsBox(groupRect(group), x, y))
-            return { Gui::TypeActionGroup, group.id(), -1 };
+    for (const ObjActionGroup *group : shownGroups(*data)) {
+        if (geometry::hitsBox(groupRect(*group), x, y))
+            return { Gui::TypeActionGroup, group->id(), -1 };
     }
     return {};
 }
@@ -444,12 +475,12 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::boxAt(double x, double y) 
     if (!data)
         return {};
     ActionGraphUpkeep upkeep(*data);
-    for (const ObjAction &action : qAsConst(data->actionList)) {
-        if (upkeep.isInCollapsedGroup(action.id()))
+    for (const ObjAction *action : shownActions(*data)) {
+        if (upkeep.isInCollapsedGroup(action->id()))
             continue;
-        for (int i = -1; i < action.shortcutList.size(); i++) {
-            if (action.getCoord(i).contains(QPointF(x, y)))
-                return { Gui::TypeAction, action.id(), i };
+        for (int i = -1; i < action->shortcutList.size(); i++) {
+            if (action->getCoord(i).contains(QPointF(x, y)))
+                return { Gui::TypeAction, action->id(), i };
         }
     }
     return {};
@@ -498,6 +529,7 @@ void ObjectActionGraphItem::setMode(Mode mode)
         return;
     const Mode old = mMode;
     mMode = mode;
+    redraw();
     for (Mode changed : { old, mode }) {
         if (changed == Linking)
             emit linkingChanged();
@@ -564,12 +596,12 @@ bool ObjectActionGraphItem::pressIdle(double x, double y)
 bool ObjectActionGraphItem::toggleCollapseAt(double x, double y)
 {
     ObjectData *data = object();
-    for (const ObjActionGroup &group : qAsConst(data->actionGroupList)) {
-        const QRectF square(group.doubleField("x") + 4, group.doubleField("y") + 4, kCollapseSquare, kCollapseSquare);
+    for (const ObjActionGroup *group : shownGroups(*data)) {
+        const QRectF square(group->doubleField("x") + 4, group->doubleField("y") + 4, kCollapseSquare, kCollapseSquare);
         if (!square.contains(x, y))
             continue;
-        const int groupId = group.id();
-        ProjectData::instance()->setObjectActionGroupCollapsed(mObjectId, groupId, !group.boolField("collapsed"));
+        const int groupId = group->id();
+        ProjectData::instance()->setObjectActionGroupCollapsed(mObjectId, groupId, !group->boolField("collapsed"));
         if (mFocus.type == Gui::TypeAction && ActionGraphUpkeep(*data).getGroupIdByActionId(mFocus.id) == groupId) {
             mFocus = {};
             mPressedHandle = -1;
@@ -699,12 +731,13 @@ bool ObjectActionGraphItem::onPositionChanged(double x, double y, int modifiers)
     if (mMode == Linking || mMode == PasteLinking) {
         mLinkMouse = QPointF(x, y);
         emit linkMouseChanged();
+        redraw();
         return false;
     }
     if (mMode != Dragging || !mFocus.isSet() || mPressedHandle < 0 || !object())
         return false;
     if (mFocus.type == Gui::TypeActionLink)
-        return dragLinkEnd(x, y);
+        return dragLinkEnd(x, y, modifiers);
     return dragBox(x, y, modifiers);
 }
 
@@ -773,7 +806,7 @@ void ObjectActionGraphItem::applyBoxRect(const Element &box, const QRectF &from,
     }
 }
 
-bool ObjectActionGraphItem::dragLinkEnd(double x, double y)
+bool ObjectActionGraphItem::dragLinkEnd(double x, double y, int modifiers)
 {
     ObjectData *data = object();
     ObjActionLink *link = data->getActionLink(mFocus.id);
@@ -794,8 +827,12 @@ bool ObjectActionGraphItem::dragLinkEnd(double x, double y)
             return true;
         }
     }
-    // Otherwise the end slides along its box's outline towards the mouse.
     link = data->getActionLink(mFocus.id);
+    if ((modifiers & Qt::ShiftModifier) && straightenLink(*link, x, y)) {
+        mPress = QPointF(x, y);
+        return true;
+    }
+    // Otherwise the end slides along its box's outline towards the mouse.
     const int count = link->coordList.size();
     const QPoint neighbour = link->coordList.at(second ? std::max(0, count - 2) : std::min(1, count - 1));
     const int factor = edit.calcEndPointFactor(link->id(), second, QVector3D(neighbour.x(), neighbour.y(), 0),
@@ -807,6 +844,34 @@ bool ObjectActionGraphItem::dragLinkEnd(double x, double y)
     const QVector3D cross = data->getCrossPoint(link->id(), second, factor);
     link->setCoord(mObjectId, second ? count - 1 : 0, QPoint(static_cast<int>(cross.x()), static_cast<int>(cross.y())));
     mPress = QPointF(x, y);
+    return true;
+}
+
+bool ObjectActionGraphItem::straightenLink(ObjActionLink &link, double x, double y)
+{
+    ObjectData *data = object();
+    ActionLinkGeometry::Facing facing;
+    if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction
+        || !data->getMutualFacingInfo(link, &facing))
+        return false;
+    const int at = static_cast<int>(facing.horizontal ? y : x);
+    const int low = facing.horizontal ? facing.lo1 : facing.lo2;
+    const int high = facing.horizontal ? facing.hi1 : facing.hi2;
+    if (at < low || at > high)
+        return false;
+    const QPoint first = facing.horizontal ? QPoint(facing.a1, at) : QPoint(at, facing.b1);
+    const QPoint last = facing.horizontal ? QPoint(facing.a2, at) : QPoint(at, facing.b2);
+    const auto point3 = [](const QPoint &p) { return QVector3D(p.x(), p.y(), 0); };
+    ActionGraphEdit edit(*data);
+    const int firstFactor = edit.calcEndPointFactor(link.id(), false, point3(last), point3(first));
+    const int lastFactor = edit.calcEndPointFactor(link.id(), true, point3(first), point3(last));
+    if (firstFactor < 0 || lastFactor < 0)
+        return false;
+    link.setEndPointFactor(mObjectId, firstFactor, lastFactor);
+    ObjActionLink *current = data->getActionLink(link.id());
+    current->setCoord(mObjectId, 0, first);
+    current = data->getActionLink(link.id());
+    current->setCoord(mObjectId, current->coordList.size() - 1, last);
     return true;
 }
 

@@ -2,14 +2,20 @@
 #define OBJECTACTIONGRAPHITEM_H
 
 #include "ActionGraphChanges.h"
+#include "ActionGraphNodes.h"
+#include "ActionGraphPicture.h"
 #include "QuickItem.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMutex>
 #include <QPointF>
 #include <QPointer>
 #include <QVariantList>
 
+class ObjAction;
+class ObjActionGroup;
+class ObjActionLink;
 class ObjectData;
 class QTimer;
 
@@ -118,6 +124,11 @@ public:
 
     void graphItemChanged(const ActionGraphChanges::Item &item) override;
 
+    // What the canvas shows now, in graph units: groups, boxes with their icons and titles,
+    // links with arrows and bunch counts, the focus handles and the link being drawn. Made on
+    // the interface thread (icon captures are asked for here); the render thread only copies it.
+    ActionGraphPicture picture();
+
 signals:
     void objectIdChanged();
     void gridSnappedChanged();
@@ -131,6 +142,11 @@ signals:
     void pasteLinkingFinished(int actionId, int shortcutIndex);
     void linkChanged();
     void lightChanged();
+
+protected:
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void releaseResources() override;
 
 private:
     struct Element {
@@ -147,6 +163,10 @@ private:
     };
 
     ObjectData *object() const;
+    // The boxes and groups shown: the object's own, and its common actions while they are on.
+    QList<const ObjAction *> shownActions(const ObjectData &data) const;
+    QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
+    void redraw();
     void scheduleRefresh();
     void watch();
     Element elementAt(double x, double y) const;
@@ -167,7 +187,24 @@ private:
     void moveIntoGroup(int actionId, int groupId);
 
     bool dragBox(double x, double y, int modifiers);
-    bool dragLinkEnd(double x, double y);
+    bool dragLinkEnd(double x, double y, int modifiers);
+    // With Shift, the link between two facing boxes is made straight at the mouse.
+    bool straightenLink(ObjActionLink &link, double x, double y);
+    void paintGroups(ActionGraphPicture &picture, ObjectData &data);
+    void paintBoxes(ActionGraphPicture &picture, ObjectData &data);
+    void paintLinks(ActionGraphPicture &picture, ObjectData &data);
+    void paintFocus(ActionGraphPicture &picture, ObjectData &data);
+    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect);
+    QImage titleImage(const QString &text);
+    QImage iconImage(const ObjAction &action);
+    // The link as it is drawn: a curve between its first and last point leaving both boxes.
+    static QVector<QPointF> linkCurve(ObjectData &object, const ObjActionLink &link);
+    static QRectF groupRect(const ObjActionGroup &group);
+    template<class Record>
+    static QColor colorOf(const Record &record)
+    {
+        return QColor(record.intField("r"), record.intField("g"), record.intField("b"), record.intField("a"));
+    }
     void applyBoxRect(const Element &box, const QRectF &from, const QRectF &to);
 
     int mObjectId = -1;
@@ -193,6 +230,16 @@ private:
     int mLitGroupId = -1;
     int mLightRevision = 0;
     QTimer *mFadeTimer = nullptr;
+
+    // Pictures made for the drawing, kept while they are shown: titles by their text, icons by
+    // action with the motion they were taken from.
+    QHash<QString, QImage> mTitleImages;
+    QHash<QString, QImage> mPreviousTitleImages;
+    QHash<int, QPair<int, QImage>> mIconImages;
+    // The picture the next frame shows; written in updatePolish, read by the render thread
+    // while the interface thread waits.
+    ActionGraphPicture mPicture;
+    ActionGraphNodes mNodes;
 
     // Filled by data edits on whichever thread made them, taken by refresh.
     QMutex mChangeMutex;

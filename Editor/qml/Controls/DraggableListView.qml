@@ -23,6 +23,9 @@ ListView {
     property bool animOnly: false
     property var clickedCallback: null
     property var dragDropCallback: null
+    // A list that moves its rows itself takes a drag's moves, [[from, to], ...] in the order
+    // made, and the dragged ids; the others move them through the model's applyMultiMove.
+    property var moveHandler: null
     property int focusId: -1
     property int focusIndex: -1
     property var selectedItem: null
@@ -168,9 +171,13 @@ ListView {
             visualModel.refocusIdList = []
             return
         }
-        UndoRedo.beginSequence("exchangeAnimation" + objectName)
-        listViewModel.applyMultiMove(src, dst, ids)
-        UndoRedo.endSequence()
+        if (moveHandler) {
+            moveHandler(moves.map(function(move) { return [move.from, move.to] }), ids)
+        } else {
+            UndoRedo.beginSequence("exchangeAnimation" + objectName)
+            listViewModel.applyMultiMove(src, dst, ids)
+            UndoRedo.endSequence()
+        }
         if (dragDropCallback)
             dragDropCallback(src, dst)
     }

@@ -1189,6 +1189,69 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The colour the action program canvas shows at a point of its mouse area.
+    function objcanvasPixel(graph, area, x, y) {
+        var color = testFiles.shownColor(area, x, y)
+        verify(color.valid, "the window shows nothing at " + x + ", " + y)
+        return color
+    }
+
+    function objcanvasIsBackground(color) {
+        return Math.abs(color.r - 0x40 / 255) < 0.02 && Math.abs(color.g - 0x40 / 255) < 0.02
+                && Math.abs(color.b - 0x40 / 255) < 0.02
+    }
+
+    // The canvas draws the boxes itself: a box's fill and its handles show where the box is,
+    // a drag with the mouse moves them and an undo brings them back.
+    function test_2fb_objcanvas_theCanvasDrawsTheBoxWhereTheDragLeavesIt() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var box = graph.actions[0]
+        graph.actionId = box.id
+        graph.scrollToFocus()
+        waitForRendering(graph)
+        // A point inside the box's left end (left of its icon), for a box whose left edge is at x;
+        // the canvas's origin follows the boxes, so it is read anew each time.
+        var inside = function(x) {
+            return objcanvasPixel(graph, area, x - graph.originX + 4, box.y - graph.originY + box.height / 2 + 3)
+        }
+        tryVerify(function() { return !objcanvasIsBackground(inside(box.x)) }, jobTimeout, "the box is not drawn")
+        var handle = objcanvasPixel(graph, area, box.x - graph.originX, box.y - graph.originY)
+        verify(handle.r > 0.95 && handle.g > 0.95 && handle.b > 0.95, "the chosen box shows no handle: " + handle)
+
+        var left = box.x - graph.originX, top = box.y - graph.originY
+        mousePress(area, left + 10, top + 10)
+        mouseMove(area, left + 34, top + 10)
+        mouseMove(area, left + 58, top + 10)
+        mouseRelease(area, left + 58, top + 10)
+        tryVerify(function() { return graph.actions[0].x === box.x + 48 }, jobTimeout, "the dragged box did not move")
+        tryVerify(function() { return !objcanvasIsBackground(inside(box.x + 48)) }, jobTimeout,
+                  "the box is not drawn where it went")
+        verify(objcanvasIsBackground(inside(box.x)), "the box is still drawn where it was")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions[0].x === box.x }, jobTimeout, "undo did not bring the box back")
+        tryVerify(function() { return !objcanvasIsBackground(inside(box.x)) }, jobTimeout, "the undone box is not drawn")
+
+        // With Shift, the end of a link between two boxes above each other, dragged sideways,
+        // makes the link straight at the mouse; one undo bends it back.
+        var link = graph.links.filter(function(l) { return l.from !== l.to })[0]
+        verify(link !== undefined, "the program has no link")
+        graph.linkId = link.id
+        var count = link.points.length
+        var endX = link.points[count - 2], endY = link.points[count - 1]
+        var straightX = link.points[0] + 6
+        mousePress(area, endX - graph.originX, endY - graph.originY, Qt.LeftButton, Qt.ShiftModifier)
+        mouseMove(area, straightX - graph.originX, endY - graph.originY, -1, Qt.LeftButton, Qt.ShiftModifier)
+        mouseRelease(area, straightX - graph.originX, endY - graph.originY, Qt.LeftButton, Qt.ShiftModifier)
+        var shown = function() { return graph.links.filter(function(l) { return l.id === link.id })[0] }
+        tryVerify(function() { var p = shown().points; return p[0] === straightX && p[p.length - 2] === straightX },
+                  jobTimeout, "the link did not go straight: " + JSON.stringify(shown().points))
+        UndoRedo.undo()
+        tryVerify(function() { var p = shown().points; return p[p.length - 2] === endX && p[p.length - 1] === endY },
+                  jobTimeout, "undo did not bend the link back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The material tab's road: a sound from a file shows its format and plays, a variable and a
     // text get their values, and everything is saved.
     property int materialSoundId: -1
@@ -2333,6 +2396,49 @@ TestCase {
         }
         exchange.progressChanged.connect(cancelOnce)
         return cancelled
+    }
+
+    // A command row of the walker's first action dragged with the mouse below the next row goes
+    // there in one undo step, and the undo puts it back.
+    function test_8c_objcanvas_aCommandRowIsDraggedBelowTheNext() {
+        var walker = 2
+        var shellHeight = shell.height
+        shell.height = 1000
+        tryCompare(shell, "height", 1000)
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
+        graph.actionId = graph.actions[0].id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        waitForJobEnd()
+        var model = lists.commandModel
+        verify(model.rowCount() >= 2, "the walker's first action has fewer than two commands")
+        var idAt = function(row) { return model.data(model.index(row, 0), ObjectActionCommandListModel.RoleId) }
+        var first = idAt(0), second = idAt(1)
+        var list = findChild(lists, "objectActionCommandList")
+        waitForRendering(list)
+        // The first row, held and pulled down until its middle lies on the second row (the row
+        // follows the mouse once it has gone the drag threshold).
+        var row = listRow(list, 0)
+        mousePress(row, 60, 16)
+        for (var y = 20; y <= 64; y += 4)
+            mouseMove(row, 60, y, 5, Qt.LeftButton)
+        mouseRelease(row, 60, 64)
+        tryVerify(function() { return idAt(1) === first }, jobTimeout, "the dragged row did not go below the next")
+        compare(idAt(0), second)
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")
+        UndoRedo.undo()
+        tryVerify(function() { model.refresh(); return idAt(0) === first }, jobTimeout, "the undo did not put the row back")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        shell.height = shellHeight
+        shell.setRegion(Gui.RegionScene)
     }
 
     // On the sample game: an object is exported from its list's menu behind the progress

@@ -241,6 +241,17 @@ QVariantList TestFiles::otherWindowInk(QObject *item, int bands, const QString &
     return inks;
 }
 
+QColor TestFiles::shownColor(QObject *item, double x, double y) const
+{
+    auto *quick = qobject_cast<QQuickItem *>(item);
+    QQuickWindow *window = quick ? quick->window() : nullptr;
+    if (!window || !window->screen())
+        return QColor();
+    const QPoint at = quick->mapToScene(QPointF(x, y)).toPoint();
+    const QImage image = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
 double TestFiles::residentBytes() const
 {
     QFile statm("/proc/self/statm");

@@ -1,6 +1,7 @@
 #ifndef TESTFILES_H
 #define TESTFILES_H
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ public:
     // the number of pixels far from the band's commonest colour, its ink. Empty without one.
     // With a path, the drawing is saved there as well.
     Q_INVOKABLE QVariantList otherWindowInk(QObject *item, int bands, const QString &path = QString()) const;
+    // The colour the window of a Qt Quick item shows at a point of the item, as the screen has it
+    // (the offscreen platform's own grab of a window comes back empty). Invalid without a window.
+    Q_INVOKABLE QColor shownColor(QObject *item, double x, double y) const;
     // The bytes of memory the process holds now (its resident set).
     Q_INVOKABLE double residentBytes() const;
     // The interface translation, chosen as the editor's start chooses it.

@@ -196,21 +196,19 @@ Item {
             compare(model.rowCount(), 3, "the categories stay")
         }
 
-        // The action the running game reports is drawn with a wide outline that fades once another runs.
+        // The action the running game reports gets a wide outline that fades once another runs.
         function test_theRunningActionLightsUp() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
-            tryVerify(function() { return findChild(view, "action" + second) !== null })
-            var box = findChild(view, "action" + first)
+            tryVerify(function() { return view.actions.length === 2 })
             view.graph.lightupAction(first)
-            compare(box.border.width, 4)
+            compare(view.graph.outlineWidth(Gui.TypeAction, first), 4)
             view.graph.lightupAction(second)
-            tryVerify(function() { return box.border.width < 4 }, 5000, "the earlier light did not fade")
-            tryCompare(findChild(view, "action" + second).border, "width", 4)
+            tryVerify(function() { return view.graph.outlineWidth(Gui.TypeAction, first) < 4 }, 5000,
+                      "the earlier light did not fade")
+            compare(view.graph.outlineWidth(Gui.TypeAction, second), 4)
         }
 
-        // The toolbar's buttons add an action and a group in the middle of the view and delete
-        // the chosen element, each one step.
         function test_theToolbarAddsAndDeletesInOneStepEach() {
             var id = view.addActionInView()
             verify(id >= 0)

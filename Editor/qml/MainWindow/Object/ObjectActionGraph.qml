@@ -3,10 +3,11 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
 // The action program of one object: action boxes and group boxes joined by curved links with
-// their arrows and bunch counts. The graph item under the mouse does the editing: a press
+// their arrows and bunch counts. The graph item draws it and, under the mouse, edits it: a press
 // focuses what it hits, dragging the body moves a box or group on the grid (Control or Alt
 // moves freely), its handles resize it and a link's ends are re-attached or slid along their
-// box; the square at a group's corner collapses it. Dragging from one action to another with
+// box (with Shift, a link between boxes that face each other goes straight at the mouse); the
+// square at a group's corner collapses it. Dragging from one action to another with
 // Shift held joins them by a new link; the context menu adds and removes actions, groups and
 // links, starts a link, picks actions into or out of a group, makes shortcut boxes, turns
 // links round and copies, cuts and pastes action boxes and links (a pasted link joins the
@@ -50,7 +51,6 @@ Q.ScrollView {
             linkId = -1
         if (!groups.some(function(g) { return g.id === groupId }))
             groupId = -1
-        linkCanvas.requestPaint()
     }
 
     // The page's choice follows the graph's focus, and the other way round.
@@ -59,7 +59,6 @@ Q.ScrollView {
         actionId = focus[0] === Gui.TypeAction ? focus[1] : -1
         linkId = focus[0] === Gui.TypeActionLink ? focus[1] : -1
         groupId = focus[0] === Gui.TypeActionGroup ? focus[1] : -1
-        linkCanvas.requestPaint()
     }
 
     function focusOn(type, id) {
@@ -125,11 +124,6 @@ Q.ScrollView {
             ProjectData.removeObjGroup(objectId, focus[1])
         UndoRedo.endSequence()
         graph.refresh()
-    }
-
-    // The outline of an element, wider while the running game lights it.
-    function outline(type, id, base) {
-        return graph.lightRevision >= 0 ? Math.max(base, graph.outlineWidth(type, id)) : base
     }
 
     function graphX(mouseX) { return mouseX + originX }
@@ -246,11 +240,7 @@ Q.ScrollView {
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
 
-    onGridShownChanged: linkCanvas.requestPaint()
-    onLinkIdChanged: {
-        focusOn(Gui.TypeActionLink, linkId)
-        linkCanvas.requestPaint()
-    }
+    onLinkIdChanged: focusOn(Gui.TypeActionLink, linkId)
 
     // The canvas is drawn in graph units and scaled as a whole, so that mouse positions on it
     // stay graph units.
@@ -262,23 +252,6 @@ Q.ScrollView {
             height: view.areaHeight
             scale: view.scaling
             transformOrigin: Item.TopLeft
-
-            ObjectActionGraphItem {
-                id: graph
-                objectId: view.objectId
-                width: view.areaWidth
-                height: view.areaHeight
-                onGraphChanged: view.refresh()
-                onFocusGraphItemChanged: view.readFocus()
-                onLinkMouseChanged: linkCanvas.requestPaint()
-                onLightChanged: linkCanvas.requestPaint()
-                onLinkingChanged: {
-                    if (!linking)
-                        view.linkSource = -1
-                    linkCanvas.requestPaint()
-                }
-                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
-            }
 
             // The running game tells which action and link of its object run now.
             Connections {
@@ -299,6 +272,45 @@ Q.ScrollView {
                 height: view.areaHeight
                 color: "#404040"
             }
+            // The grid boxes snap to, and the axes through graph point (0, 0).
+            GridItem {
+                objectName: "objectActionGrid"
+                anchors.fill: parent
+                visible: view.gridShown
+                gridWidth: 24
+                gridHeight: 24
+                originX: -view.originX
+                originY: -view.originY
+            }
+            Rectangle {
+                x: -view.originX
+                width: 1
+                height: view.areaHeight
+                color: "#4169E1"
+            }
+            Rectangle {
+                y: -view.originY
+                width: view.areaWidth
+                height: 1
+                color: "#4169E1"
+            }
+            ObjectActionGraphItem {
+                id: graph
+                objectId: view.objectId
+                // Drawn in graph units: its own (0, 0) is the graph's.
+                x: -view.originX
+                y: -view.originY
+                width: view.areaWidth
+                height: view.areaHeight
+                onGraphChanged: view.refresh()
+                onFocusGraphItemChanged: view.readFocus()
+                onLinkingChanged: {
+                    if (!linking)
+                        view.linkSource = -1
+                }
+                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
+            }
+
 
             Q.Menu {
                 id: contextMenu
@@ -416,192 +428,6 @@ Q.ScrollView {
                     text: qsTr("Lay boxes apart")
                     enabled: view.actions.length > 1
                     onTriggered: view.layApart(60)
-                }
-            }
-
-            Repeater {
-                model: view.groups
-                Rectangle {
-                    objectName: "group" + modelData.id
-                    x: modelData.x - view.originX
-                    y: modelData.y - view.originY
-                    width: modelData.width
-                    height: modelData.height
-                    color: modelData.collapsed ? modelData.color : "transparent"
-                    border.color: view.groupId === modelData.id ? "orange" : modelData.color
-                    border.width: view.outline(Gui.TypeActionGroup, modelData.id, 2)
-                    // The square that collapses and expands the group.
-                    Rectangle {
-                        x: 4
-                        y: 4
-                        width: 16
-                        height: 16
-                        color: "#202020"
-                        Text {
-                            anchors.centerIn: parent
-                            text: modelData.collapsed ? "\u25b8" : "\u25be"
-                            color: "white"
-                        }
-                    }
-                    Text {
-                        x: 24
-                        y: 4
-                        text: modelData.name
-                        color: "white"
-                    }
-                }
-            }
-
-            Canvas {
-                id: linkCanvas
-                width: view.areaWidth
-                height: view.areaHeight
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.clearRect(0, 0, width, height)
-                    ctx.save()
-                    ctx.translate(-view.originX, -view.originY)
-                    if (view.gridShown) {
-                        // The grid boxes snap to, and the axes through graph point (0, 0).
-                        ctx.strokeStyle = "#505050"
-                        ctx.lineWidth = 1
-                        ctx.beginPath()
-                        var left = Math.floor(view.originX / 24) * 24, top = Math.floor(view.originY / 24) * 24
-                        for (var gx = left; gx < view.originX + width; gx += 24) {
-                            ctx.moveTo(gx, view.originY)
-                            ctx.lineTo(gx, view.originY + height)
-                        }
-                        for (var gy = top; gy < view.originY + height; gy += 24) {
-                            ctx.moveTo(view.originX, gy)
-                            ctx.lineTo(view.originX + width, gy)
-                        }
-                        ctx.stroke()
-                    }
-                    ctx.strokeStyle = "#4169E1"
-                    ctx.beginPath()
-                    ctx.moveTo(0, view.originY)
-                    ctx.lineTo(0, view.originY + height)
-                    ctx.moveTo(view.originX, 0)
-                    ctx.lineTo(view.originX + width, 0)
-                    ctx.stroke()
-                    view.links.forEach(function(link) {
-                        var p = link.curve
-                        if (p.length < 4)
-                            return
-                        var selected = link.id === view.linkId
-                        ctx.strokeStyle = selected ? "orange" : link.color
-                        ctx.fillStyle = ctx.strokeStyle
-                        ctx.lineWidth = view.outline(Gui.TypeActionLink, link.id, selected ? 3 : 2)
-                        // A link that asks for nothing is drawn dashed.
-                        ctx.setLineDash(link.dashed ? [8, 6] : [])
-                        ctx.beginPath()
-                        ctx.moveTo(p[0], p[1])
-                        for (var i = 2; i + 1 < p.length; i += 2)
-                            ctx.lineTo(p[i], p[i + 1])
-                        ctx.stroke()
-                        ctx.setLineDash([])
-                        // The arrow in the middle of the curve: (-8, -9), (8, -9), (0, 7) turned along it.
-                        var a = link.arrow
-                        ctx.save()
-                        ctx.translate(a[0], a[1])
-                        ctx.rotate(-a[2])
-                        ctx.beginPath()
-                        ctx.moveTo(-8, -9)
-                        ctx.lineTo(8, -9)
-                        ctx.lineTo(0, 7)
-                        ctx.closePath()
-                        ctx.fill()
-                        if (link.count > 0) {
-                            ctx.fillStyle = "white"
-                            ctx.strokeStyle = "black"
-                            ctx.font = "bold 12px sans-serif"
-                            ctx.textAlign = "center"
-                            ctx.rotate(a[2])
-                            ctx.strokeText(String(link.count), 0, 4)
-                            ctx.fillText(String(link.count), 0, 4)
-                        }
-                        ctx.restore()
-                        if (selected) {
-                            ctx.fillStyle = "white"
-                            var q = link.points
-                            ctx.fillRect(q[0] - 4, q[1] - 4, 8, 8)
-                            ctx.fillRect(q[q.length - 2] - 4, q[q.length - 1] - 4, 8, 8)
-                        }
-                    })
-                    var from = view.actions.filter(function(a) { return a.id === view.linkSource })[0]
-                    if (from && graph.linking) {
-                        ctx.strokeStyle = "yellow"
-                        ctx.lineWidth = 2
-                        ctx.beginPath()
-                        ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
-                        ctx.lineTo(graph.linkMouse.x, graph.linkMouse.y)
-                        ctx.stroke()
-                    }
-                    ctx.restore()
-                }
-            }
-
-            // Shortcut boxes: drawn like their action, fainter.
-            Repeater {
-                model: view.actions
-                Item {
-                    readonly property var action: modelData
-                    Repeater {
-                        model: action.shortcuts
-                        Rectangle {
-                            objectName: "shortcut" + action.id + "_" + index
-                            x: modelData.x - view.originX
-                            y: modelData.y - view.originY
-                            width: modelData.width
-                            height: modelData.height
-                            radius: 6
-                            color: action.color
-                            opacity: 0.6
-                            border.color: view.actionId === action.id ? "orange" : "#202020"
-                            Text {
-                                anchors.centerIn: parent
-                                width: parent.width - 8
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                text: modelData.name
-                            }
-                        }
-                    }
-                }
-            }
-
-            Repeater {
-                model: view.actions
-                Rectangle {
-                    objectName: "action" + modelData.id
-                    x: modelData.x - view.originX
-                    y: modelData.y - view.originY
-                    width: modelData.width
-                    height: modelData.height
-                    radius: 6
-                    color: modelData.color
-                    border.color: view.actionId === modelData.id ? "orange" : (modelData.initial ? "#60ff60" : "#202020")
-                    border.width: view.outline(Gui.TypeAction, modelData.id,
-                                               view.actionId === modelData.id || modelData.initial ? 3 : 1)
-                    Text {
-                        anchors.centerIn: parent
-                        width: parent.width - 8
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: modelData.name
-                    }
-                    // The handles that resize the chosen box.
-                    Repeater {
-                        model: view.actionId === modelData.id ? [[0, 1], [0.5, 1], [1, 1], [0, 0.5], [1, 0.5], [0, 0], [0.5, 0], [1, 0]] : []
-                        Rectangle {
-                            x: modelData[0] * parent.width - 4
-                            y: modelData[1] * parent.height - 4
-                            width: 8
-                            height: 8
-                            color: "white"
-                            border.color: "black"
-                        }
-                    }
                 }
             }
 

@@ -7,7 +7,8 @@ import "SelectedRows.js" as Rows
 // One command list of an object: an action's, a common action's or, with actionId -1, the
 // disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu; "+"
 // adds commands through the command picker, a double-click or "Edit" edits the command there, switched
-// off or made configurable per placed object; each of these is one undo step.
+// off or made configurable per placed object, and a row dragged up or down changes the order;
+// each of these is one undo step.
 Column {
     id: commands
     property int objectId: -1
@@ -81,6 +82,18 @@ Column {
         })
     }
 
+    // A dragged row goes where the drag left it, the placed instances' copies with it. The
+    // list moves one command at a time: a drag of several chosen rows puts them back.
+    function moveCommand(moves, ids) {
+        if (ids.length === 1) {
+            UndoRedo.beginSequence("objectActionCommandListModel.applyMove")
+            commandModel.applyMove(moves, ids[0])
+            UndoRedo.endSequence()
+        }
+        // Rebuilt after the release that ended the drag: its row must not go while it handles it.
+        Qt.callLater(commandModel.refresh)
+    }
+
     // Switches "ignored" or "instanceConfigurable" of the chosen commands.
     function toggleCommands(key) {
         var ids = Array.from(commandModel.selectedIdList)
@@ -119,8 +132,8 @@ Column {
         width: parent.width
         height: commands.height - buttonRow.height - commands.spacing
         clip: true
-        draggable: false
         appendable: false
+        moveHandler: commands.moveCommand
         enabled: commands.objectId >= 0 && (commandModel.actionId >= 0 || !commands.actionRequired)
         mimeType: "ObjectActionCommand/ItemList"
         listViewModel: commandModel

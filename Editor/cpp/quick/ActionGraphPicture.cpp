@@ -1,0 +1,80 @@
+#include "ActionGraphPicture.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+void ActionGraphPicture::addRect(const QRectF &rect, const QColor &color)
+{
+    mShapes.append({ Shape::RectShape, static_cast<int>(mRects.size()) });
+    mRects.append({ rect, color });
+}
+
+void ActionGraphPicture::addStroke(const QLineF &line, double width, const QColor &color)
+{
+    if (line.length() <= 0)
+        return;
+    mShapes.append({ Shape::StrokeShape, static_cast<int>(mStrokes.size()) });
+    mStrokes.append({ line, width, color });
+}
+
+void ActionGraphPicture::addImage(const QString &key, const QImage &image, const QRectF &rect, double angle,
+                                  const QPointF &pivot)
+{
+    if (image.isNull() || rect.isEmpty())
+        return;
+    mShapes.append({ Shape::ImageShape, static_cast<int>(mImages.size()) });
+    mImages.append({ key, image, rect, angle, pivot });
+}
+
+void ActionGraphPicture::addOutline(const QRectF &rect, double width, const QColor &color)
+{
+    const double w = std::min(width, std::min(rect.width(), rect.height()) / 2);
+    addRect(QRectF(rect.left(), rect.top(), rect.width(), w), color);
+    addRect(QRectF(rect.left(), rect.bottom() - w, rect.width(), w), color);
+    addRect(QRectF(rect.left(), rect.top() + w, w, rect.height() - 2 * w), color);
+    addRect(QRectF(rect.right() - w, rect.top() + w, w, rect.height() - 2 * w), color);
+}
+
+void ActionGraphPicture::addDashedOutline(const QRectF &rect, const QColor &first, const QColor &second)
+{
+    constexpr double dash = 4;
+    const auto along = [&](double x, double y, bool horizontal, double length) {
+        for (int i = 0; i * dash < length; i++) {
+            const double size = std::min(dash, length - i * dash);
+            const QRectF piece = horizontal ? QRectF(x + i * dash, y, size, 1) : QRectF(x, y + i * dash, 1, size);
+            addRect(piece, i % 2 == 0 ? first : second);
+        }
+    };
+    along(rect.left(), rect.top(), true, rect.width());
+    along(rect.left(), rect.bottom() - 1, true, rect.width());
+    along(rect.left(), rect.top(), false, rect.height());
+    along(rect.right() - 1, rect.top(), false, rect.height());
+}
+
+void ActionGraphPicture::addPolyline(const QVector<QPointF> &points, double width, const QColor &color,
+                                     double period, double on)
+{
+    const bool dashed = period > 0 && on > 0 && on < period;
+    double travelled = 0;
+    for (int i = 0; i + 1 < points.size(); i++) {
+        const QLineF piece(points.at(i), points.at(i + 1));
+        const double length = piece.length();
+        if (!dashed) {
+            addStroke(piece, width, color);
+            continue;
+        }
+        // Cut the piece where the pattern, counted along the whole line, turns on or off.
+        double from = 0;
+        while (from < length) {
+            const double phase = std::fmod(travelled + from, period);
+            const bool drawn = phase < on;
+            const double to = std::min(length, from + (drawn ? on - phase : period - phase));
+            if (drawn)
+                addStroke(QLineF(piece.pointAt(from / length), piece.pointAt(to / length)), width, color);
+            from = to;
+        }
+        travelled += length;
+    }
+}

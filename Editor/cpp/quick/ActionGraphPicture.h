@@ -1,0 +1,69 @@
+#ifndef ACTIONGRAPHPICTURE_H
+#define ACTIONGRAPHPICTURE_H
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// What the action graph canvas shows, as a list of plain shapes in drawing order: filled
+// rectangles, straight strokes of a width, and images fitted into a rectangle (turned about
+// a point where they are). The item fills it on the interface thread, where the data lives;
+// the render thread only turns it into scene-graph nodes, so nothing there reads the project.
+class ActionGraphPicture
+{
+public:
+    struct Rect {
+        QRectF rect;
+        QColor color;
+    };
+    struct Stroke {
+        QLineF line;
+        double width;
+        QColor color;
+    };
+    // `key` names the image for the texture cache: one key, one picture.
+    struct Image {
+        QString key;
+        QImage image;
+        QRectF rect;
+        // Degrees clockwise about `pivot`; 0 draws the image as it lies.
+        double angle = 0;
+        QPointF pivot;
+    };
+    struct Shape {
+        enum Kind { RectShape, StrokeShape, ImageShape } kind;
+        int index;
+    };
+
+    void addRect(const QRectF &rect, const QColor &color);
+    void addStroke(const QLineF &line, double width, const QColor &color);
+    void addImage(const QString &key, const QImage &image, const QRectF &rect, double angle = 0,
+                  const QPointF &pivot = QPointF());
+    // The frame just inside the rectangle, `width` thick.
+    void addOutline(const QRectF &rect, double width, const QColor &color);
+    // A frame of 4-unit dashes alternating between the two colours, as shortcut boxes have.
+    void addDashedOutline(const QRectF &rect, const QColor &first, const QColor &second);
+    // A polyline, whole or in dashes of `on` units every `period` units of its length.
+    void addPolyline(const QVector<QPointF> &points, double width, const QColor &color, double period = 0,
+                     double on = 0);
+
+    const QList<Shape> &shapes() const { return mShapes; }
+    const Rect &rect(int index) const { return mRects.at(index); }
+    const Stroke &stroke(int index) const { return mStrokes.at(index); }
+    const Image &image(int index) const { return mImages.at(index); }
+    const QList<Rect> &rects() const { return mRects; }
+    const QList<Stroke> &strokes() const { return mStrokes; }
+    const QList<Image> &images() const { return mImages; }
+    bool isEmpty() const { return mShapes.isEmpty(); }
+
+private:
+    QList<Shape> mShapes;
+    QList<Rect> mRects;
+    QList<Stroke> mStrokes;
+    QList<Image> mImages;
+};
+
+#endif // ACTIONGRAPHPICTURE_H

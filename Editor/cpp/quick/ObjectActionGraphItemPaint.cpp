@@ -1,0 +1,280 @@
+// The drawing of the action graph canvas: the picture is made here from the object's records
+// on the interface thread, and handed to the render thread as plain shapes.
+#include "ObjectActionGraphItem.h"
+
+#include "ActionGraphGeometry.h"
+#include "DeleteResourceRunnable.h"
+#include "ProjectData/ActionGraphUpkeep.h"
+#include "ProjectData/ObjectData.h"
+#include "quick/Gui.h"
+#include "tool/FontSupport.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace geometry = ActionGraphGeometry;
+
+namespace {
+
+const QColor kBlack(0, 0, 0, 255);
+const QColor kWhite(255, 255, 255, 255);
+const QColor kArrowMark(64, 64, 64, 255);
+// The arrow head of a link: the triangle (-8, -9), (8, -9), (0, 7) around its place.
+const QRectF kArrowRect(-8, -9, 16, 16);
+// The white mark inside the chosen link's arrow head.
+const QRectF kFocusArrowRect(-7, -8.5, 14, 14.5);
+constexpr double kHandle = 8;
+constexpr double kDashPeriod = 16;
+constexpr double kDashOn = 9;
+constexpr double kRadiansToDegrees = 57.29578;
+
+QColor halved(const QColor &color)
+{
+    return QColor(color.red() / 2, color.green() / 2, color.blue() / 2, color.alpha());
+}
+
+// A triangle filling its square, pointing down (along +y) or right.
+QImage triangleImage(const QColor &color, bool right)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(right ? QPolygonF({ QPointF(0, 0), QPointF(32, 16), QPointF(0, 32) })
+                              : QPolygonF({ QPointF(0, 0), QPointF(32, 0), QPointF(16, 32) }));
+    return image;
+}
+
+QString colorKey(const QColor &color)
+{
+    return color.name(QColor::HexArgb);
+}
+
+// A white square with a black edge, as the handles of a chosen element are drawn.
+void addHandle(ActionGraphPicture &picture, const QPointF &corner)
+{
+    const QRectF square(corner, QSizeF(kHandle, kHandle));
+    picture.addRect(square, kWhite);
+    picture.addOutline(square, 1, kBlack);
+}
+
+bool isBoxLinked(const ObjectData &data, int actionId)
+{
+    return std::any_of(data.actionLinkList.cbegin(), data.actionLinkList.cend(), [actionId](const ObjActionLink &link) {
+        return std::any_of(std::begin(link.ends), std::end(link.ends), [actionId](const ObjActionLink::End &end) {
+            return end.type == Gui::TypeAction && end.id == actionId;
+        });
+    });
+}
+
+} // namespace
+
+void ObjectActionGraphItem::redraw()
+{
+    polish();
+    update();
+}
+
+void ObjectActionGraphItem::updatePolish()
+{
+    mPicture = picture();
+}
+
+QSGNode *ObjectActionGraphItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    // Each frame is a new tree: the software renderer misses nodes put back under a root it
+    // has already drawn once they were all taken away.
+    delete oldNode;
+    auto *root = new QSGNode;
+    mNodes.build(root, mPicture, nodeFactory());
+    return root;
+}
+
+void ObjectActionGraphItem::releaseResources()
+{
+    const QList<QSGTexture *> textures = mNodes.takeTextures();
+    if (!textures.isEmpty())
+        disposeResources(std::make_unique<DeleteResourceRunnable>(textures));
+}
+
+ActionGraphPicture ObjectActionGraphItem::picture()
+{
+    ActionGraphPicture picture;
+    ObjectData *data = object();
+    if (!data)
+        return picture;
+    // Titles still shown keep their pictures; the others go when the picture is made.
+    mPreviousTitleImages = std::exchange(mTitleImages, {});
+    paintGroups(picture, *data);
+    paintBoxes(picture, *data);
+    paintLinks(picture, *data);
+    paintFocus(picture, *data);
+    mPreviousTitleImages.clear();
+    return picture;
+}
+
+QImage ObjectActionGraphItem::titleImage(const QString &text)
+{
+    auto found = mTitleImages.find(text);
+    if (found != mTitleImages.end())
+        return found.value();
+    QImage image = mPreviousTitleImages.take(text);
+    if (image.isNull())
+        image = FontSupport::createTextImage(text, kBlack, QString(), QString(), -1, true);
+    mTitleImages.insert(text, image);
+    return image;
+}
+
+QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
+{
+    const int motionId = action.intField("animMotionId");
+    const auto found = mIconImages.constFind(action.id());
+    // A missing picture is kept as well, so that its capture is asked for once, not every frame.
+    if (found != mIconImages.constEnd() && found->first == motionId)
+        return found->second;
+    // Asks for a capture when the motion has no picture yet; the arrival redraws.
+    const QImage image = action.getActionImage(mObjectId);
+    mIconImages.insert(action.id(), { motionId, image });
+    return image;
+}
+
+void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect)
+{
+    if (text.isEmpty() || rect.isEmpty())
+        return;
+    picture.addImage(QStringLiteral("title:") + text, titleImage(text), rect);
+}
+
+void ObjectActionGraphItem::paintGroups(ActionGraphPicture &picture, ObjectData &data)
+{
+    ActionGraphUpkeep upkeep(data);
+    const int pickingGroup = mMode == GroupSelecting ? upkeep.getGroupIdByActionId(mGroupSelectingActionId) : -1;
+    for (const ObjActionGroup *group : shownGroups(data)) {
+        const QRectF rect = groupRect(*group);
+        const bool dimmed = group->id() == pickingGroup
+                || (mMode == ActionSelecting && group->id() != mActionSelectingGroupId);
+        const QColor color = colorOf(*group);
+        picture.addRect(rect, dimmed ? halved(color) : color);
+        picture.addOutline(rect, std::max(1.0, outlineWidth(Gui::TypeActionGroup, group->id())), kBlack);
+        const QString name = group->textField("name");
+        if (!name.isEmpty())
+            picture.addImage(QStringLiteral("title:") + name, titleImage(name),
+                             geometry::groupTitle(rect, titleImage(name).size()));
+        const bool collapsed = group->boolField("collapsed");
+        picture.addImage(collapsed ? QStringLiteral("arrow:right") : QStringLiteral("arrow:down"),
+                         triangleImage(kArrowMark, collapsed), QRectF(rect.x() + 4, rect.y() + 4, 16, 16));
+    }
+}
+
+void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &data)
+{
+    ActionGraphUpkeep upkeep(data);
+    const int initial = data.field("initialActionId").toInt();
+    const ObjActionGroup *filling = mMode == ActionSelecting ? data.getActionGroup(mActionSelectingGroupId) : nullptr;
+    for (const ObjAction *action : shownActions(data)) {
+        if (upkeep.isInCollapsedGroup(action->id()))
+            continue;
+        QColor color = colorOf(*action);
+        if ((filling && filling->actionIdList.contains(action->id())) || action->id() == mGroupSelectingActionId)
+            color = halved(color);
+        // An action nothing leads to or from is drawn faint.
+        if (!isBoxLinked(data, action->id()))
+            color.setAlpha(color.alpha() / 2);
+        const QString name = action->textField("name");
+        const double lit = outlineWidth(Gui::TypeAction, action->id());
+        for (int i = 0; i < action->shortcutList.size(); i++) {
+            const QRectF rect = action->getCoord(i);
+            picture.addRect(rect, color);
+            picture.addDashedOutline(rect, kWhite, kBlack);
+            const QImage title = titleImage(name);
+            paintTitle(picture, name, geometry::layoutBox(rect, QSize(), title.size(), true).title);
+        }
+        const QRectF rect = action->getCoord(-1);
+        const bool isInitial = action->id() == initial;
+        picture.addRect(rect, color);
+        picture.addOutline(rect, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)), kBlack);
+        const QImage icon = iconImage(*action);
+        const QImage title = titleImage(name);
+        const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), false);
+        if (!icon.isNull() && !layout.icon.isEmpty())
+            picture.addImage(QStringLiteral("icon:%1").arg(icon.cacheKey()), icon, layout.icon);
+        paintTitle(picture, name, layout.title);
+    }
+}
+
+void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &data)
+{
+    for (const ObjActionLink &link : qAsConst(data.actionLinkList)) {
+        if (!link.boolField("visible"))
+            continue;
+        const QVector<QPointF> curve = linkCurve(data, link);
+        if (curve.isEmpty())
+            continue;
+        const QColor color = colorOf(link);
+        const double width = 2 + std::max(1.0, outlineWidth(Gui::TypeActionLink, link.id()));
+        // A link that asks for nothing is drawn in dashes.
+        if (link.isConfigured())
+            picture.addPolyline(curve, width, color);
+        else
+            picture.addPolyline(curve, width, color, kDashPeriod, kDashOn);
+        const geometry::Arrow arrow = geometry::arrowOf(curve);
+        const double degrees = -arrow.angle * kRadiansToDegrees;
+        QColor opaque = color;
+        opaque.setAlpha(255);
+        picture.addImage(QStringLiteral("arrow:") + colorKey(opaque), triangleImage(opaque, false),
+                         kArrowRect.translated(arrow.position), degrees, arrow.position);
+        const bool toGroup = link.ends[0].type == Gui::TypeActionGroup || link.ends[1].type == Gui::TypeActionGroup;
+        if (toGroup && link.intField("linkType") == Gui::LinkTypeCloseBunch) {
+            const QString number = QString::number(link.intField("num"));
+            const QImage image = FontSupport::createOutlinedTextImage(number, kWhite, kBlack, QString(), 24);
+            picture.addImage(QStringLiteral("count:") + number, image,
+                             QRectF(arrow.position - QPointF(image.width() / 2, image.height() / 2), image.size()));
+        }
+    }
+}
+
+void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture, ObjectData &data)
+{
+    if (mFocus.type == Gui::TypeAction) {
+        const ObjAction *action = data.getAction(mFocus.id);
+        if (action && mFocus.shortcutIndex < action->shortcutList.size()) {
+            const QRectF r = action->getCoord(mFocus.shortcutIndex);
+            for (const double y : { r.top(), r.center().y(), r.bottom() }) {
+                for (const double x : { r.left(), r.center().x(), r.right() }) {
+                    if (x != r.center().x() || y != r.center().y())
+                        addHandle(picture, QPointF(x - kHandle / 2, y - kHandle / 2));
+                }
+            }
+        }
+    } else if (mFocus.type == Gui::TypeActionGroup) {
+        if (const ObjActionGroup *group = data.getActionGroup(mFocus.id)) {
+            const QRectF r = groupRect(*group).adjusted(-4, -4, 5, 5);
+            picture.addOutline(r, 1, kBlack);
+        }
+    } else if (mFocus.type == Gui::TypeActionLink) {
+        const ObjActionLink *link = data.getActionLink(mFocus.id);
+        if (link && link->boolField("visible") && link->coordList.size() > 1) {
+            addHandle(picture, link->coordList.first() - QPointF(kHandle / 2, kHandle / 2));
+            addHandle(picture, link->coordList.last() - QPointF(kHandle / 2, kHandle / 2));
+            const geometry::Arrow arrow = geometry::arrowOf(linkCurve(data, *link));
+            picture.addImage(QStringLiteral("arrow:") + colorKey(kWhite), triangleImage(kWhite, false),
+                             kFocusArrowRect.translated(arrow.position), -arrow.angle * kRadiansToDegrees,
+                             arrow.position);
+        }
+    }
+    if (mMode != Linking && mMode != PasteLinking)
+        return;
+    QRectF start;
+    if (mLinkStart.type == Gui::TypeAction) {
+        if (const ObjAction *action = data.getAction(mLinkStart.id))
+            start = action->getCoord(mLinkStart.shortcutIndex);
+    } else if (const ObjActionGroup *group = data.getActionGroup(mLinkStart.id)) {
+        start = groupRect(*group);
+    }
+    if (!start.isNull())
+        picture.addStroke(QLineF(start.center(), mLinkMouse), 2, kBlack);
+}
