@@ -924,6 +924,72 @@ TestCase {
         tryVerify(function() { return timeline.totalFrameCount < 600 })
     }
 
+    // With more tracks than the timeline shows, the tracks scroll under the scale and the frame
+    // row, which stay put: a band dragged below the view scrolls down, one dragged above the
+    // tracks scrolls up, and the middle button on the track headers drags the tracks.
+    function test_2bea_animviews3_theTracksScrollUnderAHeaderThatStaysPut() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        var added = 0
+        try {
+            walkTheTrackScrolling(page, timeline, function() { added++ })
+        } finally {
+            timeline.selection.clear()
+            timeline.updateSelection()
+            var before = timeline.areaModel.trackCount - added
+            for (var i = 0; i < added; i++)
+                UndoRedo.undo()
+            page.reload()
+            tryCompare(timeline.areaModel, "trackCount", before)
+        }
+    }
+
+    function walkTheTrackScrolling(page, timeline, counted) {
+        while (timeline.areaModel.trackCount < timeline.visibleTrackCount + 3) {
+            timeline.addTrack("addAnimationTimelineWall", "AddWallTrack", qsTr("Wall Detection"), 0)
+            counted()
+        }
+        var view = timeline.cellView
+        var headers = findChild(timeline, "trackHeaderView")
+        tryVerify(function() { return view.contentHeight > view.height + 2 * timeline.rowHeight })
+        view.contentX = 0
+        view.contentY = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        var area = timeline.cellArea
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var frameTop = timeline.frameStrip.mapToItem(timeline, 0, 0).y
+        var x = 2 * timeline.cellWidth + 2
+
+        mousePress(area, x, timeline.rowsTop + 16)
+        mouseMove(area, x, view.height + 6, 5, Qt.LeftButton)
+        tryVerify(function() { return view.contentY >= 12 }, jobTimeout, "the tracks did not scroll down under the band")
+        mouseRelease(area, x, view.contentY + view.height - 4)
+        var scrolled = view.contentY
+        compare(timeline.frameStrip.mapToItem(timeline, 0, 0).y, frameTop, "the frame row moved with the tracks")
+        compare(headers.contentY, view.contentY, "the track headers did not follow the tracks")
+        compare(timeline.rowAt(view.contentY + timeline.rowHeight + 4), -1, "the frame row is not where it shows")
+        timeline.selection.clear()
+        timeline.updateSelection()
+
+        mousePress(area, x, view.contentY + timeline.rowsTop + 40)
+        verify(timeline.bounding, "the press on a track started no band")
+        mouseMove(area, x, view.contentY + timeline.rowsTop - 10, 5, Qt.LeftButton)
+        tryVerify(function() { return view.contentY < scrolled }, jobTimeout, "the tracks did not scroll up under the band")
+        mouseRelease(area, x, view.contentY + timeline.rowsTop - 10)
+        compare(headers.contentY, view.contentY)
+
+        view.contentY = 0
+        var drag = findChild(timeline, "trackHeaderMiddleDrag")
+        verify(drag !== null)
+        mousePress(drag, 60, 60, Qt.MiddleButton)
+        for (var y = 56; y >= 20; y -= 4)
+            mouseMove(drag, 60, y, 5, Qt.MiddleButton)
+        mouseRelease(drag, 60, 20, Qt.MiddleButton)
+        tryVerify(function() { return view.contentY > 0 }, jobTimeout, "the middle button on the headers did not drag the tracks")
+        tryVerify(function() { return headers.contentY === view.contentY })
+    }
+
     // The particle pane in sections: a click on the direction dial points the emitter right,
     // the colour bar runs from the start to the end colour, the sound pickers start with "None".
     function test_2bf_animviews_theParticlePaneDialColourBarAndSoundPickers() {

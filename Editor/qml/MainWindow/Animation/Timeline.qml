@@ -47,12 +47,20 @@ Item {
     property bool boundingAdd: false
     property string lastMultiSelection: ""
     property point startPoint
+    // A band started on the frame row keeps its start there, under the header that stays put:
+    // its y in the view, and whether the pointer came back above the tracks to scroll them up.
+    property bool startIsOnFrame: false
+    property real startViewY: 0
+    property bool boundingWasOnRows: false
+    property bool boundingUpScrolling: false
     property bool moving: false
     property int movingOffsetX: 0
 
     signal changed()
 
-    implicitHeight: rowsTop + rowHeight * Math.max(1, areaModel.trackCount) + 20
+    // At most this many tracks show at once; the others scroll up under the header.
+    readonly property int visibleTrackCount: 5
+    implicitHeight: rowsTop + rowHeight * Math.max(1, Math.min(visibleTrackCount, areaModel.trackCount)) + 20
 
     onAnimationIdChanged: updateSettings()
     onMotionIdChanged: updateSettings()
@@ -159,6 +167,9 @@ Item {
         updateSelection()
     }
 
+    // The tracks scroll vertically; the scale and the frame row above them stay put.
+    readonly property real headerTop: cellView.contentY
+
     function scrollToCell(frame) {
         var pos = frame * cellWidth
         if (pos + cellWidth > cellView.contentX + cellView.width)
@@ -198,14 +209,18 @@ Item {
             host.timelineId = timelineId
     }
 
-    // Places in the cell area: the row of a y (-2 the scale, -1 the frame row, else a track
-    // index) and the cell of an x.
+    // Places in the cell area: the row of a content y (-2 the scale, -1 the frame row, else a
+    // track index) and the cell of an x. The scale and the frame row cover the top of the view.
     function rowAt(y) {
-        if (y < rowHeight)
+        if (y - headerTop < rowHeight)
             return -2
-        if (y < rowsTop)
+        if (y - headerTop < rowsTop)
             return -1
-        return Math.min(Math.floor((y - rowsTop) / rowHeight), areaModel.trackCount - 1)
+        return trackIndexAt(y)
+    }
+
+    function trackIndexAt(y) {
+        return Math.max(0, Math.min(Math.floor((y - rowsTop) / rowHeight), areaModel.trackCount - 1))
     }
 
     function cellAt(x) {
@@ -254,10 +269,16 @@ Item {
         boundingAdd = ctrl
         lastMultiSelection = ctrl ? selection.getMultiSelection() : ""
         startPoint = Qt.point(x, y)
+        startIsOnFrame = rowAt(y) < 0
+        startViewY = y - headerTop
+        boundingWasOnRows = false
+        boundingUpScrolling = false
         setBoundingLast(x, y)
     }
 
     function setBoundingLast(x, y) {
+        if (startIsOnFrame)
+            startPoint = Qt.point(startPoint.x, headerTop + startViewY)
         band.x = Math.min(startPoint.x, x)
         band.y = Math.min(startPoint.y, y)
         band.width = Math.abs(x - startPoint.x) + 1
@@ -268,10 +289,15 @@ Item {
         else
             selection.clear()
         var rows = []
-        var first = rowAt(Math.min(startPoint.y, y))
-        var last = rowAt(Math.max(startPoint.y, y))
-        for (var r = Math.max(-1, first); r <= last; r++)
-            rows.push(r)
+        var top = Math.min(startPoint.y, y)
+        var bottom = Math.max(startPoint.y, y)
+        if (rowAt(top) < 0)
+            rows.push(-1)
+        // A point on the frame row counts as the top of the tracks in view.
+        if (rowAt(bottom) >= 0 && areaModel.trackCount > 0) {
+            for (var r = trackIndexAt(Math.max(top, headerTop + rowsTop)); r <= trackIndexAt(bottom); r++)
+                rows.push(r)
+        }
         var collected = {}
         var cells = [clampCell(cellAt(band.x)), clampCell(cellAt(band.x + band.width - 1))]
         rows.forEach(function(r) {
@@ -288,22 +314,42 @@ Item {
         autoScroll(x, y)
     }
 
-    // A band dragged past the left or right edge of the cells scrolls them 4 pixels at a time,
-    // again every 100 ms while the pointer stays out there.
+    // A band dragged past an edge of the cells scrolls them 4 pixels at a time, again every
+    // 100 ms while the pointer stays out there: sideways past the left or right edge, up above
+    // the tracks, down below the view.
     function autoScroll(x, y) {
         var step = 0
         if (x < cellView.contentX)
             step = -Math.min(4, cellView.contentX)
         else if (x > cellView.contentX + cellView.width)
             step = Math.min(4, Math.max(0, cellView.contentWidth - cellView.width - cellView.contentX))
-        if (step === 0) {
+        var vertical = verticalScrollStep(y)
+        if (step === 0 && vertical === 0) {
             scrollTimer.stop()
             return
         }
         cellView.contentX += step
+        cellView.contentY += vertical
         // The pointer keeps its place in the view, so it moves on in the content.
-        scrollTimer.point = Qt.point(x + step, y)
+        scrollTimer.point = Qt.point(x + step, y + vertical)
         scrollTimer.restart()
+    }
+
+    // A band started on the frame row scrolls up only once the pointer has been over the
+    // tracks and come back above them.
+    function verticalScrollStep(y) {
+        var viewY = y - headerTop
+        if (viewY >= rowsTop) {
+            boundingWasOnRows = true
+            boundingUpScrolling = false
+        } else if (startIsOnFrame && boundingWasOnRows) {
+            boundingUpScrolling = true
+        }
+        if (viewY < rowsTop && (!startIsOnFrame || boundingUpScrolling))
+            return -Math.min(4, cellView.contentY)
+        if (viewY > cellView.height)
+            return Math.min(4, Math.max(0, cellView.contentHeight - cellView.height - cellView.contentY))
+        return 0
     }
 
     // True when the band was a click on one cell.
@@ -550,7 +596,8 @@ Item {
                 id: headerView
                 objectName: "trackHeaderView"
                 width: parent.width
-                height: timeline.rowHeight * Math.max(1, timeline.areaModel.trackCount)
+                height: Math.max(0, cellScrollView.viewport.height - timeline.rowsTop)
+                clip: true
                 interactive: false
                 model: areaModel
                 property var moveList: []
@@ -577,21 +624,26 @@ Item {
             width: timeline.width - leftPane.width
             height: timeline.height
             horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
-            verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+            verticalScrollBarPolicy: Qt.ScrollBarAsNeeded
 
             Flickable {
                 id: cellView
                 objectName: "timelineCellView"
                 contentWidth: timeline.totalFrameCount * timeline.cellWidth + 1
-                contentHeight: timeline.height - 20
-                flickableDirection: Flickable.HorizontalFlick
+                contentHeight: timeline.rowsTop + timeline.rowHeight * areaModel.trackCount
+                flickableDirection: Flickable.HorizontalAndVerticalFlick
                 interactive: false
+                // The track headers follow the rows.
+                onContentYChanged: headerView.contentY = contentY
 
                 Item {
                     width: cellView.contentWidth
-                    height: cellView.contentHeight
+                    height: Math.max(cellView.height, cellView.contentHeight)
 
                     Rectangle {
+                        objectName: "timeScale"
+                        y: timeline.headerTop
+                        z: 2
                         width: parent.width
                         height: timeline.rowHeight
                         color: "#454545"
@@ -615,7 +667,8 @@ Item {
                     TimelineCellListItem {
                         id: frameStrip
                         objectName: "frameCellListItem"
-                        y: timeline.rowHeight
+                        y: timeline.headerTop + timeline.rowHeight
+                        z: 2
                         width: parent.width
                         height: timeline.rowHeight
                         cellWidth: timeline.cellWidth
@@ -624,7 +677,7 @@ Item {
                         directionId: timeline.effect ? -1 : timeline.directionId
                         frameType: true
                     }
-                    Rectangle { y: timeline.rowHeight * 2; width: parent.width; height: 2; color: "black" }
+                    Rectangle { y: timeline.headerTop + timeline.rowHeight * 2; z: 2; width: parent.width; height: 2; color: "black" }
                     Repeater {
                         id: stripRepeater
                         model: areaModel
@@ -644,7 +697,8 @@ Item {
                     Rectangle {
                         objectName: "selectedRowHighlight"
                         visible: timeline.selectedTimelineId >= 0
-                        y: timeline.selectedTimelineId === timeline.frameRowId ? timeline.rowHeight
+                        z: timeline.selectedTimelineId === timeline.frameRowId ? 3 : 1
+                        y: timeline.selectedTimelineId === timeline.frameRowId ? timeline.headerTop + timeline.rowHeight
                            : timeline.rowsTop + timeline.rowHeight * Math.max(0, indexOfSelected())
                         width: parent.width
                         height: timeline.rowHeight
@@ -661,13 +715,15 @@ Item {
                     // The moving copies of the selection while keyframes are dragged.
                     Item {
                         visible: timeline.moving
+                        z: 3
                         x: timeline.movingOffsetX
                         width: parent.width
                         height: parent.height
                         opacity: 0.5
                         TimelineCellListItem {
                             id: movingFrameStrip
-                            y: timeline.rowHeight
+                            y: timeline.headerTop + timeline.rowHeight
+                            z: 1
                             width: parent.width
                             height: timeline.rowHeight
                             cellWidth: timeline.cellWidth
@@ -696,15 +752,17 @@ Item {
                     Rectangle {
                         visible: timeline.cellIndex >= 0
                         x: timeline.cellWidth * timeline.cellIndex + Math.floor(timeline.cellWidth / 2)
-                        y: timeline.rowHeight
+                        y: timeline.headerTop + timeline.rowHeight
+                        z: 3
                         width: 1
-                        height: timeline.rowsTop - timeline.rowHeight + timeline.rowHeight * areaModel.trackCount
+                        height: Math.min(cellView.height, cellView.contentHeight) - timeline.rowHeight
                         color: "#00A452"
                     }
                     Rectangle {
                         id: band
                         objectName: "rubberBand"
                         visible: false
+                        z: 4
                         color: "transparent"
                         border.color: "orange"
                         border.width: 1
@@ -713,6 +771,9 @@ Item {
                         id: cellArea
                         objectName: "timelineCellArea"
                         anchors.fill: parent
+                        z: 5
+                        // A band dragged up or down must not scroll the page around the timeline.
+                        preventStealing: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         property bool frameRowPress: false
                         onPressed: {
@@ -756,11 +817,19 @@ Item {
         }
     }
 
-    // The middle button drags the cells sideways.
+    // The middle button drags the cells, and on the track headers the tracks up and down.
     MouseMiddleFlickMouseArea {
         objectName: "timelineMiddleDrag"
         scrollView: cellScrollView
-        vertEnabled: false
+    }
+
+    MouseMiddleFlickMouseArea {
+        objectName: "trackHeaderMiddleDrag"
+        scrollView: QtObject {
+            readonly property Item viewport: headerView
+            readonly property Item flickableItem: cellView
+        }
+        horzEnabled: false
     }
 
     Timer {
