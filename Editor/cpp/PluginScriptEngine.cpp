@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const char *const kSource = "cpp/PluginScriptEngine";
@@ -268,6 +271,43 @@ QVariant PluginScriptEngine::infoAnswer(int pluginId, const QString &category)
     // A JSON text of one value, never script source.
     const QJsonDocument document = QJsonDocument::fromJson("[" + text.toString().toUtf8() + "]");
     return document.isArray() ? document.array().at(0).toVariant() : QVariant();
+}
+
+QVariantList PluginScriptEngine::declarations(int pluginId, const QString &category)
+{
+    QVariantList checked;
+    for (const QVariant &element : infoAnswer(pluginId, category).toList())
+        checked.append(checkedDeclaration(element));
+    return checked;
+}
+
+QVariant PluginScriptEngine::checkedDeclaration(const QVariant &element)
+{
+    if (element.type() != QVariant::Map)
+        return QVariant();
+    const QVariantMap map = element.toMap();
+    const QVariant id = map.value("id");
+    const QVariant name = map.value("name");
+    const QVariant description = map.value("description");
+    const QVariant parameter = map.value("parameter");
+    // JSON numbers arrive as whole or real numbers.
+    const bool number = id.type() == QVariant::LongLong || id.type() == QVariant::Double;
+    const bool wholeId = number && id.toDouble() == std::floor(id.toDouble())
+            && std::abs(id.toDouble()) <= std::numeric_limits<int>::max();
+    if (!wholeId || name.type() != QVariant::String)
+        return QVariant();
+    if (parameter.isValid() && !parameter.isNull()) {
+        if (parameter.type() != QVariant::List)
+            return QVariant();
+        for (const QVariant &descriptor : parameter.toList()) {
+            if (descriptor.type() != QVariant::Map)
+                return QVariant();
+        }
+    }
+    QVariantMap declaration { { "id", id.toInt() }, { "name", name }, { "parameter", parameter.toList() } };
+    if (description.type() == QVariant::String)
+        declaration.insert("description", description);
+    return declaration;
 }
 
 QVariant PluginScriptEngine::get(int pluginId, const QString &propertyName, const QVariant &extra)

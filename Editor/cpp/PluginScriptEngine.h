@@ -45,6 +45,12 @@ public:
     // The loaded plug-in's getInfo answer for one category, through JSON (so a plain value);
     // invalid when it is not loaded, answers undefined or fails.
     QVariant infoAnswer(int pluginId, const QString &category);
+    // The loaded plug-in's action commands or link conditions (category "actionCommand" or
+    // "linkCondition") by their place in its list, each checked: an object with a whole-number
+    // "id", a text "name", a text "description" or none, and "parameter" a list of objects (an
+    // empty one when it gave none). An element that is not such a declaration is null, so the
+    // others keep their places; no list is an empty list.
+    QVariantList declarations(int pluginId, const QString &category);
     // Vexa.plugins.get (pluginId, propertyName, extra): the plug-ins' answer to a query the
     // editor does not answer from its own tables; invalid on an error.
     QVariant get(int pluginId, const QString &propertyName, const QVariant &extra);
@@ -68,6 +74,7 @@ private:
     QJSValue parseJson(const QString &json);
     QJSValue fixedFunction(const char *source);
     static QString errorDetails(const QJSValue &error);
+    static QVariant checkedDeclaration(const QVariant &element);
     // The value, after telling the reporter when it is an error of the plug-in.
     QJSValue reported(int pluginId, const QJSValue &value);
 

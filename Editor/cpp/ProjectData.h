@@ -1020,6 +1020,9 @@ public:
     // The loaded plug-in's getInfo answer for the category, as a plain value; undefined
     // (invalid) when it is not loaded or fails.
     Q_INVOKABLE QVariant getPluginInfo(int pluginId, const QString &category);
+    // The loaded plug-in's declared action commands or link conditions, each checked and null
+    // where an element is no declaration (PluginScriptEngine::declarations).
+    Q_INVOKABLE QVariantList getPluginDeclarations(int pluginId, const QString &category);
     Q_INVOKABLE bool isPluginLoaded(int pluginId);
     // The scene canvas after drawing tiles: the auto-tile plug-in of each tileset drawn into the
     // area (in tiles) of the layer lays out the quarters of its tiles, inside the open transaction.

@@ -66,6 +66,11 @@ QVariant ProjectData::getPluginInfo(int pluginId, const QString &category)
     return pluginScriptEngine().infoAnswer(pluginId, category);
 }
 
+QVariantList ProjectData::getPluginDeclarations(int pluginId, const QString &category)
+{
+    return pluginScriptEngine().declarations(pluginId, category);
+}
+
 bool ProjectData::isPluginLoaded(int pluginId)
 {
     return pluginScriptEngine().isLoaded(pluginId);

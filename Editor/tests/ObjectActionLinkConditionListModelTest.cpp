@@ -88,3 +88,41 @@ TEST_F(ObjectActionLinkConditionListModelTest, EditsReachEveryMemberAndNewCondit
     EXPECT_FALSE(object->getActionLink(2)->getLinkCondition(1)->boolField("ignored"));
     EXPECT_FALSE(settings.isNull());
 }
+
+// A built-in and a plug-in condition: an edit of its settings is undone alone and redone.
+TEST_F(ObjectActionLinkConditionListModelTest, AnEditOfTheSettingsIsUndoneAloneAndRedone)
+{
+    struct Case {
+        int type;
+        const char *key;
+        QString added, edited;
+    };
+    const Case cases[] = {
+        { kProbability, "probability", "{\"probability\": 30}", "{\"probability\": 70}" },
+        { 1100, "valueJson", "{\"customId\": 9, \"valueJson\": \"[5]\"}", "{\"customId\": 9, \"valueJson\": \"[6]\"}" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        const QJsonObject picked { { QString::number(c.type), c.added } };
+        undoRedo.beginSequence("objectActionLinkConditionListModel.appendNew");
+        model.appendNew(QString::fromUtf8(QJsonDocument(picked).toJson()), QVariantList { c.type }, true);
+        undoRedo.endSequence();
+        const auto value = [&] { return object->getActionLink(2)->getLinkCondition(3)->payload()->field(c.key); };
+        const QVariant added = value();
+        undoRedo.beginSequence("objectActionLinkConditionListModel.applyTo");
+        model.applyTo(3, c.edited);
+        undoRedo.endSequence();
+        const QVariant edited = value();
+        EXPECT_NE(edited, added);
+        undoRedo.undo();
+        EXPECT_EQ(value(), added);
+        EXPECT_EQ(object->getActionLink(1)->getLinkCondition(3)->payload()->field(c.key), added) << "in the bunch too";
+        undoRedo.undo();
+        EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
+        undoRedo.redo();
+        undoRedo.redo();
+        EXPECT_EQ(value(), edited);
+        undoRedo.undo();
+        undoRedo.undo();
+    }
+}

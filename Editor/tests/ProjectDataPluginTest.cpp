@@ -218,6 +218,38 @@ TEST_F(ProjectDataPluginTest, TheDeclaredCommandsAreKnownWhileThePluginIsLoaded)
     EXPECT_EQ(project.getPluginData(1, "actionCommandAvailable", 2), false);
 }
 
+TEST_F(ProjectDataPluginTest, OnlyWellFormedDeclarationsAreOfferedEachInItsPlace)
+{
+    const char *const conditions = R"JS(
+({
+    getInfo: function (name) {
+        if (name === "linkCondition")
+            return [{ id: 4, name: "Is flying", description: "Up", parameter: [{ id: 1, type: "Number" }] },
+                    { id: "4", name: "Text id" }, { id: 1.5, name: "Half id" }, { id: 2 }, 7,
+                    { id: 3, name: "Bad rows", parameter: [5] }, { id: 6, name: "No rows", description: 8 }];
+        if (name === "actionCommand") return "not a list";
+        return name;
+    },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS";
+    loadWithPlugins({ conditions });
+    const QVariantList found = project.getPluginDeclarations(1, "linkCondition");
+    ASSERT_EQ(found.size(), 7);
+    const QVariantMap first = found.at(0).toMap();
+    EXPECT_EQ(first.value("id"), 4);
+    EXPECT_EQ(first.value("description"), "Up");
+    EXPECT_EQ(first.value("parameter").toList().size(), 1);
+    for (int i = 1; i <= 5; i++)
+        EXPECT_TRUE(found.at(i).isNull()) << i;
+    const QVariantMap last = found.at(6).toMap();
+    EXPECT_EQ(last.value("name"), "No rows");
+    EXPECT_FALSE(last.contains("description"));
+    EXPECT_EQ(last.value("parameter").toList(), QVariantList());
+    EXPECT_TRUE(project.getPluginDeclarations(1, "actionCommand").isEmpty());
+    EXPECT_TRUE(project.getPluginDeclarations(2, "linkCondition").isEmpty()) << "no such plug-in";
+}
+
 TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
 {
     EXPECT_EQ(project.loadPlugin(kCounterPlugin, 9).value("error").toString(), "Plugin data not found.");

@@ -388,7 +388,7 @@ bool ModifyObjectDataCommand::linkCondition(ObjActionLink *link, const Step &ste
                                                                      : nullptr;
     if (step.target == "applyLinkConditionJson") {
         return structural(step, [&] {
-            ObjActionLinkConditionPayload *payload = condition ? condition->payload() : nullptr;
+            const ObjActionLinkConditionPayload *payload = condition ? condition->payload() : nullptr;
             mApplied = false;
             if (!payload) {
                 qWarning() << kSource << "ModifyObjectDataCommand::apply" << __LINE__ << "not implemented"
@@ -400,7 +400,9 @@ bool ModifyObjectDataCommand::linkCondition(ObjActionLink *link, const Step &ste
             if (!read)
                 return;
             mSaved = std::make_shared<ObjActionLinkCondition>(*condition);
-            *payload = *read;
+            // The payload is reached again after the copy: the copy shares the payloads, and
+            // only a fresh reach parts the condition's own from the saved ones.
+            *condition->payload() = *read;
             mApplied = true;
         }, [&] {
             if (mApplied && condition)

@@ -3112,6 +3112,121 @@ TestCase {
         tryVerify(function() { return shell.active })
     }
 
+    // The link condition picker's page of a kind, opened from under the link page.
+    function linkpluginOpenPicker(linkPage, why) {
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(linkPage, "ObjectActionLinkOtherConditionDialog"); return picker !== null
+        }, jobTimeout, "the condition picker did not open on " + why)
+        return picker
+    }
+
+    // On the plug-in game of the test before: a plug-in run from a script that declares a link
+    // condition offers it on the condition picker's "Plugin1" tab with its parameter row; it is
+    // added to a link, edited by a double-click, undone and redone, and saved.
+    function test_9zyb_linkplugin_aPluginConditionIsAddedToALinkFromItsTab() {
+        verify(ProjectData.isPluginLoaded(1))
+        var script = pluginScript("Says hello", numberParameterLine).replace("if (name === 'actionCommand')",
+                "if (name === 'linkCondition') return [{ id: 9, name: 'Is windy', description: 'Wind blows', parameter: "
+                + "[{ id: 1, name: 'Strength', type: 'Number', defaultValue: 3, minimumValue: 0, maximumValue: 10 }] }];\n"
+                + "            if (name === 'actionCommand')")
+        var source = testFiles.makeFolder("pluginSources") + "/windy.js"
+        verify(testFiles.writeFile(source, script))
+        findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
+        tryVerify(function() { return ProjectData.getPluginDeclarations(1, "linkCondition").length === 1 },
+                  jobTimeout, "the plug-in did not run from the script with a condition")
+
+        var shellHeight = shell.height
+        shell.height = 1000
+        tryCompare(shell, "height", 1000)
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        var walker = 2
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        var links = graph.links.filter(function(link) { return link.linkType === Gui.LinkTypeNormal })
+        verify(links.length > 0, "the walker has no link")
+        var linkId = links[0].id
+        graph.linkId = linkId
+        var linkPage = null
+        tryVerify(function() { linkPage = testFiles.visibleObject(shell, "objectActionLinkSetting"); return linkPage !== null },
+                  jobTimeout, "no link settings are shown")
+        tryCompare(linkPage, "linkId", linkId)
+        waitForJobEnd()
+        if (linkPage.values.changeConditionType !== 0 && linkPage.values.changeConditionType !== 1) {
+            mouseClick(visualChild(linkPage, "changeConditionType0"))
+            tryCompare(linkPage.values, "changeConditionType", 0, jobTimeout, "\"All conditions\" was not taken")
+        }
+        var model = findChild(linkPage, "linkConditionModel")
+        var rows = model.rowCount()
+        var plus = null
+        tryVerify(function() { plus = visualChild(linkPage, "addLinkConditionButton"); return plus !== null && plus.enabled })
+        mouseClick(plus)
+        var picker = linkpluginOpenPicker(linkPage, "\"+\"")
+        var type = ProjectData.LinkConditionCustomHead + ProjectData.LinkConditionPluginCustomMax
+        compare(picker.tabTitles[2], "Plugin1")
+        compare(picker.typesOfTab(2), [type])
+        var page = commandsCheckKind(picker, type)
+        compare(page.title, "Is windy")
+        compare(page.description, "Wind blows")
+        var number = null
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null }, jobTimeout,
+                  "the plug-in condition shows no parameter")
+        compare(number.value, 3)
+        number.value = 5
+        number.editingFinished()
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return model.rowCount() === rows + 1 }, jobTimeout, "the plug-in condition has no row")
+        compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.appendNew")
+        var id = model.data(model.index(rows, 0), ObjectActionLinkConditionListModel.RoleId)
+        compare(model.data(model.index(rows, 0), ObjectActionLinkConditionListModel.RoleType), type)
+        var value = function() { return JSON.parse(JSON.parse(model.getJson(id)).valueJson)[0].value }
+        compare(JSON.parse(model.getJson(id)).customId, 9)
+        compare(value(), 5)
+
+        var label = null
+        tryVerify(function() { label = visualChild(linkPage, "linkCondition" + id); return label !== null }, jobTimeout)
+        compare(label.text, "Is windy")
+        mouseDoubleClickSequence(label, 20, label.height / 2)
+        picker = linkpluginOpenPicker(linkPage, "a double-click")
+        compare(picker.tabIndex, 2)
+        tryVerify(function() { return picker.pages[type].visible })
+        tryVerify(function() { number = findChild(picker.pages[type], "pluginParamNumber"); return number !== null && number.value === 5 },
+                  jobTimeout, "the edited condition does not show its value")
+        number.value = 6
+        number.editingFinished()
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        compare(UndoRedo.lastTransactionName(), "objectActionLinkConditionListModel.applyTo")
+        compare(value(), 6)
+
+        UndoRedo.undo()
+        compare(value(), 5)
+        UndoRedo.undo()
+        tryVerify(function() { return model.rowCount() === rows }, jobTimeout, "undo left the condition")
+        UndoRedo.redo()
+        UndoRedo.redo()
+        tryVerify(function() { return model.rowCount() === rows + 1 }, jobTimeout, "redo did not bring the condition back")
+        compare(value(), 6)
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var object = readJson(ProjectData.getProjectPath() + "/data/project.json").objectList.filter(function(item) { return item.id === walker })[0]
+        var link = object.actionLinkList.filter(function(item) { return item.id === linkId })[0]
+        var saved = link.linkConditionList.filter(function(item) { return item.id === id })[0]
+        compare(saved.type, type)
+        compare(saved.custom.customId, 9)
+        compare(JSON.parse(saved.custom.valueJson)[0].value, 6)
+        shell.height = shellHeight
+        shell.setRegion(Gui.RegionScene)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+    }
+
     // A project made on the start screen carries the editor's auto-tile plug-in; an auto
     // tileset picks its layout from the plug-in's list.
     function test_9zz_plugins_aNewProjectsAutoTileLayoutIsChosenFromAList() {

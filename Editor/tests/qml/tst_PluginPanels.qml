@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/LinkCondition"
 import "../../qml/MainWindow/Object/Command"
 import "../../qml/MainWindow/Plugin"
 
@@ -16,7 +17,7 @@ TestCase {
                 "MainWindow/Plugin/PluginParamItem", "MainWindow/Plugin/PluginLogDialog",
                 "MainWindow/Plugin/PluginScriptErrorDialog", "MainWindow/Tileset/TilesetAutoTileCustomSetting",
                 "MainWindow/Object/Command/ObjectActionCommandCustomSetting",
-                "MainWindow/Object/ObjectActionLinkConditionCustomSetting", "Dialog/PluginTrustDialog"].map(function(file) {
+                "MainWindow/Object/LinkCondition/ObjectActionLinkConditionCustomSetting", "Dialog/PluginTrustDialog"].map(function(file) {
             return { tag: file, file: file }
         })
     }

@@ -7,6 +7,7 @@ import "../../QtControls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/CoffeeScript.js" as CoffeeScript
+import "../Plugin/PluginDeclarations.js" as Declarations
 
 // A picker of kinds (of commands, of link conditions): every kind that has a settings page, on
 // tabs. Checked kinds are handed back on OK as one object from kind to the settings' JSON text.
@@ -40,8 +41,12 @@ Window {
     property alias settingsCategory: placement.category
     // Buttons the picker's own kind adds before OK.
     default property alias extraButtons: buttonRow.data
-    // Before the kinds are checked: tabs whose kinds change (plug-ins) are built again.
-    signal opening()
+    // The last tab's kinds: what the loaded plug-ins declare of pluginCategory (see
+    // PluginDeclarations.js), taken anew at each opening.
+    property string pluginCategory: ""
+    property int pluginKindHead: 0
+    property int pluginKindMax: 1
+    property var pluginTypes: []
 
     modality: Qt.WindowModal
     // Room for the longest tab and a settings page beside it.
@@ -123,8 +128,17 @@ Window {
         checked = next
     }
 
+    // A plug-in run again since the last opening may declare its kinds anew.
+    function refreshPluginKinds() {
+        pluginTypes = Declarations.kinds(pluginCategory, pluginKindHead, pluginKindMax)
+        for (var type in pages) {
+            if (Number(type) >= pluginKindHead)
+                pages[type].info = pages[type].declaration()
+        }
+    }
+
     function open() {
-        opening()
+        refreshPluginKinds()
         var next = {}
         checkedTypeList.forEach(function(type) { next[type] = true })
         checked = next

@@ -40,10 +40,15 @@ KindPickerDialog {
     emptyMessage: qsTr("No checked conditions")
     pageFolder: "LinkCondition/"
     pageName: function(type) {
+        if (type >= ProjectData.LinkConditionCustomHead)
+            return "ObjectActionLinkConditionCustomSetting.qml"
         return kindNames[type] ? "ObjectActionLinkCondition" + kindNames[type] + "Setting.qml" : ""
     }
     labelOf: function(type) { return ProjectData.getObjectActionLinkConditionLabel(type) }
     tabTitles: ["1", "2", "Plugin1"]
+    pluginCategory: "linkCondition"
+    pluginKindHead: ProjectData.LinkConditionCustomHead
+    pluginKindMax: ProjectData.LinkConditionPluginCustomMax
     tabTypes: [
         [ProjectData.LinkConditionWallTouched, ProjectData.LinkConditionWallAhead,
          ProjectData.LinkConditionObjectWallTouched, ProjectData.LinkConditionObjectHit,
@@ -57,7 +62,6 @@ KindPickerDialog {
          ProjectData.LinkConditionWaitTime, ProjectData.LinkConditionSwitchVariableChanged,
          ProjectData.LinkConditionObjectActionChanged, ProjectData.LinkConditionJumpTop,
          ProjectData.LinkConditionSlopeTouched, ProjectData.LinkConditionScript],
-        // Plug-in conditions are listed once their settings page can be shown.
-        []
+        pluginTypes
     ]
 }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
-import "../Object"
+import "../Object/LinkCondition"
 import "../Object/Command"
 import "../Tileset"
 
@@ -16,12 +16,9 @@ Item {
     property var autoTile: ({ "parameter": [], "valid": false })
 
     function entries(category, head, max) {
-        var list = ProjectData.getPluginInfo(pluginId, category)
-        if (!Array.isArray(list))
-            return []
-        return list.map(function(info, j) {
+        return ProjectData.getPluginDeclarations(pluginId, category).map(function(info, j) {
             return { "type": head + pluginId * max + j, "info": info, "width": 0 }
-        })
+        }).filter(function(entry) { return entry.info })
     }
 
     function updateSettings() {
