@@ -14,6 +14,7 @@ Q.TabView {
     readonly property bool sameForBothWays: revision >= 0 && portalId >= 0
                                             && ProjectData.getTransitionPortalValue(portalId, "reverseMoveSettingSame") === true
 
+    readonly property bool mutualMove: value("movableRight") === true && value("movableLeft") === true
     enabled: portalId >= 0
 
     function value(name) {
@@ -29,11 +30,10 @@ Q.TabView {
         revision++
     }
 
+    // Ids inside the tabs do not reach this far: each loaded tab reloads its own settings.
     function updateSettings() {
         revision++
-        areaA.updateSettings()
-        areaB.updateSettings()
-        for (var i = 1; i < count; i++) {
+        for (var i = 0; i < count; i++) {
             var tab = getTab(i)
             if (tab && tab.item)
                 tab.item.updateSettings()
@@ -72,13 +72,31 @@ Q.TabView {
         Row {
             padding: 8
             spacing: 16
-            TransitionPortalAreaSetting { id: areaA; portalId: root.portalId; index: 0; onAreaChanged: areaB.updateSettings() }
+            function updateSettings() {
+                areaA.updateSettings()
+                areaB.updateSettings()
+            }
+            TransitionPortalAreaSetting {
+                id: areaA
+                portalId: root.portalId
+                index: 0
+                portalList: root.portalList
+                mutualMove: root.mutualMove
+                onAreaChanged: areaB.updateSettings()
+            }
             Column {
                 spacing: 8
                 SettingFlag { view: root; name: "movableRight"; text: "A => B" }
                 SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
             }
-            TransitionPortalAreaSetting { id: areaB; portalId: root.portalId; index: 1; onAreaChanged: areaA.updateSettings() }
+            TransitionPortalAreaSetting {
+                id: areaB
+                portalId: root.portalId
+                index: 1
+                portalList: root.portalList
+                mutualMove: root.mutualMove
+                onAreaChanged: areaA.updateSettings()
+            }
         }
     }
     Q.Tab {
