@@ -308,6 +308,8 @@ Q.ApplicationWindow {
     }
 
     function refreshOnLoaded() {
+        // The scene pictures follow the open project's edits.
+        sceneCaptureLoader.active = true
         mainWindow.refreshOnLoaded()
     }
 
@@ -495,15 +497,17 @@ Q.ApplicationWindow {
 
     // The project settings dialog, opened on one of its pages.
     function showProjectSettings(focusId) {
-        if (!projectSettingsLoader.item)
+        var dialog = made(projectSettingsLoader)
+        if (!dialog)
             return
-        projectSettingsLoader.item.focusId = focusId
-        projectSettingsLoader.item.show()
+        dialog.focusId = focusId
+        dialog.show()
     }
 
     function showGameBuildDialog() {
-        if (gameBuildLoader.item)
-            gameBuildLoader.item.show()
+        var dialog = made(gameBuildLoader)
+        if (dialog)
+            dialog.show()
     }
 
     function triggerActiveMenuItem(name) {
@@ -519,13 +523,19 @@ Q.ApplicationWindow {
     function appendShortcutHandler(handler) { mainWindow.appendShortcutHandler(handler) }
     function removeShortcutHandler(handler) { mainWindow.removeShortcutHandler(handler) }
 
-    // The windows of other parts of the editor, loaded once they exist.
-    Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
-    Loader { id: animationCapture; source: "Controls/AnimationCaptureItem.qml" }
-    Loader { id: projectSettingsLoader; source: "Settings/ProjectSettingsDialog.qml" }
-    Loader { id: gameBuildLoader; source: "Dialog/BuildGameDialog.qml" }
+    // The windows of other parts of the editor, made when first needed: the start screen
+    // draws without waiting for them.
+    Loader { id: sceneCaptureLoader; active: false; source: "Controls/SceneCaptureItem.qml" }
+    Loader { id: animationCapture; active: false; source: "Controls/AnimationCaptureItem.qml" }
+    Loader { id: projectSettingsLoader; active: false; source: "Settings/ProjectSettingsDialog.qml" }
+    Loader { id: gameBuildLoader; active: false; source: "Dialog/BuildGameDialog.qml" }
     Loader { id: switchSelectLoader }
-    Loader { id: pluginScriptErrorLoader; source: "MainWindow/Plugin/PluginScriptErrorDialog.qml" }
+    Loader { id: pluginScriptErrorLoader; active: false; source: "MainWindow/Plugin/PluginScriptErrorDialog.qml" }
+
+    function made(loader) {
+        loader.active = true
+        return loader.item
+    }
     PluginTrustDialog { id: pluginTrustDialog }
     Connections {
         target: ProjectData
@@ -681,7 +691,7 @@ Q.ApplicationWindow {
     // callback runs, so that whoever waits goes on. False: nothing is captured.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
-        if (image && itemId >= 0 && animationCapture.item)
+        if (image && itemId >= 0 && made(animationCapture))
             return animationCapture.item.captureCell(itemId, horzDivCount, vertDivCount, animationIndex, animationId,
                                                      motionId, directionId, frameId, callback, argument)
         if (callback)
@@ -698,13 +708,12 @@ Q.ApplicationWindow {
     }
 
     function captureSceneImage(sceneId, layerIndex, callback, argument, options) {
-        sceneCaptureLoader.item.captureImage(sceneId, layerIndex, callback, argument, options)
+        made(sceneCaptureLoader).captureImage(sceneId, layerIndex, callback, argument, options)
     }
 
     // The small picture the scene lists show, made again after the scene changed.
     function refreshSceneIcon(sceneId, onlyMissing) {
-        if (sceneCaptureLoader.item)
-            sceneCaptureLoader.item.refreshIcon(sceneId, onlyMissing)
+        made(sceneCaptureLoader).refreshIcon(sceneId, onlyMissing)
     }
 
     function selectSwitch(sceneId, switchObjectId, switchQualifierId, switchId, callback, ownObjectId) {
@@ -732,7 +741,7 @@ Q.ApplicationWindow {
     }
 
     function showPluginScriptError(error, script, line) {
-        var dialog = pluginScriptErrorLoader.item
+        var dialog = made(pluginScriptErrorLoader)
         dialog.errorText = error
         dialog.scriptText = script
         dialog.errorLine = line

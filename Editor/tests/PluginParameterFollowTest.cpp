@@ -2,6 +2,7 @@
 #include "ProjectData/ObjCommand.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
+#include "ProjectData/SwitchData.h"
 #include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "tool/SwitchVariableSupport.h"
@@ -75,4 +76,82 @@ TEST(PluginParameterFollowTest, EnabledPluginParametersFollowAReassignedSwitch)
     EXPECT_EQ(QJsonDocument::fromJson(enabled->paramValueJson.toUtf8()).array().at(1).toObject().value("value").toInt(),
               2003);
     EXPECT_EQ(switchValue(enabled->paramValueJson), 2000);
+}
+
+// The load's repair moves a project switch to the id its name is known by (two switches of
+// one name); the plug-ins declare their parameters only once loaded, and then their values
+// follow the move, once.
+TEST(PluginParameterFollowTest, PluginParametersFollowTheLoadsRepairOnceThePluginsDeclareThem)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    auto *plugin = new PluginData();
+    plugin->setId(1);
+    plugin->enabled = true;
+    const QString values = R"([{"id":1,"value":2003},{"id":2,"value":2003},{"id":3,"value":2003}])";
+    plugin->paramValueJson = values;
+    project.collection<PluginData>().appendData(plugin);
+    TreeDataTemplate<SwitchData> *switches = project.treeData(static_cast<SwitchData *>(nullptr), 0);
+    for (int id : { 2000, 2003 }) {
+        auto *record = new SwitchData();
+        record->setId(id);
+        record->name = "Door";
+        switches->appendData(record);
+        TreeItem<SwitchData> node;
+        node.id = id;
+        switches->root.children.append(node);
+    }
+
+    project.switchSupport().construct();
+    EXPECT_EQ(switches->root.children[1].id, 2000) << "the second Door takes the first one's id";
+    EXPECT_EQ(plugin->paramValueJson, values) << "nothing says yet which parameter holds a switch";
+
+    plugin->setPluginInfo(QString("{\"parameter\": %1}").arg(kDefinitions));
+    project.switchSupport().followPluginParameters();
+    const QJsonArray followed = QJsonDocument::fromJson(plugin->paramValueJson.toUtf8()).array();
+    EXPECT_EQ(followed.at(0).toObject().value("value").toInt(), 2000);
+    EXPECT_EQ(followed.at(1).toObject().value("value").toInt(), 2003) << "a variable of that id is another item";
+    EXPECT_EQ(followed.at(2).toObject().value("value").toInt(), 2003);
+
+    // A later load of the plug-ins finds nothing left to move.
+    plugin->paramValueJson = values;
+    project.switchSupport().followPluginParameters();
+    EXPECT_EQ(plugin->paramValueJson, values);
+}
+
+// Renaming a project switch so that its id changes is one undo step that takes the plug-in's
+// switch parameter along, and back on undo.
+TEST(PluginParameterFollowTest, ARenameThatMovesTheIdIsOneStepWithThePluginParameters)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    auto *plugin = new PluginData();
+    plugin->setId(1);
+    plugin->enabled = true;
+    plugin->paramValueJson = R"([{"id":1,"value":2005},{"id":2,"value":2005}])";
+    plugin->setPluginInfo(QString("{\"parameter\": %1}").arg(kDefinitions));
+    project.collection<PluginData>().appendData(plugin);
+    TreeDataTemplate<SwitchData> *switches = project.treeData(static_cast<SwitchData *>(nullptr), 0);
+    auto *door = new SwitchData();
+    door->setId(2005);
+    door->name = "door";
+    switches->appendData(door);
+    TreeItem<SwitchData> node;
+    node.id = 2005;
+    switches->root.children.append(node);
+    project.switchSupport().registerNameId("door", 2005);
+    const auto values = [plugin] {
+        const QJsonArray array = QJsonDocument::fromJson(plugin->paramValueJson.toUtf8()).array();
+        return QList<int> { array.at(0).toObject().value("value").toInt(), array.at(1).toObject().value("value").toInt() };
+    };
+
+    undoRedo.beginSequence("switchName");
+    EXPECT_EQ(door->setName(0, "fresh"), 2000) << "the smallest id no switch holds";
+    undoRedo.endSequence();
+    EXPECT_EQ(values(), QList<int>({ 2000, 2005 })) << "the variable parameter names another item";
+    undoRedo.undo();
+    EXPECT_EQ(door->getId(), 2005);
+    EXPECT_EQ(values(), QList<int>({ 2005, 2005 }));
+    undoRedo.redo();
+    EXPECT_EQ(values(), QList<int>({ 2000, 2005 }));
 }

@@ -8,6 +8,11 @@
 #include "ProjectData/FontData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/SwitchVariableCondition.h"
+#include "ProjectData/SwitchVariableAssign.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/TransitionFlowLink.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "TreeRecordFixture.h"
 #include "quick/FontReferrerListModel.h"
 #include "quick/ImageReferrerListModel.h"
@@ -59,7 +64,11 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     model.setDataType(ProjectData::DataTypeImage);
     model.setItemId(5);
     const QString separator = ProjectData::getReferrerSeparator();
-    const QString hero = ReferrerListModel::tr("Object") + separator + "Hero" + separator + "action 1";
+    const QString hero = QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Action program"),
+                                       ReferrerListModel::tr("Action"), "action 1",
+                                       ObjectData::getActionCommandLabel(object->actionList[0].objCommandList[0],
+                                                                         object->getId(), -1) })
+                                 .join(separator);
     ASSERT_EQ(shownNames(model), QStringList({ hero, hero, hero }));
     const QJsonObject target
             = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
@@ -85,6 +94,111 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     EXPECT_EQ(changed.count(), 0);
     model.setItemId(-1);
     EXPECT_EQ(model.rowCount(), 0) << "no item is named by the fields that hold none";
+}
+
+// Project switch 2000 is read by a common action's condition and command, a flow link's
+// condition and a portal's assignment before the move from A to B.
+TEST_F(ReferrerListModelTest, RowsNameEachPlaceAsTheUserFindsIt)
+{
+    ObjCommonActionSetting common;
+    common.setField("id", 4);
+    common.objAction.setField("name", "Jump");
+    ObjActionLinkCondition condition;
+    condition.setField("id", 1);
+    condition.setField("type", 17);
+    condition.payload()->setField("swtch", true);
+    condition.payload()->setField("switchObjectId", 0);
+    condition.payload()->setField("switchId", 2000);
+    common.objActionLink.linkConditionList = { condition };
+    ObjCommand change;
+    change.setField("id", 6);
+    change.setField("commandType", 31);
+    change.assignValue("switchObjectId", 0);
+    change.assignValue("switchId", 2000);
+    common.objAction.objCommandList = { change };
+    object->commonActionSettingList = { common };
+
+    TransitionFlowScreen start;
+    start.setField("id", 1);
+    start.setField("scene", true);
+    start.setField("sceneMenuId", -1);
+    project.transitionFlowData().flowScreenList.append(start);
+    TransitionFlowLink link;
+    link.setField("id", 3);
+    link.endType[0] = link.endType[1] = 0;
+    link.endId[0] = link.endId[1] = 1;
+    SwitchVariableCondition flowCondition;
+    flowCondition.setField("swtch", true);
+    flowCondition.setField("switchObjectId", 0);
+    flowCondition.setField("switchId", 2000);
+    link.switchVariableConditionList = { SwitchVariableCondition(), flowCondition };
+    project.transitionFlowData().flowLinkList.append(link);
+    TransitionPortalData *portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+    SwitchVariableAssign assign;
+    assign.setField("swtch", true);
+    assign.setField("switchObjectId", 0);
+    assign.setField("switchId", 2000);
+    portal->moveSettingList[0].preMoveSwitchVariableAssignList = { assign };
+
+    ReferrerListModel model;
+    model.setDataType(ProjectData::DataTypeSwitch);
+    model.setObjectId(0);
+    model.setItemId(2000);
+    const QString separator = ProjectData::getReferrerSeparator();
+    const QString jump = ReferrerListModel::tr("Condition to %1").arg("Jump");
+    const QStringList expected {
+        QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Common action"), jump,
+                      ObjectData::getActionLinkConditionLabel(condition) }).join(separator),
+        QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Common action"), "Jump",
+                      ObjectData::getActionCommandLabel(change, object->getId(), -1) }).join(separator),
+        QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal"), "Gate", "A->B",
+                      ReferrerListModel::tr("Change switch/variable before move"),
+                      SwitchVariableAssign::getLabel(portal->areaSettingList[0].intField("sceneId"), assign) })
+                .join(separator),
+        QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Flow"), "Start->Start",
+                      ReferrerListModel::tr("Conditions"), SwitchVariableCondition::getLabel(-1, flowCondition) })
+                .join(separator),
+    };
+    EXPECT_EQ(shownNames(model), expected);
+
+    const auto target = [&model](int row) {
+        return QJsonDocument::fromJson(model.data(model.index(row, 0), ReferrerListModel::RoleReference).toByteArray())
+                .object();
+    };
+    EXPECT_EQ(target(0).value("index").toInt(), 0);
+    EXPECT_EQ(target(0).value("commonActionId").toInt(), 4);
+    EXPECT_EQ(target(1).value("index").toInt(), 1) << "the common action's own commands";
+    EXPECT_EQ(target(2).value("a2b").toBool(), true);
+    EXPECT_EQ(target(2).value("preMoveSwitchVariableAssign").toBool(), true);
+    EXPECT_EQ(target(3).value("transitionFlowLinkId").toInt(), 3);
+    EXPECT_EQ(target(3).value("switchVariableCondition").toBool(), true);
+    EXPECT_EQ(target(3).value("index").toInt(), 1) << "the second condition of the link";
+}
+
+// BGM 3 plays in a scene and changes before a portal's move from A to B.
+TEST_F(ReferrerListModelTest, MusicRowsNameTheSceneSettingAndThePortalsStep)
+{
+    SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+    scene->assignValue("playBgmType", 1);
+    scene->assignValue("bgmId", 3);
+    TransitionPortalData *portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+    portal->moveSettingList[0].setField("preMoveBgmId", 3);
+
+    ReferrerListModel model;
+    model.setDataType(ProjectData::DataTypeBgm);
+    model.setItemId(3);
+    const QString separator = ProjectData::getReferrerSeparator();
+    EXPECT_EQ(shownNames(model),
+              QStringList({ QStringList({ ReferrerListModel::tr("Scene"), "Field", ReferrerListModel::tr("Play BGM") })
+                                    .join(separator),
+                            QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal"), "Gate",
+                                          "A->B", ReferrerListModel::tr("Change BGM before move") })
+                                    .join(separator) }));
+    const QJsonObject portalTarget
+            = QJsonDocument::fromJson(model.data(model.index(1, 0), ReferrerListModel::RoleReference).toByteArray())
+                      .object();
+    EXPECT_EQ(portalTarget.value("preMoveBgmId").toBool(), true);
+    EXPECT_EQ(portalTarget.value("a2b").toBool(), true);
 }
 
 TEST_F(ReferrerListModelTest, AViewportLightLeavesTheLinkConditionsOfCommonActionsToo)

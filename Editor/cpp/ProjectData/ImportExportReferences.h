@@ -98,8 +98,13 @@ public:
     // that lead a jump there.
     Visit in(const QString &place, const QVariantMap &jump = QVariantMap()) const
     {
+        return in(IdFieldRef::PlaceText([place] { return place; }), jump);
+    }
+    // The same, with a place text made only when a list shows it (a command's label).
+    Visit in(IdFieldRef::PlaceText place, const QVariantMap &jump = QVariantMap()) const
+    {
         Visit visit = *this;
-        visit.mPlace.append(place);
+        visit.mPlace.append(std::move(place));
         for (auto it = jump.cbegin(); it != jump.cend(); ++it)
             visit.mJump.insert(it.key(), it.value());
         return visit;
@@ -116,7 +121,7 @@ private:
     bool mStored = false;
     bool mParametersOnly = false;
     int mSelf = -1;
-    QStringList mPlace;
+    QList<IdFieldRef::PlaceText> mPlace;
     QVariantMap mJump;
 };
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The word that names a record's kind, its region and sub-region (-1 none) and its id key.
+// The words that name a record's kind, its region and sub-region (-1 none) and its id key.
 struct RecordPlace {
-    QString word;
+    QStringList words;
     int region;
     int subRegion;
     const char *idKey;
@@ -28,20 +28,23 @@ struct RecordPlace {
 RecordPlace placeOf(int recordType)
 {
     switch (recordType) {
-    case ProjectData::DataTypeScene: return { ReferrerListModel::tr("Scene"), Gui::RegionScene, -1, "sceneId" };
+    case ProjectData::DataTypeScene: return { { ReferrerListModel::tr("Scene") }, Gui::RegionScene, -1, "sceneId" };
     case ProjectData::DataTypeTileset:
-        return { ReferrerListModel::tr("Tileset"), Gui::RegionTileset, -1, "tilesetId" };
-    case ProjectData::DataTypeObject: return { ReferrerListModel::tr("Object"), Gui::RegionObject, -1, "objectId" };
+        return { { ReferrerListModel::tr("Tileset") }, Gui::RegionTileset, -1, "tilesetId" };
+    case ProjectData::DataTypeObject: return { { ReferrerListModel::tr("Object") }, Gui::RegionObject, -1, "objectId" };
     case ProjectData::DataTypeAnimation:
-        return { ReferrerListModel::tr("Animation"), Gui::RegionAnimation, -1, "animationId" };
+        return { { ReferrerListModel::tr("Animation") }, Gui::RegionAnimation, -1, "animationId" };
     case ProjectData::DataTypeText:
-        return { ReferrerListModel::tr("Text"), Gui::RegionMaterial, Gui::SubRegionText, "textId" };
+        return { { ReferrerListModel::tr("Text") }, Gui::RegionMaterial, Gui::SubRegionText, "textId" };
     case ProjectData::DataTypeFont:
-        return { ReferrerListModel::tr("Font"), Gui::RegionMaterial, Gui::SubRegionFont, "fontId" };
+        return { { ReferrerListModel::tr("Font") }, Gui::RegionMaterial, Gui::SubRegionFont, "fontId" };
     case ProjectData::DataTypeTransitionPortal:
-        return { ReferrerListModel::tr("Portal"), Gui::RegionTransition, Gui::SubRegionPortal, "portalId" };
-    case ProjectData::DataTypePlugin: return { ReferrerListModel::tr("Plug-in"), Gui::RegionPlugin, -1, "pluginId" };
-    default: return { ReferrerListModel::tr("Flow"), Gui::RegionTransition, Gui::SubRegionFlow, nullptr };
+        return { { ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal") }, Gui::RegionTransition,
+                 Gui::SubRegionPortal, "portalId" };
+    case ProjectData::DataTypePlugin: return { { ReferrerListModel::tr("Plug-in") }, Gui::RegionPlugin, -1, "pluginId" };
+    default:
+        return { { ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Flow") }, Gui::RegionTransition,
+                 Gui::SubRegionFlow, nullptr };
     }
 }
 
@@ -89,7 +92,7 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
     ProjectReferenceWalk::forEachReference(dataType, owner, id,
                                            [&](int recordType, int recordId, int, const IdFieldRef &field) {
         const RecordPlace place = placeOf(recordType);
-        QStringList path { place.word };
+        QStringList path = place.words;
         if (place.idKey)
             path.append(recordName(recordType, recordId));
         for (const QString &component : field.place()) {

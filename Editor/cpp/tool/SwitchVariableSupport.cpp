@@ -129,6 +129,7 @@ void SwitchVariableSupport<T>::clear()
 {
     mNameTable.clear();
     mIdTable.clear();
+    mPluginParameterMoves.clear();
 }
 
 template<class T>
@@ -165,7 +166,16 @@ void SwitchVariableSupport<T>::construct()
     }
 
     for (auto it = run.moves.constBegin(); it != run.moves.constEnd(); ++it)
-        reassignIds(it.key(), it.value());
+        moveRecordsAndReferences(it.key(), it.value());
+    // Which plug-in parameters hold ids is known only once the plug-ins have loaded.
+    mPluginParameterMoves = run.moves.value(0);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::followPluginParameters()
+{
+    rewritePluginParameters(mPluginParameterMoves);
+    mPluginParameterMoves.clear();
 }
 
 template<class T>
@@ -226,6 +236,15 @@ void renameNodes(TreeItem<T> &node, const QHash<int, int> &mapping)
 template<class T>
 void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
 {
+    moveRecordsAndReferences(owner, mapping);
+    // Plug-in parameters name only the project's own switches and variables.
+    if (owner == 0)
+        rewritePluginParameters(mapping);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMapping &mapping)
+{
     if (mapping.isEmpty())
         return;
     // Every id moves once, from its old value, so a chain (a to b, b to c) cannot merge two records.
@@ -251,9 +270,13 @@ void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
         else
             object->rewriteVariableIds(owner, mapping);
     }
-    // Enabled plug-ins' parameters (their own values and their commands' and conditions')
-    // name the project's switches and variables.
-    if (owner != 0)
+}
+
+// Enabled plug-ins' parameters: their own values and their commands' and conditions'.
+template<class T>
+void SwitchVariableSupport<T>::rewritePluginParameters(const IdMapping &mapping)
+{
+    if (mapping.isEmpty())
         return;
     const int dataType = std::is_same<T, SwitchData>::value ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable;
     ProjectReferenceWalk::forEachPluginParameter([&](int kind, const IdFieldRef &field) {

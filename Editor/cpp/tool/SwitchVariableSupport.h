@@ -39,8 +39,12 @@ public:
     bool isNameAvailable(const QString &name, int id) const;
     int getUnusedId(const QList<int> &ids) const;
 
-    // Fills the tables from the open project and moves every record whose name or id clashes.
+    // Fills the tables from the open project and moves every record whose name or id clashes,
+    // with its references; plug-in parameters follow in followPluginParameters.
     void construct();
+    // Moves the plug-in parameters that name the project's ids construct moved, once the
+    // plug-ins have loaded and declared which parameters hold ids.
+    void followPluginParameters();
     void reassignId(int owner, int oldId, int newId);
     void reassignIds(int owner, const IdMapping &mapping);
     void clear();
@@ -52,10 +56,14 @@ private:
     struct ConstructRun;
 
     void constructNode(const TreeItem<T> &node, int owner, TreeDataTemplate<T> *collection, ConstructRun *run);
+    void moveRecordsAndReferences(int owner, const IdMapping &mapping);
+    void rewritePluginParameters(const IdMapping &mapping);
 
     ProjectData *mProject;
     QHash<QString, NameEntry> mNameTable;
     QHash<int, IdEntry> mIdTable;
+    // The project's own ids the last construct moved, for the plug-in parameters.
+    IdMapping mPluginParameterMoves;
 };
 
 #endif // SWITCHVARIABLESUPPORT_H

@@ -106,9 +106,10 @@ TestCase {
     }
 
     function test_10_theSettingsMenuOpensTheProjectSettingsOnItsPage() {
+        // The dialog is made when it is first shown.
+        shell.showProjectSettings(3)
         var dialog = shell.projectSettingsDialog
         verify(dialog !== null)
-        shell.showProjectSettings(3)
         tryCompare(dialog, "visible", true)
         compare(dialog.pages[dialog.currentPage].objectName, "gameInformationPage")
         dialog.close()

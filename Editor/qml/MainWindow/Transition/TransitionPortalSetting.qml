@@ -72,6 +72,7 @@ Q.TabView {
         Row {
             padding: 8
             spacing: 16
+            // The tab's items live in its own scope, so the view reaches them through this.
             function updateSettings() {
                 areaA.updateSettings()
                 areaB.updateSettings()
