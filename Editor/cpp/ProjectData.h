@@ -243,7 +243,8 @@ public:
     static QString getLinkJson(int dataType, int id, const QVariantMap &options);
     static QString getLinkJson(const QVariantHash &members);
     void jumpLinkJson(const QString &jumpLink);
-    QString getPendingJumpLink() const { return mPendingJumpLink; }
+    // The link an undo or redo shows at the next tick; empty once it was shown.
+    Q_INVOKABLE QString getPendingJumpLink() const { return mPendingJumpLink; }
     // May be called from any thread; the timer hands the requests to the shell in order.
     void captureIcon(int animationId, int motionId, int directionId, int frameId, int frame);
 

@@ -4,7 +4,10 @@
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/LayerData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
@@ -75,6 +78,32 @@ protected:
     ProjectData project;
     SceneData *scene = nullptr;
     TilesetData *tileset = nullptr;
+};
+
+// The fixture with object 12 ("Hero") to place, and parts placed as one undo step each.
+class ScenePartFixture : public SceneCanvasFixture
+{
+protected:
+    static constexpr int kObject = 12;
+
+    void SetUp() override
+    {
+        SceneCanvasFixture::SetUp();
+        auto *object = new ObjectData();
+        object->setId(kObject);
+        object->name = "Hero";
+        project.collection<ObjectData>().appendData(object);
+    }
+
+    int create(double x, double y, int itemType, int id, int layer = 0)
+    {
+        undoRedo.beginSequence("create");
+        const int newId = ScenePartFactory(project, true, kScene, layer).create(QPointF(x, y), itemType, id);
+        undoRedo.endSequence();
+        return newId;
+    }
+
+    ScenePartData *part(int id) const { return scene->scenePartList.getData(id); }
 };
 
 #endif // SCENECANVASFIXTURE_H

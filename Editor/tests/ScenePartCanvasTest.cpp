@@ -6,6 +6,7 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
+#include "quick/LayoutFrontItem.h"
 #include "quick/ScenePartItem.h"
 
 #include <QCoreApplication>
@@ -17,31 +18,15 @@ namespace {
 
 // Placing parts on the scene canvas and editing them through the focus handle item, over the
 // fixture's scene of 16-dot tiles.
-class ScenePartCanvasTest : public SceneCanvasFixture
+class ScenePartCanvasTest : public ScenePartFixture
 {
 protected:
-    static constexpr int kObject = 12;
-
     void SetUp() override
     {
-        SceneCanvasFixture::SetUp();
-        auto *object = new ObjectData();
-        object->setId(kObject);
-        object->name = "Hero";
-        project.collection<ObjectData>().appendData(object);
+        ScenePartFixture::SetUp();
         handle.setSceneId(kScene);
         handle.setItemType(Gui::ItemTypeSceneObject);
     }
-
-    int create(double x, double y, int itemType, int id, int layer = 0)
-    {
-        undoRedo.beginSequence("create");
-        const int newId = ScenePartFactory(project, true, kScene, layer).create(QPointF(x, y), itemType, id);
-        undoRedo.endSequence();
-        return newId;
-    }
-
-    ScenePartData *part(int id) const { return scene->scenePartList.getData(id); }
     double value(int id, const char *name) const { return part(id)->getValue(name).toDouble(); }
     QList<int> topLevelIds() const
     {
@@ -338,10 +323,9 @@ TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)
 namespace {
 
 // Parts without pictures of their own are drawn as their shapes on their layer; those on no
-// layer go with the front-most one.
+// layer are left to the front overlay.
 TEST_F(ScenePartCanvasTest, physicsAndOtherPartsAreDrawnOnTheirLayers)
 {
-    // The fixture scene's own camera lies on no layer as well.
     ScenePartItem front, back;
     front.setSceneId(kScene);
     back.setSceneId(kScene);
@@ -352,7 +336,7 @@ TEST_F(ScenePartCanvasTest, physicsAndOtherPartsAreDrawnOnTheirLayers)
     create(0, 0, 3, Gui::OthersTypeCamera);
     front.refresh();
     back.refresh();
-    ASSERT_EQ(front.pictures().size(), frontCount + 2);
+    ASSERT_EQ(front.pictures().size(), frontCount + 1) << "the camera lies on no layer";
     ASSERT_EQ(back.pictures().size(), 1);
     const ScenePartItem::Picture *drawn = nullptr;
     for (const ScenePartItem::Picture &picture : front.pictures()) {
@@ -417,6 +401,110 @@ TEST_F(ScenePartCanvasTest, aSpringLaidOutOverEmptyCanvasRestsAtItsLength)
     const QPointF start = scene->getScenePos(disk, -1, value(spring, "connectX1"), value(spring, "connectY1"));
     EXPECT_NEAR(value(spring, "naturalLength"), QLineF(start, QPointF(56, 28)).length() / 48, 1e-5);
     EXPECT_EQ(handle.mode(), -1);
+}
+
+} // namespace
+
+namespace {
+
+// An edit redraws the part and what hangs on it, not the whole layer.
+TEST_F(ScenePartCanvasTest, anEditedDiskRedrawsWhatHangsOnItAndJointCyclesEnd)
+{
+    const int lower = create(40, 40, 2, Gui::PhysicsTypeDisk);
+    const int upper = create(48, 48, 2, Gui::PhysicsTypeDisk);
+    const int pin = create(52, 52, 2, Gui::PhysicsTypePin);
+    const int back = create(53, 53, 2, Gui::PhysicsTypePin);
+    const int rope = create(44, 44, 2, Gui::PhysicsTypeRope);
+    ASSERT_GE(pin, 0);
+    ASSERT_GE(back, 0);
+    ASSERT_GE(rope, 0);
+    ASSERT_EQ(part(rope)->getValue("connectId1").toInt(), lower);
+    const int slope = create(10, 90, 3, Gui::OthersTypeSlope, 1);
+    int camera = -1;
+    for (const ScenePartData *p : scene->scenePartList.items) {
+        if (p->partType == Gui::PartTypeOthers && p->others.othersType == Gui::OthersTypeCamera)
+            camera = p->getId();
+    }
+
+    const QList<int> ids = ScenePartItem::rebuildIds(*scene, 0, upper);
+    for (int id : { upper, pin, back, lower, rope, camera, slope })
+        EXPECT_TRUE(ids.contains(id)) << id;
+    EXPECT_EQ(ids.count(lower), 1) << "the pins' cycle ends at the disk already listed";
+    EXPECT_EQ(ScenePartItem::rebuildIds(*scene, 1, upper), (QList<int> { upper })) << "another layer's part";
+
+    ScenePartItem item;
+    item.setSceneId(kScene);
+    const int count = item.pictures().size();
+    const auto places = [&]() {
+        QList<QPointF> at;
+        for (const ScenePartItem::Picture &picture : item.pictures())
+            at.append(picture.transform.map(QPointF()));
+        return at;
+    };
+    const QList<QPointF> before = places();
+    undoRedo.beginSequence("move");
+    part(lower)->setValue(true, kScene, "x", value(lower, "x") - 20);
+    undoRedo.endSequence();
+    item.updateItem(lower);
+    EXPECT_EQ(item.pictures().size(), count);
+    EXPECT_NE(places(), before) << "the moved disk is drawn at its new place";
+
+    part(lower)->visible = false;
+    item.updateItem(lower);
+    EXPECT_LT(item.pictures().size(), count) << "a hidden part loses its picture";
+}
+
+} // namespace
+
+namespace {
+
+// Cameras and courses on no layer: a camera's red frame on its first and last dots with its icon
+// standing on the corner, a course's line through its points in its colour.
+TEST_F(ScenePartCanvasTest, theFrontOverlayDrawsCamerasAndCoursesOnNoLayer)
+{
+    for (ScenePartData *p : scene->scenePartList.items)
+        p->visible = false;
+    const int camera = create(0, 0, 3, Gui::OthersTypeCamera);
+    ScenePartData *record = part(camera);
+    record->others.camera.setField("x", 10.0);
+    record->others.camera.setField("y", 20.0);
+    record->others.camera.setField("width", 320.0);
+    record->others.camera.setField("height", 240.0);
+    const int slope = create(10, 90, 3, Gui::OthersTypeSlope);
+    part(slope)->layerIndex = -1;
+    LayoutFrontItem front;
+    front.setSceneId(kScene);
+    ASSERT_EQ(front.pictures().size(), 2) << "the frame and the icon; a slope on no layer is not drawn";
+    const ScenePicture &frame = front.pictures()[0];
+    const auto colourAt = [&frame](int x, int y) {
+        const QPoint p = frame.transform.inverted().map(QPoint(x, y));
+        return frame.image.pixelColor(p);
+    };
+    for (const QPoint &corner : { QPoint(10, 20), QPoint(329, 20), QPoint(329, 259), QPoint(10, 259) })
+        EXPECT_EQ(colourAt(corner.x(), corner.y()), QColor(255, 0, 0)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(colourAt(100, 100).alpha(), 0) << "the frame is not filled";
+    const ScenePicture &icon = front.pictures()[1];
+    EXPECT_EQ(icon.transform.map(QPointF(0, icon.image.height())), QPointF(10, 20)) << "the icon stands on the corner";
+
+    record->others.camera.setField("initialPlayerPosition", true);
+    front.updateItem(camera);
+    EXPECT_EQ(front.pictures()[1].transform.map(QPointF(0, front.pictures()[1].image.height())), QPointF(0, 0))
+            << "a camera on the player at the origin";
+
+    const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    undoRedo.beginSequence("points");
+    part(course)->others.course.insertCoursePoint(kScene, course, 90, 60);
+    part(course)->others.course.insertCoursePoint(kScene, course, 90, 100);
+    undoRedo.endSequence();
+    part(course)->others.course.setField("connectEndAndStart", true);
+    EXPECT_EQ(part(course)->others.course.linePoints().size(), 4) << "a closed course of three points ends on its first";
+    part(course)->others.course.setField("connectEndAndStart", false);
+    EXPECT_EQ(part(course)->others.course.linePoints().size(), 3);
+    front.updateItem(course);
+    ASSERT_EQ(front.pictures().size(), 3);
+    part(course)->visible = false;
+    front.updateItem(course);
+    EXPECT_EQ(front.pictures().size(), 2) << "a hidden course goes";
 }
 
 } // namespace

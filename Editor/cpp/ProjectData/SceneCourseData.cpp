@@ -317,6 +317,37 @@ QList<QPointF> SceneCourseData::scenePoints() const
     return points;
 }
 
+QList<QPointF> SceneCourseData::linePoints() const
+{
+    QList<QPointF> points = scenePoints();
+    const int n = points.size();
+    const bool closed = boolField("connectEndAndStart");
+    if (courseType == SceneCourseTypeCircle) {
+        QList<QPointF> ellipse;
+        for (int j = 0; j <= 64; j++) {
+            const float t = float(2 * M_PI) * float(j) / 64.0f;
+            ellipse.append(QPointF(std::sin(t) * doubleField("radiusX") + doubleField("x"),
+                                   std::cos(t) * doubleField("radiusY") + doubleField("y")));
+        }
+        return ellipse;
+    }
+    if (courseType == SceneCourseTypeCurve && n > 2) {
+        CourseCurve curve(points, closed);
+        QList<QPointF> samples;
+        const int last = 8 * (closed ? n : n - 1);
+        for (int k = 0; k <= last; k++) {
+            float sx = 0;
+            float sy = 0;
+            curve.sample(k, &sx, &sy);
+            samples.append(QPointF(sx, sy));
+        }
+        return samples;
+    }
+    if (closed && n > 0)
+        points.append(points.first());
+    return points;
+}
+
 void SceneCourseData::getBoundingRect(double &minX, double &minY, double &maxX, double &maxY) const
 {
     const QList<QPointF> points = scenePoints();

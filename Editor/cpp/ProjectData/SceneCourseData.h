@@ -67,6 +67,10 @@ public:
     bool hitTest(double x, double y, int tolerance) const;
     // Each point's scene position: the course origin plus the point's offset.
     QList<QPointF> scenePoints() const;
+    // The line the course is drawn as, in scene dots: through its points (back to the first
+    // when it is closed), the spline through them in eight steps a span, or 64 steps round
+    // the ellipse starting below its centre.
+    QList<QPointF> linePoints() const;
 
     bool operator==(const SceneCourseData &other) const
     {

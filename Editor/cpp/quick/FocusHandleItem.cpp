@@ -20,9 +20,12 @@ const int kControl = Qt::ControlModifier;
 } // namespace
 
 FocusHandleItem::FocusHandleItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : FocusShapeItem(parent)
 {
-    setTransformOrigin(TopLeft);
+    connect(this, &FocusHandleItem::geometryShown, this, &FocusHandleItem::scheduleDrawing);
+    connect(this, &FocusHandleItem::flashCounterChanged, this, &FocusHandleItem::scheduleDrawing);
+    connect(this, &QQuickItem::widthChanged, this, &FocusHandleItem::scheduleDrawing);
+    connect(this, &QQuickItem::heightChanged, this, &FocusHandleItem::scheduleDrawing);
     mFlashTimer.setInterval(kFlashInterval);
     connect(&mFlashTimer, &QTimer::timeout, this, &FocusHandleItem::onFlashTimeout);
 }

@@ -1,25 +1,32 @@
 #ifndef FOCUSHANDLEITEM_H
 #define FOCUSHANDLEITEM_H
 
+#include "FocusShapeItem.h"
 #include "ItemInfo.h"
 #include "ProjectData/SceneData.h"
 
 #include <QList>
+#include <QPair>
+#include <QPoint>
 #include <QPointF>
-#include <QQuickItem>
 #include <QSize>
 #include <QTimer>
 #include <QVariantList>
 
+class AnimDirection;
+class AnimationData;
 class ScenePartData;
 
 // The selection and transform handles laid over a scene canvas: which parts (or portal areas)
 // are focused, what lies under the pointer, and the drags that move, resize and join them.
 // Pointer positions arrive in item pixels (dots times scaling). The item writes through the
-// project's setters and opens no undo transaction: its caller brackets each gesture. It draws
-// nothing itself; the page draws the frames it reports in focusFrames. Everything runs on the
-// user interface thread, so its signals never come from the render thread.
-class FocusHandleItem : public QQuickItem
+// project's setters and opens no undo transaction: its caller brackets each gesture. It draws the
+// frames, handles, hover frame, flash cross, rubber band and cross-hair itself: what to draw is
+// gathered on the user interface thread before each frame (updatePolish), where focused things
+// that can no longer be drawn are dropped, so its signals never come from the render thread.
+// Over an animation (itemType 0) it shows the frame image, the area timelines and the particle
+// emitters of the animation, motion, direction and frame it is given.
+class FocusHandleItem : public FocusShapeItem
 {
     Q_OBJECT
     Q_PROPERTY(int itemType READ itemType WRITE setItemType NOTIFY itemTypeChanged)
@@ -37,11 +44,23 @@ class FocusHandleItem : public QQuickItem
     Q_PROPERTY(int hoverFocusIdx READ hoverFocusIdx WRITE setHoverFocusIdx NOTIFY hoverFocusIdxChanged)
     Q_PROPERTY(int pressedHandleId READ pressedHandleId NOTIFY geometryShown)
     Q_PROPERTY(int flashCounter READ flashCounter NOTIFY flashCounterChanged)
-    // What the page draws: per focused thing {id, idx, corners: [x0, y0, ... x3, y3], handles:
-    // [x, y, ...]} in item pixels; the hover frame; the rubber band [x, y, width, height].
+    // Off: the focused things get no frames; the flash, hover, band and cross-hair still show.
+    Q_PROPERTY(bool focusVisible READ focusVisible WRITE setFocusVisible NOTIFY focusVisibleChanged)
+    // Where the pointer is, in item pixels: the cross-hair's crossing.
+    Q_PROPERTY(QPoint hoverXy READ hoverXy WRITE setHoverXy NOTIFY hoverXyChanged)
+    Q_PROPERTY(int animationId READ animationId WRITE setAnimationId NOTIFY animationChanged)
+    Q_PROPERTY(int motionId READ motionId WRITE setMotionId NOTIFY animationChanged)
+    Q_PROPERTY(int directionId READ directionId WRITE setDirectionId NOTIFY animationChanged)
+    // The frame shown, in 1/60 s.
+    Q_PROPERTY(int frame READ frame WRITE setFrame NOTIFY animationChanged)
+    // The frame image's size in pixels.
+    Q_PROPERTY(int frameItemWidth READ frameItemWidth WRITE setFrameItemWidth NOTIFY animationChanged)
+    Q_PROPERTY(int frameItemHeight READ frameItemHeight WRITE setFrameItemHeight NOTIFY animationChanged)
+    // Off: area timelines cannot stay focused.
+    Q_PROPERTY(bool areaFocusable READ areaFocusable WRITE setAreaFocusable NOTIFY animationChanged)
+    // Per focused thing {id, idx, corners: [x0, y0, ... x3, y3], handles: [x, y, ...]} in item
+    // pixels: where the frames are drawn.
     Q_PROPERTY(QVariantList focusFrames READ focusFrames NOTIFY geometryShown)
-    Q_PROPERTY(QVariantList hoverFrame READ hoverFrame NOTIFY geometryShown)
-    Q_PROPERTY(QVariantList bandRect READ bandRect NOTIFY geometryShown)
 
 public:
     enum Mode { ModeRopeExtending = 0, ModeCrossMouse = 1, ModeCoursePointAppending = 2,
@@ -50,6 +69,12 @@ public:
     static constexpr int kHandleSize = 8;
     static constexpr int kFlashTicks = 25;
     static constexpr int kRopePointSpacing = 48;
+    // Handle ids of points: course point i is kFirstCoursePointHandle + i; a loop's ends and
+    // the square around it.
+    static constexpr int kFirstCoursePointHandle = 6;
+    static constexpr int kLoopStartHandle = 10;
+    static constexpr int kLoopEndHandle = 11;
+    static constexpr int kLoopCentreHandle = 12;
 
     explicit FocusHandleItem(QQuickItem *parent = nullptr);
     ~FocusHandleItem() override;
@@ -83,8 +108,30 @@ public:
     int pressedHandleId() const { return mPressedHandleId; }
     int flashCounter() const { return mFlashCounter; }
     QVariantList focusFrames() const;
-    QVariantList hoverFrame() const;
-    QVariantList bandRect() const;
+    bool focusVisible() const { return mFocusVisible; }
+    void setFocusVisible(bool visible);
+    QPoint hoverXy() const { return mHoverXy; }
+    void setHoverXy(const QPoint &xy);
+    int animationId() const { return mAnimationId; }
+    void setAnimationId(int id) { setAnimationValue(&mAnimationId, id); }
+    int motionId() const { return mMotionId; }
+    void setMotionId(int id) { setAnimationValue(&mMotionId, id); }
+    int directionId() const { return mDirectionId; }
+    void setDirectionId(int id) { setAnimationValue(&mDirectionId, id); }
+    int frame() const { return mFrame; }
+    void setFrame(int frame) { setAnimationValue(&mFrame, frame); }
+    int frameItemWidth() const { return mFrameItemWidth; }
+    void setFrameItemWidth(int width) { setAnimationValue(&mFrameItemWidth, width); }
+    int frameItemHeight() const { return mFrameItemHeight; }
+    void setFrameItemHeight(int height) { setAnimationValue(&mFrameItemHeight, height); }
+    bool areaFocusable() const { return mAreaFocusable; }
+    void setAreaFocusable(bool focusable);
+
+    // What the next frame draws, in drawing order: each focused thing's group, the position mark,
+    // the flash cross, the hover frame, the rubber band and the cross-hair.
+    QVector<FocusShape> drawingShapes() const;
+    // Takes out of the focus what names nothing drawable any more; true when something went.
+    bool dropUndrawableFocus();
 
     Q_INVOKABLE QList<int> getFocusIdList() const { return mFocusIdList; }
     Q_INVOKABLE void setFocusIdList(const QList<int> &ids);
@@ -152,10 +199,36 @@ signals:
     void hoverFocusIdChanged();
     void hoverFocusIdxChanged();
     void flashCounterChanged();
+    void focusVisibleChanged();
+    void hoverXyChanged();
+    void animationChanged();
     // The frames, handles or rubber band to draw changed.
     void geometryShown();
 
+protected:
+    QVector<FocusShape> gatherShapes() override;
+
 private:
+    // A focused thing that can be drawn: its id, idx, kind and place.
+    struct Focused {
+        int id;
+        int idx;
+        int kind;
+        ItemInfo info;
+    };
+    QVector<Focused> focusedThings() const;
+    void setAnimationValue(int *member, int value);
+    void focusShapes(QVector<FocusShape> *shapes) const;
+    void markShapes(QVector<FocusShape> *shapes) const;
+    void hoverShapes(QVector<FocusShape> *shapes) const;
+    void animationShapes(QVector<FocusShape> *shapes) const;
+    bool animationFocusDrawable(int id) const;
+    AnimationData *animation() const;
+    AnimDirection *direction() const;
+    // The point handles of the single focused thing, by handle id: rope and spring ends and
+    // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
+    QVector<QPair<int, QPointF>> pointHandles(int id) const;
+    bool dragCourseOrLoop(ScenePartData *record, const QPointF &pointer);
     void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
     bool isScene() const { return mSceneId >= 0; }
     int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
@@ -215,6 +288,15 @@ private:
     bool mPartCreatingMoved = true;
     int mFlashCounter = -1;
     QTimer mFlashTimer;
+    bool mFocusVisible = true;
+    QPoint mHoverXy;
+    int mAnimationId = -1;
+    int mMotionId = -1;
+    int mDirectionId = -1;
+    int mFrame = 0;
+    int mFrameItemWidth = 0;
+    int mFrameItemHeight = 0;
+    bool mAreaFocusable = true;
 
     static bool sKeepCameraSizeRatio;
     static QSize sCameraSize;

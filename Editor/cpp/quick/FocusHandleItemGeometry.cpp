@@ -468,6 +468,47 @@ QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
     return points;
 }
 
+QVector<QPair<int, QPointF>> FocusHandleItem::pointHandles(int id) const
+{
+    const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(id);
+    if (!record)
+        return {};
+    QVector<QPair<int, QPointF>> points;
+    const auto intPoint = [record](const QString &prefix) {
+        return QPointF(record->getValue(prefix + "X").toInt(), record->getValue(prefix + "Y").toInt());
+    };
+    if (record->partType == Gui::PartTypePhysics
+        && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring)) {
+        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+        for (int end = 1; scene && end <= 2; end++) {
+            const QString n = QString::number(end);
+            points.append({ end - 1, scene->getScenePos(record->getValue("connectId" + n).toInt(),
+                                                        record->getValue("connectSubId" + n).toInt(),
+                                                        record->getValue("connectX" + n).toDouble(),
+                                                        record->getValue("connectY" + n).toDouble()) });
+        }
+    } else if (record->partType == Gui::PartTypeOthers) {
+        switch (record->others.othersType) {
+        case Gui::OthersTypeSlope:
+            points = { { 0, intPoint("start") }, { 1, intPoint("end") } };
+            break;
+        case Gui::OthersTypeLineCourse:
+        case Gui::OthersTypeCurveCourse: {
+            const QList<QPointF> course = record->others.course.scenePoints();
+            for (int i = 0; i < course.size(); i++)
+                points.append({ kFirstCoursePointHandle + i, course[i] });
+            break;
+        }
+        case Gui::OthersTypeLoop:
+            points = { { kLoopStartHandle, intPoint("start") }, { kLoopEndHandle, intPoint("end") } };
+            break;
+        default:
+            break;
+        }
+    }
+    return points;
+}
+
 int FocusHandleItem::getHandle(int mouseX, int mouseY) const
 {
     if (mFocusIdList.size() != 1 || mFocusIdList[0] < 0)
@@ -479,29 +520,15 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
                 && c.y() < p.y() + kTolerance;
     };
     const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(id);
-    if (record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope) {
-        const SceneSlopeData &slope = record->others.slope;
-        if (near(QPointF(slope.intField("startX"), slope.intField("startY"))))
-            return 0;
-        if (near(QPointF(slope.intField("endX"), slope.intField("endY"))))
-            return 1;
+    for (const auto &point : pointHandles(id)) {
+        if (near(point.second))
+            return point.first;
+    }
+    if (record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope)
         return hitsPart(id, Gui::ItemTypeSceneOthers, m) ? 5 : -1;
-    }
     if (record && record->partType == Gui::PartTypePhysics
-        && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring)) {
-        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-        if (!scene)
-            return -1;
-        for (int end = 1; end <= 2; end++) {
-            const QString n = QString::number(end);
-            if (near(scene->getScenePos(record->getValue("connectId" + n).toInt(),
-                                        record->getValue("connectSubId" + n).toInt(),
-                                        record->getValue("connectX" + n).toDouble(),
-                                        record->getValue("connectY" + n).toDouble())))
-                return end - 1;
-        }
+        && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
         return record->physics.type == Gui::PhysicsTypeRope && hitsPart(id, Gui::ItemTypeScenePhysics, m) ? 5 : -1;
-    }
     const ItemInfo info = getItemInfo(id, idx, mItemType);
     if (!info.valid)
         return -1;
@@ -519,7 +546,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
                     ? 5 : -1;
         if (record && record->others.othersType == Gui::OthersTypeLoop
             && QRectF(info.x, info.y, info.width, info.height).contains(c))
-            return 12;
+            return kLoopCentreHandle;
         return hitsPart(id, mItemType, m) ? 5 : -1;
     }
     const QPointF local = ItemInfo::rotated(c - QPointF(info.x, info.y), -info.rotation) + info.scaledCenter();
@@ -638,6 +665,8 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
                     && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
                    || (record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope)))
         return dragPoint(id, mouseX, mouseY, modifiers);
+    if (record && record->partType == Gui::PartTypeOthers && dragCourseOrLoop(part(id), pointer))
+        return true;
     if (mPressedHandleId == 5) {
         const QPointF d = (pointer - mPressXy) / mScaling;
         ItemInfo moved = info;
@@ -740,6 +769,45 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         next.y = info.y + top;
     }
     return next;
+}
+
+// Course points and loop ends move by whole dots; the press point keeps what is left over.
+bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &pointer)
+{
+    const int type = record->others.othersType;
+    const bool coursePoint = (type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
+            && mPressedHandleId >= kFirstCoursePointHandle;
+    const bool loopPoint = type == Gui::OthersTypeLoop && mPressedHandleId >= kLoopStartHandle
+            && mPressedHandleId <= kLoopCentreHandle;
+    if (!coursePoint && !loopPoint)
+        return false;
+    const QPointF d = (pointer - mPressXy) / mScaling;
+    const QPoint di(static_cast<int>(std::trunc(d.x())), static_cast<int>(std::trunc(d.y())));
+    const int id = record->getId();
+    if (coursePoint) {
+        const int k = mPressedHandleId - kFirstCoursePointHandle;
+        QList<SceneCourseData::CoursePointData> &points = record->others.course.pointList;
+        if (k < points.size()) {
+            const int offsetX = points[k].intField("offsetX"), offsetY = points[k].intField("offsetY");
+            points[k].setValue(mSceneId, id, "offsetX", offsetX + di.x());
+            // The setter may have gone through the undo stack: the record is found again.
+            if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
+                again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + di.y());
+        }
+    } else {
+        const QString prefix = mPressedHandleId == kLoopStartHandle ? "start" : "end";
+        if (mPressedHandleId == kLoopCentreHandle) {
+            setPartValue(id, "x", record->getValue("x").toDouble() + di.x());
+            setPartValue(id, "y", part(id)->getValue("y").toDouble() + di.y());
+        } else {
+            const QPointF at(record->getValue(prefix + "X").toInt(), record->getValue(prefix + "Y").toInt());
+            setPartValue(id, prefix + "X", static_cast<int>(at.x()) + di.x());
+            setPartValue(id, prefix + "Y", static_cast<int>(at.y()) + di.y());
+        }
+    }
+    mPressXy += QPointF(di) * mScaling;
+    emit geometryShown();
+    return true;
 }
 
 // Slope ends and rope and spring ends follow the pointer; a slope's middle moves it whole.
@@ -934,45 +1002,34 @@ void FocusHandleItem::finishSpring(int mouseX, int mouseY)
     emit geometryShown();
 }
 
-// --- what the page draws
+// --- where the frames are drawn
 
-QVariantList FocusHandleItem::focusFrames() const
+QVector<FocusHandleItem::Focused> FocusHandleItem::focusedThings() const
 {
-    QVariantList frames;
+    QVector<Focused> things;
     for (int i = 0; i < mFocusIdList.size(); i++) {
         const int id = mFocusIdList[i], idx = mFocusIdxList.value(i, -1);
         const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
         const ItemInfo info = getItemInfo(id, idx, kind);
-        if (!info.valid)
-            continue;
+        if (info.valid)
+            things.append({ id, idx, kind, info });
+    }
+    return things;
+}
+
+QVariantList FocusHandleItem::focusFrames() const
+{
+    QVariantList frames;
+    for (const Focused &thing : focusedThings()) {
         QVariantList corners, handles;
-        for (const QPointF &p : info.corners())
+        for (const QPointF &p : thing.info.corners())
             corners << p.x() * mScaling << p.y() * mScaling;
         if (mFocusIdList.size() == 1) {
-            for (const QPointF &p : handlePoints(id, idx, kind))
+            for (const QPointF &p : handlePoints(thing.id, thing.idx, thing.kind))
                 handles << p.x() * mScaling << p.y() * mScaling;
         }
-        frames.append(QVariantMap { { "id", id }, { "idx", idx }, { "corners", corners }, { "handles", handles } });
+        frames.append(QVariantMap { { "id", thing.id }, { "idx", thing.idx }, { "corners", corners },
+                                    { "handles", handles } });
     }
     return frames;
-}
-
-QVariantList FocusHandleItem::hoverFrame() const
-{
-    if (mHoverFocusId < 0)
-        return {};
-    const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(mHoverFocusId);
-    const ItemInfo info = getItemInfo(mHoverFocusId, mHoverFocusIdx, kind);
-    QVariantList corners;
-    for (const QPointF &p : info.valid ? info.corners() : QVector<QPointF>())
-        corners << p.x() * mScaling << p.y() * mScaling;
-    return corners;
-}
-
-QVariantList FocusHandleItem::bandRect() const
-{
-    if (mMode != ModeBoundingSelecting)
-        return {};
-    return { qMin(mBoundingStartX, mBoundingEndX) * mScaling, qMin(mBoundingStartY, mBoundingEndY) * mScaling,
-             std::abs(mBoundingEndX - mBoundingStartX) * mScaling, std::abs(mBoundingEndY - mBoundingStartY) * mScaling };
 }

@@ -76,6 +76,8 @@
 #include "quick/LayoutImageItem.h"
 #include "quick/LayoutBgItem.h"
 #include "quick/GridItem.h"
+#include "quick/AreaItem.h"
+#include "quick/LayoutFrontItem.h"
 #include "quick/ScenePartItem.h"
 #include "quick/FocusHandleItem.h"
 #include "quick/SceneLayerListModel.h"
@@ -192,6 +194,8 @@ void QmlModule::registerTypes()
     qmlRegisterType<LayoutBgItem>(kUri, 1, 0, "LayoutBgItem");
     qmlRegisterType<GridItem>(kUri, 1, 0, "GridItem");
     qmlRegisterType<ScenePartItem>(kUri, 1, 0, "ScenePartItem");
+    qmlRegisterType<LayoutFrontItem>(kUri, 1, 0, "LayoutFrontItem");
+    qmlRegisterType<AreaItem>(kUri, 1, 0, "AreaItem");
     qmlRegisterType<FocusHandleItem>(kUri, 1, 0, "FocusHandleItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");

@@ -5,31 +5,23 @@
 #include "ProjectData/SceneImagePainter.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePartFactory.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/TreeItem.h"
 #include "ScenePartShapes.h"
-#include "TintedTextureCache.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 
 #include <QDebug>
+#include <QSet>
 #include <cmath>
-#include <QSGImageNode>
-#include <QSGTransformNode>
+#include <QSGRectangleNode>
 
 namespace {
 
 const char *const kSource = "cpp/quick/ScenePartItem";
 const int kLetterCount = 26;
 const int kLetterPointSize = 10;
-
-// The drawing's root: it owns the pictures' textures and frees them after its children.
-class PartsNode : public QSGNode
-{
-public:
-    ~PartsNode() override { QuickItem::removeAllChildNodes(this); }
-    TintedTextureCache textures;
-};
 
 QTransform placed(double x, double y, const QPointF &origin, double scaleX, double scaleY, double rotation)
 {
@@ -76,6 +68,69 @@ void ScenePartItem::setLayerIndex(int index)
     mLayerIndex = index;
     emit layerIndexChanged();
     refresh();
+}
+
+void ScenePartItem::setPortalVisible(bool visible)
+{
+    if (visible == mPortalVisible)
+        return;
+    mPortalVisible = visible;
+    emit portalVisibleChanged();
+    gatherPortals();
+}
+
+void ScenePartItem::setPortalId(int id)
+{
+    if (id == mPortalId)
+        return;
+    mPortalId = id;
+    emit portalIdChanged();
+    gatherPortals();
+}
+
+void ScenePartItem::setIdx(int idx)
+{
+    if (idx == mIdx)
+        return;
+    mIdx = idx;
+    emit idxChanged();
+    gatherPortals();
+}
+
+void ScenePartItem::updatePortal(int portalId)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || !project->collection<TransitionPortalData>().getData(portalId)) {
+        qWarning() << kSource << "ScenePartItem::updatePortal" << __LINE__ << "portalData not found" << portalId;
+        return;
+    }
+    gatherPortals();
+}
+
+// In the project's portal order; the chosen area red, every other one dark red.
+void ScenePartItem::gatherPortals()
+{
+    mPortalRects.clear();
+    ProjectData *project = ProjectData::instance();
+    if (mPortalVisible && project && scene()) {
+        for (const TransitionPortalData *portal : project->collection<TransitionPortalData>().items) {
+            if (!portal || !portal->getValue("visible").toBool())
+                continue;
+            for (int i = 0; i < 2; i++) {
+                const auto area = [portal, i](const char *name) { return portal->getAreaSettingValue(i, name).toInt(); };
+                if (area("sceneId") != mSceneId || area("layerIndex") != mLayerIndex)
+                    continue;
+                const int x = area("x"), y = area("y"), w = area("width"), h = area("height");
+                const bool chosen = portal->getId() == mPortalId && i == mIdx;
+                const QColor black(0, 0, 0, 255);
+                mPortalRects << PortalRect { QRectF(x, y, w, h), chosen ? QColor(255, 0, 0, 128) : QColor(64, 0, 0, 128) }
+                             << PortalRect { QRectF(x, y, w, 1), black } << PortalRect { QRectF(x, y + h - 1, w, 1), black }
+                             << PortalRect { QRectF(x, y, 1, h), black } << PortalRect { QRectF(x + w - 1, y, 1, h), black };
+            }
+        }
+    }
+    mRebuild = true;
+    update();
 }
 
 SceneData *ScenePartItem::scene() const
@@ -127,45 +182,147 @@ int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
     return newId;
 }
 
-void ScenePartItem::refresh()
+// Cameras and courses lie on no layer: the front overlay shows them.
+bool ScenePartItem::drawnHere(const ScenePartData *part) const
 {
-    mPictures.clear();
+    return part && part->visible && part->layerIndex == mLayerIndex;
+}
+
+QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData &part) const
+{
     ProjectData *project = ProjectData::instance();
-    const SceneData *data = scene();
-    if (project && data) {
-        const QImage marker(DataSupport::getIconPath("start_point.png"));
-        for (const ScenePartData *part : data->scenePartList.items) {
-            // Cameras and courses lie on no layer: the front-most layer shows them.
-            const int layer = part && part->layerIndex < 0 ? 0 : part ? part->layerIndex : -1;
-            if (!part || !part->visible || layer != mLayerIndex)
-                continue;
-            if (part->partType != Gui::PartTypeObject) {
-                Picture shape;
-                QPointF topLeft;
-                if (ScenePartShapes::draw(*scene(), *part, &shape.image, &topLeft)) {
-                    shape.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
-                    mPictures.append(shape);
-                }
-                continue;
-            }
-            const SceneObjectData &instance = part->sceneObject;
-            const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
-            QPointF origin;
-            if (instance.isStartPoint()) {
-                const QImage character = instance.getStartPointImage(&origin.rx(), &origin.ry());
-                mPictures << startPointPictures(QPointF(x, y), character, origin, marker,
-                                                groupLetter(instance.intField("startPointGroupIndex")));
-                continue;
-            }
-            const QImage image = SceneImagePainter::instanceImage(*project, *part, &origin.rx(), &origin.ry());
-            if (!image.isNull())
-                mPictures.append({ image, placed(x, y, origin, instance.field("scalingX").toDouble() / 100,
-                                                 instance.field("scalingY").toDouble() / 100,
-                                                 instance.field("rotation").toDouble()) });
-        }
+    SceneData *data = scene();
+    if (!project || !data)
+        return {};
+    if (part.partType != Gui::PartTypeObject) {
+        Picture shape;
+        QPointF topLeft;
+        if (!ScenePartShapes::draw(*data, part, &shape.image, &topLeft))
+            return {};
+        shape.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
+        return { shape };
     }
+    const SceneObjectData &instance = part.sceneObject;
+    const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
+    QPointF origin;
+    if (instance.isStartPoint()) {
+        const QImage character = instance.getStartPointImage(&origin.rx(), &origin.ry());
+        return startPointPictures(QPointF(x, y), character, origin, QImage(DataSupport::getIconPath("start_point.png")),
+                                  groupLetter(instance.intField("startPointGroupIndex")));
+    }
+    const QImage image = SceneImagePainter::instanceImage(*project, part, &origin.rx(), &origin.ry());
+    if (image.isNull())
+        return {};
+    return { { image, placed(x, y, origin, instance.field("scalingX").toDouble() / 100,
+                             instance.field("scalingY").toDouble() / 100, instance.field("rotation").toDouble()) } };
+}
+
+// All parts' pictures in the scene's drawing order.
+void ScenePartItem::gatherPictures()
+{
+    mPictures = ScenePicture::inSceneOrder(scene(), mPartPictures);
     mRebuild = true;
     update();
+}
+
+void ScenePartItem::refresh()
+{
+    mPartPictures.clear();
+    if (const SceneData *data = scene()) {
+        for (const ScenePartData *part : data->scenePartList.items) {
+            if (drawnHere(part))
+                mPartPictures.insert(part->getId(), partPictures(*part));
+        }
+    }
+    gatherPictures();
+    gatherPortals();
+}
+
+void ScenePartItem::updateItem(int scenePartId)
+{
+    updateItemList({ scenePartId });
+}
+
+void ScenePartItem::updateItemList(const QList<int> &scenePartIds)
+{
+    SceneData *data = scene();
+    if (!data)
+        return;
+    QSet<int> done;
+    for (int edited : scenePartIds) {
+        for (int id : rebuildIds(*data, mLayerIndex, edited)) {
+            if (done.contains(id))
+                continue;
+            done.insert(id);
+            const ScenePartData *part = data->scenePartList.getData(id);
+            if (drawnHere(part))
+                mPartPictures.insert(id, partPictures(*part));
+            else
+                mPartPictures.remove(id);
+        }
+    }
+    gatherPictures();
+    // Portal areas are few: dragged ones come along with every edit.
+    gatherPortals();
+}
+
+namespace {
+
+void collectRebuildIds(const SceneData &scene, int layerIndex, int id, QList<int> *ids)
+{
+    const ScenePartData *edited = scene.scenePartList.getData(id);
+    ids->append(id);
+    if (!edited || edited->layerIndex != layerIndex)
+        return;
+    for (const ScenePartData *part : scene.scenePartList.items) {
+        if (!part || ids->contains(part->getId()))
+            continue;
+        const int partId = part->getId();
+        if (part->partType == Gui::PartTypeOthers) {
+            ids->append(partId);
+            continue;
+        }
+        if (part->partType != Gui::PartTypePhysics)
+            continue;
+        const auto connected = [part, id](const char *key) { return part->getValue(key).toInt() == id; };
+        switch (part->physics.type) {
+        case Gui::PhysicsTypePin:
+        case Gui::PhysicsTypeAxis: {
+            const int upper = part->getValue("upperId").toInt(), lower = part->getValue("lowerId").toInt();
+            if (upper != id && lower != id)
+                break;
+            ids->append(partId);
+            const int other = upper == id ? lower : upper;
+            if (other >= 0 && !ids->contains(other))
+                collectRebuildIds(scene, layerIndex, other, ids);
+            break;
+        }
+        case Gui::PhysicsTypeRope:
+            if (connected("connectId1") || connected("connectId2"))
+                collectRebuildIds(scene, layerIndex, partId, ids);
+            break;
+        case Gui::PhysicsTypeSpring:
+            if (connected("connectId1") || connected("connectId2"))
+                ids->append(partId);
+            break;
+        case Gui::PhysicsTypeExplosion:
+        case Gui::PhysicsTypeForce:
+            if (connected("connectId"))
+                ids->append(partId);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+QList<int> ScenePartItem::rebuildIds(const SceneData &scene, int layerIndex, int scenePartId)
+{
+    QList<int> ids;
+    collectRebuildIds(scene, layerIndex, scenePartId, &ids);
+    return ids;
 }
 
 QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -174,17 +331,10 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return oldNode;
     mRebuild = false;
     delete oldNode;
-    auto *root = new PartsNode;
-    for (int i = 0; i < mPictures.size(); i++) {
-        const Picture &picture = mPictures[i];
-        QSGTexture *texture = root->textures.texture(nodeFactory(), i, picture.image, QColor(255, 255, 255, 255));
-        if (!texture)
-            continue;
-        auto *place = new QSGTransformNode;
-        place->setMatrix(QMatrix4x4(picture.transform));
-        const QRectF whole(QPointF(), QSizeF(picture.image.size()));
-        place->appendChildNode(nodeFactory().imageNode(texture, whole, whole));
-        root->appendChildNode(place);
+    QSGNode *root = ScenePicture::buildNodes(mPictures, nodeFactory());
+    for (const PortalRect &area : qAsConst(mPortalRects)) {
+        if (QSGNode *node = nodeFactory().rectangleNode(area.rect, area.color))
+            root->appendChildNode(node);
     }
     return root;
 }

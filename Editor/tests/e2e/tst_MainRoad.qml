@@ -518,6 +518,181 @@ TestCase {
         canvas2PartOrder = canvas2Parts(-1)
     }
 
+    // A course laid out point by point: a point is dragged by its handle in one undo step.
+    function test_2ac_canvas3_aCoursePointIsDraggedByItsHandle() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvas3DragPoints()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
+    }
+
+    // An undo or redo shows its link at the next tick: a page change made before would be undone.
+    function canvas3WaitForLinks() {
+        tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
+        waitForJobEnd()
+    }
+
+    function canvas3CoursePoint(course, index, name) {
+        var ids = JSON.parse(canvas2Value(course, "pointIdListJson"))
+        return ProjectData.getSceneCoursePointDataValue(1, course, ids[index], name)
+    }
+
+    function canvas3DragPoints() {
+        canvas3WaitForLinks()
+        var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var s = canvas.scaling
+
+        // Placed by a click, a second point by the next click, Escape ends the laying out.
+        var course = canvas2Place(canvas, palette, Gui.OthersTypeLineCourse, [512 * s, 288 * s])
+        compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
+        waitForJobEnd()
+        mouseClick(area, 576 * s, 288 * s)
+        compare(canvas2Value(course, "pointCount"), 2, "the second click added no point")
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_Escape, 0))
+        compare(canvas.focusHandle.mode, -1, "Escape did not end the laying out")
+        compare(canvas.focusHandle.focusId, course)
+
+        var offsetX = canvas3CoursePoint(course, 1, "offsetX"), offsetY = canvas3CoursePoint(course, 1, "offsetY")
+        var firstX = canvas3CoursePoint(course, 0, "offsetX")
+        canvas.focusHandle.setFocusIdList([course])
+        compare(canvas.focusHandle.getHandle(576 * s, 288 * s), 7, "the second point has no handle")
+        canvas2Drag(area, [576 * s, 288 * s], [608 * s, 320 * s])
+        compare(canvas3CoursePoint(course, 1, "offsetX"), offsetX + 32, "the point handle did not move the point")
+        compare(canvas3CoursePoint(course, 1, "offsetY"), offsetY + 32)
+        compare(canvas3CoursePoint(course, 0, "offsetX"), firstX, "the first point moved too")
+        UndoRedo.undo()
+        compare(canvas3CoursePoint(course, 1, "offsetX"), offsetX, "one undo does not take the point drag back")
+        UndoRedo.redo()
+        canvas3WaitForLinks()
+
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        canvas2PartOrder = canvas2Parts(-1)
+    }
+
+    // A portal made in the transition page: area A is dragged on its scene view, its re-entry
+    // directions are set and reach area B reversed; on the scene page it is copied and pasted
+    // at a press point.
+    function test_2ad_canvas3_aPortalIsDraggedGivenDirectionsAndCopiedOnTheCanvas() {
+        var shellWidth = shell.width, shellHeight = shell.height
+        shell.width = 1600
+        shell.height = Math.max(shell.height, 1000)
+        try {
+            canvas3Portal()
+        } finally {
+            waitForJobEnd()
+            var tabs = findChild(shell.mainWindow, "TransitionFlowPortal")
+            if (tabs)
+                tabs.currentIndex = 0
+            shell.setRegion(Gui.RegionScene)
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+            shell.height = shellHeight
+        }
+    }
+
+    function canvas3Area(portal, idx, name) { return ProjectData.getTransitionPortalAreaValue(portal, idx, name) }
+
+    function canvas3Portal() {
+        canvas3WaitForLinks()
+        shell.setRegion(Gui.RegionTransition)
+        var tabs = null
+        tryVerify(function() { tabs = testFiles.visibleObject(shell, "TransitionFlowPortal"); return tabs !== null },
+                  jobTimeout, "the transition page shows no tabs")
+        tabs.currentIndex = 1
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "portalList"); return list !== null },
+                  jobTimeout, "the portal tab shows no list")
+        var portal = list.addItem(null)
+        verify(portal >= 0, "no portal was added")
+        UndoRedo.beginSequence("setTransitionPortalArea sceneId")
+        ProjectData.setTransitionPortalAreaValue(portal, 0, "sceneId", 1)
+        ProjectData.setTransitionPortalAreaValue(portal, 0, "layerIndex", 0)
+        UndoRedo.endSequence()
+        var setting = findChild(shell.mainWindow, "TransitionPortalPositionAB")
+        setting.updateSettings()
+        var icon = null
+        tryVerify(function() { icon = testFiles.visibleObject(shell, "portalAreaIcon0"); return icon !== null },
+                  jobTimeout, "area A shows no icon")
+        tryCompare(icon, "status", Image.Ready)
+
+        // Area A, 64 dots square at the scene's corner, is dragged by 40 and 20 dots.
+        var area = null
+        tryVerify(function() { area = testFiles.visibleObject(shell, "portalAreaMouseArea0"); return area !== null },
+                  jobTimeout, "area A shows no scene")
+        var preview = findChild(shell.mainWindow, "portalAreaPreview0")
+        var s = preview.scaling
+        var from = [preview.horzMargin * s + 8, preview.vertMargin * s + 8]
+        waitForJobEnd()
+        mousePress(area, from[0], from[1])
+        mouseMove(area, from[0] + 10 * s, from[1] + 5 * s)
+        mouseMove(area, from[0] + 40 * s, from[1] + 20 * s)
+        mouseRelease(area, from[0] + 40 * s, from[1] + 20 * s)
+        compare(canvas3Area(portal, 0, "x"), 40, "the drag did not move area A")
+        compare(canvas3Area(portal, 0, "y"), 20)
+        UndoRedo.undo()
+        compare(canvas3Area(portal, 0, "x"), 0, "one undo does not take the area drag back")
+        UndoRedo.redo()
+        compare(canvas3Area(portal, 0, "x"), 40)
+        canvas3WaitForLinks()
+
+        // Right and up-right make B's re-entry left and down-left.
+        var directions = findChild(shell.mainWindow, "rePortalDirection0")
+        verify(directions.enabled, "a portal passed both ways offers no re-entry directions")
+        var cell = 36
+        waitForJobEnd()
+        mouseClick(directions, 2 * cell + 16, 1 * cell + 16)
+        mouseClick(directions, 2 * cell + 16, 16)
+        compare(canvas3Area(portal, 0, "rePortalDirectionBit"), 576, "area A's directions were not stored")
+        compare(canvas3Area(portal, 1, "rePortalDirectionBit"), 18, "area B did not get the reverse directions")
+
+        // On the scene page: focused by a click, copied, a press elsewhere, pasted there.
+        waitForJobEnd()
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return testFiles.visibleObject(shell, "sceneList") !== null }, jobTimeout,
+                  "the scene page did not come back")
+        var canvas = canvas2Open(Gui.ItemTypePortal)
+        var canvasArea = findChild(canvas, "sceneLayoutMouseArea")
+        s = canvas.scaling
+        waitForJobEnd()
+        mouseClick(canvasArea, 60 * s, 40 * s)
+        compare(canvas.focusHandle.focusId, portal, "a click on the area did not focus the portal")
+        compare(canvas.focusHandle.focusIdx, 0)
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused portal")
+        verify(!shell.activeMenuItemEnabled("deleteMi"), "portals are deleted in the transition page only")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "Portal/ItemList")
+        waitForJobEnd()
+        mouseClick(canvasArea, 300 * s, 200 * s)
+        waitForJobEnd()
+        canvas.forceActiveFocus()
+        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        shell.triggerActiveMenuItem("pasteMi")
+        var pasted = canvas.focusHandle.focusId
+        verify(pasted >= 0 && pasted !== portal, "the paste focused no new portal")
+        compare(canvas3Area(pasted, 0, "sceneId"), 1)
+        compare(canvas3Area(pasted, 0, "x"), 300, "the pasted portal is not at the press point")
+        compare(canvas3Area(pasted, 0, "y"), 200)
+        compare(canvas3Area(pasted, 0, "width"), 64)
+
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     // After the reopening the placed parts are all there, in the same order.
     function test_3b_canvas2_theReopenedSceneKeepsItsPartsInOrder() {
         verify(canvas2PartOrder.length > 0)

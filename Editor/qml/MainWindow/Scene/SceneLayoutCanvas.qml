@@ -53,6 +53,7 @@ Item {
                 layer.parts.refresh()
             }
         }
+        frontItem.refresh()
         syncBounding()
     }
 
@@ -431,11 +432,20 @@ Item {
         var layer = index >= 0 && index < layerCount ? layers.itemAt(layerCount - 1 - index) : null
         return layer && layer.layerIndex === index ? layer.parts : null
     }
-    function refreshParts() {
+    // Without ids every part is drawn again; with them those parts and what hangs on them.
+    function refreshParts(ids) {
         for (var i = 0; i < layers.count; i++) {
-            if (layers.itemAt(i))
+            if (!layers.itemAt(i))
+                continue
+            if (ids)
+                layers.itemAt(i).parts.updateItemList(ids)
+            else
                 layers.itemAt(i).parts.refresh()
         }
+        if (ids)
+            frontItem.updateItemList(ids)
+        else
+            frontItem.refresh()
         focusHandle.refresh()
     }
     function focusedPartsChanged() {
@@ -510,7 +520,7 @@ Item {
             return
         }
         if (partEditing && focusHandle.onPositionChanged(mouseX, mouseY, modifiers))
-            refreshParts()
+            refreshParts(focusHandle.getFocusIdList())
     }
 
     function partRelease(mouseX, mouseY, modifiers) {
@@ -549,22 +559,72 @@ Item {
     readonly property var clipboardKinds: ["", "ScenePartObject/ItemList", "ScenePartPhysics/ItemList",
                                            "ScenePartOthers/ItemList", "Portal/ItemList"]
     function focusedPartIds() { return focusHandle.getFocusIdList().filter(function(id) { return id >= 0 }) }
-    function canCopyParts() { return partMode && partTab <= Gui.ItemTypeSceneOthers && focusedPartIds().length > 0 }
-    function canPasteParts() { return partMode && ProjectData.mimeType === clipboardKinds[partTab] && partList !== null }
+    function canCopyParts() { return partMode && partTab <= Gui.ItemTypePortal && focusedPartIds().length > 0 }
+    // Portals are made and deleted in the transition page; here they are copied and pasted.
+    function canDeleteParts() { return canCopyParts() && partTab !== Gui.ItemTypePortal }
+    function canPasteParts() {
+        return partMode && ProjectData.mimeType === clipboardKinds[partTab]
+                && (partList !== null || partTab === Gui.ItemTypePortal)
+    }
 
     function copyParts() {
         if (!canCopyParts())
             return
+        pastePending = false
+        if (partTab === Gui.ItemTypePortal) {
+            copyPortals()
+            return
+        }
         var corner = ProjectData.copyScenePartList(true, sceneId, focusedPartIds())
         ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
+    }
+
+    // The copied portal areas as they lay: which area of each, and its place from their corner.
+    property var portalCopy: ({ "idxs": [], "offsets": [], "next": [0, 0] })
+    function copyPortals() {
+        var ids = focusHandle.getFocusIdList(), idxs = focusHandle.getFocusIdxList()
+        var places = ids.map(function(id, i) {
+            var idx = idxs[i] === 1 ? 1 : 0
+            return [ProjectData.getTransitionPortalAreaValue(id, idx, "x"), ProjectData.getTransitionPortalAreaValue(id, idx, "y")]
+        })
+        var left = Math.min.apply(null, places.map(function(p) { return p[0] }))
+        var top = Math.min.apply(null, places.map(function(p) { return p[1] }))
+        ProjectData.copyPortalList(ids)
+        portalCopy = { "idxs": idxs.map(function(idx) { return idx === 1 ? 1 : 0 }),
+                       "offsets": places.map(function(p) { return [p[0] - left, p[1] - top] }),
+                       "next": [left + 16, top + 16] }
+    }
+    // The pasted portals' copied areas go onto this scene and layer: to the last press point,
+    // else 16 dots further than the last paste.
+    function pastePortals() {
+        var corner = pastePending ? partPressPoint : portalCopy.next
         pastePending = false
+        UndoRedo.beginSequence("SceneLayout.pastePortal")
+        var ids = ProjectData.pastePortalList(-1)
+        var idxs = []
+        for (var i = 0; i < ids.length; i++) {
+            var idx = i < portalCopy.idxs.length ? portalCopy.idxs[i] : 0
+            var offset = i < portalCopy.offsets.length ? portalCopy.offsets[i] : [0, 0]
+            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "sceneId", sceneId)
+            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "layerIndex", layerIndex)
+            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "x", corner[0] + offset[0])
+            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "y", corner[1] + offset[1])
+            idxs.push(idx)
+        }
+        UndoRedo.endSequence()
+        portalCopy = { "idxs": portalCopy.idxs, "offsets": portalCopy.offsets, "next": [corner[0] + 16, corner[1] + 16] }
+        partsChanged()
+        focusHandle.setFocusIdIdxList(ids, idxs)
+        return ids
     }
     function cutParts() {
+        if (!canDeleteParts())
+            return
         copyParts()
         deleteParts()
     }
     function deleteParts() {
-        if (canCopyParts() && partList && partList.deleteItemMulti(focusedPartIds(), true)) {
+        if (canDeleteParts() && partList && partList.deleteItemMulti(focusedPartIds(), true)) {
             focusHandle.setFocusIdList([])
             partsChanged()
         }
@@ -573,6 +633,10 @@ Item {
     function pasteParts() {
         if (!canPasteParts())
             return
+        if (partTab === Gui.ItemTypePortal) {
+            pastePortals()
+            return
+        }
         if (pastePending) {
             ProjectData.setScenePartPasteInfo(partPressPoint[0], partPressPoint[1], 0)
             pastePending = false
@@ -634,24 +698,24 @@ Item {
         readonly property bool focused: focusHandle.focusIdList.length >= 0 && root.canCopyParts()
         readonly property bool sideView: ProjectData.getProjectSettingValue("gameType") === ProjectData.GameTypeSideView
         Q.MenuItem { id: partCopyMi; text: qsTr("Copy"); enabled: partMenu.focused; onTriggered: root.copyParts() }
-        Q.MenuItem { id: partCutMi; text: qsTr("Cut"); enabled: partMenu.focused; onTriggered: root.cutParts() }
+        Q.MenuItem { id: partCutMi; text: qsTr("Cut"); enabled: partMenu.focused && root.canDeleteParts(); onTriggered: root.cutParts() }
         Q.MenuItem { id: partPasteMi; text: qsTr("Paste"); enabled: ProjectData.mimeType !== "" && root.canPasteParts(); onTriggered: root.pasteParts() }
-        Q.MenuItem { id: partDeleteMi; text: qsTr("Delete"); enabled: partMenu.focused; onTriggered: root.deleteParts() }
+        Q.MenuItem { id: partDeleteMi; text: qsTr("Delete"); enabled: partMenu.focused && root.canDeleteParts(); onTriggered: root.deleteParts() }
         Q.MenuSeparator { visible: partMenu.sideView }
         Q.MenuItem {
-            text: qsTr("Bring to front"); visible: partMenu.sideView; enabled: partMenu.focused
+            text: qsTr("Bring to front"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
             onTriggered: root.changePriority(ScenePartPhysics.MoveToFront)
         }
         Q.MenuItem {
-            text: qsTr("Bring forward"); visible: partMenu.sideView; enabled: partMenu.focused
+            text: qsTr("Bring forward"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
             onTriggered: root.changePriority(ScenePartPhysics.MoveOneStepFront)
         }
         Q.MenuItem {
-            text: qsTr("Send backward"); visible: partMenu.sideView; enabled: partMenu.focused
+            text: qsTr("Send backward"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
             onTriggered: root.changePriority(ScenePartPhysics.MoveOneStepBack)
         }
         Q.MenuItem {
-            text: qsTr("Send to back"); visible: partMenu.sideView; enabled: partMenu.focused
+            text: qsTr("Send to back"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
             onTriggered: root.changePriority(ScenePartPhysics.MoveToBack)
         }
         Q.MenuSeparator {}
@@ -787,8 +851,18 @@ Item {
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
                         aligning: magnetToggle.checked
+                        portalVisible: true
+                        portalId: root.partTab === Gui.ItemTypePortal ? focusHandle.focusId : -1
+                        idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                     }
                 }
+            }
+            // Cameras and courses, which lie on no layer, over every layer.
+            LayoutFrontItem {
+                id: frontItem
+                objectName: "sceneFrontItem"
+                sceneId: root.sceneId
+                scaling: root.scaling
             }
             GridItem {
                 objectName: "sceneGrid"
@@ -816,7 +890,9 @@ Item {
                 id: focusHandle
                 objectName: "focusHandleItem"
                 anchors.fill: parent
-                visible: root.partMode
+                visible: root.partMode || root.positionCallback !== null
+                focusVisible: root.partMode
+                hoverXy: Qt.point(root.pointerXy[0], root.pointerXy[1])
                 sceneId: root.partMode ? root.sceneId : -1
                 itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
                 scaling: root.scaling
@@ -824,12 +900,16 @@ Item {
                 limitedLayerIndex: root.layerIndex
                 onSelectionChanged: root.focusedPartsChanged()
             }
-            SceneFocusDrawing {
-                anchors.fill: parent
-                visible: root.partMode || root.positionCallback !== null
-                handle: focusHandle
-                crossXy: root.positionCallback ? root.pointerXy : null
-                ghostXy: root.ghostXy
+            // Where the palette's pick would go; the part takes its own shape when placed.
+            Rectangle {
+                objectName: "scenePlacingGhost"
+                visible: root.partMode && root.ghostXy !== null
+                x: root.ghostXy ? root.ghostXy[0] : 0
+                y: root.ghostXy ? root.ghostXy[1] : 0
+                width: 16 * root.scaling
+                height: 16 * root.scaling
+                color: "transparent"
+                border.color: Qt.rgba(1, 1, 1, 0.8)
             }
             MouseArea {
                 id: pointer

@@ -15,6 +15,10 @@ Column {
     property int index: 0
     property int revision: 0
     property string sceneTreeJson: ""
+    // The portal is passed both ways: a player may go back through it at once.
+    property bool mutualMove: false
+    property var portalList: null
+    property bool loading: false
     signal areaChanged()
     spacing: 4
 
@@ -32,13 +36,40 @@ Column {
         areaChanged()
     }
 
+    // The portal's own value, one step like the area's.
+    function writePortal(name, newValue) {
+        if (portalId < 0 || ProjectData.getTransitionPortalValue(portalId, name) === newValue)
+            return
+        UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        ProjectData.setTransitionPortalValue(portalId, name, newValue)
+        UndoRedo.endSequence()
+        revision++
+        areaChanged()
+    }
+
     function updateSettings() {
         sceneTreeJson = ProjectData.getSceneTreeJson()
         revision++
         preview.reload()
     }
 
-    C.Label { text: root.index === 0 ? "A" : "B" }
+    // The selector toggles its own bits; it is shown the stored ones again after each change.
+    onRevisionChanged: {
+        loading = true
+        reEnterDirections.directionBit = value("rePortalDirectionBit") || 0
+        loading = false
+    }
+
+    Row {
+        spacing: 8
+        Image {
+            objectName: "portalAreaIcon" + root.index
+            width: 40
+            height: 40
+            source: "../../../icon/" + (root.index === 0 ? "icon_12.png" : "icon_13.png")
+        }
+        C.Label { text: qsTr("Portal settings"); anchors.verticalCenter: parent.verticalCenter }
+    }
     Row {
         spacing: 4
         C.Label { text: qsTr("Scene:"); anchors.verticalCenter: parent.verticalCenter }
@@ -64,6 +95,29 @@ Column {
     }
     SettingFlag { view: root; name: "keepHorzPosition"; text: qsTr("Keep the horizontal position") }
     SettingFlag { view: root; name: "keepVertPosition"; text: qsTr("Keep the vertical position") }
+    C.Label { text: qsTr("Re-enter this portal if a direction is input on the portal:") }
+    Column {
+        leftPadding: 16
+        spacing: 4
+        EightDirectionSelection {
+            id: reEnterDirections
+            objectName: "rePortalDirection" + root.index
+            enabled: root.mutualMove
+            onDirectionBitChanged: {
+                if (!root.loading)
+                    root.write("rePortalDirectionBit", directionBit)
+            }
+        }
+        Q.CheckBox {
+            objectName: "reverseRePortalDirection"
+            visible: root.index === 0
+            enabled: root.mutualMove
+            text: qsTr("Set reverse directions to portal B")
+            checked: root.revision >= 0 && root.portalId >= 0
+                     && ProjectData.getTransitionPortalValue(root.portalId, "reverseRePortalDirection") === true
+            onClicked: root.writePortal("reverseRePortalDirection", checked)
+        }
+    }
 
     // The area's scene with half a screen around it, on which the area is moved and sized.
     Rectangle {
@@ -83,6 +137,13 @@ Column {
         color: Theme.outsideArea
         border.color: "black"
 
+        function redrawPortal() {
+            for (var i = 0; i < areaLayers.count; i++) {
+                var layer = areaLayers.itemAt(i)
+                if (layer && root.portalId >= 0)
+                    layer.parts.updatePortal(root.portalId)
+            }
+        }
         function reload() {
             var scene = sceneId
             layerCount = scene >= 0 ? ProjectData.getSceneDataValue(scene, "layerCount") || 0 : 0
@@ -90,6 +151,7 @@ Column {
             vertScreenCount = scene >= 0 ? ProjectData.getSceneDataValue(scene, "vertScreenCount") || 1 : 1
             areaHandle.setFocusIdIdx(root.portalId, root.index)
             areaHandle.refresh()
+            redrawPortal()
         }
         onSceneIdChanged: reload()
 
@@ -119,9 +181,11 @@ Column {
                     height: ProjectData.flipScreenHeight * preview.vertScreenCount * preview.scaling
                     LayoutBgItem { sceneId: preview.sceneId; scaling: preview.scaling }
                     Repeater {
+                        id: areaLayers
                         model: preview.layerCount
                         Item {
                             readonly property int layerIndex: preview.layerCount - 1 - index
+                            readonly property alias parts: layerParts
                             anchors.fill: parent
                             LayoutImageItem {
                                 sceneId: preview.sceneId
@@ -129,9 +193,19 @@ Column {
                                 scaling: preview.scaling
                                 wallVisible: false
                             }
-                            ScenePartItem { sceneId: preview.sceneId; layerIndex: parent.layerIndex; scaling: preview.scaling }
+                            ScenePartItem {
+                                id: layerParts
+                                objectName: "portalAreaParts" + root.index
+                                sceneId: preview.sceneId
+                                layerIndex: parent.layerIndex
+                                scaling: preview.scaling
+                                portalVisible: true
+                                portalId: root.portalId
+                                idx: root.index
+                            }
                         }
                     }
+                    LayoutFrontItem { sceneId: preview.sceneId; scaling: preview.scaling }
                     GridItem {
                         anchors.fill: parent
                         visible: areaGrid.checked
@@ -148,21 +222,29 @@ Column {
                         aligning: areaMagnet.checked
                         limitedPortalId: root.portalId
                     }
-                    SceneFocusDrawing { anchors.fill: parent; handle: areaHandle }
                 }
                 // The margins take presses as well: an area may be dragged partly off the scene.
                 MouseArea {
                     objectName: "portalAreaMouseArea" + root.index
                     anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
                     property bool dragging: false
                     function sceneX(x) { return Math.round(x - areaScene.x) }
                     function sceneY(y) { return Math.round(y - areaScene.y) }
                     onPressed: {
+                        var x = sceneX(mouse.x), y = sceneY(mouse.y)
+                        if (mouse.button === Qt.RightButton) {
+                            root.openPortalMenu(x, y)
+                            return
+                        }
                         UndoRedo.beginSequence("setTransitionPortalArea")
                         dragging = true
-                        areaHandle.onPressed(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers)
+                        areaHandle.onPressed(x, y, mouse.modifiers & ~Qt.ControlModifier)
                     }
-                    onPositionChanged: if (dragging) areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers)
+                    onPositionChanged: {
+                        if (dragging && areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
+                            preview.redrawPortal()
+                    }
                     onReleased: {
                         if (!dragging)
                             return
@@ -176,6 +258,90 @@ Column {
                     }
                 }
             }
+        }
+    }
+
+    // The portal menu: the portal under a right press, and where the press was in dots.
+    function openPortalMenu(x, y) {
+        var hit = areaHandle.hitTest(x, y, 0)
+        portalMenu.portalUnder = hit[0]
+        portalMenu.at = [Math.floor(x / preview.scaling), Math.floor(y / preview.scaling)]
+        if (hit[0] >= 0)
+            areaHandle.setFocusIdIdx(hit[0], hit[1])
+        portalMenu.popup()
+    }
+    function portalsChanged(ids) {
+        if (portalList) {
+            portalList.refresh()
+            if (ids && ids.length > 0)
+                portalList.setSelectedIdList(ids)
+        }
+        updateSettings()
+        areaChanged()
+    }
+    function addPortal() {
+        if (!portalList)
+            return -1
+        var id = portalList.addPortal(index, preview.sceneId, value("layerIndex"), portalMenu.at[0], portalMenu.at[1])
+        portalsChanged(id >= 0 ? [id] : [])
+        return id
+    }
+    function deletePortal(id) {
+        if (portalList && portalList.deleteIdList([id], false))
+            portalsChanged([])
+    }
+    // The pasted portals' area of this side goes onto this scene and layer, at the press point.
+    function pastePortals() {
+        UndoRedo.beginSequence("pastePortalList")
+        var ids = ProjectData.pastePortalList(-1)
+        var values = { "sceneId": preview.sceneId, "layerIndex": value("layerIndex"), "x": portalMenu.at[0], "y": portalMenu.at[1] }
+        for (var i = 0; i < ids.length; i++) {
+            for (var name in values)
+                ProjectData.setTransitionPortalAreaValue(ids[i], index, name, values[name])
+        }
+        UndoRedo.endSequence()
+        portalsChanged(ids)
+        return ids
+    }
+
+    Q.Menu {
+        id: portalMenu
+        objectName: "transitionPortalPopup"
+        title: qsTr("Portal menu")
+        property int portalUnder: -1
+        property var at: [0, 0]
+        Q.MenuItem {
+            objectName: "addPortalMi"
+            text: qsTr("Add portal")
+            enabled: portalMenu.portalUnder < 0 && root.portalList !== null
+            onTriggered: root.addPortal()
+        }
+        Q.MenuItem {
+            objectName: "copyPortalMi"
+            text: qsTr("Copy")
+            enabled: portalMenu.portalUnder >= 0
+            onTriggered: ProjectData.copyPortalList([portalMenu.portalUnder])
+        }
+        Q.MenuItem {
+            objectName: "cutPortalMi"
+            text: qsTr("Cut")
+            enabled: portalMenu.portalUnder >= 0 && root.portalList !== null
+            onTriggered: {
+                ProjectData.copyPortalList([portalMenu.portalUnder])
+                root.deletePortal(portalMenu.portalUnder)
+            }
+        }
+        Q.MenuItem {
+            objectName: "pastePortalMi"
+            text: qsTr("Paste")
+            enabled: ProjectData.mimeType === "Portal/ItemList"
+            onTriggered: root.pastePortals()
+        }
+        Q.MenuItem {
+            objectName: "deletePortalMi"
+            text: qsTr("Delete")
+            enabled: portalMenu.portalUnder >= 0 && root.portalList !== null
+            onTriggered: root.deletePortal(portalMenu.portalUnder)
         }
     }
 }

@@ -14,6 +14,7 @@ Q.TabView {
     readonly property bool sameForBothWays: revision >= 0 && portalId >= 0
                                             && ProjectData.getTransitionPortalValue(portalId, "reverseMoveSettingSame") === true
 
+    readonly property bool mutualMove: value("movableRight") === true && value("movableLeft") === true
     enabled: portalId >= 0
 
     function value(name) {
@@ -29,6 +30,7 @@ Q.TabView {
         revision++
     }
 
+    // Ids inside the tabs do not reach this far: each loaded tab reloads its own settings.
     function updateSettings() {
         revision++
         for (var i = 0; i < count; i++) {
@@ -75,13 +77,27 @@ Q.TabView {
                 areaA.updateSettings()
                 areaB.updateSettings()
             }
-            TransitionPortalAreaSetting { id: areaA; portalId: root.portalId; index: 0; onAreaChanged: areaB.updateSettings() }
+            TransitionPortalAreaSetting {
+                id: areaA
+                portalId: root.portalId
+                index: 0
+                portalList: root.portalList
+                mutualMove: root.mutualMove
+                onAreaChanged: areaB.updateSettings()
+            }
             Column {
                 spacing: 8
                 SettingFlag { view: root; name: "movableRight"; text: "A => B" }
                 SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
             }
-            TransitionPortalAreaSetting { id: areaB; portalId: root.portalId; index: 1; onAreaChanged: areaA.updateSettings() }
+            TransitionPortalAreaSetting {
+                id: areaB
+                portalId: root.portalId
+                index: 1
+                portalList: root.portalList
+                mutualMove: root.mutualMove
+                onAreaChanged: areaA.updateSettings()
+            }
         }
     }
     Q.Tab {

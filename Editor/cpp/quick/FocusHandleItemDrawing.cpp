@@ -1,0 +1,211 @@
+// What the focus handle item draws over its canvas, gathered on the user interface thread before
+// each frame and turned into rectangle nodes on the render thread.
+#include "FocusHandleItem.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ScenePartData.h"
+#include "quick/Gui.h"
+
+
+#include <cmath>
+
+namespace {
+
+const QColor kBlack(0, 0, 0, 255);
+const QColor kRed(255, 0, 0, 255);
+const QColor kGreen(0, 255, 0, 255);
+
+} // namespace
+
+void FocusHandleItem::setFocusVisible(bool visible)
+{
+    if (visible == mFocusVisible)
+        return;
+    mFocusVisible = visible;
+    emit focusVisibleChanged();
+    emit geometryShown();
+}
+
+void FocusHandleItem::setHoverXy(const QPoint &xy)
+{
+    if (xy == mHoverXy)
+        return;
+    mHoverXy = xy;
+    emit hoverXyChanged();
+    if (mMode == ModeCrossMouse)
+        scheduleDrawing();
+}
+
+void FocusHandleItem::setAnimationValue(int *member, int value)
+{
+    if (value == *member)
+        return;
+    *member = value;
+    emit animationChanged();
+    emit geometryShown();
+}
+
+void FocusHandleItem::setAreaFocusable(bool focusable)
+{
+    if (focusable == mAreaFocusable)
+        return;
+    mAreaFocusable = focusable;
+    emit animationChanged();
+    emit geometryShown();
+}
+
+bool FocusHandleItem::dropUndrawableFocus()
+{
+    bool dropped = false;
+    // A copy: dropping must not change which of the others are visited.
+    const QList<int> ids = mFocusIdList;
+    for (int i = 0; i < ids.size(); i++) {
+        const int id = ids[i];
+        bool drawable = true;
+        if (mItemType == Gui::ItemTypeAnimation) {
+            drawable = animationFocusDrawable(id);
+        } else if (mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers) {
+            const ScenePartData *record = part(id);
+            drawable = record && record->visible && getItemInfo(id, -1, partKind(id)).valid;
+        } else if (mItemType == Gui::ItemTypePortal) {
+            const int idx = mFocusIdxList.value(i, -1);
+            ProjectData *project = ProjectData::instance();
+            drawable = project && (idx == 0 || idx == 1) && project->getTransitionPortalValue(id, "visible").toBool();
+        }
+        if (!drawable) {
+            removeFocus(id);
+            dropped = true;
+        }
+    }
+    return dropped;
+}
+
+QVector<FocusShape> FocusHandleItem::drawingShapes() const
+{
+    QVector<FocusShape> shapes;
+    if (mFocusVisible) {
+        if (mItemType == Gui::ItemTypeAnimation)
+            animationShapes(&shapes);
+        else
+            focusShapes(&shapes);
+    }
+    markShapes(&shapes);
+    hoverShapes(&shapes);
+    return shapes;
+}
+
+// Each focused part or portal area: its frame (turned with it), and while it is the only one
+// focused its frame and point handles.
+void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
+{
+    const double s = mScaling;
+    const bool single = mFocusIdList.size() == 1;
+    for (const Focused &thing : focusedThings()) {
+        const int id = thing.id, idx = thing.idx, kind = thing.kind;
+        const ItemInfo &info = thing.info;
+        QVector<QPointF> corners;
+        for (const QPointF &p : info.corners())
+            corners.append(p * s);
+        QRectF box;
+        FocusShape frame = FocusShape::turned(corners, &box);
+        const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
+        const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
+        const bool joint = physicsType == Gui::PhysicsTypePin || physicsType == Gui::PhysicsTypeAxis
+                || physicsType == Gui::PhysicsTypeExplosion || physicsType == Gui::PhysicsTypeForce;
+        const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
+        frame.addOutline(box, kBlack, joint ? FocusShape::Margin : startPoint ? FocusShape::Edge : FocusShape::Inner);
+        shapes->append(frame);
+        if (!single)
+            continue;
+        FocusShape handles;
+        for (const QPointF &p : handlePoints(id, idx, kind))
+            handles.addHandle(p * s);
+        for (const auto &point : pointHandles(id))
+            handles.addHandle(point.second * s);
+        if (joint) {
+            // On the connection point: the box's centre, 19 dots above an explosion's bottom
+            // edge, a force's pivot.
+            const QPointF c = physicsType == Gui::PhysicsTypeExplosion
+                    ? QPointF(info.x + info.width / 2, info.y + info.height - 19)
+                    : physicsType == Gui::PhysicsTypeForce ? QPointF(info.x, info.y)
+                                                           : QPointF(info.x + info.width / 2, info.y + info.height / 2);
+            handles.addHandle(c * s);
+        }
+        shapes->append(handles);
+    }
+}
+
+// The position mark of a single object instance, then the flash cross of a newly focused part.
+void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
+{
+    const int id = focusId();
+    if (id < 0 || mMode == ModeBoundingSelecting || mItemType < Gui::ItemTypeSceneObject
+        || mItemType > Gui::ItemTypeSceneOthers)
+        return;
+    const double s = mScaling;
+    const int kind = partKind(id);
+    const ItemInfo info = getItemInfo(id, -1, kind);
+    if (!info.valid)
+        return;
+    const ScenePartData *record = part(id);
+    if (mFocusVisible && kind == Gui::ItemTypeSceneObject && !record->sceneObject.isStartPoint()) {
+        FocusShape mark;
+        mark.add(QRectF(s * info.x - 4, s * info.y, 8, 1), kRed);
+        mark.add(QRectF(s * info.x, s * info.y - 4, 1, 8), kRed);
+        shapes->append(mark);
+    }
+    if (mFlashCounter < 0)
+        return;
+    const int alpha = qBound(0, 250 - mFlashCounter, 255);
+    if (alpha == 0)
+        return;
+    const QVector<QPointF> corners = info.corners();
+    const QPointF centre = (corners[0] + corners[2]) / 2;
+    const double fx = std::trunc(centre.x()), fy = std::trunc(centre.y());
+    // Two bands 8 pixels wide crossing at the centre, reaching past the whole canvas.
+    const double w = qMax(width(), 1.0), h = qMax(height(), 1.0);
+    FocusShape flash;
+    flash.add(QRectF(-w, s * fy - 4, 3 * w, 8), QColor(255, 0, 0, alpha));
+    flash.add(QRectF(s * fx - 4, -h, 8, 3 * h), QColor(255, 0, 0, alpha));
+    shapes->append(flash);
+}
+
+// The green frame of the part under the pointer, the rubber band and the cross-hair.
+void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
+{
+    const double s = mScaling;
+    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers) {
+        const ItemInfo info = getItemInfo(mHoverFocusId, mHoverFocusIdx, partKind(mHoverFocusId));
+        if (info.valid) {
+            QVector<QPointF> corners;
+            for (const QPointF &p : info.corners())
+                corners.append(p * s);
+            QRectF box;
+            FocusShape hover = FocusShape::turned(corners, &box);
+            hover.addOutline(box, kGreen);
+            shapes->append(hover);
+        }
+    }
+    if (mMode == ModeBoundingSelecting) {
+        const double l = qMin(mBoundingStartX, mBoundingEndX), r = qMax(mBoundingStartX, mBoundingEndX);
+        const double t = qMin(mBoundingStartY, mBoundingEndY), b = qMax(mBoundingStartY, mBoundingEndY);
+        FocusShape band;
+        band.add(QRectF(s * l, s * t, s * (r - l), 1), kRed);
+        band.add(QRectF(s * l, s * t, 1, s * (b - t)), kRed);
+        band.add(QRectF(s * r - 1, s * t, 1, s * (b - t)), kRed);
+        band.add(QRectF(s * l, s * b - 1, s * (r - l), 1), kRed);
+        shapes->append(band);
+    }
+    if (mMode == ModeCrossMouse) {
+        FocusShape cross;
+        cross.add(QRectF(0, mHoverXy.y(), width(), 1), kRed);
+        cross.add(QRectF(mHoverXy.x(), 0, 1, height()), kRed);
+        shapes->append(cross);
+    }
+}
+
+QVector<FocusShape> FocusHandleItem::gatherShapes()
+{
+    dropUndrawableFocus();
+    return drawingShapes();
+}
