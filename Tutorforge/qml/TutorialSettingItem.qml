@@ -250,6 +250,29 @@ Item {
         })
     }
 
+    // Rows dropped near a row's top edge, or on a step, go before that row; dropped on a folder
+    // they go to its end; below the last row, to the end of the top level. A row dropped onto
+    // itself or into its own subtree stays where it is, and no undo step is made.
+    function dropRows(ids, target, nearTop) {
+        var kind = !target.valid ? 3 : !nearTop && itemModel.data(target, itemModel.RoleFolder) === true ? 2 : 1
+        if (kind !== 3) {
+            for (var k = 0; k < ids.length; k++) {
+                var moved = itemModel.getModelIndexById(ids[k])
+                if (itemModel.data(target, itemModel.RoleId) === ids[k] || itemModel.isAncestor(moved, target))
+                    return false
+            }
+        }
+        UndoRedo.beginSequence("moveTreeItem(" + kind + ")")
+        if (kind === 1)
+            itemModel.moveIdListBeforeIndex(target, ids)
+        else
+            itemModel.moveIdListIntoIndex(kind === 2 ? target : itemModel.getRootIndex(), ids)
+        UndoRedo.endSequence()
+        refreshTree(false)
+        select(ids)
+        return true
+    }
+
     function toggleProhibited(id) {
         UndoRedo.beginSequence("changeProhibited")
         itemModel.setValue(id, "prohibited", !itemModel.getValue(id, "prohibited"))
@@ -449,6 +472,39 @@ Item {
                         anchors.fill: parent
                         acceptedButtons: Qt.RightButton
                         onClicked: itemMenu.popup()
+                    }
+
+                    // Dragging rows: the tree's own mouse handling keeps choosing rows; a press that
+                    // travels more than a few pixels drops the rows chosen at the press where it ends.
+                    Connections {
+                        target: treeView.__mouseArea
+                        property var pressPoint: null
+                        property var draggedIds: []
+                        function onPressed(mouse) {
+                            var p = treeView.__mouseArea.mapToItem(treeView, mouse.x, mouse.y)
+                            var pressed = treeView.indexAt(p.x, p.y)
+                            var onChosenRow = pressed.valid
+                                && view.selectedIdList.indexOf(itemModel.data(pressed, itemModel.RoleId)) >= 0
+                            pressPoint = onChosenRow ? Qt.point(mouse.x, mouse.y) : null
+                            draggedIds = onChosenRow ? view.selectedIdList.slice() : []
+                        }
+                        function onReleased(mouse) {
+                            var start = pressPoint
+                            pressPoint = null
+                            if (!start || Math.abs(mouse.y - start.y) <= 6 || draggedIds.length === 0)
+                                return
+                            var p = treeView.__mouseArea.mapToItem(treeView, mouse.x, mouse.y)
+                            if (p.x < 0 || p.y < 0 || p.x > treeView.width || p.y > treeView.height) {
+                                view.select(draggedIds)
+                                return
+                            }
+                            var target = treeView.indexAt(p.x, p.y)
+                            var above = treeView.indexAt(p.x, p.y - 6)
+                            var nearTop = target.valid && (!above.valid || itemModel.data(above, itemModel.RoleId)
+                                                           !== itemModel.data(target, itemModel.RoleId))
+                            if (!view.dropRows(draggedIds, target, nearTop))
+                                view.select(draggedIds)
+                        }
                     }
                 }
 

@@ -288,6 +288,7 @@ Q.ApplicationWindow {
 
     Loader {
         id: licenseLoader
+        objectName: "licenseLoader"
         active: false
         sourceComponent: Window {
             title: qsTr("License")
@@ -298,7 +299,31 @@ Q.ApplicationWindow {
             Q.TextArea {
                 anchors.fill: parent
                 readOnly: true
-                text: qsTr("This program uses the Qt toolkit (LGPL version 3) and the CoffeeScript compiler (MIT licence).")
+                wrapMode: TextEdit.Wrap
+                objectName: "licenseText"
+                // The notices stand in the words of their licences, so they are not translated.
+                text: "Qt 5 (Qt Core, Gui, Widgets, Network, Xml, Qml, Quick, Quick Controls, WebEngine)\n"
+                      + "Copyright (C) The Qt Company Ltd. and other contributors.\n"
+                      + "Used under the GNU Lesser General Public License version 3 (LGPL-3.0).\n"
+                      + "The licence text and the source code are available at https://www.qt.io/licensing/ "
+                      + "and https://code.qt.io/.\n\n"
+                      + "Qt WebEngine contains Chromium, Copyright The Chromium Authors, under BSD-style licences; "
+                      + "its notices are listed at chrome://credits/.\n\n"
+                      + "CoffeeScript 2\n"
+                      + "Copyright (c) 2009-2022 Jeremy Ashkenas\n\n"
+                      + "Permission is hereby granted, free of charge, to any person obtaining a copy of this software "
+                      + "and associated documentation files (the \"Software\"), to deal in the Software without "
+                      + "restriction, including without limitation the rights to use, copy, modify, merge, publish, "
+                      + "distribute, sublicense, and/or sell copies of the Software, and to permit persons to whom the "
+                      + "Software is furnished to do so, subject to the following conditions:\n\n"
+                      + "The above copyright notice and this permission notice shall be included in all copies or "
+                      + "substantial portions of the Software.\n\n"
+                      + "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, "
+                      + "INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR "
+                      + "PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR "
+                      + "ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, "
+                      + "ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE "
+                      + "SOFTWARE.\n"
             }
         }
     }

@@ -248,10 +248,6 @@
         <translation>Start tutorial</translation>
     </message>
     <message>
-        <source>This program uses the Qt toolkit (LGPL version 3) and the CoffeeScript compiler (MIT licence).</source>
-        <translation>This program uses the Qt toolkit (LGPL version 3) and the CoffeeScript compiler (MIT licence).</translation>
-    </message>
-    <message>
         <source>Tutorial Editor</source>
         <translation>Tutorial Editor</translation>
     </message>

@@ -248,10 +248,6 @@
         <translation>チュートリアルを開始</translation>
     </message>
     <message>
-        <source>This program uses the Qt toolkit (LGPL version 3) and the CoffeeScript compiler (MIT licence).</source>
-        <translation>このプログラムは Qt ツールキット (LGPL バージョン 3) と CoffeeScript コンパイラ (MIT ライセンス) を使っています。</translation>
-    </message>
-    <message>
         <source>Tutorial Editor</source>
         <translation>チュートリアルエディタ</translation>
     </message>

@@ -183,4 +183,113 @@ TestCase {
         compare(TutorialManager.save(), "")
         compare(SystemService.loadFile(scenarioPath), saved)
     }
+
+    // The top and bottom of a row of the item tree, in the tree's own coordinates, once it is shown.
+    function rowSpan(tree, id) {
+        var span = null
+        tryVerify(function() {
+            span = null
+            for (var y = 0; y < tree.height; y++) {
+                var index = tree.indexAt(80, y)
+                if (index.valid && view.itemModel.data(index, view.itemModel.RoleId) === id)
+                    span = span ? { "top": span.top, "bottom": y } : { "top": y, "bottom": y }
+            }
+            return span !== null
+        }, 5000, "row " + id + " not shown")
+        return span
+    }
+
+    function parentOf(id) {
+        return view.itemModel.getParentId(view.itemModel.getModelIndexById(id))
+    }
+
+    // Presses on the middle of a row and lets go at y, moving there in steps as a hand would.
+    function dragRow(id, toY) {
+        var tree = findChild(window.contentItem, "tutorialItemTree")
+        var span = rowSpan(tree, id)
+        var fromY = (span.top + span.bottom) / 2
+        mousePress(tree, 80, fromY)
+        for (var k = 1; k <= 4; k++)
+            mouseMove(tree, 80, fromY + (toY - fromY) * k / 4, -1, Qt.LeftButton)
+        mouseRelease(tree, 80, toY)
+    }
+
+    function test_8_companion3_draggedRowsMoveAsOneUndoStepEach() {
+        var tree = findChild(window.contentItem, "tutorialItemTree")
+        view.select([])
+        mouseClick(findChild(window.contentItem, "addFolderButton"))
+        tryVerify(function() { return view.itemId > 0
+            && view.itemModel.data(view.itemModel.getModelIndexById(view.itemId), view.itemModel.RoleFolder) === true })
+        var folderId = view.itemId
+        var topId = parentOf(folderId)
+
+        // Onto a folder: the step goes into it, and one undo puts it back.
+        var folderSpan = rowSpan(tree, folderId)
+        dragRow(1, (folderSpan.top + folderSpan.bottom) / 2)
+        tryCompare(UndoRedo, "canUndo", true)
+        compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
+        compare(parentOf(1), folderId)
+        compare(view.selectedIdList, [1])
+        mouseClick(findChild(window.contentItem, "undoButton"))
+        tryVerify(function() { return parentOf(1) === topId })
+        compare(topLevelNames()[0], "item001")
+        mouseClick(findChild(window.contentItem, "redoButton"))
+        tryVerify(function() { return parentOf(1) === folderId })
+
+        // A folder dropped into its own subtree stays where it is and makes no undo step.
+        view.select([folderId])
+        var childSpan = rowSpan(tree, 1)
+        dragRow(folderId, (childSpan.top + childSpan.bottom) / 2)
+        compare(UndoRedo.lastTransactionName(), "moveTreeItem(2)")
+        compare(parentOf(folderId), topId)
+        compare(parentOf(1), folderId)
+        compare(view.selectedIdList, [folderId])
+
+        // Between rows: at the top edge of the first row the step goes before it.
+        var firstSpan = rowSpan(tree, view.itemModel.data(view.itemModel.index(0, 0, view.itemModel.getRootIndex()),
+                                                           view.itemModel.RoleId))
+        view.select([1])
+        dragRow(1, firstSpan.top + 2)
+        tryVerify(function() { return parentOf(1) === topId })
+        compare(UndoRedo.lastTransactionName(), "moveTreeItem(1)")
+        compare(topLevelNames()[0], "item001")
+
+        // Below the last row: to the end of the top level.
+        var names = topLevelNames()
+        var lastSpan = rowSpan(tree, folderId)
+        verify(lastSpan.bottom + 12 < tree.height)
+        view.select([1])
+        dragRow(1, lastSpan.bottom + 12)
+        tryVerify(function() { return topLevelNames()[names.length - 1] === "item001" })
+        compare(UndoRedo.lastTransactionName(), "moveTreeItem(3)")
+    }
+
+    function helpEntry(text) {
+        var help = window.menuBar.menus[window.menuBar.menus.length - 1]
+        for (var k = 0; k < help.items.length; k++) {
+            if (help.items[k].text === text)
+                return help.items[k]
+        }
+        fail("no Help entry " + text)
+    }
+
+    function test_9_companion3_helpShowsTheVersionAndTheLicenceNotices() {
+        helpEntry("&Version").trigger()
+        var alert = findChild(window.contentItem, "CompanionDialog")
+        tryVerify(function() { return alert.visible })
+        compare(alert.text, "Version: VERSION")
+        mouseClick(findChild(alert, "dialogButton_ok"))
+        tryVerify(function() { return !alert.visible })
+
+        helpEntry("&License").trigger()
+        var loader = findChild(window.contentItem, "licenseLoader")
+        tryVerify(function() { return loader.item !== null && loader.item.visible })
+        compare(loader.item.width, 640)
+        compare(loader.item.height, 480)
+        var notices = findChild(loader.item.contentItem, "licenseText").text
+        verify(notices.indexOf("GNU Lesser General Public License version 3") >= 0)
+        verify(notices.indexOf("Copyright (c) 2009-2022 Jeremy Ashkenas") >= 0)
+        loader.item.close()
+        tryVerify(function() { return loader.item === null })
+    }
 }
