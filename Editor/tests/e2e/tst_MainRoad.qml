@@ -2453,6 +2453,33 @@ TestCase {
         waitForJobEnd()
     }
 
+    // The preview has shown the object (no waiting dialog, no input mask); then the game leaves.
+    function objsettingsEndPreview() {
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "the preview kept waiting")
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+    }
+
+    // "Preview" on the basic page plays the object in the runtime.
+    function test_8ab_objsettings_previewPlaysTheObjectInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        var preview = null
+        tryVerify(function() { preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "the preview never linked")
+        objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     SignalSpy { id: particleFrames; target: ProjectData; signalName: "particleFeedbackCaptureReceived" }
 
     // The animation page's preview plays a new particle animation in the runtime: the preview
