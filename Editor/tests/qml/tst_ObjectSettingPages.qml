@@ -20,8 +20,13 @@ Item {
         function confirmObjectAnimationChange(callback, container) { ask("objectAnimation", callback) }
         function alert(message, callback, container) {}
         function raiseHand(control) {}
-        function appendShortcutHandler(handler) {}
-        function removeShortcutHandler(handler) {}
+        property var shortcutHandlers: []
+        property var previews: []
+        function appendShortcutHandler(handler) { shortcutHandlers = shortcutHandlers.concat([handler]) }
+        function removeShortcutHandler(handler) { shortcutHandlers = shortcutHandlers.filter(function(h) { return h !== handler }) }
+        function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
+            previews = previews.concat([[objectId, actionId]])
+        }
         property var activeMenu: null
         property string trackingName: ""
         function disableInput() {}
@@ -389,6 +394,26 @@ Item {
         }
 
         // ---- Shared form rows
+
+        // F6 presses "Preview" only while the button is shown and enabled.
+        function test_f6PreviewsWhileThePreviewButtonIsShown() {
+            applicationWindow.previews = []
+            var page = createTemporaryObject(basicComponent, area, { "objectId": objectId })
+            compare(applicationWindow.shortcutHandlers.length, 1)
+            var event = { "key": Qt.Key_F6, "modifiers": Qt.NoModifier, "accepted": false }
+            applicationWindow.shortcutHandlers[0](event)
+            verify(event.accepted)
+            compare(applicationWindow.previews, [[objectId, -1]])
+            var other = { "key": Qt.Key_F5, "modifiers": Qt.NoModifier, "accepted": false }
+            applicationWindow.shortcutHandlers[0](other)
+            verify(!other.accepted, "another key was taken")
+            page.visible = false
+            compare(applicationWindow.shortcutHandlers.length, 0, "a hidden page kept its F6")
+            page.visible = true
+            page.objectId = -1
+            compare(applicationWindow.shortcutHandlers.length, 0, "a page without an object kept its F6")
+            page.destroy()
+        }
 
         function test_newSwitchesAreMadeAndChosenInOneStep_data() {
             return [

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import "../../QtControls"
 import "../../Js/Tutorial.js" as Tutorial
 
@@ -12,7 +13,8 @@ Button {
     property var settingCallback: null
     // Called before the preview starts (a dialog hands over its edits); none: null.
     property var beforePreview: null
-    readonly property bool armed: visible && enabled
+    // A button in a dialog that is not shown cannot be pressed either.
+    readonly property bool armed: visible && enabled && Window.window !== null && Window.window.visible
     property bool registered: false
     text: qsTr("Preview")
     enabled: objectId >= 0
