@@ -29,12 +29,7 @@ protected:
 
         animation = new AnimationData();
         animation->id = 7;
-        AnimResourceInfo info;
-        info.setField("id", 1);
-        info.setField("imageId", 5);
-        info.setField("hdivCount", 2);
-        info.setField("vdivCount", 1);
-        animation->resourceInfoList = { info };
+        useImageSheet(*animation, 5, 2, 1);
         AnimFrame frame;
         frame.setField("id", 1);
         frame.setField("imageTileX", 1);

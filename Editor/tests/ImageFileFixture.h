@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/TreeItem.h"
 
@@ -18,4 +19,15 @@ inline bool addImageFile(ProjectData &project, int id, const QString &path, cons
     image->filename = path;
     project.collection<ImageData>().appendData(image);
     return true;
+}
+
+// The animation's one image sheet: resource 1 cuts the image into columns x rows cells.
+inline void useImageSheet(AnimationData &animation, int imageId, int columns, int rows)
+{
+    AnimResourceInfo info;
+    info.setField("id", 1);
+    info.setField("imageId", imageId);
+    info.setField("hdivCount", columns);
+    info.setField("vdivCount", rows);
+    animation.resourceInfoList = { info };
 }

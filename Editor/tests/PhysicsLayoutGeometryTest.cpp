@@ -89,6 +89,21 @@ AnimationData *pictureAnimation(int id, int width, int height, int originType, i
 class PhysicsLayoutGeometryTest : public ActionGraphTestBase
 {
 protected:
+    // Animation 2 of the project, whose one direction is drawn from two green 40 x 24 cells of
+    // an image sheet in the folder; null when the sheet could not be written.
+    AnimationData *addSheetAnimation(const QTemporaryDir &folder)
+    {
+        QImage sheet(80, 24, QImage::Format_ARGB32);
+        sheet.fill(Qt::green);
+        if (!addImageFile(project, 5, folder.filePath("crate.png"), sheet))
+            return nullptr;
+        AnimationData *animation = pictureAnimation(2, 40, 24, 1, 0, 0);
+        useImageSheet(*animation, 5, 2, 1);
+        animation->motionList[0].directionList[0].setField("resourceInfoId", 1);
+        project.collection<AnimationData>().appendData(animation);
+        return animation;
+    }
+
     void loadParts(const QJsonArray &parts)
     {
         QJsonObject json = objectJson({}, {}, {});
@@ -327,20 +342,9 @@ TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPictur
 TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFirstCell)
 {
     QTemporaryDir folder;
-    QImage sheet(80, 24, QImage::Format_ARGB32);
-    sheet.fill(Qt::green);
-    ASSERT_TRUE(addImageFile(project, 5, folder.filePath("crate.png"), sheet));
-    AnimationData *animation = pictureAnimation(2, 40, 24, 1, 0, 0);
-    AnimResourceInfo info;
-    info.setField("id", 1);
-    info.setField("imageId", 5);
-    info.setField("hdivCount", 2);
-    info.setField("vdivCount", 1);
-    animation->resourceInfoList = { info };
-    AnimDirection &direction = animation->motionList[0].directionList[0];
-    direction.setField("resourceInfoId", 1);
-    direction.image = QImage();
-    project.collection<AnimationData>().appendData(animation);
+    AnimationData *animation = addSheetAnimation(folder);
+    ASSERT_NE(animation, nullptr);
+    animation->motionList[0].directionList[0].image = QImage();
 
     QJsonObject pictured = picturedObject();
     loadParts({ placedObject(4, 8, 100, 100), marker(5, 0, 0) });
@@ -356,6 +360,27 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFi
     int kind = -1;
     EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartSize(false, object->getId(), &kind), QSize(40, 24));
     EXPECT_EQ(kind, 3);
+}
+
+// The action graph's icon is the direction's other cached picture; the picture that draws the
+// object is not taken for it, and without an icon the sheet's first cell stands in.
+TEST_F(PhysicsLayoutGeometryTest, TheActionIconIsTheDirectionsIconNotItsPicture)
+{
+    QTemporaryDir folder;
+    AnimationData *animation = addSheetAnimation(folder);
+    ASSERT_NE(animation, nullptr);
+    AnimDirection &direction = animation->motionList[0].directionList[0];
+    direction.image.fill(Qt::red);
+    project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(picturedObject())));
+    const ObjAction *action = project.collection<ObjectData>().getData(8)->getAction(3);
+
+    EXPECT_EQ(action->getActionIcon(8).pixelColor(3, 3), QColor(Qt::green)) << "the picture was taken for the icon";
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    direction.icon = icon;
+    EXPECT_EQ(action->getActionIcon(8), icon);
+    EXPECT_EQ(action->getActionImage(8).pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(action->getActionIcon(9).isNull()) << "an object that does not exist";
 }
 
 TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRopeEndsByTheLayout)

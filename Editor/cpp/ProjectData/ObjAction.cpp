@@ -146,6 +146,16 @@ void ObjAction::setShortcutValue(int objectId, int shortcutIndex, const QString 
 
 QImage ObjAction::getActionImage(int objectId, double *originX, double *originY) const
 {
+    return getCachedPicture(objectId, false, originX, originY);
+}
+
+QImage ObjAction::getActionIcon(int objectId) const
+{
+    return getCachedPicture(objectId, true, nullptr, nullptr);
+}
+
+QImage ObjAction::getCachedPicture(int objectId, bool icon, double *originX, double *originY) const
+{
     if (originX)
         *originX = 0;
     if (originY)
@@ -158,9 +168,11 @@ QImage ObjAction::getActionImage(int objectId, double *originX, double *originY)
     if (!motion || motion->directionList.isEmpty())
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
-    animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
-    if (!direction.image.isNull())
-        return direction.image;
+    if (originX || originY)
+        animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
+    const QImage &cached = icon ? direction.icon : direction.image;
+    if (!cached.isNull())
+        return cached;
     // Until a picture is cached, the motion's first cell of its image sheet stands in for it;
     // a capture is asked for only when there is no such cell.
     const QImage cell = MotionIcon::firstCell(*project, animation->getId(), motion->id());

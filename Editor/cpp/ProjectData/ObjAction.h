@@ -40,9 +40,16 @@ public:
     // with the animation's origin in it; while none is cached, the first cell of the motion's
     // image sheet, and without one a capture is asked for.
     QImage getActionImage(int objectId, double *originX = nullptr, double *originY = nullptr) const;
+    // The icon the action graph shows in the action's box: the other picture the first direction
+    // caches, with the same stand-in and capture request while none is cached.
+    QImage getActionIcon(int objectId) const;
 
     QList<ObjCommand> objCommandList;
     QList<Shortcut> shortcutList;
+
+private:
+    // The first direction's cached image or icon, else the stand-in; origins as getActionImage.
+    QImage getCachedPicture(int objectId, bool icon, double *originX, double *originY) const;
 };
 
 #endif // OBJACTION_H

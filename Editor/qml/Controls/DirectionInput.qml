@@ -5,6 +5,8 @@ Rectangle {
     id: directionInput
     property real angle: 0
     property bool cyclic: false
+    // The user let the dial go, or reset it.
+    signal edited()
 
     width: 64
     height: 64
@@ -45,6 +47,10 @@ Rectangle {
         anchors.fill: parent
         onPressed: directionInput.follow(mouse.x, mouse.y)
         onPositionChanged: directionInput.follow(mouse.x, mouse.y)
-        onDoubleClicked: directionInput.angle = 0
+        onReleased: directionInput.edited()
+        onDoubleClicked: {
+            directionInput.angle = 0
+            directionInput.edited()
+        }
     }
 }

@@ -1980,6 +1980,216 @@ TestCase {
         waitForJobEnd()
     }
 
+    property int objsettingsCommonActionId: -1
+    property int objsettingsDamagedId: -1
+
+    // The gear tab switches the named groups on, in one OK.
+    function objsettingsSwitchOn(flags) {
+        objsettingsTab("objectAdditionalSettingButton")
+        var gear = testFiles.visibleObject(shell, "objectAdditionalSettingSetting")
+        flags.forEach(function(flag) {
+            if (gear.flags[flag] !== true)
+                mouseClick(findChild(gear, flag))
+        })
+        mouseClick(findChild(gear, "okButton"))
+        flags.forEach(function(flag) { compare(ProjectData.getObjectDataValue(objsettingsObjectId, flag), true, flag) })
+    }
+
+    // Scrolls the page that holds the item until the item is in view.
+    function objsettingsShow(item) {
+        for (var holder = item.parent; holder; holder = holder.parent) {
+            if (holder.flickableItem === undefined)
+                continue
+            var view = holder.flickableItem
+            var place = item.mapToItem(view.contentItem, 0, 0)
+            view.contentX = Math.max(0, Math.min(place.x - 8, view.contentWidth - view.width))
+            view.contentY = Math.max(0, Math.min(place.y - 8, view.contentHeight - view.height))
+            return item
+        }
+        return item
+    }
+
+    function objsettingsRowNames(model) {
+        return objsettingsRows(model, 0)
+    }
+
+    function objsettingsRows(model, role) {
+        var values = []
+        for (var row = 0; row < model.rowCount(); row++)
+            values.push(model.data(model.index(row, 0), role))
+        return values
+    }
+
+    // The common action tab: "+" shows the new one's action, its first arrow its way in; a drag
+    // of the first row below the second is one step, and Delete from the menu takes the
+    // selected rows in one step.
+    function test_2n_objsettings_commonActionsAreEditedOnTheirTab() {
+        var graph = objectPage()
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([objsettingsObjectId])
+        tryCompare(graph, "objectId", objsettingsObjectId, jobTimeout)
+        objsettingsSwitchOn(["commonActionSettingFlag", "effectSettingFlag", "damagedSettingFlag"])
+        objsettingsTab("commonActionTab")
+        var page = objsettingsPage("objectCommonActionSetting")
+        var plus = null
+        tryVerify(function() { plus = visualChild(page, "plusButton"); return plus !== null })
+        mouseClick(plus)
+        compare(UndoRedo.lastTransactionName(), "objectCommonActionListModel.appendNew")
+        tryVerify(function() { return page.listModel.rowCount() === 1 })
+        objsettingsCommonActionId = page.focusId
+        verify(objsettingsCommonActionId >= 0, "the new common action took no focus")
+        compare(page.index, 1)
+        tryVerify(function() { return page.actionSetting.visible && !page.linkSetting.visible })
+        var name = findChild(page.actionSetting, "actionName")
+        name.text = "Roll"
+        name.editingFinished()
+        tryVerify(function() { return objsettingsRowNames(page.listModel)[0] === "Roll" }, jobTimeout,
+                  "the row did not follow the action's name")
+
+        var wayIn = null
+        tryVerify(function() { wayIn = visualChild(page, "commonActionPart0"); return wayIn !== null })
+        mouseClick(wayIn)
+        tryVerify(function() { return page.index === 0 && page.linkSetting.visible && !page.actionSetting.visible })
+        verify(findChild(page.linkSetting, "linkIdLabel").text.indexOf("---") > 0, "a common action's link shows an id")
+        var priority = findChild(page.linkSetting, "linkPriority")
+        priority.value = 5
+        priority.editingFinished()
+        compare(UndoRedo.lastTransactionName(), "setObjectLink priority")
+        compare(ProjectData.getObjectCommonActionValue2(objsettingsObjectId, objsettingsCommonActionId, 0, "priority"), 5)
+        compare(ProjectData.getObjectCommonActionValue2(objsettingsObjectId, objsettingsCommonActionId, 2, "priority"), 0,
+                "the way back took the way in's edit")
+
+        mouseClick(visualChild(page, "plusButton"))
+        tryVerify(function() { return page.listModel.rowCount() === 2 })
+        var second = page.focusId
+        var list = findChild(page, "commonActionList")
+        var row = null
+        tryVerify(function() { row = list.itemAtIndex(0); return row !== null })
+        var x = row.width / 2
+        mousePress(row, x, 16)
+        mouseMove(row, x, 20)
+        mouseMove(row, x, 48)
+        mouseRelease(row, x, 48)
+        compare(UndoRedo.lastTransactionName(), "setObjectCommonAction move")
+        compare(objsettingsRows(page.listModel, ObjectCommonActionListModel.RoleId), [second, objsettingsCommonActionId])
+        UndoRedo.undo()
+        tryVerify(function() {
+            return JSON.stringify(objsettingsRows(page.listModel, ObjectCommonActionListModel.RoleId))
+                    === JSON.stringify([objsettingsCommonActionId, second])
+        }, jobTimeout, "undo did not take the move back")
+
+        page.listModel.setSelected(second, true, true)
+        page.contextMenu.deleteMi.trigger()
+        compare(UndoRedo.lastTransactionName(), "objectCommonActionList.deleteIdList")
+        tryVerify(function() { return page.listModel.rowCount() === 1 })
+        compare(page.focusId, objsettingsCommonActionId, "the focus stayed on a deleted common action")
+    }
+
+    // "New" beside the effect's own switch makes the switch and chooses it in one step.
+    function test_2o_objsettings_newMakesTheEffectsSwitch() {
+        objsettingsTab("effectTab")
+        var page = objsettingsPage("objectEffectSetting")
+        var plus = null
+        tryVerify(function() { plus = visualChild(page, "plusButton"); return plus !== null })
+        mouseClick(plus)
+        tryVerify(function() { return page.focusId >= 0 })
+        var effectId = page.focusId
+        var button = null
+        tryVerify(function() { button = visualChild(page.form, "objectSwitchIdNew"); return button !== null && button.enabled })
+        mouseClick(objsettingsShow(button))
+        compare(UndoRedo.lastTransactionName(), "addObjectSwitch")
+        var switchId = ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId")
+        verify(switchId >= 0, "the new switch was not chosen")
+        compare(ProjectData.getSwitchDataValue(objsettingsObjectId, switchId, "name"), "EffectDisplay001")
+        compare(findChild(page.form, "objectSwitchId").currentText, "EffectDisplay001")
+    }
+
+    // The damage page: a script typed takes CoffeeScript off, checking it compiles the script,
+    // and the filter effect is chosen in its dialog.
+    function test_2p_objsettings_theDamageScriptCompilesAndTheFilterIsChosen() {
+        objsettingsTab("damagedTab")
+        var page = objsettingsPage("objectDamagedSetting")
+        var plus = null
+        tryVerify(function() { plus = visualChild(page, "plusButton"); return plus !== null })
+        mouseClick(plus)
+        tryVerify(function() { return page.focusId >= 0 })
+        objsettingsDamagedId = page.focusId
+        var byScript = findChild(page.form, "damagedRateFlag")
+        byScript.currentIndex = 1
+        byScript.activated(1)
+        compare(ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "damagedRateFlag"), false)
+        var script = null
+        tryVerify(function() { script = findChild(page.form, "damagedScript"); return script !== null && script.enabled })
+        script.text = "damage = attack * 2"
+        script.editingFinished()
+        compare(UndoRedo.lastTransactionName(), "setObject damagedScript")
+        var coffee = findChild(page.form, "useCoffeeScript")
+        mouseClick(objsettingsShow(coffee))
+        tryVerify(function() {
+            return ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "useCoffeeScript") === true
+        }, jobTimeout, "the script was not compiled")
+        var javaScript = ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "javaScript")
+        verify(javaScript.indexOf("damage = attack * 2") >= 0 && !/[;\n]$/.test(javaScript), javaScript)
+        script.text = "damage = attack * 3"
+        script.editingFinished()
+        compare(ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "useCoffeeScript"), false,
+                "an edited script stayed compiled")
+        tryCompare(coffee, "checked", false)
+
+        var label = findChild(page.form, "filterEffectLabel")
+        mouseClick(objsettingsShow(label))
+        var dialog = null
+        tryVerify(function() { dialog = findChild(page.form, "FilterEffectDialog"); return dialog !== null && dialog.visible },
+                  jobTimeout, "no filter effect dialog")
+        dialog.settingPage.setValue("effectType", 2)
+        mouseClick(findChild(dialog.contentItem, "okButton"))
+        tryVerify(function() { return !dialog.visible })
+        compare(UndoRedo.lastTransactionName(), "setObject filterEffect")
+        var effect = JSON.parse(ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "filterEffect"))
+        compare(effect.effectType, 2)
+        tryVerify(function() { return label.text !== "" }, jobTimeout, "the label does not name the effect")
+    }
+
+    // The afterimage's swatch takes the colour dialog's four components in one step, and the
+    // bullet's direction dial writes where it was let go.
+    function test_2q_objsettings_theSwatchAndTheDialWrite() {
+        objsettingsTab("displayParentChildTab")
+        var page = objsettingsPage("objectDisplayParentChildSetting")
+        mouseClick(findChild(page.form, "fillAfterimage"))
+        var swatch = null
+        tryVerify(function() { swatch = findChild(page.form, "fillAfterimageColorSwatch"); return swatch !== null && swatch.enabled })
+        mouseDoubleClickSequence(objsettingsShow(swatch))
+        var colors = null
+        tryVerify(function() { colors = findChild(page.form, "ColorDialog"); return colors !== null && colors.visible },
+                  jobTimeout, "no colour dialog")
+        colors.r = 10
+        colors.g = 20
+        colors.b = 30
+        colors.a = 128
+        colors.callback(true)
+        compare(UndoRedo.lastTransactionName(), "setObject fillAfterimage color")
+        compare(["fillAfterimageR", "fillAfterimageG", "fillAfterimageB", "fillAfterimageA"].map(function(key) {
+            return ProjectData.getObjectDataValue(objsettingsObjectId, key) }), [10, 20, 30, 128])
+        tryVerify(function() { return !colors.visible })
+
+        objsettingsTab("fireBulletTab")
+        var bullets = objsettingsPage("objectFireBulletSetting")
+        var locus = findChild(bullets.form, "initialBulletLocus")
+        var fixed = locus.values.indexOf(3)
+        locus.currentIndex = fixed
+        locus.activated(fixed)
+        var dial = null
+        tryVerify(function() { dial = findChild(bullets.form, "oneDirectionAngleDial"); return dial !== null && dial.enabled })
+        mouseClick(objsettingsShow(dial), dial.width - 1, dial.height / 2)
+        compare(UndoRedo.lastTransactionName(), "setObject oneDirectionAngle")
+        compare(ProjectData.getObjectFireBulletValue(objsettingsObjectId, bullets.focusId, "oneDirectionAngle"), 90)
+        compare(findChild(bullets.form, "oneDirectionAngle").value, 90)
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     function test_3_closeAndReopenFromTheRecentList() {
         shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
         verify(!ProjectData.projectLoaded)
@@ -2088,6 +2298,33 @@ TestCase {
             return switches.switchId === objsettingsSwitchId && switches.valid
         }, jobTimeout, "the object's switch is not listed")
         compare(switches.values.initialValue, true)
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // After the reopening the common action, the damage script and the colours are on disk.
+    function test_3a_objsettingsb_theCommonActionAndTheDamageCameBack() {
+        var data = readJson(projectFolder + "/data/project.json")
+        var saved = treeItem(data.objectList, function(item) { return item.id === objsettingsObjectId })
+        var common = saved.commonActionSettingList.filter(function(c) { return c.id === objsettingsCommonActionId })[0]
+        verify(common !== undefined, "the common action is not on disk")
+        compare(common.objAction.name, "Roll")
+        compare(common.objActionLink.priority, 5)
+        var damaged = saved.damagedSettingList.filter(function(d) { return d.id === objsettingsDamagedId })[0]
+        compare([damaged.damagedScript, damaged.useCoffeeScript], ["damage = attack * 3", false])
+        compare(damaged.filterEffect.effectType, 2)
+        compare([saved.fillAfterimageR, saved.fillAfterimageA], [10, 128])
+        var effect = saved.effectSettingList[saved.effectSettingList.length - 1]
+        var own = treeItem(saved.switchList, function(item) { return item.id === effect.objectSwitchId })
+        verify(own !== null && own.name === "EffectDisplay001", "the effect's new switch is not on disk")
+
+        var graph = objectPage()
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([objsettingsObjectId])
+        tryCompare(graph, "objectId", objsettingsObjectId, jobTimeout)
+        objsettingsTab("commonActionTab")
+        var page = objsettingsPage("objectCommonActionSetting")
+        tryVerify(function() { return objsettingsRowNames(page.listModel).indexOf("Roll") >= 0 }, jobTimeout,
+                  "the common action is not listed")
+        objsettingsTab("actionProgramTab")
         shell.setRegion(Gui.RegionScene)
     }
 
@@ -3004,6 +3241,33 @@ TestCase {
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
+    }
+
+    // The preview has shown the object (no waiting dialog, no input mask); then the game leaves.
+    function objsettingsEndPreview() {
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "the preview kept waiting")
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+    }
+
+    // "Preview" on the basic page plays the object in the runtime.
+    function test_8ab_objsettings_previewPlaysTheObjectInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        var preview = null
+        tryVerify(function() { preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "the preview never linked")
+        objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
     }
 
     SignalSpy { id: particleFrames; target: ProjectData; signalName: "particleFeedbackCaptureReceived" }

@@ -20,6 +20,13 @@ Item {
         function confirmObjectAnimationChange(callback, container) { ask("objectAnimation", callback) }
         function alert(message, callback, container) {}
         function raiseHand(control) {}
+        property var shortcutHandlers: []
+        property var previews: []
+        function appendShortcutHandler(handler) { shortcutHandlers = shortcutHandlers.concat([handler]) }
+        function removeShortcutHandler(handler) { shortcutHandlers = shortcutHandlers.filter(function(h) { return h !== handler }) }
+        function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
+            previews = previews.concat([[objectId, actionId]])
+        }
         property var activeMenu: null
         property string trackingName: ""
         function disableInput() {}
@@ -43,6 +50,9 @@ Item {
         Component { id: switchComponent; MaterialSwitch { width: 900; height: 700 } }
         Component { id: displayComponent; ObjectDisplayParentChildSetting { width: 900; height: 700 } }
         Component { id: directionComponent; ObjectMoveDispDirectionSetting { width: 900; height: 700 } }
+        Component { id: commonActionComponent; ObjectCommonActionSetting { width: 900; height: 700 } }
+        Component { id: effectComponent; ObjectEffectSetting { width: 900; height: 700 } }
+        Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -284,6 +294,172 @@ Item {
             compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), false)
             steps(function() { model.deleteById(id) })
             compare(model.rowCount(), 0)
+        }
+
+        // ---- Common actions
+
+        function commonRows(page) {
+            var ids = []
+            for (var row = 0; row < page.listModel.rowCount(); row++)
+                ids.push(page.listModel.data(page.listModel.index(row, 0), ObjectCommonActionListModel.RoleId))
+            return ids
+        }
+
+        function test_commonActionsFocusTheNewAndTheFirstLeft() {
+            var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
+            var made = [1, 2, 3].map(function() {
+                mouseClick(findChild(page, "plusButton"))
+                return page.focusId
+            })
+            compare(UndoRedo.lastTransactionName(), "objectCommonActionListModel.appendNew")
+            compare(commonRows(page), made)
+            compare([page.focusId, page.index], [made[2], 1], "the new common action shows its action")
+            verify(page.actionSetting.visible && !page.linkSetting.visible)
+            page.show(made[0], 2)
+            verify(page.linkSetting.visible && page.linkSetting.index === 2 && page.linkSetting.commonAction)
+            page.deleteById(made[0])
+            compare(page.focusId, made[1], "the focus did not move to the first left")
+            compare(page.index, 2)
+        }
+
+        // Dragging the first of three below the third is one step of two moves.
+        function test_aDraggedCommonActionMovesInOneStep() {
+            var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
+            var made = [1, 2, 3].map(function() { return steps(function() { return page.listModel.appendNew() }) })
+            page.updateSettings()
+            var list = findChild(page, "commonActionList")
+            var row = null
+            tryVerify(function() { row = list.itemAtIndex(0); return row !== null && row.width > 0 })
+            var x = row.width / 2
+            mousePress(row, x, 16)
+            mouseMove(row, x, 20)
+            mouseMove(row, x, 48)
+            mouseMove(row, x, 80)
+            mouseRelease(row, x, 80)
+            compare(UndoRedo.lastTransactionName(), "setObjectCommonAction move")
+            compare(commonRows(page), [made[1], made[2], made[0]])
+            UndoRedo.undo()
+            page.updateSettings()
+            compare(commonRows(page), made, "the drag was more than one step")
+        }
+
+        // A click on an arrow shows that link, a click on the name the action.
+        function test_theArrowsAndTheNameChooseWhatIsShown() {
+            var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
+            var id = steps(function() { return page.listModel.appendNew() })
+            page.updateSettings()
+            var wayBack = null
+            tryVerify(function() { wayBack = findChild(page, "commonActionPart2"); return wayBack !== null && wayBack.width > 0 })
+            mouseClick(wayBack)
+            compare([page.focusId, page.index], [id, 2])
+            verify(page.linkSetting.visible && page.linkSetting.index === 2)
+            mouseClick(findChild(page, "commonActionPart1"))
+            compare(page.index, 1)
+            verify(page.actionSetting.visible)
+        }
+
+        function test_cutTakesTheSelectedInOneStepAndPasteSelectsThePasted() {
+            var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
+            var made = [1, 2, 3].map(function() { return steps(function() { return page.listModel.appendNew() }) })
+            page.updateSettings()
+            made.forEach(function(id) { page.listModel.setSelected(id, true, false) })
+            page.contextMenu.cutMi.trigger()
+            compare(UndoRedo.lastTransactionName(), "objectCommonActionList.cutIdList")
+            compare(page.listModel.rowCount(), 0)
+            compare(page.focusId, -1)
+            verify(page.contextMenu.pasteMi.enabled, "the cut rows cannot be pasted")
+            page.contextMenu.pasteMi.trigger()
+            compare(page.listModel.rowCount(), 3)
+            compare(page.listModel.getSelectedIdList(), commonRows(page))
+            UndoRedo.undo()
+            page.updateSettings()
+            compare(page.listModel.rowCount(), 0, "paste was not one step")
+            UndoRedo.undo()
+            page.updateSettings()
+            compare(commonRows(page), made, "cut was not one step")
+        }
+
+        // A link edit of a common action writes its own link only.
+        function test_theWayInOfACommonActionIsEditedOnTheLinkPage() {
+            var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
+            var id = steps(function() { return page.listModel.appendNew() })
+            page.show(id, 0)
+            var link = page.linkSetting
+            compare(link.linkIdText(id), "---")
+            var wayBack = ProjectData.getObjectCommonActionValue2(objectId, id, 2, "memo")
+            link.edit("memo", "way in", false)
+            compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
+            compare(ProjectData.getObjectCommonActionValue2(objectId, id, 0, "memo"), "way in")
+            compare(ProjectData.getObjectCommonActionValue2(objectId, id, 2, "memo"), wayBack)
+        }
+
+        // ---- Shared form rows
+
+        // F6 presses "Preview" only while the button is shown and enabled.
+        function test_f6PreviewsWhileThePreviewButtonIsShown() {
+            applicationWindow.previews = []
+            var page = createTemporaryObject(basicComponent, area, { "objectId": objectId })
+            compare(applicationWindow.shortcutHandlers.length, 1)
+            var event = { "key": Qt.Key_F6, "modifiers": Qt.NoModifier, "accepted": false }
+            applicationWindow.shortcutHandlers[0](event)
+            verify(event.accepted)
+            compare(applicationWindow.previews, [[objectId, -1]])
+            var other = { "key": Qt.Key_F5, "modifiers": Qt.NoModifier, "accepted": false }
+            applicationWindow.shortcutHandlers[0](other)
+            verify(!other.accepted, "another key was taken")
+            page.visible = false
+            compare(applicationWindow.shortcutHandlers.length, 0, "a hidden page kept its F6")
+            page.visible = true
+            page.objectId = -1
+            compare(applicationWindow.shortcutHandlers.length, 0, "a page without an object kept its F6")
+            page.destroy()
+        }
+
+        function test_newSwitchesAreMadeAndChosenInOneStep_data() {
+            return [
+                { "tag": "own", "key": "objectSwitchId", "owner": function() { return objectId }, "step": "addObjectSwitch",
+                  "name": function() { return "EffectDisplay001" } },
+                { "tag": "common", "key": "systemSwitchId", "owner": function() { return 0 }, "step": "addCommonSwitch",
+                  "name": function() { return ProjectData.getObjectDataValue(objectId, "name") + "_EffectDisplay001" } }]
+        }
+
+        function test_newSwitchesAreMadeAndChosenInOneStep(data) {
+            var page = createTemporaryObject(effectComponent, area, { "objectId": objectId })
+            page.appendNew()
+            if (data.tag === "common")
+                page.form.store("objectSwitch", false)
+            var button = findChild(page.form, data.key + "New")
+            verify(button.enabled, "New is off while its radio is chosen")
+            mouseClick(button)
+            compare(UndoRedo.lastTransactionName(), data.step)
+            var id = ProjectData.getObjectEffectValue(objectId, page.focusId, data.key)
+            compare(ProjectData.getSwitchDataValue(data.owner(), id, "name"), data.name())
+            compare(page.form.values[data.key], id)
+            UndoRedo.undo()
+            page.updateSettings()
+            compare(page.form.values[data.key], -1)
+            verify(ProjectData.getSwitchTreeJson(data.owner(), true).indexOf(data.name()) < 0, "undo left the switch")
+        }
+
+        function test_theFilterEffectIsChosenInItsDialog() {
+            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId })
+            page.appendNew()
+            page.form.store("filterEffectFlag", true)
+            var label = findChild(page.form, "filterEffectLabel")
+            mouseClick(label)
+            var dialog = findChild(page.form, "FilterEffectDialog")
+            tryCompare(dialog, "visible", true)
+            dialog.settingPage.setValue("effectType", 4)
+            dialog.accept()
+            compare(UndoRedo.lastTransactionName(), "setObject filterEffect")
+            compare(JSON.parse(ProjectData.getObjectInvincibleValue(objectId, page.focusId, "filterEffect")).effectType, 4)
+            compare(label.text, ProjectData.getFilterEffectLabel(page.form.values.filterEffect))
+            verify(label.text !== "")
+            mouseClick(label)
+            tryCompare(dialog, "visible", true)
+            compare(dialog.settingPage.values.effectType, 4, "the dialog does not open on the stored effect")
+            dialog.cancel()
+            compare(UndoRedo.lastTransactionName(), "setObject filterEffect")
         }
 
         // ---- Object switches on the material tab

@@ -28,6 +28,7 @@ Item {
         { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
         { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag" },
         { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },
+        { "name": "commonAction", "title": qsTr("Common Actions"), "flag": "commonActionSettingFlag" },
         { "name": "physics", "title": qsTr("Physics"), "flag": "physicsSettingFlag", "button": "objectPhysicsButton" },
         { "name": "viewportLight", "title": qsTr("ViewportLight"), "flag": "viewportLightSettingFlag" },
         { "name": "aroundCharacterView", "title": qsTr("AroundCharacterView"), "flag": "aroundCharacterViewSettingFlag" },
@@ -288,6 +289,7 @@ Item {
                 { "name": "effect", "source": "ObjectEffectSetting.qml" },
                 { "name": "connect", "source": "ObjectConnectSetting.qml" },
                 { "name": "moveDispDirection", "source": "ObjectMoveDispDirectionSetting.qml" },
+                { "name": "commonAction", "source": "ObjectCommonActionSetting.qml" },
                 { "name": "viewportLight", "source": "ObjectViewportLightSetting.qml" },
                 { "name": "aroundCharacterView", "source": "ObjectAroundCharacterViewSetting.qml" },
                 { "name": "invincible", "source": "ObjectInvincibleSetting.qml" },
@@ -314,6 +316,9 @@ Item {
             return
         // Undo and redo name the object's place: the tabs and the shown page read again.
         readFlags()
+        // A link to a common action shows it on its tab.
+        if (info.commonActionId !== undefined && info.commonActionId >= 0 && settingFlags.commonActionSettingFlag === true)
+            currentTab = "commonAction"
         for (var i = 0; i < settingArea.children.length; i++) {
             var child = settingArea.children[i]
             if (child.objectName === "settingPageLoader" && child.item)

@@ -3,14 +3,19 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
 
-// The settings of one link of the action program: its priority, colour, when it changes the
-// action, whether it asks for input, and its memo. Every change is written at once as one
-// undo step; loading writes nothing.
+// The settings of one link of the action program, or with commonAction of one of the two links
+// of a common action (index 0 or 2): its priority, colour, when it changes the action, whether
+// it asks for input, and its memo. Every change is written at once as one undo step; loading
+// writes nothing.
 Column {
     id: page
     property int objectId: -1
     property int linkId: -1
+    property bool commonAction: false
+    property int index: -1
     property var objectActionGraphItem: null
+    // Called after edits that change how the link looks in its host's list; none: null.
+    property var updateCallback: null
     property bool updating: false
     property var values: ({})
     readonly property var keys: ["priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
@@ -21,19 +26,38 @@ Column {
 
     objectName: "objectActionLinkSetting"
     spacing: 4
-    enabled: objectId >= 0 && linkId >= 0
+    enabled: objectId >= 0 && linkId >= 0 && (!commonAction || index >= 0)
 
     // The last four digits, zero-padded: 12345 shows 2345, 7 shows 0007.
     function linkIdText(id) {
-        return ("0000" + (id % 10000)).slice(-4)
+        return commonAction ? "---" : ("0000" + (id % 10000)).slice(-4)
+    }
+
+    function value(key) {
+        return commonAction ? ProjectData.getObjectCommonActionValue2(objectId, linkId, index, key)
+                            : ProjectData.getObjectActionLinkValue(objectId, linkId, key)
+    }
+
+    function write(key, newValue) {
+        if (commonAction)
+            ProjectData.setObjectCommonActionValue2(objectId, linkId, index, key, newValue)
+        else
+            ProjectData.setObjectActionLinkValue(objectId, linkId, key, newValue)
+    }
+
+    function changedLook() {
+        if (objectActionGraphItem)
+            objectActionGraphItem.refresh()
+        if (updateCallback)
+            updateCallback()
     }
 
     function load() {
-        if (objectId < 0 || linkId < 0)
+        if (objectId < 0 || linkId < 0 || commonAction && index < 0)
             return
         updating = true
         var loaded = {}
-        keys.forEach(function(key) { loaded[key] = ProjectData.getObjectActionLinkValue(objectId, linkId, key) })
+        keys.forEach(function(key) { loaded[key] = key === "linkType" && page.commonAction ? Gui.LinkTypeNormal : page.value(key) })
         values = loaded
         inputModel.refresh()
         conditionModel.refresh()
@@ -47,27 +71,25 @@ Column {
             UndoRedo.beginSingle("setObjectLink " + key)
         else
             UndoRedo.beginSequence("setObjectLink " + key)
-        ProjectData.setObjectActionLinkValue(objectId, linkId, key, newValue)
+        write(key, newValue)
         if (single)
             UndoRedo.endSingle()
         else
             UndoRedo.endSequence()
         load()
-        if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+        changedLook()
     }
 
     function editColor(a, r, g, b) {
         UndoRedo.beginSequence("setObjectLink color")
-        ProjectData.setObjectActionLinkValue(objectId, linkId, "a", a)
-        ProjectData.setObjectActionLinkValue(objectId, linkId, "r", r)
-        ProjectData.setObjectActionLinkValue(objectId, linkId, "g", g)
-        ProjectData.setObjectActionLinkValue(objectId, linkId, "b", b)
+        write("a", a)
+        write("r", r)
+        write("g", g)
+        write("b", b)
         UndoRedo.endSequence()
         ProjectData.setObjLinkLastColor(a, r, g, b)
         load()
-        if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+        changedLook()
     }
 
     // One edit of the input conditions, as one step named after it.
@@ -76,8 +98,7 @@ Column {
         edit()
         UndoRedo.endSequence()
         inputModel.refresh()
-        if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+        changedLook()
     }
 
     // The editor for a new input condition (id -1) or for one of the list.
@@ -107,8 +128,7 @@ Column {
         edit()
         UndoRedo.endSequence()
         conditionModel.refresh()
-        if (objectActionGraphItem)
-            objectActionGraphItem.refresh()
+        changedLook()
     }
 
     function openConditionPicker(types, json, callback) {
@@ -147,13 +167,17 @@ Column {
         id: conditionModel
         objectName: "linkConditionModel"
         itemId: page.objectId
+        commonAction: page.commonAction
         linkId: page.linkId
+        itemIndex: page.index
     }
 
     ObjectActionLinkInputConditionListModel {
         id: inputModel
         itemId: page.objectId
+        commonAction: page.commonAction
         linkId: page.linkId
+        itemIndex: page.index
     }
 
     LinkInputConditionDialog {
@@ -162,6 +186,8 @@ Column {
 
     onObjectIdChanged: load()
     onLinkIdChanged: load()
+    onCommonActionChanged: load()
+    onIndexChanged: load()
     onVisibleChanged: if (visible) load()
     Component.onCompleted: load()
 

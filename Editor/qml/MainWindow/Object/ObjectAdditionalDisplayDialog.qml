@@ -17,6 +17,9 @@ Window {
     color: Theme.window1
     property var values: ({})
     property var callback: null
+    // The object and display being edited (-1: a new one), for the preview.
+    property int objectId: -1
+    property int additionalDisplayId: -1
 
     // A new display's values.
     readonly property var defaults: ({
@@ -57,12 +60,15 @@ Window {
         ObjectSettingForm {
             id: form
             read: function(key) { return dialog.values[key] }
-            write: function(key, value) { dialog.values[key] = value }
+            undoable: false
+            setter: function(key, value) { dialog.values[key] = value }
             fields: [
                 { "key": "showText", "label": qsTr("Show:"), "kind": "choice",
                   "choices": [[true, qsTr("Show text")], [false, qsTr("Variable value")]] },
                 { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
                   "enabledBy": { "key": "showText" } },
+                { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
+                  "keys": ["textColorR", "textColorG", "textColorB", "textColorA"], "enabledBy": { "key": "showText" } },
                 { "key": "variableObjectId", "label": qsTr("Variable owner:"), "kind": "choice",
                   "choices": function() { return ProjectData.getVariableObjectList().map(function(o) { return [o[1], o[0]] }) },
                   "enabledBy": { "key": "showText", "value": false } },
@@ -75,11 +81,20 @@ Window {
                   "choices": [[0, qsTr("Show by text")], [1, qsTr("Show gauge")]], "enabledBy": { "key": "showText", "value": false } },
                 { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "pick", "tree": function() { return ProjectData.getFontTreeJson() },
                   "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                { "key": "paramTextColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
+                  "keys": ["paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA"],
+                  "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                { "key": "paramGaugeColor", "label": qsTr("Color of gauge:"), "kind": "color", "step": "",
+                  "keys": ["paramGaugeColorR", "paramGaugeColorG", "paramGaugeColorB", "paramGaugeColorA"],
+                  "enabledBy": { "key": "paramDisplayType", "value": 1 } },
+                { "key": "paramGaugeBgColor", "label": qsTr("Background color of gauge:"), "kind": "color", "step": "",
+                  "keys": ["paramGaugeBgColorR", "paramGaugeBgColorG", "paramGaugeBgColorB", "paramGaugeBgColorA"],
+                  "enabledBy": { "key": "paramDisplayType", "value": 1 } },
                 { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
                 { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" },
                 { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
                 { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
-                { "key": "rotation", "label": qsTr("Rotation:"), "kind": "number", "decimals": 1 }]
+                { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" }]
         }
     }
 
@@ -87,6 +102,14 @@ Window {
         id: buttons
         spacing: 8
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        // The runtime shows the display as edited, before OK.
+        ObjectPreviewButton {
+            objectId: dialog.objectId
+            settingCallback: function() {
+                ProjectData.setObjectDataValue(dialog.objectId, "setPreviewAdditionalDisplay",
+                                               JSON.stringify({ "id": dialog.additionalDisplayId, "json": JSON.stringify(dialog.values) }))
+            }
+        }
         Button { objectName: "okButton"; text: qsTr("OK"); onClicked: dialog.accept() }
         Button { objectName: "cancelButton"; text: qsTr("Cancel"); onClicked: dialog.cancel() }
     }

@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingRecordPage {
     id: page
     objectName: "objectAroundCharacterViewSetting"
+    previewable: true
     getter: function(objectId, key) { return ProjectData.getObjectAroundCharacterViewValue(objectId, key) }
     setter: function(objectId, key, value) { ProjectData.setObjectAroundCharacterViewValue(objectId, key, value) }
     fields: [
@@ -18,6 +19,8 @@ ObjectSettingRecordPage {
         { "key": "fillR", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillG", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillB", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillColor", "label": "", "kind": "color", "keys": ["fillR", "fillG", "fillB", "fillA"],
+          "step": "setObjectAroundCharacterView fillColor", "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "transparency", "label": qsTr("Transparency:"), "kind": "number", "min": 0, "max": 100 },
         { "key": "width", "label": qsTr("Size: X"), "kind": "number", "enabledBy": { "key": "viewType", "value": 2 } },
         { "key": "height", "label": qsTr("Y"), "kind": "number", "enabledBy": { "key": "viewType", "value": 2 } }]

@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingRecordPage {
     id: page
     objectName: "objectBasicSetting"
+    previewable: true
     getter: function(objectId, key) { return ProjectData.getObjectDataValue(objectId, key) }
     setter: function(objectId, key, value) { ProjectData.setObjectDataValue(objectId, key, value) }
     fields: [
@@ -13,7 +14,7 @@ ObjectSettingRecordPage {
         { "key": "initialActionId", "label": qsTr("Initial action:"), "kind": "choice",
           "choices": function() { return Choices.actions(page.objectId) } },
         { "key": "initialDisplayDirectionFlag", "label": qsTr("Initial display direction"), "kind": "bool" },
-        { "key": "initialDisplayDirection", "label": "", "kind": "number", "min": 0, "max": 360, "decimals": 2,
+        { "key": "initialDisplayDirection", "label": "", "kind": "dial",
           "enabledBy": { "key": "initialDisplayDirectionFlag" } },
         { "key": "appearCondition", "label": qsTr("Appearance condition:"), "kind": "choice",
           "choices": [[0, qsTr("Camera comes near")], [1, qsTr("Always")]] },

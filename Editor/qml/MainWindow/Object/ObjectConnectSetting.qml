@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectConnectSetting"
+    previewable: true
     listModel: ObjectConnectListModel {}
     modelName: "objectConnectListModel"
     listTitle: qsTr("Connect list")
@@ -17,7 +18,7 @@ ObjectSettingListPage {
         { "key": "name", "label": qsTr("Name:"), "kind": "text" },
         { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
           "tree": function() { return ProjectData.getObjectTreeJson() } }]
-        .concat(Choices.switchRows(page))
+        .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" }))
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))
         .concat([

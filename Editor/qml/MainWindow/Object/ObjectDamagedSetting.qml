@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectDamagedSetting"
+    previewable: true
     listModel: ObjectDamagedListModel {}
     modelName: "objectDamagedListModel"
     listTitle: qsTr("Damage list")
@@ -18,6 +19,10 @@ ObjectSettingListPage {
         { "key": "damagedRateFlag", "label": qsTr("Damage:"), "kind": "choice",
           "choices": [[true, qsTr("Damage ratio(%)")], [false, qsTr("Calculate damage by script")]] },
         { "key": "damagedRate", "label": qsTr("Damage ratio(%)"), "kind": "number", "enabledBy": { "key": "damagedRateFlag" } },
+        { "key": "damagedScript", "label": qsTr("Calculate damage by script"), "kind": "script",
+          "enabledBy": { "key": "damagedRateFlag", "value": false } },
+        { "key": "useCoffeeScript", "label": qsTr("Use CoffeeScript"), "kind": "coffee", "source": "damagedScript",
+          "enabledBy": { "key": "damagedRateFlag", "value": false } },
         { "key": "critical", "label": qsTr("Critical(%)"), "kind": "bool" },
         { "key": "criticalRate", "label": "", "kind": "number", "enabledBy": { "key": "critical" } },
         { "section": qsTr("Target attribute") },
@@ -32,11 +37,12 @@ ObjectSettingListPage {
         { "section": qsTr("Display settings when getting damage") },
         { "key": "duration300", "label": qsTr("Duration(in seconds):"), "kind": "seconds300" },
         { "key": "filterEffectFlag", "label": qsTr("Filter effect"), "kind": "bool" },
+        { "key": "filterEffect", "label": "", "kind": "filter" },
         { "key": "wink", "label": qsTr("Winks while getting damage"), "kind": "bool" },
         { "key": "winkInterval300", "label": qsTr("Duration to wink(in seconds):"), "kind": "seconds300",
           "enabledBy": { "key": "wink" } },
         { "section": qsTr("Other settings") },
         { "key": "playSe", "label": qsTr("Play SE when getting damage"), "kind": "bool" },
         { "key": "seId", "label": qsTr("Sound effect"), "kind": "pick", "tree": function() { return ProjectData.getSeTreeJson() } }]
-        .concat(Choices.switchRows(page))
+        .concat(Choices.switchRows(page, qsTr("Damaged"), Choices.kSwitchSteps))
 }

@@ -31,6 +31,8 @@ Item {
     }
 
     function editDisplay(id) {
+        displayDialog.objectId = objectId
+        displayDialog.additionalDisplayId = id
         displayDialog.open(id >= 0 ? displayModel.getJson(id) : "", function(json) {
             if (id >= 0)
                 inSequence("objectAdditionalDisplayListModel.applyTo", function() { displayModel.applyTo(id, json) })
@@ -106,9 +108,7 @@ Item {
                 id: form
                 objectName: "settingForm"
                 read: function(key) { return ProjectData.getObjectDataValue(page.objectId, key) }
-                write: function(key, value) {
-                    page.inSequence("setObject " + key, function() { ProjectData.setObjectDataValue(page.objectId, key, value) })
-                }
+                setter: function(key, value) { ProjectData.setObjectDataValue(page.objectId, key, value) }
                 fields: [
                     { "section": qsTr("Afterimage") },
                     { "key": "afterimage", "label": qsTr("Show afterimage"), "kind": "bool" },
@@ -116,6 +116,9 @@ Item {
                     { "key": "afterimageInterval", "label": qsTr("Afterimage interval:"), "kind": "number", "min": 0, "decimals": 2 },
                     { "key": "afterimageDuration300", "label": qsTr("Afterimage dutation:"), "kind": "seconds300" },
                     { "key": "fillAfterimage", "label": qsTr("Fill with color"), "kind": "bool" },
+                    { "key": "fillAfterimageColor", "label": "", "kind": "color", "step": "setObject fillAfterimage color",
+                      "keys": ["fillAfterimageR", "fillAfterimageG", "fillAfterimageB", "fillAfterimageA"],
+                      "enabledBy": { "key": "fillAfterimage" } },
                     { "key": "fadeoutAfterimage", "label": qsTr("Fade out afterimage"), "kind": "bool" },
                     { "key": "fadeoutAfterimageStart300", "label": qsTr("* Starting time"), "kind": "seconds300",
                       "enabledBy": { "key": "fadeoutAfterimage" } },

@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectEffectSetting"
+    previewable: true
     listModel: ObjectEffectListModel {}
     modelName: "objectEffectListModel"
     listTitle: qsTr("Effect list")
@@ -21,7 +22,7 @@ ObjectSettingListPage {
           "tree": function() { return ProjectData.getEffectTreeJson() }, "enabledBy": { "key": "animationType", "value": 0 } },
         { "key": "particleId", "label": qsTr("Particle"), "kind": "pick",
           "tree": function() { return ProjectData.getParticleTreeJson() }, "enabledBy": { "key": "animationType", "value": 1 } }]
-        .concat(Choices.switchRows(page))
+        .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps))
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))
         .concat([

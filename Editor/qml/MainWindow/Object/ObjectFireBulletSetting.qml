@@ -30,7 +30,7 @@ ObjectSettingListPage {
           "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 0 } },
         { "key": "towardPlayer", "label": qsTr("Player"), "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 2 } },
         { "key": "towardEnemy", "label": qsTr("Enemy"), "kind": "bool", "enabledBy": { "key": "initialBulletLocus", "value": 2 } },
-        { "key": "oneDirectionAngle", "label": qsTr("Direction:"), "kind": "number", "min": 0, "max": 359,
+        { "key": "oneDirectionAngle", "label": qsTr("Direction:"), "kind": "dial",
           "enabledBy": { "key": "initialBulletLocus", "value": 3 } },
         { "key": "oneDirectionSpreadRange", "label": qsTr("Direction range:"), "kind": "number", "min": 0,
           "enabledBy": { "key": "initialBulletLocus", "value": 3 } },

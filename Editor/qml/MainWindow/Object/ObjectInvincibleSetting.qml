@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectInvincibleSetting"
+    previewable: true
     listModel: ObjectInvincibleListModel {}
     modelName: "objectInvincibleListModel"
     listTitle: qsTr("Invincible list")
@@ -19,6 +20,7 @@ ObjectSettingListPage {
         { "key": "infinite", "label": qsTr("Inifite"), "kind": "bool" },
         { "section": qsTr("Display settings") },
         { "key": "filterEffectFlag", "label": qsTr("Filter effect"), "kind": "bool" },
+        { "key": "filterEffect", "label": "", "kind": "filter", "enabledBy": { "key": "filterEffectFlag" } },
         { "key": "wink", "label": qsTr("Winks while invincible"), "kind": "bool" },
         { "key": "winkInterval300", "label": qsTr("Interval to wink(in seconds):"), "kind": "seconds300",
           "enabledBy": { "key": "wink" } },
@@ -32,5 +34,5 @@ ObjectSettingListPage {
         { "key": "playBgm", "label": qsTr("Change BGM while invincible"), "kind": "bool" },
         { "key": "bgmId", "label": qsTr("BGM"), "kind": "pick", "tree": function() { return ProjectData.getBgmTreeJson() },
           "enabledBy": { "key": "playBgm" } }]
-        .concat(Choices.switchRows(page))
+        .concat(Choices.switchRows(page, qsTr("Invincible"), Choices.kSwitchSteps))
 }

@@ -5,18 +5,28 @@
 
 function project() { return Brask.ProjectData }
 
-// Which switch enables a record: one of the object's own or a common one.
-function switchRows(page) {
+// Which switch enables a record: one of the object's own or a common one. "New" beside each
+// makes a switch named base (a common one "<object name>_<base>") in the step of steps.own or
+// steps.common.
+function switchRows(page, base, steps) {
     return [
         { "key": "objectSwitch", "label": qsTr("Switch to enable:"), "kind": "choice",
           "choices": [[true, qsTr("Switch of this object")], [false, project().getGlobalObjectName()]] },
         { "key": "objectSwitchId", "label": qsTr("Switch of this object"), "kind": "pick",
           "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
-          "enabledBy": { "key": "objectSwitch" } },
+          "enabledBy": { "key": "objectSwitch" },
+          "newSwitch": { "owner": function() { return page.objectId }, "name": function() { return base },
+                         "step": steps.own } },
         { "key": "systemSwitchId", "label": project().getGlobalObjectName(), "kind": "pick",
           "tree": function() { return project().getSwitchTreeJson(0, true) },
-          "enabledBy": { "key": "objectSwitch", "value": false } }]
+          "enabledBy": { "key": "objectSwitch", "value": false },
+          "newSwitch": { "owner": function() { return 0 },
+                         "name": function() { return project().getObjectDataValue(page.objectId, "name") + "_" + base },
+                         "step": steps.common } }]
 }
+
+// The steps of the "New" switch buttons on most pages.
+var kSwitchSteps = { "own": "addObjectSwitch", "common": "addCommonSwitch" }
 
 // The connection points of the first direction of the object's first motion, "None" first.
 function connectionPoints(objectId) {

@@ -1,8 +1,12 @@
 import QtQuick 2.15
+import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls"
 import "../../Singletons"
+import "../../Dialog"
 import "../../Js/ResourceTree.js" as ResourceTree
+import "../../Js/CoffeeScript.js" as CoffeeScript
+import "../../Js/Tutorial.js" as Tutorial
 
 // A form over the fields of one settings record, built from a table of rows:
 //   { "section": text }                              a section header
@@ -11,26 +15,93 @@ import "../../Js/ResourceTree.js" as ResourceTree
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them }
-//   { "key", "label", "kind": "pick", "tree": function() -> tree JSON }  an id, "None" first
+//   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
+//     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
+//     with "New" making a switch of that owner and choosing it, in one step
+//   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
+//   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
+//     a double click edits them in the colour dialog, whose OK writes them as one step
+//   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
+//   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
+//   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
 // and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out).
-// read(key) gives a stored value; write(key, value) stores one edit, which the host makes one step.
+// read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
+// step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
     id: form
     property var fields: []
     property var read: function(key) { return undefined }
-    property var write: function(key, value) {}
+    property var setter: function(key, value) {}
+    property bool undoable: true
     property var values: ({})
     signal loaded()
+    // After an edit of the key was stored.
+    signal written(string key)
     spacing: 4
 
     function reload() {
         var read = {}
         fields.forEach(function(field) {
-            if (field.key)
+            // A colour row's key only names the row; its components are read.
+            if (field.key && field.kind !== "color")
                 read[field.key] = form.read(field.key)
+            ;(field.keys || []).forEach(function(key) { read[key] = form.read(key) })
         })
         values = read
         loaded()
+    }
+
+    function step(name, edit) {
+        var own = undoable && !UndoRedo.inTransaction()
+        if (own)
+            UndoRedo.beginSequence(name)
+        var result = edit()
+        if (own)
+            UndoRedo.endSequence()
+        return result
+    }
+
+    // Several keys as the one step name.
+    function storeAll(name, changes) {
+        step(name, function() {
+            for (var key in changes)
+                form.setter(key, changes[key])
+        })
+        for (var key in changes)
+            written(key)
+        reload()
+    }
+
+    // A new switch of the row's owner, chosen in the row, as one step.
+    function newSwitch(field) {
+        Tutorial.report("onButtonClicked", "New")
+        var made = field.newSwitch
+        step(made.step, function() {
+            var id = ProjectData.addSwitch(made.owner(), made.name())
+            if (id >= 0)
+                form.setter(field.key, id)
+        })
+        written(field.key)
+        reload()
+    }
+
+    // Checking compiles the source first; an error is shown and nothing is written.
+    function compileScript(field, checked) {
+        if (!checked) {
+            store(field.key, false)
+            return
+        }
+        var source = String(values[field.source] || "")
+        CoffeeScript.compile(null, source, function(result) {
+            if (result.error !== undefined) {
+                CoffeeScript.showError(scriptError, result.error, source, result.line)
+                form.reload()
+                return
+            }
+            var changes = { "javaScript": result.javascript }
+            changes[field.key] = true
+            form.storeAll("setObject " + field.key, changes)
+        })
     }
 
     function isEnabled(field) {
@@ -43,8 +114,32 @@ Column {
     function store(key, value) {
         if (values[key] === value)
             return
-        write(key, value)
+        step("setObject " + key, function() { form.setter(key, value) })
+        written(key)
         reload()
+    }
+
+    MessageDialog {
+        id: scriptError
+        objectName: "scriptErrorDialog"
+    }
+
+    FilterEffectDialog {
+        id: filterDialog
+    }
+
+    ColorDialog {
+        id: colorDialog
+        property var field: null
+        callback: function(ok) {
+            if (ok) {
+                var keys = colorDialog.field.keys
+                var changes = {}
+                ;[colorDialog.r, colorDialog.g, colorDialog.b, colorDialog.a].forEach(function(value, i) { changes[keys[i]] = value })
+                form.storeAll(colorDialog.field.step, changes)
+            }
+            colorDialog.close()
+        }
     }
 
     // [[id, name], ...] of the items of a resource tree, "None" first.
@@ -79,7 +174,9 @@ Column {
             Loader {
                 active: row.field.kind !== undefined
                 sourceComponent: ({ "text": textControl, "number": numberControl, "seconds300": numberControl,
-                                    "bool": boolControl, "choice": choiceControl, "pick": choiceControl })[row.field.kind]
+                                    "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
+                                    "dial": dialControl, "color": colorControl, "filter": filterControl,
+                                    "script": scriptControl, "coffee": coffeeControl })[row.field.kind]
                 property var field: row.field
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -140,20 +237,143 @@ Column {
 
     Component {
         id: choiceControl
-        ComboBox {
-            id: combo
+        Row {
+            spacing: 4
+            ComboBox {
+                id: combo
+                objectName: field.key
+                width: 200
+                property var values: []
+                function load() {
+                    var choices = field.kind === "pick" ? form.pickChoices(field.tree())
+                                : typeof field.choices === "function" ? field.choices() : field.choices
+                    values = choices.map(function(choice) { return choice[0] })
+                    model = choices.map(function(choice) { return String(choice[1]) })
+                    currentIndex = values.indexOf(form.values[field.key])
+                }
+                onActivated: form.store(field.key, values[index])
+                Connections { target: form; function onLoaded() { combo.load() } }
+                Component.onCompleted: load()
+            }
+            Button {
+                objectName: field.key + "New"
+                visible: field.newSwitch !== undefined
+                text: qsTr("New")
+                onClicked: form.newSwitch(field)
+            }
+        }
+    }
+
+    // The dial writes when it is let go (or reset by a double click), the box when editing ends.
+    Component {
+        id: dialControl
+        Row {
+            id: dialRow
+            spacing: 4
+            property bool loading: false
+            function load() {
+                loading = true
+                dial.angle = Number(form.values[field.key]) || 0
+                angleBox.value = dial.angle
+                loading = false
+            }
+            DirectionInput {
+                id: dial
+                objectName: field.key + "Dial"
+                width: 50
+                height: 50
+                onEdited: form.store(field.key, Math.round(angle * 10) / 10)
+                onAngleChanged: if (!dialRow.loading) angleBox.value = angle
+            }
+            SpinBox {
+                id: angleBox
+                objectName: field.key
+                width: 100
+                minimumValue: 0
+                maximumValue: 359.9
+                decimals: 1
+                anchors.verticalCenter: parent.verticalCenter
+                onEditingFinished: if (!dialRow.loading) form.store(field.key, value)
+            }
+            Connections { target: form; function onLoaded() { dialRow.load() } }
+            Component.onCompleted: load()
+        }
+    }
+
+    Component {
+        id: colorControl
+        Item {
+            width: 100
+            height: 32
+            readonly property var components: field.keys.map(function(key) { return Number(form.values[key]) || 0 })
+            TransparentChecker { anchors.fill: parent }
+            Rectangle {
+                objectName: field.key + "Swatch"
+                anchors.fill: parent
+                border.color: "black"
+                color: Qt.rgba(parent.components[0] / 255, parent.components[1] / 255, parent.components[2] / 255,
+                               parent.components[3] / 255)
+                MouseArea {
+                    anchors.fill: parent
+                    onDoubleClicked: {
+                        var c = parent.parent.components
+                        colorDialog.field = field
+                        colorDialog.r = c[0]
+                        colorDialog.g = c[1]
+                        colorDialog.b = c[2]
+                        colorDialog.a = c[3]
+                        colorDialog.show()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: filterControl
+        RectangleLabel {
+            objectName: field.key + "Label"
+            width: 200
+            height: 32
+            text: ProjectData.getFilterEffectLabel(String(form.values[field.key] || ""))
+            MouseArea {
+                anchors.fill: parent
+                onClicked: filterDialog.edit(String(form.values[field.key] || ""), function(json) {
+                    form.store(field.key, json)
+                })
+            }
+        }
+    }
+
+    Component {
+        id: scriptControl
+        RectangleTextEditScrollView {
+            id: script
             objectName: field.key
             width: 200
-            property var values: []
-            function load() {
-                var choices = field.kind === "pick" ? form.pickChoices(field.tree())
-                            : typeof field.choices === "function" ? field.choices() : field.choices
-                values = choices.map(function(choice) { return choice[0] })
-                model = choices.map(function(choice) { return String(choice[1]) })
-                currentIndex = values.indexOf(form.values[field.key])
+            height: 100
+            function load() { text = String(form.values[field.key] || "") }
+            // A changed script must be compiled again.
+            onEditingFinished: {
+                if (text === String(form.values[field.key] || ""))
+                    return
+                var changes = { "useCoffeeScript": false }
+                changes[field.key] = text
+                form.storeAll("setObject " + field.key, changes)
             }
-            onActivated: form.store(field.key, values[index])
-            Connections { target: form; function onLoaded() { combo.load() } }
+            Connections { target: form; function onLoaded() { script.load() } }
+            Component.onCompleted: load()
+        }
+    }
+
+    Component {
+        id: coffeeControl
+        CheckBox {
+            id: coffee
+            objectName: field.key
+            function load() { checked = form.values[field.key] === true }
+            onClicked: form.compileScript(field, checked)
+            Connections { target: form; function onLoaded() { coffee.load() } }
             Component.onCompleted: load()
         }
     }

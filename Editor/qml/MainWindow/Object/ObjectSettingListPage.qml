@@ -24,6 +24,8 @@ Item {
     property var getter: null
     property var setter: null
     property alias form: form
+    // With a "Preview" button at the bottom right.
+    property bool previewable: false
     enabled: objectId >= 0
 
     L.Settings {
@@ -60,13 +62,6 @@ Item {
         form.reload()
     }
 
-    function write(key, value) {
-        if (focusId < 0)
-            return
-        inSequence("setObject " + key, function() { page.setter(page.objectId, page.focusId, key, value) })
-        if (key === "name")
-            listModel.refreshItem(focusId)
-    }
 
     onObjectIdChanged: updateSettings()
     onFocusIdChanged: form.reload()
@@ -145,13 +140,25 @@ Item {
     }
 
     Q.ScrollView {
-        anchors { left: listPane.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 4 }
+        anchors { left: listPane.right; right: parent.right; top: parent.top; margins: 4
+                  bottom: page.previewable ? previewButton.top : parent.bottom }
         ObjectSettingForm {
             id: form
             objectName: "settingForm"
             enabled: page.focusId >= 0
             read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
-            write: page.write
+            setter: function(key, value) {
+                if (page.focusId >= 0)
+                    page.setter(page.objectId, page.focusId, key, value)
+            }
+            onWritten: if (key === "name") page.listModel.refreshItem(page.focusId)
         }
+    }
+
+    ObjectPreviewButton {
+        id: previewButton
+        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        visible: page.previewable
+        objectId: page.objectId
     }
 }

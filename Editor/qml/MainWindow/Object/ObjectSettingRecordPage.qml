@@ -13,6 +13,8 @@ Item {
     // getter(objectId, key) and setter(objectId, key, value) of ProjectData.
     property var getter: null
     property var setter: null
+    // With a "Preview" button at the bottom right.
+    property bool previewable: false
     enabled: objectId >= 0
 
     function updateSettings() {
@@ -31,16 +33,20 @@ Item {
     }
 
     Q.ScrollView {
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top
+                  bottom: page.previewable ? previewButton.top : parent.bottom }
         ObjectSettingForm {
             id: form
             objectName: "settingForm"
             read: function(key) { return page.getter(page.objectId, key) }
-            write: function(key, value) {
-                UndoRedo.beginSequence("setObject " + key)
-                page.setter(page.objectId, key, value)
-                UndoRedo.endSequence()
-            }
+            setter: function(key, value) { page.setter(page.objectId, key, value) }
         }
+    }
+
+    ObjectPreviewButton {
+        id: previewButton
+        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        visible: page.previewable
+        objectId: page.objectId
     }
 }

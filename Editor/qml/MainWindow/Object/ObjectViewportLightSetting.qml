@@ -6,6 +6,7 @@ import "ObjectSettingChoices.js" as Choices
 ObjectSettingListPage {
     id: page
     objectName: "objectViewportLightSetting"
+    previewable: true
     listModel: ObjectViewportLightListModel {}
     modelName: "objectViewportLightListModel"
     listTitle: qsTr("Viewport/light list")
@@ -16,14 +17,14 @@ ObjectSettingListPage {
         { "section": qsTr("Basic settings") },
         { "key": "name", "label": qsTr("Name:"), "kind": "text" },
         { "key": "viewport", "label": qsTr("Kind:"), "kind": "choice", "choices": [[true, qsTr("Viewport")], [false, qsTr("Light")]] }]
-        .concat(Choices.switchRows(page))
+        .concat(Choices.switchRows(page, qsTr("ViewLight"), Choices.kSwitchSteps))
         .concat([
         { "section": qsTr("Shape of a viewport/light") },
         { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360 },
         { "key": "radius", "label": qsTr("Distance(radius):"), "kind": "number" },
         { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
         { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
-        { "key": "rotation", "label": qsTr("Rotation:"), "kind": "number", "decimals": 1 },
+        { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" },
         { "key": "coloring", "label": qsTr("Paint by a color"), "kind": "bool" },
         { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
         { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
