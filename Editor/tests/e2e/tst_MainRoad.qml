@@ -1056,6 +1056,61 @@ TestCase {
         page.reload()
     }
 
+    // The chosen frame's sheet shows its division grid with the frame's cell framed; a click on
+    // the other cell makes it the frame's cell, one Ctrl+Z takes it back, and Alt with a click
+    // adds a copy of the frame showing the clicked cell, again one undo step.
+    function test_2bda_animviews4_aClickOnTheSheetPicksTheFramesCell() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 1 }, jobTimeout, "the direction lists no frame")
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryVerify(function() { return page.frameId >= 0 }, jobTimeout, "the click chose no frame")
+        var frame = page.frameId
+        var tileX = function(id) {
+            return ProjectData.getAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, id, "imageTileX")
+        }
+        var before = tileX(frame)
+        var sheet = findChild(page, "frameSheet")
+        // The direction draws from the sheet cut in two by the test before.
+        tryVerify(function() { return sheet.visible && sheet.horzDivCount === 2 && sheet.vertDivCount === 1 },
+                  jobTimeout, "the frame settings show no sheet")
+        compare(sheet.filename, String(ProjectData.getImageDataValue(ProjectData.getImageIdList()[0], "filename")))
+        compare(sheet.focusIndex, before)
+        var area = findChild(page, "frameSheetArea")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var cellX = function(cell) { return (cell + 0.5) * area.width / 2 }
+        var other = 1 - before
+        mouseClick(area, cellX(other), area.height / 2)
+        tryVerify(function() { return tileX(frame) === other }, jobTimeout, "the click did not pick the cell")
+        tryCompare(sheet, "focusIndex", other)
+        compare(page.frameId, frame)
+        frames.forceActiveFocus()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() { return tileX(frame) === before }, jobTimeout, "one Ctrl+Z did not restore the cell")
+        page.reload()
+        tryCompare(sheet, "focusIndex", before)
+
+        var count = frames.count
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var place = area.mapToItem(null, cellX(other), area.height / 2)
+        verify(place.y > 0 && place.y < shell.height, "the sheet lies outside the window: " + place)
+        mouseClick(area, cellX(other), area.height / 2, Qt.LeftButton, Qt.AltModifier)
+        tryCompare(frames, "count", count + 1)
+        verify(page.frameId >= 0 && page.frameId !== frame, "the new frame is not the chosen one")
+        compare(tileX(page.frameId), other)
+        compare(tileX(frame), before, "Alt with a click changed the frame it copied")
+        tryCompare(sheet, "focusIndex", other)
+        UndoRedo.undo()
+        page.reload()
+        tryCompare(frames, "count", count)
+        compare(tileX(frame), before)
+    }
+
     // A rubber band dragged past the timeline's right edge scrolls the cells; the middle
     // button drags them back.
     function test_2be_animviews_theTimelineScrollsUnderABandAndTheMiddleButton() {

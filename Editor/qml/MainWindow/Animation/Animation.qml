@@ -140,6 +140,31 @@ Item {
         return id
     }
 
+    // Sets the chosen frame's sheet cell, or that of a new copy of the first selected frame, in
+    // one undo step; the frame's icon is drawn again from the new cell.
+    function pickFrameCell(column, row, asNewFrame) {
+        var frame = frameId
+        UndoRedo.beginSequence("setAnimationFrameImageXy")
+        if (asNewFrame) {
+            // A refresh after an undo drops the list's selection: the shown frame stands in.
+            var ids = frameModel.getSelectedIdList()
+            frame = frameModel.insertNewAfterWithCopy(ids.length > 0 ? ids[0] : frameId)
+        }
+        if (frame >= 0) {
+            ProjectData.setAnimationFrameDataValue(animationId, ownerMotion(), ownerDirection(), frame, "imageTileX", column)
+            ProjectData.setAnimationFrameDataValue(animationId, ownerMotion(), ownerDirection(), frame, "imageTileY", row)
+        }
+        UndoRedo.endSequence()
+        if (frame < 0)
+            return
+        if (asNewFrame) {
+            frameModel.setSelected(frame, true, true)
+            selectFrames([frame], -1)
+        }
+        reload()
+        frameModel.updateIcon(frame)
+    }
+
     function deleteRecords(name, model) {
         var ids = model.getSelectedIdList()
         if (ids.length === 0)
@@ -499,6 +524,38 @@ Item {
                             onEdited: page.change(function() {
                                 ProjectData.setAnimationFrameDataValue(page.animationId, frameSettings.ownerMotion, frameSettings.ownerDirection, page.frameId, modelData[0], value)
                             })
+                        }
+                    }
+                    // The image sheet the frame draws from, its cell framed: a click picks the
+                    // frame's cell, Alt with a click adds a copy of the frame showing that cell.
+                    GridImageItem {
+                        id: frameSheet
+                        objectName: "frameSheet"
+                        // Image flag, item id, file name, division counts and the frame's cell.
+                        readonly property var resource: page.revision >= 0 && page.frameId >= 0
+                                                        ? frameModel.getResourceInfo(page.frameId) : undefined
+                        readonly property bool sheet: !!resource && resource.length === 6 && resource[0] && resource[2] !== ""
+                        visible: sheet
+                        filename: sheet ? resource[2] : ""
+                        horzDivCount: sheet ? Math.max(1, resource[3]) : 1
+                        vertDivCount: sheet ? Math.max(1, resource[4]) : 1
+                        focusIndex: sheet ? resource[5] : -1
+                        // Large sheets are shown smaller, so that the page stays readable.
+                        scaling: Math.min(1, 480 / Math.max(1, imageWidth))
+                        MouseArea {
+                            objectName: "frameSheetArea"
+                            // The item's scale carries the scaling: inside it, sizes are image pixels.
+                            width: frameSheet.imageWidth
+                            height: frameSheet.imageHeight
+                            // A press picks: a quick second click is a double click and
+                            // would be no click at all.
+                            onPressed: {
+                                var column = Math.floor(mouse.x * frameSheet.horzDivCount / frameSheet.imageWidth)
+                                var row = Math.floor(mouse.y * frameSheet.vertDivCount / frameSheet.imageHeight)
+                                if (column < 0 || row < 0 || column >= frameSheet.horzDivCount || row >= frameSheet.vertDivCount)
+                                    return
+                                page.pickFrameCell(column, row, (mouse.modifiers & Qt.AltModifier) !== 0)
+                            }
                         }
                     }
                 }
