@@ -1,9 +1,7 @@
 #include "EditorLog.h"
 #include "SystemService.h"
 #include "Tutorial/TutorialManager.h"
-#include "UndoRedo.h"
-#include "quick/Gui.h"
-#include "quick/TutorialItemListModel.h"
+#include "quick/CompanionQmlModule.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -14,22 +12,6 @@
 #include <QtWebEngine/QtWebEngine>
 
 #include <unistd.h>
-
-namespace {
-
-const char *const kUri = "Brask.qel";
-
-void registerTypes()
-{
-    qmlRegisterSingletonType<SystemService>(kUri, 1, 0, "SystemService", SystemService::provider);
-    qmlRegisterSingletonType<Gui>(kUri, 1, 0, "Gui", Gui::provider);
-    qmlRegisterSingletonType<TutorialManager>(kUri, 1, 0, "TutorialManager", TutorialManager::provider);
-    qmlRegisterSingletonType<UndoRedo>(kUri, 1, 0, "UndoRedo", UndoRedo::provider);
-    if (TUTORFORGE_MAKING_SUPPORTED)
-        qmlRegisterType<TutorialItemListModel>(kUri, 1, 0, "TutorialItemListModel");
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -55,7 +37,7 @@ int main(int argc, char *argv[])
     qDebug() << "main.cpp" << "main" << __LINE__ << ":/translations/" + locale;
     QCoreApplication::installTranslator(translator);
 
-    registerTypes();
+    registerCompanionQmlTypes();
     QLocale::setDefault(QLocale::c());
 
     QQmlApplicationEngine engine;

@@ -1,6 +1,10 @@
-// Times the editor's start to the first drawn frame of its window against a trivial Qt Quick
-// window started the same way: each is a fresh process of this program, in a home of its own
-// with no recent projects, taken in turns; the medians and their ratio are printed.
+// Times the editor's start to the first drawn frame of its start screen against a trivial Qt
+// Quick window started the same way: each is a fresh process of this program, in a home of its
+// own with no recent projects, taken in turns after one start of each that warms the shared QML
+// cache (as a user's is after the first start); the medians and their ratio are printed.
+// The start screen is measured without the splash in front of it, which stays at least two
+// seconds by design. Each mode also runs alone (--trivial, --editor) and ends its process once
+// its window has drawn, for timing from outside.
 // Not a test: run it by hand on the platform to compare (an X display, or offscreen with
 // QT_QUICK_BACKEND=software).
 
@@ -15,7 +19,6 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,13 +29,14 @@ namespace {
 const int kRounds = 5;
 const char *const kDrawn = "drawn";
 
-// Ends the process once the window has shown its first frame.
+// Ends the process once the window has shown its first frame, without tearing anything down:
+// the process's end stands for the first frame.
 void quitAfterFirstFrame(QQuickWindow *window)
 {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         std::puts(kDrawn);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        std::_Exit(0);
     }, Qt::QueuedConnection);
 }
 
@@ -48,7 +52,8 @@ int runTrivialWindow(int argc, char *argv[])
     return app.exec();
 }
 
-// The editor's own start (main.cpp) up to its window; the log and the test-play link are left out.
+// The editor's own start (main.cpp) up to its window, which the splash would show; the log, the
+// test-play link and the splash are left out.
 int runEditorWindow(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
@@ -60,33 +65,23 @@ int runEditorWindow(int argc, char *argv[])
     SystemService::installTranslator(&app);
     QQmlApplicationEngine engine;
     QmlModule::addImageProviders(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    // The window is built behind the splash; it counts once it is shown and drawn.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&poll] {
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            auto *quick = qobject_cast<QQuickWindow *>(window);
-            if (quick && quick->objectName() == "ApplicationWindow" && quick->isVisible()) {
-                poll.stop();
-                // Its first frame may be on the screen already: the next one, a frame later,
-                // stands for it.
-                quitAfterFirstFrame(quick);
-                quick->update();
-            }
-        }
-    });
-    poll.start(1);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/ApplicationMain.qml")));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+    quitAfterFirstFrame(window);
+    window->show();
     return app.exec();
 }
 
 // Milliseconds from starting the process to its first drawn frame; negative on failure.
-double timeChild(const QString &mode)
+double timeChild(const QString &mode, const QString &cacheFolder)
 {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The caches stay as a user's are: warm after the first start.
     for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME" })
         environment.insert(name, home.path() + '/' + name);
+    environment.insert("XDG_CACHE_HOME", cacheFolder);
     QProcess child;
     child.setProcessEnvironment(environment);
     QElapsedTimer timer;
@@ -121,10 +116,15 @@ int main(int argc, char *argv[])
         return runEditorWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
+    QTemporaryDir cache;
+    if (timeChild("--trivial", cache.path()) < 0 || timeChild("--editor", cache.path()) < 0) {
+        std::fprintf(stderr, "a window never drew\n");
+        return 1;
+    }
     std::vector<double> trivial, editor;
     for (int round = 0; round < kRounds; round++) {
-        trivial.push_back(timeChild("--trivial"));
-        editor.push_back(timeChild("--editor"));
+        trivial.push_back(timeChild("--trivial", cache.path()));
+        editor.push_back(timeChild("--editor", cache.path()));
         if (trivial.back() < 0 || editor.back() < 0) {
             std::fprintf(stderr, "a window never drew\n");
             return 1;

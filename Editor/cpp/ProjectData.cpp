@@ -32,6 +32,7 @@
 #include "tool/JsonWrapper.h"
 #include "ProjectData/FilterEffect.h"
 #include "tool/PropertyHash.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -2620,6 +2621,9 @@ QStringList ProjectData::checkPlugins()
         }
         addProcessFileCount();
     }
+    // Ids the load moved reach the parameters now that the plug-ins declare them.
+    switchSupport().followPluginParameters();
+    variableSupport().followPluginParameters();
     return disabled;
 }
 

@@ -42,7 +42,9 @@ Q.ApplicationWindow {
     // The name of the control the running tutorial points at.
     property string trackingName: Tutorial.property("trackingControlName", "")
     readonly property alias debugText: debugText
-    readonly property alias mainWindow: mainWindow
+    // Null until it is built: behind the start screen once that has drawn, or when it is
+    // first needed before that.
+    readonly property alias mainWindow: mainWindowLoader.item
     readonly property alias projectSelect: projectSelect
     readonly property alias projectSettingsDialog: projectSettingsLoader.item
 
@@ -61,10 +63,23 @@ Q.ApplicationWindow {
         showRegion(region, option ? option : new JsTool.LinkInfo({ "region": region }))
     }
 
+    function builtMainWindow() {
+        mainWindowLoader.active = true
+        return mainWindowLoader.item
+    }
+
+    // The start screens or the main window; the main window is built when it is first shown.
+    function showProjectScreen(projectScreen) {
+        projectSelect.visible = projectScreen
+        if (!projectScreen)
+            builtMainWindow().visible = true
+        else if (mainWindow)
+            mainWindow.visible = false
+    }
+
     function showRegion(region, option) {
         var projectScreen = ShellLogic.isProjectScreenRegion(region)
-        projectSelect.visible = projectScreen
-        mainWindow.visible = !projectScreen
+        showProjectScreen(projectScreen)
         if (projectScreen)
             projectSelect.jumpLink(option)
         else
@@ -75,8 +90,7 @@ Q.ApplicationWindow {
         console.log("jumpLink", JSON.stringify(linkInfo))
         var link = new JsTool.LinkInfo(linkInfo)
         var projectScreen = ShellLogic.isProjectScreenRegion(link.region)
-        projectSelect.visible = projectScreen
-        mainWindow.visible = !projectScreen
+        showProjectScreen(projectScreen)
         if (projectScreen)
             projectSelect.jumpLink(link)
         else
@@ -133,6 +147,7 @@ Q.ApplicationWindow {
     function confirm(title, text, callback, container) {
         var shownTitle = title === null ? qsTr("Tessal") : title
         if (!container) {
+            var confirmDialog = made(confirmDialogLoader)
             confirmDialog.title = shownTitle
             confirmDialog.text = text
             confirmDialog.callback = callback
@@ -189,6 +204,7 @@ Q.ApplicationWindow {
 
     function showMessage(caption, callback, container) {
         if (!container) {
+            var messageBox = made(messageBoxLoader)
             messageBox.text = caption
             messageBox.callback = callback ? callback : null
             messageBox.open()
@@ -251,22 +267,24 @@ Q.ApplicationWindow {
     Component { id: progressBarDialogComponent; ProgressBarDialog {} }
     Component { id: processingDialogComponent; ProcessingDialog {} }
 
-    ConfirmDialog { id: confirmDialog }
-
-    MessageDialog {
-        id: messageBox
-        property var callback: null
-        title: ""
-        onVisibleChanged: {
-            if (visible || !callback)
-                return
-            var answered = callback
-            callback = null
-            answered()
+    // The window's own question and message boxes, made when first asked for.
+    Loader { id: confirmDialogLoader; active: false; sourceComponent: ConfirmDialog {} }
+    Loader {
+        id: messageBoxLoader
+        active: false
+        sourceComponent: MessageDialog {
+            property var callback: null
+            title: ""
+            onVisibleChanged: {
+                if (visible || !callback)
+                    return
+                var answered = callback
+                callback = null
+                answered()
+            }
         }
     }
-
-    SaveChangeDialog { id: saveChangeDialog }
+    Loader { id: saveChangeDialogLoader; active: false; sourceComponent: SaveChangeDialog {} }
 
     // ---- Project chains
 
@@ -275,6 +293,7 @@ Q.ApplicationWindow {
     function checkSaveProject(callback) {
         if (!ProjectData.modified)
             return callback(0)
+        var saveChangeDialog = made(saveChangeDialogLoader)
         saveChangeDialog.message = "'" + ProjectData.projectName + "'\n" + qsTr("Save change?")
         saveChangeDialog.callback = function(result) {
             if (result !== 1)
@@ -304,11 +323,14 @@ Q.ApplicationWindow {
     function unload() {
         if (sceneCaptureLoader.item)
             sceneCaptureLoader.item.setSceneId(-1)
-        mainWindow.unload()
+        if (mainWindow)
+            mainWindow.unload()
     }
 
     function refreshOnLoaded() {
-        mainWindow.refreshOnLoaded()
+        // The scene pictures follow the open project's edits.
+        sceneCaptureLoader.active = true
+        builtMainWindow().refreshOnLoaded()
     }
 
     function saveProject() {
@@ -324,7 +346,7 @@ Q.ApplicationWindow {
                function(success) {
                    if (!success)
                        return
-                   mainWindow.refresh()
+                   builtMainWindow().refresh()
                    setRegion(Gui.RegionScene)
                })
     }
@@ -495,15 +517,17 @@ Q.ApplicationWindow {
 
     // The project settings dialog, opened on one of its pages.
     function showProjectSettings(focusId) {
-        if (!projectSettingsLoader.item)
+        var dialog = made(projectSettingsLoader)
+        if (!dialog)
             return
-        projectSettingsLoader.item.focusId = focusId
-        projectSettingsLoader.item.show()
+        dialog.focusId = focusId
+        dialog.show()
     }
 
     function showGameBuildDialog() {
-        if (gameBuildLoader.item)
-            gameBuildLoader.item.show()
+        var dialog = made(gameBuildLoader)
+        if (dialog)
+            dialog.show()
     }
 
     function triggerActiveMenuItem(name) {
@@ -516,22 +540,28 @@ Q.ApplicationWindow {
                && activeMenu[name].enabled
     }
 
-    function appendShortcutHandler(handler) { mainWindow.appendShortcutHandler(handler) }
-    function removeShortcutHandler(handler) { mainWindow.removeShortcutHandler(handler) }
+    function appendShortcutHandler(handler) { builtMainWindow().appendShortcutHandler(handler) }
+    function removeShortcutHandler(handler) { builtMainWindow().removeShortcutHandler(handler) }
 
-    // The windows of other parts of the editor, loaded once they exist.
-    Loader { id: sceneCaptureLoader; source: "Controls/SceneCaptureItem.qml" }
-    Loader { id: animationCapture; source: "Controls/AnimationCaptureItem.qml" }
-    Loader { id: projectSettingsLoader; source: "Settings/ProjectSettingsDialog.qml" }
-    Loader { id: gameBuildLoader; source: "Dialog/BuildGameDialog.qml" }
+    // The windows of other parts of the editor, made when first needed: the start screen
+    // draws without waiting for them.
+    Loader { id: sceneCaptureLoader; active: false; source: "Controls/SceneCaptureItem.qml" }
+    Loader { id: animationCapture; active: false; source: "Controls/AnimationCaptureItem.qml" }
+    Loader { id: projectSettingsLoader; active: false; source: "Settings/ProjectSettingsDialog.qml" }
+    Loader { id: gameBuildLoader; active: false; source: "Dialog/BuildGameDialog.qml" }
     Loader { id: switchSelectLoader }
-    Loader { id: pluginScriptErrorLoader; source: "MainWindow/Plugin/PluginScriptErrorDialog.qml" }
-    PluginTrustDialog { id: pluginTrustDialog }
+    Loader { id: pluginScriptErrorLoader; active: false; source: "MainWindow/Plugin/PluginScriptErrorDialog.qml" }
+
+    function made(loader) {
+        loader.active = true
+        return loader.item
+    }
+    Loader { id: pluginTrustDialogLoader; active: false; sourceComponent: PluginTrustDialog {} }
     Connections {
         target: ProjectData
         // Asked once the load's progress is gone, so that the question is the only thing shown.
         function onPluginTrustRequested(pluginNames) {
-            addInputEnabledCallback(function() { pluginTrustDialog.ask(pluginNames) })
+            addInputEnabledCallback(function() { made(pluginTrustDialogLoader).ask(pluginNames) })
         }
     }
 
@@ -681,7 +711,7 @@ Q.ApplicationWindow {
     // callback runs, so that whoever waits goes on. False: nothing is captured.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
-        if (image && itemId >= 0 && animationCapture.item)
+        if (image && itemId >= 0 && made(animationCapture))
             return animationCapture.item.captureCell(itemId, horzDivCount, vertDivCount, animationIndex, animationId,
                                                      motionId, directionId, frameId, callback, argument)
         if (callback)
@@ -698,13 +728,12 @@ Q.ApplicationWindow {
     }
 
     function captureSceneImage(sceneId, layerIndex, callback, argument, options) {
-        sceneCaptureLoader.item.captureImage(sceneId, layerIndex, callback, argument, options)
+        made(sceneCaptureLoader).captureImage(sceneId, layerIndex, callback, argument, options)
     }
 
     // The small picture the scene lists show, made again after the scene changed.
     function refreshSceneIcon(sceneId, onlyMissing) {
-        if (sceneCaptureLoader.item)
-            sceneCaptureLoader.item.refreshIcon(sceneId, onlyMissing)
+        made(sceneCaptureLoader).refreshIcon(sceneId, onlyMissing)
     }
 
     function selectSwitch(sceneId, switchObjectId, switchQualifierId, switchId, callback, ownObjectId) {
@@ -723,7 +752,7 @@ Q.ApplicationWindow {
     }
 
     function getQuickInfo(name) {
-        var editingScene = mainWindow.visible && mainWindow.region === Gui.RegionScene && mainWindow.scene
+        var editingScene = mainWindow && mainWindow.visible && mainWindow.region === Gui.RegionScene && mainWindow.scene
         if (name === "editSceneId")
             return editingScene ? mainWindow.scene.sceneId : -1
         if (name === "editLayerIndex")
@@ -732,7 +761,7 @@ Q.ApplicationWindow {
     }
 
     function showPluginScriptError(error, script, line) {
-        var dialog = pluginScriptErrorLoader.item
+        var dialog = made(pluginScriptErrorLoader)
         dialog.errorText = error
         dialog.scriptText = script
         dialog.errorLine = line
@@ -823,10 +852,26 @@ Q.ApplicationWindow {
         visible: false
     }
 
-    MainWindow {
-        id: mainWindow
+    Loader {
+        id: mainWindowLoader
         anchors.fill: parent
-        visible: false
+        active: false
+        sourceComponent: MainWindow {
+            visible: false
+        }
+    }
+
+    // The start screen draws first; what it need not wait for follows outside that frame: the
+    // main window behind it and the tutorial companion.
+    property bool startFinished: false
+    onFrameSwapped: {
+        if (startFinished)
+            return
+        startFinished = true
+        Qt.callLater(function() {
+            builtMainWindow()
+            Tutorial.report("launchGui")
+        })
     }
 
     // Input is masked: every button and key is swallowed.
@@ -903,6 +948,5 @@ Q.ApplicationWindow {
         setRegion(firstRegion())
         if (!UndoRedo.isTemporaryDirAvailable())
             alert(qsTr("Temporary directory unavailable."))
-        Tutorial.report("launchGui")
     }
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSEngine>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -363,6 +364,17 @@ TEST(DataSupportLists, IntListsFromTextsAndVariants)
 {
     EXPECT_EQ(DataSupport::getIntList(QStringList{ "1", "-2", "x", "", "2147483648" }), (QList<int>{ 1, -2, 0, 0, 0 }));
     EXPECT_EQ(DataSupport::getIntList(QVariantList{ 1, QString("3"), 2.0, QVariant() }), (QList<int>{ 1, 3, 2, 0 }));
+}
+
+TEST(DataSupportLists, IntListsAsQmlHandsThemOver)
+{
+    QJSEngine engine;
+    const QVariant script = QVariant::fromValue(engine.evaluate("[4, 2]"));
+    const QVariant fromCpp = QVariant::fromValue(QList<int>{ 7, 1 });
+    EXPECT_EQ(DataSupport::getIntListFromQml(script), (QList<int>{ 4, 2 }));
+    EXPECT_EQ(DataSupport::getIntListFromQml(fromCpp), (QList<int>{ 7, 1 }));
+    EXPECT_EQ(DataSupport::getIntListFromQml(QVariantList{ 3 }), (QList<int>{ 3 }));
+    EXPECT_TRUE(DataSupport::getIntListFromQml(QVariant()).isEmpty());
 }
 
 TEST(DataSupportLists, NumbersToTexts)

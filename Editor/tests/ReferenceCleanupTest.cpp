@@ -396,32 +396,48 @@ TEST_F(ReferenceCleanupTest, TheObsoleteVariableLeavesEveryPlaceADeletedVariable
 
 namespace referencecleanup {
 
-// Plug-in 1 declares an image parameter (id 2) and a number parameter (id 3) for itself and
-// for its command 1100; a disabled plug-in 2 keeps what its command holds.
+// Plug-in 1 declares a parameter of the deleted kind (id 2) and a number parameter (id 3)
+// for itself and for its command 1100, which the object and a placed instance's copy hold;
+// a disabled plug-in 2 keeps what its command holds. Objects take the parameters along at
+// the end of their own clean-up, as images do.
 TEST_F(ReferenceCleanupTest, ThePluginsIdParametersOfTheDeletedKindLoseTheItem)
 {
-    const QString parameters = R"([{"id":2,"type":"ImageId"},{"id":3,"type":"Number"}])";
-    const QString values = R"([{"id":2,"value":5,"note":"kept"},{"id":3,"value":5},{"id":2,"value":5}])";
-    for (int id : { 1, 2 }) {
-        PluginData *plugin = addTreeRecord(project.collection<PluginData>(), id, "Weather");
-        plugin->enabled = id == 1;
-        plugin->setPluginInfo(QString(R"({"parameter":%1,"actionCommand":[{"id":7,"parameter":%1}]})").arg(parameters));
-        plugin->paramValueJson = values;
+    const struct {
+        const char *type;
+        int dataType;
+        int id;
+    } kinds[] = { { "ImageId", ProjectData::DataTypeImage, 5 }, { "ObjectId", ProjectData::DataTypeObject, 3 } };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        const QString parameters = QString(R"([{"id":2,"type":"%1"},{"id":3,"type":"Number"}])").arg(kind.type);
+        const QString values
+                = QString(R"([{"id":2,"value":%1,"note":"kept"},{"id":3,"value":%1},{"id":2,"value":%1}])").arg(kind.id);
+        for (int id : { 1, 2 }) {
+            PluginData *plugin = project.collection<PluginData>().getData(id);
+            if (!plugin)
+                plugin = addTreeRecord(project.collection<PluginData>(), id, "Weather");
+            plugin->enabled = id == 1;
+            plugin->setPluginInfo(QString(R"({"parameter":%1,"actionCommand":[{"id":7,"parameter":%1}]})").arg(parameters));
+            plugin->paramValueJson = values;
+        }
+        objectCommands() = { commandWith(1, 1100, { { "valueJson", values } }),
+                             commandWith(2, 1200, { { "valueJson", values } }) };
+        instanceCommands() = { commandWith(1, 1100, { { "valueJson", values } }) };
+        const QByteArray before = savedJson();
+
+        deleteItem(kind.dataType, kind.id);
+        const QString cleared
+                = QString(R"([{"id":2,"note":"kept","value":-1},{"id":3,"value":%1},{"id":2,"value":%1}])").arg(kind.id);
+        EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), cleared);
+        EXPECT_EQ(objectCommands()[1].getValue("valueJson").toString(), values) << "the plug-in is switched off";
+        EXPECT_EQ(instanceCommands()[0].getValue("valueJson").toString(), cleared);
+        EXPECT_EQ(project.collection<PluginData>().getData(1)->paramValueJson, cleared);
+        EXPECT_EQ(project.collection<PluginData>().getData(2)->paramValueJson, values);
+
+        undoRedo.undo();
+        EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), values);
+        EXPECT_EQ(savedJson(), before);
     }
-    objectCommands() = { commandWith(1, 1100, { { "valueJson", values } }),
-                         commandWith(2, 1200, { { "valueJson", values } }) };
-    const QByteArray before = savedJson();
-
-    deleteItem(ProjectData::DataTypeImage, 5);
-    const QString cleared = R"([{"id":2,"note":"kept","value":-1},{"id":3,"value":5},{"id":2,"value":5}])";
-    EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), cleared);
-    EXPECT_EQ(objectCommands()[1].getValue("valueJson").toString(), values) << "the plug-in is switched off";
-    EXPECT_EQ(project.collection<PluginData>().getData(1)->paramValueJson, cleared);
-    EXPECT_EQ(project.collection<PluginData>().getData(2)->paramValueJson, values);
-
-    undoRedo.undo();
-    EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), values);
-    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

@@ -1,13 +1,20 @@
 #include "ActionGraphFixture.h"
 #include "CommandFixture.h"
 
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
+#include "ProjectData/ObjEffectSetting.h"
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/SwitchVariableCondition.h"
+#include "ProjectData/SwitchVariableAssign.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "ProjectData/TransitionFlowLink.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "TreeRecordFixture.h"
 #include "quick/FontReferrerListModel.h"
 #include "quick/ImageReferrerListModel.h"
@@ -59,7 +66,11 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     model.setDataType(ProjectData::DataTypeImage);
     model.setItemId(5);
     const QString separator = ProjectData::getReferrerSeparator();
-    const QString hero = ReferrerListModel::tr("Object") + separator + "Hero" + separator + "action 1";
+    const QString hero = QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Action program"),
+                                       ReferrerListModel::tr("Action"), "action 1",
+                                       ObjectData::getActionCommandLabel(object->actionList[0].objCommandList[0],
+                                                                         object->getId(), -1) })
+                                 .join(separator);
     ASSERT_EQ(shownNames(model), QStringList({ hero, hero, hero }));
     const QJsonObject target
             = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
@@ -85,6 +96,111 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     EXPECT_EQ(changed.count(), 0);
     model.setItemId(-1);
     EXPECT_EQ(model.rowCount(), 0) << "no item is named by the fields that hold none";
+}
+
+// Project switch 2000 is read by a common action's condition and command, a flow link's
+// condition and a portal's assignment before the move from A to B.
+TEST_F(ReferrerListModelTest, RowsNameEachPlaceAsTheUserFindsIt)
+{
+    ObjCommonActionSetting common;
+    common.setField("id", 4);
+    common.objAction.setField("name", "Jump");
+    ObjActionLinkCondition condition;
+    condition.setField("id", 1);
+    condition.setField("type", 17);
+    condition.payload()->setField("swtch", true);
+    condition.payload()->setField("switchObjectId", 0);
+    condition.payload()->setField("switchId", 2000);
+    common.objActionLink.linkConditionList = { condition };
+    ObjCommand change;
+    change.setField("id", 6);
+    change.setField("commandType", 31);
+    change.assignValue("switchObjectId", 0);
+    change.assignValue("switchId", 2000);
+    common.objAction.objCommandList = { change };
+    object->commonActionSettingList = { common };
+
+    TransitionFlowScreen start;
+    start.setField("id", 1);
+    start.setField("scene", true);
+    start.setField("sceneMenuId", -1);
+    project.transitionFlowData().flowScreenList.append(start);
+    TransitionFlowLink link;
+    link.setField("id", 3);
+    link.endType[0] = link.endType[1] = 0;
+    link.endId[0] = link.endId[1] = 1;
+    SwitchVariableCondition flowCondition;
+    flowCondition.setField("swtch", true);
+    flowCondition.setField("switchObjectId", 0);
+    flowCondition.setField("switchId", 2000);
+    link.switchVariableConditionList = { SwitchVariableCondition(), flowCondition };
+    project.transitionFlowData().flowLinkList.append(link);
+    TransitionPortalData *portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+    SwitchVariableAssign assign;
+    assign.setField("swtch", true);
+    assign.setField("switchObjectId", 0);
+    assign.setField("switchId", 2000);
+    portal->moveSettingList[0].preMoveSwitchVariableAssignList = { assign };
+
+    ReferrerListModel model;
+    model.setDataType(ProjectData::DataTypeSwitch);
+    model.setObjectId(0);
+    model.setItemId(2000);
+    const QString separator = ProjectData::getReferrerSeparator();
+    const QString jump = ReferrerListModel::tr("Condition to %1").arg("Jump");
+    const QStringList expected {
+        QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Common action"), jump,
+                      ObjectData::getActionLinkConditionLabel(condition) }).join(separator),
+        QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Common action"), "Jump",
+                      ObjectData::getActionCommandLabel(change, object->getId(), -1) }).join(separator),
+        QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal"), "Gate", "A->B",
+                      ReferrerListModel::tr("Change switch/variable before move"),
+                      SwitchVariableAssign::getLabel(portal->areaSettingList[0].intField("sceneId"), assign) })
+                .join(separator),
+        QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Flow"), "Start->Start",
+                      ReferrerListModel::tr("Conditions"), SwitchVariableCondition::getLabel(-1, flowCondition) })
+                .join(separator),
+    };
+    EXPECT_EQ(shownNames(model), expected);
+
+    const auto target = [&model](int row) {
+        return QJsonDocument::fromJson(model.data(model.index(row, 0), ReferrerListModel::RoleReference).toByteArray())
+                .object();
+    };
+    EXPECT_EQ(target(0).value("index").toInt(), 0);
+    EXPECT_EQ(target(0).value("commonActionId").toInt(), 4);
+    EXPECT_EQ(target(1).value("index").toInt(), 1) << "the common action's own commands";
+    EXPECT_EQ(target(2).value("a2b").toBool(), true);
+    EXPECT_EQ(target(2).value("preMoveSwitchVariableAssign").toBool(), true);
+    EXPECT_EQ(target(3).value("transitionFlowLinkId").toInt(), 3);
+    EXPECT_EQ(target(3).value("switchVariableCondition").toBool(), true);
+    EXPECT_EQ(target(3).value("index").toInt(), 1) << "the second condition of the link";
+}
+
+// BGM 3 plays in a scene and changes before a portal's move from A to B.
+TEST_F(ReferrerListModelTest, MusicRowsNameTheSceneSettingAndThePortalsStep)
+{
+    SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+    scene->assignValue("playBgmType", 1);
+    scene->assignValue("bgmId", 3);
+    TransitionPortalData *portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+    portal->moveSettingList[0].setField("preMoveBgmId", 3);
+
+    ReferrerListModel model;
+    model.setDataType(ProjectData::DataTypeBgm);
+    model.setItemId(3);
+    const QString separator = ProjectData::getReferrerSeparator();
+    EXPECT_EQ(shownNames(model),
+              QStringList({ QStringList({ ReferrerListModel::tr("Scene"), "Field", ReferrerListModel::tr("Play BGM") })
+                                    .join(separator),
+                            QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal"), "Gate",
+                                          "A->B", ReferrerListModel::tr("Change BGM before move") })
+                                    .join(separator) }));
+    const QJsonObject portalTarget
+            = QJsonDocument::fromJson(model.data(model.index(1, 0), ReferrerListModel::RoleReference).toByteArray())
+                      .object();
+    EXPECT_EQ(portalTarget.value("preMoveBgmId").toBool(), true);
+    EXPECT_EQ(portalTarget.value("a2b").toBool(), true);
 }
 
 TEST_F(ReferrerListModelTest, AViewportLightLeavesTheLinkConditionsOfCommonActionsToo)
@@ -160,6 +276,122 @@ TEST_F(ReferrerListModelTest, AnIdThatMovesTakesTheScenesAlongAndMovesBack)
     EXPECT_EQ(ids(), QList<int>({ 2005, 2005, 2005, 2000 }));
     project.switchSupport().reassignId(0, 2005, 2000);
     EXPECT_EQ(ids(), QList<int>({ 2000, 2000, 2000, 2000 }));
+}
+
+QJsonObject switchAt(int index, int switchId)
+{
+    return { { "swtch", true }, { "switchObjectId", 0 }, { "switchId", switchId }, { "index", index } };
+}
+
+// Each kind of place that the used-by rows word apart: a tileset's tiles, a physics part's
+// switches, an animation's frames and particles, an object setting.
+TEST_F(ReferrerListModelTest, RowsWordTilesPhysicsFramesAndSettingsAsTheirPagesDo)
+{
+    TilesetData *tileset = addTreeRecord(project.collection<TilesetData>(), 1, "Cave");
+    const auto gimmick = [tileset](int x, int y, const QList<QJsonObject> &assigns, int seId) {
+        TileData &tile = tileset->tileTable()[{ x, y }];
+        tile.setField("switchVariableAssign", true);
+        tile.switchVariableAssignList = assigns;
+        tile.setField("playSe", true);
+        tile.setField("playSeId", seId);
+    };
+    // Switch 2001 is the second assignment of both tiles, switch 2002 the second of one and the third
+    // of the other; SE 4 plays on both.
+    gimmick(3, 4, { switchAt(0, 2000), switchAt(1, 2001), switchAt(2, 2002) }, 4);
+    gimmick(5, 6, { switchAt(0, 2000), switchAt(1, 2001), switchAt(2, 2000), switchAt(3, 2002) }, 4);
+
+    SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+    auto *axis = new ScenePartData();
+    axis->setId(7);
+    axis->setName("Wheel");
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.axis.setField("enableBySwitch", true);
+    for (const char *prefix : { "rightRotation", "leftRotation", "brake" }) {
+        axis->physics.axis.setField(QString(prefix) + "SwitchObjectId", 0);
+        axis->physics.axis.setField(QString(prefix) + "SwitchId", 2003);
+    }
+    scene->scenePartList.items.append(axis);
+
+    AnimationData *animation = addTreeRecord(project.collection<AnimationData>(), 2, "Spark");
+    animation->type = 0;
+    AnimMotion motion;
+    motion.setField("id", 1);
+    motion.setField("name", "Walk");
+    AnimDirection direction;
+    direction.setField("id", 2);
+    direction.setField("name", "Left");
+    AnimFrame silent;
+    AnimFrame playing;
+    playing.setField("id", 9);
+    playing.setField("playSe", true);
+    playing.setField("playSeId", 5);
+    direction.frameList = { silent, silent, playing };
+    motion.directionList = { direction };
+    animation->motionList = { motion };
+    AnimationData *particles = addTreeRecord(project.collection<AnimationData>(), 3, "Smoke");
+    particles->type = 2;
+    AnimParticle puff;
+    puff.setField("id", 6);
+    puff.setField("name", "Puff");
+    puff.setField("playSe", true);
+    puff.setField("playSeId", 5);
+    particles->particleList = { puff };
+
+    object->assignField("effectSettingFlag", true);
+    ObjEffectSetting effect;
+    effect.setField("id", 8);
+    effect.setField("name", "Glow");
+    effect.setField("objectSwitch", false);
+    effect.setField("systemSwitchId", 2004);
+    object->effectSettingList = { effect };
+
+    const QString tile = ReferrerListModel::tr("Tileset");
+    const QString physics = ReferrerListModel::tr("Physics");
+    const QString assign = ReferrerListModel::tr("Assign");
+    struct Case {
+        int dataType;
+        int id;
+        QList<QStringList> rows;
+        QVariantMap keys; // some of the first row's jump keys
+    };
+    const Case cases[] = {
+        { ProjectData::DataTypeSwitch, 2001, { { tile, "Cave", "(3, 4), (5, 6)", assign } },
+          { { "gimmick", true }, { "switchVariableAssign", true }, { "index", 1 },
+            { "coordList", QVariantList { QVariantList { 3, 4 }, QVariantList { 5, 6 } } } } },
+        { ProjectData::DataTypeSwitch, 2002, { { tile, "Cave", "(3, 4), (5, 6)", assign } }, { { "index", 0 } } },
+        { ProjectData::DataTypeSwitch, 2000, { { tile, "Cave", "(3, 4), (5, 6), (5, 6)", assign } }, { { "index", 0 } } },
+        { ProjectData::DataTypeSe, 4, { { tile, "Cave", "(3, 4), (5, 6)" } }, { { "seId", true }, { "tilesetId", 1 } } },
+        { ProjectData::DataTypeSwitch, 2003,
+          { { ReferrerListModel::tr("Scene"), "Field", physics, "Wheel", ReferrerListModel::tr("Rotation(right)") },
+            { ReferrerListModel::tr("Scene"), "Field", physics, "Wheel", ReferrerListModel::tr("Rotation(left)") },
+            { ReferrerListModel::tr("Scene"), "Field", physics, "Wheel", ReferrerListModel::tr("Brake") } },
+          { { "axis", true }, { "rightRotationSwitch", true }, { "scenePartId", 7 } } },
+        { ProjectData::DataTypeSe, 5,
+          { { ReferrerListModel::tr("Animation"), "Spark", "Walk", "Left", "#3" },
+            { ReferrerListModel::tr("Animation"), "Smoke", "Puff" } },
+          { { "animationId", 2 }, { "motionId", 1 }, { "directionId", 2 }, { "frameId", 9 } } },
+        { ProjectData::DataTypeSwitch, 2004,
+          { { ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Effect"), "Glow" } },
+          { { "effectSettingId", 8 }, { "systemSwitch", true } } },
+    };
+    const QString separator = ProjectData::getReferrerSeparator();
+    for (const Case &c : cases) {
+        ReferrerListModel model;
+        model.setDataType(c.dataType);
+        model.setObjectId(0);
+        model.setItemId(c.id);
+        QStringList expected;
+        for (const QStringList &row : c.rows)
+            expected.append(row.join(separator));
+        ASSERT_EQ(shownNames(model), expected) << c.id;
+        const QVariantMap target
+                = QJsonDocument::fromJson(model.data(model.index(0, 0), ReferrerListModel::RoleReference).toByteArray())
+                          .object()
+                          .toVariantMap();
+        for (auto it = c.keys.cbegin(); it != c.keys.cend(); ++it)
+            EXPECT_EQ(target.value(it.key()), it.value()) << c.id << " " << qPrintable(it.key());
+    }
 }
 
 // Tileset 1 and the image font 2 are drawn from image 5; font 3 names it but draws text.

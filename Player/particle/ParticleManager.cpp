@@ -7,6 +7,10 @@
 #include "scene/Scene.h"
 #include "scene/SceneGameSpeed.h"
 
+#include "2d/CCRenderTexture.h"
+#include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
+#include "base/CCDirector.h"
+
 namespace vexa {
 
 namespace {
@@ -45,10 +49,35 @@ void ParticleManager::purge()
     s_instance = nullptr;
 }
 
+ParticleRenderTexture* ParticleManager::getRenderTexture()
+{
+    const cocos2d::Size size = cocos2d::Director::getInstance()->getWinSize();
+    if (!_renderTexture.get() && size.width >= 1.0f && size.height >= 1.0f)
+        _renderTexture.reset(ParticleRenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height)));
+    return _renderTexture.get();
+}
+
+cocos2d::RenderTexture* ParticleManager::getSceneLayerRenderTexture()
+{
+    const cocos2d::Size size = cocos2d::Director::getInstance()->getWinSize();
+    if (!_sceneLayerRenderTexture.get() && size.width >= 1.0f && size.height >= 1.0f)
+        _sceneLayerRenderTexture.reset(
+            cocos2d::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height)));
+    return _sceneLayerRenderTexture.get();
+}
+
+void ParticleManager::setCapture(int offset, int size)
+{
+    setCaptureOffset(offset);
+    setCaptureSize(size);
+}
+
 bool ParticleManager::init()
 {
     setParticleGroupList(cocos2d::__Array::create());
     setDisabledLayerIdList(cocos2d::__Array::create());
+    setLayerList(cocos2d::__Array::create());
+    setBoundingBoxList(cocos2d::__Array::create());
     return true;
 }
 

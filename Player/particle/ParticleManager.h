@@ -6,15 +6,18 @@
 #include "base/CCDictionary.h"
 #include "base/CCRef.h"
 #include "data/RecordMacros.h"
+#include "particle/ParticleRenderTexture.h"
 #include "math/Vec2.h"
 
 namespace cocos2d {
 class Node;
-}
+class RenderTexture;
+} // namespace cocos2d
 
 namespace vexa {
 
 class ParticleGroup;
+class ParticleRenderTexture;
 
 class ParticleManager : public cocos2d::Ref {
 public:
@@ -24,6 +27,23 @@ public:
     VEXA_RETAIN(cocos2d::__Array, ParticleGroupList)
     // Scene layer ids whose particles stand still.
     VEXA_RETAIN(cocos2d::__Array, DisabledLayerIdList)
+    // Whether a capture of the particles was asked for, and of which part of the picture.
+    VEXA_VALUE(bool, Capture, false)
+    VEXA_VALUE(int, CaptureOffset, -1)
+    VEXA_VALUE(int, CaptureSize, -1)
+    // The editor's particle preview: the particle layer ids it runs (integers, in order), the
+    // outlines of its particles' boxes (draw nodes), whether they show, and the scene layer index.
+    VEXA_RETAIN(cocos2d::__Array, LayerList)
+    VEXA_RETAIN(cocos2d::__Array, BoundingBoxList)
+    VEXA_VALUE(bool, ShowBox, false)
+    VEXA_VALUE(int, LayerIndex, 0)
+
+public:
+    // Pictures of the window's size, made on first use so that runs without a window never make
+    // them; null when the window has no size yet.
+    ParticleRenderTexture* getRenderTexture();
+    cocos2d::RenderTexture* getSceneLayerRenderTexture();
+    void setCapture(int offset, int size);
 
 public:
     virtual bool init();
@@ -41,6 +61,10 @@ public:
 
 protected:
     ParticleManager() = default;
+
+private:
+    data::Retained<ParticleRenderTexture> _renderTexture;
+    data::Retained<cocos2d::RenderTexture> _sceneLayerRenderTexture;
 };
 
 } // namespace vexa

@@ -8,6 +8,7 @@
 #include "debug/DebugManager.h"
 #include "plugin/VexaInstanceNatives.h"
 #include "plugin/VexaResourceNatives.h"
+#include "plugin/VexaSceneInstanceNatives.h"
 #include "plugin/VexaStateNatives.h"
 
 #include "platform/CCFileUtils.h"
@@ -81,6 +82,7 @@ bool JsPluginHost::registerVexaObject()
     VexaStateNatives::registerAll(cx, vexa);
     VexaResourceNatives::registerAll(cx, vexa);
     VexaInstanceNatives::registerAll(cx, vexa);
+    VexaSceneInstanceNatives::registerAll(cx, vexa);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "scripting/js_object_helpers.h"
 
+#include <js/Array.h>
 #include <js/PropertyAndElement.h>
 
 namespace vexa {
@@ -47,6 +48,16 @@ bool VexaRecords::failBool(JS::CallArgs& args, bool value)
 {
     args.rval().setBoolean(value);
     return false;
+}
+
+JSObject* VexaRecords::intArray(JSContext* cx, const std::vector<int>& values)
+{
+    JS::RootedObject array(cx, JS::NewArrayObject(cx, values.size()));
+    for (size_t i = 0; array && i < values.size(); ++i) {
+        if (!JS_SetElement(cx, array, static_cast<uint32_t>(i), values[i]))
+            return nullptr;
+    }
+    return array;
 }
 
 void VexaRecords::setMember(JSContext* cx, JS::HandleObject record, const char* name, int value)

@@ -4,6 +4,7 @@
 #include <jsapi.h>
 
 #include <string>
+#include <vector>
 
 namespace vexa {
 
@@ -21,6 +22,9 @@ public:
     static bool failNull(JS::CallArgs& args);
     static bool failInt(JS::CallArgs& args, int value);
     static bool failBool(JS::CallArgs& args, bool value);
+
+    // A new array of the integers, in their order; null when it cannot be made.
+    static JSObject* intArray(JSContext* cx, const std::vector<int>& values);
 
     static void setMember(JSContext* cx, JS::HandleObject record, const char* name, int value);
     static void setMember(JSContext* cx, JS::HandleObject record, const char* name, bool value);

@@ -9,6 +9,7 @@
 #include "scene/Scene.h"
 
 #include "2d/CCDrawNode.h"
+#include "base/CCInteger.h"
 #include "base/base64.h"
 #include "base/ccMacros.h"
 #include "renderer/CCImage.h"
@@ -79,12 +80,17 @@ ParticlePreview::~ParticlePreview()
 {
     // At the program's end: the scene and the manager go their own way.
     CC_SAFE_RELEASE(_group);
-    CC_SAFE_RELEASE(_boxes);
+}
+
+cocos2d::DrawNode* ParticlePreview::getBoxes() const
+{
+    cocos2d::__Array* boxes = ParticleManager::getInstance()->getBoundingBoxList();
+    return boxes->count() > 0 ? static_cast<cocos2d::DrawNode*>(boxes->getObjectAtIndex(0)) : nullptr;
 }
 
 void ParticlePreview::setLayerIndex(int layerIndex)
 {
-    _layerIndex = layerIndex;
+    ParticleManager::getInstance()->setLayerIndex(layerIndex);
     changed();
 }
 
@@ -92,11 +98,12 @@ void ParticlePreview::setLayers(const rapidjson::Value& layerIds)
 {
     if (!layerIds.IsArray())
         return;
-    _layerIds.clear();
+    auto* running = cocos2d::__Array::create();
     for (const rapidjson::Value& id : layerIds.GetArray()) {
         if (id.IsInt())
-            _layerIds.push_back(id.GetInt());
+            running->addObject(cocos2d::__Integer::create(id.GetInt()));
     }
+    ParticleManager::getInstance()->setLayerList(running);
     changed();
 }
 
@@ -126,7 +133,7 @@ void ParticlePreview::setParameters(const rapidjson::Value& parameters)
 
 void ParticlePreview::setShowBox(bool show)
 {
-    _showBox = show;
+    ParticleManager::getInstance()->setShowBox(show);
     drawBoxes();
 }
 
@@ -189,9 +196,12 @@ void ParticlePreview::play()
     if (!scene || !scene->getSceneData())
         return;
     // The group makes one emitter per setting, in this order.
+    ParticleManager* manager = ParticleManager::getInstance();
     auto* settings = cocos2d::__Dictionary::create();
     std::vector<int> running;
-    for (int layerId : _layerIds) {
+    cocos2d::__Array* layerIds = manager->getLayerList();
+    for (ssize_t i = 0; i < layerIds->count(); ++i) {
+        const int layerId = static_cast<cocos2d::__Integer*>(layerIds->getObjectAtIndex(i))->getValue();
         const auto parameters = _parameters.find(layerId);
         data::AnimeParticleData* setting =
             parameters != _parameters.end() && !settings->objectForKey(static_cast<intptr_t>(layerId))
@@ -203,8 +213,8 @@ void ParticlePreview::play()
         running.push_back(layerId);
     }
     const int sceneId = static_cast<int>(scene->getSceneData()->getId());
-    _group = ParticleManager::getInstance()->addParticle(nullptr, sceneId, _layerIndex + 1, -1, cocos2d::Vec2::ZERO,
-                                                         -1, 0.0f, true, settings);
+    _group = manager->addParticle(nullptr, sceneId, manager->getLayerIndex() + 1, -1, cocos2d::Vec2::ZERO, -1, 0.0f,
+                                  true, settings);
     CC_SAFE_RETAIN(_group);
     applyTextures(running);
 }
@@ -230,24 +240,26 @@ void ParticlePreview::applyTextures(const std::vector<int>& layerIds)
 
 void ParticlePreview::drawBoxes()
 {
-    if (!_boxes) {
-        if (!_showBox)
+    ParticleManager* manager = ParticleManager::getInstance();
+    cocos2d::DrawNode* boxes = getBoxes();
+    if (!boxes) {
+        if (!manager->getShowBox())
             return;
-        _boxes = cocos2d::DrawNode::create(1.0f);
-        CC_SAFE_RETAIN(_boxes);
+        boxes = cocos2d::DrawNode::create(1.0f);
+        manager->getBoundingBoxList()->addObject(boxes);
     }
-    _boxes->clear();
+    boxes->clear();
     cocos2d::__Array* emitters = _group ? _group->getLayerList() : nullptr;
     cocos2d::Node* layer = emitters && emitters->count() > 0
                                ? static_cast<cocos2d::Node*>(emitters->getObjectAtIndex(0))->getParent()
                                : nullptr;
-    if (!_showBox || !layer) {
-        _boxes->removeFromParent();
+    if (!manager->getShowBox() || !layer) {
+        boxes->removeFromParent();
         return;
     }
-    if (_boxes->getParent() != layer) {
-        _boxes->removeFromParent();
-        layer->addChild(_boxes, kBoxesZOrder);
+    if (boxes->getParent() != layer) {
+        boxes->removeFromParent();
+        layer->addChild(boxes, kBoxesZOrder);
     }
     // Each particle's box of its size around where it stands, as the wall checks see it.
     for (ssize_t i = 0; i < emitters->count(); ++i) {
@@ -258,7 +270,7 @@ void ParticlePreview::drawBoxes()
             const cocos2d::Vec2 centre(particles.startPosX[index] + particles.posx[index],
                                        particles.startPosY[index] + particles.posy[index]);
             const float half = particles.size[index] * 0.5f;
-            _boxes->drawRect(centre - cocos2d::Vec2(half, half), centre + cocos2d::Vec2(half, half), kBoxColour);
+            boxes->drawRect(centre - cocos2d::Vec2(half, half), centre + cocos2d::Vec2(half, half), kBoxColour);
         }
     }
 }

@@ -19,6 +19,10 @@ class ParticleGroup;
  * layers run and in which order, and the scene layer to show them in; the emitters stand where
  * the parameters put them, measured from the scene's top-left corner. Start, pause and stop work
  * as the preview's buttons; on request every live particle's wall box is outlined.
+ *
+ * The running layers, the scene layer index, the show-box flag and the outline live in the
+ * particle manager (its layer list, layer index, show-box flag and bounding-box list); the preview
+ * keeps only the parameters and where it stands in play.
  */
 class ParticlePreview {
 public:
@@ -43,7 +47,8 @@ public:
 
     /** The emitters playing; null while the preview is stopped. */
     ParticleGroup* getGroup() const { return _group; }
-    cocos2d::DrawNode* getBoxes() const { return _boxes; }
+    /** The particles' outlines; null until boxes were first asked for. */
+    cocos2d::DrawNode* getBoxes() const;
 
 private:
     // A change shows at once while playing; a paused preview takes it when it is resumed.
@@ -55,14 +60,10 @@ private:
     void drawBoxes();
 
     std::map<int, rapidjson::Document> _parameters;
-    std::vector<int> _layerIds;
-    int _layerIndex = 0;
-    bool _showBox = false;
     bool _playing = false;
     bool _paused = false;
     bool _changedWhilePaused = false;
     ParticleGroup* _group = nullptr;
-    cocos2d::DrawNode* _boxes = nullptr;
 };
 
 } // namespace vexa

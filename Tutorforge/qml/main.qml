@@ -1,23 +1,35 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 1.4 as Q
+import QtQuick.Dialogs 1.3
+import Qt.labs.settings 1.1
 import Brask.qel 1.0
 
-// The companion's main window: a one-pixel tool window that holds the CoffeeScript compiler.
-// The compiler's web view is loaded with the first request, so a companion that only guides
-// starts no web renderer.
-Window {
+// The companion's main window. Shipped, it is a one-pixel tool window that holds the
+// CoffeeScript compiler; the compiler's web view is loaded with the first request, so a
+// companion that only guides starts no web renderer. Built with the authoring mode, it is the
+// tutorial editor's window instead.
+Q.ApplicationWindow {
     id: mainWindow
-    x: 0
-    y: -64
-    width: 1
-    height: 1
-    flags: Qt.Tool
+    readonly property bool making: TutorialManager.isMakingSupported()
+
+    x: making ? 64 : 0
+    y: making ? 64 : -64
+    width: making ? 966 : 1
+    height: making ? 788 : 1
+    flags: making ? Qt.Window : Qt.Tool
     visible: true
-    title: qsTr("-")
+    title: !making ? qsTr("-")
+                   : (TutorialManager.modified ? "*" : "")
+                     + (TutorialManager.tutorialName !== "" ? TutorialManager.tutorialName : qsTr("Tutorial editor"))
 
     property bool ready: false
     // Requests waiting for the compiler, oldest first: [key, source literal].
     property var queue: []
+    // The open scenario file, for the reload after a change of language.
+    property string tutorialPath: ""
+    readonly property var authoringView: authoringLoader.item
+    readonly property var eventDialog: eventDialogLoader.item
 
     function requestCoffeeJs(key, source) {
         compilerLoader.active = true
@@ -48,6 +60,185 @@ Window {
 
     onReadyChanged: if (ready) workOffQueue()
 
+    // Authoring: the window's messages and questions.
+    function alert(text, title) {
+        dialog.open(title || qsTr("Tutorial Editor"), text, ["ok"], null)
+    }
+
+    function showMessage(text) {
+        alert(text)
+    }
+
+    // callback(yes) with true for Yes.
+    function confirm(text, title, callback) {
+        dialog.open(title || qsTr("Tutorial Editor"), text, ["yes", "no"], function(button) {
+            callback(button === "yes")
+        })
+    }
+
+    function openTutorial() {
+        fileDialogLoader.active = true
+    }
+
+    function openTutorialFile(path) {
+        unload()
+        tutorialPath = path
+        var error = TutorialManager.loadTutorial(path)
+        UndoRedo.clear()
+        TutorialManager.modified = false
+        authoringView.reset()
+        if (error !== "")
+            alert(qsTr("Failed to open new project") + "\n" + error)
+    }
+
+    function reloadTutorial() {
+        if (TutorialManager.tutorialName === "")
+            return
+        openTutorialFile(tutorialPath)
+    }
+
+    function unload() {
+        TutorialManager.unload()
+        UndoRedo.clear()
+        TutorialManager.modified = false
+        if (authoringView)
+            authoringView.reset()
+    }
+
+    // Closing with unsaved changes asks first; the window closes once the answer is in.
+    property bool closeAnswered: false
+    onClosing: {
+        if (!making) {
+            TutorialManager.requestClose()
+            return
+        }
+        if (closeAnswered || !TutorialManager.modified) {
+            UndoRedo.closeUndoView()
+            if (!closeAnswered)
+                TutorialManager.requestClose()
+            return
+        }
+        close.accepted = false
+        dialog.open(qsTr("Tutorial Editor"), "\"" + TutorialManager.tutorialName + "\"\n" + qsTr("Save change?"),
+                    ["yes", "no", "cancel"], function(button) {
+            if (button === "cancel")
+                return
+            if (button === "yes") {
+                var error = TutorialManager.save()
+                if (error !== "") {
+                    alert(error)
+                    return
+                }
+            }
+            unload()
+            closeAnswered = true
+            closeTimer.start()
+        })
+    }
+
+    Timer {
+        id: closeTimer
+        interval: 100
+        onTriggered: mainWindow.close()
+    }
+
+    Settings {
+        category: mainWindow.making ? "main.applicationWindow" : "main.applicationWindow-"
+        property alias x: mainWindow.x
+        property alias y: mainWindow.y
+        property alias width: mainWindow.width
+        property alias height: mainWindow.height
+    }
+
+    menuBar: making ? authoringMenuBar : null
+
+    property Q.MenuBar authoringMenuBar: Q.MenuBar {
+        Q.Menu {
+            title: qsTr("&File")
+            Q.MenuItem { text: qsTr("&Open tutorial"); onTriggered: mainWindow.openTutorial() }
+            Q.MenuItem {
+                text: qsTr("Close tutorial")
+                enabled: TutorialManager.tutorialName !== ""
+                onTriggered: mainWindow.unload()
+            }
+            Q.MenuItem {
+                text: qsTr("Save tutorial")
+                enabled: TutorialManager.tutorialName !== ""
+                shortcut: StandardKey.Save
+                onTriggered: mainWindow.authoringView.save()
+            }
+            Q.MenuItem {
+                text: qsTr("Open tutorial folder")
+                enabled: mainWindow.tutorialPath !== ""
+                onTriggered: SystemService.openDesktopFolder(SystemService.getPath(mainWindow.tutorialPath))
+            }
+            Q.MenuItem { text: qsTr("Exit"); onTriggered: mainWindow.close() }
+        }
+        Q.Menu {
+            title: qsTr("&Edit")
+            Q.MenuItem { text: qsTr("&Add folder"); onTriggered: mainWindow.authoringView.addFolder() }
+            Q.MenuItem { text: qsTr("Create &item"); onTriggered: mainWindow.authoringView.addItem() }
+            Q.MenuItem {
+                text: qsTr("Copy")
+                shortcut: StandardKey.Copy
+                enabled: mainWindow.authoringView && mainWindow.authoringView.selectedIdList.length > 0
+                onTriggered: mainWindow.authoringView.copySelected()
+            }
+            Q.MenuItem {
+                text: qsTr("Cut")
+                shortcut: StandardKey.Cut
+                enabled: mainWindow.authoringView && mainWindow.authoringView.selectedIdList.length > 0
+                onTriggered: mainWindow.authoringView.cutSelected()
+            }
+            Q.MenuItem {
+                text: qsTr("Paste")
+                shortcut: StandardKey.Paste
+                enabled: TutorialManager.mimeType === "TutorialItemData/ItemList"
+                onTriggered: mainWindow.authoringView.paste()
+            }
+            Q.MenuItem {
+                text: qsTr("Delete")
+                enabled: mainWindow.authoringView && mainWindow.authoringView.selectedIdList.length > 0
+                onTriggered: mainWindow.authoringView.deleteSelected()
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("&Undo")
+                shortcut: StandardKey.Undo
+                enabled: UndoRedo.canUndo
+                onTriggered: UndoRedo.undo()
+            }
+            Q.MenuItem {
+                text: qsTr("&Redo")
+                shortcut: "Ctrl+Y"
+                enabled: UndoRedo.canRedo
+                onTriggered: UndoRedo.redo()
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("Start tutorial")
+                shortcut: StandardKey.Refresh
+                onTriggered: TutorialManager.startFromId(-1)
+            }
+            Q.MenuItem {
+                text: qsTr("Start current")
+                shortcut: "F6"
+                onTriggered: TutorialManager.startFromId(mainWindow.authoringView.itemId)
+            }
+        }
+        Q.Menu {
+            title: qsTr("&Help")
+            Q.MenuItem {
+                text: qsTr("&Version")
+                onTriggered: mainWindow.alert(qsTr("Version:") + " VERSION")
+            }
+            Q.MenuItem {
+                text: qsTr("&License")
+                onTriggered: licenseLoader.active = true
+            }
+        }
+    }
+
     Loader {
         id: compilerLoader
         active: false
@@ -56,6 +247,64 @@ Window {
         height: 200
         source: "CoffeeCompiler.qml"
         onLoaded: item.readyToCompile.connect(function() { mainWindow.ready = true })
+    }
+
+    Loader {
+        id: authoringLoader
+        anchors.fill: parent
+        active: mainWindow.making
+        focus: true
+        source: "TutorialSettingItem.qml"
+        onLoaded: {
+            item.mainWindow = mainWindow
+            item.focus = true
+            eventDialogLoader.active = true
+        }
+    }
+
+    Loader {
+        id: eventDialogLoader
+        active: false
+        source: "TutorialEventDialog.qml"
+        onLoaded: authoringLoader.item.tutorialEventDialog = item
+    }
+
+    // Made for one choice and destroyed after it: a file dialog left alive keeps watching folders.
+    Loader {
+        id: fileDialogLoader
+        active: false
+        sourceComponent: FileDialog {
+            title: qsTr("Open tutorial")
+            nameFilters: [qsTr("Tutorial scenario (*.js)")]
+            Component.onCompleted: open()
+            onAccepted: {
+                var path = decodeURIComponent(fileUrl.toString().replace(/^file:\/\//, ""))
+                fileDialogLoader.active = false
+                mainWindow.openTutorialFile(path)
+            }
+            onRejected: fileDialogLoader.active = false
+        }
+    }
+
+    Loader {
+        id: licenseLoader
+        active: false
+        sourceComponent: Window {
+            title: qsTr("License")
+            width: 640
+            height: 480
+            visible: true
+            onClosing: licenseLoader.active = false
+            Q.TextArea {
+                anchors.fill: parent
+                readOnly: true
+                text: qsTr("This program uses the Qt toolkit (LGPL version 3) and the CoffeeScript compiler (MIT licence).")
+            }
+        }
+    }
+
+    CompanionDialog {
+        id: dialog
     }
 
     Component.onCompleted: TutorialManager.connected()

@@ -2313,6 +2313,57 @@ void AnimationData::deleteResourceInfo(int resourceInfoId)
     edit(PropertyHash("target", "deleteResourceInfo"), index);
 }
 
+int AnimationData::appendResourceInfo(bool image, int imageId, int hdivCount, int vdivCount)
+{
+    AnimResourceInfo info;
+    info.setField("id", DataSupport::allocateNewId(idsOf(resourceInfoList), 0));
+    info.setField("image", image);
+    info.setField("imageId", imageId);
+    info.setField("hdivCount", hdivCount);
+    info.setField("vdivCount", vdivCount);
+    const auto recorded = openEdit("appendResourceInfo");
+    edit(PropertyHash("target", "addResourceInfo"), info.toJson());
+    return info.id();
+}
+
+void AnimationData::setResourceInfo(int resourceInfoId, bool image, int imageId, int hdivCount, int vdivCount)
+{
+    const int index = idsOf(resourceInfoList).indexOf(resourceInfoId);
+    if (index < 0) {
+        warn("AnimationData::setResourceInfo", "resourceInfo not found", resourceInfoId);
+        return;
+    }
+    QList<std::pair<QString, QVariant>> changes;
+    for (const auto &value : QList<std::pair<QString, QVariant>> {
+             { "image", image }, { "imageId", imageId }, { "hdivCount", hdivCount }, { "vdivCount", vdivCount } }) {
+        if (!sameValue(resourceInfoList[index].field(value.first), value.second))
+            changes.append(value);
+    }
+    if (changes.isEmpty())
+        return;
+    const auto recorded = openEdit("setResourceInfo");
+    for (const auto &change : changes)
+        setResourceInfoValue(index, change.first, change.second);
+}
+
+void AnimationData::chooseDirectionResourceInfo(int motionId, int directionId, int resourceInfoId)
+{
+    const AnimDirection *direction = getDirection(motionId, directionId);
+    const AnimResourceInfo *info = resourceInfoById(resourceInfoId);
+    if (!direction || !info || direction->intField("resourceInfoId") == resourceInfoId)
+        return;
+    const AnimResourceInfo chosen = *info;
+    const auto recorded = openEdit("chooseDirectionResourceInfo");
+    setDirectionValue(motionId, directionId, "resourceInfoId", resourceInfoId);
+    if (chosen.boolField("image")) {
+        setDirectionValue(motionId, directionId, "animationName", QString());
+        adjustFrameImage(motionId, directionId, chosen);
+    } else {
+        // The chosen animation brings its keyframes as frames.
+        setDirectionValue(motionId, directionId, "animationName", firstAnimationName(chosen));
+    }
+}
+
 namespace {
 
 template<class T>

@@ -129,6 +129,13 @@ public:
     // The keyframe starting at a timeline cell; the first frame stays.
     void deleteKeyframe(int motionId, int directionId, int timelineId, int cell);
     void deleteResourceInfo(int resourceInfoId);
+    // A resource info with the smallest free id of at least 0; its id.
+    int appendResourceInfo(bool image, int imageId, int hdivCount, int vdivCount);
+    // Takes the four values into the resource info of that id.
+    void setResourceInfo(int resourceInfoId, bool image, int imageId, int hdivCount, int vdivCount);
+    // Points a direction at a resource of the animation: its frames' cells stay inside a
+    // sheet, an animation-only resource brings the frames of its first animation.
+    void chooseDirectionResourceInfo(int motionId, int directionId, int resourceInfoId);
     void exchangeMotions(int src, int dst);
     void exchangeDirections(int motionId, int src, int dst);
     void exchangeFrames(int motionId, int directionId, int src, int dst);

@@ -2,6 +2,7 @@
 
 #include "AnimationData.h"
 #include "ProjectData.h"
+#include "tool/DataSupport.h"
 #include "RecordEdit.h"
 #include "TreeItem.h"
 
@@ -22,17 +23,12 @@ void AnimationMotionDataService::setItemId(int id)
 
 QVariant AnimationMotionDataService::motionIdList() const
 {
-    QVariantList ids;
-    for (int id : mMotionIds)
-        ids.append(id);
-    return ids;
+    return DataSupport::getVariantList(mMotionIds);
 }
 
 void AnimationMotionDataService::setMotionIdList(const QVariant &list)
 {
-    QList<int> ids;
-    for (const QVariant &id : list.toList())
-        ids.append(id.toInt());
+    const QList<int> ids = DataSupport::getIntListFromQml(list);
     if (ids == mMotionIds)
         return;
     mMotionIds = ids;

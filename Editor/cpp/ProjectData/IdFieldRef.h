@@ -49,16 +49,23 @@ public:
         return result;
     }
     int owner() const { return mOwner; }
-    // Where in its record the member sits, as the user names it ("" for the record itself).
-    // with the keys that lead a jump there.
-    IdFieldRef placedAt(const QStringList &place, const QVariantMap &jump) const
+    // Where in its record the member sits, as the user names it, with the keys that lead a
+    // jump there. The texts are made only when asked for: most walks never show them.
+    using PlaceText = std::function<QString()>;
+    IdFieldRef placedAt(const QList<PlaceText> &place, const QVariantMap &jump) const
     {
         IdFieldRef result = *this;
         result.mPlace = place;
         result.mJump = jump;
         return result;
     }
-    QStringList place() const { return mPlace; }
+    QStringList place() const
+    {
+        QStringList texts;
+        for (const PlaceText &text : mPlace)
+            texts.append(text());
+        return texts;
+    }
     QVariantMap jump() const { return mJump; }
 
     // A member kept inside a larger text: what undo puts back is the whole text as it was.
@@ -82,7 +89,7 @@ private:
     std::function<QVariant()> mSave;
     std::function<bool(const QVariant &)> mRestore;
     int mOwner = 0;
-    QStringList mPlace;
+    QList<PlaceText> mPlace;
     QVariantMap mJump;
 };
 

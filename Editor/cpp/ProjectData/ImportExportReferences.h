@@ -98,8 +98,13 @@ public:
     // that lead a jump there.
     Visit in(const QString &place, const QVariantMap &jump = QVariantMap()) const
     {
+        return in(IdFieldRef::PlaceText([place] { return place; }), jump);
+    }
+    // The same, with a place text made only when a list shows it (a command's label).
+    Visit in(IdFieldRef::PlaceText place, const QVariantMap &jump = QVariantMap()) const
+    {
         Visit visit = *this;
-        visit.mPlace.append(place);
+        visit.mPlace.append(std::move(place));
         for (auto it = jump.cbegin(); it != jump.cend(); ++it)
             visit.mJump.insert(it.key(), it.value());
         return visit;
@@ -116,7 +121,7 @@ private:
     bool mStored = false;
     bool mParametersOnly = false;
     int mSelf = -1;
-    QStringList mPlace;
+    QList<IdFieldRef::PlaceText> mPlace;
     QVariantMap mJump;
 };
 
@@ -138,6 +143,8 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit);
 // The parameter declarations (a JSON array text) of the action command or link condition of
 // that index in a plug-in's info; empty when it has none.
 QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, bool command);
+// The same for a plug-in of the open project; empty for one that is missing or switched off.
+QString projectPluginDefinitions(int pluginId, int index, bool command);
 
 // The values of an enabled plug-in's own id parameters; an exchange meets them whether the
 // plug-in is enabled or not.

@@ -63,17 +63,8 @@ void ModifySceneObjectDataCommand::RegisterApplyJson(int sceneId, int scenePartI
 {
     PropertyHash target("target", "applyJson");
     target.insert("commandId", commandId);
-    QVariantHash link;
-    if (containerType == Gui::CommandContainerCommonAction) {
-        target.insert("commonActionSetting", true);
-        link.insert("CommonAction", true);
-    } else if (containerType == Gui::CommandContainerDisappearAction) {
-        target.insert("disappearSetting", true);
-        link.insert("Disappear", true);
-    } else {
-        link.insert("objectActionProgram", true);
-    }
-    target.insert("actionId", actionId);
+    QVariantHash link { { "commandId", commandId } };
+    SceneObjectData::addCommandListKeys(containerType, actionId, &target, &link);
     Register(sceneId, scenePartId, target, json, SceneObjectData::getJumpLinkJson(sceneId, scenePartId, link));
 }
 

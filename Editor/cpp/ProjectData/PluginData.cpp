@@ -8,6 +8,7 @@
 #include "TreeItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/SwitchVariableSupport.h"
 #include "UndoRedo.h"
 
 #include <QDebug>
@@ -208,6 +209,7 @@ bool PluginData::assignValue(const QString &property, const QVariant &value)
 
 void PluginData::setValue(const QString &property, const QVariant &value)
 {
+    const bool wasEnabled = enabled;
     if (property != "id" && RecordEdit::isRecorded(this)) {
         const QVariant current = getValue(property);
         if (!current.isValid()) {
@@ -218,11 +220,17 @@ void PluginData::setValue(const QString &property, const QVariant &value)
         if (current != value)
             ModifyPluginDataCommand::Register(getId(), PropertyHash("target", property), value,
                                               getPluginLinkJson());
-        return;
-    }
-    if (!assignValue(property, value))
+    } else if (!assignValue(property, value)) {
         qWarning() << "cpp/ProjectData/PluginData" << "PluginData::setValue" << __LINE__ << "invalid propertyName"
                    << property;
+    }
+    // A plug-in that was off when the project loaded missed the load's id repairs: like a
+    // load's, they are repairs rather than edits, made once and kept on undo.
+    ProjectData *project = ProjectData::instance();
+    if (enabled && !wasEnabled && project) {
+        project->switchSupport().followPluginParameters(getId());
+        project->variableSupport().followPluginParameters(getId());
+    }
 }
 
 QString PluginData::getPluginLinkJson() const

@@ -91,10 +91,20 @@ bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visi
     return walkWith(recordType, recordId, ImportExportReferences::Visit::everyStoredField(function));
 }
 
-void forEachPluginParameter(const ImportExportReferences::Visit::Function &function)
+void forEachPluginParameter(const ImportExportReferences::Visit::Function &function,
+                            const std::function<bool(int pluginId)> &wanted)
 {
-    const ImportExportReferences::Visit visit = ImportExportReferences::Visit::pluginParametersOnly(function);
-    forEachRecord([&visit](int recordType, int recordId) { walkWith(recordType, recordId, visit); });
+    ImportExportReferences::Visit visit = ImportExportReferences::Visit::pluginParametersOnly(function);
+    if (wanted) {
+        visit = visit.withPluginDefinitions([wanted](int pluginId, int index, bool command) {
+            return wanted(pluginId) ? ImportExportReferences::projectPluginDefinitions(pluginId, index, command)
+                                    : QString();
+        });
+    }
+    forEachRecord([&](int recordType, int recordId) {
+        if (!wanted || recordType != ProjectData::DataTypePlugin || wanted(recordId))
+            walkWith(recordType, recordId, visit);
+    });
 }
 
 void forEachReference(int dataType, int owner, int id, const ReferenceVisit &visit)

@@ -20,7 +20,9 @@ void forEachRecord(const RecordVisit &visit);
 // False when the open project holds no such record.
 bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &visit);
 // Every id field of the project that a plug-in parameter holds.
-void forEachPluginParameter(const ImportExportReferences::Visit::Function &visit);
+// Only the plug-ins that wanted accepts, when it is given.
+void forEachPluginParameter(const ImportExportReferences::Visit::Function &visit,
+                            const std::function<bool(int pluginId)> &wanted = {});
 // Every field of the project of dataType that holds id (for a switch or variable, of that
 // owner: 0 the project, else the object), with its record and its place in the record's walk.
 using ReferenceVisit = std::function<void(int recordType, int recordId, int ordinal, const IdFieldRef &field)>;

@@ -68,24 +68,6 @@ void copyObjectCommands(const ObjectData &object, SceneObjectData *instance)
 }
 
 // The container key of a recorded edit, and the keys its jump link adds.
-void addContainerKeys(int containerType, int id, PropertyHash *target, QVariantHash *link)
-{
-    switch (containerType) {
-    case Gui::CommandContainerCommonAction:
-        target->insert("commonActionSetting", true);
-        link->insert("CommonAction", true);
-        break;
-    case Gui::CommandContainerAction: link->insert("objectActionProgram", true); break;
-    case Gui::CommandContainerDisappearAction:
-        target->insert("disappearSetting", true);
-        link->insert("Disappear", true);
-        break;
-    default: break;
-    }
-    target->insert("actionId", id);
-    link->insert("actionId", id);
-}
-
 ObjectData *projectObject(int objectId)
 {
     ProjectData *project = ProjectData::instance();
@@ -442,7 +424,7 @@ void SceneObjectData::appendObjCommand(int sceneId, int scenePartId, int contain
 {
     PropertyHash target("target", "appendActionCommand");
     QVariantHash link;
-    addContainerKeys(containerType, id, &target, &link);
+    addCommandListKeys(containerType, id, &target, &link);
     if (record(sceneId, scenePartId, target, command.toJson(QString()), link))
         return;
     if (QList<ObjCommand> *commands = existingList(this, containerType, id, "SceneObjectData::appendObjCommand"))
@@ -453,7 +435,7 @@ void SceneObjectData::deleteActionCommand(int sceneId, int scenePartId, int cont
 {
     PropertyHash target("target", "deleteActionCommand");
     QVariantHash link;
-    addContainerKeys(containerType, id, &target, &link);
+    addCommandListKeys(containerType, id, &target, &link);
     target.insert("index", index);
     if (record(sceneId, scenePartId, target, 0, link))
         return;
@@ -467,7 +449,7 @@ void SceneObjectData::reorderActionCommandList(int sceneId, int scenePartId, int
 {
     PropertyHash target("target", "reorderActionCommandList");
     QVariantHash link;
-    addContainerKeys(containerType, id, &target, &link);
+    addCommandListKeys(containerType, id, &target, &link);
     QVariantList value;
     for (int commandId : commandIds)
         value.append(commandId);
@@ -477,13 +459,33 @@ void SceneObjectData::reorderActionCommandList(int sceneId, int scenePartId, int
         sortByIds(commands, commandIds);
 }
 
+void SceneObjectData::addCommandListKeys(int containerType, int id, PropertyHash *target, QVariantHash *link)
+{
+    switch (containerType) {
+    case Gui::CommandContainerCommonAction:
+        target->insert("commonActionSetting", true);
+        link->insert("CommonAction", true);
+        break;
+    case Gui::CommandContainerAction: link->insert("objectActionProgram", true); break;
+    case Gui::CommandContainerDisappearAction:
+        target->insert("disappearSetting", true);
+        link->insert("Disappear", true);
+        break;
+    default: break;
+    }
+    target->insert("actionId", id);
+    link->insert("actionId", id);
+    // The instance page finds the list of a command the link names by its kind.
+    link->insert("containerType", containerType);
+}
+
 void SceneObjectData::setValueOfCommand(int sceneId, int scenePartId, int containerType, int id, int commandId,
                                         const QString &key, const QVariant &value)
 {
     PropertyHash target("target", key);
     target.insert("commandId", commandId);
-    QVariantHash link;
-    addContainerKeys(containerType, id, &target, &link);
+    QVariantHash link { { "commandId", commandId } };
+    addCommandListKeys(containerType, id, &target, &link);
     if (record(sceneId, scenePartId, target, value, link))
         return;
     QList<ObjCommand> *commands = getActionCommandList(containerType, id);

@@ -121,6 +121,9 @@ public:
     PhysicsData *physicsPart(int physicsPartId, const char *operation);
 
     static QString getJumpLinkJson(int sceneId, int scenePartId, const QVariantHash &extra = QVariantHash());
+    // The keys that name one of the instance's command lists: in an edit's target, and in its
+    // jump link with the list's kind.
+    static void addCommandListKeys(int containerType, int id, PropertyHash *target, QVariantHash *link);
 
     CommandLists commonActionCommandListObject;
     CommandLists actionCommandListObject;

@@ -83,3 +83,9 @@ void AnimationEditor::setResourceInfoList(const QVariantList &list)
     if (AnimationData *data = animation())
         data->setResourceInfoList(list);
 }
+
+void AnimationEditor::chooseDirectionResourceInfo(int motionId, int directionId, int resourceInfoId)
+{
+    if (AnimationData *data = animation())
+        data->chooseDirectionResourceInfo(motionId, directionId, resourceInfoId);
+}

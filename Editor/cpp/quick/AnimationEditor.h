@@ -32,6 +32,8 @@ public:
 
     Q_INVOKABLE void setValue(const QString &name, const QVariant &value);
     Q_INVOKABLE void setResourceInfoList(const QVariantList &list);
+    // The direction draws its frames from that resource of the animation.
+    Q_INVOKABLE void chooseDirectionResourceInfo(int motionId, int directionId, int resourceInfoId);
 
 signals:
     void animationIdChanged();

@@ -14,6 +14,7 @@
 #include "quick/TrimImageItem.h"
 #include "quick/AnimGifItem.h"
 #include "quick/AnimationMaterialListModel.h"
+#include "quick/AnimationMotionMaterialListModel.h"
 #include "quick/AnimOnlyAnimationListModel.h"
 #include "quick/AnimationMotionListModel.h"
 #include "quick/AnimationDirectionListModel.h"
@@ -136,6 +137,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<TrimImageItem>(kUri, 1, 0, "TrimImageItem");
     qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
     qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");
+    qmlRegisterType<AnimationMotionMaterialListModel>(kUri, 1, 0, "AnimationMotionMaterialListModel");
     qmlRegisterType<AnimOnlyAnimationListModel>(kUri, 1, 0, "AnimOnlyAnimationListModel");
     qmlRegisterType<AnimationMotionListModel>(kUri, 1, 0, "AnimationMotionListModel");
     qmlRegisterType<AnimationDirectionListModel>(kUri, 1, 0, "AnimationDirectionListModel");

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The word that names a record's kind, its region and sub-region (-1 none) and its id key.
+// The words that name a record's kind, its region and sub-region (-1 none) and its id key.
 struct RecordPlace {
-    QString word;
+    QStringList words;
     int region;
     int subRegion;
     const char *idKey;
@@ -28,20 +28,23 @@ struct RecordPlace {
 RecordPlace placeOf(int recordType)
 {
     switch (recordType) {
-    case ProjectData::DataTypeScene: return { ReferrerListModel::tr("Scene"), Gui::RegionScene, -1, "sceneId" };
+    case ProjectData::DataTypeScene: return { { ReferrerListModel::tr("Scene") }, Gui::RegionScene, -1, "sceneId" };
     case ProjectData::DataTypeTileset:
-        return { ReferrerListModel::tr("Tileset"), Gui::RegionTileset, -1, "tilesetId" };
-    case ProjectData::DataTypeObject: return { ReferrerListModel::tr("Object"), Gui::RegionObject, -1, "objectId" };
+        return { { ReferrerListModel::tr("Tileset") }, Gui::RegionTileset, -1, "tilesetId" };
+    case ProjectData::DataTypeObject: return { { ReferrerListModel::tr("Object") }, Gui::RegionObject, -1, "objectId" };
     case ProjectData::DataTypeAnimation:
-        return { ReferrerListModel::tr("Animation"), Gui::RegionAnimation, -1, "animationId" };
+        return { { ReferrerListModel::tr("Animation") }, Gui::RegionAnimation, -1, "animationId" };
     case ProjectData::DataTypeText:
-        return { ReferrerListModel::tr("Text"), Gui::RegionMaterial, Gui::SubRegionText, "textId" };
+        return { { ReferrerListModel::tr("Text") }, Gui::RegionMaterial, Gui::SubRegionText, "textId" };
     case ProjectData::DataTypeFont:
-        return { ReferrerListModel::tr("Font"), Gui::RegionMaterial, Gui::SubRegionFont, "fontId" };
+        return { { ReferrerListModel::tr("Font") }, Gui::RegionMaterial, Gui::SubRegionFont, "fontId" };
     case ProjectData::DataTypeTransitionPortal:
-        return { ReferrerListModel::tr("Portal"), Gui::RegionTransition, Gui::SubRegionPortal, "portalId" };
-    case ProjectData::DataTypePlugin: return { ReferrerListModel::tr("Plug-in"), Gui::RegionPlugin, -1, "pluginId" };
-    default: return { ReferrerListModel::tr("Flow"), Gui::RegionTransition, Gui::SubRegionFlow, nullptr };
+        return { { ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal") }, Gui::RegionTransition,
+                 Gui::SubRegionPortal, "portalId" };
+    case ProjectData::DataTypePlugin: return { { ReferrerListModel::tr("Plug-in") }, Gui::RegionPlugin, -1, "pluginId" };
+    default:
+        return { { ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Flow") }, Gui::RegionTransition,
+                 Gui::SubRegionFlow, nullptr };
     }
 }
 
@@ -67,6 +70,63 @@ QString recordName(int recordType, int recordId)
     }
 }
 
+// The tiles of one tileset that use an item in one field give one row, which lists their
+// cells and keeps a field's list "index" only where every tile has the item at that place.
+class TileRows
+{
+public:
+    explicit TileRows(const QString &separator)
+        : mSeparator(separator)
+    {
+    }
+
+    // False for a place that is not a tile's.
+    bool add(const QStringList &path, const QVariantMap &target, QList<ReferrerEntry> &entries)
+    {
+        if (!target.value("gimmick").toBool())
+            return false;
+        const QVariant cell = target.value("coordList").toList().value(0);
+        const QVariantList xy = cell.toList();
+        const QString coord = QString("(%1, %2)").arg(xy.value(0).toInt()).arg(xy.value(1).toInt());
+        QVariantMap shape = target;
+        shape.remove("coordList");
+        shape.remove("index");
+        QStringList others = path;
+        const int coordAt = others.indexOf(coord);
+        others.removeAt(coordAt);
+        const QString key = others.join(mSeparator) + JsonWrapper::getJsonString(shape);
+        auto row = mRows.find(key);
+        if (row == mRows.end()) {
+            row = mRows.insert(key, { int(entries.size()), path, coordAt, {}, target, {}, true });
+            entries.append(ReferrerEntry());
+        }
+        row->coords.append(coord);
+        row->cells.append(cell);
+        row->sameIndex = row->sameIndex && row->target.value("index") == target.value("index");
+        QStringList shown = row->path;
+        shown[row->coordAt] = row->coords.join(", ");
+        QVariantMap jump = row->target;
+        jump.insert("coordList", row->cells);
+        if (jump.contains("index") && !row->sameIndex)
+            jump.insert("index", 0);
+        entries[row->entry] = { shown.join(mSeparator), JsonWrapper::getJsonString(jump) };
+        return true;
+    }
+
+private:
+    struct Row {
+        int entry;
+        QStringList path;
+        int coordAt;
+        QStringList coords;
+        QVariantMap target;
+        QVariantList cells;
+        bool sameIndex;
+    };
+    QString mSeparator;
+    QHash<QString, Row> mRows;
+};
+
 } // namespace
 
 ReferrerListModel::ReferrerListModel(QObject *parent)
@@ -86,10 +146,11 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
     if (!ProjectData::instance())
         return entries;
     const QString separator = ProjectData::getReferrerSeparator();
+    TileRows tiles(separator);
     ProjectReferenceWalk::forEachReference(dataType, owner, id,
                                            [&](int recordType, int recordId, int, const IdFieldRef &field) {
         const RecordPlace place = placeOf(recordType);
-        QStringList path { place.word };
+        QStringList path = place.words;
         if (place.idKey)
             path.append(recordName(recordType, recordId));
         for (const QString &component : field.place()) {
@@ -104,7 +165,8 @@ QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int i
         const QVariantMap jump = field.jump();
         for (auto it = jump.cbegin(); it != jump.cend(); ++it)
             target.insert(it.key(), it.value());
-        entries.append({ path.join(separator), JsonWrapper::getJsonString(target) });
+        if (!tiles.add(path, target, entries))
+            entries.append({ path.join(separator), JsonWrapper::getJsonString(target) });
     });
     return entries;
 }

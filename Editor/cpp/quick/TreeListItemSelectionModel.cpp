@@ -1,6 +1,6 @@
 #include "TreeListItemSelectionModel.h"
 
-#include "quick/TreeListModel.h"
+#include "quick/TreeRowNavigation.h"
 
 #include <QDebug>
 #include <QSet>
@@ -18,6 +18,12 @@ void walk(QStandardItem *item, const std::function<void(QStandardItem *)> &visit
         visit(item->child(i));
         walk(item->child(i), visit);
     }
+}
+
+// The tree models keep their tree under one top row.
+QStandardItem *topRow(QStandardItemModel *model)
+{
+    return model->rowCount() > 0 ? model->item(0) : model->invisibleRootItem();
 }
 
 } // namespace
@@ -41,9 +47,9 @@ QStandardItemModel *TreeListItemSelectionModel::standardModel(const char *functi
     return standard;
 }
 
-TreeListModel *TreeListItemSelectionModel::treeModel() const
+int TreeListItemSelectionModel::idRole() const
 {
-    return qobject_cast<TreeListModel *>(const_cast<QAbstractItemModel *>(model()));
+    return model() ? model()->roleNames().key("id", -1) : -1;
 }
 
 QList<int> TreeListItemSelectionModel::getSelectedIdList() const
@@ -51,40 +57,35 @@ QList<int> TreeListItemSelectionModel::getSelectedIdList() const
     QList<int> list;
     if (!standardModel("TreeListItemSelectionModel::getSelectedIdList"))
         return list;
+    const int role = idRole();
     for (const QModelIndex &index : selectedIndexes())
-        list.append(index.data(TreeListModel::IdRole).toInt());
+        list.append(index.data(role).toInt());
     return list;
 }
 
 QList<int> TreeListItemSelectionModel::getTreeSelectedIdList() const
 {
-    TreeListModel *tree = treeModel();
-    if (!tree) {
-        qWarning() << kSource << "TreeListItemSelectionModel::getTreeSelectedIdList" << __LINE__
-                   << "QStandardItemModel not found" << model();
+    QStandardItemModel *standard = standardModel("TreeListItemSelectionModel::getTreeSelectedIdList");
+    if (!standard)
         return {};
-    }
+    const int role = idRole();
     QSet<int> chosen;
     for (const QModelIndex &index : selectedIndexes()) {
-        const int id = index.data(TreeListModel::IdRole).toInt();
+        const int id = index.data(role).toInt();
         if (id >= 0)
             chosen.insert(id);
     }
     QList<int> result;
-    // A palette lists the start point beside the tree: the walk starts above both.
-    QStandardItem *top = tree->showsObjectStartPoint() ? tree->invisibleRootItem() : tree->topItem();
-    auto collect = [&](QStandardItem *item) {
-        const int id = item->data(TreeListModel::IdRole).toInt();
+    // Rows beside the tree (a palette's start point) count as well: the walk starts above them.
+    walk(standard->invisibleRootItem(), [&](QStandardItem *item) {
+        const int id = item->data(role).toInt();
         if (chosen.contains(id) && !result.contains(id))
             result.append(id);
-    };
-    if (top != tree->invisibleRootItem())
-        collect(top);
-    walk(top, collect);
+    });
     for (int i = result.count() - 1; i >= 0; i--) {
-        QStandardItem *item = tree->findItemById(result[i]);
+        QStandardItem *item = TreeRowNavigation::findById(standard->invisibleRootItem(), role, result[i]);
         for (QStandardItem *parent = item ? item->parent() : nullptr; parent; parent = parent->parent()) {
-            if (result.contains(parent->data(TreeListModel::IdRole).toInt())) {
+            if (result.contains(parent->data(role).toInt())) {
                 result.removeAt(i);
                 break;
             }
@@ -115,13 +116,14 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
                    << "modelIndex2 not found" << second;
         return;
     }
-    const int id1 = first.data(TreeListModel::IdRole).toInt();
-    const int id2 = second.data(TreeListModel::IdRole).toInt();
+    const int role = idRole();
+    const int id1 = first.data(role).toInt();
+    const int id2 = second.data(role).toInt();
     bool inside = false;
     // One end alone selects just that row: the range closes on the row that opened it.
     const bool sameRow = first == second;
     walk(standard->invisibleRootItem(), [&](QStandardItem *item) {
-        const QVariant value = item->data(TreeListModel::IdRole);
+        const QVariant value = item->data(role);
         if (!value.isValid())
             return;
         const int id = value.toInt();
@@ -138,14 +140,15 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
 void TreeListItemSelectionModel::setSelectedBetween(int id1, int id2)
 {
     clear();
-    TreeListModel *tree = treeModel();
-    if (!tree)
+    auto *standard = qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()));
+    if (!standard)
         return;
-    QStandardItem *top = tree->topItem();
+    const int role = idRole();
+    QStandardItem *top = topRow(standard);
     int position1 = -1;
     int position2 = -1;
     for (int k = 0; k < top->rowCount(); k++) {
-        const int id = top->child(k)->data(TreeListModel::IdRole).toInt();
+        const int id = top->child(k)->data(role).toInt();
         if (id == id1)
             position1 = k;
         if (id == id2)
@@ -154,7 +157,7 @@ void TreeListItemSelectionModel::setSelectedBetween(int id1, int id2)
     if (position1 < 0 && position2 < 0)
         return;
     if (position1 < 0 || position2 < 0) {
-        if (QStandardItem *item = tree->findItemById(position1 < 0 ? id2 : id1))
+        if (QStandardItem *item = TreeRowNavigation::findById(standard->invisibleRootItem(), role, position1 < 0 ? id2 : id1))
             select(item->index(), Select);
         return;
     }
@@ -176,7 +179,8 @@ void TreeListItemSelectionModel::setSelectedIdList(const QList<int> &idList)
     auto *standard = qobject_cast<QStandardItemModel *>(const_cast<QAbstractItemModel *>(model()));
     if (!standard)
         return;
+    const int role = idRole();
     walk(standard->invisibleRootItem(), [&](QStandardItem *item) {
-        select(item->index(), idList.contains(item->data(TreeListModel::IdRole).toInt()) ? Select : Deselect);
+        select(item->index(), idList.contains(item->data(role).toInt()) ? Select : Deselect);
     });
 }

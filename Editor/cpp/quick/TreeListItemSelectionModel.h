@@ -5,9 +5,8 @@
 #include <QList>
 
 class QStandardItemModel;
-class TreeListModel;
 
-// The selection of a tree list view, by the rows' ids.
+// The selection of a tree list view, by the rows' ids (the model's role named "id").
 class TreeListItemSelectionModel : public QItemSelectionModel
 {
     Q_OBJECT
@@ -35,7 +34,7 @@ public slots:
 
 private:
     QStandardItemModel *standardModel(const char *function) const;
-    TreeListModel *treeModel() const;
+    int idRole() const;
 };
 
 #endif // TREELISTITEMSELECTIONMODEL_H

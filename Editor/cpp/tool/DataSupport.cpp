@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSValue>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -338,6 +339,14 @@ QList<int> getIntList(const QStringList &list)
     for (const QString &text : list)
         numbers.append(text.toInt());
     return numbers;
+}
+
+QList<int> getIntListFromQml(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QList<int>>())
+        return value.value<QList<int>>();
+    const QVariant plain = value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    return getIntList(plain.toList());
 }
 
 QStringList getStringList(const QList<int> &list)

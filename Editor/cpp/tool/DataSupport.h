@@ -62,6 +62,9 @@ int getInt(const QVariantMap &map, const QString &key, int defaultValue);
 QList<int> getIntList(const QVariantList &list);
 // Texts that are no decimal number give 0.
 QList<int> getIntList(const QStringList &list);
+// A list written from QML: a script array may arrive as a script value, a list read from
+// C++ as a list of ints.
+QList<int> getIntListFromQml(const QVariant &value);
 QStringList getStringList(const QList<int> &list);
 // Six significant digits, exponent form for very large or small magnitudes.
 QStringList getStringList(const QList<double> &list);

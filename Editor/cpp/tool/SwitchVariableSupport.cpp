@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/ProjectReferenceWalk.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/SwitchVariableReferences.h"
@@ -129,6 +130,8 @@ void SwitchVariableSupport<T>::clear()
 {
     mNameTable.clear();
     mIdTable.clear();
+    mPluginParameterMoves.clear();
+    mFollowedPlugins.clear();
 }
 
 template<class T>
@@ -165,7 +168,31 @@ void SwitchVariableSupport<T>::construct()
     }
 
     for (auto it = run.moves.constBegin(); it != run.moves.constEnd(); ++it)
-        reassignIds(it.key(), it.value());
+        moveRecordsAndReferences(it.key(), it.value());
+    // Which plug-in parameters hold ids is known only once the plug-ins have loaded.
+    mPluginParameterMoves = run.moves.value(0);
+    mFollowedPlugins.clear();
+}
+
+template<class T>
+void SwitchVariableSupport<T>::followPluginParameters()
+{
+    QSet<int> enabled;
+    for (const PluginData *plugin : qAsConst(mProject->collection<PluginData>().items)) {
+        if (plugin->enabled && !mFollowedPlugins.contains(plugin->getId()))
+            enabled.insert(plugin->getId());
+    }
+    rewritePluginParameters(mPluginParameterMoves, [&enabled](int pluginId) { return enabled.contains(pluginId); });
+    mFollowedPlugins.unite(enabled);
+}
+
+template<class T>
+void SwitchVariableSupport<T>::followPluginParameters(int pluginId)
+{
+    if (mFollowedPlugins.contains(pluginId))
+        return;
+    rewritePluginParameters(mPluginParameterMoves, [pluginId](int id) { return id == pluginId; });
+    mFollowedPlugins.insert(pluginId);
 }
 
 template<class T>
@@ -226,6 +253,19 @@ void renameNodes(TreeItem<T> &node, const QHash<int, int> &mapping)
 template<class T>
 void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
 {
+    moveRecordsAndReferences(owner, mapping);
+    // Plug-in parameters name only the project's own switches and variables.
+    if (owner != 0)
+        return;
+    rewritePluginParameters(mapping);
+    // A plug-in switched on later follows the load's moves to where the items are now.
+    for (auto it = mPluginParameterMoves.begin(); it != mPluginParameterMoves.end(); ++it)
+        it.value() = mapping.value(it.value(), it.value());
+}
+
+template<class T>
+void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMapping &mapping)
+{
     if (mapping.isEmpty())
         return;
     // Every id moves once, from its old value, so a chain (a to b, b to c) cannot merge two records.
@@ -251,16 +291,21 @@ void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
         else
             object->rewriteVariableIds(owner, mapping);
     }
-    // Enabled plug-ins' parameters (their own values and their commands' and conditions')
-    // name the project's switches and variables.
-    if (owner != 0)
+}
+
+// Enabled plug-ins' parameters: their own values and their commands' and conditions'.
+template<class T>
+void SwitchVariableSupport<T>::rewritePluginParameters(const IdMapping &mapping,
+                                                       const std::function<bool(int pluginId)> &wanted)
+{
+    if (mapping.isEmpty())
         return;
     const int dataType = std::is_same<T, SwitchData>::value ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable;
     ProjectReferenceWalk::forEachPluginParameter([&](int kind, const IdFieldRef &field) {
         const int id = field.value().toInt();
         if (kind == dataType && mapping.contains(id))
             field.set(mapping.value(id));
-    });
+    }, wanted);
 }
 
 template class SwitchVariableSupport<SwitchData>;

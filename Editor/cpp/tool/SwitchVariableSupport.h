@@ -3,7 +3,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 class ProjectData;
 template<class T> class TreeDataTemplate;
@@ -39,8 +42,14 @@ public:
     bool isNameAvailable(const QString &name, int id) const;
     int getUnusedId(const QList<int> &ids) const;
 
-    // Fills the tables from the open project and moves every record whose name or id clashes.
+    // Fills the tables from the open project and moves every record whose name or id clashes,
+    // with its references; plug-in parameters follow in followPluginParameters.
     void construct();
+    // Moves the plug-in parameters that name the project's ids construct moved, once the
+    // plug-ins have loaded and declared which parameters hold ids; each plug-in's once.
+    void followPluginParameters();
+    // The same for a plug-in switched on later, which was not loaded then.
+    void followPluginParameters(int pluginId);
     void reassignId(int owner, int oldId, int newId);
     void reassignIds(int owner, const IdMapping &mapping);
     void clear();
@@ -52,10 +61,16 @@ private:
     struct ConstructRun;
 
     void constructNode(const TreeItem<T> &node, int owner, TreeDataTemplate<T> *collection, ConstructRun *run);
+    void moveRecordsAndReferences(int owner, const IdMapping &mapping);
+    void rewritePluginParameters(const IdMapping &mapping, const std::function<bool(int pluginId)> &wanted = {});
 
     ProjectData *mProject;
     QHash<QString, NameEntry> mNameTable;
     QHash<int, IdEntry> mIdTable;
+    // The project's own ids the last construct moved, for the plug-in parameters, and the
+    // plug-ins whose parameters have followed them.
+    IdMapping mPluginParameterMoves;
+    QSet<int> mFollowedPlugins;
 };
 
 #endif // SWITCHVARIABLESUPPORT_H

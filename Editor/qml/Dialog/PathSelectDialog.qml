@@ -8,7 +8,6 @@ FileDialog {
     objectName: "PathSelectDialog"
     title: qsTr("Select directory")
     selectFolder: true
-    folder: shortcuts.home
 
     onAccepted: {
         if (callback) {

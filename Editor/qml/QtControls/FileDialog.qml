@@ -2,8 +2,72 @@ import QtQuick 2.15
 import QtQuick.Dialogs 1.3 as D
 import "../Js/Tutorial.js" as Tutorial
 
-D.FileDialog {
+// A file dialog that exists only while it is open. A platform file dialog left alive keeps
+// watching the last folder it showed, and its file-information thread works again at every
+// change there (the project's folder changes all the time); it also costs the window's start.
+// The item is visible while the dialog is.
+Item {
     id: fileDialog
+    visible: dialog !== null && dialog.visible
 
-    onVisibleChanged: Tutorial.report(visible ? "onOpenDialog" : "onCloseDialog", objectName, fileDialog)
+    property string title: ""
+    // Empty: the user's home folder.
+    property url folder
+    property var nameFilters: []
+    property bool selectFolder: false
+    property bool selectExisting: true
+    property bool selectMultiple: false
+    property int modality: Qt.WindowModal
+    // The choice, set before accepted.
+    property url fileUrl
+    property var fileUrls: []
+    property var dialog: null
+
+    signal accepted()
+    signal rejected()
+
+    function open() {
+        if (!dialog)
+            dialog = dialogComponent.createObject(fileDialog)
+        dialog.open()
+    }
+
+    function close() {
+        if (dialog)
+            dialog.close()
+    }
+
+    // After the closing dialog's accepted or rejected has been handled.
+    function release() {
+        if (!dialog || dialog.visible)
+            return
+        dialog.destroy()
+        dialog = null
+    }
+
+    Component {
+        id: dialogComponent
+        D.FileDialog {
+            title: fileDialog.title
+            folder: fileDialog.folder.toString() !== "" ? fileDialog.folder : shortcuts.home
+            nameFilters: fileDialog.nameFilters
+            selectFolder: fileDialog.selectFolder
+            selectExisting: fileDialog.selectExisting
+            selectMultiple: fileDialog.selectMultiple
+            modality: fileDialog.modality
+
+            onAccepted: {
+                fileDialog.fileUrl = fileUrl
+                fileDialog.fileUrls = fileUrls
+                fileDialog.folder = folder
+                fileDialog.accepted()
+            }
+            onRejected: fileDialog.rejected()
+            onVisibleChanged: {
+                Tutorial.report(visible ? "onOpenDialog" : "onCloseDialog", fileDialog.objectName, fileDialog)
+                if (!visible)
+                    Qt.callLater(fileDialog.release)
+            }
+        }
+    }
 }

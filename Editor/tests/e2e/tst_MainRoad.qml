@@ -789,6 +789,199 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
+    // Two motions chosen together show where they differ and take one value in one undo step;
+    // a direction chooses its material among the animation's sheets.
+    function test_2bd_animviews_chosenMotionsAreEditedTogetherAndADirectionChoosesItsSheet() {
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        pane.setSelectedIdList([roadAnimationId])
+        var page = animationPage()
+        tryCompare(page, "animationId", roadAnimationId)
+        waitForJobEnd()
+        var ids = ProjectData.getAnimationMotionIdList(roadAnimationId)
+        UndoRedo.beginSequence("setMotionValues")
+        ProjectData.setAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount", 2)
+        ProjectData.setAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount", 3)
+        UndoRedo.endSequence()
+        page.reload()
+        var motions = testFiles.visibleObject(shell, "motionListView")
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        mouseClick(listRow(motions, 0), 60, 16)
+        tryCompare(page, "motionId", ids[0])
+        mouseClick(listRow(motions, 1), 60, 16, Qt.LeftButton, Qt.ControlModifier)
+        tryVerify(function() { return page.motionIds.length === 2 }, jobTimeout, "Ctrl did not add the second motion")
+        var loops = findChild(page, "motionField_loopCount")
+        tryVerify(function() { return loops.visible && loops.mixed }, jobTimeout, "differing loop counts are not shown as such")
+        verify(!findChild(page, "motionField_name").enabled, "several motions would be given one name")
+        var look = findChild(loops, "mixedLook")
+        verify(look.visible)
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, loops.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(look)
+        verify(!look.visible, "a click on the mixed field opens it")
+        var spin = findChild(loops, "valueInput").item
+        mouseClick(spin, spin.width / 3, spin.height / 2)
+        tryVerify(function() { return spin.activeFocus }, jobTimeout, "the loop count took no focus")
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_5, Qt.NoModifier))
+        verify(testFiles.keyClick(shell, Qt.Key_Return, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount") === 5 },
+                  jobTimeout, "typing 5 stored " + ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount"))
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount"), 5)
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount"), 5)
+        tryVerify(function() { return !loops.mixed && loops.value === 5 })
+        // Ctrl+Z in the spin box would undo its typing: the list takes the keys again.
+        motions.forceActiveFocus()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        tryVerify(function() {
+            return ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount") === 2
+                && ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount") === 3
+        }, jobTimeout, "one Ctrl+Z did not restore both motions")
+        UndoRedo.redo()
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount"), 5)
+
+        // A second sheet of the same image, cut in two: the direction draws from it after a click.
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = roadAnimationId
+        var image = ProjectData.getImageIdList()[0]
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, image, 1, 1], [2, true, image, 2, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
+        page.reload()
+        settings.contentY = 0
+        mouseClick(listRow(motions, 0), 60, 16)
+        tryVerify(function() { return page.motionId === ids[0] && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var first = null, second = null
+        tryVerify(function() {
+            first = findChild(page, "directionMaterial_0")
+            second = findChild(page, "directionMaterial_1")
+            return first !== null && second !== null && first.visible
+        }, jobTimeout, "the direction offers no materials")
+        verify(first.checked, "the direction's own sheet is chosen")
+        settings.contentY = Math.max(0, second.mapToItem(settings.contentItem, 0, 0).y - 40)
+        waitForCapture(roadAnimationId, page.motionId)
+        mouseClick(second, 8, second.height / 2)
+        tryCompare(ProjectData, "modified", true)
+        compare(ProjectData.getAnimationDirectionDataValue(roadAnimationId, page.motionId, page.directionId, "resourceInfoId"), 2)
+        // The page reads the materials again after an edit: its buttons are made anew.
+        var chosen = function(index) {
+            var button = findChild(page, "directionMaterial_" + index)
+            return button !== null && button.checked
+        }
+        tryVerify(function() { return chosen(1) && !chosen(0) }, jobTimeout, "the click did not choose the second sheet")
+        UndoRedo.undo()
+        page.reload()
+        compare(ProjectData.getAnimationDirectionDataValue(roadAnimationId, page.motionId, page.directionId, "resourceInfoId"), 1)
+        tryVerify(function() { return chosen(0) && !chosen(1) }, jobTimeout, "the choice did not follow the undo")
+        UndoRedo.redo()
+        page.reload()
+    }
+
+    // A rubber band dragged past the timeline's right edge scrolls the cells; the middle
+    // button drags them back.
+    function test_2be_animviews_theTimelineScrollsUnderABandAndTheMiddleButton() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 1 }, jobTimeout, "the direction lists no frame")
+        UndoRedo.beginSequence("setAnimationFrameLength")
+        ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId,
+                                               page.frameModel.getIdByIndex(frames.count - 1), "frameCount300", 3000)
+        UndoRedo.endSequence()
+        page.reload()
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline.totalFrameCount > 600 })
+        var view = timeline.cellView
+        tryVerify(function() { return view.contentWidth > view.width * 2 })
+        view.contentX = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        var area = timeline.cellArea
+        var y = timeline.rowHeight + 16
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, y).y - settings.height / 2)
+        var w = timeline.cellWidth
+        mousePress(area, 10 * w + 2, y)
+        var outside = view.width + 6
+        mouseMove(area, outside, y, 5, Qt.LeftButton)
+        tryVerify(function() { return view.contentX >= 12 }, jobTimeout, "the cells did not scroll under the band")
+        mouseRelease(area, view.contentX + view.width - 4, y)
+        var scrolled = view.contentX
+        wait(0)
+        tryVerify(function() { return view.contentX === scrolled }, jobTimeout, "the scrolling went on after the release")
+
+        var drag = findChild(timeline, "timelineMiddleDrag")
+        verify(drag !== null)
+        mousePress(drag, 200, 10, Qt.MiddleButton)
+        for (var x = 204; x <= 260; x += 4)
+            mouseMove(drag, x, 10, 5, Qt.MiddleButton)
+        mouseRelease(drag, 260, 10, Qt.MiddleButton)
+        tryVerify(function() { return view.contentX < scrolled }, jobTimeout, "the middle button did not drag the cells")
+        UndoRedo.undo()
+        page.reload()
+        tryVerify(function() { return timeline.totalFrameCount < 600 })
+    }
+
+    // The particle pane in sections: a click on the direction dial points the emitter right,
+    // the colour bar runs from the start to the end colour, the sound pickers start with "None".
+    function test_2bf_animviews_theParticlePaneDialColourBarAndSoundPickers() {
+        var pane = testFiles.visibleObject(shell, "animationList")
+        pane.setSelectedIdList([roadParticleId])
+        var page = animationPage()
+        tryCompare(page, "animationId", roadParticleId)
+        waitForJobEnd()
+        var strip = null
+        tryVerify(function() { strip = testFiles.visibleObject(shell, "particleLayerListView"); return strip !== null })
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        mouseClick(listRow(strip, 0), 80, 20)
+        var layerId = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")[0]
+        tryCompare(strip, "layerId", layerId)
+        var particle = testFiles.visibleObject(shell, "animationParticleSetting")
+        compare(findChild(particle, "playSeId").idList[0], -1)
+        compare(findChild(particle, "playSeId").model[0], qsTr("None"))
+        verify(findChild(particle, "New") !== null)
+
+        var dial = findChild(particle, "directionDial")
+        verify(dial !== null && dial.visible, "the direction has no dial")
+        settings.contentY = Math.max(0, dial.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(dial, dial.width - 1, dial.height / 2)
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction") === 90 },
+                  jobTimeout, "the dial stored " + ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction"))
+        compare(findChild(particle, "direction").value, 90)
+        mouseDoubleClickSequence(dial, dial.width - 1, dial.height / 2)
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction") === 0 },
+                  jobTimeout, "a double click did not point the dial up")
+        mouseClick(dial, dial.width - 1, dial.height / 2)
+        tryVerify(function() { return ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction") === 90 })
+
+        var bar = findChild(particle, "colourBar")
+        verify(bar !== null && bar.visible)
+        var end = findChild(particle, "endAlpha")
+        settings.contentY = Math.max(0, end.mapToItem(settings.contentItem, 0, 0).y - 40)
+        end.value = 0
+        end.editingFinished()
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "endAlpha"), 0)
+        tryVerify(function() { return bar.endColour.a === 0 }, jobTimeout, "the bar does not end transparent")
+        var stops = bar.children[1].gradient.stops
+        compare(stops[1].color.a, 0, "the bar's gradient does not end in the end colour")
+        compare(stops[0].color, bar.startColour)
+        compare(findChild(particle, "endAlphaSlider").value, 0)
+        var header = findChild(particle, "colourHeader")
+        settings.contentY = Math.max(0, header.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(header)
+        verify(!bar.visible, "the colour section did not close")
+        mouseClick(header)
+        verify(bar.visible)
+        settings.contentY = 0
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
     // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
     // added through it, then deleted after the question, and the deletion is undone.
     function test_2c_editThePluginTreeThroughTheEditMenu() {
@@ -1102,9 +1295,15 @@ TestCase {
                   jobTimeout, "the sound's format does not show: " + format.text)
 
         var preview = findChild(page, "projectPreview")
-        mouseClick(findChild(preview, "playButton"))
         var player = findChild(preview, "mediaPlayer")
-        tryCompare(player, "state", player.Playing, jobTimeout)
+        // Every state the player passes: the short sound may have ended before a poll.
+        var states = []
+        function record() { states.push(player.state) }
+        player.stateChanged.connect(record)
+        mouseClick(findChild(preview, "playButton"))
+        tryVerify(function() { return states.indexOf(player.Playing) >= 0 }, jobTimeout,
+                  "the sound did not play: " + JSON.stringify(states))
+        player.stateChanged.disconnect(record)
         page.setValue("volume", 50)
         compare(ProjectData.getBgmDataValue(materialSoundId, "volume"), 50)
         compare(player.volume, 50, "the preview does not play at the page's volume")
@@ -1251,6 +1450,80 @@ TestCase {
         compare(picker.currentText, first)
         compare(findChild(page, "imageSize").text, "%1 × %2".arg(ProjectData.getImageDataValue(ids[0], "width"))
                 .arg(ProjectData.getImageDataValue(ids[0], "height")))
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The image page draws its picture and division grid through the grid image item, which
+    // follows a new count and its undo; an image font's page shows the picture it is cut from.
+    function test_2hd_material_theImageAndFontPagesDrawThroughTheGridImageItem() {
+        var page = materialPage(Gui.SubRegionImage, "materialImage")
+        var list = testFiles.visibleObject(shell, "imageList")
+        var id = list.addFromFile(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../icon/loupe.png")))
+        verify(id >= 0, "the image was not added")
+        tryCompare(page, "itemId", id)
+        var picture = findChild(page, "imagePicture")
+        var file = String(ProjectData.getImageDataValue(id, "filename"))
+        compare(picture.filename, file)
+        compare(picture.imageWidth, ProjectData.getImageDataValue(id, "width"))
+        compare(picture.imageHeight, ProjectData.getImageDataValue(id, "height"))
+        tryVerify(function() { return picture.width > picture.imageWidth }, jobTimeout,
+                  "the picture does not take its size with the grid's last line")
+        var count = ProjectData.getImageDataValue(id, "horzDivCount")
+        page.setValue("horzDivCount", count + 3)
+        compare(picture.horzDivCount, count + 3)
+        UndoRedo.undo()
+        compare(picture.horzDivCount, count)
+        // The undo's jump shows the image again, wherever the user went meanwhile.
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return testFiles.visibleObject(shell, "materialImage") !== null }, jobTimeout,
+                  "the undo does not show the image")
+
+        var fontPage = materialPage(Gui.SubRegionFont, "materialFont")
+        var fontId = testFiles.visibleObject(shell, "fontList").addItem()
+        verify(fontId >= 0, "no font was added")
+        tryCompare(fontPage, "itemId", fontId)
+        var letters = findChild(fontPage, "fontImagePicture")
+        compare(letters.filename, "", "a TrueType font shows a picture")
+        fontPage.setValue("imageFontFlag", true, "fontImageFontFlag")
+        fontPage.setValue("imageId", id, "fontImageId")
+        tryCompare(letters, "filename", file)
+        compare(letters.imageWidth, ProjectData.getImageDataValue(id, "width"))
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // An animation-only GIF shows in its page through the GIF item at the page's zoom, and the
+    // page's buttons play, pause and stop it.
+    function test_2he_material_anAnimationOnlyGifPlaysAndStopsInItsPage() {
+        var page = materialPage(Gui.SubRegionAnimOnly, "materialAnimOnly")
+        var list = testFiles.visibleObject(shell, "animOnlyList")
+        var id = list.addAnimOnly(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../qml/data/walk.gif")))
+        verify(id >= 0, "the GIF was not added")
+        tryCompare(page, "animOnlyId", id)
+        var preview = findChild(page, "animOnlyPreview")
+        var gif = findChild(page, "animOnlyGif")
+        tryCompare(gif, "visible", true)
+        verify(preview.current === gif, "the preview does not use the GIF item")
+        compare(gif.filename, page.filename)
+        compare(preview.width, gif.imageWidth)
+
+        var play = findChild(page, "animOnlyPlayButton")
+        var stop = findChild(page, "animOnlyStopButton")
+        tryVerify(function() { return play.visible && play.enabled && stop.enabled }, jobTimeout,
+                  "the page offers no play and stop")
+        // The load's input mask lifts before the buttons take clicks.
+        waitForJobEnd()
+        mouseClick(play)
+        tryCompare(preview, "playing", true)
+        mouseClick(play)
+        tryCompare(preview, "playing", false)
+        mouseClick(play)
+        tryCompare(preview, "playing", true)
+        mouseClick(stop)
+        tryCompare(preview, "playing", false)
+
+        findChild(page, "animOnlyZoom").scaling = 3
+        tryCompare(preview, "width", gif.imageWidth * 3)
+        tryCompare(preview, "height", gif.imageHeight * 3)
         shell.setRegion(Gui.RegionScene)
     }
 
@@ -1593,6 +1866,17 @@ TestCase {
         verify(/^sp$/i.test(ProjectData.getAnimParticleLayerValue(roadParticleId, last, "name")))
     }
 
+    function test_3b_animviews_theJointEditsSheetChoiceAndDialCameBack() {
+        var ids = ProjectData.getAnimationMotionIdList(roadAnimationId)
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[0], "loopCount"), 5)
+        compare(ProjectData.getAnimationMotionDataValue(roadAnimationId, ids[1], "loopCount"), 5)
+        var directionId = ProjectData.getAnimationDirectionIdList(roadAnimationId, ids[0])[0]
+        compare(ProjectData.getAnimationDirectionDataValue(roadAnimationId, ids[0], directionId, "resourceInfoId"), 2)
+        var layerId = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")[0]
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "direction"), 90)
+        compare(ProjectData.getAnimParticleLayerValue(roadParticleId, layerId, "endAlpha"), 0)
+    }
+
     function test_4_saveAsCopiesAndOpensTheCopy() {
         var copyFolder = testFiles.makeFolder("RoadCopy")
         shell.copyProjectTo(SystemService.getUrlFromLocalFile(copyFolder))
@@ -1753,9 +2037,29 @@ TestCase {
         compare(ProjectData.getTransitionFlowScreenValue(goalScreen, "sceneMenuId"), 2)
     }
 
+    // On the reopened sample: the switch's "used by" row names the camera where the user finds
+    // it, the scene and the part under their kinds.
+    function test_8ba_material_theUsedByRowNamesTheCameraUnderItsScene() {
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        switches.setSelectedIdList([2000])
+        tryCompare(usedBy, "itemId", 2000)
+        usedBy.refresh()
+        var camera = String(ProjectData.getScenePartDataValue(true, 1, 5, "name"))
+        var rows = []
+        for (var row = 0; row < usedBy.model.rowCount(); row++)
+            rows.push(String(usedBy.model.data(usedBy.model.index(row, 0), 0)))
+        var words = [qsTranslate("ReferrerListModel", "Scene"), qsTranslate("ReferrerListModel", "Others"), camera]
+        verify(rows.some(function(name) {
+            var at = -1
+            return words.every(function(word) { at = name.indexOf(word, at + 1); return at >= 0 })
+        }), "no row names the camera under its scene: " + JSON.stringify(rows))
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The command picker's page of a kind: the kind checked on its tab, its page shown.
     function commandsCheckKind(picker, type) {
-        var tab = [0, 1, 2].findIndex(function(index) { return picker.typesOfTab(index).indexOf(type) >= 0 })
+        var tab = picker.tabTypes.findIndex(function(types, index) { return picker.typesOfTab(index).indexOf(type) >= 0 })
         verify(tab >= 0, "the picker lists no kind " + type)
         picker.tabIndex = tab
         var kinds = findChild(picker.contentItem, "actionCommandKindList")
@@ -1805,11 +2109,9 @@ TestCase {
     // adds nothing; fixed, both come in one step. A double-click sets the wait to 2 s, it is
     // made configurable, and the placed walker's copy is set to 3 s on the Scene tab; the saved
     // project holds 600, 900 and the compiled JavaScript.
-    function test_8c_commands_addEditAndSetThemPerInstance() {
-        verify(ProjectData.projectLoaded)
-        var walker = 2, sceneId = 1, walkerPart = 2
-        compare(ProjectData.getObjectDataValue(walker, "name"), "Walker")
-        // Room for the command list's buttons under the action program.
+    // The command lists of the object's first action on the object tab, in a window tall enough
+    // for the list's buttons under the action program: {lists, actionId, shellHeight}.
+    function commandsOfFirstAction(objectId) {
         var shellHeight = shell.height
         shell.height = 1000
         tryCompare(shell, "height", 1000)
@@ -1817,17 +2119,59 @@ TestCase {
         var graph = null
         tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
                   jobTimeout, "the object tab shows no action program")
-        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
-        tryCompare(graph, "objectId", walker, jobTimeout)
-        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([objectId])
+        tryCompare(graph, "objectId", objectId, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the object shows no actions")
         var actionId = graph.actions[0].id
         graph.actionId = actionId
         var lists = testFiles.visibleObject(shell, "objectActionLists")
         tryCompare(lists.commandModel, "actionId", actionId, jobTimeout)
-        var model = lists.commandModel
-        var rows = model.rowCount()
         // Choosing the object masks input until its lists have settled.
         waitForJobEnd()
+        return { "lists": lists, "actionId": actionId, "shellHeight": shellHeight }
+    }
+
+    // The command of the kind last in the list's rows, by id.
+    function commandsLastOfKind(model, type) {
+        var id = -1
+        for (var row = 0; row < model.rowCount(); row++) {
+            if (model.data(model.index(row, 0), ObjectActionCommandListModel.RoleType) === type)
+                id = model.getIdByIndex(row)
+        }
+        return id
+    }
+
+    // The page of a placed object's configurable command on the Scene tab's object settings.
+    function commandsCopyOnScene(sceneId, partId, commandId) {
+        shell.setRegion(Gui.RegionScene)
+        var scenes = null
+        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null }, jobTimeout)
+        scenes.treeListView.focusOn(sceneId)
+        testFiles.visibleObject(shell, "sceneTabView").currentIndex = 1
+        var parts = null
+        tryVerify(function() { parts = testFiles.visibleObject(shell, "scenePartList"); return parts !== null && parts.sceneId === sceneId },
+                  jobTimeout, "the scene's objects are not listed")
+        parts.treeListView.focusOn(partId)
+        var copy = null
+        tryVerify(function() {
+            var view = testFiles.visibleObject(shell, "sceneObjectSetting")
+            var loader = view ? findChild(view, "configurableCommand" + commandId) : null
+            copy = loader ? loader.item : null
+            return copy !== null
+        }, jobTimeout, "the placed object shows no configurable command " + commandId)
+        return copy
+    }
+
+    function test_8c_commands_addEditAndSetThemPerInstance() {
+        verify(ProjectData.projectLoaded)
+        var walker = 2, sceneId = 1, walkerPart = 2
+        compare(ProjectData.getObjectDataValue(walker, "name"), "Walker")
+        var first = commandsOfFirstAction(walker)
+        var shellHeight = first.shellHeight
+        var actionId = first.actionId
+        var lists = first.lists
+        var model = lists.commandModel
+        var rows = model.rowCount()
 
         // 1. "+", "Wait" and "Change switch/variable", 1.5 s and a CoffeeScript assignment.
         mouseClick(findChild(lists, "appendCommandButton"))
@@ -1866,12 +2210,9 @@ TestCase {
         queue.compiler = realCompiler
         tryVerify(function() { return model.rowCount() === rows + 2 }, jobTimeout, "the two commands have no rows")
         compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
-        var waitId = -1
-        for (var row = 0; row < model.rowCount(); row++) {
-            if (model.data(model.index(row, 0), ObjectActionCommandListModel.RoleType) === ProjectData.ActionCommandWait)
-                waitId = model.getIdByIndex(row)
-        }
+        var waitId = commandsLastOfKind(model, ProjectData.ActionCommandWait)
         verify(waitId >= 0)
+        commandsWaitId = waitId
         compare(JSON.parse(model.getJson(waitId)).duration300, 450)
 
         // 3. A double-click on the wait opens it alone; 2 s is one step.
@@ -1896,28 +2237,12 @@ TestCase {
         tryVerify(function() {
             return model.data(model.index(commandsRowOf(model, waitId), 0), ObjectActionCommandListModel.RoleInstanceConfigurable)
         }, jobTimeout, "the wait was not made configurable")
-        shell.setRegion(Gui.RegionScene)
-        var scenes = null
-        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null }, jobTimeout)
-        scenes.treeListView.focusOn(sceneId)
-        var tabs = testFiles.visibleObject(shell, "sceneTabView")
-        tabs.currentIndex = 1
-        var parts = null
-        tryVerify(function() { parts = testFiles.visibleObject(shell, "scenePartList"); return parts !== null && parts.sceneId === sceneId },
-                  jobTimeout, "the scene's objects are not listed")
-        parts.treeListView.focusOn(walkerPart)
-        var copy = null
-        tryVerify(function() {
-            var view = testFiles.visibleObject(shell, "sceneObjectSetting")
-            var loader = view ? findChild(view, "configurableCommand" + waitId) : null
-            copy = loader ? loader.item : null
-            return copy !== null
-        }, jobTimeout, "the placed walker shows no configurable wait")
+        var copy = commandsCopyOnScene(sceneId, walkerPart, waitId)
         compare(JSON.parse(copy.json).duration300, 600)
         commandsSetSeconds(copy, 3)
         compare(UndoRedo.lastTransactionName(), "setSceneObjectCommand update")
         compare(JSON.parse(model.getJson(waitId)).duration300, 600, "the object's wait changed with its copy")
-        tabs.currentIndex = 0
+        testFiles.visibleObject(shell, "sceneTabView").currentIndex = 0
 
         // 5. Saved and read back.
         shell.saveProject()
@@ -1944,6 +2269,112 @@ TestCase {
         verify(JSON.stringify(scene).indexOf("\"duration300\":900") >= 0, "the walker's copy of 3 s is not on disk")
         shell.height = shellHeight
         shell.setRegion(Gui.RegionScene)
+    }
+
+    // The wait that the road made configurable on the walker.
+    property int commandsWaitId: -1
+
+    function commandsFlickableOf(item) {
+        for (var up = item.parent; up; up = up.parent) {
+            if (up.contentY !== undefined && up.contentItem !== undefined)
+                return up
+        }
+        return null
+    }
+
+    function commandsInView(flickable, item) {
+        var top = item.mapToItem(flickable.contentItem, 0, 0).y - flickable.contentY
+        return top >= 0 && top < flickable.height
+    }
+
+    // The placed walker's wait set to 4 s and undone: the undo's jump shows that copy on the
+    // Scene tab again, scrolled into view and back at 3 s.
+    function test_8ca_commands_anUndoneCopyIsScrolledIntoView() {
+        verify(commandsWaitId >= 0, "the road made no configurable wait")
+        var sceneId = 1, walkerPart = 2
+        var copy = commandsCopyOnScene(sceneId, walkerPart, commandsWaitId)
+        compare(JSON.parse(copy.json).duration300, 900)
+        commandsSetSeconds(copy, 4)
+        compare(UndoRedo.lastTransactionName(), "setSceneObjectCommand update")
+        var flickable = commandsFlickableOf(copy)
+        verify(flickable !== null, "the object settings do not scroll")
+        flickable.contentY = 0
+        verify(!commandsInView(flickable, copy), "the copy shows without scrolling; the jump proves nothing")
+        UndoRedo.undo()
+        var view = testFiles.visibleObject(shell, "sceneObjectSetting")
+        tryVerify(function() {
+            var loader = findChild(view, "configurableCommand" + commandsWaitId)
+            return loader && loader.item && JSON.parse(loader.item.json).duration300 === 900
+                    && commandsInView(flickable, loader)
+        }, jobTimeout, "the undone copy is not shown at 3 s")
+        testFiles.visibleObject(shell, "sceneTabView").currentIndex = 0
+    }
+
+    // The activated entry of a picker row, as a user's choice.
+    function commandsChoose(page, key, value) {
+        var field = findChild(page, "commandField_" + key)
+        verify(field !== null, "the page shows no " + key)
+        var index = -1
+        tryVerify(function() { index = field.list.ids.indexOf(value); return index >= 0 }, jobTimeout,
+                  key + " offers no " + value)
+        field.currentIndex = index
+        field.activated(index)
+        tryCompare(page.values, key, value)
+        return field
+    }
+
+    // The sound page plays the picked sound at the sound's own volume, and nothing plays once
+    // the picker is closed; the action and direction rows list the walker's own actions and
+    // directions.
+    function test_8cb_commands_aSoundPlaysAndPickersListTheObjectsItems() {
+        var walker = 2
+        var first = commandsOfFirstAction(walker)
+        var model = first.lists.commandModel
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        var picker = commandsOpenPicker(first.lists, "\"+\"")
+
+        var sound = commandsCheckKind(picker, ProjectData.ActionCommandSoundPlay)
+        var jump = 1
+        commandsChoose(sound, "seId", jump)
+        compare(sound.values.volume, ProjectData.getSeDataValue(jump, "volume"))
+        var preview = findChild(sound, "soundPreview")
+        waitForRendering(picker.contentItem)
+        mouseClick(findChild(preview, "playButton"))
+        var player = findChild(preview, "mediaPlayer")
+        // The short sample may be over before the test looks.
+        tryVerify(function() { return player.state === player.Playing || player.state === player.Ended }, jobTimeout,
+                  "the sound did not play")
+        compare(player.volume, sound.values.volume)
+
+        var exec = commandsCheckKind(picker, ProjectData.ActionCommandActionExec)
+        commandsChoose(exec, "objectId", -2)
+        var actionIds = ProjectData.getObjectActionIdList(walker)
+        var actions = findChild(exec, "commandField_actionId")
+        tryCompare(actions.list.ids, "length", actionIds.length + 1)
+        var last = actionIds[actionIds.length - 1]
+        commandsChoose(exec, "actionId", last)
+        compare(actions.currentText, String(ProjectData.getObjectActionValue(walker, last, "name")))
+
+        var move = commandsCheckKind(picker, ProjectData.ActionCommandDirectionMove)
+        var directions = findChild(move, "commandField_directionId")
+        compare(directions.list.ids[0], -2)
+        compare(directions.currentIndex, 0, "a new move does not take the move direction")
+
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return player.state !== player.Playing }, jobTimeout, "the sound plays on")
+        var execId = commandsLastOfKind(model, ProjectData.ActionCommandActionExec)
+        verify(execId >= 0, "the action command was not added")
+        compare(JSON.parse(model.getJson(execId)).actionId, last)
+        compare(JSON.parse(model.getJson(commandsLastOfKind(model, ProjectData.ActionCommandSoundPlay))).seId, jump)
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        shell.height = first.shellHeight
+        shell.setRegion(Gui.RegionScene)
+        // The picker was a window of its own: the editor's window takes the input again.
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
     }
 
     // "Create an empty project" makes a project without a template, through the same job and
@@ -2182,7 +2613,8 @@ TestCase {
         }, jobTimeout, "the list was not drawn")
         for (var i = 0; i < inks.length; i++)
             verify(inks[i] >= 100, "entry " + i + " of the list shows no text: " + JSON.stringify(inks))
-        keyClick(Qt.Key_Escape)
+        // The list's window goes with the press, so the release must not be sent to it.
+        verify(testFiles.keyClick(null, Qt.Key_Escape))
         tryVerify(function() { return testFiles.otherWindows(shell).length === before }, jobTimeout, "the list stayed open")
         compare(box.currentIndex, 0)
     }
@@ -2259,6 +2691,17 @@ TestCase {
     }
 
     // Walking every tab again holds on to no more memory than the first walk did.
+    // A closed file dialog leaves no platform dialog behind: a live one keeps watching its
+    // last folder and its file-information thread wakes at every change there.
+    function test_9zs_companion_aClosedFileDialogLeavesNothingAlive() {
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "a file dialog outlived its use")
+        shell.saveProjectAs()
+        tryVerify(function() { return testFiles.fileDialogCount(true) > 0 }, jobTimeout, "Save as showed no dialog")
+        verify(testFiles.cancelShownFileDialogs() > 0)
+        tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "the cancelled dialog stayed")
+    }
+
     function test_9zt_window_aSecondWalkOfTheTabsKeepsTheMemory() {
         walkEveryTab()
         gc()
@@ -2515,6 +2958,92 @@ TestCase {
         waitForJobEnd()
         compare(JSON.parse(SystemService.loadFile(SystemService.getPath(pluginGameFile) + "/data/project.json"))
                 .pluginList[0].enabled, true)
+    }
+
+    // A plug-in's command comes from the picker's "Plugin1" tab with its parameter row, a
+    // double-click edits it there, and its values are saved.
+    function test_9zya_commands_aPluginCommandIsAddedFromItsTab() {
+        var folder = testFiles.makeFolder("PluginStarter")
+        verify(testFiles.copyFolder(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../../samples/Starter")), folder))
+        var script = pluginScript("Says hello", numberParameterLine).replace("parameter: [] }",
+                "parameter: [{ id: 1, name: 'Times', type: 'Number', defaultValue: 3, minimumValue: 0, maximumValue: 10 }] }")
+        verify(testFiles.writeFile(folder + "/plugins/001.js", script))
+        var data = readJson(folder + "/data/project.json")
+        data.pluginList = [{ "id": 1, "name": "Greeter", "filename": "plugins/001.js", "enabled": true }]
+        verify(testFiles.writeFile(folder + "/data/project.json", JSON.stringify(data)))
+        openAnswering(folder + "/Game.tslproject", "runPluginsButton")
+        verify(ProjectData.isPluginLoaded(1))
+
+        var walker = 2
+        var first = commandsOfFirstAction(walker)
+        var shellHeight = first.shellHeight
+        var model = first.lists.commandModel
+        var rows = model.rowCount()
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        var picker = commandsOpenPicker(first.lists, "\"+\"")
+        var type = ProjectData.ActionCommandCustomHead + ProjectData.ActionCommandPluginCustomMax
+        compare(picker.tabTitles[3], "Plugin1")
+        compare(picker.typesOfTab(3), [type])
+        var page = commandsCheckKind(picker, type)
+        compare(page.title, "Wave")
+        var number = null
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null }, jobTimeout,
+                  "the plug-in command shows no parameter")
+        compare(number.value, 3)
+        number.value = 5
+        number.editingFinished()
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return model.rowCount() === rows + 1 }, jobTimeout, "the plug-in command has no row")
+        var id = commandsLastOfKind(model, type)
+        var added = JSON.parse(model.getJson(id))
+        compare(added.customId, 4)
+        compare(JSON.parse(added.valueJson)[0].value, 5)
+
+        var list = findChild(first.lists, "objectActionCommandList")
+        list.positionViewAtIndex(commandsRowOf(model, id), ListView.Contain)
+        waitForRendering(list)
+        var row = null
+        tryVerify(function() { row = list.itemAtIndex(commandsRowOf(model, id)); return row !== null }, jobTimeout)
+        mouseDoubleClickSequence(row, 20, row.height / 2)
+        picker = commandsOpenPicker(first.lists, "a double-click")
+        compare(picker.tabIndex, 3)
+        tryVerify(function() { return picker.pages[type].visible })
+        tryVerify(function() { number = findChild(picker.pages[type], "pluginParamNumber"); return number !== null && number.value === 5 },
+                  jobTimeout, "the edited command does not show its value")
+        number.value = 6
+        number.editingFinished()
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+
+        // Run from a script that declares another default, the plug-in's command offers it next.
+        var source = testFiles.makeFolder("pluginSources") + "/wave4.js"
+        verify(testFiles.writeFile(source, script.replace("defaultValue: 3", "defaultValue: 4")))
+        findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
+        tryVerify(function() { return ProjectData.getPluginInfo(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
+                  jobTimeout, "the plug-in did not run from the new script")
+        first = commandsOfFirstAction(walker)
+        mouseClick(findChild(first.lists, "appendCommandButton"))
+        picker = commandsOpenPicker(first.lists, "\"+\" after the new script")
+        page = commandsCheckKind(picker, type)
+        tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null && number.value === 4 },
+                  jobTimeout, "the command kept the old declaration")
+        mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+        tryVerify(function() { return !picker.visible })
+
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var object = readJson(folder + "/data/project.json").objectList.filter(function(item) { return item.id === walker })[0]
+        var action = object.actionList.filter(function(item) { return item.id === first.actionId })[0]
+        var saved = action.objCommandList.filter(function(item) { return item.id === id })[0]
+        compare(saved.commandType, type)
+        compare(JSON.parse(saved.custom.valueJson)[0].value, 6)
+        shell.height = shellHeight
+        shell.setRegion(Gui.RegionScene)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
     }
 
     // A project made on the start screen carries the editor's auto-tile plug-in; an auto

@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include <QPointer>
+
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
 #include "ProjectData/VariableData.h"
@@ -7,20 +9,25 @@
 #include "UndoRedo.h"
 #include "tool/ZipSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QPixmap>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -185,6 +192,30 @@ int bandInk(const QImage &image, int top, int bottom)
     return ink;
 }
 
+// The file dialogs alive in the process, shown or not: the platform's widget dialogs and the
+// Qt Quick dialogs (whichever of the two the platform uses).
+QList<QObject *> liveFileDialogs()
+{
+    QList<QObject *> dialogs;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<QFileDialog *>(widget))
+            dialogs.append(widget);
+    }
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        for (QObject *object : window->findChildren<QObject *>()) {
+            if (object->inherits("QQuickAbstractFileDialog"))
+                dialogs.append(object);
+        }
+    }
+    return dialogs;
+}
+
+bool isShown(QObject *dialog)
+{
+    auto *widget = qobject_cast<QFileDialog *>(dialog);
+    return widget ? widget->isVisible() : dialog->property("visible").toBool();
+}
+
 } // namespace
 
 QVariantList TestFiles::otherWindowInk(QObject *item, int bands, const QString &path) const
@@ -237,11 +268,34 @@ void TestFiles::installEditorTranslation() const
 
 bool TestFiles::keyClick(QObject *window, int key, int modifiers)
 {
-    auto *target = qobject_cast<QWindow *>(window);
+    QPointer<QWindow> target = window ? qobject_cast<QWindow *>(window) : QGuiApplication::focusWindow();
     if (!target)
         return false;
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyPress(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (target)
+        QTest::keyRelease(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     return true;
+}
+
+int TestFiles::fileDialogCount(bool shownOnly) const
+{
+    const QList<QObject *> dialogs = liveFileDialogs();
+    return shownOnly ? int(std::count_if(dialogs.begin(), dialogs.end(), isShown)) : dialogs.size();
+}
+
+int TestFiles::cancelShownFileDialogs() const
+{
+    int count = 0;
+    for (QObject *dialog : liveFileDialogs()) {
+        if (!isShown(dialog))
+            continue;
+        if (auto *widget = qobject_cast<QFileDialog *>(dialog))
+            widget->reject();
+        else
+            QMetaObject::invokeMethod(dialog, "reject");
+        count++;
+    }
+    return count;
 }
 
 QString TestFiles::makeProject(const QString &name)

@@ -54,8 +54,13 @@ public:
     Q_INVOKABLE double residentBytes() const;
     // The interface translation, chosen as the editor's start chooses it.
     Q_INVOKABLE void installEditorTranslation() const;
-    // Presses and releases the key in the window as the user would, shortcuts included.
+    // Presses and releases the key in the window as the user would, shortcuts included; without a
+    // window, in the window that has the focus. A window the press closes gets no release.
     Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);
+    // The file dialogs alive in the process (only the shown ones), and the number of shown
+    // ones that a Cancel closed.
+    Q_INVOKABLE int fileDialogCount(bool shownOnly = false) const;
+    Q_INVOKABLE int cancelShownFileDialogs() const;
 
 private:
     VariableData *findVariable(const QString &name) const;

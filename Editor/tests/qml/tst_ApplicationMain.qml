@@ -34,7 +34,8 @@ TestCase {
     function test_1_startsOnTheCreationScreenWithoutRecentProjects() {
         compare(shell.lastRegion, Gui.RegionProjectCreate)
         verify(shell.projectSelect.visible)
-        verify(!shell.mainWindow.visible)
+        // The main window is built behind the start screen once that has drawn, and stays hidden.
+        verify(shell.mainWindow === null || !shell.mainWindow.visible)
     }
 
     function test_2_regionShowsTheMainWindowOnItsTab() {
@@ -106,9 +107,10 @@ TestCase {
     }
 
     function test_10_theSettingsMenuOpensTheProjectSettingsOnItsPage() {
+        // The dialog is made when it is first shown.
+        shell.showProjectSettings(3)
         var dialog = shell.projectSettingsDialog
         verify(dialog !== null)
-        shell.showProjectSettings(3)
         tryCompare(dialog, "visible", true)
         compare(dialog.pages[dialog.currentPage].objectName, "gameInformationPage")
         dialog.close()

@@ -29,6 +29,8 @@ Item {
         Component { id: assignComponent; SwitchVariableAssignDialog {} }
         Component { id: copiesComponent; SceneObjectActionCommandListModel {} }
         Component { id: queueComponent; CoffeeScriptQueue {} }
+        Component { id: pluginPageComponent; ObjectActionCommandCustomSetting {} }
+        Component { id: bulletsComponent; ObjectBulletListModel {} }
         Component {
             id: spyComponent
             SignalSpy { signalName: "changed" }
@@ -401,6 +403,88 @@ Item {
             UndoRedo.undo()
             compare(JSON.parse(copies.getJson(commandId)).duration300, 300)
             verify(!UndoRedo.canUndo, "the change was more than one step")
+        }
+
+        // A plug-in command's page shows a loaded command's values without reporting a change,
+        // and hands a parameter edit as one change.
+        function test_aPluginCommandPageLoadsAndEditsItsValues() {
+            var info = { "id": 4, "name": "Wave", "parameter": [{ "id": 1, "name": "Times", "type": "Number", "defaultValue": 3 }] }
+            var page = createTemporaryObject(pluginPageComponent, area, {
+                "type": ProjectData.ActionCommandCustomHead + ProjectData.ActionCommandPluginCustomMax, "info": info })
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+            page.json = JSON.stringify({ "customId": 4, "valueJson": JSON.stringify([{ "id": 1, "value": 5 }]) })
+            page.updateSettings()
+            compare(spy.count, 0, "loading reported a change")
+            var number = null
+            tryVerify(function() { number = findChild(page, "pluginParamNumber"); return number !== null })
+            compare(number.value, 5)
+            number.value = 6
+            number.editingFinished()
+            compare(spy.count, 1)
+            page.updateJson()
+            compare(JSON.parse(JSON.parse(page.json).valueJson)[0].value, 6)
+        }
+
+        function pickerIds(page, key) {
+            var field = findChild(page, "commandField_" + key)
+            verify(field !== null, "no picker for " + key)
+            return field.list.ids
+        }
+
+        function menuLayerIds() {
+            return ProjectData.getSceneIdList().indexOf(Gui.MenuSceneId) >= 0 ? ProjectData.getSceneLayerIdList(Gui.MenuSceneId) : []
+        }
+
+        // Rows of ids that the project lists are pickers over those lists, not number boxes.
+        function test_idRowsPickFromTheProjectsLists() {
+            var made = addObjectWithAction()
+            var bullets = createTemporaryObject(bulletsComponent, testCase, { "itemId": made.objectId })
+            bullets.refresh()
+            UndoRedo.beginSequence("bullet")
+            var bulletId = bullets.appendNew()
+            UndoRedo.endSequence()
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            UndoRedo.beginSequence("scene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "stage")
+            UndoRedo.endSequence()
+            var layers = ProjectData.getSceneLayerNameList(sceneId)
+            verify(layers.length > 0, "a new scene has no layers")
+            var keys = ProjectData.getOperationKeyIdList()
+
+            var cases = [
+                [ProjectData.ActionCommandBulletFire, "bulletId", { "objectId": made.objectId }, [-1, bulletId]],
+                [ProjectData.ActionCommandActionExec, "actionId", {}, [-1].concat(ProjectData.getObjectActionIdList(made.objectId))],
+                [ProjectData.ActionCommandMessageShow, "templateId", {}, [0, 1, 2]],
+                [ProjectData.ActionCommandScrollMessageShow, "templateId", {}, [1, 2]],
+                [ProjectData.ActionCommandMessageShow, "keyId", {}, [-1].concat(keys)],
+                [ProjectData.ActionCommandLayerHide, "layerIndex", { "sceneId": sceneId },
+                 [-1].concat(layers.map(function(name, index) { return index }))],
+                [ProjectData.ActionCommandSceneEffect, "layerIndex", { "sceneId": sceneId },
+                 [-1, -2].concat(layers.map(function(name, index) { return index }))],
+                [ProjectData.ActionCommandMenuShow, "layerId", {}, [-1].concat(menuLayerIds())],
+                [ProjectData.ActionCommandDirectionMove, "directionId", {}, [-2]],
+                [ProjectData.ActionCommandBulletFire, "connectId", {}, [-1]],
+            ]
+            cases.forEach(function(entry) {
+                var page = makePage(entry[0], entry[2])
+                page.reset()
+                if (entry[1] === "actionId")
+                    page.setValue("objectId", made.objectId)
+                compare(pickerIds(page, entry[1]), entry[3], "kind " + entry[0] + " " + entry[1])
+            })
+
+            // An edit of another row rebuilt the lists and left a picker showing its first entry.
+            var exec = makePage(ProjectData.ActionCommandActionExec)
+            exec.reset()
+            exec.setValue("objectId", made.objectId)
+            exec.setValue("actionId", made.actionId)
+            var actions = findChild(exec, "commandField_actionId")
+            var name = String(ProjectData.getObjectActionValue(made.objectId, made.actionId, "name"))
+            compare(actions.currentText, name)
+            exec.setValue("qualifierId", -2)
+            compare(actions.currentText, name, "an edit elsewhere moved the action shown")
+            UndoRedo.undo()
+            UndoRedo.undo()
         }
     }
 }

@@ -20,6 +20,7 @@ Item {
         function setLastSubRegion(index) {}
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
     }
 
     // The test-play link as the simulation sees it: starts at once and keeps what it was sent.

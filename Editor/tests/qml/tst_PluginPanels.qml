@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/Command"
 import "../../qml/MainWindow/Plugin"
 
 // The plug-in pages build; the custom setting panels hand back what their parameters hold.
@@ -14,7 +15,7 @@ TestCase {
         return ["MainWindow/Plugin/Plugin", "MainWindow/Plugin/PluginSetting", "MainWindow/Plugin/PluginPreview",
                 "MainWindow/Plugin/PluginParamItem", "MainWindow/Plugin/PluginLogDialog",
                 "MainWindow/Plugin/PluginScriptErrorDialog", "MainWindow/Tileset/TilesetAutoTileCustomSetting",
-                "MainWindow/Object/ObjectActionCommandCustomSetting",
+                "MainWindow/Object/Command/ObjectActionCommandCustomSetting",
                 "MainWindow/Object/ObjectActionLinkConditionCustomSetting", "Dialog/PluginTrustDialog"].map(function(file) {
             return { tag: file, file: file }
         })

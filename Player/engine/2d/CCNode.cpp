@@ -45,8 +45,21 @@ Node::Node()
     _eventDispatcher->retain();
 }
 
+namespace {
+
+void (*s_scriptObjectReleaser)(Node*) = nullptr;
+
+} // namespace
+
+void Node::setScriptObjectReleaser(void (*releaser)(Node* node))
+{
+    s_scriptObjectReleaser = releaser;
+}
+
 Node::~Node()
 {
+    if (_scriptObjectBound && s_scriptObjectReleaser)
+        s_scriptObjectReleaser(this);
     CC_SAFE_RELEASE_NULL(_userObject);
     for (Node* child : _children) {
         child->_parent = nullptr;

@@ -176,6 +176,13 @@ public:
     void setOnExitCallback(const std::function<void()>& callback) { _onExitCallback = callback; }
     const std::function<void()>& getOnExitCallback() const { return _onExitCallback; }
 
+    // --- script bindings -------------------------------------------------------------------
+    /** Set while a script object stands for this node; the bindings then hear when it goes. */
+    void setScriptObjectBound(bool bound) { _scriptObjectBound = bound; }
+    bool isScriptObjectBound() const { return _scriptObjectBound; }
+    /** Told of every bound node in its destructor; set by the script bindings. */
+    static void setScriptObjectReleaser(void (*releaser)(Node* node));
+
     // --- drawing -------------------------------------------------------------------------
     /**
      * Visits children with negative z, draws this node, then visits the others. The model
@@ -390,6 +397,7 @@ protected:
     bool _running = false;
     bool _reorderChildDirty = false;
     bool _isTransitionFinished = false;
+    bool _scriptObjectBound = false;
 
     unsigned short _cameraMask = 1;
 

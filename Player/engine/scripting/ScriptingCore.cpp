@@ -3,6 +3,8 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/js_manual_conversions.h"
+#include "scripting/js_node_classes.h"
+#include "scripting/js_node_proxies.h"
 #include "scripting/js_object_helpers.h"
 
 #include <js/CallAndConstruct.h>
@@ -117,6 +119,7 @@ bool ScriptingCore::start()
     bool ok = JS::InitRealmStandardClasses(_cx);
     ok = ok && (console = JS_DefineObject(_cx, *_global, "console", nullptr, JSPROP_ENUMERATE));
     ok = ok && defineNatives(_cx, console, {{"log", consoleLog}});
+    ok = ok && registerNodeClasses(_cx, *_global);
     if (!ok) {
         cleanup();
         return false;
@@ -128,6 +131,7 @@ bool ScriptingCore::start()
 
 void ScriptingCore::cleanup()
 {
+    NodeProxies::clear();
     _global.reset();
     if (_cx) {
         JS_DestroyContext(_cx);

@@ -3,6 +3,12 @@
 # message window that holds the game for half a second (30 ticks) and closes by itself; its link
 # on to saving asks for 25 ticks only, so a count of 45 or more shows that the window held it.
 # Then the game saves and quits (system switches 6 and 12).
+# A second plug-in finds the running scene's front layer through Vexa.sceneInstances, the same
+# object by index and by the scene record's layer index, sets its opacity to 200 and reads it back
+# into variable 3004; it counts the runner's actions (3) into 3005 and the player slots (4) into 3006.
+# It adds a rectangle and the game's 16 x 8 picture to that layer; ten ticks later the layer still
+# holds both (3007 = 1); the picture's width goes to 3008, and a picture named outside the game
+# folder is refused (3009 = 1).
 #   Run 1: the save holds the count in variable 3000 and in the plug-in's "scriptPluginInternals".
 #   Run 2 loads that save first: the plug-in's initialize gets the saved state and writes the count
 #   to variable 3001; the hostile text in the state comes back as it was (3003 = 1) and never ran
@@ -44,6 +50,18 @@ file(READ "${save}" first)
 saved_variable("${first}" 3000 ticks)
 if(ticks LESS 45)
   message(FATAL_ERROR "the game saved after ${ticks} ticks: the message window did not hold it for its half second")
+endif()
+saved_variable("${first}" 3004 opacity)
+saved_variable("${first}" 3005 actions)
+saved_variable("${first}" 3006 slots)
+if(NOT opacity EQUAL 200 OR NOT actions EQUAL 3 OR NOT slots EQUAL 4)
+  message(FATAL_ERROR "the layer plug-in read opacity ${opacity}, ${actions} actions and ${slots} slots (200, 3, 4 expected)")
+endif()
+saved_variable("${first}" 3007 kept)
+saved_variable("${first}" 3008 width)
+saved_variable("${first}" 3009 refused)
+if(NOT kept EQUAL 1 OR NOT width EQUAL 16 OR NOT refused EQUAL 1)
+  message(FATAL_ERROR "the plug-in's own nodes: kept ${kept}, picture width ${width}, outside picture refused ${refused} (1, 16, 1 expected)")
 endif()
 string(JSON internals GET "${first}" scriptPluginInternals)
 string(JSON savedCount GET "${internals}" 1 count)

@@ -1,5 +1,6 @@
-// The player program itself plays the Starter sample headless, with keys pressed from here, and
-// writes frames in which the hero's shirt is looked for.
+// The player program itself plays games headless, with keys pressed from here, and writes frames
+// in which known colours are looked for: the Starter sample's hero's shirt, and what the plug-in
+// game's plug-in draws into its front layer.
 #include "HeadlessRun.h"
 #include "../FileContents.h"
 
@@ -35,14 +36,15 @@ bool skyAt(const std::string& file, int x, int y)
     return rgba[0] == kSky[0] && rgba[1] == kSky[1] && rgba[2] == kSky[2];
 }
 
-struct ShirtBox {
+// The box around every pixel of one colour in a frame.
+struct ColourBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, pixels = 0;
     int centerX() const { return (left + right) / 2; }
 };
 
-ShirtBox findShirt(const std::string& file)
+ColourBox findColour(const std::string& file, const uint8_t (&colour)[3])
 {
-    ShirtBox box;
+    ColourBox box;
     cocos2d::Image image;
     if (!image.initWithImageFile(file))
         return box;
@@ -50,7 +52,7 @@ ShirtBox findShirt(const std::string& file)
         for (int x = 0; x < image.getWidth(); ++x) {
             uint8_t rgba[4];
             image.getPixel(x, y, rgba);
-            if (rgba[0] != kShirt[0] || rgba[1] != kShirt[1] || rgba[2] != kShirt[2])
+            if (rgba[0] != colour[0] || rgba[1] != colour[1] || rgba[2] != colour[2])
                 continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
@@ -60,6 +62,12 @@ ShirtBox findShirt(const std::string& file)
         }
     }
     return box;
+}
+
+int frameHeight(const std::string& file)
+{
+    cocos2d::Image image;
+    return image.initWithImageFile(file) ? image.getHeight() : 0;
 }
 
 // Runs the program with these variables added; its exit status, -1 when it did not end normally.
@@ -160,17 +168,17 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     }
 
     // The shirt spans cells 3 to 12 of the 16-pixel-wide hero and ends 9 pixels above its feet.
-    const ShirtBox start = findShirt(standing);
+    const ColourBox start = findColour(standing, kShirt);
     ASSERT_GT(start.pixels, 40) << "the hero is drawn";
     EXPECT_NEAR(start.centerX(), startX, 2) << "where its placed position says";
     EXPECT_NEAR(start.bottom, startY - 9, 1) << "standing on the ground";
 
-    const ShirtBox jumping = findShirt(air);
+    const ColourBox jumping = findColour(air, kShirt);
     ASSERT_GT(jumping.pixels, 40);
     EXPECT_GT(jumping.centerX(), start.centerX()) << "it walks right";
     EXPECT_LT(jumping.bottom, start.bottom - 8) << "it jumps";
 
-    const ShirtBox end = findShirt(landed);
+    const ColourBox end = findColour(landed, kShirt);
     ASSERT_GT(end.pixels, 40);
     EXPECT_GT(end.centerX(), jumping.centerX() + 16) << "it keeps walking right";
     EXPECT_NEAR(end.bottom, start.bottom, 1) << "it lands on a tile";
@@ -208,5 +216,62 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
     const std::string log = test_support::readFile(home + "/LostAnimation/action_log.txt");
     EXPECT_NE(log.find("# Action log"), std::string::npos) << "no action log was written";
     EXPECT_NE(log.find(report), std::string::npos) << log;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The plug-in game's layer plug-in adds a red 32 x 16 rectangle at (10, 20) and the game's green
+// 16 x 8 picture centred at (60, 30) to the front layer, and takes the picture away ten ticks later.
+TEST(PluginGamePlay, WhatAPluginAddsToALayerIsDrawnUntilItIsTakenAway)
+{
+    char pattern[] = "/tmp/tessal-plugin-play-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/games/PluginGame";
+    ASSERT_EQ(std::system(("mkdir -p '" + home + "/games' && cp -r '" + std::string(PLAYER_TESTS_DIR) +
+                           "app/PluginGame' '" + home + "/games/' && mkdir -p '" + game +
+                           "/fonts' && cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf '" + game + "/fonts/'")
+                              .c_str()),
+              0);
+    // Every third frame until the game has saved and ended by itself.
+    std::vector<std::string> frames;
+    std::string captures;
+    for (int frame = 30; frame <= 240; frame += 3) {
+        frames.push_back(home + "/frame" + std::to_string(frame) + ".png");
+        captures += (captures.empty() ? "" : ",") + std::to_string(frame) + ":" + frames.back();
+    }
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=1200", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
+                                 game + "/data/project.json");
+    ASSERT_EQ(status, 0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(frames.front())) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+
+    constexpr uint8_t kRectangle[3] = {255, 0, 0};
+    constexpr uint8_t kPicture[3] = {0, 255, 0};
+    bool bothSeen = false;
+    bool pictureGone = false;
+    for (const std::string& frame : frames) {
+        if (!cocos2d::FileUtils::getInstance()->isFileExist(frame))
+            break;
+        const ColourBox rectangle = findColour(frame, kRectangle);
+        const ColourBox picture = findColour(frame, kPicture);
+        const int height = frameHeight(frame);
+        if (!bothSeen && rectangle.pixels > 0 && picture.pixels > 0) {
+            bothSeen = true;
+            EXPECT_EQ(rectangle.pixels, 32 * 16) << frame;
+            EXPECT_EQ(rectangle.left, 10) << frame;
+            EXPECT_EQ(rectangle.bottom, height - 20 - 1) << frame << ": the layer's y axis points up";
+            EXPECT_EQ(picture.pixels, 16 * 8) << frame;
+            EXPECT_EQ(picture.left, 60 - 8) << frame;
+            EXPECT_EQ(picture.top, height - 30 - 4) << frame;
+        } else if (bothSeen && rectangle.pixels == 32 * 16 && picture.pixels == 0) {
+            pictureGone = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(bothSeen) << "no frame shows what the plug-in drew";
+    EXPECT_TRUE(pictureGone) << "the picture stayed after the plug-in took it away";
     std::system(("rm -rf '" + home + "'").c_str());
 }

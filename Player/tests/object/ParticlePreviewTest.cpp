@@ -11,6 +11,7 @@
 #include "testplay/ParticlePreview.h"
 
 #include "2d/CCDrawNode.h"
+#include "base/CCInteger.h"
 #include "base/base64.h"
 #include "renderer/CCTextureCache.h"
 
@@ -54,6 +55,8 @@ protected:
     void TearDown() override
     {
         preview.stop();
+        // The preview's state lives in the manager: each case starts from a fresh one.
+        vexa::ParticleManager::purge();
         GameManager::getInstance()->setCurrentScene(nullptr);
         SceneTest::TearDown();
     }
@@ -107,6 +110,15 @@ TEST_F(ParticlePreviewTest, TheRunningLayersPlayInTheirOrderOnTheChosenLayerAndA
     preview.setLayers(json("[3]"));
     ASSERT_EQ(emitterCount(), 1);
     EXPECT_EQ(emitter(0)->getTotalParticles(), 40);
+
+    // The running layers and the layer index are the particle manager's, not a copy of them.
+    vexa::ParticleManager* manager = vexa::ParticleManager::getInstance();
+    ASSERT_EQ(manager->getLayerList()->count(), 1);
+    EXPECT_EQ(static_cast<cocos2d::__Integer*>(manager->getLayerList()->getObjectAtIndex(0))->getValue(), 3);
+    manager->setLayerIndex(0);
+    preview.setParameters(json(R"({"3": {"emitVolume": 41}})"));
+    ASSERT_EQ(emitterCount(), 1);
+    EXPECT_EQ(emitter(0)->getParent(), _scene->getSceneLayer(1)) << "the manager's layer index holds";
 
     preview.stop();
     EXPECT_EQ(preview.getGroup(), nullptr);
@@ -184,8 +196,10 @@ TEST_F(ParticlePreviewTest, TheParticlePictureComesAlongAndBoxesOutlineThePartic
     ticksReportingTheEnd(10);
     EXPECT_EQ(preview.getBoxes(), nullptr) << "no boxes unless asked for";
     preview.setShowBox(true);
+    EXPECT_TRUE(vexa::ParticleManager::getInstance()->getShowBox());
     ticksReportingTheEnd(1);
     ASSERT_NE(preview.getBoxes(), nullptr);
+    EXPECT_EQ(vexa::ParticleManager::getInstance()->getBoundingBoxList()->count(), 1);
     EXPECT_EQ(preview.getBoxes()->getParent(), _scene->getSceneLayer(1));
     const int particles = emitter(0)->getParticleCount() + emitter(1)->getParticleCount();
     ASSERT_GT(particles, 0);

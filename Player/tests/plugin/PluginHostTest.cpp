@@ -16,6 +16,8 @@
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 
+#include "2d/CCLayerColor.h"
+#include "base/CCAutoreleasePool.h"
 #include "base/CCString.h"
 #include "scripting/ScriptingCore.h"
 #include "scripting/js_manual_conversions.h"
@@ -57,8 +59,34 @@ protected:
                               "vertDivCount": 1}]}])";
         game.texts = R"([{"id": 3, "name": "Hello", "fontId": 1, "letterSpacing": 2, "lineSpacing": 4,
                           "text": {"en_US": "Hello"}}])";
-        game.objects = "[" + objectJson(7, "[" + actionJson(1) + "]", "[]", "\"operatable\": false") + "]";
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}})", "[" + placedJson(5, 7, 100, 100) + "]") + "]";
+        game.objects = "[" +
+                       objectJson(7, "[" + actionJson(1) + "," + actionJson(2) + "]", "[]",
+                                  R"("operatable": false, "fireBulletSettingFlag": true,
+                                     "fireBulletSettingList": [{"id": 4, "name": "Shot", "bulletObjectId": 7}])") +
+                       "," + objectJson(8, "[" + actionJson(1) + "]", "[]",
+                                        R"("fireBulletSettingList": [{"id": 1, "name": "Off", "bulletObjectId": 7}])") +
+                       R"(, {"id": 9, "name": "Kin", "folder": true, "children": [)" +
+                       objectJson(10, "[" + actionJson(1) + "]") + "]}]";
+        game.animations = R"([{"id": 1, "name": "Hero", "type": 0, "memo": "", "resourceInfoList": [],
+          "motionList": [{"id": 1, "name": "Stand", "directionList": []},
+                         {"id": 2, "name": "Walk", "directionList": [{"id": 3, "name": "Left", "frameList": [],
+                           "timelineInfoList": [{"id": 5, "name": "Wall", "timelineType": 0, "areaList": []},
+                                                {"id": 6, "name": "Hit", "timelineType": 1, "areaList": []}]}]}]},
+          {"id": 2, "name": "Spark", "type": 1, "memo": "", "resourceInfoList": [], "motionList": []}])";
+        const std::string area = R"("keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0)";
+        game.portals = R"([{"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": true, "areaSettingList": [
+                              {"x": 1, "y": 2, "width": 32, "height": 48, "sceneId": 1, "layerIndex": 0, )" + area + R"(},
+                              {"x": 5, "y": 6, "width": 7, "height": 8, "sceneId": 2, "layerIndex": 1, )" + area + R"(}],
+                            "movableList": [true, false], "moveSettingList": []},
+                           {"id": 80, "name": "More", "folder": true, "children": [
+                             {"id": 2, "name": "Cave", "folder": false, "reverseMoveSettingSame": true,
+                              "areaSettingList": [], "movableList": [], "moveSettingList": []}]}])";
+        game.playerCharacterLine = "[7, 10]";
+        game.menuLayers = R"(, "layer1": {"name": "Pause", "tile": {}})";
+        game.scenes = "[" +
+                      sceneJson(1, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})",
+                                "[" + placedJson(5, 7, 100, 100) + "]") +
+                      "]";
         loadGame(game);
         ASSERT_TRUE(vexa::ScriptCoreSetup::start());
         run(R"(globalThis.calls = []; var Vexa = {plugins: {
@@ -154,6 +182,148 @@ TEST_F(PluginHostTest, CollectionsListAndCopyTheProjectsResources)
     ASSERT_TRUE(run("Vexa.objects.get(7).operatable = 1"));
     EXPECT_TRUE(GameManager::getInstance()->getProjectData()->getObjectData(7)->getOperatable())
         << "operatable writes through to the object's data";
+}
+
+TEST_F(PluginHostTest, NestedCollectionsCarryTheirParentsIds)
+{
+    EXPECT_EQ(value("Vexa.animations.get(1).motions.getIdList().join(',')"), "1,2");
+    ASSERT_TRUE(run("var walk = Vexa.animations.get(1).motions.get(2);"));
+    EXPECT_EQ(value("[walk.animationId, walk.motionId, walk.name].join(',')"), "1,2,Walk");
+    EXPECT_EQ(value("walk.directions.getIdList().join(',')"), "3") << "the directions of that motion only";
+    EXPECT_EQ(value("Vexa.animations.get(1).motions.get(1).directions.getIdList().length"), "0");
+    ASSERT_TRUE(run("var hit = walk.directions.get(3).tracks.get(walk.directions.get(3).tracks.getIdByName('Hit'));"));
+    EXPECT_EQ(value("[hit.animationId, hit.motionId, hit.directionId, hit.id, hit.timelineType, hit.trackId].join(',')"),
+              "1,2,3,6,1,6");
+    EXPECT_EQ(value("walk.directions.get(4)"), "null");
+    EXPECT_EQ(value("walk.directions.getIdByName('Right')"), "-1");
+    EXPECT_EQ(value("typeof Vexa.animations.get(2).motions"), "undefined") << "only frame animations have motions";
+    EXPECT_EQ(value("Vexa.objects.get(7).actions.getIdList().join(',')"), "1,2");
+    EXPECT_EQ(value("Vexa.objects.get(7).actions.getIdByName('Action 2')"), "2");
+    EXPECT_EQ(value("[Vexa.objects.get(7).bullets.get(4).name, Vexa.objects.get(7).bullets.get(4).bulletId].join(',')"),
+              "Shot,4");
+    EXPECT_EQ(value("typeof Vexa.objects.get(7).bullets.get(4).objectId"), "undefined");
+    EXPECT_EQ(value("Vexa.objects.get(8).bullets.getIdList().length + ',' + Vexa.objects.get(8).bullets.get(1)"), "0,null")
+        << "an object that fires no bullets lists none";
+    EXPECT_EQ(value("Vexa.objects.getIdList().join(',')"), "7,8,10") << "objects in folders too, folders left out";
+    EXPECT_EQ(value("Vexa.objects.get(10).name"), "Object 10");
+    ASSERT_TRUE(run("var orphan = Vexa.animations.get(1).motions; orphan.animationId;"));
+    EXPECT_FALSE(run("({get: orphan.get}).get(1)")) << "a collection without its parent's id fails";
+    EXPECT_EQ(value("({getIdList: orphan.getIdList}).getIdList().length"), "0");
+}
+
+TEST_F(PluginHostTest, PortalsSceneLayersAndPlayerCharactersAnswerByTheirRules)
+{
+    ASSERT_TRUE(run("var door = Vexa.portals.get(1);"));
+    EXPECT_EQ(value("[door.a.sceneId, door.a.x, door.a.y, door.a.width, door.a.height, door.a.movable, door.a.portalId].join(',')"),
+              "1,1,2,32,48,1,1");
+    EXPECT_EQ(value("[door.b.sceneId, door.b.movable, typeof door.b.movable].join(',')"), "2,0,number");
+    EXPECT_EQ(value("Vexa.portals.getIdList().join(',')"), "1,2");
+    EXPECT_EQ(value("Vexa.portals.getIdByName('Cave') + ',' + Vexa.portals.get(80)"), "2,null");
+
+    ASSERT_TRUE(run("var scene = Vexa.scenes.get(1);"));
+    EXPECT_EQ(value("scene.getLayerIdList().join(',')"), "1,2");
+    EXPECT_EQ(value("scene.getLayerIdByName('B') + ',' + scene.getLayerIdByName('b')"), "2,-1");
+    EXPECT_EQ(value("[scene.getLayerIndexById(1), scene.getLayerIndexById(2), scene.getLayerIndexById(9),"
+                    " scene.getLayerIndexById(-1)].join(',')"),
+              "0,1,-1,");
+    EXPECT_FALSE(run("scene.getLayerIdByName(2)"));
+    EXPECT_FALSE(run("scene.getLayerIndexById(1.5)"));
+    EXPECT_FALSE(run("({f: scene.getLayerIdList, sceneId: '1'}).f()")) << "the scene id must be an integer";
+    EXPECT_EQ(value("({f: scene.getLayerIdByName, sceneId: 5}).f('A')"), "-1") << "a missing scene has no layers";
+
+    EXPECT_EQ(value("Vexa.settings.playerCharacters.getCount()"), "4");
+    ASSERT_TRUE(run("var first = Vexa.settings.playerCharacters.get(0);"));
+    EXPECT_EQ(value("[first.index, first.getCount(), first.get(0), first.get(1)].join(',')"), "0,2,7,10");
+    EXPECT_EQ(value("Vexa.settings.playerCharacters.get(3).getCount()"), "0");
+    EXPECT_FALSE(run("first.get(2)")) << "past the end of the slot's list";
+    EXPECT_FALSE(run("Vexa.settings.playerCharacters.get(4)"));
+}
+
+TEST_F(PluginHostTest, ALayerHasOneScriptObjectThatChangesItAndLetsGoWhenTheLayerGoes)
+{
+    EXPECT_EQ(value("Vexa.sceneInstances.getCurrent()"), "null") << "no current scene";
+    ASSERT_NE(buildScene(1), nullptr);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    ASSERT_TRUE(run("var here = Vexa.sceneInstances.getCurrent(); var front = here.getLayerByIndex(0);"));
+    EXPECT_EQ(value("here.sceneId"), "1");
+    EXPECT_EQ(value("front === here.getLayerByIndex(0)"), "true") << "one object per layer";
+    EXPECT_EQ(value("front === Vexa.sceneInstances.getCurrent().getLayerByIndex(Vexa.scenes.get(1).getLayerIndexById(1))"),
+              "true");
+    EXPECT_EQ(value("front !== here.getLayerByIndex(1) && here.getLayerByIndex(5) === null"), "true");
+    EXPECT_EQ(value("here.getMenuLayerById(1)"), "null") << "a scene layer is no menu layer";
+    ASSERT_NE(_scene->addMenuLayer(1), nullptr);
+    EXPECT_EQ(value("here.getMenuLayerById(1) !== null && here.getMenuLayerById(1) !== front"), "true");
+    EXPECT_EQ(value("here.getMenuLayerById(2)"), "null");
+    EXPECT_FALSE(run("here.getLayerByIndex('0')"));
+    ASSERT_TRUE(run("front.setVisible(false); front.setPosition(12, 34.5); front.setOpacity(128); front.setScale(2);"));
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FLOAT_EQ(layer->getPositionX(), 12.0f);
+    EXPECT_FLOAT_EQ(layer->getPositionY(), 34.5f);
+    EXPECT_EQ(layer->getOpacity(), 128);
+    EXPECT_FLOAT_EQ(layer->getScale(), 2.0f);
+    EXPECT_EQ(value("[front.isVisible(), front.getPosition().x, front.getOpacity(), front.getScale()].join(',')"),
+              "false,12,128,2");
+    EXPECT_FALSE(run("front.setOpacity(300)")) << "an opacity is 0 to 255";
+    EXPECT_FALSE(run("front.setVisible('yes')"));
+    EXPECT_EQ(layer->getOpacity(), 128);
+
+    GameManager::getInstance()->setCurrentScene(nullptr);
+    _scene->end();
+    _scene->release();
+    _scene = nullptr;
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_FALSE(run("front.isVisible()")) << "the layer is gone";
+    EXPECT_NE(lastLogLine().find("Invalid Native Object"), std::string::npos) << lastLogLine();
+}
+
+TEST_F(PluginHostTest, APluginDrawsIntoALayerWithNodesItMakes)
+{
+    ASSERT_NE(buildScene(1), nullptr);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    const ssize_t children = layer->getChildrenCount();
+    ASSERT_TRUE(run("var front = Vexa.sceneInstances.getCurrent().getLayerByIndex(0);"
+                    "var box = cc.LayerColor.create(cc.color(255, 0, 0, 128), 32, 16); box.setPosition(5, 6);"
+                    "front.addChild(box, 7);"
+                    "var label = cc.Label.createWithSystemFont('Hi', 'Sans', 12); front.addChild(label);"
+                    "label.setString('Hello');"));
+    ASSERT_EQ(layer->getChildrenCount(), children + 2);
+    auto* box = dynamic_cast<cocos2d::LayerColor*>(layer->getChildren().at(static_cast<size_t>(children)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), cocos2d::Size(32.0f, 16.0f));
+    EXPECT_EQ(box->getPosition(), cocos2d::Vec2(5.0f, 6.0f));
+    EXPECT_EQ(box->getLocalZOrder(), 7);
+    EXPECT_EQ(box->getOpacity(), 128);
+    EXPECT_EQ(value("[label.getString(), box.getParent() === front, front.getChildrenCount()].join(',')"),
+              "Hello,true," + std::to_string(children + 2));
+    EXPECT_EQ(value("front.getParent() !== null"), "true") << "the layer's parent shows as a node";
+
+    // Bad arguments stop the script and change nothing.
+    ASSERT_TRUE(run("var outer = cc.LayerColor.create(cc.color(0, 0, 0), 1, 1);"
+                    "var inner = cc.LayerColor.create(cc.color(0, 0, 0), 1, 1); outer.addChild(inner);"));
+    for (const char* script : {"outer.addChild(outer)", "inner.addChild(outer)", "front.addChild(box)",
+                               "front.addChild({})", "front.addChild(label, 'top')",
+                               "cc.LayerColor.create(cc.color(300, 0, 0), 1, 1)",
+                               "cc.LayerColor.create(cc.color(0, 0, 0), -1, 1)", "cc.LayerColor.create({r: 1}, 1, 1)",
+                               "cc.color('1', 2, 3)", "cc.Label.createWithSystemFont('a', 'Sans', 0)",
+                               "cc.Sprite.create(5)"})
+        EXPECT_FALSE(run(script)) << script;
+    EXPECT_EQ(layer->getChildrenCount(), children + 2);
+    // Pictures are the game's own: nothing outside its folder, nothing missing.
+    EXPECT_EQ(value("[cc.Sprite.create('/etc/hostname'), cc.Sprite.create('../img/a.png'), cc.Sprite.create('img\\\\a.png'),"
+                    " cc.Sprite.create('img/missing.png')].join(',') === ',,,'"),
+              "true");
+
+    // Taken away, or never given a parent, a node goes, and its object says so.
+    ASSERT_TRUE(run("front.removeChild(box); var loose = cc.LayerColor.create(cc.color(0, 0, 0), 1, 1);"));
+    EXPECT_EQ(layer->getChildrenCount(), children + 1);
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    for (const char* script : {"box.isVisible()", "loose.isVisible()"}) {
+        EXPECT_FALSE(run(script)) << script;
+        EXPECT_NE(lastLogLine().find("Invalid Native Object"), std::string::npos) << lastLogLine();
+    }
+    EXPECT_EQ(value("label.getParent() === front"), "true") << "a node with a parent stays";
 }
 
 TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)

@@ -34,6 +34,7 @@ struct GameParts {
     std::string texts = "[]";      // the project's textList (texts in "en_US")
     std::string movies = "[]";     // the project's movieList
     std::string variables = "[]";  // the project's common variables
+    std::string portals = "[]";    // the project's transitionPortalList
     int tileWidth = 32;
     int tileHeight = 32;
     int screenWidth = 640;

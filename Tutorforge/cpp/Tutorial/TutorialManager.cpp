@@ -9,6 +9,7 @@
 #include "TutorialEditor/TutorialItemData.h"
 #include "UndoRedo/InsertTreeItemCommand.h"
 #include "UndoRedo.h"
+#include "quick/TutorialItemListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 
@@ -259,7 +260,23 @@ void TutorialManager::onReceived(const QString &record)
     } else if (verb == "hideTooltip") {
         if (mEditorTooltip)
             mEditorTooltip->hide();
+    } else if (verb == "eventLog") {
+        handleEventLog(fields);
     }
+}
+
+void TutorialManager::handleEventLog(const QStringList &fields)
+{
+    // Only the authoring mode shows the user's actions.
+    if (!isMakingSupported() || fields.size() < 3)
+        return;
+    const QString kind = fields.at(1);
+    if (kind == "append")
+        emit eventLogAppended(fields.at(2));
+    else if (kind == "raisedHand")
+        emit eventLogHandRaised(fields.at(2).split(',', Qt::SkipEmptyParts));
+    else if (kind == "coords" && fields.size() >= 4)
+        emit eventLogCoordsChanged(QString("%1, %2").arg(fields.at(2), fields.at(3)));
 }
 
 QPoint TutorialManager::getXy(const QString &key) const
@@ -381,8 +398,13 @@ int TutorialManager::pasteTutorialItem(const TreeItem<TutorialItemData> &node,
     record->setId(id);
     record->name = name;
     UndoRedo *undoRedo = UndoRedo::instance();
-    if (undoRedo && undoRedo->inTransaction())
-        InsertTreeItemCommand::Register(parentId, -1, id, record, QString(), { { "folder", node.folder } });
+    if (undoRedo && undoRedo->inTransaction()) {
+        // Undo and redo lead the authoring view to the pasted item, which refreshes its tree.
+        QVariantMap parameters;
+        const QString link = TutorialItemListModel::getLinkJson({ id }, &parameters);
+        parameters.insert("folder", node.folder);
+        InsertTreeItemCommand::Register(parentId, -1, id, record, link, parameters);
+    }
     else
         mDocument->insert(parentId, -1, id, node.folder, record);
     for (const TreeItem<TutorialItemData> &child : node.children)
@@ -561,6 +583,20 @@ void TutorialManager::startFromId(int id)
     QStringList errors;
     text = translateLiterals(text, errors);
     sendMessage({ "start", QString("var scenario = %1;").arg(text), QString::number(id) });
+}
+
+QString TutorialManager::save()
+{
+    // The translation documents stay empty (no step fills them) and their files live in the
+    // program's resources, so only the scenario is written.
+    return mDocument->save();
+}
+
+void TutorialManager::updateIndicatorXyWindowKey(int x, int y, const QString &windowKey)
+{
+    sendMessage({ "indicator", "updateXYWindowKey", QString::number(x), QString::number(y), windowKey });
+    if (mIndicator)
+        mIndicator->setTargetWindowOffset(x, y, windowKey, mIndicator->arrowShown());
 }
 
 void TutorialManager::unload()

@@ -104,6 +104,10 @@ signals:
     void locale2Changed();
     void actionIdChanged(int id);
     void currentWindowKeyChanged();
+    // The editor's reports of the user's actions, for the authoring mode's event dialog.
+    void eventLogAppended(const QString &line);
+    void eventLogCoordsChanged(const QString &text);
+    void eventLogHandRaised(const QStringList &names);
 
 public slots:
     void onApplicationStateChanged(Qt::ApplicationState state);
@@ -127,6 +131,10 @@ public:
     Q_INVOKABLE void startFromId(int id = -1);
     Q_INVOKABLE QString loadTutorial(const QString &path);
     Q_INVOKABLE QPoint getCursorPos() const;
+    // Writes the loaded scenario; empty on success, else the reason.
+    Q_INVOKABLE QString save();
+    // Moves the editor's guidance target of the step being written, and the arrow with it.
+    Q_INVOKABLE void updateIndicatorXyWindowKey(int x, int y, const QString &windowKey);
     // The companion's own clipboard of tutorial items ("TutorialItemData/ItemList").
     Q_INVOKABLE void copyTutorialItemList(const QList<int> &ids);
     // Adds copies with new ids and names at the end of the top level; the ids of the pasted
@@ -145,6 +153,7 @@ private:
     void sendPresetData(const QString &name);
     void handleIndicator(const QStringList &fields);
     void handleState(const QString &state);
+    void handleEventLog(const QStringList &fields);
     int pasteTutorialItem(const TreeItem<TutorialItemData> &node, const QHash<int, TutorialItemData *> &records,
                           QSet<TutorialItemData *> &taken, int parentId, QList<int> &ids, QStringList &names);
     QString translateCalls(const QString &text, const QString &opening, const QString &context,

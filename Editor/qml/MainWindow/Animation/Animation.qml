@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../../QtControls" as C
 import "../../Js/JsTool.js" as JsTool
 
 // The animation page: the animation list, and the records of the selected animation: motions,
@@ -19,6 +20,8 @@ Item {
     property int revision: 0
     // The one selected motion, direction and frame (-1 while none or several are).
     property int motionId: -1
+    // Every selected motion: their settings are shown and edited together.
+    property var motionIds: []
     property int directionId: -1
     property int frameId: -1
     property int particleId: -1
@@ -50,6 +53,7 @@ Item {
         motionModel.refreshPartial()
         if (!contains(editor.motions(), motionId))
             motionId = -1
+        motionIds = motionModel.getSelectedIdList()
         directionModel.refreshPartial()
         if (!contains(editor.directions(motionId), directionId))
             directionId = -1
@@ -60,6 +64,7 @@ Item {
         if (!contains(editor.particleLayers(), particleId))
             particleId = -1
         timeline.refresh(-1)
+        directionMaterials.refresh()
     }
 
     // The motion and direction whose frames an edit works on: none for an effect animation.
@@ -81,6 +86,7 @@ Item {
 
     function clearSelection() {
         motionId = -1
+        motionIds = []
         directionId = -1
         frameId = -1
         particleId = -1
@@ -88,6 +94,7 @@ Item {
 
     // The selections of the three lists: one selected record is the one the settings show.
     function selectMotions(ids) {
+        motionIds = ids
         motionId = ids.length === 1 ? ids[0] : -1
         directionId = -1
         frameId = -1
@@ -205,6 +212,17 @@ Item {
     }
 
     AnimationEditor { id: editor }
+    AnimationMotionDataService {
+        id: motionService
+        itemId: page.animationId
+        motionIdList: page.motionIds
+    }
+    // The materials the selected direction can draw its frames from.
+    AnimationMotionMaterialListModel {
+        id: directionMaterials
+        itemId: page.animationId
+        motionIdList: page.motionId >= 0 ? [page.motionId] : []
+    }
 
     Q.SplitView {
         anchors.fill: parent
@@ -341,20 +359,40 @@ Item {
                     onChanged: page.reload()
                     onFrameIdChanged: if (frameId >= 0) page.frameId = frameId
                 }
+                // The selected motions' settings: where they differ a field says so, and an edit
+                // sets every selected motion in one undo step.
                 Column {
+                    objectName: "motionSettings"
                     spacing: 4
-                    visible: page.animationType === ProjectData.AnimationMotion && page.motionId >= 0
-                    Text { text: qsTr("Motion"); color: "#a0c0ff" }
+                    visible: page.animationType === ProjectData.AnimationMotion && page.motionIds.length > 0
+                    Text {
+                        text: page.motionIds.length > 1 ? qsTr("Motions (%1)").arg(page.motionIds.length) : qsTr("Motion")
+                        color: "#a0c0ff"
+                    }
                     Repeater {
-                        model: [["name", qsTr("Name"), "text"], ["dispFrameCount300", qsTr("Frame length (1/300 s)"), "int"],
-                                ["loopCount", qsTr("Loop count"), "int"], ["infiniteLoop", qsTr("Infinite loop"), "bool"],
-                                ["reversePlay", qsTr("Reverse play"), "bool"]]
+                        // Field, label, kind, reader and setter of the motion service.
+                        model: [["name", qsTr("Name"), "text", "getName2", "setName"],
+                                ["dispFrameCount300", qsTr("Frame length (1/300 s)"), "int", "getDispFrameCount2", "setDispFrameCount"],
+                                ["loopCount", qsTr("Loop count"), "int", "getLoopCount2", "setLoopCount"],
+                                ["infiniteLoop", qsTr("Infinite loop"), "bool", "getInfiniteLoop", "setInfiniteLoop"],
+                                ["reversePlay", qsTr("Reverse play"), "bool", "getReversePlay", "setReversePlay"]]
                         AnimationValueField {
+                            objectName: "motionField_" + modelData[0]
+                            // Motions are found by name: several chosen ones are not given one.
+                            enabled: modelData[0] !== "name" || page.motionIds.length === 1
+                            // A flag reads 0, 1 or 2 (mixed); other values read [state, value].
+                            readonly property var reading: page.revision >= 0 && motionService.motionIdList.length > 0
+                                                           ? motionService[modelData[3]]() : undefined
                             label: modelData[1]
                             kind: modelData[2]
                             minimum: 0
-                            value: page.revision >= 0 ? ProjectData.getAnimationMotionDataValue(page.animationId, page.motionId, modelData[0]) : undefined
-                            onEdited: page.change(function() { ProjectData.setAnimationMotionDataValue(page.animationId, page.motionId, modelData[0], value) })
+                            mixed: kind === "bool" ? reading === 2 : !!reading && reading[0] === 2
+                            value: kind === "bool" ? reading === 1 : reading ? reading[1] : undefined
+                            onEdited: page.change(function() {
+                                motionService[modelData[4]](value)
+                                if (modelData[0] === "name")
+                                    motionModel.updateItem(page.motionIds[0])
+                            })
                         }
                     }
                 }
@@ -373,6 +411,33 @@ Item {
                             onEdited: page.change(function() {
                                 ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, modelData[0], value)
                             })
+                        }
+                    }
+                    Text { text: qsTr("Select material for animation frames"); color: "#a0c0ff" }
+                    Q.ExclusiveGroup { id: materialGroup }
+                    Repeater {
+                        model: directionMaterials
+                        C.RadioButton {
+                            objectName: "directionMaterial_" + index
+                            text: model.name
+                            exclusiveGroup: materialGroup
+                            checked: chosen()
+                            function chosen() {
+                                return page.revision >= 0 && model.id === ProjectData.getAnimationDirectionDataValue(
+                                           page.animationId, page.motionId, page.directionId, "resourceInfoId")
+                            }
+                            onClicked: {
+                                var id = model.id
+                                if (id !== ProjectData.getAnimationDirectionDataValue(page.animationId, page.motionId,
+                                                                                      page.directionId, "resourceInfoId"))
+                                    page.change(function() {
+                                        UndoRedo.beginSequence("chooseDirectionMaterial")
+                                        editor.chooseDirectionResourceInfo(page.motionId, page.directionId, id)
+                                        UndoRedo.endSequence()
+                                    })
+                                // The click set the button: it follows the direction again after undo.
+                                checked = Qt.binding(function() { return chosen() })
+                            }
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Dialog"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/ParticlePreview.js" as ParticlePreview
@@ -26,54 +27,71 @@ Flickable {
     readonly property int lineImageCount: 7
     readonly property int templateRowCount: Math.ceil(templateIdList.length / lineImageCount)
     readonly property bool rotationMode: revision >= 0 && values.emitterMode === 1
-    // [key, label, kind, minimum, maximum, mode]; kinds: "int", "real", "seconds" (shown in
-    // seconds, stored in 1/300 s), "rotations" (shown in degrees, stored in turns), "bool",
-    // "colour" (0-255); mode: "gravity", "rotation" or "" for both.
+    // [key, label, kind, minimum, maximum, mode, section]; kinds: "int", "real", "degrees"
+    // (with a dial), "seconds" (shown in seconds, stored in 1/300 s), "rotations" (shown in
+    // degrees, stored in turns), "bool", "colour" (0-255, with a slider), "ratio" (0-1, with a
+    // slider); mode: "gravity", "rotation" or "" for both; section: where the row is shown.
     readonly property var parameters: [
-        ["playSe", qsTr("Play SE"), "bool"], ["playSeId", qsTr("Sound effect"), "int", -1],
-        ["playVoice", qsTr("Play voice"), "bool"], ["playVoiceId", qsTr("Voice"), "int", -1],
-        ["x", qsTr("Position:") + " X", "int"], ["y", "Y", "int"],
-        ["xDispersion", qsTr("* Dispersion") + " X", "int", 0, undefined, "gravity"],
-        ["yDispersion", qsTr("* Dispersion") + " Y", "int", 0, undefined, "gravity"],
-        ["duration300", qsTr("Duration:"), "seconds", 0], ["loop", qsTr("Loop"), "bool"],
-        ["previousEmit", qsTr("Previous emitting"), "bool"], ["emitVolume", qsTr("Volume:"), "int"],
-        ["instantEmit", qsTr("Instant emitting"), "bool"], ["lifetime300", qsTr("Lifetime"), "seconds"],
-        ["lifetimeDispersion", qsTr("* Dispersion"), "seconds", 0], ["direction", qsTr("Direction:"), "real"],
-        ["directionDispersion", qsTr("* Dispersion"), "real", 0],
-        ["speed", qsTr("Speed"), "real", undefined, undefined, "gravity"],
-        ["speedDispersion", qsTr("* Dispersion"), "real", 0, undefined, "gravity"],
-        ["startSize", qsTr("Start size:"), "real"], ["startSizeDispersion", qsTr("* Dispersion"), "real", 0],
-        ["endSize", qsTr("End size:"), "real"], ["endSizeDispersion", qsTr("* Dispersion"), "real", 0],
-        ["startRotation", qsTr("Start rotation:"), "real"], ["startRotationDispersion", qsTr("* Dispersion"), "real", 0],
-        ["endRotation", qsTr("End rotation:"), "real"], ["endRotationDispersion", qsTr("* Dispersion"), "real", 0],
-        ["addMode", qsTr("Additive"), "bool"],
-        ["gravityDirection", qsTr("Gravity direction:"), "real", undefined, undefined, "gravity"],
-        ["gravity", qsTr("Gravity:"), "real", undefined, undefined, "gravity"],
-        ["normalAccel", qsTr("Normal accel:"), "real", undefined, undefined, "gravity"],
-        ["normalAccelDispersion", qsTr("* Dispersion"), "real", 0, undefined, "gravity"],
-        ["tangentAccel", qsTr("Tangent accel:"), "real", undefined, undefined, "gravity"],
-        ["tangentAccelDispersion", qsTr("* Dispersion"), "real", 0, undefined, "gravity"],
-        ["rotations", qsTr("Rotations:"), "rotations", undefined, undefined, "rotation"],
-        ["rotationsDispersion", qsTr("* Dispersion"), "real", 0, undefined, "rotation"],
-        ["startRotationWidth", qsTr("Start radius:"), "real", undefined, undefined, "rotation"],
-        ["startRotationWidthDispersion", qsTr("* Dispersion"), "real", 0, undefined, "rotation"],
-        ["endRotationWidth", qsTr("End radius:"), "real", undefined, undefined, "rotation"],
-        ["endRotationWidthDispersion", qsTr("* Dispersion"), "real", 0, undefined, "rotation"],
-        ["startAlpha", "START " + qsTr("Opacity:"), "colour"], ["startAlphaDispersion", qsTr("* Dispersion"), "colour"],
-        ["startR", "R:", "colour"], ["startRDispersion", qsTr("* Dispersion"), "colour"],
-        ["startG", "G:", "colour"], ["startGDispersion", qsTr("* Dispersion"), "colour"],
-        ["startB", "B:", "colour"], ["startBDispersion", qsTr("* Dispersion"), "colour"],
-        ["endAlpha", "END " + qsTr("Opacity:"), "colour"], ["endAlphaDispersion", qsTr("* Dispersion"), "colour"],
-        ["endR", "R:", "colour"], ["endRDispersion", qsTr("* Dispersion"), "colour"],
-        ["endG", "G:", "colour"], ["endGDispersion", qsTr("* Dispersion"), "colour"],
-        ["endB", "B:", "colour"], ["endBDispersion", qsTr("* Dispersion"), "colour"],
-        ["touchDisappear", qsTr("Disappear when touching a wall or hit area"), "bool"],
-        ["disappearCount", qsTr("Times"), "int"],
-        ["touchBound", qsTr("Bound when touching a wall or hit area"), "bool"],
-        ["repulsion", qsTr("* Repulsion"), "real", 0, 1]
+        ["x", qsTr("Position:") + " X", "int", undefined, undefined, "", "position"],
+        ["y", "Y", "int", undefined, undefined, "", "position"],
+        ["xDispersion", qsTr("* Dispersion") + " X", "int", 0, undefined, "gravity", "position"],
+        ["yDispersion", qsTr("* Dispersion") + " Y", "int", 0, undefined, "gravity", "position"],
+        ["duration300", qsTr("Duration:"), "seconds", 0, undefined, "", "particle"],
+        ["loop", qsTr("Loop"), "bool", undefined, undefined, "", "particle"],
+        ["previousEmit", qsTr("Previous emitting"), "bool", undefined, undefined, "", "particle"],
+        ["emitVolume", qsTr("Volume:"), "int", undefined, undefined, "", "particle"],
+        ["instantEmit", qsTr("Instant emitting"), "bool", undefined, undefined, "", "particle"],
+        ["lifetime300", qsTr("Lifetime"), "seconds", undefined, undefined, "", "particle"],
+        ["lifetimeDispersion", qsTr("* Dispersion"), "seconds", 0, undefined, "", "particle"],
+        ["direction", qsTr("Direction:"), "degrees", undefined, undefined, "", "particle"],
+        ["directionDispersion", qsTr("* Dispersion"), "real", 0, undefined, "", "particle"],
+        ["speed", qsTr("Speed"), "real", undefined, undefined, "gravity", "particle"],
+        ["speedDispersion", qsTr("* Dispersion"), "real", 0, undefined, "gravity", "particle"],
+        ["startSize", qsTr("Start size:"), "real", undefined, undefined, "", "particle"],
+        ["startSizeDispersion", qsTr("* Dispersion"), "real", 0, undefined, "", "particle"],
+        ["endSize", qsTr("End size:"), "real", undefined, undefined, "", "particle"],
+        ["endSizeDispersion", qsTr("* Dispersion"), "real", 0, undefined, "", "particle"],
+        ["startRotation", qsTr("Start rotation:"), "real", undefined, undefined, "", "particle"],
+        ["startRotationDispersion", qsTr("* Dispersion"), "real", 0, undefined, "", "particle"],
+        ["endRotation", qsTr("End rotation:"), "real", undefined, undefined, "", "particle"],
+        ["endRotationDispersion", qsTr("* Dispersion"), "real", 0, undefined, "", "particle"],
+        ["addMode", qsTr("Additive"), "bool", undefined, undefined, "", "particle"],
+        ["gravityDirection", qsTr("Gravity direction:"), "degrees", undefined, undefined, "gravity", "mode"],
+        ["gravity", qsTr("Gravity:"), "real", undefined, undefined, "gravity", "mode"],
+        ["normalAccel", qsTr("Normal accel:"), "real", undefined, undefined, "gravity", "mode"],
+        ["normalAccelDispersion", qsTr("* Dispersion"), "real", 0, undefined, "gravity", "mode"],
+        ["tangentAccel", qsTr("Tangent accel:"), "real", undefined, undefined, "gravity", "mode"],
+        ["tangentAccelDispersion", qsTr("* Dispersion"), "real", 0, undefined, "gravity", "mode"],
+        ["rotations", qsTr("Rotations:"), "rotations", undefined, undefined, "rotation", "mode"],
+        ["rotationsDispersion", qsTr("* Dispersion"), "real", 0, undefined, "rotation", "mode"],
+        ["startRotationWidth", qsTr("Start radius:"), "real", undefined, undefined, "rotation", "mode"],
+        ["startRotationWidthDispersion", qsTr("* Dispersion"), "real", 0, undefined, "rotation", "mode"],
+        ["endRotationWidth", qsTr("End radius:"), "real", undefined, undefined, "rotation", "mode"],
+        ["endRotationWidthDispersion", qsTr("* Dispersion"), "real", 0, undefined, "rotation", "mode"],
+        ["startAlpha", "START " + qsTr("Opacity:"), "colour", undefined, undefined, "", "colour"],
+        ["startAlphaDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["startR", "R:", "colour", undefined, undefined, "", "colour"],
+        ["startRDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["startG", "G:", "colour", undefined, undefined, "", "colour"],
+        ["startGDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["startB", "B:", "colour", undefined, undefined, "", "colour"],
+        ["startBDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["endAlpha", "END " + qsTr("Opacity:"), "colour", undefined, undefined, "", "colour"],
+        ["endAlphaDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["endR", "R:", "colour", undefined, undefined, "", "colour"],
+        ["endRDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["endG", "G:", "colour", undefined, undefined, "", "colour"],
+        ["endGDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["endB", "B:", "colour", undefined, undefined, "", "colour"],
+        ["endBDispersion", qsTr("* Dispersion"), "int", 0, 255, "", "colour"],
+        ["touchDisappear", "+ " + qsTr("Disappear when touching a wall or hit area"), "bool", undefined, undefined, "", "others"],
+        ["disappearCount", qsTr("Times"), "int", undefined, undefined, "", "others"],
+        ["touchBound", "L " + qsTr("Bound when touching a wall or hit area"), "bool", undefined, undefined, "", "others"],
+        ["repulsion", qsTr("* Repulsion"), "ratio", 0, 1, "", "others"]
     ]
     readonly property var overlayKeys: ["x", "y", "xDispersion", "yDispersion", "emitterMode"]
-    readonly property var otherKeys: ["description", "emitterMode", "check", "templateId"]
+    readonly property var otherKeys: ["description", "playSe", "playSeId", "playVoice", "playVoiceId", "emitterMode", "check",
+                                      "templateId"]
 
     enabled: animationId >= 0 && layerId >= 0
     contentHeight: column.height + 16
@@ -221,7 +239,61 @@ Flickable {
         updateParticleImageList()
     }
 
+    // A sound file picked with "New" becomes a sound effect or voice of the project and the
+    // emitter's sound.
+    function addSound(soundType, key, path) {
+        if (typeof applicationWindow === "undefined")
+            return
+        applicationWindow.requestAudioInfo(path, function(success) {
+            if (!success) {
+                applicationWindow.alert(qsTr("Failed to add sound"), null, pane)
+                return
+            }
+            // A sound the project refuses is told by the main window.
+            var id = applicationWindow.addSound(soundType, path, pane)
+            if (id >= 0) {
+                soundNames.reload()
+                pane.edit(key, id)
+            }
+        })
+    }
+
+    // The rows of one section of the parameter list.
+    function sectionOf(name) {
+        return parameters.filter(function(p) { return p[6] === name })
+    }
+
+    function colourOf(prefix) {
+        var v = values
+        var channel = function(name) { return Math.max(0, Math.min(255, Number(v[prefix + name] || 0))) / 255 }
+        return Qt.rgba(channel("R"), channel("G"), channel("B"), channel("Alpha"))
+    }
+
     FileSelectDialog { id: imageFiles }
+    FileSelectDialog { id: soundFiles }
+
+    // The sound effects and voices the pickers offer, "None" first.
+    QtObject {
+        id: soundNames
+        property int revision: 0
+        function reload() { revision++ }
+        function choices(ids, valueOf) {
+            var usable = ids.filter(function(id) { return !valueOf(id, "folder") })
+            return { "ids": [-1].concat(usable),
+                     "names": [qsTr("None")].concat(usable.map(function(id) { return String(valueOf(id, "name")) })) }
+        }
+        readonly property var se: revision >= 0 && pane.revision >= 0
+            ? choices(ProjectData.getSeIdList(), function(id, key) { return ProjectData.getSeDataValue(id, key) })
+            : choices([], null)
+        readonly property var voice: revision >= 0 && pane.revision >= 0
+            ? choices(ProjectData.getVoiceIdList(), function(id, key) { return ProjectData.getVoiceDataValue(id, key) })
+            : choices([], null)
+    }
+
+    Component {
+        id: parameterRow
+        AnimationParticleParameterRow { owner: pane; parameter: modelData }
+    }
 
     Column {
         id: column
@@ -236,124 +308,173 @@ Flickable {
             text: pane.revision >= 0 && pane.values.description !== undefined ? pane.values.description : ""
             onActiveFocusChanged: if (!activeFocus && text !== pane.values.description) pane.edit("description", text)
         }
-        Row {
-            spacing: 8
-            Text { text: qsTr("Motion pattern"); color: "#e0e0e0"; width: 160 }
-            Q.ExclusiveGroup { id: modeGroup }
-            Q.RadioButton {
-                objectName: "Gravity"
-                text: qsTr("Gravity")
-                exclusiveGroup: modeGroup
-                checked: !pane.rotationMode
-                onClicked: { Tutorial.report("onButtonClicked", "Gravity"); pane.edit("emitterMode", 0) }
-            }
-            Q.RadioButton {
-                objectName: "Rotation"
-                text: qsTr("Rotation")
-                exclusiveGroup: modeGroup
-                checked: pane.rotationMode
-                onClicked: { Tutorial.report("onButtonClicked", "Rotation"); pane.edit("emitterMode", 1) }
-            }
-        }
         Repeater {
-            model: pane.parameters
+            // Check key, label, picker key, choices, sound type, file picker.
+            model: [["playSe", qsTr("Play SE"), "playSeId", "se", ProjectData.SoundSe, "selectSe"],
+                    ["playVoice", qsTr("Play voice"), "playVoiceId", "voice", ProjectData.SoundVoice, "selectVoice"]]
             Row {
-                readonly property string key: modelData[0]
-                readonly property string kind: modelData[2]
-                readonly property string mode: modelData[5] || ""
                 spacing: 6
-                height: 22
-                enabled: mode === "" || (mode === "rotation") === pane.rotationMode
-                Text { width: 160; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: "#e0e0e0"; elide: Text.ElideRight }
                 Q.CheckBox {
-                    objectName: parent.kind === "bool" ? parent.key : ""
-                    visible: parent.kind === "bool"
-                    checked: pane.revision >= 0 && pane.values[parent.key] === true
-                    onClicked: pane.edit(parent.key, checked)
-                }
-                Q.SpinBox {
-                    id: spin
-                    objectName: parent.kind !== "bool" ? parent.key : ""
-                    visible: parent.kind !== "bool"
-                    width: 100
-                    decimals: parent.kind === "int" || parent.kind === "colour" ? 0 : 2
-                    minimumValue: modelData[3] !== undefined ? modelData[3] : -99999
-                    maximumValue: parent.kind === "colour" ? 255 : modelData[4] !== undefined ? modelData[4] : 99999
-                    // Set on each reading: typing replaces a binding of value.
-                    function show() {
-                        if (parent.kind !== "bool")
-                            value = Number(pane.shown(parent.kind, pane.values[parent.key] || 0))
-                    }
-                    Component.onCompleted: show()
-                    Connections { target: pane; function onRevisionChanged() { spin.show() } }
-                    onEditingFinished: {
-                        var value = pane.stored(parent.kind, this.value)
-                        if (value !== pane.values[parent.key])
-                            pane.edit(parent.key, value)
+                    objectName: modelData[0]
+                    width: 160
+                    text: modelData[1]
+                    checked: isChecked()
+                    function isChecked() { return pane.revision >= 0 && pane.values[modelData[0]] === true }
+                    onClicked: {
+                        var chosen = checked
+                        checked = Qt.binding(function() { return isChecked() })
+                        pane.edit(modelData[0], chosen)
                     }
                 }
-            }
-        }
-        Text { text: qsTr("Template:"); color: "#e0e0e0" }
-        Grid {
-            objectName: "templateGrid"
-            columns: pane.lineImageCount
-            spacing: 2
-            Repeater {
-                model: pane.templateIdList
-                Rectangle {
-                    width: 34
-                    height: 34
-                    color: pane.values.templateId === modelData ? "green" : "transparent"
-                    Image {
-                        x: 1
-                        y: 1
-                        width: 32
-                        height: 32
-                        cache: false
-                        fillMode: Image.PreserveAspectFit
-                        source: SystemService.getUrlFromLocalFile(ProjectData.getAnimParticleImageFilename(modelData))
+                NameIdComboBox {
+                    objectName: modelData[2]
+                    width: 160
+                    nameList: soundNames[modelData[3]].names
+                    idList: soundNames[modelData[3]].ids
+                    itemId: pane.revision >= 0 && pane.values[modelData[2]] !== undefined ? pane.values[modelData[2]] : -1
+                    onActivated: if (itemId !== pane.values[modelData[2]]) pane.edit(modelData[2], itemId)
+                }
+                Q.Button {
+                    objectName: "New"
+                    text: qsTr("New")
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "New")
+                        var row = modelData
+                        soundFiles[row[5]]("", function(path) { pane.addSound(row[4], row[2], path) })
                     }
-                    MouseArea { anchors.fill: parent; onClicked: pane.edit("templateId", modelData) }
                 }
             }
         }
-        Row {
+        Repeater { model: pane.sectionOf("position"); delegate: parameterRow }
+
+        BorderLine { width: 420; color: "#808080" }
+        OpenCloseHeader { id: particleHeader; objectName: "particleSettingsHeader"; headerName: qsTr("Particle settings") }
+        Column {
+            visible: particleHeader.contentVisible
             spacing: 4
-            Q.Button {
-                objectName: "Plus"
-                text: "+"
-                width: 32
-                onClicked: {
-                    Tutorial.report("onButtonClicked", "Plus")
-                    imageFiles.selectImage("", function(path) { pane.addTemplateImage(path) })
+            Repeater { model: pane.sectionOf("particle"); delegate: parameterRow }
+            Row {
+                spacing: 8
+                Text { text: qsTr("Motion pattern"); color: "#e0e0e0"; width: 160 }
+                Q.ExclusiveGroup { id: modeGroup }
+                Q.RadioButton {
+                    objectName: "Gravity"
+                    text: qsTr("Gravity")
+                    exclusiveGroup: modeGroup
+                    checked: !pane.rotationMode
+                    onClicked: { Tutorial.report("onButtonClicked", "Gravity"); pane.edit("emitterMode", 0) }
+                }
+                Q.RadioButton {
+                    objectName: "Rotation"
+                    text: qsTr("Rotation")
+                    exclusiveGroup: modeGroup
+                    checked: pane.rotationMode
+                    onClicked: { Tutorial.report("onButtonClicked", "Rotation"); pane.edit("emitterMode", 1) }
                 }
             }
-            Q.Button {
-                objectName: "Minus"
-                text: "-"
-                width: 32
-                enabled: pane.values.templateId >= 0
-                onClicked: { Tutorial.report("onButtonClicked", "Minus"); pane.removeTemplateImage() }
+            Repeater { model: pane.sectionOf("mode"); delegate: parameterRow }
+        }
+
+        BorderLine { width: 420; color: "#808080" }
+        OpenCloseHeader { id: colourHeader; objectName: "colourHeader"; headerName: qsTr("Color") }
+        Column {
+            visible: colourHeader.contentVisible
+            spacing: 4
+            // From the start colour to the end colour, transparency included.
+            Item {
+                id: colourBar
+                objectName: "colourBar"
+                width: 200
+                height: 32
+                readonly property color startColour: pane.revision >= 0 ? pane.colourOf("start") : "transparent"
+                readonly property color endColour: pane.revision >= 0 ? pane.colourOf("end") : "transparent"
+                TransparentChecker { anchors.fill: parent }
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: colourBar.startColour }
+                        GradientStop { position: 1; color: colourBar.endColour }
+                    }
+                }
+            }
+            Repeater { model: pane.sectionOf("colour"); delegate: parameterRow }
+        }
+
+        BorderLine { width: 420; color: "#808080" }
+        OpenCloseHeader { id: templateHeader; objectName: "templateHeader"; headerName: qsTr("Template") }
+        Column {
+            visible: templateHeader.contentVisible
+            spacing: 4
+            Text { text: qsTr("Template:"); color: "#e0e0e0" }
+            Grid {
+                objectName: "templateGrid"
+                columns: pane.lineImageCount
+                spacing: 2
+                Repeater {
+                    model: pane.templateIdList
+                    Rectangle {
+                        width: 34
+                        height: 34
+                        color: pane.values.templateId === modelData ? "green" : "transparent"
+                        Image {
+                            x: 1
+                            y: 1
+                            width: 32
+                            height: 32
+                            cache: false
+                            fillMode: Image.PreserveAspectFit
+                            source: SystemService.getUrlFromLocalFile(ProjectData.getAnimParticleImageFilename(modelData))
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: pane.edit("templateId", modelData) }
+                    }
+                }
+            }
+            Row {
+                spacing: 4
+                Q.Button {
+                    objectName: "Plus"
+                    text: "+"
+                    width: 32
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "Plus")
+                        imageFiles.selectImage("", function(path) { pane.addTemplateImage(path) })
+                    }
+                }
+                Q.Button {
+                    objectName: "Minus"
+                    text: "-"
+                    width: 32
+                    enabled: pane.values.templateId >= 0
+                    onClicked: { Tutorial.report("onButtonClicked", "Minus"); pane.removeTemplateImage() }
+                }
             }
         }
-        Row {
-            spacing: 8
-            Q.ExclusiveGroup { id: checkGroup }
-            Q.RadioButton {
-                objectName: "None"
-                text: qsTr("None")
-                exclusiveGroup: checkGroup
-                checked: pane.values.check !== true
-                onClicked: { Tutorial.report("onButtonClicked", "None"); pane.edit("check", false) }
+
+        BorderLine { width: 420; color: "#808080" }
+        OpenCloseHeader { id: othersHeader; objectName: "othersHeader"; headerName: qsTr("Others") }
+        Column {
+            visible: othersHeader.contentVisible
+            spacing: 4
+            Row {
+                spacing: 8
+                Q.ExclusiveGroup { id: checkGroup }
+                Q.RadioButton {
+                    objectName: "None"
+                    text: qsTr("None")
+                    exclusiveGroup: checkGroup
+                    checked: pane.values.check !== true
+                    onClicked: { Tutorial.report("onButtonClicked", "None"); pane.edit("check", false) }
+                }
+                Q.RadioButton {
+                    objectName: "UseHitCheck"
+                    text: qsTr("Use hit check")
+                    exclusiveGroup: checkGroup
+                    checked: pane.values.check === true
+                    onClicked: { Tutorial.report("onButtonClicked", "UseHitCheck"); pane.edit("check", true) }
+                }
             }
-            Q.RadioButton {
-                objectName: "UseHitCheck"
-                text: qsTr("Use hit check")
-                exclusiveGroup: checkGroup
-                checked: pane.values.check === true
-                onClicked: { Tutorial.report("onButtonClicked", "UseHitCheck"); pane.edit("check", true) }
-            }
+            Repeater { model: pane.sectionOf("others"); delegate: parameterRow }
         }
     }
 }

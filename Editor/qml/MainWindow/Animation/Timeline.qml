@@ -285,14 +285,35 @@ Item {
         })
         selection.addMultiIfAble(JSON.stringify(collected))
         updateSelection()
+        autoScroll(x, y)
+    }
+
+    // A band dragged past the left or right edge of the cells scrolls them 4 pixels at a time,
+    // again every 100 ms while the pointer stays out there.
+    function autoScroll(x, y) {
+        var step = 0
+        if (x < cellView.contentX)
+            step = -Math.min(4, cellView.contentX)
+        else if (x > cellView.contentX + cellView.width)
+            step = Math.min(4, Math.max(0, cellView.contentWidth - cellView.width - cellView.contentX))
+        if (step === 0) {
+            scrollTimer.stop()
+            return
+        }
+        cellView.contentX += step
+        // The pointer keeps its place in the view, so it moves on in the content.
+        scrollTimer.point = Qt.point(x + step, y)
+        scrollTimer.restart()
     }
 
     // True when the band was a click on one cell.
     function setBoundingEnd(x, y) {
+        scrollTimer.stop()
         bounding = false
         if (!band.visible)
             return false
         setBoundingLast(x, y)
+        scrollTimer.stop()
         band.visible = false
         var oneCell = cellAt(band.x) === cellAt(band.x + band.width - 1) && rowAt(band.y) === rowAt(band.y + band.height - 1)
         if (selection.isEmpty())
@@ -552,6 +573,7 @@ Item {
 
         // The cells, with an always visible horizontal scroll bar.
         Q.ScrollView {
+            id: cellScrollView
             width: timeline.width - leftPane.width
             height: timeline.height
             horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOn
@@ -719,6 +741,7 @@ Item {
                                 timeline.releaseBand(mouse.x, mouse.y, mouse.modifiers)
                         }
                         onCanceled: {
+                            scrollTimer.stop()
                             timeline.moving = false
                             timeline.bounding = false
                             band.visible = false
@@ -731,6 +754,21 @@ Item {
                 }
             }
         }
+    }
+
+    // The middle button drags the cells sideways.
+    MouseMiddleFlickMouseArea {
+        objectName: "timelineMiddleDrag"
+        scrollView: cellScrollView
+        vertEnabled: false
+    }
+
+    Timer {
+        id: scrollTimer
+        objectName: "timelineScrollTimer"
+        property point point
+        interval: 100
+        onTriggered: if (timeline.bounding && band.visible) timeline.setBoundingLast(point.x, point.y)
     }
 
     TimelinePopup {

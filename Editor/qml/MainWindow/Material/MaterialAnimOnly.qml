@@ -2,7 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Dialog"
+import "../../Singletons"
 
 // One animation-only resource: where it was loaded from, its animations, a preview and the
 // places that use it. Every load is one undo step; a failed one leaves no step to redo.
@@ -29,6 +31,15 @@ Item {
         animationNameList = valid ? ProjectData.getAnimOnlyAnimationNameList(animOnlyId) : []
         referrerPane.refresh()
         srcInput.text = srcFilename
+        // A new load keeps the animation's name: show the new file.
+        preview.reload()
+    }
+
+    function togglePlaying() {
+        if (preview.playing)
+            preview.pause()
+        else
+            preview.play()
     }
 
     // True when the file was loaded; otherwise the message is shown and nothing is left to redo.
@@ -82,6 +93,12 @@ Item {
 
     FileSelectDialog { id: animOnlyFiles }
 
+    Shortcut {
+        sequence: "F6"
+        enabled: page.visible && preview.current !== null
+        onActivated: page.togglePlaying()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
@@ -124,20 +141,64 @@ Item {
                 Layout.fillHeight: true
                 Q.Label { text: qsTr("Animation list:") }
                 ListView {
+                    id: animationNames
                     objectName: "animationNameList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
                     model: page.animationNameList
-                    delegate: Q.Label { text: modelData }
+                    delegate: Rectangle {
+                        width: animationNames.width
+                        height: nameLabel.implicitHeight + 4
+                        color: ListView.isCurrentItem ? Theme.selectedBack : "transparent"
+                        Q.Label {
+                            id: nameLabel
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData
+                            color: parent.ListView.isCurrentItem ? Theme.selectedText : Theme.normalText
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: animationNames.currentIndex = index }
+                    }
                 }
             }
 
-            AnimOnlyItem {
-                objectName: "animOnlyPreview"
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                filename: page.filename
+                Q.ScrollView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Item {
+                        width: preview.width
+                        height: preview.height
+                        TransparentChecker { anchors.fill: parent }
+                        AnimOnlyItem {
+                            id: preview
+                            objectName: "animOnlyPreview"
+                            explicitReload: true
+                            scaling: zoomBox.scaling
+                            filename: page.filename
+                            animationName: animationNames.currentIndex >= 0
+                                           ? page.animationNameList[animationNames.currentIndex] || "" : ""
+                            onAnimationNameChanged: if (animationName !== "") reload()
+                        }
+                    }
+                }
+                RowLayout {
+                    Q.Button {
+                        objectName: "animOnlyPlayButton"
+                        text: preview.playing ? qsTr("Pause") : qsTr("Play")
+                        enabled: preview.current !== null
+                        onClicked: page.togglePlaying()
+                    }
+                    Q.Button {
+                        objectName: "animOnlyStopButton"
+                        text: qsTr("Stop")
+                        enabled: preview.current !== null
+                        onClicked: preview.stop()
+                    }
+                    ZoomSpinBox { id: zoomBox; objectName: "animOnlyZoom"; scrollView: null }
+                }
             }
         }
 

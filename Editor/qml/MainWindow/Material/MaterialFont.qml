@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 
 // One font: a TrueType file of the project (or the built-in one) with its size, or an image
 // font cut from a picture by its letter layout, with its letter widths; a sample shows it.
@@ -109,6 +110,26 @@ ResourcePage {
                 Layout.preferredHeight: 100
                 text: page.valid ? page.values.letterLayout : ""
                 onActiveFocusChanged: if (!activeFocus) page.setValue("letterLayout", text, "fontLetterLayout")
+            }
+            // The picture the letters are cut from, with its division into cells.
+            Q.Label { text: qsTr("Letters:"); Layout.alignment: Qt.AlignTop }
+            Q.ScrollView {
+                Layout.preferredWidth: 320
+                Layout.preferredHeight: 120
+                Item {
+                    width: fontPicture.width
+                    height: fontPicture.height
+                    TransparentChecker { anchors.fill: parent }
+                    GridImageItem {
+                        id: fontPicture
+                        objectName: "fontImagePicture"
+                        readonly property int imageId: page.valid && page.values.imageFontFlag === true
+                                                       ? page.values.imageId : -1
+                        horzDivCount: imageId >= 0 ? ProjectData.getImageDataValue(imageId, "horzDivCount") || 1 : 1
+                        vertDivCount: imageId >= 0 ? ProjectData.getImageDataValue(imageId, "vertDivCount") || 1 : 1
+                        filename: imageId >= 0 ? ProjectData.getImageDataValue(imageId, "filename") || "" : ""
+                    }
+                }
             }
         }
 

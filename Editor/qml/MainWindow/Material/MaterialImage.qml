@@ -12,13 +12,12 @@ ResourcePage {
     getter: "getImageDataValue"
     setter: "setImageDataValue"
     names: ["name", "filename", "srcFilename", "horzDivCount", "vertDivCount", "width", "height"]
-    // Changes with every refresh, so that the picture is read again after a replacement.
-    property int reload: 0
     refreshExtra: function() {
         imageModel.refresh()
         // Set, not bound: choosing in the box would end a binding.
         imagePicker.currentIndex = rowOfImage(itemId)
-        reload++
+        // A replaced file keeps its name: read it again.
+        picture.reload()
     }
 
     // An image chosen in the flat list, for the tree list to select.
@@ -112,31 +111,12 @@ ResourcePage {
                 width: picture.width
                 height: picture.height
                 TransparentChecker { anchors.fill: parent }
-                Image {
+                GridImageItem {
                     id: picture
                     objectName: "imagePicture"
-                    cache: false
-                    source: page.valid && page.values.filename !== ""
-                            ? SystemService.getUrlFromLocalFile(page.values.filename) + "?" + page.reload : ""
-                }
-                // The cell borders of the division.
-                Repeater {
-                    model: page.valid ? Math.max(0, page.values.horzDivCount - 1) : 0
-                    delegate: Rectangle {
-                        x: Math.floor(picture.width * (index + 1) / page.values.horzDivCount)
-                        width: 1
-                        height: picture.height
-                        color: "red"
-                    }
-                }
-                Repeater {
-                    model: page.valid ? Math.max(0, page.values.vertDivCount - 1) : 0
-                    delegate: Rectangle {
-                        y: Math.floor(picture.height * (index + 1) / page.values.vertDivCount)
-                        height: 1
-                        width: picture.width
-                        color: "red"
-                    }
+                    horzDivCount: page.valid ? page.values.horzDivCount : 1
+                    vertDivCount: page.valid ? page.values.vertDivCount : 1
+                    filename: page.valid ? page.values.filename : ""
                 }
             }
         }

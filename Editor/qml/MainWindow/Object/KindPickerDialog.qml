@@ -40,6 +40,8 @@ Window {
     property alias settingsCategory: placement.category
     // Buttons the picker's own kind adds before OK.
     default property alias extraButtons: buttonRow.data
+    // Before the kinds are checked: tabs whose kinds change (plug-ins) are built again.
+    signal opening()
 
     modality: Qt.WindowModal
     // Room for the longest tab and a settings page beside it.
@@ -84,7 +86,7 @@ Window {
             console.warn("ObjectActionOtherExecutionCommandDialog", component.errorString())
             return null
         }
-        var created = component.createObject(pageArea, { "visible": false })
+        var created = component.createObject(pageArea, { "visible": false, "type": type })
         if (!created)
             return null
         pageProperties(created)
@@ -122,6 +124,7 @@ Window {
     }
 
     function open() {
+        opening()
         var next = {}
         checkedTypeList.forEach(function(type) { next[type] = true })
         checked = next

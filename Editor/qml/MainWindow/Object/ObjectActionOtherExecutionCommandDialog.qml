@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Js/ResourceTree.js" as ResourceTree
 
 // The command picker: every command kind that has a settings page, on the tabs "1", "2", "3"
 // and "Plugin1". Checked kinds are handed back on OK as one object from kind to the payload's
@@ -40,9 +41,31 @@ KindPickerDialog {
          ProjectData.ActionCommandWait, ProjectData.ActionCommandTimer,
          ProjectData.ActionCommandSceneTerminate, ProjectData.ActionCommandScriptEvaluate,
          ProjectData.ActionCommandMenuShow, ProjectData.ActionCommandMenuHide],
-        // Plug-in commands are listed once their settings page can be shown.
-        []
+        pluginTypes
     ]
+    // The commands of the loaded plug-ins, plug-in by plug-in in the tree's order.
+    property var pluginTypes: []
+
+    function pluginCommandTypes() {
+        var types = []
+        ResourceTree.forEachItem(JSON.parse(ProjectData.getPluginTreeJson(0)), function(plugin) {
+            var list = ProjectData.isPluginLoaded(plugin.id) ? ProjectData.getPluginInfo(plugin.id, "actionCommand") : null
+            if (!Array.isArray(list))
+                return
+            for (var j = 0; j < list.length && j < ProjectData.ActionCommandPluginCustomMax; j++)
+                types.push(ProjectData.ActionCommandCustomHead + plugin.id * ProjectData.ActionCommandPluginCustomMax + j)
+        })
+        return types
+    }
+
+    // A plug-in run again since the last opening may declare its commands anew.
+    onOpening: {
+        pluginTypes = pluginCommandTypes()
+        for (var type in pages) {
+            if (Number(type) >= ProjectData.ActionCommandCustomHead)
+                pages[type].info = pages[type].declaration(Number(type))
+        }
+    }
 
     // Answers which page belongs to a kind.
     ObjectActionCommandListModel { id: kinds }

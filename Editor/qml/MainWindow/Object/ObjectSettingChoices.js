@@ -20,11 +20,17 @@ function switchRows(page) {
 
 // The connection points of the first direction of the object's first motion, "None" first.
 function connectionPoints(objectId) {
+    return animationConnectionPoints(project().getObjectDataValue(objectId, "animationId"), -1)
+}
+
+// The connection points of the first direction of the motion (the first motion for -1) of the
+// animation, "None" first.
+function animationConnectionPoints(animationId, motionId) {
     var choices = [[-1, qsTr("None")]]
-    var animationId = project().getObjectDataValue(objectId, "animationId")
-    if (animationId === undefined || animationId < 0)
+    if (animationId === undefined || animationId === null || animationId < 0)
         return choices
-    var motionId = project().getAnimationDataValue(animationId, "firstMotionId")
+    if (motionId === undefined || motionId < 0)
+        motionId = project().getAnimationDataValue(animationId, "firstMotionId")
     var directionId = project().getAnimationMotionDataValue(animationId, motionId, "firstDirectionId")
     var ids = project().getAnimationDirectionConnectionIdList(animationId, motionId, directionId) || []
     ids.forEach(function(id) { choices.push([id, qsTr("Connection point %1").arg(id)]) })

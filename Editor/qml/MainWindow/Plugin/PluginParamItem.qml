@@ -203,14 +203,14 @@ Item {
             property int imageId: parseInt(paramItem.mValue)
             function setShown(value) { imageId = parseInt(value) }
             TransparentChecker { anchors.fill: parent; anchors.margins: 1 }
-            Image {
-                anchors.fill: parent
-                anchors.margins: 1
-                fillMode: Image.PreserveAspectFit
-                source: {
-                    var file = parent.imageId >= 0 ? ProjectData.getImageDataValue(parent.imageId, "filename") : ""
-                    return file ? SystemService.getUrlFromLocalFile(String(file)) : ""
-                }
+            // The item's own scale fits the picture into the box, keeping its proportions.
+            ImageItem {
+                id: paramImage
+                x: 1
+                y: 1
+                imageId: parent.imageId
+                scale: imageWidth > 0 && imageHeight > 0
+                       ? Math.min((parent.width - 2) / imageWidth, (parent.height - 2) / imageHeight) : 1
             }
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
 import "../Object"
+import "../Object/Command"
 import "../Tileset"
 
 // What the chosen plug-in adds to the editor: its action commands and link conditions with

@@ -118,6 +118,8 @@ Item {
             physicsSetting.item.linkInfo = info
         if (partType === Gui.PartTypeOthers && othersSetting.item && othersSetting.item.linkInfo !== undefined)
             othersSetting.item.linkInfo = info
+        if (partType === Gui.PartTypeObject && objectSetting.item && objectSetting.item.linkInfo !== undefined)
+            objectSetting.item.linkInfo = info
         if (list.linkInfo !== undefined)
             list.linkInfo = info
     }
@@ -321,6 +323,8 @@ Item {
                             onLoaded: {
                                 item.sceneId = Qt.binding(function() { return page.sceneId })
                                 item.scenePartId = Qt.binding(function() { return objectSetting.partId })
+                                if (item.linkInfo !== undefined)
+                                    item.linkInfo = page.linkInfo
                             }
                         }
                         Loader {

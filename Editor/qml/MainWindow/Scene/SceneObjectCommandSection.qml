@@ -9,10 +9,43 @@ import "../../Controls"
 Column {
     id: section
     property var view
+    // A jump link naming one of the copies, until the page shows its instance.
+    property var pendingLink: null
     spacing: 4
 
     function reload() {
         lists.refresh()
+        if (pendingLink)
+            Qt.callLater(section.showLinkedCopy)
+    }
+
+    function followLink(link) {
+        if (!link || link.commandId === undefined || link.containerType === undefined)
+            return
+        pendingLink = link
+        Qt.callLater(section.showLinkedCopy)
+    }
+
+    // The linked copy's list unfolded and its page scrolled into view.
+    function showLinkedCopy() {
+        var link = pendingLink
+        if (!link || link.sceneId !== view.sceneId || link.scenePartId !== view.scenePartId)
+            return
+        for (var i = 0; i < listRepeater.count; i++) {
+            var list = listRepeater.itemAt(i)
+            if (!list || list.containerType !== link.containerType || list.actionId !== link.actionId)
+                continue
+            var copy = list.copyOf(link.commandId)
+            if (!copy)
+                return
+            pendingLink = null
+            header.contentVisible = true
+            list.open = true
+            list.forceLayout()
+            section.forceLayout()
+            view.scrollTo(copy)
+            return
+        }
     }
 
     // A page in instance mode on copy id of the list: it shows the copy and writes it back
@@ -67,12 +100,21 @@ Column {
         }
     }
     Repeater {
+        id: listRepeater
         model: lists
         Column {
             id: list
             property bool open: true
             readonly property int containerType: model.containerType
             readonly property int actionId: model.id
+            function copyOf(commandId) {
+                for (var i = 0; i < copyRepeater.count; i++) {
+                    var copy = copyRepeater.itemAt(i)
+                    if (copy && copy.commandId === commandId)
+                        return copy
+                }
+                return null
+            }
             visible: header.contentVisible
             spacing: 2
             Rectangle {
@@ -83,6 +125,7 @@ Column {
                 MouseArea { anchors.fill: parent; onClicked: list.open = !list.open }
             }
             Repeater {
+                id: copyRepeater
                 model: SceneObjectActionCommandListModel {
                     id: copies
                     itemId: section.view.sceneId
@@ -93,6 +136,7 @@ Column {
                 }
                 Column {
                     id: copy
+                    readonly property int commandId: model.id
                     x: 8
                     visible: list.open
                     spacing: 2

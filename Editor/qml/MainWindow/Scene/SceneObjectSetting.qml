@@ -16,6 +16,16 @@ ScenePartSetting {
     // The instance the game means when the object is named as "Single" in this scene.
     property int singleTargetId: -1
     property ScenePartPhysics physics: ScenePartPhysics {}
+    // The scene page's jump link: an undone or redone edit of this instance reads it again, and
+    // one naming a command copy scrolls to it.
+    property var linkInfo: null
+
+    onLinkInfoChanged: {
+        var link = linkInfo
+        if (link && link.refresh && link.sceneId === sceneId && link.scenePartId === scenePartId)
+            reload()
+        commandSection.followLink(link)
+    }
 
     onLoaded: {
         objectId = value("objectId")
@@ -140,7 +150,7 @@ ScenePartSetting {
         }
         ScenePartDial { view: view; key: "rotation"; writeKey: "*rotation"; label: qsTr("Rotation:"); minimumValue: 0; maximumValue: 360 }
     }
-    SceneObjectCommandSection { view: view }
+    SceneObjectCommandSection { id: commandSection; view: view }
     ScenePartSection {
         title: qsTr("Going along a course")
         SceneCourseChoice { view: view }

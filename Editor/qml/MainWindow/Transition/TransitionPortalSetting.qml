@@ -31,9 +31,7 @@ Q.TabView {
 
     function updateSettings() {
         revision++
-        areaA.updateSettings()
-        areaB.updateSettings()
-        for (var i = 1; i < count; i++) {
+        for (var i = 0; i < count; i++) {
             var tab = getTab(i)
             if (tab && tab.item)
                 tab.item.updateSettings()
@@ -72,6 +70,11 @@ Q.TabView {
         Row {
             padding: 8
             spacing: 16
+            // The tab's items live in its own scope, so the view reaches them through this.
+            function updateSettings() {
+                areaA.updateSettings()
+                areaB.updateSettings()
+            }
             TransitionPortalAreaSetting { id: areaA; portalId: root.portalId; index: 0; onAreaChanged: areaB.updateSettings() }
             Column {
                 spacing: 8

@@ -6,7 +6,8 @@ import "CommandRows.js" as Rows
 
 // One payload member on a command page: its label and the shared editor its kind calls for
 // (number, seconds, angle, check, choice, object, owner, instance, switch, variable, resource,
-// text, script, reset list). The editor shows what the page holds and hands a user's change to
+// text, script, reset list); choices include the lists of the page's object (connection
+// points, directions, actions, bullets), the operation keys and the layers. The editor shows what the page holds and hands a user's change to
 // the page; loading a value never writes one.
 Row {
     id: row
@@ -48,7 +49,9 @@ Row {
         var specials = option.specials
         switch (kind) {
         case "choice":
-            return Rows.choicesOfList(option.choices)
+            // A list of its own, or one the page's inputs give (a function of the page).
+            var list = option.choices || Rows.kListChoices[Rows.leafKey(key)]
+            return Rows.choicesOfList(typeof list === "function" ? list(page) : list)
         case "object":
             return Rows.choicesOfTree(ProjectData.getObjectTreeJson(),
                                       specials || [[Rows.kNone, qsTr("(None)")], [Rows.kSelfObject, qsTr("This object")]])
@@ -135,10 +138,17 @@ Row {
             objectName: "commandField_" + row.key
             property bool loading: false
             readonly property var list: (page.revision, row.choices())
+            // The names shown: a new model resets the choice, so it is set only when they change,
+            // and always before the choice.
+            property string shownNames: ""
             width: 200
-            model: list.names
             function load() {
                 loading = true
+                var names = JSON.stringify(list.names)
+                if (names !== shownNames) {
+                    shownNames = names
+                    model = list.names
+                }
                 currentIndex = list.ids.indexOf(row.value)
                 loading = false
             }

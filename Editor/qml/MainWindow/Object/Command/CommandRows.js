@@ -1,5 +1,7 @@
 .pragma library
+.import Brask.qel 1.0 as Brask
 .import "../../../Js/ResourceTree.js" as ResourceTree
+.import "../ObjectSettingChoices.js" as Choices
 
 // The shared rows of the command pages: which row edits a payload member (by its key and
 // type, unless the page's option for the key names one), the member's label, and the lists the
@@ -21,6 +23,72 @@ var kResourceTrees = {
     "fontId": function(p) { return p.getFontTreeJson() },
     "effectId": function(p) { return p.getEffectTreeJson() },
     "particleId": function(p) { return p.getParticleTreeJson() }
+}
+
+function project() { return Brask.ProjectData }
+
+// Keys picked from a list that the page's inputs give: [value, label] pairs for a page.
+var kListChoices = {
+    "connectId": connectionPoints,
+    "effectRangeBaseConnectId": connectionPoints,
+    "directionId": directions,
+    "actionId": function(page) {
+        var owner = page.member("objectId")
+        return Choices.actions(owner === kSelfObject ? page.selfObjectId : owner)
+    },
+    "keyId": function(page) { return Choices.operationKeys() },
+    "layerIndex": function(page) { return [[kNone, qsTr("None")]].concat(sceneLayers(page.sceneId)) },
+    "layerId": function(page) { return menuLayers() }
+}
+
+function connectionPoints(page) {
+    return Choices.animationConnectionPoints(page.animationId, page.motionId)
+}
+
+// The directions of the page's motion (the animation's first for none), after the move direction.
+function directions(page) {
+    var animationId = page.animationId
+    if (animationId < 0)
+        return [[-2, qsTr("According to move direction")]]
+    var motionId = page.motionId >= 0 ? page.motionId : project().getAnimationDataValue(animationId, "firstMotionId")
+    var choices = [[-2, String(project().getAnimationDirectionDataValue(animationId, motionId, -2, "name"))]]
+    var ids = project().getAnimationDirectionIdList(animationId, motionId) || []
+    var names = project().getAnimationDirectionNameList(animationId, motionId) || []
+    ids.forEach(function(id, index) { choices.push([id, String(names[index])]) })
+    return choices
+}
+
+// The layers by index: those of the given scene, else every index some scene has, named after
+// the first scene that has it (the command runs in whichever scene shows the object).
+function sceneLayers(sceneId) {
+    var sceneIds = sceneId >= 0 ? [sceneId] : project().getSceneIdList().filter(function(id) {
+        return id !== Brask.Gui.MenuSceneId
+    })
+    var names = []
+    sceneIds.forEach(function(id) {
+        project().getSceneLayerNameList(id).forEach(function(name, index) {
+            if (names[index] === undefined)
+                names[index] = name
+        })
+    })
+    return names.map(function(name, index) { return [index, index + ": " + name] })
+}
+
+// The layers of the menu scene by their ids.
+function menuLayers() {
+    var choices = [[kNone, qsTr("None")]]
+    if (project().getSceneIdList().indexOf(Brask.Gui.MenuSceneId) < 0)
+        return choices
+    project().getSceneLayerIdList(Brask.Gui.MenuSceneId).forEach(function(id, index) {
+        choices.push([id, String(project().getSceneLayerName(Brask.Gui.MenuSceneId, index))])
+    })
+    return choices
+}
+
+// The system layers a scene effect can also take, then the scene's layers.
+function effectLayers(page) {
+    return [[-1, project().getSystemLayerName(-1)], [-2, project().getSystemLayerName(-2)]]
+            .concat(sceneLayers(page.sceneId))
 }
 
 // Labels of keys whose words do not say it themselves.
@@ -56,7 +124,7 @@ function rowKind(field, option) {
         return field.type
     if (field.type === "text")
         return key === "javaScript" ? "hidden" : /[sS]cript$/.test(key) ? "script" : "text"
-    if (option && option.choices)
+    if (option && option.choices || kListChoices[key] !== undefined)
         return "choice"
     if (/300$/.test(key))
         return "seconds"

@@ -15,6 +15,9 @@ CommandSettingPage {
         "zeroPadding": { "when": Rows.whenOff("textFlag") },
         "comma": { "when": Rows.whenOff("textFlag") },
         "withoutDecimalPlaces": { "when": Rows.whenOff("textFlag") },
+        "windowType": { "choices": [[-1, "None"], [0, "Template"], [1, "Image"]] },
+        "templateId": { "choices": [[0, "White frame"], [1, "Black"], [2, "White"]],
+                        "when": Rows.whenEquals("windowType", 0) },
         "imageId": { "when": Rows.whenEquals("windowType", 1) },
         "duration300": { "when": Rows.whenOff("durationUnlimited") },
         "keyId": { "when": Rows.whenOn("closeByKey") }

@@ -5,5 +5,6 @@ import "CommandRows.js" as Rows
 // The settings of the command kind "sceneEffect": the filter effect put on the screen.
 CommandSettingPage {
     type: ProjectData.ActionCommandSceneEffect
-    options: Rows.filterEffectOptions("filterEffect.")
+    // The effect goes on a layer of the scene or on one of the system layers.
+    options: Rows.merged(Rows.filterEffectOptions("filterEffect."), { "layerIndex": { "choices": Rows.effectLayers } })
 }

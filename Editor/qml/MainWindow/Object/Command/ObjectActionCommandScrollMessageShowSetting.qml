@@ -6,6 +6,8 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandScrollMessageShow
     options: ({
+        "backgroundType": { "choices": [[-1, "None"], [0, "Template"], [1, "Image"]] },
+        "templateId": { "choices": [[1, "Black"], [2, "White"]], "when": Rows.whenEquals("backgroundType", 0) },
         "imageId": { "when": Rows.whenEquals("backgroundType", 1) },
         "keyId": { "when": Rows.whenOn("speedUpByKey") }
     })

@@ -1,0 +1,76 @@
+// Runs the companion's window tests: the companion's types registered, its manager linked to
+// an editor's end inside the test's process, and a folder of the test's own for scenarios.
+#include "CompanionEditorPeer.h"
+#include "Tutorial/TutorialManager.h"
+#include "quick/CompanionQmlModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <QtQuickTest>
+
+#include <memory>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A copy of a shipped scenario in the test's folder; empty when it cannot be made.
+    Q_INVOKABLE QString copyScenario(const QString &name)
+    {
+        const QString path = QDir(mFolder.path()).filePath(name + ".js");
+        QFile::remove(path);
+        if (!QFile::copy(QString(":/qml/Tutorial/%1.js").arg(name), path))
+            return QString();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+
+    // Key presses reach the window under test, not the test's own window.
+    Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers)
+    {
+        QTest::keyClick(qobject_cast<QWindow *>(window), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        QCoreApplication::setOrganizationName("OndrelcoTest");
+        QCoreApplication::setApplicationName("Tutorforge-window-tests");
+        registerCompanionQmlTypes();
+        const QString suffix = QString("window%1").arg(QCoreApplication::applicationPid());
+        mEditor = std::make_unique<CompanionEditorPeer>(suffix);
+        // The QML singleton is this manager; the engines come and go around it.
+        mManager = std::make_unique<TutorialManager>(suffix, "token");
+        QQmlEngine::setObjectOwnership(mManager.get(), QQmlEngine::CppOwnership);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->rootContext()->setContextProperty("editorPeer", mEditor.get());
+        engine->rootContext()->setContextProperty("companionFiles", this);
+    }
+
+    // The manager goes first: the editor's end closing would end the companion's process.
+    void cleanupTestCase()
+    {
+        mManager.reset();
+        mEditor.reset();
+    }
+
+private:
+    QTemporaryDir mFolder;
+    std::unique_ptr<CompanionEditorPeer> mEditor;
+    std::unique_ptr<TutorialManager> mManager;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(companion_window_e2e, Setup)
+
+#include "CompanionWindowTestMain.moc"

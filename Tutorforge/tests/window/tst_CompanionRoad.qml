@@ -1,0 +1,186 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+
+// The tutorial writer's road through the companion's authoring window: open a shipped scenario,
+// add a step, undo and redo it, copy and paste it, take an event line from the editor as a
+// condition, save, reopen and find it all again. Every step waits on what the writer would see.
+TestCase {
+    id: testCase
+    name: "CompanionRoad"
+    when: windowShown
+
+    property var window: null
+    property var view: null
+    property string scenarioPath: ""
+    property int addedId: -1
+    property int pastedId: -1
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window !== null)
+        tryVerify(function() { return window.authoringView !== null && window.eventDialog !== null })
+        view = window.authoringView
+        window.requestActivate()
+        tryVerify(function() { return window.active })
+        scenarioPath = companionFiles.copyScenario("TutorialSideViewStep1")
+        verify(scenarioPath !== "")
+    }
+
+    function cleanupTestCase() {
+        window.eventDialog.visible = false
+        window.destroy()
+    }
+
+    function key(k, modifiers) {
+        window.requestActivate()
+        tryVerify(function() { return window.active })
+        companionFiles.keyClick(window, k, modifiers === undefined ? Qt.NoModifier : modifiers)
+    }
+
+    function topLevelNames() {
+        var names = []
+        var root = view.itemModel.getRootIndex()
+        for (var r = 0; r < view.itemModel.rowCount(root); r++)
+            names.push(view.itemModel.data(view.itemModel.index(r, 0, root), view.itemModel.RoleName))
+        return names
+    }
+
+    function test_1_companion_opensTheShippedScenarioAsATree() {
+        compare(window.title, "Tutorial editor")
+        verify(!findChild(window.contentItem, "settingsGroup").enabled)
+        window.openTutorialFile(scenarioPath)
+        compare(TutorialManager.tutorialName, "TutorialSideViewStep1")
+        compare(window.title, "TutorialSideViewStep1")
+        var names = topLevelNames()
+        compare(names.length, 2)
+        compare(names[0], "item001")
+        compare(names[1], "項目001")
+        verify(!UndoRedo.canUndo)
+        verify(!TutorialManager.modified)
+    }
+
+    function test_2_companion_aStepLoadsWithoutAnUndoStep() {
+        view.select([1])
+        compare(view.itemId, 1)
+        verify(view.stepSelected)
+        compare(view.windowKey, "MainWindow")
+        compare(findChild(window.contentItem, "conditionField").text, "click,")
+        verify(findChild(window.contentItem, "settingsGroup").enabled)
+        // Neither position is set: the arrow cannot be switched.
+        verify(!findChild(window.contentItem, "showArrowBox").enabled)
+        verify(!UndoRedo.canUndo)
+        verify(!TutorialManager.modified)
+    }
+
+    function test_3_companion_addingAStepIsOneUndoStep() {
+        var before = topLevelNames().length
+        mouseClick(findChild(window.contentItem, "addItemButton"))
+        tryCompare(topLevelNames(), "length", before + 1)
+        addedId = view.itemId
+        verify(addedId > 2, addedId)
+        verify(view.itemModel.exists(addedId))
+        tryVerify(function() { return TutorialManager.modified })
+        compare(window.title, "*TutorialSideViewStep1")
+
+        key(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(function() { return !view.itemModel.exists(addedId) })
+        compare(topLevelNames().length, before)
+        verify(!TutorialManager.modified)
+
+        key(Qt.Key_Y, Qt.ControlModifier)
+        tryVerify(function() { return view.itemModel.exists(addedId) })
+        compare(topLevelNames().length, before + 1)
+        verify(TutorialManager.modified)
+    }
+
+    function test_4_companion_aCopiedStepPastesUnderAFreeName() {
+        view.select([addedId])
+        var name = view.itemModel.getValue(addedId, "name")
+        key(Qt.Key_C, Qt.ControlModifier)
+        tryCompare(TutorialManager, "mimeType", "TutorialItemData/ItemList")
+        var before = topLevelNames().length
+        key(Qt.Key_V, Qt.ControlModifier)
+        tryCompare(topLevelNames(), "length", before + 1)
+        compare(view.selectedIdList.length, 1)
+        pastedId = view.selectedIdList[0]
+        verify(pastedId !== addedId)
+        var pastedName = view.itemModel.getValue(pastedId, "name")
+        verify(pastedName !== name, pastedName)
+        compare(UndoRedo.lastTransactionName(), "pasteTutorialItemList")
+
+        mouseClick(findChild(window.contentItem, "undoButton"))
+        tryVerify(function() { return !view.itemModel.exists(pastedId) })
+        mouseClick(findChild(window.contentItem, "redoButton"))
+        tryVerify(function() { return view.itemModel.exists(pastedId) })
+        compare(view.itemModel.getValue(pastedId, "name"), pastedName)
+    }
+
+    function test_5_companion_foreignClipboardTextPastesNothing() {
+        var before = topLevelNames().length
+        TutorialManager.setMimeData("TutorialItemData/ItemList", "{ not json")
+        key(Qt.Key_V, Qt.ControlModifier)
+        var alert = findChild(window.contentItem, "CompanionDialog")
+        tryVerify(function() { return alert.visible })
+        compare(topLevelNames().length, before)
+        mouseClick(findChild(alert, "dialogButton_ok"))
+        tryVerify(function() { return !alert.visible })
+        TutorialManager.clearMimeData()
+        compare(TutorialManager.mimeType, "Empty")
+    }
+
+    function test_6_companion_editorEventsBecomeConditionAndTrack() {
+        var dialog = window.eventDialog
+        view.select([addedId])
+        editorPeer.send(["eventLog", "append", "<font color=\"#0000ff\">click</font>,<b>AddButton</b>"])
+        var row = null
+        var list = findChild(dialog.contentItem, "eventList")
+        tryCompare(list, "count", 1)
+        tryVerify(function() { row = findChild(dialog.contentItem, "eventRow0"); return row !== null })
+        mouseDoubleClickSequence(row)
+        tryCompare(view, "condition", "click,AddButton")
+        compare(view.itemModel.getValue(addedId, "condition"), "click,AddButton")
+        compare(UndoRedo.lastTransactionName(), "setCondition")
+
+        editorPeer.send(["eventLog", "coords", "40", "-8", ""])
+        tryCompare(dialog, "coordinates", "40, -8")
+
+        editorPeer.clear()
+        editorPeer.send(["eventLog", "raisedHand", "SceneList,ObjectTab"])
+        var hand = null
+        tryVerify(function() { hand = findChild(dialog.contentItem, "raisedHandRow1"); return hand !== null })
+        mouseDoubleClickSequence(hand)
+        tryCompare(view, "windowKey", "ObjectTab")
+        compare(view.itemModel.getValue(addedId, "windowKey"), "ObjectTab")
+        // The trial run starts again from the step.
+        tryVerify(function() {
+            return editorPeer.received.some(function(m) { return m.indexOf("start|") === 0 && m.endsWith("|" + addedId) })
+        })
+
+        mouseClick(findChild(dialog.contentItem, "clearEventsButton"))
+        compare(dialog.eventModel.rowCount(), 0)
+    }
+
+    function test_7_companion_savedScenarioReopensWithTheNewSteps() {
+        var addedName = view.itemModel.getValue(addedId, "name")
+        var pastedName = view.itemModel.getValue(pastedId, "name")
+        mouseClick(findChild(window.contentItem, "saveButton"))
+        tryVerify(function() { return !TutorialManager.modified })
+        compare(window.title, "TutorialSideViewStep1")
+        var saved = SystemService.loadFile(scenarioPath)
+        verify(saved.indexOf(addedName) >= 0)
+
+        window.openTutorialFile(scenarioPath)
+        var names = topLevelNames()
+        verify(names.indexOf(addedName) >= 0, names)
+        verify(names.indexOf(pastedName) >= 0, names)
+        compare(view.itemModel.getValue(addedId, "condition"), "click,AddButton")
+        compare(view.itemModel.getValue(addedId, "windowKey"), "ObjectTab")
+
+        // Saving the reopened scenario unchanged writes the same bytes.
+        compare(TutorialManager.save(), "")
+        compare(SystemService.loadFile(scenarioPath), saved)
+    }
+}
