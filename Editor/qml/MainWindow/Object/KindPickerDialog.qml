@@ -24,6 +24,8 @@ Window {
     property int actionId: -1
     // The kind whose settings page is shown.
     property int commandType: -1
+    // The page of the shown kind, null while none is shown.
+    property var shownPage: null
     property int tabIndex: 0
     // kind -> whether its box is checked, kind -> its page (made when first shown).
     property var checked: ({})
@@ -113,6 +115,7 @@ Window {
         var shown = page(type)
         if (shown)
             shown.visible = true
+        shownPage = shown
     }
 
     function setChecked(type, on) {
