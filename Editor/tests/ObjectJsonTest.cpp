@@ -406,6 +406,42 @@ TEST_F(ObjectJsonTest, PreviewsMarkTheObjectForThePlayAndUnreadableOnesAreRefuse
     EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { object->getId() });
 }
 
+// The action that carries a previewed command in the JSON the running game gets, or an empty
+// object when the list holds none with that id.
+QJsonObject previewAction(const ObjectData &object, bool withPreviewData, int actionId)
+{
+    const QJsonObject json = QJsonDocument::fromJson(object.toJson(QString(), QString(), false, withPreviewData, false)
+                                                         .toUtf8()).object();
+    for (const QJsonValue &action : json.value("actionList").toArray()) {
+        if (action.toObject().value("id").toInt() == actionId)
+            return action.toObject();
+    }
+    return QJsonObject();
+}
+
+TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
+{
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
+    ASSERT_TRUE(object);
+    const int previewId = object->getValue("setPreviewCommand").toInt();
+    object->setValue("setPreviewCommand", "{\"commonAction\": false, \"actionId\": 2, \"type\": 34, "
+                                          "\"json\": \"{\\\"duration300\\\": 87}\"}");
+    EXPECT_TRUE(previewAction(*object, false, previewId).isEmpty()) << "the project file gets no preview action";
+    const QJsonObject action = previewAction(*object, true, previewId);
+    EXPECT_EQ(action.value("animMotionId").toInt(), 4) << "the action it was picked in lends its motion";
+    EXPECT_TRUE(action.value("shortcutList").toArray().isEmpty());
+    const QJsonArray commands = action.value("objCommandList").toArray();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0].toObject().value("commandType").toInt(), 34);
+    EXPECT_EQ(commands[0].toObject().value("wait").toObject().value("duration300").toInt(), 87);
+    EXPECT_TRUE(previewAction(*object, true, previewId).isEmpty()) << "the preview is sent once";
+
+    MessageCapture messages;
+    object->setValue("setPreviewCommand", "not json");
+    EXPECT_TRUE(previewAction(*object, true, previewId).isEmpty());
+    EXPECT_EQ(messages.count("bad preview command"), 1);
+}
+
 TEST_F(ObjectJsonTest, AProjectWithObjectsLoadsEditsWithUndoSavesAndReopensIdentical)
 {
     ProjectFolder folder;

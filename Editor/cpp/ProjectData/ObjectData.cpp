@@ -732,7 +732,7 @@ QString ObjectData::memberText(const QString &key, bool withPreviewData, bool ex
     if (fields().contains(key))
         return FieldValue::text(field(key), fields().type(key));
     if (key == "actionList")
-        return blockList(actionList, excludeUnused);
+        return actionListText(withPreviewData, excludeUnused);
     if (key == "actionLinkList")
         return blockList(actionLinkList, excludeUnused);
     if (key == "actionGroupList")
@@ -778,6 +778,38 @@ QString ObjectData::additionalDisplayText(bool withPreviewData, bool excludeUnus
     if (withPreviewData) {
         items += previewAdditionalDisplays.values();
         previewAdditionalDisplays.clear();
+    }
+    return ObjectJsonText::list(items);
+}
+
+// The previewed command ({"commonAction", "actionId", "type", "json"}) joins the actions as one
+// of its own under the free preview id, taking the motion and movement of the action it was
+// picked in; the preview sets that action in the running game.
+QString ObjectData::actionListText(bool withPreviewData, bool excludeUnused) const
+{
+    QStringList items;
+    for (const ObjAction &action : actionList)
+        items.append(action.toJson(QString(), excludeUnused));
+    if (withPreviewData && !previewCommand.isEmpty()) {
+        try {
+            const JsonWrapper preview(previewCommand);
+            const ObjAction *source = getAction(preview["actionId"].toInt());
+            ObjAction action = source ? *source : ObjAction();
+            action.shortcutList.clear();
+            action.objCommandList.clear();
+            action.setField("id", previewActionId());
+            ObjCommand command;
+            command.setField("id", 1);
+            command.setField("commandType", preview["type"].toInt());
+            command.setField("ignored", false);
+            command.setField("instanceConfigurable", false);
+            applyJson(-1, Gui::CommandContainerAction, action.id(), command, JsonWrapper(preview["json"].toString()));
+            action.objCommandList.append(command);
+            items.append(action.toJson(QString(), excludeUnused));
+        } catch (const JsonWrapperException &error) {
+            qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << error.toString();
+        }
+        previewCommand.clear();
     }
     return ObjectJsonText::list(items);
 }

@@ -96,6 +96,7 @@ public:
 
     // Finders; null when nothing has the id.
     ObjAction *getAction(int actionId);
+    const ObjAction *getAction(int actionId) const { return const_cast<ObjectData *>(this)->getAction(actionId); }
     ObjActionLink *getActionLink(int linkId);
     ObjActionGroup *getActionGroup(int groupId);
     ObjCommonActionSetting *getCommonActionSetting(int id);
@@ -236,7 +237,8 @@ public:
     bool applyingApart = false;
 
     // Preview state for a running test play; never saved.
-    QString previewCommand;
+    // The command the picker previews, sent once to the running game as an action of its own.
+    mutable QString previewCommand;
     // Reset by every document written: the simulation is asked for once.
     mutable bool previewObjectSimulation = false;
     // Display texts a dialog shows, by display id; the next document with preview data takes them.
@@ -252,6 +254,7 @@ private:
     void readOwnTrees(const QJsonObject &item);
     QString memberText(const QString &key, bool withPreviewData, bool excludeUnused) const;
     QString additionalDisplayText(bool withPreviewData, bool excludeUnused) const;
+    QString actionListText(bool withPreviewData, bool excludeUnused) const;
     template<class T>
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
     QList<ObjCommand> *commandList(int containerType, int id);

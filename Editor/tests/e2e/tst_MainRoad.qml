@@ -2933,6 +2933,24 @@ TestCase {
 
     // A command row of the walker's first action dragged with the mouse below the next row goes
     // there in one undo step, and the undo puts it back.
+    // The toolbar offers Preview for the chosen object and Stop only while the game holds it.
+    function test_8c_objcanvas2_theToolbarOffersPreviewForTheChosenObject() {
+        var walker = 2
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "the walker shows no actions")
+        var preview = testFiles.visibleObject(shell, "objectToolbarPreviewButton")
+        verify(preview !== null && preview.enabled, "the toolbar offers no Preview")
+        compare(preview.text, "Preview")
+        compare(testFiles.visibleObject(shell, "objectToolbarStopButton").enabled, ProjectData.playerInstanceId >= 0)
+
+        shell.setRegion(Gui.RegionScene)
+    }
+
     function test_8c_objcanvas_aCommandRowIsDraggedBelowTheNext() {
         var walker = 2
         var shellHeight = shell.height

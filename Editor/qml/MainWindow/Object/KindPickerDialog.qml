@@ -25,6 +25,8 @@ Window {
     property int actionId: -1
     // The kind whose settings page is shown.
     property int commandType: -1
+    // The page of the shown kind, null while none is shown.
+    property var shownPage: null
     property int tabIndex: 0
     // kind -> whether its box is checked, kind -> its page (made when first shown).
     property var checked: ({})
@@ -118,6 +120,7 @@ Window {
         var shown = page(type)
         if (shown)
             shown.visible = true
+        shownPage = shown
     }
 
     function setChecked(type, on) {

@@ -189,6 +189,21 @@ Item {
             enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
             onClicked: actionGraph.deleteFocused()
         }
+        ObjectPreviewButton {
+            objectName: "objectToolbarPreviewButton"
+            objectId: actionGraph.objectId
+            pausesRunning: true
+            owner: page
+        }
+        Q.Button {
+            objectName: "objectToolbarStopButton"
+            text: qsTr("Stop")
+            enabled: ProjectData.playerInstanceId >= 0
+            onClicked: ProjectData.sendMessageToPlayer(JSON.stringify({
+                "system": [{ "setPause": false }],
+                "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
+                                         "instanceId": ProjectData.playerInstanceId } }] }))
+        }
         Q.Button {
             id: listButton
             objectName: "graphItemListButton"

@@ -6,6 +6,7 @@ import Brask.qel 1.0
 // and "Plugin1". Checked kinds are handed back on OK as one object from kind to the payload's
 // JSON text.
 KindPickerDialog {
+    id: picker
     objectName: "ObjectActionOtherExecutionCommandDialog"
     title: qsTr("Other execution command settings")
     settingsCategory: "ObjectActionOtherExecutionCommandDialog.root"
@@ -48,12 +49,21 @@ KindPickerDialog {
     // Answers which page belongs to a kind.
     ObjectActionCommandListModel { id: kinds }
 
-    // Commands are previewed once the test play can run an object with a command it is
-    // handed; until then the button only says so.
-    Q.Button {
+    // Plays the shown command in the runtime: the object gets an action no other uses, which
+    // carries the command while the preview runs.
+    ObjectPreviewButton {
         objectName: "commandPickerPreview"
-        text: qsTr("Preview")
-        enabled: false
-        tooltip: qsTr("Previewing a command needs the test play of the object")
+        objectId: picker.objectId
+        owner: picker
+        enabled: objectId >= 0 && available && picker.shownPage !== null && picker.shownPage.previewable === true
+        beforePreview: function() {
+            picker.shownPage.updateJson()
+            actionId = ProjectData.getObjectDataValue(picker.objectId, "setPreviewCommand")
+        }
+        settingCallback: function() {
+            ProjectData.setObjectDataValue(picker.objectId, "setPreviewCommand", JSON.stringify({
+                "commonAction": picker.containerType === Gui.CommandContainerCommonAction,
+                "actionId": picker.actionId, "type": picker.commandType, "json": picker.shownPage.json }))
+        }
     }
 }

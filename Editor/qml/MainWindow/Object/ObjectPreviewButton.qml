@@ -1,29 +1,48 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import Brask.qel 1.0
 import "../../QtControls"
 import "../../Js/Tutorial.js" as Tutorial
 
-// "Preview": the object played in the test-play runtime with no action given. While the button
-// is shown and enabled, F6 presses it.
+// "Preview": plays the object in the test-play runtime through the main window's object preview,
+// which starts or reuses the installed or configured runtime, loads the project, connects the
+// object and sets `actionId` when it is 0 or more. `beforePreview` runs first (a page or dialog
+// hands over its edits there) and `settingCallback` just before the changed objects go to the
+// runtime. With `pausesRunning`, a click while the runtime holds a connected object pauses or
+// resumes the game instead. While the button is shown and enabled, F6 presses it.
 Button {
     id: button
     objectName: "previewButton"
     property int objectId: -1
+    property int actionId: -1
     // Called just before the changed objects go to the runtime; none: null.
     property var settingCallback: null
-    // Called before the preview starts (a dialog hands over its edits); none: null.
+    // Called before the preview starts; none: null.
     property var beforePreview: null
+    // Where the waiting dialogs of the preview belong.
+    property Item owner: button
+    property bool pausesRunning: false
+    property bool paused: false
+    readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0
+    readonly property bool available: typeof applicationWindow !== "undefined"
+                                      && typeof applicationWindow.startObjectPreview === "function"
     // A button in a dialog that is not shown cannot be pressed either.
     readonly property bool armed: visible && enabled && Window.window !== null && Window.window.visible
     property bool registered: false
-    text: qsTr("Preview")
-    enabled: objectId >= 0
+    text: !running ? qsTr("Preview") : paused ? qsTr("Resume") : qsTr("Pause")
+    enabled: objectId >= 0 && available
+    tooltip: available ? "" : qsTr("The object preview needs the editor's main window")
 
     function preview() {
+        if (running) {
+            paused = !paused
+            ProjectData.sendMessageToPlayer(JSON.stringify({ "system": [{ "setPause": paused }] }))
+            return
+        }
         Tutorial.report("onButtonClicked", "Preview")
         if (beforePreview)
             beforePreview()
-        applicationWindow.startObjectPreview(objectId, -1, button, function(result) {
+        applicationWindow.startObjectPreview(objectId, actionId, owner, function(result) {
             if (result !== true)
                 console.warn("ObjectPreviewButton: the preview of object", button.objectId, "did not start:", result)
         }, settingCallback)
@@ -48,6 +67,7 @@ Button {
         registered = on
     }
 
+    onRunningChanged: paused = false
     onArmedChanged: register(armed)
     Component.onCompleted: register(armed)
     Component.onDestruction: register(false)
