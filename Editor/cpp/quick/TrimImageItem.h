@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void refresh();
 
     // The tile a shown tile draws from.
-    QPoint sourceTile(int tx, int ty) const;
+    Q_INVOKABLE QPoint sourceTile(int tx, int ty) const;
 
     void releaseResources() override;
 

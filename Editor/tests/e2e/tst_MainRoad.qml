@@ -3789,6 +3789,24 @@ TestCase {
         waitForJobEnd()
     }
 
+    // The wall settings show the clicked tile of the auto tileset as its layout's front tile.
+    function test_9zza_trim_theWallTileIsDrawnThroughTheAutoTileLayout() {
+        var tilesetPage = shell.mainWindow.tileset
+        shell.setRegion(Gui.RegionTileset)
+        tryVerify(function() { return tilesetPage.visible })
+        var image = findChild(tilesetPage, "tilesetImageItem")
+        tryCompare(image, "horzTileCount", 8, jobTimeout)
+        var tileWidth = ProjectData.tileWidth * image.scaling, tileHeight = ProjectData.tileHeight * image.scaling
+        mouseClick(image, tileWidth * 2.5, tileHeight * 1.5)
+        var wall = findChild(tilesetPage, "wallTile").trimItem
+        tryCompare(wall, "trimX0", 2)
+        compare([wall.trimY0, wall.trimX1, wall.trimY1], [1, 2, 1])
+        var front = image.getPluginFrontTileList()[1 * 8 + 2]
+        var shown = wall.sourceTile(2, 1)
+        compare([shown.x, shown.y], [front[0], front[1]], "the tile is remapped through the front list")
+        tryVerify(function() { return wall.imageWidth > 16 }, jobTimeout, "the tileset's image is not drawn")
+    }
+
     // ---- Guided tutorials and CoffeeScript through the companion the editor started
 
     function companionMenuEntry(text) {

@@ -96,8 +96,19 @@ TestCase {
                         "sequence setTilesetGimmickShowEffectId", "setShowEffectId 3", "end",
                         "sequence setTilesetGimmickShowParticleId", "setShowParticleId 4", "end"])
 
+        var before = findChild(tab, "beforeTile").trimItem
+        compare([before.trimX0, before.trimY0, before.trimX1, before.trimY1], [0, 0, 1, 0], "the tiles before the change")
+        var after = findChild(tab, "changeTile").trimItem
+        compare(after.trimX0, -1, "no tile shown unless the tiles change into one")
+        imageItem.getChangeTileType = function() { return 2 }
+        imageItem.getChangeTileX2 = function() { return [0, 3] }
+        imageItem.getChangeTileY2 = function() { return [0, 1] }
+        tab.reload()
+        compare([after.trimX0, after.trimY0, after.trimX1, after.trimY1], [3, 1, 3, 1], "the tile after the change")
+
         calls = []
         tab.selection = []
+        compare(before.trimX0, -1)
         tab.chooseChangeTile(2, 1)
         compare(calls, [], "no tile selected: no transaction")
         tab.destroy()
@@ -257,6 +268,10 @@ TestCase {
         view.chooseKeyTile(time, [0, 0, 1, 1], 2, 1)
         compare(UndoRedo.lastTransactionName(), "changeTilesetAnimation")
         compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[2, 1, 1, 1]])
+        var list = findChild(view, "animationKeyList")
+        tryVerify(function() { return list.itemAtIndex(1) !== null })
+        var shown = findChild(list.itemAtIndex(1), "keyTile").trimItem
+        compare([shown.trimX0, shown.trimY0, shown.trimX1, shown.trimY1], [2, 1, 2, 1], "the row draws its chosen tile")
         UndoRedo.undo()
         view.reload()
         compare(keys.data(keys.index(1, 0), keys.RoleSelection), [[0, 0, 1, 1]])

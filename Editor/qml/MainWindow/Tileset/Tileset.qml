@@ -188,6 +188,7 @@ Item {
                     tilesetType: page.tilesetType
                     onNameEdited: tilesetList.treeListModel.updateName(page.tilesetId, ProjectData.getTilesetDataValue(page.tilesetId, "name"))
                     selection: page.selection
+                    imageItem: imageView.imageItem
                     onWallsChanged: imageView.repaintWalls()
                     onTintsChanged: imageView.reload()
                 }

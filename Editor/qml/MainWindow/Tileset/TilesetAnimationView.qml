@@ -14,7 +14,12 @@ Item {
     onLinkInfoChanged: reload()
     property var selection: []
 
+    // The tileset's image, read again with the keys.
+    property int revision: 0
+    readonly property int imageId: revision >= 0 && tilesetId >= 0 ? ProjectData.getTilesetDataValue(tilesetId, "imageId") : -1
+
     function reload() {
+        revision++
         keys.refresh()
         preview.stop()
     }
@@ -92,11 +97,22 @@ Item {
                     color: parent.oneRect ? "#303030" : "#808080"
                     border.color: model.key ? "black" : "yellow"
                     border.width: 2
+                    // The row's rectangle of tiles, given as [x, y, width, height].
+                    TilesetTileBox {
+                        objectName: "keyTile"
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        visible: parent.parent.oneRect
+                        imageId: root.imageId
+                        readonly property var rect: parent.parent.oneRect ? model.selection[0] : []
+                        corners: rect.length === 4 ? [rect[0], rect[1], rect[0] + rect[2] - 1, rect[1] + rect[3] - 1] : []
+                    }
                     Text {
                         anchors.centerIn: parent
+                        visible: !parent.parent.oneRect
                         color: "#e0e0e0"
                         font.pixelSize: 10
-                        text: parent.parent.oneRect ? "%1,%2".arg(model.selection[0][0]).arg(model.selection[0][1]) : qsTr("Multi")
+                        text: qsTr("Multi")
                     }
                     MouseArea {
                         anchors.fill: parent

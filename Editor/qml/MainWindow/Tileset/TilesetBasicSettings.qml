@@ -11,6 +11,8 @@ Flickable {
     property var selection: []
     property int tilesetType: 0
     property var linkInfo: null
+    // The tileset view's image item: an auto tileset's tiles are shown through its layout lists.
+    property var imageItem: null
     signal wallsChanged()
     signal tintsChanged()
     signal nameEdited()
@@ -82,7 +84,23 @@ Flickable {
             text: root.tilesetType === 1 ? qsTr("Gimmick tileset") : (root.tilesetType === 2 ? qsTr("Auto tileset") : qsTr("Normal tileset"))
         }
 
-        Text { text: qsTr("Wall setting"); color: "#e0e0e0" }
+        Row {
+            spacing: 6
+            Text { text: qsTr("Wall setting"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            TilesetTileBox {
+                id: wallTile
+                objectName: "wallTile"
+                imageId: root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "imageId") : -1
+                corners: root.selection.length > 0 ? root.selection[0] : []
+                // [columns, rows, front tiles, back tiles] of the auto-tile layout; empty lists show the tiles as they are.
+                readonly property var layout: root.revision >= 0 && root.tilesetType === 2 && root.imageItem
+                    ? [root.imageItem.horzTileCount, root.imageItem.vertTileCount,
+                       root.imageItem.getPluginFrontTileList(), root.imageItem.backTileList]
+                    : [0, 0, [], []]
+                onLayoutChanged: trimItem.setFrontBackTileList(layout[0], layout[1], layout[2], layout[3])
+                Component.onCompleted: layoutChanged()
+            }
+        }
         Row {
             spacing: 4
             Repeater {

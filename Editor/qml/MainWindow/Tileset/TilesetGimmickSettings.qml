@@ -53,10 +53,13 @@ Flickable {
         return a && a[1] === 0 ? a[2] : -1
     }
 
-    function changeTileText() {
+    // The tile the selected tiles change into, [x, y], empty while they differ.
+    function changeTile() {
         var x = ask("getChangeTileX2"), y = ask("getChangeTileY2")
-        return x && y && x[0] === 0 && y[0] === 0 ? "(%1, %2)".arg(x[1]).arg(y[1]) : "-"
+        return x && y && x[0] === 0 && y[0] === 0 && x[1] !== "" && y[1] !== "" ? [Number(x[1]), Number(y[1])] : []
     }
+
+    readonly property int imageId: revision >= 0 && tilesetId >= 0 ? ProjectData.getTilesetDataValue(tilesetId, "imageId") : -1
 
     function chooseChangeTile(tileX, tileY) {
         write("setTilesetGimmickChangeTile", function() { imageItem.setChangeTileSelection(tileX, tileY) })
@@ -119,7 +122,15 @@ Flickable {
         width: root.width
         spacing: 6
 
-        Text { text: qsTr("Before change"); color: "#e0e0e0" }
+        Row {
+            spacing: 6
+            Text { text: qsTr("Before change"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            TilesetTileBox {
+                objectName: "beforeTile"
+                imageId: root.imageId
+                corners: root.selection.length > 0 ? root.selection[0] : []
+            }
+        }
         Q.TextField {
             width: column.width - 8
             text: { var a = root.ask("getGimmickDescription2"); return a && a[0] === 0 ? a[1] : "" }
@@ -202,7 +213,12 @@ Flickable {
                 enabled: root.ask("getChangeTileType") === 2
                 onClicked: tileDialog.open(root.tilesetId, root.ask("getChangeTileSelection"))
             }
-            Text { text: root.changeTileText(); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            TilesetTileBox {
+                objectName: "changeTile"
+                imageId: root.imageId
+                readonly property var tile: root.changeTile()
+                corners: tile.length === 2 && root.ask("getChangeTileType") === 2 ? [tile[0], tile[1], tile[0], tile[1]] : []
+            }
         }
         TilesetTileSelectDialog {
             id: tileDialog
