@@ -1138,9 +1138,9 @@ TestCase {
         mouseMove(area, outside, y, 5, Qt.LeftButton)
         tryVerify(function() { return view.contentX >= 12 }, jobTimeout, "the cells did not scroll under the band")
         mouseRelease(area, view.contentX + view.width - 4, y)
+        var scrollTimer = findChild(timeline, "timelineScrollTimer")
+        tryVerify(function() { return !scrollTimer.running }, jobTimeout, "the scrolling went on after the release")
         var scrolled = view.contentX
-        wait(0)
-        tryVerify(function() { return view.contentX === scrolled }, jobTimeout, "the scrolling went on after the release")
 
         var drag = findChild(timeline, "timelineMiddleDrag")
         verify(drag !== null)

@@ -16,7 +16,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,16 +23,17 @@ using namespace scenetest;
 
 namespace {
 
-// Waits for the condition while stepping the movies, for at most 20 seconds of real time.
-bool stepUntil(const std::function<bool()>& condition)
+// Waits until libvlc's own thread has ended the movie, for at most 20 seconds of real time, then
+// steps the movies once so that the manager sees the end.
+bool stepOnceEnded(vexa::Movie* movie)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
+    while (!movie->isEnd()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        MovieManager::getInstance()->update(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::yield();
     }
+    MovieManager::getInstance()->update(kFrame);
     return true;
 }
 
@@ -111,14 +111,16 @@ TEST_F(MovieTest, AMovieEndsByItselfAndAGameStoppingOnePausesTheOthers)
     EXPECT_TRUE(second->isPause()) << "only the first game-stopping movie plays";
     EXPECT_FALSE(stopping->isPause());
 
-    ASSERT_TRUE(stepUntil([&] { return !movies()->containsObject(stopping); })) << "the movie ended by itself";
+    ASSERT_TRUE(stepOnceEnded(stopping));
+    EXPECT_FALSE(movies()->containsObject(stopping)) << "the movie ended by itself";
     EXPECT_EQ(stopping->getVideoSprite()->getState(), vexa::VideoSprite::kStateEndReached);
     EXPECT_EQ(stopping->getVideoSprite()->getParent(), nullptr);
     EXPECT_EQ(_scene->getWaitDuration300(), 0) << "the scene runs again";
     stopping->release();
     MovieManager::getInstance()->update(kFrame);
     EXPECT_FALSE(second->isPause()) << "the next game-stopping movie plays now";
-    ASSERT_TRUE(stepUntil([&] { return movies()->count() == 1; }));
+    ASSERT_TRUE(stepOnceEnded(second));
+    EXPECT_EQ(movies()->count(), 1);
     EXPECT_TRUE(movies()->containsObject(looping)) << "a looping movie is never taken off";
     MovieManager::getInstance()->update(kFrame);
     EXPECT_FALSE(looping->isPause());

@@ -88,13 +88,7 @@ class EffectDrawTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        auto backend = std::make_unique<cocos2d::backend::NullBackend>();
-        device = backend.get();
-        cocos2d::backend::Device::install(std::move(backend));
-        cocos2d::Director::getInstance()->setProjection(cocos2d::Director::Projection::_2D);
-        view = cocos2d::GLViewNull::create(cocos2d::Size(640, 480));
-        view->retain();
-        view->attachToDirector();
+        view = render_test::attachNullView(cocos2d::Size(640, 480), device);
         device->setRecording(true);
         GameParts game = runnerGame("", "");
         // One screen, so that both runners are in view.

@@ -292,16 +292,7 @@ TEST_F(LabelPixelTest, CharacterMapLettersShowTheirCellsSharply)
     char pattern[] = "/tmp/label-map-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
-    // Two 8 × 8 cells side by side: green, then blue.
-    std::vector<unsigned char> rgba(16 * 8 * 4);
-    for (int i = 0; i < 16 * 8; ++i) {
-        const bool second = (i % 16) >= 8;
-        rgba[i * 4 + 1] = second ? 0 : 255;
-        rgba[i * 4 + 2] = second ? 255 : 0;
-        rgba[i * 4 + 3] = 255;
-    }
-    test_support::writeFile(folder + "/cells.png",
-                            render_test::encodeImage(render_test::FileFormat::PNG, 16, 8, rgba.data()));
+    test_support::writeFile(folder + "/cells.png", render_test::greenBlueCellsPng());
     Label* label = Label::createWithCharMap(folder + "/cells.png", 8, 8, "gb");
     std::system(("rm -rf '" + folder + "'").c_str());
     ASSERT_NE(label, nullptr);

@@ -54,4 +54,16 @@ std::string encodeImage(FileFormat format, int width, int height, const unsigned
     return out;
 }
 
+std::string greenBlueCellsPng()
+{
+    std::vector<unsigned char> rgba(16 * 8 * 4);
+    for (int i = 0; i < 16 * 8; ++i) {
+        const bool second = (i % 16) >= 8;
+        rgba[i * 4 + 1] = second ? 0 : 255;
+        rgba[i * 4 + 2] = second ? 255 : 0;
+        rgba[i * 4 + 3] = 255;
+    }
+    return encodeImage(FileFormat::PNG, 16, 8, rgba.data());
+}
+
 } // namespace render_test

@@ -28,18 +28,26 @@ inline void releaseRenderState()
     cocos2d::GLProgramCache::destroyInstance();
 }
 
+// Installs a fresh null backend (handed out in `device`) and attaches a null view of the size to
+// the director; the caller releases the view.
+inline cocos2d::GLViewNull* attachNullView(const cocos2d::Size& size, cocos2d::backend::NullBackend*& device)
+{
+    auto backend = std::make_unique<cocos2d::backend::NullBackend>();
+    device = backend.get();
+    cocos2d::backend::Device::install(std::move(backend));
+    cocos2d::Director::getInstance()->setProjection(cocos2d::Director::Projection::_2D);
+    cocos2d::GLViewNull* view = cocos2d::GLViewNull::create(size);
+    view->retain();
+    view->attachToDirector();
+    return view;
+}
+
 // A fresh recording null backend behind a null view of 480 x 320 design points.
 class NullRenderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto backend = std::make_unique<cocos2d::backend::NullBackend>();
-        device = backend.get();
-        cocos2d::backend::Device::install(std::move(backend));
-        cocos2d::Director::getInstance()->setProjection(cocos2d::Director::Projection::_2D);
-        view = cocos2d::GLViewNull::create(cocos2d::Size(480, 320));
-        view->retain();
-        view->attachToDirector();
+        view = attachNullView(cocos2d::Size(480, 320), device);
         view->setDesignResolutionSize(480, 320, cocos2d::ResolutionPolicy::SHOW_ALL);
         device->setRecording(true);
     }
@@ -144,5 +152,8 @@ enum class FileFormat { PNG, TGA, BMP, JPG, WEBP };
 
 // RGBA pixels, rows top first, written as a file of the format.
 std::string encodeImage(FileFormat format, int width, int height, const unsigned char* rgba);
+
+// A PNG of two 8 x 8 cells side by side, green then blue: a character map of "gb".
+std::string greenBlueCellsPng();
 
 } // namespace render_test

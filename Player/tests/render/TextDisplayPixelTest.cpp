@@ -35,15 +35,7 @@ protected:
         char pattern[] = "/tmp/text-pixels-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
-        std::vector<unsigned char> rgba(16 * 8 * 4);
-        for (int i = 0; i < 16 * 8; ++i) {
-            const bool second = (i % 16) >= 8;
-            rgba[i * 4 + 1] = second ? 0 : 255;
-            rgba[i * 4 + 2] = second ? 255 : 0;
-            rgba[i * 4 + 3] = 255;
-        }
-        test_support::writeFile(folder + "/cells.png",
-                                render_test::encodeImage(render_test::FileFormat::PNG, 16, 8, rgba.data()));
+        test_support::writeFile(folder + "/cells.png", render_test::greenBlueCellsPng());
         // The sample game's project with the font and its picture in place of its own lists.
         rapidjson::Document document;
         document.Parse(test_support::readFile(std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json").c_str());
