@@ -32,6 +32,8 @@ Q.ApplicationWindow {
     property int lastRegion: -1
     property int lastSubRegion: -1
     readonly property bool menuEnabled: !inputMask.masked
+    // Callbacks wait for the next tick (a jump to a link's page among them).
+    readonly property bool delayedCallbacksPending: delayQueue.running
     property var activeMenu: null
     property bool iconDisplay: true
     property bool disableWaitCursor: true

@@ -1,5 +1,6 @@
 #include "AnimationPartFixture.h"
 #include "FakeNodeFactory.h"
+#include "FocusDrag.h"
 #include "SceneCanvasFixture.h"
 #include "ProjectData/AnimParticle.h"
 #include "ProjectData/AnimationData.h"
@@ -49,15 +50,7 @@ protected:
         return n;
     }
 
-    void drag(const QList<QPoint> &points)
-    {
-        undoRedo.beginSequence("drag");
-        handle.onPressed(points.first().x(), points.first().y(), 0);
-        for (int i = 1; i < points.size(); i++)
-            handle.onPositionChanged(points[i].x(), points[i].y(), 0);
-        handle.onReleased(points.last().x(), points.last().y(), 0);
-        undoRedo.endSequence();
-    }
+    void drag(const QList<QPoint> &points) { focusDrag(undoRedo, handle, points); }
 
     DrawnFocusHandleItem handle;
 };

@@ -1,5 +1,6 @@
 #include "FakeNodeFactory.h"
 #include "SceneCanvasFixture.h"
+#include "WaitFor.h"
 #include "quick/GridItem.h"
 #include "ProjectData/ScenePartData.h"
 #include "quick/Gui.h"
@@ -7,6 +8,7 @@
 #include "quick/ScenePartItem.h"
 
 #include <QSGTransformNode>
+#include <QThread>
 
 #include <memory>
 
@@ -145,4 +147,44 @@ TEST_F(LayoutBgNodeTest, PlacedStartPointsOfTheLayerDrawTheirLetter)
     ASSERT_FALSE(images.isEmpty());
     EXPECT_EQ(nodesOf<QSGTransformNode>(root).size(), images.size()) << "each picture under its own placement";
     delete root;
+}
+
+// The page hears of each repaint that followed a change, on the interface thread: the paint
+// itself only marks the report due.
+TEST_F(LayoutBgNodeTest, BackgroundAndPartItemsReportARepaintAfterAChangeOnTheInterfaceThread)
+{
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedLayoutBgItem background;
+    PaintedScenePartItem parts;
+    background.setNodeFactory(factory);
+    parts.setNodeFactory(factory);
+    background.setSceneId(kScene);
+    parts.setSceneId(kScene);
+    QThread *interfaceThread = QThread::currentThread();
+    bool elsewhere = false;
+    int backgroundReports = 0, partReports = 0;
+    const auto count = [&](int *reports) {
+        return [&elsewhere, interfaceThread, reports] {
+            elsewhere = elsewhere || QThread::currentThread() != interfaceThread;
+            ++*reports;
+        };
+    };
+    QObject::connect(&background, &LayoutBgItem::paintNodeUpdated, &background, count(&backgroundReports),
+                     Qt::DirectConnection);
+    QObject::connect(&parts, &ScenePartItem::paintNodeUpdated, &parts, count(&partReports), Qt::DirectConnection);
+    QSGNode *backgroundRoot = background.updatePaintNode(nullptr, nullptr);
+    QSGNode *partRoot = parts.updatePaintNode(nullptr, nullptr);
+    ASSERT_TRUE(waitFor([&] { return backgroundReports == 1 && partReports == 1; }));
+
+    scene->setValue("bgColorG", 90);
+    background.onBackgroundChanged();
+    parts.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(backgroundReports + partReports, 2) << "no report before the paint";
+    backgroundRoot = background.updatePaintNode(backgroundRoot, nullptr);
+    partRoot = parts.updatePaintNode(partRoot, nullptr);
+    ASSERT_TRUE(waitFor([&] { return backgroundReports == 2 && partReports == 2; }));
+    EXPECT_FALSE(elsewhere);
+    delete backgroundRoot;
+    delete partRoot;
 }

@@ -1,3 +1,4 @@
+#include "FocusDrag.h"
 #include "SceneCanvasFixture.h"
 #include "WaitFor.h"
 #include "ProjectData/ObjectData.h"
@@ -36,16 +37,7 @@ protected:
         return ids;
     }
 
-    // A press, moves and a release, as the page brackets them.
-    void drag(const QList<QPoint> &points, int modifiers = 0)
-    {
-        undoRedo.beginSequence("drag");
-        handle.onPressed(points.first().x(), points.first().y(), modifiers);
-        for (int i = 1; i < points.size(); i++)
-            handle.onPositionChanged(points[i].x(), points[i].y(), modifiers);
-        handle.onReleased(points.last().x(), points.last().y(), modifiers);
-        undoRedo.endSequence();
-    }
+    void drag(const QList<QPoint> &points, int modifiers = 0) { focusDrag(undoRedo, handle, points, modifiers); }
 
     FocusHandleItem handle;
 };
@@ -151,9 +143,14 @@ TEST_F(ScenePartCanvasTest, snappingRoundsHalvesAwayFromZeroAndPlacesByFloor)
 
 TEST_F(ScenePartCanvasTest, writingBackWhatWasReadChangesNothing)
 {
+    // The joints hang on a disk under them.
+    create(32, 32, 2, Gui::PhysicsTypeDisk);
     const QList<QPair<int, int>> kinds {
         { 1, kObject }, { 1, Gui::StartPointObjectId }, { 2, Gui::PhysicsTypeDisk }, { 2, Gui::PhysicsTypeRectangle },
-        { 3, Gui::OthersTypeCamera }, { 3, Gui::OthersTypeLoop }, { 3, Gui::OthersTypeCircleCourse } };
+        { 2, Gui::PhysicsTypePin }, { 2, Gui::PhysicsTypeRope }, { 2, Gui::PhysicsTypeSpring },
+        { 2, Gui::PhysicsTypeAxis }, { 2, Gui::PhysicsTypeExplosion }, { 2, Gui::PhysicsTypeForce },
+        { 3, Gui::OthersTypeCamera }, { 3, Gui::OthersTypeLineCourse }, { 3, Gui::OthersTypeCurveCourse },
+        { 3, Gui::OthersTypeCircleCourse }, { 3, Gui::OthersTypeSlope }, { 3, Gui::OthersTypeLoop } };
     for (const auto &kind : kinds) {
         SCOPED_TRACE(QString("%1/%2").arg(kind.first).arg(kind.second).toStdString());
         const int id = create(40, 40, kind.first, kind.second);

@@ -214,6 +214,13 @@
     </message>
 </context>
 <context>
+    <name>SceneLayoutCanvas</name>
+    <message>
+        <source>Unable to edit an invisible layer.</source>
+        <translation>Cannot edit hidden layers.</translation>
+    </message>
+</context>
+<context>
     <name>ScenePartItem</name>
     <message>
         <source>Start point</source>

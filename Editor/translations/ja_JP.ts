@@ -34,6 +34,13 @@
     </message>
 </context>
 <context>
+    <name>SceneLayoutCanvas</name>
+    <message>
+        <source>Unable to edit an invisible layer.</source>
+        <translation>非表示中のレイヤーは編集できません。</translation>
+    </message>
+</context>
+<context>
     <name>ScenePartItem</name>
     <message>
         <source>Start point</source>

@@ -9,12 +9,14 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QTimer>
 #include <QVariantList>
 
 class AnimDirection;
 class AnimationData;
+struct AnimationFrameValues;
 class ScenePartData;
 
 // The selection and transform handles laid over a scene canvas: which parts (or portal areas)
@@ -225,6 +227,22 @@ private:
     bool animationFocusDrawable(int id) const;
     AnimationData *animation() const;
     AnimDirection *direction() const;
+    // Over an animation: a thing's record, the pointer against its box, the focus and handle
+    // under the pointer, a drag step and the write-back (frame image 99999998, the direction's
+    // area timelines, particle layers).
+    struct AnimationTarget {
+        bool valid = false;
+        QPointF point;
+        QRectF box;
+        bool frameHandles = false;
+    };
+    AnimationFrameValues shownFrameValues() const;
+    ItemInfo animationItemInfo(int focusId) const;
+    AnimationTarget animationTarget(int id, const QPointF &m) const;
+    int animationFocusId(const QPointF &m) const;
+    int animationHandle(int id, const QPointF &m) const;
+    bool animationDragStep(const QPointF &pointer);
+    void setAnimationItemInfo(int id, const ItemInfo &info);
     // The point handles of the single focused thing, by handle id: rope and spring ends and
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
     QVector<QPair<int, QPointF>> pointHandles(int id) const;

@@ -102,6 +102,8 @@ QList<int> FocusHandleItem::portalIds() const
 
 ItemInfo FocusHandleItem::getItemInfo(int focusId, int focusIdx, int itemType) const
 {
+    if (itemType == Gui::ItemTypeAnimation)
+        return animationItemInfo(focusId);
     ItemInfo info;
     if (itemType == Gui::ItemTypePortal) {
         ProjectData *project = ProjectData::instance();
@@ -239,6 +241,10 @@ void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo 
     ProjectData *project = ProjectData::instance();
     if (!project || !info.valid)
         return;
+    if (itemType == Gui::ItemTypeAnimation) {
+        setAnimationItemInfo(id, info);
+        return;
+    }
     if (itemType == Gui::ItemTypePortal) {
         if (!getItemInfo(id, idx, itemType).valid)
             return;
@@ -392,6 +398,11 @@ int FocusHandleItem::getFocusId(int mouseX, int mouseY, int modifiers, int *idx,
     *idx = -1;
     *kind = -1;
     const QPointF m(mouseX, mouseY);
+    if (mItemType == Gui::ItemTypeAnimation) {
+        const int id = animationFocusId(m);
+        *kind = id >= 0 ? mItemType : -1;
+        return id;
+    }
     if (mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypePortal) {
         const QList<int> ids = partIds();
         for (int i = ids.size() - 1; i >= 0; i--) {
@@ -515,6 +526,8 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
         return -1;
     const int id = mFocusIdList[0], idx = focusIdx();
     const QPointF m(mouseX, mouseY), c = m / mScaling;
+    if (mItemType == Gui::ItemTypeAnimation)
+        return animationHandle(id, m);
     const auto near = [&c](const QPointF &p) {
         return c.x() >= p.x() - kTolerance && c.x() < p.x() + kTolerance && c.y() >= p.y() - kTolerance
                 && c.y() < p.y() + kTolerance;
@@ -655,6 +668,8 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
         const QPointF d(snapToGridX(c.x()) - c.x(), snapToGridY(c.y()) - c.y());
         pointer += QPointF(std::fabs(d.x()) <= 2 ? d.x() : 0, std::fabs(d.y()) <= 2 ? d.y() : 0) * mScaling;
     }
+    if (mItemType == Gui::ItemTypeAnimation)
+        return animationDragStep(pointer);
     const ItemInfo info = getItemInfo(id, idx, mItemType);
     if (!info.valid)
         return false;

@@ -29,13 +29,13 @@ public:
 
 LayoutBgItem::LayoutBgItem(QQuickItem *parent)
     : ScaledQuickItem(parent)
+    , mPaintReport(kTimerInterval)
 {
     if (ProjectData *project = ProjectData::instance()) {
         connect(project, &ProjectData::flipScreenWidthChanged, this, &LayoutBgItem::onBackgroundChanged);
         connect(project, &ProjectData::flipScreenHeightChanged, this, &LayoutBgItem::onBackgroundChanged);
     }
-    mTimer.setInterval(kTimerInterval);
-    connect(&mTimer, &QTimer::timeout, this, &LayoutBgItem::onTimerTimeout);
+    connect(&mPaintReport, &PaintReport::reported, this, &LayoutBgItem::paintNodeUpdated);
 }
 
 LayoutBgItem::~LayoutBgItem()
@@ -66,23 +66,12 @@ void LayoutBgItem::refresh()
     mRebuild = true;
     updateImplicitSize();
     update();
-    // Runs until the repaint that follows is reported; an idle background wakes nothing.
-    if (!mTimer.isActive())
-        mTimer.start();
 }
 
 void LayoutBgItem::onBackgroundChanged()
 {
-    mBackgroundChanged = true;
+    mPaintReport.changed();
     refresh();
-}
-
-void LayoutBgItem::onTimerTimeout()
-{
-    if (mPaintNodeUpdatePending.exchange(false))
-        emit paintNodeUpdated();
-    else if (!mBackgroundChanged)
-        mTimer.stop();
 }
 
 SceneData *LayoutBgItem::scene() const
@@ -172,9 +161,6 @@ QSGNode *LayoutBgItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             }
         }
     }
-    if (mBackgroundChanged) {
-        mBackgroundChanged = false;
-        mPaintNodeUpdatePending = true;
-    }
+    mPaintReport.painted();
     return root;
 }

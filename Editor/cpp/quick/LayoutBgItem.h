@@ -1,6 +1,7 @@
 #ifndef LAYOUTBGITEM_H
 #define LAYOUTBGITEM_H
 
+#include "PaintReport.h"
 #include "ScaledQuickItem.h"
 
 #include <QImage>
@@ -8,9 +9,7 @@
 #include <QMetaObject>
 #include <QPair>
 #include <QRectF>
-#include <QTimer>
 
-#include <atomic>
 
 class SceneData;
 
@@ -44,7 +43,6 @@ signals:
 
 public slots:
     void onBackgroundChanged();
-    void onTimerTimeout();
 
 protected:
     void scalingUpdated() override { updateImplicitSize(); }
@@ -57,11 +55,9 @@ private:
 
     int mSceneId = -1;
     QList<QMetaObject::Connection> mSceneConnections;
-    QTimer mTimer;
+    PaintReport mPaintReport;
     // Read by the render thread while the user interface thread waits.
     bool mRebuild = true;
-    bool mBackgroundChanged = false;
-    std::atomic<bool> mPaintNodeUpdatePending { false };
 };
 
 #endif // LAYOUTBGITEM_H

@@ -22,6 +22,7 @@ namespace {
 const char *const kSource = "cpp/quick/ScenePartItem";
 const int kLetterCount = 26;
 const int kLetterPointSize = 10;
+const int kPaintReportInterval = 100;
 
 QTransform placed(double x, double y, const QPointF &origin, double scaleX, double scaleY, double rotation)
 {
@@ -44,7 +45,9 @@ QImage groupLetter(int group)
 
 ScenePartItem::ScenePartItem(QQuickItem *parent)
     : ScaledQuickItem(parent)
+    , mPaintReport(kPaintReportInterval)
 {
+    connect(&mPaintReport, &PaintReport::reported, this, &ScenePartItem::paintNodeUpdated);
 }
 
 ScenePartItem::~ScenePartItem()
@@ -129,7 +132,14 @@ void ScenePartItem::gatherPortals()
             }
         }
     }
+    repaint();
+}
+
+// The page hears of the repaint through paintNodeUpdated.
+void ScenePartItem::repaint()
+{
     mRebuild = true;
+    mPaintReport.changed();
     update();
 }
 
@@ -221,8 +231,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData 
 void ScenePartItem::gatherPictures()
 {
     mPictures = ScenePicture::inSceneOrder(scene(), mPartPictures);
-    mRebuild = true;
-    update();
+    repaint();
 }
 
 void ScenePartItem::refresh()
@@ -330,6 +339,7 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     if (!mRebuild && oldNode)
         return oldNode;
     mRebuild = false;
+    mPaintReport.painted();
     delete oldNode;
     QSGNode *root = ScenePicture::buildNodes(mPictures, nodeFactory());
     for (const PortalRect &area : qAsConst(mPortalRects)) {

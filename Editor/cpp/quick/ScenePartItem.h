@@ -1,6 +1,7 @@
 #ifndef SCENEPARTITEM_H
 #define SCENEPARTITEM_H
 
+#include "PaintReport.h"
 #include "ScaledQuickItem.h"
 #include "ScenePicture.h"
 
@@ -95,6 +96,8 @@ signals:
     void portalIdChanged();
     void idxChanged();
     void aligningChanged();
+    // The layer's parts were drawn anew after a change; sent on the user interface thread.
+    void paintNodeUpdated();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
@@ -105,6 +108,7 @@ private:
     bool drawnHere(const ScenePartData *part) const;
     void gatherPictures();
     void gatherPortals();
+    void repaint();
 
     int mSceneId = -1;
     int mLayerIndex = 0;
@@ -116,6 +120,7 @@ private:
     int mPortalId = -1;
     int mIdx = -1;
     QVector<PortalRect> mPortalRects;
+    PaintReport mPaintReport;
     // Read by the render thread while the user interface thread waits.
     bool mRebuild = true;
 };

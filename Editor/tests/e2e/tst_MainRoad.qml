@@ -335,6 +335,130 @@ TestCase {
         return found
     }
 
+    // Ctrl+Z while a rectangle is being dragged open takes back the last stroke and ends the
+    // rectangle: its release paints nothing. A hidden edit layer takes no stroke and says why.
+    function test_2aac_canvasaudit_anUndoMidRectangleEndsIt() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvasauditUndoMidRectangle()
+        } finally {
+            shell.width = shellWidth
+        }
+    }
+
+    function canvasauditRow(canvas, y, from, to) {
+        var row = []
+        for (var x = from; x <= to; x++)
+            row.push(canvasTile(canvas, x, y)[1])
+        return row
+    }
+
+    function canvasauditUndoMidRectangle() {
+        var canvas = canvas2Open(0)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        tryVerify(function() { return tiles.horzTileCount > 4 })
+        mouseClick(tiles, (4 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        palette.setMode(Gui.DrawModePen)
+        var before = canvasauditRow(canvas, 5, 2, 6)
+        verify(before.indexOf(4) < 0, "the row already holds the tile: " + before)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+
+        var from = canvasCellCentre(canvas, 2, 5), to = canvasCellCentre(canvas, 6, 5)
+        mouseClick(area, from[0], from[1])
+        compare(canvasTile(canvas, 2, 5)[1], 4, "the pen did not paint")
+        mouseClick(findChild(palette, "drawModeRectangle"))
+        compare(palette.drawMode, Gui.DrawModeRectangle)
+        waitForJobEnd()
+        mousePress(area, from[0], from[1])
+        mouseMove(area, to[0], to[1])
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        compare(canvasauditRow(canvas, 5, 2, 6), before, "the undo did not take the stroke back")
+        mouseRelease(area, to[0], to[1])
+        compare(canvasauditRow(canvas, 5, 2, 6), before, "the cancelled rectangle was painted")
+        UndoRedo.redo()
+        compare(canvasauditRow(canvas, 5, 2, 6), [4].concat(before.slice(1)), "redo did not bring the stroke back alone")
+        UndoRedo.undo()
+        palette.setMode(Gui.DrawModePen)
+        canvas3WaitForLinks()
+
+        // The edit layer hidden: a press paints nothing, the release shows why.
+        canvas.setLayerShown(canvas.layerIndex, false)
+        verify(canvas.editProhibited)
+        mouseClick(area, from[0], from[1])
+        compare(canvasTile(canvas, 2, 5)[1], before[0], "a hidden layer took a stroke")
+        var alert = null
+        tryVerify(function() { alert = shownAlert(); return alert !== null }, jobTimeout, "no alert says why")
+        dismissAlert()
+        canvas.setLayerShown(canvas.layerIndex, true)
+        verify(!canvas.editProhibited)
+        waitForJobEnd()
+    }
+
+    // The layer bar: the last layer's row dragged onto the first takes its place in one step;
+    // a drag away and back changes nothing.
+    function test_2aad_canvasaudit_aLayerRowDraggedOntoAnotherTakesItsPlace() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvasauditDragLayer()
+        } finally {
+            shell.width = shellWidth
+        }
+    }
+
+    // The layer bar's rows from the top down, once they show the scene's layers in order.
+    function canvasauditLayerRows(count) {
+        var rows = []
+        tryVerify(function() {
+            rows = canvasNamedChildren(shell.mainWindow, "layerRowMouseArea").filter(function(r) { return r.visible })
+                    .sort(function(a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+            return rows.length === count && rows.every(function(row, i) {
+                return canvasNamedChildren(row.parent, "layerNameText")[0].text === ProjectData.getSceneLayerName(1, i)
+            })
+        }, jobTimeout, "the layer bar does not show the layers in order")
+        return rows
+    }
+
+    function canvasauditDragLayer() {
+        var canvas = canvas2Open(0)
+        var count = canvas.layerCount
+        verify(count >= 2, "the road left fewer than two layers")
+        var rows = canvasauditLayerRows(count)
+        var names = []
+        for (var i = 0; i < count; i++)
+            names.push(ProjectData.getSceneLayerName(1, i))
+        var rowHeight = rows[0].height
+        var last = rows[count - 1]
+        waitForJobEnd()
+        mousePress(last, 40, rowHeight / 2)
+        mouseMove(last, 40, rowHeight / 2 - rowHeight * (count - 1) / 2)
+        mouseMove(last, 40, rowHeight / 2 - rowHeight * (count - 1))
+        mouseRelease(last, 40, rowHeight / 2 - rowHeight * (count - 1))
+        compare(ProjectData.getSceneLayerName(1, 0), names[count - 1], "the dragged layer did not go first")
+        compare(ProjectData.getSceneLayerName(1, 1), names[0], "the first layer did not move back one place")
+        canvas3WaitForLinks()
+        UndoRedo.undo()
+        compare(ProjectData.getSceneLayerName(1, count - 1), names[count - 1], "one undo does not take the drag back")
+        compare(ProjectData.getSceneLayerName(1, 0), names[0])
+        canvas3WaitForLinks()
+
+        var undoable = UndoRedo.canRedo
+        rows = canvasauditLayerRows(count)
+        mousePress(rows[0], 40, rowHeight / 2)
+        mouseMove(rows[0], 40, rowHeight * 1.5)
+        mouseMove(rows[0], 40, rowHeight / 2)
+        mouseRelease(rows[0], 40, rowHeight / 2)
+        compare(ProjectData.getSceneLayerName(1, 0), names[0], "a drag away and back moved the layer")
+        compare(UndoRedo.canRedo, undoable, "a drag away and back made an undo step")
+        canvas.layerIndex = 0
+        waitForJobEnd()
+    }
+
     // --- the parts of a scene placed and edited on its canvas
 
     property var canvas2PartOrder: []
@@ -518,6 +642,47 @@ TestCase {
         canvas2PartOrder = canvas2Parts(-1)
     }
 
+    // A loop placed on the canvas: its start point is dragged by its handle in one undo step, and
+    // its circle by the centre handle, with the road's own drag helper.
+    function test_2abb_canvasaudit_aLoopsStartAndCentreAreDraggedByTheirHandles() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvasauditDragLoop()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
+    }
+
+    function canvasauditDragLoop() {
+        canvas3WaitForLinks()
+        var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var s = canvas.scaling
+        var loop = canvas2Place(canvas, palette, Gui.OthersTypeLoop, [600 * s, 150 * s])
+        compare(canvas2Value(loop, "othersType"), Gui.OthersTypeLoop)
+        var startX = canvas2Value(loop, "startX"), startY = canvas2Value(loop, "startY")
+        // Handle 10 is the loop's start.
+        compare(canvas.focusHandle.getHandle(startX * s, startY * s), 10, "the loop's start has no handle")
+        canvas2Drag(area, [startX * s, startY * s], [(startX - 24) * s, (startY + 8) * s])
+        compare(canvas2Value(loop, "startX"), startX - 24, "the start handle did not move the start")
+        compare(canvas2Value(loop, "startY"), startY + 8)
+        canvas3WaitForLinks()
+        UndoRedo.undo()
+        compare(canvas2Value(loop, "startX"), startX, "one undo does not take the start drag back")
+        canvas3WaitForLinks()
+
+        var x = canvas2Value(loop, "x")
+        canvas.focusHandle.setFocusIdList([loop])
+        var middle = [x * s, canvas2Value(loop, "y") * s]
+        canvas2Drag(area, middle, [middle[0] + 16 * s, middle[1]])
+        compare(canvas2Value(loop, "x"), x + 16, "the centre handle did not move the circle")
+        compare(canvas2Value(loop, "startX"), startX, "the centre handle moved the start as well")
+        canvas3WaitForLinks()
+    }
+
     // A course laid out point by point: a point is dragged by its handle in one undo step.
     function test_2ac_canvas3_aCoursePointIsDraggedByItsHandle() {
         var shellWidth = shell.width
@@ -532,7 +697,8 @@ TestCase {
 
     // An undo or redo shows its link at the next tick: a page change made before would be undone.
     function canvas3WaitForLinks() {
-        tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
+        tryVerify(function() { return ProjectData.getPendingJumpLink() === "" && !shell.delayedCallbacksPending },
+                  jobTimeout, "the undo's link was not shown")
         waitForJobEnd()
     }
 
@@ -656,7 +822,7 @@ TestCase {
         compare(canvas3Area(portal, 1, "rePortalDirectionBit"), 18, "area B did not get the reverse directions")
 
         // On the scene page: focused by a click, copied, a press elsewhere, pasted there.
-        waitForJobEnd()
+        canvas3WaitForLinks()
         shell.setRegion(Gui.RegionScene)
         tryVerify(function() { return testFiles.visibleObject(shell, "sceneList") !== null }, jobTimeout,
                   "the scene page did not come back")
@@ -691,6 +857,38 @@ TestCase {
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
+    }
+
+    // On the scene page's Portal tab the pasted portal's area is dragged by its body: one step.
+    function test_2ada_canvasaudit_aPortalAreaIsDraggedOnTheScenePage() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvasauditDragPortal()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
+    }
+
+    function canvasauditDragPortal() {
+        canvas3WaitForLinks()
+        var canvas = canvas2Open(Gui.ItemTypePortal)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var s = canvas.scaling
+        var portal = canvas.focusHandle.hitTest(310 * s, 210 * s, 0)[0]
+        verify(portal >= 0, "no portal area lies where the last one was pasted")
+        var idx = canvas.focusHandle.hitTest(310 * s, 210 * s, 0)[1]
+        var x = canvas3Area(portal, idx, "x"), y = canvas3Area(portal, idx, "y")
+        canvas2Drag(area, [310 * s, 210 * s], [340 * s, 230 * s])
+        compare(canvas.focusHandle.focusId, portal)
+        compare(canvas3Area(portal, idx, "x"), x + 30, "the drag did not move the area")
+        compare(canvas3Area(portal, idx, "y"), y + 20)
+        canvas3WaitForLinks()
+        UndoRedo.undo()
+        compare(canvas3Area(portal, idx, "x"), x, "one undo does not take the drag back")
+        UndoRedo.redo()
+        canvas3WaitForLinks()
     }
 
     // After the reopening the placed parts are all there, in the same order.

@@ -2,6 +2,12 @@
 #include "WindowFrame.h"
 #include "quick/LayoutImageItem.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
 namespace {
 
 // The fixture scene's two layers stacked as the page stacks them (layer 1 under layer 0) in a
@@ -61,4 +67,32 @@ TEST_F(SceneCanvasDrawingTest, HiddenWallsAndAnErasedCellRepaint)
     items[0]->deleteTile(0, 0);
     items[0]->updateTile(0, 0);
     EXPECT_EQ(pixel(frame(), 8, 8), QColor(Qt::black));
+}
+
+// A tinted tile's drawing leaves the blending of what comes after it alone: a white text drawn
+// over the canvas still shows white.
+TEST_F(SceneCanvasDrawingTest, ATextDrawnAfterATintedTileKeepsItsPixels)
+{
+    tileset->setTileValue(1, 0, "a", 128);
+    items[0]->drawTile(0, 0, kTileset, QRect(1, 0, 1, 1), 0, 0);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nRectangle { x: 32; width: 32; height: 32; color: 'black';"
+                      " Text { anchors.fill: parent; text: '\\u2588'; color: 'white'; font.pixelSize: 28 } }",
+                      QUrl());
+    std::unique_ptr<QObject> text(component.create());
+    auto *item = qobject_cast<QQuickItem *>(text.get());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    item->setParentItem(window.contentItem());
+    const QImage picture = frame();
+    ASSERT_FALSE(picture.isNull());
+    const QColor tinted = pixel(picture, 8, 8);
+    EXPECT_GT(tinted.red(), 64) << "the tinted red tile shows";
+    EXPECT_LT(tinted.red(), 192) << "at half strength";
+    int white = 0;
+    for (int y = 0; y < 32; y++) {
+        for (int x = 32; x < 64; x++)
+            white += pixel(picture, x, y) == QColor(Qt::white) ? 1 : 0;
+    }
+    EXPECT_GT(white, 40) << "the text after the tinted tile lost its pixels";
 }

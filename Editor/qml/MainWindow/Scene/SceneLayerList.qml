@@ -84,20 +84,53 @@ Column {
             }
         }
     }
-    // Moves the chosen layer one place; every index the scene holds follows it.
+    // Moves the chosen layer one place.
     function moveLayer(step) {
-        var to = layerIndex + step
-        if (sceneId < 0 || layerIndex < 0 || to < 0 || to >= layerCount)
+        moveLayerTo(layerIndex, layerIndex + step)
+    }
+
+    // Where a layer's index goes when the layer at from moves to to.
+    function movedIndex(index, from, to) {
+        if (index === from)
+            return to
+        if (from < to && index > from && index <= to)
+            return index - 1
+        if (from > to && index >= to && index < from)
+            return index + 1
+        return index
+    }
+
+    // One undo step; every index the scene holds follows the layer, and the layers the canvas
+    // hides stay hidden. A move back to where it began changes nothing.
+    function moveLayerTo(from, to) {
+        if (sceneId < 0 || from < 0 || from >= layerCount || to < 0 || to >= layerCount || from === to)
             return
         UndoRedo.beginSequence("Arrange sceneLayer order")
         UndoRedo.requestRefreshScene(sceneId, -1, false)
-        layerModel.applyMove([[layerIndex, to]])
+        layerModel.applyMove([[from, to]])
         UndoRedo.requestRefreshScene(sceneId, -1, true)
         UndoRedo.endSequence()
         if (canvas)
-            canvas.moveLayerShown(layerIndex, to)
-        layerIndex = to
+            canvas.hiddenLayers = canvas.hiddenLayers.map(function(i) { return movedIndex(i, from, to) })
+        layerIndex = movedIndex(layerIndex, from, to)
         reload()
+    }
+
+    // A row dragged onto another row (inside its middle, 6 pixels from either edge) takes its place
+    // on release.
+    readonly property int rowHeight: 24
+    property int dragFrom: -1
+    property int dragTo: -1
+    function dragOver(y) {
+        var row = Math.floor(y / rowHeight), inside = y - row * rowHeight
+        if (dragFrom >= 0 && row >= 0 && row < layerCount && inside >= 6 && inside <= rowHeight - 6)
+            dragTo = row
+    }
+    function endDrag() {
+        var from = dragFrom, to = dragTo
+        dragFrom = -1
+        dragTo = -1
+        moveLayerTo(from, to)
     }
 
     // A rename to the same name opens no undo step.
@@ -147,15 +180,26 @@ Column {
         id: layers
         objectName: "sceneLayerListView"
         width: root.width
-        height: Math.min(240, count * 24)
+        height: Math.min(10 * root.rowHeight, count * root.rowHeight)
         model: layerModel
         delegate: Rectangle {
             width: layers.width
-            height: 24
-            color: index === root.layerIndex ? "#3d6a99" : "transparent"
+            height: root.rowHeight
+            color: index === root.dragTo && root.dragTo !== root.dragFrom ? "#6a8fb5"
+                 : index === root.layerIndex ? "#3d6a99" : "transparent"
             MouseArea {
+                objectName: "layerRowMouseArea"
                 anchors.fill: parent
-                onClicked: root.layerIndex = index
+                // The list does not scroll away under a dragged row.
+                preventStealing: true
+                onPressed: {
+                    root.layerIndex = index
+                    root.dragFrom = index
+                    root.dragTo = index
+                }
+                onPositionChanged: if (pressed) root.dragOver(mapToItem(layers.contentItem, mouse.x, mouse.y).y)
+                onReleased: root.endDrag()
+                onCanceled: { root.dragFrom = -1; root.dragTo = -1 }
                 // A second click on the chosen layer names it anew.
                 onDoubleClicked: renameField.start()
             }
@@ -166,10 +210,17 @@ Column {
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.sceneId !== Gui.MenuSceneId
-                checked: !root.canvas || root.canvas.hiddenLayers.indexOf(index) < 0
-                onClicked: if (root.canvas) root.canvas.setLayerShown(index, checked)
+                readonly property bool shown: !root.canvas || root.canvas.hiddenLayers.indexOf(index) < 0
+                checked: shown
+                // The click's own toggle gives way to the canvas's list, which a moved layer changes.
+                onClicked: {
+                    if (root.canvas)
+                        root.canvas.setLayerShown(index, checked)
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             Text {
+                objectName: "layerNameText"
                 x: eye.x + eye.width + 4
                 anchors.verticalCenter: parent.verticalCenter
                 text: model.name

@@ -71,13 +71,6 @@ Item {
         hiddenLayers = hidden
     }
 
-    // A moved layer keeps whether it is shown; the one it passed takes its place.
-    function moveLayerShown(from, to) {
-        var fromHidden = hiddenLayers.indexOf(from) >= 0, toHidden = hiddenLayers.indexOf(to) >= 0
-        setLayerShown(to, !fromHidden)
-        setLayerShown(from, !toHidden)
-    }
-
     onRequestedSceneIdChanged: {
         placeBack()
         sceneId = requestedSceneId
@@ -99,12 +92,8 @@ Item {
         }
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                       "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
-        // Escape ends what the pointer began; what it did so far stays one undo step.
         if (event.key === Qt.Key_Escape && (stroking || movingLast)) {
-            stroking = false
-            movingLast = null
-            inTransaction = false
-            endEdit()
+            cancelGesture()
             event.accepted = true
             return
         }
@@ -133,8 +122,40 @@ Item {
     }
     Component.onCompleted: reload()
 
+    // Ends what the pointer began, keeping what it did so far as one undo step: Escape does it,
+    // and the main window before every undo and redo, whose undo then takes back the gesture
+    // alone. Moves do nothing more until the button is released.
+    property bool gestureCancelled: false
+    function cancelGesture() {
+        if (stroking || movingLast) {
+            stroking = false
+            movingLast = null
+            inTransaction = false
+            endEdit()
+        }
+        addingStart = null
+        if (rectangling) {
+            rectangling = false
+            hover(pointerXy[0], pointerXy[1])
+        }
+        if (positionCallback) {
+            positionCallback = null
+            focusHandle.mode = -1
+        }
+        if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
+            focusHandle.mode = -1
+        if (partEditing) {
+            partEditing = false
+            UndoRedo.endSequence()
+            partsChanged()
+        }
+        syncBounding()
+        gestureCancelled = pointer.pressed
+    }
+
     Connections {
         target: ProjectData
+        function onCancelOperationRequested() { root.cancelGesture() }
         function onSceneLayerTileChanged(changedSceneId, changedLayerIndex, tileX, tileY) {
             var item = changedSceneId === root.sceneId ? root.layerItem(changedLayerIndex) : null
             if (item)
@@ -914,27 +935,48 @@ Item {
             MouseArea {
                 id: pointer
                 objectName: "sceneLayoutMouseArea"
+                property bool refused: false
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 cursorShape: root.positionCallback ? Qt.CrossCursor : Qt.ArrowCursor
                 onPressed: {
-                    root.forceActiveFocus()
-                    if (root.positionCallback)
+                    root.gestureCancelled = false
+                    if (root.positionCallback) {
+                        root.forceActiveFocus()
                         root.pickPosition(mouse.x, mouse.y, mouse.button)
-                    else if (root.partMode)
+                        return
+                    }
+                    // A hidden edit layer takes no edits; the release says why.
+                    refused = root.editProhibited
+                    if (refused)
+                        return
+                    root.forceActiveFocus()
+                    if (root.partMode)
                         root.partPress(mouse.x, mouse.y, mouse.button, mouse.modifiers)
                     else
                         root.press(mouse.x, mouse.y, mouse.button)
                 }
                 onPositionChanged: {
                     root.pointerXy = [mouse.x, mouse.y]
+                    if (root.gestureCancelled && pressed)
+                        return
                     if (root.partMode)
                         root.partMove(mouse.x, mouse.y, mouse.modifiers, pressed)
                     else
                         root.move(mouse.x, mouse.y)
                 }
                 onReleased: {
+                    if (root.gestureCancelled) {
+                        root.gestureCancelled = false
+                        return
+                    }
+                    if (refused) {
+                        refused = false
+                        if (root.hiddenLayers.indexOf(root.layerIndex) >= 0 && typeof applicationWindow !== "undefined")
+                            applicationWindow.alert(qsTr("Unable to edit an invisible layer."))
+                        return
+                    }
                     if (mouse.button !== Qt.LeftButton)
                         return
                     if (root.partMode)

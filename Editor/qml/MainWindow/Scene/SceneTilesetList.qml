@@ -6,7 +6,7 @@ import "../../Singletons"
 
 // The tileset palette of the scene page: the five tile drawing modes and the wall toggle above
 // the tilesets the scene draws with, one image each, in which the user picks the tiles to draw.
-// A press picks a new selection (with Ctrl it adds to it), a drag widens it. The canvas reads
+// A press picks a new selection (one rectangle: the palette draws with one), a drag widens it. The canvas reads
 // the draw mode and the picked tiles and, for the dropper, asks for a tile to be shown.
 Item {
     id: root

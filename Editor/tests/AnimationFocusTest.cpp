@@ -1,0 +1,165 @@
+#include "FocusDrag.h"
+#include "ProjectData.h"
+#include "ProjectData/AnimDirection.h"
+#include "ProjectData/AnimParticle.h"
+#include "ProjectData/AnimationData.h"
+#include "UndoRedo.h"
+#include "quick/FocusHandleItem.h"
+#include "quick/Gui.h"
+#include "tool/JsonWrapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The focus handle item over an animation: a motion's direction of one upright 100 x 50 frame
+// (1/5 s) with a wall area at (0, 0), a hit area at (30, 0), both 20 x 10, and a connection
+// point at (60, 5), all keyframed at frame 0; and a particle animation with one emitter.
+class AnimationFocusTest : public ::testing::Test
+{
+protected:
+    enum { kAnimation = 2, kParticles = 3, kWall = 1, kHit = 2, kConnect = 4, kEmitter = 7 };
+    static constexpr int kFrameImage = Gui::AnimMotionDirectionFrameTimelineId;
+
+    void SetUp() override
+    {
+        const auto timeline = [](int id, int type, double x, double y) {
+            const QJsonObject area { { "frame", 0 }, { "x", x }, { "y", y }, { "width", 20.0 }, { "height", 10.0 },
+                                     { "backside", false }, { "valid", true }, { "interpType", 0 } };
+            return QJsonObject { { "id", id }, { "name", "t" }, { "timelineType", type }, { "areaList", QJsonArray { area } } };
+        };
+        const QJsonObject frame { { "id", 1 }, { "frameCount300", 60 }, { "scalingX", 100.0 }, { "scalingY", 100.0 } };
+        const QJsonObject direction { { "id", 1 }, { "name", "Down" },
+                                      { "timelineInfoList", QJsonArray { timeline(kWall, 0, 0, 0), timeline(kHit, 1, 30, 0),
+                                                                         timeline(kConnect, 3, 60, 5) } },
+                                      { "frameList", QJsonArray { frame } } };
+        const QJsonObject motion { { "id", 1 }, { "name", "Walk" }, { "directionList", QJsonArray { direction } } };
+        AnimationData *animation = AnimationData::fromJson(JsonWrapper(QJsonObject {
+                { "id", kAnimation }, { "name", "anim" }, { "type", 0 }, { "folder", false },
+                { "resourceInfoList", QJsonArray() }, { "motionList", QJsonArray { motion } } }));
+        ASSERT_TRUE(animation);
+        project.collection<AnimationData>().appendData(animation);
+        auto *particles = new AnimationData();
+        particles->setId(kParticles);
+        particles->type = AnimationData::Particle;
+        AnimParticle emitter;
+        emitter.setField("id", int(kEmitter));
+        emitter.setField("x", 50.0);
+        emitter.setField("y", 50.0);
+        emitter.setField("xDispersion", 10.0);
+        emitter.setField("yDispersion", 5.0);
+        particles->particleList = { emitter };
+        project.collection<AnimationData>().appendData(particles);
+
+        handle.setItemType(Gui::ItemTypeAnimation);
+        handle.setAnimationId(kAnimation);
+        handle.setMotionId(1);
+        handle.setDirectionId(1);
+        handle.setFrame(0);
+        handle.setFrameItemWidth(100);
+        handle.setFrameItemHeight(50);
+    }
+
+    AnimDirection *direction() const
+    {
+        return project.collection<AnimationData>().getData(kAnimation)->getMotion(1)->getDirection(1);
+    }
+    double area(int timeline, const char *key) const
+    {
+        return direction()->getAreaKeyframeValue(timeline, 0, key).toDouble();
+    }
+    double frameValue(const char *key) const { return direction()->getFrameValue(0, key).toDouble(); }
+    double emitter(const char *key) const
+    {
+        return project.collection<AnimationData>().getData(kParticles)->getParticle(kEmitter)->doubleField(key);
+    }
+
+    void drag(const QList<QPoint> &points) { focusDrag(undoRedo, handle, points); }
+
+    UndoRedo undoRedo;
+    ProjectData project;
+    FocusHandleItem handle;
+};
+
+} // namespace
+
+TEST_F(AnimationFocusTest, theTopmostTimelineIsHitThenTheFrameImage)
+{
+    const struct {
+        QPoint at;
+        int id;
+    } cases[] = { { { 5, 5 }, kWall }, { { 40, 5 }, kHit }, { { 67, 11 }, kConnect }, { { 80, 40 }, kFrameImage },
+                  { { 150, 10 }, -1 } };
+    for (const auto &c : cases)
+        EXPECT_EQ(handle.hitTest(c.at.x(), c.at.y(), 0), (QList<int> { c.id, -1, c.id < 0 ? -1 : 0 }))
+                << c.at.x() << "," << c.at.y();
+    direction()->getTimelineInfo(kWall)->locked = true;
+    EXPECT_EQ(handle.hitTest(5, 5, 0).first(), kFrameImage) << "a locked timeline lets the frame under it be hit";
+    handle.setAnimationId(kParticles);
+    EXPECT_EQ(handle.hitTest(45, 48, 0).first(), int(kEmitter));
+    EXPECT_EQ(handle.hitTest(35, 48, 0).first(), -1);
+}
+
+TEST_F(AnimationFocusTest, areasMoveAndResizeInOneStepAtTheirKeyframe)
+{
+    handle.setFocusIdList({ kWall });
+    EXPECT_EQ(handle.getHandle(20, 10), 3);
+    EXPECT_EQ(handle.getHandle(10, 5), 5);
+    EXPECT_EQ(handle.getHandle(60, 30), -1);
+    drag({ QPoint(20, 10), QPoint(30, 15) });
+    EXPECT_EQ(area(kWall, "width"), 30.0);
+    EXPECT_EQ(area(kWall, "height"), 15.0);
+    EXPECT_EQ(area(kWall, "x"), 0.0) << "the opposite corner stays";
+    undoRedo.undo();
+    EXPECT_EQ(area(kWall, "width"), 20.0) << "one undo takes the resize back";
+
+    drag({ QPoint(5, 5), QPoint(12, 7), QPoint(15, 8) });
+    EXPECT_EQ(area(kWall, "x"), 10.0);
+    EXPECT_EQ(area(kWall, "y"), 3.0);
+    EXPECT_EQ(area(kHit, "x"), 30.0) << "only the pressed area moves";
+
+    // A press on another area focuses it and drags it at once.
+    drag({ QPoint(67, 11), QPoint(70, 15) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { kConnect }));
+    EXPECT_EQ(area(kConnect, "x"), 63.0);
+    EXPECT_EQ(area(kConnect, "y"), 9.0);
+    EXPECT_EQ(direction()->timelineInfoList[2].areaList.size(), 1) << "the keyframe shown takes it, none is added";
+}
+
+TEST_F(AnimationFocusTest, theFrameImageScalesAboutItsKeptSideOnlyWhereAFrameStarts)
+{
+    handle.setFocusIdList({ kFrameImage });
+    EXPECT_EQ(handle.getHandle(100, 50), 3);
+    drag({ QPoint(100, 50), QPoint(150, 50) });
+    EXPECT_EQ(frameValue("scalingX"), 150.0);
+    EXPECT_EQ(frameValue("scalingY"), 100.0);
+    EXPECT_EQ(frameValue("offsetX"), 0.0) << "the left side stays";
+    undoRedo.undo();
+    drag({ QPoint(0, 25), QPoint(-20, 25) });
+    EXPECT_NEAR(frameValue("scalingX"), 120, 1e-9) << "the left handle widens it to the left";
+    EXPECT_NEAR(frameValue("offsetX"), -20, 1e-9);
+    undoRedo.undo();
+
+    drag({ QPoint(80, 40), QPoint(85, 43) });
+    EXPECT_EQ(frameValue("offsetX"), 5.0);
+    EXPECT_EQ(frameValue("offsetY"), 3.0);
+    handle.setFrame(3);
+    drag({ QPoint(85, 43), QPoint(95, 43) });
+    EXPECT_EQ(frameValue("offsetX"), 5.0) << "between frame starts the frame is not edited";
+}
+
+TEST_F(AnimationFocusTest, anEmitterMovesAndSpreadsByItsBox)
+{
+    handle.setAnimationId(kParticles);
+    handle.setFocusIdList({ kEmitter });
+    EXPECT_EQ(handle.getHandle(60, 55), 3);
+    drag({ QPoint(60, 55), QPoint(70, 60) });
+    EXPECT_EQ(emitter("xDispersion"), 15.0);
+    EXPECT_EQ(emitter("yDispersion"), 7.5);
+    EXPECT_EQ(emitter("x"), 55.0);
+    drag({ QPoint(50, 50), QPoint(52, 51) });
+    EXPECT_EQ(emitter("x"), 57.0);
+    EXPECT_EQ(emitter("y"), 53.5);
+}
