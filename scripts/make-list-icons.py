@@ -146,6 +146,7 @@ ICONS = {
                       (GREY, circle(8, 8, 2.4)), (RED, line(2, 14, 14, 2, 1.6))],
     "no_save.png": [(BLUE, rect(2, 2, 12, 12)), (None, rect(4.5, 2, 7, 4.5)), (RED, line(3, 3, 13, 13, 1.8)),
                     (RED, line(13, 3, 3, 13, 1.8))],
+    "plus.png": [(GREEN, rect(2, 6.5, 12, 3)), (GREEN, rect(6.5, 2, 3, 12))],
     "particle.png": [(RED, circle(4, 4, 2)), (ORANGE, circle(11, 5, 2.5)), (RED, circle(6, 11, 2.5)), (ORANGE, circle(12, 12, 1.8))],
 }
 

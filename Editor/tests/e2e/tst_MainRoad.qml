@@ -681,6 +681,15 @@ TestCase {
         compare(canvas2Value(loop, "x"), x + 16, "the centre handle did not move the circle")
         compare(canvas2Value(loop, "startX"), startX, "the centre handle moved the start as well")
         canvas3WaitForLinks()
+
+        // A right press drops a settings page's request for a scene point.
+        var picked = null
+        canvas.selectScenePosition(function(px, py) { picked = [px, py] })
+        compare(canvas.focusHandle.mode, FocusHandleItem.ModeCrossMouse)
+        mouseClick(area, 123 * s, 45 * s, Qt.RightButton)
+        compare(picked, null, "a right press handed a point over")
+        compare(canvas.focusHandle.mode, -1, "the cross-hair stayed after a right press")
+        compare(canvas.positionCallback, null)
     }
 
     // A course laid out point by point: a point is dragged by its handle in one undo step.

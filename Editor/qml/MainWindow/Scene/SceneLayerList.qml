@@ -63,7 +63,8 @@ Column {
         spacing: 4
         Q.Button {
             objectName: "addLayerButton"
-            text: "+"
+            iconSource: "../../../icon/plus.png"
+            tooltip: qsTr("Add a layer")
             enabled: root.sceneId >= 0 && root.sceneId !== Gui.MenuSceneId
             onClicked: {
                 ProjectData.addSceneLayer(root.sceneId)
@@ -163,14 +164,14 @@ Column {
         spacing: 4
         Q.Button {
             objectName: "layerLeftButton"
-            text: "<"
+            iconSource: "../../../icon/left_arrow.png"
             tooltip: qsTr("Move the layer forward")
             enabled: root.layerIndex > 0
             onClicked: root.moveLayer(-1)
         }
         Q.Button {
             objectName: "layerRightButton"
-            text: ">"
+            iconSource: "../../../icon/right_arrow.png"
             tooltip: qsTr("Move the layer back")
             enabled: root.layerIndex >= 0 && root.layerIndex < root.layerCount - 1
             onClicked: root.moveLayer(1)
@@ -204,11 +205,15 @@ Column {
                 onDoubleClicked: renameField.start()
             }
             // The eye: a hidden layer is not drawn, and edits to it are refused.
-            Q.CheckBox {
+            Q.Button {
                 id: eye
                 objectName: "layerEyeButton"
                 x: 4
+                width: 20
+                height: 20
                 anchors.verticalCenter: parent.verticalCenter
+                checkable: true
+                iconSource: checked ? "../../../icon/visible.png" : "../../../icon/invisible.png"
                 visible: root.sceneId !== Gui.MenuSceneId
                 readonly property bool shown: !root.canvas || root.canvas.hiddenLayers.indexOf(index) < 0
                 checked: shown
