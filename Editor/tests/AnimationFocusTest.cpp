@@ -102,6 +102,14 @@ TEST_F(AnimationFocusTest, theTopmostTimelineIsHitThenTheFrameImage)
     EXPECT_EQ(handle.hitTest(35, 48, 0).first(), -1);
 }
 
+TEST_F(AnimationFocusTest, aBandTakesWhatLiesWhollyInside)
+{
+    drag({ QPoint(-5, -5), QPoint(30, 30), QPoint(55, 15) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { kHit, kWall }));
+    drag({ QPoint(-5, -5), QPoint(120, 60) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { kConnect, kHit, kWall, kFrameImage }));
+}
+
 TEST_F(AnimationFocusTest, areasMoveAndResizeInOneStepAtTheirKeyframe)
 {
     handle.setFocusIdList({ kWall });

@@ -235,11 +235,15 @@ private:
         QPointF point;
         QRectF box;
         bool frameHandles = false;
+        // The box lies in the frame's own axes (the frame image, hit and attack areas).
+        bool turned = false;
     };
     AnimationFrameValues shownFrameValues() const;
     ItemInfo animationItemInfo(int focusId) const;
     AnimationTarget animationTarget(int id, const QPointF &m) const;
+    QList<int> animationFocusOrder() const;
     int animationFocusId(const QPointF &m) const;
+    QList<int> animationIdsInBand(const QRectF &band) const;
     int animationHandle(int id, const QPointF &m) const;
     bool animationDragStep(const QPointF &pointer);
     void setAnimationItemInfo(int id, const ItemInfo &info);

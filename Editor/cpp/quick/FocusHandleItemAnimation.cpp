@@ -12,6 +12,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kWhite(255, 255, 255, 255);
@@ -253,7 +255,7 @@ FocusHandleItem::AnimationTarget FocusHandleItem::animationTarget(int id, const 
         const QPointF corner = id == Gui::AnimMotionDirectionFrameTimelineId ? QPointF() : QPointF(info.x, info.y);
         const QPointF at = v.scaled(corner, 0);
         return { true, v.scaled(image, 0) * s,
-                 QRectF(at * s, QSizeF(info.width * v.fx / 100 * s, info.height * v.fy / 100 * s)), true };
+                 QRectF(at * s, QSizeF(info.width * v.fx / 100 * s, info.height * v.fy / 100 * s)), true, true };
     }
     if (type == ProjectData::TimelineConnect)
         return { true, m, QRectF(s * info.x - kConnectionReach, s * info.y - kConnectionReach, 2 * kConnectionReach + 1,
@@ -263,31 +265,62 @@ FocusHandleItem::AnimationTarget FocusHandleItem::animationTarget(int id, const 
     return { true, m, QRectF(s * info.x, s * info.y, s * info.width, s * info.height), !rotationMode };
 }
 
-// Motion timelines from the last to the first, then the frame image; particle layers in order.
-int FocusHandleItem::animationFocusId(const QPointF &m) const
+// What the pointer can take, in the order it tries: motion timelines from the last to the first
+// that are neither locked nor hidden, then the frame image; particle layers in their order.
+QList<int> FocusHandleItem::animationFocusOrder() const
 {
     AnimationData *data = animation();
-    if (!data)
-        return -1;
     QList<int> ids;
+    if (!data)
+        return ids;
     if (data->type == AnimationData::Particle) {
         for (const AnimParticle &layer : data->particleList)
             ids.append(layer.id());
-    } else if (const AnimDirection *dir = data->type == AnimationData::Motion ? direction() : nullptr) {
+        return ids;
+    }
+    if (const AnimDirection *dir = data->type == AnimationData::Motion ? direction() : nullptr) {
         for (int i = dir->timelineInfoList.size() - 1; i >= 0; i--) {
             const AnimDirection::TimelineInfo &timeline = dir->timelineInfoList[i];
             if (!timeline.locked && timeline.previewVisible && mAreaFocusable)
                 ids.append(timeline.id());
         }
     }
-    if (data->type != AnimationData::Particle)
-        ids.append(Gui::AnimMotionDirectionFrameTimelineId);
-    for (int id : qAsConst(ids)) {
+    ids.append(Gui::AnimMotionDirectionFrameTimelineId);
+    return ids;
+}
+
+int FocusHandleItem::animationFocusId(const QPointF &m) const
+{
+    for (int id : animationFocusOrder()) {
         const AnimationTarget target = animationTarget(id, m);
         if (target.valid && target.box.contains(target.point) && animationFocusDrawable(id))
             return id;
     }
     return -1;
+}
+
+// The things whose box lies wholly inside the band (dots); turned boxes by their four corners.
+QList<int> FocusHandleItem::animationIdsInBand(const QRectF &band) const
+{
+    QList<int> ids;
+    for (int id : animationFocusOrder()) {
+        const AnimationTarget target = animationTarget(id, QPointF());
+        if (!target.valid || !animationFocusDrawable(id))
+            continue;
+        const QRectF box(target.box.topLeft() / mScaling, target.box.size() / mScaling);
+        QVector<QPointF> corners { box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft() };
+        if (target.turned) {
+            // Boxes in the frame's own axes: turned about the frame's centre, moved by its offset.
+            const AnimationFrameValues v = shownFrameValues();
+            for (QPointF &corner : corners)
+                corner = PointRotation::rotatePoint(corner.x(), corner.y(), v.cx, v.cy, v.r) + QPointF(v.ox, v.oy);
+        }
+        if (std::all_of(corners.begin(), corners.end(), [&band](const QPointF &p) {
+                return p.x() >= band.left() && p.x() <= band.right() && p.y() >= band.top() && p.y() <= band.bottom();
+            }))
+            ids.append(id);
+    }
+    return ids;
 }
 
 int FocusHandleItem::animationHandle(int id, const QPointF &m) const

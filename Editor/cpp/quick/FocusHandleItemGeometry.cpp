@@ -624,6 +624,12 @@ QList<int> FocusHandleItem::getBoundingFocusIdList(int modifiers, QList<int> *id
     const QRectF band(QPointF(qMin(mBoundingStartX, mBoundingEndX), qMin(mBoundingStartY, mBoundingEndY)),
                       QPointF(qMax(mBoundingStartX, mBoundingEndX), qMax(mBoundingStartY, mBoundingEndY)));
     QList<int> result;
+    if (mItemType == Gui::ItemTypeAnimation) {
+        result = animationIdsInBand(band);
+        for (int i = 0; i < result.size(); i++)
+            idxList->append(-1);
+        return result;
+    }
     if (mItemType == Gui::ItemTypePortal) {
         ProjectData *project = ProjectData::instance();
         for (int portal : portalIds()) {
