@@ -86,12 +86,7 @@ void ObjectActionGraphItem::updatePolish()
 
 QSGNode *ObjectActionGraphItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    // Each frame is a new tree: the software renderer misses nodes put back under a root it
-    // has already drawn once they were all taken away.
-    delete oldNode;
-    auto *root = new QSGNode;
-    mNodes.build(root, mPicture, nodeFactory());
-    return root;
+    return mNodes.rebuild(oldNode, mPicture, nodeFactory());
 }
 
 void ObjectActionGraphItem::releaseResources()

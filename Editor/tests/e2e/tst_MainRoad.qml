@@ -314,6 +314,53 @@ TestCase {
         shell.width = shellWidth
     }
 
+    // The overlay over every layer draws the grid, the tool's frame beside the pointer and the
+    // selected area's outline; no second grid or frame lies on the canvas.
+    function test_2aaa_canvasoverlay_theGridAndTheSelectionOutlineAreDrawnOverTheLayers() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        waitForJobEnd()
+        var front = findChild(canvas, "sceneFrontItem")
+        verify(front !== null, "the canvas has no front overlay")
+        compare(canvasNamedChildren(canvas, "sceneGrid").length, 0, "a second grid lies on the canvas")
+        compare(front.sceneId, 1)
+        compare(front.width, canvas.sceneWidth, "the overlay does not cover the scene")
+
+        var gridButton = findChild(canvas, "gridButton")
+        var shown = gridButton.checked
+        compare(front.gridVisible, shown)
+        mouseClick(gridButton)
+        compare(front.gridVisible, !shown, "the grid toggle does not reach the overlay")
+        mouseClick(gridButton)
+        compare(front.gridVisible, shown)
+
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        palette.setMode(Gui.DrawModePen)
+        compare(front.drawMode, Gui.DrawModePen)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var cell = canvasCellCentre(canvas, 3, 2)
+        mouseMove(area, cell[0] - 4, cell[1])
+        mouseMove(area, cell[0], cell[1])
+        tryVerify(function() { return front.drawModeVisible }, jobTimeout, "the tool cursor does not follow the pointer")
+        compare(front.selectionCount, 1, "no frame marks the cells the pen would draw on")
+
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(front.boundingList.length, 1, "the selected area has no outline")
+        compare(front.boundingList[0], canvas.boundingRects[0])
+        palette.setMode(Gui.DrawModePen)
+        compare(front.boundingList.length, 0, "the placed-back tiles keep their outline")
+        waitForJobEnd()
+        shell.width = shellWidth
+    }
+
     function canvasNamedChildren(item, name, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
