@@ -18,13 +18,13 @@ public:
 };
 
 // The front overlay over the fixture's scene of 2 × 2 screens of 64 dots (8 × 8 cells of 16),
-// its parts hidden so that only the overlay's own drawing shows; the drawing read as data.
-class LayoutFrontItemTest : public SceneCanvasFixture
+// with object 12 for an object's layout, the scene's parts hidden so that only the overlay's own drawing shows; the drawing read as data.
+class LayoutFrontItemTest : public ScenePartFixture
 {
 protected:
     void SetUp() override
     {
-        SceneCanvasFixture::SetUp();
+        ScenePartFixture::SetUp();
         for (ScenePartData *part : scene->scenePartList.items)
             part->visible = false;
         front.setSceneId(kScene);
@@ -111,6 +111,11 @@ TEST_F(LayoutFrontItemTest, theGridAndTheScreenBordersCoverTheSceneAndItsMargins
     front.setForceGridVisible(true);
     EXPECT_EQ(rectsOf(front.picture(), grid).size(), 0) << "the grid is still hidden";
     EXPECT_EQ(imagesOf(front.picture(), "dash").size(), 4) << "a single screen's borders";
+    front.setForceGridVisible(false);
+    front.setObjectId(kObject);
+    front.setBoundingList({ cells(0, 0, 0, 0) });
+    EXPECT_EQ(imagesOf(front.picture(), "dash").size(), 4) << "an object's layout: the borders of one screen";
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "and no selected area";
 }
 
 TEST_F(LayoutFrontItemTest, theToolSelectionIsReadInGroupsOfFourAndFramedInRed)
