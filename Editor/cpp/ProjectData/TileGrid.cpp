@@ -73,7 +73,8 @@ QList<int> TileGrid::floatingIndexes(const QVariantList &rects, int columns, int
         if (corners.size() != 4)
             continue;
         const QRect area = cellRect(QPoint(corners[0].toInt(), corners[1].toInt()),
-                                    QPoint(corners[2].toInt(), corners[3].toInt()));
+                                    QPoint(corners[2].toInt(), corners[3].toInt()))
+                & QRect(-columns, -rows, 3 * columns, 3 * rows);
         for (int y = area.top(); y <= area.bottom(); y++) {
             for (int x = area.left(); x <= area.right(); x++) {
                 const int index = floatingIndex(QPoint(x, y), columns, rows);

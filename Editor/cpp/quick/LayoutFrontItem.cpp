@@ -31,8 +31,9 @@ QImage dashImage(int length, Qt::Orientation orientation)
     return image;
 }
 
-// One edge of the bounding outline: the dots from `along` on of a checkerboard of 4-dot white and
-// black squares, on the row or column `across`; both already moved by the pattern's phase.
+// One edge of the bounding outline: `length` dots of a checkerboard of 4-dot white and black
+// squares, from the dot `along` on, on a row or column that starts black when `acrossBlack`; both
+// already moved by the pattern's phase.
 QImage boundingEdgeImage(int length, Qt::Orientation orientation, int along, bool acrossBlack)
 {
     QImage image(orientation == Qt::Horizontal ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32);
@@ -170,7 +171,7 @@ void LayoutFrontItem::setSelection(const QString &text)
     const QStringList parts = text.split(',', Qt::SkipEmptyParts);
     QList<QRect> rects;
     // Complete groups of four only; a part that is no number reads 0.
-    for (int i = 0; parts.size() >= 4 && i + 3 < parts.size(); i += 4) {
+    for (int i = 0; i + 3 < parts.size(); i += 4) {
         const int x0 = parts[i].trimmed().toInt(), y0 = parts[i + 1].trimmed().toInt();
         const int x1 = parts[i + 2].trimmed().toInt(), y1 = parts[i + 3].trimmed().toInt();
         rects.append(TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1)));
