@@ -473,6 +473,22 @@ TEST_F(TransitionFlowCanvasTest, AFinishEndGoesOntoAnotherScreenAndTheStartLinkK
     EXPECT_EQ(startChanges, 1);
 }
 
+TEST_F(TransitionFlowCanvasTest, ShiftMakesALinkBetweenScreensAboveEachOtherStraightAtTheMouse)
+{
+    const int linkId = flow().appendNewLink(0, 2, 0, 3);
+    undoRedo.clear();
+    const auto points = [&] { return flow().findLinkById(linkId)->coordList; };
+    const QList<QPoint> before = points();
+    item.setFocusGraphItem(Gui::TypeActionLink, linkId, -1);
+    item.beginGesture(before.last().x(), before.last().y(), 0);
+    item.endGesture(330, before.last().y(), Qt::ShiftModifier);
+    EXPECT_EQ(points().first(), QPoint(330, 39)) << "the link leaves the upper screen's bottom at the mouse";
+    EXPECT_EQ(points().last(), QPoint(330, 200)) << "and enters the lower one's top";
+    EXPECT_EQ(steps(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(points(), before);
+}
+
 TEST_F(TransitionFlowCanvasTest, ADraggedInSceneIsDrawnUnderThePointerUntilTheDragEnds)
 {
     ObjectActionGraphItem idle;

@@ -852,7 +852,7 @@ bool ObjectActionGraphItem::onPositionChanged(double x, double y, int modifiers)
     if (mMode != Dragging || !mFocus.isSet() || mPressedHandle < 0 || !hasGraph())
         return false;
     if (mFocus.type == Gui::TypeActionLink)
-        return mActionGraph ? dragLinkEnd(x, y, modifiers) : flowDragLinkEnd(x, y);
+        return mActionGraph ? dragLinkEnd(x, y, modifiers) : flowDragLinkEnd(x, y, modifiers);
     return dragBox(x, y, modifiers);
 }
 
@@ -963,13 +963,9 @@ bool ObjectActionGraphItem::straightenLink(ObjActionLink &link, double x, double
     if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction
         || !data->getMutualFacingInfo(link, &facing))
         return false;
-    const int at = static_cast<int>(facing.horizontal ? y : x);
-    const int low = facing.horizontal ? facing.lo1 : facing.lo2;
-    const int high = facing.horizontal ? facing.hi1 : facing.hi2;
-    if (at < low || at > high)
+    QPoint first, last;
+    if (!ActionLinkGeometry::straightEnds(facing, x, y, &first, &last))
         return false;
-    const QPoint first = facing.horizontal ? QPoint(facing.a1, at) : QPoint(at, facing.b1);
-    const QPoint last = facing.horizontal ? QPoint(facing.a2, at) : QPoint(at, facing.b2);
     const auto point3 = [](const QPoint &p) { return QVector3D(p.x(), p.y(), 0); };
     ActionGraphEdit edit(*data);
     const int firstFactor = edit.calcEndPointFactor(link.id(), false, point3(last), point3(first));

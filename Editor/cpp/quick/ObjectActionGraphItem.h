@@ -265,7 +265,8 @@ private:
     QList<Element> flowBoxesOf(const Element &element) const;
     void flowMoveIntoGroup(int screenId, int groupId);
     void flowApplyBoxRect(const Element &box, const QRectF &from, const QRectF &to);
-    bool flowDragLinkEnd(double x, double y);
+    bool flowDragLinkEnd(double x, double y, int modifiers);
+    bool flowStraightenLink(int linkId, double x, double y);
     bool flowCanStart(int type, int id) const;
     void flowReverseLink(int linkId);
     void flowResetLinkPointFactor();

@@ -6,6 +6,7 @@
 
 #include "ActionGraphGeometry.h"
 #include "ProjectData.h"
+#include "ProjectData/ActionLinkGeometry.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "SceneImageProvider.h"
@@ -332,7 +333,31 @@ void ObjectActionGraphItem::flowApplyBoxRect(const Element &box, const QRectF &f
     }
 }
 
-bool ObjectActionGraphItem::flowDragLinkEnd(double x, double y)
+bool ObjectActionGraphItem::flowStraightenLink(int linkId, double x, double y)
+{
+    TransitionFlowData *data = flow();
+    const TransitionFlowLink *link = data->findLinkById(linkId);
+    QRect rects[2];
+    const float radii[2] = { 0.0f, 0.0f };
+    ActionLinkGeometry::Facing facing;
+    QPoint first, last;
+    if (link->endType[0] != kScreen || link->endType[1] != kScreen
+        || !data->getFlowGroupCoord(kScreen, link->endId[0], &rects[0])
+        || !data->getFlowGroupCoord(kScreen, link->endId[1], &rects[1])
+        || !ActionLinkGeometry::facingOf(rects, radii, &facing)
+        || !ActionLinkGeometry::straightEnds(facing, x, y, &first, &last))
+        return false;
+    const int firstFactor = data->calcEndPointFactor(linkId, false, last, first);
+    const int lastFactor = data->calcEndPointFactor(linkId, true, first, last);
+    if (firstFactor < 0 || lastFactor < 0)
+        return false;
+    data->setLinkEndPointFactor(linkId, firstFactor, lastFactor);
+    data->setLinkCoord(linkId, 0, first);
+    data->setLinkCoord(linkId, data->findLinkById(linkId)->coordList.size() - 1, last);
+    return true;
+}
+
+bool ObjectActionGraphItem::flowDragLinkEnd(double x, double y, int modifiers)
 {
     TransitionFlowData *data = flow();
     const TransitionFlowLink *link = data->findLinkById(mFocus.id);
@@ -352,6 +377,11 @@ bool ObjectActionGraphItem::flowDragLinkEnd(double x, double y)
         if (second && leavesStart)
             emit startLinkChanged();
         emit linkChanged();
+        mPress = QPointF(x, y);
+        return true;
+    }
+    // With Shift, a link between facing screens goes straight at the mouse.
+    if ((modifiers & Qt::ShiftModifier) && flowStraightenLink(mFocus.id, x, y)) {
         mPress = QPointF(x, y);
         return true;
     }
