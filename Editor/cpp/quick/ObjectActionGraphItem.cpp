@@ -266,7 +266,7 @@ bool ObjectActionGraphItem::boxRect(const Element &element, QRectF *rect) const
         }
         const TransitionFlowGroup *group = element.type == Gui::TypeActionGroup ? data->findGroupById(element.id) : nullptr;
         if (group)
-            *rect = QRectF(group->intField("x"), group->intField("y"), group->intField("width"), group->intField("height"));
+            *rect = groupRect(*group);
         return group;
     }
     ObjectData *data = object();

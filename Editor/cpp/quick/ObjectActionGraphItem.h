@@ -19,6 +19,7 @@ class ObjActionLink;
 class ObjectData;
 class QTimer;
 class TransitionFlowData;
+class TransitionFlowGroup;
 class TransitionFlowLink;
 
 // The canvas of one object's action program, or with actionGraph off of the project's screen
@@ -277,6 +278,7 @@ private:
     // The link as it is drawn: a curve between its first and last point leaving both boxes.
     static QVector<QPointF> linkCurve(ObjectData &object, const ObjActionLink &link);
     static QRectF groupRect(const ObjActionGroup &group);
+    static QRectF groupRect(const TransitionFlowGroup &group);
     template<class Record>
     static QColor colorOf(const Record &record)
     {

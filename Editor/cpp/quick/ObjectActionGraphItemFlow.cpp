@@ -25,12 +25,12 @@ QVariantMap rectMap(const QRect &rect)
     return { { "x", rect.x() }, { "y", rect.y() }, { "width", rect.width() }, { "height", rect.height() } };
 }
 
-QRect groupBox(const TransitionFlowGroup &group)
-{
-    return QRect(group.intField("x"), group.intField("y"), group.intField("width"), group.intField("height"));
-}
-
 } // namespace
+
+QRectF ObjectActionGraphItem::groupRect(const TransitionFlowGroup &group)
+{
+    return QRectF(group.intField("x"), group.intField("y"), group.intField("width"), group.intField("height"));
+}
 
 QVector<QPointF> ObjectActionGraphItem::flowLinkCurve(const TransitionFlowData &flow, const TransitionFlowLink &link)
 {
@@ -67,7 +67,7 @@ QVariantList ObjectActionGraphItem::flowGroups() const
     if (!data)
         return result;
     for (const TransitionFlowGroup &group : data->flowGroupList) {
-        QVariantMap box = rectMap(groupBox(group));
+        QVariantMap box = rectMap(groupRect(group).toRect());
         box.insert("id", group.id());
         box.insert("name", group.textField("name"));
         box.insert("collapsed", group.isCollapsed());
@@ -144,7 +144,7 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::flowElementAt(double x, do
     if (exact)
         return {};
     for (const TransitionFlowGroup &group : data->flowGroupList) {
-        if (geometry::hitsBox(groupBox(group), x, y))
+        if (geometry::hitsBox(groupRect(group), x, y))
             return { Gui::TypeActionGroup, group.id(), -1 };
     }
     return {};

@@ -272,8 +272,7 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
 void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
     for (const TransitionFlowGroup &group : data.flowGroupList) {
-        const QRectF rect(group.intField("x"), group.intField("y"), group.intField("width"), group.intField("height"));
-        paintGroup(picture, rect, isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
+        paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
                    group.isCollapsed(), 1);
     }
     for (const TransitionFlowScreen &screen : data.flowScreenList) {
