@@ -1383,6 +1383,76 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // A scene dragged from the flow page's list shows under the pointer on the flow and is
+    // placed where it is dropped; its screen is then dragged with the mouse on the real canvas.
+    // The drop and the drag are one undo step each.
+    function test_2da_objflow_aSceneIsDraggedOntoTheFlowAndItsScreenMoved() {
+        shell.setRegion(Gui.RegionTransition)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
+                  jobTimeout, "the flow page shows no scene list")
+        var canvas = testFiles.visibleObject(shell, "transitionFlowCanvas")
+        verify(canvas !== null, "the flow page shows no canvas")
+        var area = findChild(canvas, "transitionFlowMouseArea")
+        var dropArea = findChild(canvas, "sceneDropArea")
+        var model = list.treeListModel
+        UndoRedo.beginSequence("objflow.addScene")
+        var sceneId = model.addItem(model.getRootIndex(), "Flow stop")
+        UndoRedo.endSequence()
+        list.refreshPartial()
+        waitForRendering(canvas)
+        // An empty spot of the canvas for the preview: nothing there, and the background shows.
+        var flick = canvas.flickableItem, spots = []
+        ;[0.5, 0.3, 0.7].forEach(function(fy) {
+            ;[0.5, 0.3, 0.7].forEach(function(fx) {
+                spots.push(Qt.point(Math.round(flick.contentX + fx * canvas.viewport.width),
+                                    Math.round(flick.contentY + fy * canvas.viewport.height)))
+            })
+        })
+        var spot = spots.filter(function(p) {
+            var color = testFiles.shownColor(area, p.x - 60, p.y)
+            return canvas.graph.getGraphItemAt(canvas.graphX(p.x), canvas.graphY(p.y))[0] < 0
+                    && canvas.graph.getGraphItemAt(canvas.graphX(p.x - 60), canvas.graphY(p.y))[0] < 0
+                    && color.valid && objcanvasIsBackground(color)
+        })[0]
+        verify(spot !== undefined, "the flow has no empty spot")
+        var view = list.treeListView
+        var drag = findChild(view, "outsideDrag")
+        verify(view.beginOutsideDrag(sceneId), "the new scene is not handed out")
+        var at = dropArea.mapToItem(drag.parent, spot.x, spot.y)
+        view.moveOutsideDrag(at.x, at.y)
+        tryVerify(function() { return canvas.graph.dragging() }, jobTimeout, "the drag did not reach the flow")
+        tryVerify(function() { return !objcanvasIsBackground(objcanvasPixel(canvas, area, spot.x - 60, spot.y)) },
+                  jobTimeout, "the dragged scene is not shown under the pointer")
+        view.endOutsideDrag()
+        var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, sceneId)
+        verify(screenId >= 0, "the dropped scene is not on the flow")
+        verify(!canvas.graph.dragging(), "the preview outlives the drop")
+        compare(UndoRedo.lastTransactionName(), "ProjectData.appendNewTransitionFlowScreen")
+        compare(canvas.graph.focusGraphItem()[1], screenId, "the new screen is not focused")
+
+        var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
+        tryVerify(function() { return screen() !== undefined }, jobTimeout, "the canvas does not list the screen")
+        var before = screen()
+        var left = before.x - canvas.originX, top = before.y - canvas.originY
+        mousePress(area, left + 10, top + 10)
+        mouseMove(area, left + 34, top + 10)
+        mouseMove(area, left + 58, top + 34)
+        mouseRelease(area, left + 58, top + 34)
+        tryVerify(function() { return screen().x > before.x && screen().y > before.y }, jobTimeout,
+                  "the dragged screen did not move")
+        compare(UndoRedo.lastTransactionName(), "transitionFlowGraphItem.onPressed(2)")
+        verify(!UndoRedo.inTransaction(), "the drag left its step open")
+        UndoRedo.undo()
+        tryVerify(function() { return screen().x === before.x && screen().y === before.y }, jobTimeout,
+                  "undo did not bring the screen back")
+        UndoRedo.undo()
+        tryVerify(function() { return screen() === undefined }, jobTimeout, "undo did not take the drop back")
+        UndoRedo.undo()
+        verify(!model.exists(sceneId), "the scene made for the road stays")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // File > "Build a game..." writes the open project as a game folder beside the runtime it
     // plays with, its data files encrypted; the build dialog closes and the end is told.
     function test_2e_buildAGame() {
