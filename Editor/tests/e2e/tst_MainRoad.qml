@@ -853,11 +853,11 @@ TestCase {
         for (var i = 0; i < 3; i++)
             mouseClick(listAddButton(frames))
         tryCompare(frames, "count", before + 3)
-        // With no frame chosen, new frames go first.
+        // A shown direction has its first frame chosen: new frames follow it, each after the one before.
         var labels = []
         for (i = 0; i < frames.count; i++)
             labels.push(listRow(frames, i).children[0].children[1].text)
-        compare(labels.slice(0, 4), ["0s 1f", "0.0166667s 1f", "0.0333333s 1f", "0.05s 8f"])
+        compare(labels.slice(0, 4), ["0s 8f", "0.133333s 1f", "0.15s 1f", "0.166667s 1f"])
 
         var timeline = testFiles.visibleObject(shell, "timeline")
         verify(timeline !== null, "the direction shows no timeline")
@@ -1109,6 +1109,59 @@ TestCase {
         page.reload()
         tryCompare(frames, "count", count)
         compare(tileX(frame), before)
+    }
+
+    // The preview shows the frame at the timeline's current cell: its cell of the sheet, in the
+    // frame's opacity; a click on another frame row shows that frame, the frame row's toggle
+    // hides the picture, and after an undo the direction's first frame is chosen again.
+    function test_2bdb_animviews5_thePreviewShowsTheFrameAtTheCurrentCell() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 2 }, jobTimeout, "the direction lists fewer than two frames")
+        var ids = [page.frameModel.getIdByIndex(0), page.frameModel.getIdByIndex(1)]
+        var setFrame = function(id, key, value) {
+            ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, id, key, value)
+        }
+        UndoRedo.beginSequence("setAnimationFrameValues")
+        setFrame(ids[0], "imageTileX", 0)
+        setFrame(ids[1], "imageTileX", 1)
+        setFrame(ids[1], "alpha", 128)
+        UndoRedo.endSequence()
+        page.reload()
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var image = ProjectData.getImageIdList()[0]
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(page, "frameId", ids[0])
+        tryVerify(function() { return preview.visible && picture.visible && picture.imageId === image },
+                  jobTimeout, "the preview shows no sheet")
+        compare([picture.trimX0, picture.trimY0, picture.tileWidth],
+                [0, 0, Math.floor(ProjectData.getImageDataValue(image, "width") / 2)])
+        tryCompare(picture, "imageWidth", ProjectData.getImageDataValue(image, "width"), jobTimeout, "the sheet was not drawn")
+        compare(preview.rgba[3], 255)
+
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", ids[1])
+        tryCompare(page.timeline, "cellIndex", page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex))
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the preview did not follow the chosen frame")
+        compare(preview.rgba[3], 128, "the frame's opacity")
+
+        var toggle = findChild(page.timeline, "frameVisible")
+        settings.contentY = Math.max(0, toggle.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(toggle, 8, toggle.height / 2)
+        tryCompare(picture, "visible", false, jobTimeout, "the frame row's toggle did not hide the picture")
+        UndoRedo.undo()
+        tryCompare(picture, "visible", true, jobTimeout, "the picture did not come back with the undo")
+        verify(toggle.checked, "the toggle follows the undo")
+
+        UndoRedo.undo()
+        tryVerify(function() { return JSON.stringify(page.frameModel.getSelectedIdList()) === JSON.stringify([ids[0]]) },
+                  jobTimeout, "after the undo's refresh the first frame is not chosen: " + page.frameModel.getSelectedIdList())
+        compare(page.frameId, ids[0])
+        settings.contentY = 0
     }
 
     // A rubber band dragged past the timeline's right edge scrolls the cells; the middle

@@ -9,7 +9,7 @@ TestCase {
     when: windowShown
 
     function test_builds_data() {
-        return ["Animation", "AnimationItemList", "AnimationValueField", "AnimationParticleSetting", "ParticleLayerListView",
+        return ["Animation", "AnimationFramePreview", "AnimationItemList", "AnimationValueField", "AnimationParticleSetting", "ParticleLayerListView",
                 "Timeline"].map(function(file) {
             return { tag: file, file: file }
         })
