@@ -895,6 +895,66 @@ TestCase {
         }, jobTimeout, "Ctrl+Z did not bring the keyframe back")
     }
 
+    // The timeline's menu and keys keep to their limits: with the first frame's cell chosen Cut
+    // and Delete are refused (and offered again on the next frame's cell), a locked track takes
+    // no keyframe edits, Up on the first track goes to the frame row and Right stays at the end.
+    function test_2bba_animviews5_theTimelineMenuAndKeysKeepTheirLimits() {
+        var page = animationPage()
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount >= 11 && timeline.areaModel.trackCount > 0 },
+                  jobTimeout, "the direction shows no timeline with tracks")
+        compare(timeline.frameRowId, 99999998)
+        var area = timeline.cellArea
+        var w = timeline.cellWidth
+        timeline.cellView.contentX = 0
+        timeline.cellView.contentY = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var frameRowY = timeline.headerTop + 48
+        var menu = timeline.contextMenu
+        var frameRow = timeline.frameRowId
+        var selectionIs = function(timelineId, cells) {
+            return JSON.stringify(timeline.selection.getTimelineIdList()) === JSON.stringify([timelineId])
+                && JSON.stringify(timeline.selection.getSelection(timelineId)) === JSON.stringify(cells)
+        }
+
+        mouseClick(area, w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [0]) }, jobTimeout, "the click did not choose the first frame's cell")
+        timeline.prepareMenu(frameRow, 0)
+        verify(menu.copyMi.enabled)
+        verify(!menu.cutMi.enabled && !menu.deleteMi.enabled, "the first frame could be cut or deleted")
+        var next = page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex)
+        mouseClick(area, next * w + w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [next]) }, jobTimeout, "the click did not choose the next frame's cell")
+        timeline.prepareMenu(frameRow, next)
+        verify(menu.cutMi.enabled && menu.deleteMi.enabled, "the menu kept the first frame's refusals")
+
+        var track = timeline.areaModel.getTimelineIdByIndex(0)
+        var lock = findChild(findChild(timeline, "trackHeaderView").itemAtIndex(0), "trackLock")
+        mouseClick(lock, 8, lock.height / 2)
+        tryVerify(function() { return ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked") === true },
+                  jobTimeout, "the click did not lock the track")
+        timeline.prepareMenu(track, 2)
+        verify(!menu.addKeyframeMi.enabled && !menu.addEmptyKeyframeMi.enabled && !menu.cutMi.enabled
+               && !menu.pasteMi.enabled && !menu.deleteMi.enabled, "a locked track offers edits")
+        UndoRedo.undo()
+        compare(ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked"), false)
+
+        mouseClick(area, 2 * w + w / 2, timeline.rowsTop + timeline.rowHeight / 2)
+        tryVerify(function() { return selectionIs(track, [2]) }, jobTimeout, "the click did not choose the track's cell")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active && area.activeFocus })
+        verify(testFiles.keyClick(shell, Qt.Key_Up, Qt.NoModifier))
+        tryVerify(function() { return selectionIs(frameRow, [2]) }, jobTimeout, "Up on the first track did not go to the frame row")
+        var last = timeline.totalFrameCount - 1
+        mouseClick(area, last * w + w / 2, frameRowY)
+        tryCompare(timeline, "cellIndex", last)
+        verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.NoModifier))
+        compare(timeline.cellIndex, last, "Right went past the last cell")
+        verify(selectionIs(frameRow, [last]))
+        settings.contentY = 0
+    }
+
     // In a particle animation an emitter is hidden, its duration typed in seconds, renamed
     // with F2 and dragged to the end of the strip.
     function test_2bc_animviews_aParticleEmitterIsEditedRenamedAndDragged() {

@@ -147,6 +147,16 @@ TestCase {
         compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count + 1)
         UndoRedo.undo()
         compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "adding is one step")
+        strip.setLayerId(first)
+        strip.cutLayer()
+        compare(ProjectData.mimeType, "ParticleLayer/Item")
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count - 1)
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "cutting is one step")
+        strip.deleteLayer()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count - 1)
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "deleting is one step")
         UndoRedo.clear()
     }
 

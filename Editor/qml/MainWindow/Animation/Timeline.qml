@@ -500,6 +500,7 @@ Item {
         animationId: timeline.animationId
         motionId: timeline.motionId
         directionId: timeline.directionId
+        onSelectionChanged: timelinePopup.selectionRevision++
     }
 
     AnimationAreaListModel {
