@@ -1391,6 +1391,51 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
+    // An effect animation's own frames, added from its frame list, show in the preview: a click
+    // on the second frame shows its cell of the sheet.
+    function test_2bg_animviews5_anEffectAnimationShowsItsFramesInThePreview() {
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        var id = pane.addItem()
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        var page = animationPage()
+        tryCompare(page, "animationId", id)
+        findChild(page, "typeComboBox").activated(ProjectData.AnimationEffect)
+        tryCompare(page, "animationType", ProjectData.AnimationEffect)
+        var image = ProjectData.getImageIdList()[0]
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, image, 2, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
+        page.reload()
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        var frames = null
+        tryVerify(function() { frames = testFiles.visibleObject(shell, "effectFrameListView"); return frames !== null },
+                  jobTimeout, "an effect animation shows no frame list")
+        mouseClick(listAddButton(frames))
+        mouseClick(listAddButton(frames))
+        tryCompare(frames, "count", 2)
+        var second = page.frameModel.getIdByIndex(1)
+        UndoRedo.beginSequence("setEffectFrameCell")
+        ProjectData.setAnimationFrameDataValue(id, -1, -1, second, "imageTileX", 1)
+        UndoRedo.endSequence()
+        page.reload()
+        var preview = findChild(page, "framePreview")
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount > 0 }, jobTimeout, "the effect shows no timeline")
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", second)
+        tryVerify(function() { return preview.visible && preview.frameImage.visible && preview.frameImage.imageId === image },
+                  jobTimeout, "the effect's preview shows no sheet")
+        tryCompare(preview.frameImage, "trimX0", 1, jobTimeout, "the preview does not show the second frame's cell")
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(preview.frameImage, "trimX0", 0, jobTimeout, "the preview does not follow the first frame")
+    }
+
     // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
     // added through it, then deleted after the question, and the deletion is undone.
     function test_2c_editThePluginTreeThroughTheEditMenu() {
