@@ -900,11 +900,11 @@ TestCase {
         for (var i = 0; i < 3; i++)
             mouseClick(listAddButton(frames))
         tryCompare(frames, "count", before + 3)
-        // With no frame chosen, new frames go first.
+        // A shown direction has its first frame chosen: new frames follow it, each after the one before.
         var labels = []
         for (i = 0; i < frames.count; i++)
             labels.push(listRow(frames, i).children[0].children[1].text)
-        compare(labels.slice(0, 4), ["0s 1f", "0.0166667s 1f", "0.0333333s 1f", "0.05s 8f"])
+        compare(labels.slice(0, 4), ["0s 8f", "0.133333s 1f", "0.15s 1f", "0.166667s 1f"])
 
         var timeline = testFiles.visibleObject(shell, "timeline")
         verify(timeline !== null, "the direction shows no timeline")
@@ -940,6 +940,66 @@ TestCase {
             return JSON.stringify(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId,
                                                                       trackId)) === "[4]"
         }, jobTimeout, "Ctrl+Z did not bring the keyframe back")
+    }
+
+    // The timeline's menu and keys keep to their limits: with the first frame's cell chosen Cut
+    // and Delete are refused (and offered again on the next frame's cell), a locked track takes
+    // no keyframe edits, Up on the first track goes to the frame row and Right stays at the end.
+    function test_2bba_animviews5_theTimelineMenuAndKeysKeepTheirLimits() {
+        var page = animationPage()
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount >= 11 && timeline.areaModel.trackCount > 0 },
+                  jobTimeout, "the direction shows no timeline with tracks")
+        compare(timeline.frameRowId, 99999998)
+        var area = timeline.cellArea
+        var w = timeline.cellWidth
+        timeline.cellView.contentX = 0
+        timeline.cellView.contentY = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var frameRowY = timeline.headerTop + 48
+        var menu = timeline.contextMenu
+        var frameRow = timeline.frameRowId
+        var selectionIs = function(timelineId, cells) {
+            return JSON.stringify(timeline.selection.getTimelineIdList()) === JSON.stringify([timelineId])
+                && JSON.stringify(timeline.selection.getSelection(timelineId)) === JSON.stringify(cells)
+        }
+
+        mouseClick(area, w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [0]) }, jobTimeout, "the click did not choose the first frame's cell")
+        timeline.prepareMenu(frameRow, 0)
+        verify(menu.copyMi.enabled)
+        verify(!menu.cutMi.enabled && !menu.deleteMi.enabled, "the first frame could be cut or deleted")
+        var next = page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex)
+        mouseClick(area, next * w + w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [next]) }, jobTimeout, "the click did not choose the next frame's cell")
+        timeline.prepareMenu(frameRow, next)
+        verify(menu.cutMi.enabled && menu.deleteMi.enabled, "the menu kept the first frame's refusals")
+
+        var track = timeline.areaModel.getTimelineIdByIndex(0)
+        var lock = findChild(findChild(timeline, "trackHeaderView").itemAtIndex(0), "trackLock")
+        mouseClick(lock, 8, lock.height / 2)
+        tryVerify(function() { return ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked") === true },
+                  jobTimeout, "the click did not lock the track")
+        timeline.prepareMenu(track, 2)
+        verify(!menu.addKeyframeMi.enabled && !menu.addEmptyKeyframeMi.enabled && !menu.cutMi.enabled
+               && !menu.pasteMi.enabled && !menu.deleteMi.enabled, "a locked track offers edits")
+        UndoRedo.undo()
+        compare(ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked"), false)
+
+        mouseClick(area, 2 * w + w / 2, timeline.rowsTop + timeline.rowHeight / 2)
+        tryVerify(function() { return selectionIs(track, [2]) }, jobTimeout, "the click did not choose the track's cell")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active && area.activeFocus })
+        verify(testFiles.keyClick(shell, Qt.Key_Up, Qt.NoModifier))
+        tryVerify(function() { return selectionIs(frameRow, [2]) }, jobTimeout, "Up on the first track did not go to the frame row")
+        var last = timeline.totalFrameCount - 1
+        mouseClick(area, last * w + w / 2, frameRowY)
+        tryCompare(timeline, "cellIndex", last)
+        verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.NoModifier))
+        compare(timeline.cellIndex, last, "Right went past the last cell")
+        verify(selectionIs(frameRow, [last]))
+        settings.contentY = 0
     }
 
     // In a particle animation an emitter is hidden, its duration typed in seconds, renamed
@@ -1158,6 +1218,59 @@ TestCase {
         compare(tileX(frame), before)
     }
 
+    // The preview shows the frame at the timeline's current cell: its cell of the sheet, in the
+    // frame's opacity; a click on another frame row shows that frame, the frame row's toggle
+    // hides the picture, and after an undo the direction's first frame is chosen again.
+    function test_2bdb_animviews5_thePreviewShowsTheFrameAtTheCurrentCell() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 2 }, jobTimeout, "the direction lists fewer than two frames")
+        var ids = [page.frameModel.getIdByIndex(0), page.frameModel.getIdByIndex(1)]
+        var setFrame = function(id, key, value) {
+            ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, id, key, value)
+        }
+        UndoRedo.beginSequence("setAnimationFrameValues")
+        setFrame(ids[0], "imageTileX", 0)
+        setFrame(ids[1], "imageTileX", 1)
+        setFrame(ids[1], "alpha", 128)
+        UndoRedo.endSequence()
+        page.reload()
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var image = ProjectData.getImageIdList()[0]
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(page, "frameId", ids[0])
+        tryVerify(function() { return preview.visible && picture.visible && picture.imageId === image },
+                  jobTimeout, "the preview shows no sheet")
+        compare([picture.trimX0, picture.trimY0, picture.tileWidth],
+                [0, 0, Math.floor(ProjectData.getImageDataValue(image, "width") / 2)])
+        tryCompare(picture, "imageWidth", ProjectData.getImageDataValue(image, "width"), jobTimeout, "the sheet was not drawn")
+        compare(preview.rgba[3], 255)
+
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", ids[1])
+        tryCompare(page.timeline, "cellIndex", page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex))
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the preview did not follow the chosen frame")
+        compare(preview.rgba[3], 128, "the frame's opacity")
+
+        var toggle = findChild(page.timeline, "frameVisible")
+        settings.contentY = Math.max(0, toggle.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(toggle, 8, toggle.height / 2)
+        tryCompare(picture, "visible", false, jobTimeout, "the frame row's toggle did not hide the picture")
+        UndoRedo.undo()
+        tryCompare(picture, "visible", true, jobTimeout, "the picture did not come back with the undo")
+        verify(toggle.checked, "the toggle follows the undo")
+
+        UndoRedo.undo()
+        tryVerify(function() { return JSON.stringify(page.frameModel.getSelectedIdList()) === JSON.stringify([ids[0]]) },
+                  jobTimeout, "after the undo's refresh the first frame is not chosen: " + page.frameModel.getSelectedIdList())
+        compare(page.frameId, ids[0])
+        settings.contentY = 0
+    }
+
     // A rubber band dragged past the timeline's right edge scrolls the cells; the middle
     // button drags them back.
     function test_2be_animviews_theTimelineScrollsUnderABandAndTheMiddleButton() {
@@ -1323,6 +1436,51 @@ TestCase {
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
+    // An effect animation's own frames, added from its frame list, show in the preview: a click
+    // on the second frame shows its cell of the sheet.
+    function test_2bg_animviews5_anEffectAnimationShowsItsFramesInThePreview() {
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        var id = pane.addItem()
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        var page = animationPage()
+        tryCompare(page, "animationId", id)
+        findChild(page, "typeComboBox").activated(ProjectData.AnimationEffect)
+        tryCompare(page, "animationType", ProjectData.AnimationEffect)
+        var image = ProjectData.getImageIdList()[0]
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, image, 2, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
+        page.reload()
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        var frames = null
+        tryVerify(function() { frames = testFiles.visibleObject(shell, "effectFrameListView"); return frames !== null },
+                  jobTimeout, "an effect animation shows no frame list")
+        mouseClick(listAddButton(frames))
+        mouseClick(listAddButton(frames))
+        tryCompare(frames, "count", 2)
+        var second = page.frameModel.getIdByIndex(1)
+        UndoRedo.beginSequence("setEffectFrameCell")
+        ProjectData.setAnimationFrameDataValue(id, -1, -1, second, "imageTileX", 1)
+        UndoRedo.endSequence()
+        page.reload()
+        var preview = findChild(page, "framePreview")
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount > 0 }, jobTimeout, "the effect shows no timeline")
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", second)
+        tryVerify(function() { return preview.visible && preview.frameImage.visible && preview.frameImage.imageId === image },
+                  jobTimeout, "the effect's preview shows no sheet")
+        tryCompare(preview.frameImage, "trimX0", 1, jobTimeout, "the preview does not show the second frame's cell")
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(preview.frameImage, "trimX0", 0, jobTimeout, "the preview does not follow the first frame")
     }
 
     // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
