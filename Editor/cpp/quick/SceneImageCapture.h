@@ -22,7 +22,7 @@ public:
 
     // The scene area in dots: the screen size times the scene's screen counts; empty without
     // the scene.
-    Q_INVOKABLE QSize sceneSize(int sceneId) const;
+    QSize sceneSize(int sceneId) const;
     // The picture's size: a valid target size as it is, otherwise the scene's own size. Empty
     // when there is no scene or the picture would be too large to make.
     Q_INVOKABLE QSize pictureSize(int sceneId, const QSize &targetSize) const;
