@@ -641,6 +641,12 @@ TestCase {
     // An undo or redo shows its link at the next tick: a page change made before would be undone.
     function canvas3WaitForLinks() {
         tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
+        // The link picks its page on the next tick and reaches it on the one after.
+        for (var tick = 0; tick < 2; tick++) {
+            var ran = false
+            shell.addDelayCallback(function() { ran = true })
+            tryVerify(function() { return ran }, jobTimeout, "the delayed callbacks did not run")
+        }
         waitForJobEnd()
     }
 
