@@ -545,7 +545,7 @@ Q.ApplicationWindow {
 
     // The windows of other parts of the editor, made when first needed: the start screen
     // draws without waiting for them.
-    Loader { id: sceneCaptureLoader; active: false; source: "Controls/SceneCaptureItem.qml" }
+    Loader { id: sceneCaptureLoader; y: 32; active: false; source: "Controls/SceneCaptureItem.qml" }
     Loader { id: animationCapture; active: false; source: "Controls/AnimationCaptureItem.qml" }
     Loader { id: projectSettingsLoader; active: false; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader; active: false; source: "Dialog/BuildGameDialog.qml" }

@@ -361,6 +361,114 @@ TestCase {
         shell.width = shellWidth
     }
 
+    // --- the layout page's tool row, its navigator and the scene's picture
+
+    SignalSpy { id: canvaspagePictures; target: ProjectData; signalName: "sceneImageCacheUpdated" }
+    // The scene's picture file as it was before the page painted on it.
+    property string canvaspagePictureBefore: ""
+    function canvaspagePicture() {
+        var path = projectFolder + "/cache/scene001.png"
+        return SystemService.fileExists(path) ? SystemService.getBase64FromFile(path) : ""
+    }
+
+    function test_2aaa_canvaspage_theToolRowTheNavigatorAndTheScenePicture() {
+        // Room for the canvas's tool row beside the scene list and the settings.
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvaspageWalk()
+        } finally {
+            var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+            if (canvas)
+                canvas.scaling = 1
+            shell.width = shellWidth
+        }
+    }
+
+    function canvaspageWalk() {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        findChild(mainWindow, "sceneTabView").currentIndex = 0
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        waitForJobEnd()
+        canvas.layerIndex = 0
+        verify(canvas.layerCount >= 2)
+
+        // Each toggle flips what it shows, and its button shows its state.
+        var cases = [["gridButton", "gridChecked", function() { return findChild(canvas, "sceneFrontItem").gridVisible }],
+                     ["wallButton", "wallChecked", function() { return canvas.layerItem(0).wallVisible }],
+                     ["magnetButton", "magnetChecked", function() { return canvas.focusHandle.aligning }],
+                     ["emphasisButton", "emphasisChecked", function() { return canvas.layerItem(1).parent.opacity < 1 }]]
+        for (var i = 0; i < cases.length; i++) {
+            var button = findChild(canvas, cases[i][0])
+            verify(button !== null && button.visible, cases[i][0] + " is not on the page")
+            var was = canvas[cases[i][1]]
+            compare(cases[i][2](), was, cases[i][0] + " does not show its state")
+            mouseClick(button)
+            compare(canvas[cases[i][1]], !was, cases[i][0] + " did not flip")
+            compare(button.checked, !was)
+            compare(cases[i][2](), !was, cases[i][0] + " changed nothing")
+            mouseClick(button)
+            compare(canvas[cases[i][1]], was)
+        }
+        compare(canvas.layerItem(0).parent.opacity, 1, "the edit layer is dimmed")
+
+        // The navigator frames what the page shows; a press in it moves the page's view there.
+        var navigator = canvas.navigatorWindow
+        verify(canvas.navigatorVisible)
+        tryVerify(function() { return navigator.visible }, jobTimeout, "the navigator is not shown")
+        var frame = findChild(navigator.contentItem, "navigatorViewFrame")
+        var area = findChild(navigator.contentItem, "navigatorMouseArea")
+        canvas.scaling = 4
+        canvas.scrollTo(0, 0)
+        tryVerify(function() { return frame.width > 0 && frame.width < area.width }, jobTimeout, "the view is not framed")
+        compare(frame.x, 0)
+        mouseClick(area, area.width - 1, area.height - 1)
+        tryVerify(function() { return canvas.contentX > 0 && frame.x > 0 }, jobTimeout, "the page's view did not move")
+        var rightEnd = navigator.canvasTileWidth * canvas.tileWidth * navigator.miniScaling
+        verify(frame.x + frame.width > rightEnd - 2 * canvas.tileWidth * navigator.miniScaling,
+               "the view did not go to the scene's right end")
+        canvas.scaling = 1
+        canvas.scrollTo(0, 0)
+        // Its button hides it; closing it by its title bar turns the toggle off as well.
+        mouseClick(findChild(canvas, "navigatorButton"))
+        tryVerify(function() { return !navigator.visible })
+        mouseClick(findChild(canvas, "navigatorButton"))
+        tryVerify(function() { return navigator.visible })
+        // Closed by its title bar it stays closed, also in the next session.
+        navigator.close()
+        tryVerify(function() { return !canvas.navigatorVisible }, jobTimeout, "closing the navigator left its toggle on")
+        verify(!navigator.visible)
+
+        // A painted stroke renews the scene's picture, 160 dots wide.
+        compare(canvas.navigatorCaptureSize(2560, 720), { "width": 160, "height": 45 })
+        canvaspagePictureBefore = canvaspagePicture()
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        palette.setMode(Gui.DrawModePen)
+        tryVerify(function() { return canvas.contentX === 0 && canvas.contentY === 0 })
+        verify(canvasTile(canvas, 13, 4)[1] !== 3)
+        canvaspagePictures.clear()
+        var pointer = findChild(canvas, "sceneLayoutMouseArea")
+        var from = canvasCellCentre(canvas, 12, 4), to = canvasCellCentre(canvas, 14, 4)
+        mousePress(pointer, from[0], from[1])
+        mouseMove(pointer, to[0], to[1])
+        mouseRelease(pointer, to[0], to[1])
+        compare(canvasTile(canvas, 13, 4), [1, 3, 0])
+        tryVerify(function() {
+            return canvaspagePictures.signalArguments.some(function(args) { return args[0] === 1 })
+        }, jobTimeout, "the scene's picture was not renewed")
+        verify(canvaspagePicture() !== canvaspagePictureBefore, "the scene's picture did not change")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     function canvasNamedChildren(item, name, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
@@ -580,6 +688,12 @@ TestCase {
     // An undo or redo shows its link at the next tick: a page change made before would be undone.
     function canvas3WaitForLinks() {
         tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
+        // The link picks its page on the next tick and reaches it on the one after.
+        for (var tick = 0; tick < 2; tick++) {
+            var ran = false
+            shell.addDelayCallback(function() { ran = true })
+            tryVerify(function() { return ran }, jobTimeout, "the delayed callbacks did not run")
+        }
         waitForJobEnd()
     }
 
@@ -2555,6 +2669,22 @@ TestCase {
         compare(canvasTile(canvas, 4, 2), [1, 3, 0], "the painted stroke is gone after reopening")
         compare(canvasTile(canvas, 10, 10)[0], -1, "the erased cell came back")
         compare(canvas.boundingRects.length, 0, "a selection survived the reopening")
+        waitForJobEnd()
+    }
+
+    // The stroke painted before the reopening is there, and so is the picture it made.
+    function test_3a_canvaspage_theReopenedSceneKeepsItsStrokeAndPicture() {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        mainWindow.currentIndex = Gui.RegionScene
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the reopened project shows no canvas")
+        for (var x = 12; x <= 14; x++)
+            compare(canvasTile(canvas, x, 4), [1, 3, 0], "cell " + x + " of the stroke is gone")
+        var picture = canvaspagePicture()
+        verify(picture !== "", "the scene has no picture")
+        verify(picture !== canvaspagePictureBefore, "the scene's picture is the old one")
         waitForJobEnd()
     }
 

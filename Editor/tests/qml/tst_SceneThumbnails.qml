@@ -148,6 +148,30 @@ Item {
             ProjectData.sceneImageCacheUpdated.disconnect(updated)
         }
 
+        // A navigator capture of a scene of 2560 x 720 dots asks for 160 x 45 pixels at scale
+        // 0.0625; without a target size the whole scene is captured at scale 1.
+        function test_aTargetSizeScalesTheCaptureAndNoneCapturesAtFullSize() {
+            var id = redScene("wide")
+            inSequence(function() {
+                ProjectData.setScreenWidthHeight(1280, 720)
+                ProjectData.setSceneDataValue(id, "horzScreenCount", 2)
+                ProjectData.setSceneDataValue(id, "vertScreenCount", 1)
+            })
+            var cases = [[{ "targetSize": { "width": 160, "height": 45 } }, 0.0625, Qt.size(160, 45)],
+                         [{}, 1, Qt.size(2560, 720)]]
+            for (var i = 0; i < cases.length; i++) {
+                var done = false
+                captureService.captureImage(id, -1, function() { done = true }, "size" + i, cases[i][0])
+                tryVerify(function() { return done }, 5000)
+                verify(captureService.lastCaptured)
+                compare(captureService.scaling, cases[i][1])
+                var picture = createTemporaryQmlObject("import QtQuick 2.15; Image { cache: false }", area)
+                picture.source = "image://sceneimage/" + id + "?imageCache=1&" + i
+                tryCompare(picture, "status", Image.Ready)
+                compare(picture.sourceSize, cases[i][2])
+            }
+        }
+
         function test_flowScreensShowTheirScenesPictures() {
             var id = redScene("flow")
             var screenId = inSequence(function() { return ProjectData.appendNewTransitionFlowScreen(true, id, 40, 40) })
