@@ -1386,6 +1386,13 @@ TestCase {
 
         var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
         tryVerify(function() { return screen() !== undefined }, jobTimeout, "the canvas does not list the screen")
+        // Choosing the scene in the list focuses its screen on the flow.
+        canvas.graph.setFocusGraphItem(-1, -1, -1)
+        view.setSelectedIdList([sceneId])
+        tryVerify(function() { var f = canvas.graph.focusGraphItem(); return f[0] === Gui.TypeAction && f[1] === screenId },
+                  jobTimeout, "choosing the scene in the list does not focus its screen")
+        waitForJobEnd()
+        waitForRendering(canvas)
         var before = screen()
         var left = before.x - canvas.originX, top = before.y - canvas.originY
         mousePress(area, left + 10, top + 10)
