@@ -300,6 +300,44 @@ TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrows
     EXPECT_EQ(band.last().line, QLineF(528, 24, 700, 300)) << "the link being drawn runs from the box to the mouse";
 }
 
+// With emphasis, what the focus does not touch is drawn at a quarter of its alpha, titles at 0.25.
+TEST_F(ObjectActionGraphGestureTest, EmphasisFadesWhatTheFocusDoesNotTouch)
+{
+    const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+    const auto opacityOf = [](const ActionGraphPicture &shown, const QString &title) {
+        const QList<ActionGraphPicture::Image> found = imagesOf(shown, title);
+        return found.isEmpty() ? -1.0 : found.first().opacity;
+    };
+    const auto linkAlpha = [](const ActionGraphPicture &shown) { return shown.strokes().first().color.alpha(); };
+    item.setFocusGraphItem(A, 6, -1);
+    EXPECT_EQ(opacityOf(item.picture(), "title:action 4"), 1.0) << "nothing fades without emphasis";
+    item.setEmphasis(true);
+    const struct {
+        int type;
+        int id;
+        QList<int> bright;
+        QList<int> faint;
+        bool linkFaint;
+    } cases[] = {
+        { A, 6, { 6 }, { 4, 1 }, false },
+        { A, 1, { 1 }, { 4, 6 }, true },
+        { Gui::TypeActionLink, linkId, { 4, 6 }, { 1, 5 }, false },
+        { Gui::TypeActionGroup, 7, { 1, 4, 6 }, {}, false },
+    };
+    for (const auto &each : cases) {
+        item.setFocusGraphItem(each.type, each.id, -1);
+        const ActionGraphPicture shown = item.picture();
+        for (int id : each.bright)
+            EXPECT_EQ(opacityOf(shown, QStringLiteral("title:action %1").arg(id)), 1.0) << each.type << each.id << id;
+        for (int id : each.faint)
+            EXPECT_EQ(opacityOf(shown, QStringLiteral("title:action %1").arg(id)), 0.25) << each.type << each.id << id;
+        EXPECT_EQ(linkAlpha(shown), each.linkFaint ? 255 / 4 : 255) << each.type << each.id;
+    }
+    item.setFocusGraphItem(A, 6, -1);
+    EXPECT_TRUE(hasRect(item.picture(), QRectF(240, 0, 96, 48), QColor(166, 166, 166, 255 / 4)))
+            << "the fill of a box the focus does not touch";
+}
+
 TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsItsCount)
 {
     object->getActionGroup(8)->setField("collapsed", true);

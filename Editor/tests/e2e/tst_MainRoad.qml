@@ -1574,6 +1574,33 @@ TestCase {
                 && Math.abs(color.b - 0x40 / 255) < 0.02
     }
 
+    // The toolbar's emphasis fades the boxes the chosen action does not touch, and brings them
+    // back when it is switched off.
+    function test_2fa_objflow_emphasisFadesWhatTheFocusDoesNotTouch() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var button = testFiles.visibleObject(shell, "emphasisButton")
+        verify(button !== null, "the toolbar offers no emphasis")
+        var other = graph.actions[1]
+        graph.actionId = other.id
+        graph.scrollToFocus()
+        graph.actionId = graph.actions[0].id
+        var shown = function() {
+            return objcanvasPixel(graph, area, other.x - graph.originX + 4, other.y - graph.originY + other.height / 2 + 3)
+        }
+        waitForRendering(graph)
+        var before = shown()
+        verify(!objcanvasIsBackground(before), "the box is not drawn")
+        mouseClick(button)
+        verify(graph.graph.emphasis, "the button did not switch emphasis on")
+        var differs = function(a, b) { return Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) > 0.05 }
+        tryVerify(function() { return differs(shown(), before) }, jobTimeout, "the other box is not faded")
+        mouseClick(button)
+        verify(!graph.graph.emphasis)
+        tryVerify(function() { return !differs(shown(), before) }, jobTimeout, "the box did not come back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The canvas draws the boxes itself: a box's fill and its handles show where the box is,
     // a drag with the mouse moves them and an undo brings them back.
     function test_2fb_objcanvas_theCanvasDrawsTheBoxWhereTheDragLeavesIt() {
