@@ -5,6 +5,7 @@
 #include "quick/ActionGraphNodes.h"
 #include "quick/ObjectActionGraphItem.h"
 
+#include <QSGOpacityNode>
 #include <QSGTransformNode>
 
 #include <numeric>
@@ -414,8 +415,13 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
     picture.addStroke(QLineF(0, 0, 0, 10), 2, Qt::black);
     picture.addImage("a", image, QRectF(10, 10, 8, 8));
     picture.addImage("a", image, QRectF(20, 20, 8, 8), 90, QPointF(24, 24));
+    picture.addImage("a", image, QRectF(30, 30, 8, 8), 0, QPointF(), 0.25);
     nodes.build(&root, picture, factory);
-    ASSERT_EQ(root.childCount(), 4);
+    ASSERT_EQ(root.childCount(), 5);
+    const QList<QSGOpacityNode *> faded = nodesOf<QSGOpacityNode>(&root);
+    ASSERT_EQ(faded.size(), 1);
+    EXPECT_EQ(faded.first()->opacity(), 0.25) << "a faint image is drawn through its opacity";
+    EXPECT_EQ(faded.first()->childCount(), 1);
     const QList<FakeRectangleNode *> rects = nodesOf<FakeRectangleNode>(&root);
     ASSERT_EQ(rects.size(), 2);
     EXPECT_EQ(rects.at(1)->rect(), QRectF(0, -1, 10, 2)) << "a stroke is a rectangle along its own axis";
@@ -423,12 +429,12 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
     ASSERT_EQ(turns.size(), 2);
     EXPECT_EQ(turns.at(0)->matrix().map(QPointF(10, 0)).toPoint(), QPoint(0, 10)) << "turned onto the line";
     const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(&root);
-    ASSERT_EQ(images.size(), 2);
+    ASSERT_EQ(images.size(), 3);
     EXPECT_EQ(images.at(1)->rect(), QRectF(-4, -4, 8, 8)) << "a turned image lies about its pivot";
     EXPECT_EQ(factory.textures, 1) << "one key, one texture";
     nodes.build(&root, picture, factory);
     EXPECT_EQ(factory.textures, 1) << "kept from frame to frame";
-    EXPECT_EQ(root.childCount(), 4) << "the old nodes went";
+    EXPECT_EQ(root.childCount(), 5) << "the old nodes went";
     nodes.build(&root, ActionGraphPicture(), factory);
     EXPECT_EQ(nodes.textureCount(), 0) << "a texture no longer shown is gone";
 }
