@@ -1705,6 +1705,13 @@ TestCase {
 
         var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
         tryVerify(function() { return screen() !== undefined }, jobTimeout, "the canvas does not list the screen")
+        // Choosing the scene in the list focuses its screen on the flow.
+        canvas.graph.setFocusGraphItem(-1, -1, -1)
+        view.setSelectedIdList([sceneId])
+        tryVerify(function() { var f = canvas.graph.focusGraphItem(); return f[0] === Gui.TypeAction && f[1] === screenId },
+                  jobTimeout, "choosing the scene in the list does not focus its screen")
+        waitForJobEnd()
+        waitForRendering(canvas)
         var before = screen()
         var left = before.x - canvas.originX, top = before.y - canvas.originY
         mousePress(area, left + 10, top + 10)
@@ -1884,6 +1891,33 @@ TestCase {
     function objcanvasIsBackground(color) {
         return Math.abs(color.r - 0x40 / 255) < 0.02 && Math.abs(color.g - 0x40 / 255) < 0.02
                 && Math.abs(color.b - 0x40 / 255) < 0.02
+    }
+
+    // The toolbar's emphasis fades the boxes the chosen action does not touch, and brings them
+    // back when it is switched off.
+    function test_2fa_objflow_emphasisFadesWhatTheFocusDoesNotTouch() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var button = testFiles.visibleObject(shell, "emphasisButton")
+        verify(button !== null, "the toolbar offers no emphasis")
+        var other = graph.actions[1]
+        graph.actionId = other.id
+        graph.scrollToFocus()
+        graph.actionId = graph.actions[0].id
+        var shown = function() {
+            return objcanvasPixel(graph, area, other.x - graph.originX + 4, other.y - graph.originY + other.height / 2 + 3)
+        }
+        waitForRendering(graph)
+        var before = shown()
+        verify(!objcanvasIsBackground(before), "the box is not drawn")
+        mouseClick(button)
+        verify(graph.graph.emphasis, "the button did not switch emphasis on")
+        var differs = function(a, b) { return Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) > 0.05 }
+        tryVerify(function() { return differs(shown(), before) }, jobTimeout, "the other box is not faded")
+        mouseClick(button)
+        verify(!graph.graph.emphasis)
+        tryVerify(function() { return !differs(shown(), before) }, jobTimeout, "the box did not come back")
+        shell.setRegion(Gui.RegionScene)
     }
 
     // The canvas draws the boxes itself: a box's fill and its handles show where the box is,

@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/Tutorial.js" as Tutorial
 
 // The object page: the object list, and beside it the action program of the chosen object
 // with the chosen action's commands and the object's common actions.
@@ -135,6 +136,7 @@ Item {
         category: "ObjectActionProgram"
         property alias gridShow: gridButton.checked
         property alias gridMagnet: magnetButton.checked
+        property alias emphasisButton: emphasisButton.checked
     }
 
     // The canvas toolbar wraps within the canvas's width.
@@ -146,6 +148,16 @@ Item {
         spacing: 2
         visible: actionGraph.visible
         z: 1
+        Q.Button {
+            id: emphasisButton
+            objectName: "emphasisButton"
+            checkable: true
+            checked: false
+            text: qsTr("Emphasis")
+            tooltip: qsTr("Fade what the chosen box or link does not touch")
+            onClicked: Tutorial.report("onButtonClicked", "Emphasis")
+            onCheckedChanged: actionGraph.graph.emphasis = checked
+        }
         Q.Button {
             id: magnetButton
             objectName: "magnetButton"
