@@ -133,6 +133,9 @@ Column {
         height: commands.height - buttonRow.height - commands.spacing
         clip: true
         appendable: false
+        commandRows: true
+        selectedColor: "lime"
+        unfocusedSelectedColor: "lightseagreen"
         moveHandler: commands.moveCommand
         enabled: commands.objectId >= 0 && (commandModel.actionId >= 0 || !commands.actionRequired)
         mimeType: "ObjectActionCommand/ItemList"
