@@ -3093,6 +3093,8 @@ TestCase {
         findChild(page, "projectNameField").text = "EmptyGame"
         findChild(page, "gameTitleField").text = "Empty \"quoted\" title"
         findChild(page, "gameTypeComboBox").currentIndex = page.emptyProjectIndex
+        // Jobs of the project just left may still mask the input; a click before the mask lifts is lost.
+        waitForJobEnd()
         mouseClick(findChild(page, "createProjectButton"))
 
         tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
