@@ -79,7 +79,21 @@ Item {
             compare(rowIds(), [1, 2, 3, 4])
         }
 
-        // The row of command 2 in the list view.
+        function test_enterEditsTheChosenRowInThePicker() {
+            clickRow(2)
+            keyClick(Qt.Key_Return)
+            var picker = findChild(commands, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible }, 1000, "Enter did not open the picker")
+            compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
+            verify(!picker.checkChangable)
+            picker.pages[ProjectData.ActionCommandWait].setValue("duration300", 900)
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            verify(commands.model.getJson(3).indexOf("900") >= 0, "the edit went to another command")
+            verify(commands.model.getJson(1).indexOf("900") < 0)
+        }
+
+        // The row of a command in the list view.
         function rowItem(id) {
             var list = commands.list
             var found = null

@@ -22,6 +22,8 @@ Item {
     readonly property int focusGroupId: focusType === Gui.TypeActionGroup ? focusId : -2
     property int focusType: -1
     property int focusId: -1
+    // Whether the actions, links and groups categories are open; kept from object to object.
+    property var expandedList: [true, true, true]
 
     function refresh() {
         itemModel.refreshPartial()
@@ -134,6 +136,8 @@ Item {
         model: itemModel
         selection: itemSelection
         selectionMode: Q.SelectionMode.ExtendedSelection
+        onExpanded: pane.recordExpanded(index, true)
+        onCollapsed: pane.recordExpanded(index, false)
         Q.TableViewColumn {
             title: qsTr("Graph item list")
             role: "name"
@@ -209,10 +213,21 @@ Item {
         target: pane.graphView ? pane.graphView.graph : null
         function onFocusGraphItemChanged() { pane.follow() }
     }
-    // The categories open once the view has its rows.
+    function recordExpanded(index, expanded) {
+        if (index.parent.valid || index.row < 0 || index.row >= 3)
+            return
+        var list = expandedList.slice()
+        list[index.row] = expanded
+        expandedList = list
+    }
+
+    // The categories open once the view has its rows, as the user left them.
     function expandCategories() {
-        for (var i = 0; i < 3; i++)
-            treeView.expand(itemModel.index(i, 0))
+        var open = expandedList.slice()
+        for (var i = 0; i < 3; i++) {
+            if (open[i])
+                treeView.expand(itemModel.index(i, 0))
+        }
         follow()
     }
     onObjectIdChanged: Qt.callLater(expandCategories)
