@@ -1971,6 +1971,64 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The side list beside the action program: a click chooses one action, Shift chooses the
+    // actions from it to the clicked one, Ctrl takes one away; the graph shows the first chosen
+    // one and the list follows a click on the graph. The list's two chosen actions go with one
+    // press of Delete and come back with one undo.
+    function test_2fc_objselect_theSideListChoosesWithCtrlAndShiftAndFollowsTheGraph() {
+        var graph = objectPage()
+        var listButton = testFiles.visibleObject(shell, "graphItemListButton")
+        // Choosing the object starts jobs that mask the input for a while.
+        waitForJobEnd()
+        mouseClick(listButton)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "objectGraphItemList"); return pane !== null },
+                  jobTimeout, "the list button shows no side list")
+        var tree = findChild(pane, "graphItemTree")
+        var model = pane.model
+        var category = model.index(0, 0)
+        tryVerify(function() { return tree.isExpanded(category) }, jobTimeout, "the actions are not listed open")
+        var count = model.rowCount(category)
+        verify(count >= 2, "the object lists fewer than two actions")
+        var idAt = function(row) { return model.getTypeIdByModelIndex(model.index(row, 0, category))[1] }
+        var chosen = function() { return pane.selectedTypeIds().map(function(typeId) { return typeId[1] }).sort() }
+        var ids = function(rows) { return rows.map(idAt).sort() }
+        waitForRendering(tree)
+        // Rows are 24 high below the category row.
+        var clickRow = function(row, modifiers) {
+            mouseClick(tree, tree.width / 2, (row + 1) * 24 + 12, Qt.LeftButton, modifiers || Qt.NoModifier)
+        }
+
+        clickRow(0)
+        tryCompare(graph, "actionId", idAt(0), jobTimeout, "a click on a row does not choose its action")
+        var last = Math.min(count, 3) - 1
+        clickRow(last, Qt.ShiftModifier)
+        tryVerify(function() { return chosen().length === last + 1 }, jobTimeout, "Shift did not choose the rows between")
+        compare(chosen(), ids(Array.from({ length: last + 1 }, function(v, i) { return i })))
+        compare(graph.actionId, idAt(0), "the graph left the first chosen action")
+        clickRow(0, Qt.ControlModifier)
+        tryVerify(function() { return chosen().length === last }, jobTimeout, "Ctrl did not take the row away")
+        tryCompare(graph, "actionId", idAt(1), jobTimeout, "the graph does not show the first row still chosen")
+
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var box = graph.actions.filter(function(action) { return action.id === idAt(0) })[0]
+        graph.actionId = -1
+        mouseClick(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
+        tryVerify(function() { return JSON.stringify(chosen()) === JSON.stringify([idAt(0)]) }, jobTimeout,
+                  "the list does not follow the graph: " + JSON.stringify(chosen()))
+
+        clickRow(1, Qt.ControlModifier)
+        tryVerify(function() { return chosen().length === 2 })
+        var before = graph.actions.length
+        mouseClick(testFiles.visibleObject(shell, "deleteGraphItemButton"))
+        tryVerify(function() { return graph.actions.length === before - 2 }, jobTimeout, "Delete did not take both actions")
+        compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions.length === before }, jobTimeout, "one undo did not bring both back")
+        mouseClick(listButton)
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The material tab's road: a sound from a file shows its format and plays, a variable and a
     // text get their values, and everything is saved.
     property int materialSoundId: -1
@@ -3474,6 +3532,8 @@ TestCase {
         findChild(page, "projectNameField").text = "EmptyGame"
         findChild(page, "gameTitleField").text = "Empty \"quoted\" title"
         findChild(page, "gameTypeComboBox").currentIndex = page.emptyProjectIndex
+        // Jobs of the project just left may still mask the input; a click before the mask lifts is lost.
+        waitForJobEnd()
         mouseClick(findChild(page, "createProjectButton"))
 
         tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
@@ -3782,6 +3842,55 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The action program's Preview puts the object into the running game and Stop takes it out;
+    // the command picker's Preview plays the shown command as an action of its own.
+    function test_8ac_objselect_previewPutsTheObjectAndThePickedCommandInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        waitForJobEnd()
+        var objectId = graph.objectId
+        var preview = testFiles.visibleObject(shell, "objectToolbarPreviewButton")
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the game did not take the object")
+        waitForJobEnd()
+        tryCompare(preview, "text", "Pause", jobTimeout)
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarStopButton"))
+        tryVerify(function() { return ProjectData.playerInstanceId < 0 }, jobTimeout, "Stop left the object in the game")
+
+        graph.actionId = graph.actions[0].id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        mouseClick(findChild(lists, "appendCommandButton"))
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
+        }, jobTimeout, "the command picker did not open")
+        picker.tabIndex = picker.tabOf(ProjectData.ActionCommandWait)
+        waitForRendering(picker.contentItem)
+        var check = null
+        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
+                  jobTimeout, "the picker lists no Wait")
+        mouseClick(check)
+        tryCompare(picker, "commandType", ProjectData.ActionCommandWait, jobTimeout)
+        var previewActionId = ProjectData.getObjectDataValue(objectId, "setPreviewCommand")
+        verify(previewActionId > 0)
+        var pickerPreview = null
+        tryVerify(function() {
+            pickerPreview = visualChild(picker.contentItem, "commandPickerPreview"); return pickerPreview !== null && pickerPreview.enabled
+        }, jobTimeout, "the picker offers no Preview")
+        mouseClick(pickerPreview)
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the picker's Preview did not put the object into the game")
+        tryCompare(ProjectData, "playerActionId", previewActionId, jobTimeout, "the game does not run the previewed command")
+        waitForJobEnd()
+        mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+        tryVerify(function() { return !picker.visible })
+        objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
     SignalSpy { id: particleFrames; target: ProjectData; signalName: "particleFeedbackCaptureReceived" }
 
     // The animation page's preview plays a new particle animation in the runtime: the preview
@@ -4038,7 +4147,7 @@ TestCase {
         var source = testFiles.makeFolder("pluginSources") + "/wave4.js"
         verify(testFiles.writeFile(source, script.replace("defaultValue: 3", "defaultValue: 4")))
         findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
-        tryVerify(function() { return ProjectData.getPluginInfo(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
+        tryVerify(function() { return ProjectData.getPluginDeclarations(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
                   jobTimeout, "the plug-in did not run from the new script")
         first = commandsOfFirstAction(walker)
         mouseClick(findChild(first.lists, "appendCommandButton"))
@@ -4197,7 +4306,7 @@ TestCase {
         verify(ProjectData.isPluginLoaded(1))
         compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile")
         var setting = findChild(pluginPage(), "pluginSetting")
-        tryVerify(function() { return setting.pluginName === String(ProjectData.getPluginInfo(1, "name")) })
+        tryVerify(function() { return setting.pluginName === ProjectData.getPluginText(1, "name") })
         verify(setting.pluginName !== "(Unloaded)")
 
         shell.setRegion(Gui.RegionTileset)

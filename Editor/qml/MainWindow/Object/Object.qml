@@ -148,6 +148,10 @@ Item {
         spacing: 2
         visible: actionGraph.visible
         z: 1
+        // A Flow whose width changes while its tab is hidden keeps its old rows: buttons past a
+        // canvas that became narrower would lie over the side panes, which take their clicks.
+        onWidthChanged: forceLayout()
+        onVisibleChanged: if (visible) forceLayout()
         Q.Button {
             id: emphasisButton
             objectName: "emphasisButton"
@@ -199,7 +203,8 @@ Item {
             objectName: "deleteGraphItemButton"
             text: qsTr("Delete")
             enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
-            onClicked: actionGraph.deleteFocused()
+            // The rows chosen in the side list, or else the graph's choice.
+            onClicked: if (!(graphItemList.visible && graphItemList.deleteSelected())) actionGraph.deleteFocused()
         }
         ObjectPreviewButton {
             objectName: "objectToolbarPreviewButton"
