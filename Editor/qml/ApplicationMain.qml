@@ -875,14 +875,11 @@ Q.ApplicationWindow {
     }
 
     // Input is masked: every button and key is swallowed.
-    MouseArea {
-        anchors.fill: parent
-        visible: inputMask.masked
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
+    DisableInput {
+        objectName: "inputMask"
+        mask: inputMask
+        fallbackFocus: mainWindowLoader.item
         cursorShape: applicationWindow.disableWaitCursor ? Qt.WaitCursor : Qt.ArrowCursor
-        Keys.onPressed: event.accepted = true
-        onVisibleChanged: if (visible) forceActiveFocus()
     }
 
     DropArea {

@@ -48,6 +48,17 @@ TestCase {
         tryVerify(function() { return shownAlert() === null }, jobTimeout)
     }
 
+    // The message a job ends with, closed as a user closes it: left open, it would hold the
+    // window's keys for the rest of the road.
+    function closeMessage(text, missing) {
+        var message = null
+        tryVerify(function() { message = testFiles.visibleObject(shell, "MessageDialog"); return message !== null },
+                  jobTimeout, missing)
+        compare(message.text, text)
+        message.answerOk()
+        tryVerify(function() { return testFiles.visibleObject(shell, "MessageDialog") === null }, jobTimeout)
+    }
+
     // A job has ended: its progress dialog is gone and the input mask lifted.
     function waitForJobEnd() {
         tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the input mask stayed on")
@@ -1772,9 +1783,7 @@ TestCase {
         tryVerify(function() { return testFiles.visibleObject(shell, "BuildGameDialog") === null }, jobTimeout,
                   "the build dialog stayed open")
         waitForJobEnd()
-        var message = testFiles.visibleObject(shell, "MessageDialog")
-        verify(message !== null, "the end of the build was not told")
-        compare(message.text, "Build finished.")
+        closeMessage("Build finished.", "the end of the build was not told")
         verify(SystemService.fileExists(game + "/player"), "the runtime is missing from the game folder")
         verify(SystemService.loadFile(game + "/data/project.json").indexOf("enc") === 0, "the project data are plain")
         var info = readJson(game + "/data/info.json")
@@ -2922,6 +2931,7 @@ TestCase {
         shell.writeArchive(SystemService.getUrlFromLocalFile(zip))
         tryVerify(function() { return SystemService.fileExists(zip) }, jobTimeout, "no archive was written")
         waitForJobEnd()
+        closeMessage("Archiving finished.", "the end of the archive was not told")
         var entries = testFiles.zipEntries(zip)
         verify(entries.indexOf("data/project.json") >= 0)
         verify(entries.indexOf("Game.tslproject") >= 0)
@@ -3888,6 +3898,23 @@ TestCase {
         mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
         tryVerify(function() { return !picker.visible })
         objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // F6 on the window, as a user presses it after the whole road, plays the object as the
+    // basic page's "Preview" does.
+    function test_8ac_objsettings3_f6PreviewsTheObjectInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        tryVerify(function() { var preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "F6 started no preview")
+        objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
         shell.setRegion(Gui.RegionScene)
     }
 
