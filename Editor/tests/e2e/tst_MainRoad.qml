@@ -67,6 +67,14 @@ TestCase {
         }, jobTimeout, "the progress dialog stayed open")
     }
 
+    // The start screen builds only the tab it shows; the others are built when first visited.
+    function test_00_speed2_theStartScreenBuildsOnlyTheTabItShows() {
+        compare(shell.lastRegion, Gui.RegionProjectCreate)
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        compare(shell.projectSelect.recentProject, null, "the hidden recent list was built")
+        compare(shell.projectSelect.sample, null, "the hidden sample list was built")
+    }
+
     function test_0_theThemeUsesTheEmbeddedFonts() {
         compare(Theme.fixedFontLoader.status, FontLoader.Ready)
         compare(Theme.normalFontLoader.status, FontLoader.Ready)
