@@ -550,7 +550,7 @@ Q.ApplicationWindow {
 
     // The windows of other parts of the editor, made when first needed: the start screen
     // draws without waiting for them.
-    Loader { id: sceneCaptureLoader; active: false; source: "Controls/SceneCaptureItem.qml" }
+    Loader { id: sceneCaptureLoader; y: 32; active: false; source: "Controls/SceneCaptureItem.qml" }
     Loader { id: animationCapture; active: false; source: "Controls/AnimationCaptureItem.qml" }
     Loader { id: projectSettingsLoader; active: false; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader; active: false; source: "Dialog/BuildGameDialog.qml" }
@@ -871,14 +871,11 @@ Q.ApplicationWindow {
     }
 
     // Input is masked: every button and key is swallowed.
-    MouseArea {
-        anchors.fill: parent
-        visible: inputMask.masked
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
+    DisableInput {
+        objectName: "inputMask"
+        mask: inputMask
+        fallbackFocus: mainWindowLoader.item
         cursorShape: applicationWindow.disableWaitCursor ? Qt.WaitCursor : Qt.ArrowCursor
-        Keys.onPressed: event.accepted = true
-        onVisibleChanged: if (visible) forceActiveFocus()
     }
 
     DropArea {

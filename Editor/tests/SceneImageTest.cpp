@@ -1,9 +1,6 @@
 #include "ProjectData.h"
-#include "ProjectData/ImageData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneImageCache.h"
-#include "ProjectData/SceneImagePainter.h"
-#include "ProjectData/TilesetData.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
@@ -24,10 +21,8 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
 
-// A project of 32 x 32 screens and 16-dot tiles, with one tileset whose picture holds a white,
-// a red and a blue tile, and one scene of one screen on a dark grey ground.
+// A project of 32 x 32 screens and one scene of one screen and two layers on a dark grey ground.
 class SceneImageTest : public ::testing::Test
 {
 protected:
@@ -44,23 +39,6 @@ protected:
         folder.writeJson(json);
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
 
-        QImage tiles(48, 16, QImage::Format_ARGB32);
-        const QColor colours[] = { kWhite, kRed, kBlue };
-        for (int x = 0; x < 48; x++) {
-            for (int y = 0; y < 16; y++)
-                tiles.setPixelColor(x, y, colours[x / 16]);
-        }
-        QDir().mkpath(folder.file("img"));
-        ASSERT_TRUE(tiles.save(folder.file("img/tiles.png")));
-        auto *image = new ImageData();
-        image->setId(3);
-        image->filename = folder.file("img/tiles.png");
-        project.collection<ImageData>().appendData(image);
-        auto *tileset = new TilesetData();
-        tileset->setId(4);
-        tileset->setImageId(3);
-        project.collection<TilesetData>().appendData(tileset);
-
         scene = project.collection<SceneData>().getData(7);
         ASSERT_TRUE(scene);
         ASSERT_EQ(scene->layerList.size(), 2);
@@ -68,13 +46,16 @@ protected:
 
     void TearDown() override { UndoRedo::clearRemoveFilename(); }
 
-    void putTile(int layer, int x, int y, int tileX)
+    // A grabbed scene: its top-left tile in the colour, the rest the scene's dark grey ground.
+    static QImage picture(const QColor &corner)
     {
-        LayerData::TileData *cell = scene->layerData(layer)->tileData(x, y);
-        ASSERT_TRUE(cell);
-        cell->tilesetId = 4;
-        cell->tileX = tileX;
-        cell->tileY = 0;
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(QColor(40, 40, 40));
+        for (int x = 0; x < 16; x++) {
+            for (int y = 0; y < 16; y++)
+                image.setPixelColor(x, y, corner);
+        }
+        return image;
     }
 
     ProjectFolder folder;
@@ -83,77 +64,39 @@ protected:
     SceneData *scene = nullptr;
 };
 
-TEST_F(SceneImageTest, ThePictureStacksTheBackgroundAndTheLayersWithLayerZeroOnTop)
+// The picture's size: the target as asked, else the scene's dots; none without the scene or
+// beyond the pixel limit. Nothing is stored without a picture, a scene or its layer.
+TEST_F(SceneImageTest, PictureSizesAndWhatIsNotStored)
 {
-    putTile(1, 0, 0, 2);
-    putTile(0, 0, 0, 1);
-    putTile(1, 1, 0, 2);
-    // A white tile tinted green by its tileset setting.
-    putTile(0, 1, 1, 0);
-    project.collection<TilesetData>().getData(4)->setTileValue(0, 0, "r", 0);
-    project.collection<TilesetData>().getData(4)->setTileValue(0, 0, "b", 0);
-
-    const QImage picture = SceneImagePainter::paint(project, 7, -1, QSize());
-    ASSERT_EQ(picture.size(), QSize(32, 32));
-    EXPECT_EQ(picture.pixelColor(4, 4), kRed) << "layer 0 lies over layer 1";
-    EXPECT_EQ(picture.pixelColor(20, 4), kBlue) << "layer 1 shows where layer 0 is empty";
-    EXPECT_EQ(picture.pixelColor(20, 20), QColor(0, 255, 0)) << "the tile's tint multiplies its picture";
-    EXPECT_EQ(picture.pixelColor(4, 20), QColor(40, 40, 40)) << "the background colour fills the rest";
-
-    const QImage layer = SceneImagePainter::paint(project, 7, 1, QSize());
-    EXPECT_EQ(layer.pixelColor(4, 4), kBlue) << "one layer alone";
-    EXPECT_EQ(layer.pixelColor(4, 20).alpha(), 0) << "a layer has no background";
-
-    const QImage small = SceneImagePainter::paint(project, 7, -1, QSize(16, 16));
-    ASSERT_EQ(small.size(), QSize(16, 16));
-    EXPECT_EQ(small.pixelColor(2, 2), kRed) << "a target size scales the whole scene";
-    EXPECT_EQ(small.pixelColor(12, 2), kBlue);
-
-    EXPECT_TRUE(SceneImagePainter::paint(project, 99, -1, QSize()).isNull()) << "no scene, no picture";
-    EXPECT_TRUE(SceneImagePainter::paint(project, 7, 2, QSize()).isNull()) << "no such layer";
-    scene->setHorzScreenCount(300);
-    scene->setVertScreenCount(300);
-    EXPECT_TRUE(SceneImagePainter::paint(project, 7, -1, QSize()).isNull()) << "a picture too large is refused";
-}
-
-TEST_F(SceneImageTest, TheBackgroundImageIsPlacedAsChosen)
-{
-    QImage blue(8, 8, QImage::Format_ARGB32);
-    blue.fill(kBlue);
-    ASSERT_TRUE(blue.save(folder.file("img/bg.png")));
-    auto *image = new ImageData();
-    image->setId(9);
-    image->filename = folder.file("img/bg.png");
-    project.collection<ImageData>().appendData(image);
-    scene->setValue("setBgImageFlag", true);
-    scene->setValue("bgImageId", 9);
-    // placement, a point inside the image, a point outside it (or none)
-    const struct { int placement; QPoint inside; QPoint outside; } cases[] = {
-        { 0, QPoint(15, 15), QPoint(2, 2) },
-        { 1, QPoint(1, 30), QPoint(-1, -1) },
-        { 2, QPoint(30, 1), QPoint(-1, -1) },
-        { 3, QPoint(1, 30), QPoint(-1, -1) },
+    SceneImageCapture capture;
+    EXPECT_EQ(capture.sceneSize(7), QSize(32, 32));
+    const struct { int sceneId; QSize target; QSize expected; } cases[] = {
+        { 7, QSize(), QSize(32, 32) },
+        { 7, QSize(-1, -1), QSize(32, 32) },
+        { 7, QSize(160, 45), QSize(160, 45) },
+        { 99, QSize(16, 16), QSize() },
+        { 7, QSize(9000, 9000), QSize() },
     };
-    for (const auto &c : cases) {
-        scene->setValue("bgImagePlacement", c.placement);
-        const QImage picture = SceneImagePainter::paint(project, 7, -1, QSize());
-        EXPECT_EQ(picture.pixelColor(c.inside), kBlue) << c.placement;
-        if (c.outside.x() >= 0)
-            EXPECT_EQ(picture.pixelColor(c.outside), QColor(40, 40, 40)) << c.placement;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(capture.pictureSize(c.sceneId, c.target), c.expected) << c.sceneId << " " << c.target.width();
+    SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
+    EXPECT_FALSE(capture.store(7, -1, QImage())) << "a grab that gave no picture";
+    EXPECT_FALSE(capture.store(99, -1, picture(kRed))) << "no scene";
+    EXPECT_FALSE(capture.store(7, 2, picture(kRed))) << "no such layer";
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_TRUE(scene->getValue("imageCache").value<QImage>().isNull());
 }
 
 TEST_F(SceneImageTest, CapturesAreWrittenToTheCacheAndReadBack)
 {
-    putTile(0, 0, 0, 1);
     SceneImageCapture capture;
     SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
     QList<int> iconScenes;
     QObject listener;
     QObject::connect(&project, &ProjectData::sceneIconChanged, &listener, [&iconScenes](int id) { iconScenes.append(id); });
-    ASSERT_TRUE(capture.capture(7, -1, QSize()));
-    ASSERT_TRUE(capture.capture(7, 0, QSize()));
-    EXPECT_FALSE(capture.capture(8, -1, QSize()));
+    ASSERT_TRUE(capture.store(7, -1, picture(kRed)));
+    ASSERT_TRUE(capture.store(7, 0, picture(kRed)));
+    EXPECT_FALSE(capture.store(8, -1, picture(kRed)));
     EXPECT_EQ(updated.count(), 1);
     EXPECT_EQ(iconScenes, QList<int> { 7 }) << "the views hear of the new icon";
 
@@ -224,18 +167,16 @@ TEST_F(SceneImageTest, ACacheFolderLeadingOutOfTheProjectIsNotWritten)
     QTemporaryDir outside;
     ASSERT_TRUE(QFile::link(outside.path(), folder.file("cache")));
     SceneImageCapture capture;
-    capture.capture(7, -1, QSize());
+    capture.store(7, -1, picture(kRed));
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty()) << "nothing written through the link";
     EXPECT_TRUE(scene->getValue("imageCache").value<QImage>().isNull());
 }
 
 TEST_F(SceneImageTest, TheProviderAnswersIconPictureLayerOrPlaceholder)
 {
-    putTile(0, 0, 0, 1);
-    putTile(1, 0, 0, 2);
     SceneImageCapture capture;
-    ASSERT_TRUE(capture.capture(7, -1, QSize()));
-    ASSERT_TRUE(capture.capture(7, 1, QSize()));
+    ASSERT_TRUE(capture.store(7, -1, picture(kRed)));
+    ASSERT_TRUE(capture.store(7, 1, picture(kBlue)));
     SceneImageProvider provider;
     // address, expected size, expected colour at (2, 2)
     const struct { const char *id; QSize size; QColor colour; } cases[] = {
@@ -279,14 +220,13 @@ TEST_F(SceneImageTest, SceneEditsMarkTheSceneForTheTestPlay)
 // A capture whose cache file cannot be written is reported as failed, and no view is told.
 TEST_F(SceneImageTest, ACaptureThatCannotBeWrittenFails)
 {
-    putTile(0, 0, 0, 1);
     QDir(folder.file("cache")).removeRecursively();
     QFile blocker(folder.file("cache"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SceneImageCapture capture;
     SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
-    EXPECT_FALSE(capture.capture(7, -1, QSize()));
-    EXPECT_FALSE(capture.capture(7, 0, QSize()));
+    EXPECT_FALSE(capture.store(7, -1, picture(kRed)));
+    EXPECT_FALSE(capture.store(7, 0, picture(kRed)));
     EXPECT_EQ(updated.count(), 0);
 }

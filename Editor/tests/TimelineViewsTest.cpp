@@ -144,12 +144,21 @@ TEST_F(TimelineViewsTest, TracksAreAddedWithFreeIdsAndKeyframesInsertedInOrder)
     EXPECT_EQ(tracks.rowCount(), 1);
     direction().timelineInfoList.append(track(1, 0, {}));
     animation->motionList[0].directionList[1].timelineInfoList.append(track(6, 1, {}));
+    AnimDirection far;
+    far.setField("id", 1);
+    far.setField("resourceInfoId", 1);
+    far.timelineInfoList = { track(2, 0, {}) };
+    AnimMotion other;
+    other.setField("id", 2);
+    other.directionList = { far };
+    animation->motionList.append(other);
     tracks.refresh();
     undoRedo.beginSequence("addAnimationTimelineConnection");
     const int connection = tracks.appendNew("Connection Point", AnimationAreaListModel::TimelineConnect);
     undoRedo.endSequence();
-    EXPECT_EQ(connection, 2) << "6 is taken in the other direction only, 2 in none";
+    EXPECT_EQ(connection, 3) << "6 is taken in the other direction only, 2 in another motion, 3 in none";
     EXPECT_TRUE(animation->motionList[0].directionList[1].getTimelineInfo(connection));
+    EXPECT_TRUE(animation->motionList[1].directionList[0].getTimelineInfo(connection)) << "every motion's directions";
     undoRedo.beginSequence("addAnimationTimelineWall");
     const int wall = tracks.appendNew("t5", AnimationAreaListModel::TimelineWall);
     undoRedo.endSequence();
@@ -178,6 +187,7 @@ TEST_F(TimelineViewsTest, TracksAreAddedWithFreeIdsAndKeyframesInsertedInOrder)
     tracks.deleteById(connection);
     undoRedo.endSequence();
     EXPECT_FALSE(animation->motionList[0].directionList[1].getTimelineInfo(connection));
+    EXPECT_FALSE(animation->motionList[1].directionList[0].getTimelineInfo(connection));
 }
 
 TEST_F(TimelineViewsTest, AKeyframeDraggedAlongTheAxisIsOneUndoStep)
@@ -196,6 +206,10 @@ TEST_F(TimelineViewsTest, AKeyframeDraggedAlongTheAxisIsOneUndoStep)
         EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
         EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
     }
+
+    const QString belowZero = project.moveKeyframes(7, 1, 1, R"({"5": [3]})", -4);
+    EXPECT_EQ(TimelineCellMultiSelectionItem::parse(belowZero).value(5), (QList<int> { 3 })) << "no cell below 0";
+    EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
 
     const QString moved = project.moveKeyframes(7, 1, 1, R"({"5": [3]})", 1);
     EXPECT_EQ(TimelineCellMultiSelectionItem::parse(moved).value(5), (QList<int> { 4 }));

@@ -247,4 +247,38 @@
         <translation>Line Spacing: </translation>
     </message>
 </context>
+<context>
+    <name>SceneLayoutCanvas</name>
+    <message>
+        <source>Highlight edit layer</source>
+        <translation>Highlight Item Being Edited</translation>
+    </message>
+    <message>
+        <source>Show/hide wall setting</source>
+        <translation>Toggle Wall Settings Display</translation>
+    </message>
+    <message>
+        <source>Snap to grid</source>
+        <translation>Align to grid</translation>
+    </message>
+    <message>
+        <source>Show/hide grid</source>
+        <translation>Toggle Grid Display</translation>
+    </message>
+    <message>
+        <source>Hide layout navigator</source>
+        <translation>Hide Layout Navigation</translation>
+    </message>
+    <message>
+        <source>Show layout navigator</source>
+        <translation>Show Layout Navigation</translation>
+    </message>
+</context>
+<context>
+    <name>SceneLayoutNavigator</name>
+    <message>
+        <source>Layout navigator</source>
+        <translation>Layout Navigation</translation>
+    </message>
+</context>
 </TS>

@@ -319,4 +319,38 @@
         <translation>文字画像：</translation>
     </message>
 </context>
+<context>
+    <name>SceneLayoutCanvas</name>
+    <message>
+        <source>Highlight edit layer</source>
+        <translation>編集対象を強調</translation>
+    </message>
+    <message>
+        <source>Show/hide wall setting</source>
+        <translation>壁設定の表示を切り替える</translation>
+    </message>
+    <message>
+        <source>Snap to grid</source>
+        <translation>グリッドに吸着</translation>
+    </message>
+    <message>
+        <source>Show/hide grid</source>
+        <translation>グリッドの表示を切り替える</translation>
+    </message>
+    <message>
+        <source>Hide layout navigator</source>
+        <translation>レイアウトナビゲーターを非表示にする</translation>
+    </message>
+    <message>
+        <source>Show layout navigator</source>
+        <translation>レイアウトナビゲーターを表示する</translation>
+    </message>
+</context>
+<context>
+    <name>SceneLayoutNavigator</name>
+    <message>
+        <source>Layout navigator</source>
+        <translation>レイアウトナビゲーター</translation>
+    </message>
+</context>
 </TS>

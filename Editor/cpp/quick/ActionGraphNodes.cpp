@@ -1,5 +1,7 @@
 #include "ActionGraphNodes.h"
 
+#include <QSGOpacityNode>
+
 #include "ActionGraphPicture.h"
 #include "QuickItem.h"
 #include "QuickNodeFactory.h"
@@ -83,11 +85,17 @@ void ActionGraphNodes::build(QSGNode *root, const ActionGraphPicture &picture, c
             if (!picked)
                 break;
             // Titles and icons are drawn smaller than their pictures.
-            picked->setFiltering(QSGTexture::Linear);
+            picked->setFiltering(image.smooth ? QSGTexture::Linear : QSGTexture::Nearest);
             node = picked;
             if (!straight) {
                 node = turned(image.pivot, image.angle);
                 node->appendChildNode(picked);
+            }
+            if (image.opacity < 1) {
+                auto *faded = new QSGOpacityNode;
+                faded->setOpacity(image.opacity);
+                faded->appendChildNode(node);
+                node = faded;
             }
             break;
         }
@@ -98,4 +106,14 @@ void ActionGraphNodes::build(QSGNode *root, const ActionGraphPicture &picture, c
     // What this picture does not show any more goes; its nodes went above.
     qDeleteAll(mTextures);
     mTextures = used;
+}
+
+QSGNode *ActionGraphNodes::rebuild(QSGNode *oldRoot, const ActionGraphPicture &picture, const QuickNodeFactory &factory)
+{
+    // Each picture is a new tree: the software renderer misses nodes put back under a root it
+    // has already drawn once they were all taken away.
+    delete oldRoot;
+    auto *root = new QSGNode;
+    build(root, picture, factory);
+    return root;
 }

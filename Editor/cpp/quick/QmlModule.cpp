@@ -58,6 +58,7 @@
 #include "quick/ObjectActionLinkConditionListModel.h"
 #include "quick/ObjectActionLinkInputConditionListModel.h"
 #include "quick/ObjectGraphItemListModel.h"
+#include "quick/ObjectGraphItemSelectionModel.h"
 #include "quick/ObjectCommonActionListModel.h"
 #include "quick/ObjectAdditionalDisplayListModel.h"
 #include "quick/ObjectBulletListModel.h"
@@ -86,7 +87,6 @@
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
 #include "quick/TransitionFlowGroupScreenListModel.h"
-#include "quick/TransitionFlowCanvasModel.h"
 #include "quick/ObjectActionGraphItem.h"
 #include "quick/TransitionFlowItemListModel.h"
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
@@ -174,6 +174,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
     qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
     qmlRegisterType<ObjectGraphItemListModel>(kUri, 1, 0, "ObjectGraphItemListModel");
+    qmlRegisterType<ObjectGraphItemSelectionModel>(kUri, 1, 0, "ObjectGraphItemSelectionModel");
     qmlRegisterType<ObjectActionGroupActionListModel>(kUri, 1, 0, "ObjectActionGroupActionListModel");
     qmlRegisterType<ObjectActionLinkConditionListModel>(kUri, 1, 0, "ObjectActionLinkConditionListModel");
     qmlRegisterType<ObjectActionLinkInputConditionListModel>(kUri, 1, 0, "ObjectActionLinkInputConditionListModel");
@@ -204,7 +205,6 @@ void QmlModule::registerTypes()
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
     qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
     qmlRegisterType<TransitionFlowItemListModel>(kUri, 1, 0, "TransitionFlowItemListModel");
-    qmlRegisterType<TransitionFlowCanvasModel>(kUri, 1, 0, "TransitionFlowCanvasModel");
     qmlRegisterType<ObjectActionGraphItem>(kUri, 1, 0, "ObjectActionGraphItem");
     qmlRegisterType<SceneImageCapture>(kUri, 1, 0, "SceneImageCapture");
     qmlRegisterType<TransitionFlowGroupScreenListModel>(kUri, 1, 0, "TransitionFlowGroupScreenListModel");

@@ -4,10 +4,8 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/SceneImageCache.h"
-#include "ProjectData/SceneImagePainter.h"
 
 #include <QDebug>
-#include <QImage>
 
 namespace {
 
@@ -20,39 +18,60 @@ SceneImageCapture::SceneImageCapture(QObject *parent)
 {
 }
 
-bool SceneImageCapture::capture(int sceneId, int layerIndex, const QSize &targetSize)
+SceneData *SceneImageCapture::scene(int sceneId)
 {
     ProjectData *project = ProjectData::instance();
-    if (!project || sceneId < 0)
-        return false;
-    const QImage picture = SceneImagePainter::paint(*project, sceneId, layerIndex, targetSize);
-    if (picture.isNull()) {
-        qWarning() << kSource << "SceneImageCapture::capture" << "nothing captured" << sceneId << layerIndex << targetSize;
+    return project && sceneId >= 0 ? project->collection<SceneData>().getData(sceneId) : nullptr;
+}
+
+QSize SceneImageCapture::sceneSize(int sceneId) const
+{
+    const SceneData *data = scene(sceneId);
+    if (!data)
+        return QSize();
+    ProjectData *project = ProjectData::instance();
+    return QSize(project->getScreenWidth() * data->horzScreenCount(), project->getScreenHeight() * data->vertScreenCount());
+}
+
+QSize SceneImageCapture::pictureSize(int sceneId, const QSize &targetSize) const
+{
+    const QSize area = sceneSize(sceneId);
+    if (area.isEmpty())
+        return QSize();
+    const QSize size = targetSize.isValid() && !targetSize.isEmpty() ? targetSize : area;
+    if (qint64(size.width()) * size.height() > kMaxPixels) {
+        qWarning() << kSource << "SceneImageCapture::pictureSize" << "picture too large" << sceneId << size;
+        return QSize();
+    }
+    return size;
+}
+
+bool SceneImageCapture::store(int sceneId, int layerIndex, const QImage &picture)
+{
+    SceneData *data = scene(sceneId);
+    if (!data || layerIndex >= data->layerList.size() || picture.isNull()) {
+        qWarning() << kSource << "SceneImageCapture::store" << "nothing captured" << sceneId << layerIndex;
         return false;
     }
     // A picture that did not reach its cache file is no capture.
-    SceneData *scene = project->collection<SceneData>().getData(sceneId);
-    if (!scene || !scene->storeCachedImage(layerIndex >= 0 ? layerIndex : -1, picture)) {
-        qWarning() << kSource << "SceneImageCapture::capture" << "cache not written" << sceneId << layerIndex;
+    if (!data->storeCachedImage(layerIndex >= 0 ? layerIndex : -1, picture)) {
+        qWarning() << kSource << "SceneImageCapture::store" << "cache not written" << sceneId << layerIndex;
         return false;
     }
     if (layerIndex < 0)
-        emit project->sceneImageCacheUpdated(sceneId);
+        emit ProjectData::instance()->sceneImageCacheUpdated(sceneId);
     return true;
 }
 
 bool SceneImageCapture::hasIcon(int sceneId) const
 {
-    ProjectData *project = ProjectData::instance();
-    const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
-    return scene && !scene->shrinkIcon().isNull();
+    const SceneData *data = scene(sceneId);
+    return data && !data->shrinkIcon().isNull();
 }
 
 QSize SceneImageCapture::iconSize(int sceneId) const
 {
-    ProjectData *project = ProjectData::instance();
-    const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
-    const QSize area = scene ? SceneImagePainter::sceneSize(*project, *scene) : QSize();
+    const QSize area = sceneSize(sceneId);
     if (area.isEmpty())
         return QSize();
     const int width = SceneImageCache::kIconWidth;

@@ -1,26 +1,41 @@
 #ifndef SCENEIMAGECAPTURE_H
 #define SCENEIMAGECAPTURE_H
 
+#include <QImage>
 #include <QObject>
 #include <QSize>
 
-// Renders a scene off screen and stores the picture in the scene's image cache: the whole
+class SceneData;
+
+// The project side of the scene capture service: how large a scene's picture is to be, and
+// storing the picture grabbed from the drawing items in the scene's image cache, the whole
 // scene as "imageCache" (which also renews its icon and tells the views), one layer as
-// "layerImageCache" and its index. The capture queue of the interface calls it one request
-// at a time.
+// "layerImageCache" and its index.
 class SceneImageCapture : public QObject
 {
     Q_OBJECT
 public:
+    // Pictures larger than this many pixels are refused: the sizes come from the project.
+    static constexpr qint64 kMaxPixels = qint64(64) * 1024 * 1024;
+
     explicit SceneImageCapture(QObject *parent = nullptr);
 
-    // A valid target size scales the scene to its width; otherwise the scene's own size. False
-    // when nothing was stored: no scene or layer, or a picture too large to make.
-    Q_INVOKABLE bool capture(int sceneId, int layerIndex, const QSize &targetSize = QSize());
+    // The scene area in dots: the screen size times the scene's screen counts; empty without
+    // the scene.
+    QSize sceneSize(int sceneId) const;
+    // The picture's size: a valid target size as it is, otherwise the scene's own size. Empty
+    // when there is no scene or the picture would be too large to make.
+    Q_INVOKABLE QSize pictureSize(int sceneId, const QSize &targetSize) const;
+    // False when nothing was stored: no scene or layer, no picture, or the cache file could not
+    // be written.
+    Q_INVOKABLE bool store(int sceneId, int layerIndex, const QImage &picture);
     // Whether the scene has its small picture for the lists.
     Q_INVOKABLE bool hasIcon(int sceneId) const;
     // The size of that small picture: the scene's proportions, 160 wide.
     Q_INVOKABLE QSize iconSize(int sceneId) const;
+
+private:
+    static SceneData *scene(int sceneId);
 };
 
 #endif // SCENEIMAGECAPTURE_H

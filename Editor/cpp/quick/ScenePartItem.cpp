@@ -2,7 +2,9 @@
 
 #include "ProjectData.h"
 #include "ProjectData/SceneData.h"
-#include "ProjectData/SceneImagePainter.h"
+#include "ProjectData/MotionIcon.h"
+#include "ProjectData/ObjAction.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TransitionPortalData.h"
@@ -31,6 +33,24 @@ QTransform placed(double x, double y, const QPointF &origin, double scaleX, doub
     transform.translate(-origin.x() * scaleX, -origin.y() * scaleY);
     transform.scale(scaleX, scaleY);
     return transform;
+}
+
+// A placed object's picture: the captured image of its starting action, or else the first
+// cell of that action's motion; with its origin.
+QImage instanceImage(ProjectData &project, const ScenePartData &part, double *originX, double *originY)
+{
+    const int objectId = part.sceneObject.objectId();
+    ObjectData *object = project.collection<ObjectData>().getData(objectId);
+    if (!object)
+        return QImage();
+    const int own = part.sceneObject.intField("initialActionId");
+    const ObjAction *action = object->getAction(own >= 0 ? own : object->field("initialActionId").toInt());
+    if (!action)
+        return QImage();
+    const QImage image = action->getActionImage(objectId, originX, originY);
+    if (!image.isNull())
+        return image;
+    return MotionIcon::firstCell(project, object->field("animationId").toInt(), action->intField("animMotionId"));
 }
 
 QImage groupLetter(int group)
@@ -77,6 +97,15 @@ void ScenePartItem::setPortalVisible(bool visible)
     mPortalVisible = visible;
     emit portalVisibleChanged();
     gatherPortals();
+}
+
+void ScenePartItem::setOthersVisible(bool visible)
+{
+    if (visible == mOthersVisible)
+        return;
+    mOthersVisible = visible;
+    emit othersVisibleChanged();
+    refresh();
 }
 
 void ScenePartItem::setPortalId(int id)
@@ -185,7 +214,8 @@ int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
 // Cameras and courses lie on no layer: the front overlay shows them.
 bool ScenePartItem::drawnHere(const ScenePartData *part) const
 {
-    return part && part->visible && part->layerIndex == mLayerIndex;
+    return part && part->visible && part->layerIndex == mLayerIndex
+           && (mOthersVisible || part->partType != Gui::PartTypeOthers);
 }
 
 QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData &part) const
@@ -210,7 +240,7 @@ QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData 
         return startPointPictures(QPointF(x, y), character, origin, QImage(DataSupport::getIconPath("start_point.png")),
                                   groupLetter(instance.intField("startPointGroupIndex")));
     }
-    const QImage image = SceneImagePainter::instanceImage(*project, part, &origin.rx(), &origin.ry());
+    const QImage image = instanceImage(*project, part, &origin.rx(), &origin.ry());
     if (image.isNull())
         return {};
     return { { image, placed(x, y, origin, instance.field("scalingX").toDouble() / 100,

@@ -30,6 +30,8 @@ class ScenePartItem : public ScaledQuickItem
     Q_PROPERTY(bool portalVisible READ portalVisible WRITE setPortalVisible NOTIFY portalVisibleChanged)
     Q_PROPERTY(int portalId READ portalId WRITE setPortalId NOTIFY portalIdChanged)
     Q_PROPERTY(int idx READ idx WRITE setIdx NOTIFY idxChanged)
+    // Slopes and loops are drawn (scene pictures leave them out).
+    Q_PROPERTY(bool othersVisible READ othersVisible WRITE setOthersVisible NOTIFY othersVisibleChanged)
 
 public:
     using Picture = ScenePicture;
@@ -47,6 +49,8 @@ public:
     void setPortalId(int id);
     int idx() const { return mIdx; }
     void setIdx(int idx);
+    bool othersVisible() const { return mOthersVisible; }
+    void setOthersVisible(bool visible);
 
     // Snaps the grid while placing parts.
     Q_PROPERTY(bool aligning MEMBER mAligning NOTIFY aligningChanged)
@@ -94,6 +98,7 @@ signals:
     void portalVisibleChanged();
     void portalIdChanged();
     void idxChanged();
+    void othersVisibleChanged();
     void aligningChanged();
 
 protected:
@@ -113,6 +118,7 @@ private:
     QHash<int, QVector<Picture>> mPartPictures;
     QVector<Picture> mPictures;
     bool mPortalVisible = false;
+    bool mOthersVisible = true;
     int mPortalId = -1;
     int mIdx = -1;
     QVector<PortalRect> mPortalRects;

@@ -1,14 +1,17 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 
-// The editor's scene capture service: pictures of scenes are rendered off screen into the
-// scenes' image caches, one request after the other. Requests waiting for the same picture
-// are served by one capture; a callback that fails does not stop the queue.
+// The editor's scene capture service: a scene is drawn by the canvas's own items (SceneItem)
+// out of the user's sight, grabbed into a picture and stored in the scene's image cache, one
+// request after the other. Requests
+// waiting for the same picture are served by one capture; a callback that fails does not stop
+// the queue.
 Item {
     id: service
     width: 2
     height: 2
-    visible: false
+    // The drawing lies outside this corner: nothing of it shows in the window.
+    clip: true
     property bool capturing: false
     // Waiting requests, oldest first: { sceneId, layerIndex, callbacks, arg, options }.
     property var captureStack: []
@@ -16,6 +19,11 @@ Item {
     property int captureLayerIndex: -1
     // The last capture's outcome, for the callbacks that ask.
     property bool lastCaptured: false
+
+    // What the items draw: the scene, one layer of it or all (-1), at this scale.
+    property int sceneId: -1
+    property int layerIndex: -1
+    property double scaling: 1
 
     function captureImage(sceneId, layerIndex, callback, arg, options) {
         if (sceneId < 0)
@@ -59,6 +67,7 @@ Item {
 
     // The service keeps no scene once the project closes.
     function setSceneId(sceneId) {
+        service.sceneId = sceneId
         captureSceneId = sceneId
         if (sceneId < 0)
             captureStack = []
@@ -84,9 +93,32 @@ Item {
         var request = captureStack.shift()
         captureSceneId = request.sceneId
         captureLayerIndex = request.layerIndex
-        lastCaptured = capture.capture(request.sceneId, request.layerIndex, targetSizeOf(request.options))
+        // Through no scene, so that every item draws the current data even for the same scene.
+        service.sceneId = -1
+        service.layerIndex = request.layerIndex
+        service.sceneId = request.sceneId
+        var size = capture.pictureSize(request.sceneId, targetSizeOf(request.options))
+        var grabbed = size.width > 0 ? grabbedItem(request.layerIndex) : null
+        if (grabbed) {
+            if (request.layerIndex < 0)
+                scaling = size.width / content.sceneSize.width
+            if (grabbed.grabToImage(function(result) { finish(request, capture.store(request.sceneId, request.layerIndex, result.image)) },
+                                    size))
+                return
+        }
+        finish(request, false)
+    }
+
+    // The whole drawing, or the group of one layer at the scale of the last capture.
+    function grabbedItem(layerIndex) {
+        return layerIndex < 0 ? content : content.layerGroup(layerIndex)
+    }
+
+    function finish(request, captured) {
+        lastCaptured = captured
         watchdog.restart()
-        request.callbacks.forEach(function(callback) { callback(request.arg) })
+        // The outcome comes second: a picture that was not stored must not be taken for new.
+        request.callbacks.forEach(function(callback) { callback(request.arg, captured) })
         // Every callback ran: the next request goes at once, yet after the interface had its turn.
         if (watchdog.running) {
             watchdog.stop()
@@ -100,5 +132,15 @@ Item {
         id: watchdog
         interval: 500
         onTriggered: service.nextCapture()
+    }
+
+    SceneItem {
+        id: content
+        objectName: "sceneCaptureContent"
+        // Outside the service's corner: nothing of it shows in the window.
+        x: service.width
+        sceneId: service.sceneId
+        layerIndex: service.layerIndex
+        scaling: service.scaling
     }
 }

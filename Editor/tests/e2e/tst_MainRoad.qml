@@ -48,6 +48,17 @@ TestCase {
         tryVerify(function() { return shownAlert() === null }, jobTimeout)
     }
 
+    // The message a job ends with, closed as a user closes it: left open, it would hold the
+    // window's keys for the rest of the road.
+    function closeMessage(text, missing) {
+        var message = null
+        tryVerify(function() { message = testFiles.visibleObject(shell, "MessageDialog"); return message !== null },
+                  jobTimeout, missing)
+        compare(message.text, text)
+        message.answerOk()
+        tryVerify(function() { return testFiles.visibleObject(shell, "MessageDialog") === null }, jobTimeout)
+    }
+
     // A job has ended: its progress dialog is gone and the input mask lifted.
     function waitForJobEnd() {
         tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the input mask stayed on")
@@ -333,6 +344,161 @@ TestCase {
         shell.width = shellWidth
     }
 
+    // The overlay over every layer draws the grid, the tool's frame beside the pointer and the
+    // selected area's outline; no second grid or frame lies on the canvas.
+    function test_2aaa_canvasoverlay_theGridAndTheSelectionOutlineAreDrawnOverTheLayers() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        waitForJobEnd()
+        var front = findChild(canvas, "sceneFrontItem")
+        verify(front !== null, "the canvas has no front overlay")
+        compare(canvasNamedChildren(canvas, "sceneGrid").length, 0, "a second grid lies on the canvas")
+        compare(front.sceneId, 1)
+        compare(front.width, canvas.sceneWidth, "the overlay does not cover the scene")
+
+        var gridButton = findChild(canvas, "gridButton")
+        var shown = gridButton.checked
+        compare(front.gridVisible, shown)
+        mouseClick(gridButton)
+        compare(front.gridVisible, !shown, "the grid toggle does not reach the overlay")
+        mouseClick(gridButton)
+        compare(front.gridVisible, shown)
+
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        palette.setMode(Gui.DrawModePen)
+        compare(front.drawMode, Gui.DrawModePen)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var cell = canvasCellCentre(canvas, 3, 2)
+        mouseMove(area, cell[0] - 4, cell[1])
+        mouseMove(area, cell[0], cell[1])
+        tryVerify(function() { return front.drawModeVisible }, jobTimeout, "the tool cursor does not follow the pointer")
+        compare(front.selectionCount, 1, "no frame marks the cells the pen would draw on")
+
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(front.boundingList.length, 1, "the selected area has no outline")
+        compare(front.boundingList[0], canvas.boundingRects[0])
+        palette.setMode(Gui.DrawModePen)
+        compare(front.boundingList.length, 0, "the placed-back tiles keep their outline")
+        waitForJobEnd()
+        shell.width = shellWidth
+    }
+
+    // --- the layout page's tool row, its navigator and the scene's picture
+
+    SignalSpy { id: canvaspagePictures; target: ProjectData; signalName: "sceneImageCacheUpdated" }
+    // The scene's picture file as it was before the page painted on it.
+    property string canvaspagePictureBefore: ""
+    function canvaspagePicture() {
+        var path = projectFolder + "/cache/scene001.png"
+        return SystemService.fileExists(path) ? SystemService.getBase64FromFile(path) : ""
+    }
+
+    function test_2aaa_canvaspage_theToolRowTheNavigatorAndTheScenePicture() {
+        // Room for the canvas's tool row beside the scene list and the settings.
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvaspageWalk()
+        } finally {
+            var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+            if (canvas)
+                canvas.scaling = 1
+            shell.width = shellWidth
+        }
+    }
+
+    function canvaspageWalk() {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        findChild(mainWindow, "sceneTabView").currentIndex = 0
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        waitForJobEnd()
+        canvas.layerIndex = 0
+        verify(canvas.layerCount >= 2)
+
+        // Each toggle flips what it shows, and its button shows its state.
+        var cases = [["gridButton", "gridChecked", function() { return findChild(canvas, "sceneFrontItem").gridVisible }],
+                     ["wallButton", "wallChecked", function() { return canvas.layerItem(0).wallVisible }],
+                     ["magnetButton", "magnetChecked", function() { return canvas.focusHandle.aligning }],
+                     ["emphasisButton", "emphasisChecked", function() { return canvas.layerItem(1).parent.opacity < 1 }]]
+        for (var i = 0; i < cases.length; i++) {
+            var button = findChild(canvas, cases[i][0])
+            verify(button !== null && button.visible, cases[i][0] + " is not on the page")
+            var was = canvas[cases[i][1]]
+            compare(cases[i][2](), was, cases[i][0] + " does not show its state")
+            mouseClick(button)
+            compare(canvas[cases[i][1]], !was, cases[i][0] + " did not flip")
+            compare(button.checked, !was)
+            compare(cases[i][2](), !was, cases[i][0] + " changed nothing")
+            mouseClick(button)
+            compare(canvas[cases[i][1]], was)
+        }
+        compare(canvas.layerItem(0).parent.opacity, 1, "the edit layer is dimmed")
+
+        // The navigator frames what the page shows; a press in it moves the page's view there.
+        var navigator = canvas.navigatorWindow
+        verify(canvas.navigatorVisible)
+        tryVerify(function() { return navigator.visible }, jobTimeout, "the navigator is not shown")
+        var frame = findChild(navigator.contentItem, "navigatorViewFrame")
+        var area = findChild(navigator.contentItem, "navigatorMouseArea")
+        canvas.scaling = 4
+        canvas.scrollTo(0, 0)
+        tryVerify(function() { return frame.width > 0 && frame.width < area.width }, jobTimeout, "the view is not framed")
+        compare(frame.x, 0)
+        mouseClick(area, area.width - 1, area.height - 1)
+        tryVerify(function() { return canvas.contentX > 0 && frame.x > 0 }, jobTimeout, "the page's view did not move")
+        var rightEnd = navigator.canvasTileWidth * canvas.tileWidth * navigator.miniScaling
+        verify(frame.x + frame.width > rightEnd - 2 * canvas.tileWidth * navigator.miniScaling,
+               "the view did not go to the scene's right end")
+        canvas.scaling = 1
+        canvas.scrollTo(0, 0)
+        // Its button hides it; closing it by its title bar turns the toggle off as well.
+        mouseClick(findChild(canvas, "navigatorButton"))
+        tryVerify(function() { return !navigator.visible })
+        mouseClick(findChild(canvas, "navigatorButton"))
+        tryVerify(function() { return navigator.visible })
+        // Closed by its title bar it stays closed, also in the next session.
+        navigator.close()
+        tryVerify(function() { return !canvas.navigatorVisible }, jobTimeout, "closing the navigator left its toggle on")
+        verify(!navigator.visible)
+
+        // A painted stroke renews the scene's picture, 160 dots wide.
+        compare(canvas.navigatorCaptureSize(2560, 720), { "width": 160, "height": 45 })
+        canvaspagePictureBefore = canvaspagePicture()
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        palette.setMode(Gui.DrawModePen)
+        tryVerify(function() { return canvas.contentX === 0 && canvas.contentY === 0 })
+        verify(canvasTile(canvas, 13, 4)[1] !== 3)
+        canvaspagePictures.clear()
+        var pointer = findChild(canvas, "sceneLayoutMouseArea")
+        var from = canvasCellCentre(canvas, 12, 4), to = canvasCellCentre(canvas, 14, 4)
+        mousePress(pointer, from[0], from[1])
+        mouseMove(pointer, to[0], to[1])
+        mouseRelease(pointer, to[0], to[1])
+        compare(canvasTile(canvas, 13, 4), [1, 3, 0])
+        tryVerify(function() {
+            return canvaspagePictures.signalArguments.some(function(args) { return args[0] === 1 })
+        }, jobTimeout, "the scene's picture was not renewed")
+        verify(canvaspagePicture() !== canvaspagePictureBefore, "the scene's picture did not change")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     function canvasNamedChildren(item, name, found) {
         found = found || []
         for (var i = 0; i < item.children.length; i++) {
@@ -552,6 +718,12 @@ TestCase {
     // An undo or redo shows its link at the next tick: a page change made before would be undone.
     function canvas3WaitForLinks() {
         tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
+        // The link picks its page on the next tick and reaches it on the one after.
+        for (var tick = 0; tick < 2; tick++) {
+            var ran = false
+            shell.addDelayCallback(function() { ran = true })
+            tryVerify(function() { return ran }, jobTimeout, "the delayed callbacks did not run")
+        }
         waitForJobEnd()
     }
 
@@ -872,11 +1044,11 @@ TestCase {
         for (var i = 0; i < 3; i++)
             mouseClick(listAddButton(frames))
         tryCompare(frames, "count", before + 3)
-        // With no frame chosen, new frames go first.
+        // A shown direction has its first frame chosen: new frames follow it, each after the one before.
         var labels = []
         for (i = 0; i < frames.count; i++)
             labels.push(listRow(frames, i).children[0].children[1].text)
-        compare(labels.slice(0, 4), ["0s 1f", "0.0166667s 1f", "0.0333333s 1f", "0.05s 8f"])
+        compare(labels.slice(0, 4), ["0s 8f", "0.133333s 1f", "0.15s 1f", "0.166667s 1f"])
 
         var timeline = testFiles.visibleObject(shell, "timeline")
         verify(timeline !== null, "the direction shows no timeline")
@@ -912,6 +1084,66 @@ TestCase {
             return JSON.stringify(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId,
                                                                       trackId)) === "[4]"
         }, jobTimeout, "Ctrl+Z did not bring the keyframe back")
+    }
+
+    // The timeline's menu and keys keep to their limits: with the first frame's cell chosen Cut
+    // and Delete are refused (and offered again on the next frame's cell), a locked track takes
+    // no keyframe edits, Up on the first track goes to the frame row and Right stays at the end.
+    function test_2bba_animviews5_theTimelineMenuAndKeysKeepTheirLimits() {
+        var page = animationPage()
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount >= 11 && timeline.areaModel.trackCount > 0 },
+                  jobTimeout, "the direction shows no timeline with tracks")
+        compare(timeline.frameRowId, 99999998)
+        var area = timeline.cellArea
+        var w = timeline.cellWidth
+        timeline.cellView.contentX = 0
+        timeline.cellView.contentY = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var frameRowY = timeline.headerTop + 48
+        var menu = timeline.contextMenu
+        var frameRow = timeline.frameRowId
+        var selectionIs = function(timelineId, cells) {
+            return JSON.stringify(timeline.selection.getTimelineIdList()) === JSON.stringify([timelineId])
+                && JSON.stringify(timeline.selection.getSelection(timelineId)) === JSON.stringify(cells)
+        }
+
+        mouseClick(area, w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [0]) }, jobTimeout, "the click did not choose the first frame's cell")
+        timeline.prepareMenu(frameRow, 0)
+        verify(menu.copyMi.enabled)
+        verify(!menu.cutMi.enabled && !menu.deleteMi.enabled, "the first frame could be cut or deleted")
+        var next = page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex)
+        mouseClick(area, next * w + w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [next]) }, jobTimeout, "the click did not choose the next frame's cell")
+        timeline.prepareMenu(frameRow, next)
+        verify(menu.cutMi.enabled && menu.deleteMi.enabled, "the menu kept the first frame's refusals")
+
+        var track = timeline.areaModel.getTimelineIdByIndex(0)
+        var lock = findChild(findChild(timeline, "trackHeaderView").itemAtIndex(0), "trackLock")
+        mouseClick(lock, 8, lock.height / 2)
+        tryVerify(function() { return ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked") === true },
+                  jobTimeout, "the click did not lock the track")
+        timeline.prepareMenu(track, 2)
+        verify(!menu.addKeyframeMi.enabled && !menu.addEmptyKeyframeMi.enabled && !menu.cutMi.enabled
+               && !menu.pasteMi.enabled && !menu.deleteMi.enabled, "a locked track offers edits")
+        UndoRedo.undo()
+        compare(ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked"), false)
+
+        mouseClick(area, 2 * w + w / 2, timeline.rowsTop + timeline.rowHeight / 2)
+        tryVerify(function() { return selectionIs(track, [2]) }, jobTimeout, "the click did not choose the track's cell")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active && area.activeFocus })
+        verify(testFiles.keyClick(shell, Qt.Key_Up, Qt.NoModifier))
+        tryVerify(function() { return selectionIs(frameRow, [2]) }, jobTimeout, "Up on the first track did not go to the frame row")
+        var last = timeline.totalFrameCount - 1
+        mouseClick(area, last * w + w / 2, frameRowY)
+        tryCompare(timeline, "cellIndex", last)
+        verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.NoModifier))
+        compare(timeline.cellIndex, last, "Right went past the last cell")
+        verify(selectionIs(frameRow, [last]))
+        settings.contentY = 0
     }
 
     // In a particle animation an emitter is hidden, its duration typed in seconds, renamed
@@ -1130,6 +1362,59 @@ TestCase {
         compare(tileX(frame), before)
     }
 
+    // The preview shows the frame at the timeline's current cell: its cell of the sheet, in the
+    // frame's opacity; a click on another frame row shows that frame, the frame row's toggle
+    // hides the picture, and after an undo the direction's first frame is chosen again.
+    function test_2bdb_animviews5_thePreviewShowsTheFrameAtTheCurrentCell() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 2 }, jobTimeout, "the direction lists fewer than two frames")
+        var ids = [page.frameModel.getIdByIndex(0), page.frameModel.getIdByIndex(1)]
+        var setFrame = function(id, key, value) {
+            ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, id, key, value)
+        }
+        UndoRedo.beginSequence("setAnimationFrameValues")
+        setFrame(ids[0], "imageTileX", 0)
+        setFrame(ids[1], "imageTileX", 1)
+        setFrame(ids[1], "alpha", 128)
+        UndoRedo.endSequence()
+        page.reload()
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var image = ProjectData.getImageIdList()[0]
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(page, "frameId", ids[0])
+        tryVerify(function() { return preview.visible && picture.visible && picture.imageId === image },
+                  jobTimeout, "the preview shows no sheet")
+        compare([picture.trimX0, picture.trimY0, picture.tileWidth],
+                [0, 0, Math.floor(ProjectData.getImageDataValue(image, "width") / 2)])
+        tryCompare(picture, "imageWidth", ProjectData.getImageDataValue(image, "width"), jobTimeout, "the sheet was not drawn")
+        compare(preview.rgba[3], 255)
+
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", ids[1])
+        tryCompare(page.timeline, "cellIndex", page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex))
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the preview did not follow the chosen frame")
+        compare(preview.rgba[3], 128, "the frame's opacity")
+
+        var toggle = findChild(page.timeline, "frameVisible")
+        settings.contentY = Math.max(0, toggle.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(toggle, 8, toggle.height / 2)
+        tryCompare(picture, "visible", false, jobTimeout, "the frame row's toggle did not hide the picture")
+        UndoRedo.undo()
+        tryCompare(picture, "visible", true, jobTimeout, "the picture did not come back with the undo")
+        verify(toggle.checked, "the toggle follows the undo")
+
+        UndoRedo.undo()
+        tryVerify(function() { return JSON.stringify(page.frameModel.getSelectedIdList()) === JSON.stringify([ids[0]]) },
+                  jobTimeout, "after the undo's refresh the first frame is not chosen: " + page.frameModel.getSelectedIdList())
+        compare(page.frameId, ids[0])
+        settings.contentY = 0
+    }
+
     // A rubber band dragged past the timeline's right edge scrolls the cells; the middle
     // button drags them back.
     function test_2be_animviews_theTimelineScrollsUnderABandAndTheMiddleButton() {
@@ -1297,6 +1582,51 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
+    // An effect animation's own frames, added from its frame list, show in the preview: a click
+    // on the second frame shows its cell of the sheet.
+    function test_2bg_animviews5_anEffectAnimationShowsItsFramesInThePreview() {
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        var id = pane.addItem()
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        var page = animationPage()
+        tryCompare(page, "animationId", id)
+        findChild(page, "typeComboBox").activated(ProjectData.AnimationEffect)
+        tryCompare(page, "animationType", ProjectData.AnimationEffect)
+        var image = ProjectData.getImageIdList()[0]
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, image, 2, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
+        page.reload()
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        var frames = null
+        tryVerify(function() { frames = testFiles.visibleObject(shell, "effectFrameListView"); return frames !== null },
+                  jobTimeout, "an effect animation shows no frame list")
+        mouseClick(listAddButton(frames))
+        mouseClick(listAddButton(frames))
+        tryCompare(frames, "count", 2)
+        var second = page.frameModel.getIdByIndex(1)
+        UndoRedo.beginSequence("setEffectFrameCell")
+        ProjectData.setAnimationFrameDataValue(id, -1, -1, second, "imageTileX", 1)
+        UndoRedo.endSequence()
+        page.reload()
+        var preview = findChild(page, "framePreview")
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount > 0 }, jobTimeout, "the effect shows no timeline")
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", second)
+        tryVerify(function() { return preview.visible && preview.frameImage.visible && preview.frameImage.imageId === image },
+                  jobTimeout, "the effect's preview shows no sheet")
+        tryCompare(preview.frameImage, "trimX0", 1, jobTimeout, "the preview does not show the second frame's cell")
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(preview.frameImage, "trimX0", 0, jobTimeout, "the preview does not follow the first frame")
+    }
+
     // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
     // added through it, then deleted after the question, and the deletion is undone.
     function test_2c_editThePluginTreeThroughTheEditMenu() {
@@ -1355,6 +1685,83 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // A scene dragged from the flow page's list shows under the pointer on the flow and is
+    // placed where it is dropped; its screen is then dragged with the mouse on the real canvas.
+    // The drop and the drag are one undo step each.
+    function test_2da_objflow_aSceneIsDraggedOntoTheFlowAndItsScreenMoved() {
+        shell.setRegion(Gui.RegionTransition)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
+                  jobTimeout, "the flow page shows no scene list")
+        var canvas = testFiles.visibleObject(shell, "transitionFlowCanvas")
+        verify(canvas !== null, "the flow page shows no canvas")
+        var area = findChild(canvas, "transitionFlowMouseArea")
+        var dropArea = findChild(canvas, "sceneDropArea")
+        var model = list.treeListModel
+        UndoRedo.beginSequence("objflow.addScene")
+        var sceneId = model.addItem(model.getRootIndex(), "Flow stop")
+        UndoRedo.endSequence()
+        list.refreshPartial()
+        waitForRendering(canvas)
+        // An empty spot of the canvas for the preview: nothing there, and the background shows.
+        var flick = canvas.flickableItem, spots = []
+        ;[0.5, 0.3, 0.7].forEach(function(fy) {
+            ;[0.5, 0.3, 0.7].forEach(function(fx) {
+                spots.push(Qt.point(Math.round(flick.contentX + fx * canvas.viewport.width),
+                                    Math.round(flick.contentY + fy * canvas.viewport.height)))
+            })
+        })
+        var spot = spots.filter(function(p) {
+            var color = testFiles.shownColor(area, p.x - 60, p.y)
+            return canvas.graph.getGraphItemAt(canvas.graphX(p.x), canvas.graphY(p.y))[0] < 0
+                    && canvas.graph.getGraphItemAt(canvas.graphX(p.x - 60), canvas.graphY(p.y))[0] < 0
+                    && color.valid && objcanvasIsBackground(color)
+        })[0]
+        verify(spot !== undefined, "the flow has no empty spot")
+        var view = list.treeListView
+        var drag = findChild(view, "outsideDrag")
+        verify(view.beginOutsideDrag(sceneId), "the new scene is not handed out")
+        var at = dropArea.mapToItem(drag.parent, spot.x, spot.y)
+        view.moveOutsideDrag(at.x, at.y)
+        tryVerify(function() { return canvas.graph.dragging() }, jobTimeout, "the drag did not reach the flow")
+        tryVerify(function() { return !objcanvasIsBackground(objcanvasPixel(canvas, area, spot.x - 60, spot.y)) },
+                  jobTimeout, "the dragged scene is not shown under the pointer")
+        view.endOutsideDrag()
+        var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, sceneId)
+        verify(screenId >= 0, "the dropped scene is not on the flow")
+        verify(!canvas.graph.dragging(), "the preview outlives the drop")
+        compare(UndoRedo.lastTransactionName(), "ProjectData.appendNewTransitionFlowScreen")
+        compare(canvas.graph.focusGraphItem()[1], screenId, "the new screen is not focused")
+
+        var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
+        tryVerify(function() { return screen() !== undefined }, jobTimeout, "the canvas does not list the screen")
+        // Choosing the scene in the list focuses its screen on the flow.
+        canvas.graph.setFocusGraphItem(-1, -1, -1)
+        view.setSelectedIdList([sceneId])
+        tryVerify(function() { var f = canvas.graph.focusGraphItem(); return f[0] === Gui.TypeAction && f[1] === screenId },
+                  jobTimeout, "choosing the scene in the list does not focus its screen")
+        waitForJobEnd()
+        waitForRendering(canvas)
+        var before = screen()
+        var left = before.x - canvas.originX, top = before.y - canvas.originY
+        mousePress(area, left + 10, top + 10)
+        mouseMove(area, left + 34, top + 10)
+        mouseMove(area, left + 58, top + 34)
+        mouseRelease(area, left + 58, top + 34)
+        tryVerify(function() { return screen().x > before.x && screen().y > before.y }, jobTimeout,
+                  "the dragged screen did not move")
+        compare(UndoRedo.lastTransactionName(), "transitionFlowGraphItem.onPressed(2)")
+        verify(!UndoRedo.inTransaction(), "the drag left its step open")
+        UndoRedo.undo()
+        tryVerify(function() { return screen().x === before.x && screen().y === before.y }, jobTimeout,
+                  "undo did not bring the screen back")
+        UndoRedo.undo()
+        tryVerify(function() { return screen() === undefined }, jobTimeout, "undo did not take the drop back")
+        UndoRedo.undo()
+        verify(!model.exists(sceneId), "the scene made for the road stays")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // File > "Build a game..." writes the open project as a game folder beside the runtime it
     // plays with, its data files encrypted; the build dialog closes and the end is told.
     function test_2e_buildAGame() {
@@ -1395,9 +1802,7 @@ TestCase {
         tryVerify(function() { return testFiles.visibleObject(shell, "BuildGameDialog") === null }, jobTimeout,
                   "the build dialog stayed open")
         waitForJobEnd()
-        var message = testFiles.visibleObject(shell, "MessageDialog")
-        verify(message !== null, "the end of the build was not told")
-        compare(message.text, "Build finished.")
+        closeMessage("Build finished.", "the end of the build was not told")
         verify(SystemService.fileExists(game + "/player"), "the runtime is missing from the game folder")
         verify(SystemService.loadFile(game + "/data/project.json").indexOf("enc") === 0, "the project data are plain")
         var info = readJson(game + "/data/info.json")
@@ -1516,6 +1921,33 @@ TestCase {
                 && Math.abs(color.b - 0x40 / 255) < 0.02
     }
 
+    // The toolbar's emphasis fades the boxes the chosen action does not touch, and brings them
+    // back when it is switched off.
+    function test_2fa_objflow_emphasisFadesWhatTheFocusDoesNotTouch() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var button = testFiles.visibleObject(shell, "emphasisButton")
+        verify(button !== null, "the toolbar offers no emphasis")
+        var other = graph.actions[1]
+        graph.actionId = other.id
+        graph.scrollToFocus()
+        graph.actionId = graph.actions[0].id
+        var shown = function() {
+            return objcanvasPixel(graph, area, other.x - graph.originX + 4, other.y - graph.originY + other.height / 2 + 3)
+        }
+        waitForRendering(graph)
+        var before = shown()
+        verify(!objcanvasIsBackground(before), "the box is not drawn")
+        mouseClick(button)
+        verify(graph.graph.emphasis, "the button did not switch emphasis on")
+        var differs = function(a, b) { return Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) > 0.05 }
+        tryVerify(function() { return differs(shown(), before) }, jobTimeout, "the other box is not faded")
+        mouseClick(button)
+        verify(!graph.graph.emphasis)
+        tryVerify(function() { return !differs(shown(), before) }, jobTimeout, "the box did not come back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The canvas draws the boxes itself: a box's fill and its handles show where the box is,
     // a drag with the mouse moves them and an undo brings them back.
     function test_2fb_objcanvas_theCanvasDrawsTheBoxWhereTheDragLeavesIt() {
@@ -1564,6 +1996,64 @@ TestCase {
         UndoRedo.undo()
         tryVerify(function() { var p = shown().points; return p[p.length - 2] === endX && p[p.length - 1] === endY },
                   jobTimeout, "undo did not bend the link back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The side list beside the action program: a click chooses one action, Shift chooses the
+    // actions from it to the clicked one, Ctrl takes one away; the graph shows the first chosen
+    // one and the list follows a click on the graph. The list's two chosen actions go with one
+    // press of Delete and come back with one undo.
+    function test_2fc_objselect_theSideListChoosesWithCtrlAndShiftAndFollowsTheGraph() {
+        var graph = objectPage()
+        var listButton = testFiles.visibleObject(shell, "graphItemListButton")
+        // Choosing the object starts jobs that mask the input for a while.
+        waitForJobEnd()
+        mouseClick(listButton)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "objectGraphItemList"); return pane !== null },
+                  jobTimeout, "the list button shows no side list")
+        var tree = findChild(pane, "graphItemTree")
+        var model = pane.model
+        var category = model.index(0, 0)
+        tryVerify(function() { return tree.isExpanded(category) }, jobTimeout, "the actions are not listed open")
+        var count = model.rowCount(category)
+        verify(count >= 2, "the object lists fewer than two actions")
+        var idAt = function(row) { return model.getTypeIdByModelIndex(model.index(row, 0, category))[1] }
+        var chosen = function() { return pane.selectedTypeIds().map(function(typeId) { return typeId[1] }).sort() }
+        var ids = function(rows) { return rows.map(idAt).sort() }
+        waitForRendering(tree)
+        // Rows are 24 high below the category row.
+        var clickRow = function(row, modifiers) {
+            mouseClick(tree, tree.width / 2, (row + 1) * 24 + 12, Qt.LeftButton, modifiers || Qt.NoModifier)
+        }
+
+        clickRow(0)
+        tryCompare(graph, "actionId", idAt(0), jobTimeout, "a click on a row does not choose its action")
+        var last = Math.min(count, 3) - 1
+        clickRow(last, Qt.ShiftModifier)
+        tryVerify(function() { return chosen().length === last + 1 }, jobTimeout, "Shift did not choose the rows between")
+        compare(chosen(), ids(Array.from({ length: last + 1 }, function(v, i) { return i })))
+        compare(graph.actionId, idAt(0), "the graph left the first chosen action")
+        clickRow(0, Qt.ControlModifier)
+        tryVerify(function() { return chosen().length === last }, jobTimeout, "Ctrl did not take the row away")
+        tryCompare(graph, "actionId", idAt(1), jobTimeout, "the graph does not show the first row still chosen")
+
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var box = graph.actions.filter(function(action) { return action.id === idAt(0) })[0]
+        graph.actionId = -1
+        mouseClick(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
+        tryVerify(function() { return JSON.stringify(chosen()) === JSON.stringify([idAt(0)]) }, jobTimeout,
+                  "the list does not follow the graph: " + JSON.stringify(chosen()))
+
+        clickRow(1, Qt.ControlModifier)
+        tryVerify(function() { return chosen().length === 2 })
+        var before = graph.actions.length
+        mouseClick(testFiles.visibleObject(shell, "deleteGraphItemButton"))
+        tryVerify(function() { return graph.actions.length === before - 2 }, jobTimeout, "Delete did not take both actions")
+        compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions.length === before }, jobTimeout, "one undo did not bring both back")
+        mouseClick(listButton)
         shell.setRegion(Gui.RegionScene)
     }
 
@@ -2302,6 +2792,22 @@ TestCase {
         waitForJobEnd()
     }
 
+    // The stroke painted before the reopening is there, and so is the picture it made.
+    function test_3a_canvaspage_theReopenedSceneKeepsItsStrokeAndPicture() {
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        mainWindow.currentIndex = Gui.RegionScene
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the reopened project shows no canvas")
+        for (var x = 12; x <= 14; x++)
+            compare(canvasTile(canvas, x, 4), [1, 3, 0], "cell " + x + " of the stroke is gone")
+        var picture = canvaspagePicture()
+        verify(picture !== "", "the scene has no picture")
+        verify(picture !== canvaspagePictureBefore, "the scene's picture is the old one")
+        waitForJobEnd()
+    }
+
     // After the reopening the Wait command added on the object tab is still the action's.
     function test_3a_objedit_theCommandIsReadBack() {
         var graph = objectPage()
@@ -2444,6 +2950,7 @@ TestCase {
         shell.writeArchive(SystemService.getUrlFromLocalFile(zip))
         tryVerify(function() { return SystemService.fileExists(zip) }, jobTimeout, "no archive was written")
         waitForJobEnd()
+        closeMessage("Archiving finished.", "the end of the archive was not told")
         var entries = testFiles.zipEntries(zip)
         verify(entries.indexOf("data/project.json") >= 0)
         verify(entries.indexOf("Game.tslproject") >= 0)
@@ -3054,6 +3561,8 @@ TestCase {
         findChild(page, "projectNameField").text = "EmptyGame"
         findChild(page, "gameTitleField").text = "Empty \"quoted\" title"
         findChild(page, "gameTypeComboBox").currentIndex = page.emptyProjectIndex
+        // Jobs of the project just left may still mask the input; a click before the mask lifts is lost.
+        waitForJobEnd()
         mouseClick(findChild(page, "createProjectButton"))
 
         tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
@@ -3362,6 +3871,72 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The action program's Preview puts the object into the running game and Stop takes it out;
+    // the command picker's Preview plays the shown command as an action of its own.
+    function test_8ac_objselect_previewPutsTheObjectAndThePickedCommandInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        waitForJobEnd()
+        var objectId = graph.objectId
+        var preview = testFiles.visibleObject(shell, "objectToolbarPreviewButton")
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the game did not take the object")
+        waitForJobEnd()
+        tryCompare(preview, "text", "Pause", jobTimeout)
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarStopButton"))
+        tryVerify(function() { return ProjectData.playerInstanceId < 0 }, jobTimeout, "Stop left the object in the game")
+
+        graph.actionId = graph.actions[0].id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        mouseClick(findChild(lists, "appendCommandButton"))
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
+        }, jobTimeout, "the command picker did not open")
+        picker.tabIndex = picker.tabOf(ProjectData.ActionCommandWait)
+        waitForRendering(picker.contentItem)
+        var check = null
+        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
+                  jobTimeout, "the picker lists no Wait")
+        mouseClick(check)
+        tryCompare(picker, "commandType", ProjectData.ActionCommandWait, jobTimeout)
+        var previewActionId = ProjectData.getObjectDataValue(objectId, "setPreviewCommand")
+        verify(previewActionId > 0)
+        var pickerPreview = null
+        tryVerify(function() {
+            pickerPreview = visualChild(picker.contentItem, "commandPickerPreview"); return pickerPreview !== null && pickerPreview.enabled
+        }, jobTimeout, "the picker offers no Preview")
+        mouseClick(pickerPreview)
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the picker's Preview did not put the object into the game")
+        tryCompare(ProjectData, "playerActionId", previewActionId, jobTimeout, "the game does not run the previewed command")
+        waitForJobEnd()
+        mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+        tryVerify(function() { return !picker.visible })
+        objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // F6 on the window, as a user presses it after the whole road, plays the object as the
+    // basic page's "Preview" does.
+    function test_8ac_objsettings3_f6PreviewsTheObjectInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        tryVerify(function() { var preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "F6 started no preview")
+        objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     SignalSpy { id: particleFrames; target: ProjectData; signalName: "particleFeedbackCaptureReceived" }
 
     // The animation page's preview plays a new particle animation in the runtime: the preview
@@ -3618,7 +4193,7 @@ TestCase {
         var source = testFiles.makeFolder("pluginSources") + "/wave4.js"
         verify(testFiles.writeFile(source, script.replace("defaultValue: 3", "defaultValue: 4")))
         findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
-        tryVerify(function() { return ProjectData.getPluginInfo(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
+        tryVerify(function() { return ProjectData.getPluginDeclarations(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
                   jobTimeout, "the plug-in did not run from the new script")
         first = commandsOfFirstAction(walker)
         mouseClick(findChild(first.lists, "appendCommandButton"))
@@ -3777,7 +4352,7 @@ TestCase {
         verify(ProjectData.isPluginLoaded(1))
         compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile")
         var setting = findChild(pluginPage(), "pluginSetting")
-        tryVerify(function() { return setting.pluginName === String(ProjectData.getPluginInfo(1, "name")) })
+        tryVerify(function() { return setting.pluginName === ProjectData.getPluginText(1, "name") })
         verify(setting.pluginName !== "(Unloaded)")
 
         shell.setRegion(Gui.RegionTileset)

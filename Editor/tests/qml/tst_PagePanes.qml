@@ -73,16 +73,18 @@ Item {
             tryCompare(graph, "objectId", id)
             tryVerify(function() { return graph.actions.length === 1 })
 
-            // Beside the program: the chosen action's commands and the common actions, which
-            // follow every change of the object, undo included.
+            // Beside the program: the chosen action's commands, which follow every change of the
+            // object, undo included.
             var lists = findChild(objectPage, "objectActionLists")
             verify(lists !== null && lists.visible)
             graph.actionId = graph.actions[0].id
             compare(lists.commandModel.actionId, graph.actions[0].id)
-            verify(lists.appendCommonAction() >= 0)
-            compare(lists.commonActionModel.rowCount(), 1)
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            lists.commands.appendCommands(wait)
+            compare(lists.commandModel.rowCount(), 1)
             UndoRedo.undo()
-            tryVerify(function() { return lists.commonActionModel.rowCount() === 0 }, 5000, "the list did not follow the undo")
+            tryVerify(function() { return lists.commandModel.rowCount() === 0 }, 5000, "the list did not follow the undo")
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)
@@ -118,8 +120,10 @@ Item {
             view.endOutsideDrag()
             var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, dropped)
             verify(screenId >= 0, "the dropped scene is on the flow")
-            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), 150)
-            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), 120)
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "x"), canvas.graphX(150), "placed where it was dropped")
+            compare(ProjectData.getTransitionFlowScreenValue(screenId, "y"), canvas.graphY(120))
+            compare(canvas.graph.focusGraphItem()[1], screenId, "and focused")
+            verify(!canvas.graph.dragging(), "the preview ends with the drop")
             verify(canvas.screens.some(function(s) { return s.id === screenId }))
             compare(model.data(model.getModelIndexById(dropped), model.RoleColor), "gray", "the list greys the placed scene")
             verify(!view.beginOutsideDrag(dropped), "a placed scene is not handed out again")

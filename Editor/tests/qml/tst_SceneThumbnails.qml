@@ -148,19 +148,50 @@ Item {
             ProjectData.sceneImageCacheUpdated.disconnect(updated)
         }
 
+        // A navigator capture of a scene of 2560 x 720 dots asks for 160 x 45 pixels at scale
+        // 0.0625; without a target size the whole scene is captured at scale 1.
+        function test_aTargetSizeScalesTheCaptureAndNoneCapturesAtFullSize() {
+            var id = redScene("wide")
+            inSequence(function() {
+                ProjectData.setScreenWidthHeight(1280, 720)
+                ProjectData.setSceneDataValue(id, "horzScreenCount", 2)
+                ProjectData.setSceneDataValue(id, "vertScreenCount", 1)
+            })
+            var cases = [[{ "targetSize": { "width": 160, "height": 45 } }, 0.0625, Qt.size(160, 45)],
+                         [{}, 1, Qt.size(2560, 720)]]
+            for (var i = 0; i < cases.length; i++) {
+                var done = false
+                captureService.captureImage(id, -1, function() { done = true }, "size" + i, cases[i][0])
+                tryVerify(function() { return done }, 5000)
+                verify(captureService.lastCaptured)
+                compare(captureService.scaling, cases[i][1])
+                var picture = createTemporaryQmlObject("import QtQuick 2.15; Image { cache: false }", area)
+                picture.source = "image://sceneimage/" + id + "?imageCache=1&" + i
+                tryCompare(picture, "status", Image.Ready)
+                compare(picture.sourceSize, cases[i][2])
+            }
+        }
+
         function test_flowScreensShowTheirScenesPictures() {
             var id = redScene("flow")
             var screenId = inSequence(function() { return ProjectData.appendNewTransitionFlowScreen(true, id, 40, 40) })
             verify(screenId >= 0)
             var canvas = createTemporaryObject(canvasComponent, area)
             canvas.refresh()
-            var picture = findChild(canvas, "screenPicture")
-            verify(picture !== null)
-            verify(!picture.visible, "names only until pictures are switched on")
+            var mouseArea = findChild(canvas, "transitionFlowMouseArea")
+            var screen = canvas.screens.filter(function(s) { return s.id === screenId })[0]
+            verify(screen !== undefined)
+            // Where the picture goes: at the screen's left, after an 8-unit margin.
+            var x = screen.x + 14 - canvas.originX, y = screen.y + screen.height / 2 - canvas.originY
+            var isRed = function() {
+                var color = testFiles.shownColor(mouseArea, x, y)
+                return color.valid && color.r > 0.8 && color.g < 0.3 && color.b < 0.3
+            }
+            waitForRendering(canvas)
+            tryVerify(function() { return testFiles.shownColor(mouseArea, x, y).valid }, 5000, "the canvas shows nothing")
+            verify(!isRed(), "names only until pictures are switched on")
             canvas.thumbnails = true
-            tryVerify(function() { return picture.visible && picture.status === Image.Ready && picture.sourceSize.width === 160 },
-                      5000, "the screen shows the captured picture")
-            verify(String(picture.source).indexOf("image://sceneimage/" + id + "?") === 0)
+            tryVerify(isRed, 5000, "the screen shows the captured picture")
         }
     }
 }

@@ -280,6 +280,8 @@ Item {
                 height: 220
                 Layout.minimumHeight: 80
                 sceneId: page.sceneId
+                // The layout page's wall toggle shows walls in the palette too.
+                wallVisible: layoutCanvas.wallChecked
             }
             SceneLayoutCanvas {
                 id: layoutCanvas

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Singletons"
 
 // The scene as the game draws it, layer by layer (layer 0 in front), on which the tiles of the
@@ -54,6 +55,7 @@ Item {
             }
         }
         frontItem.refresh()
+        navigator.reload()
         syncBounding()
     }
 
@@ -327,6 +329,15 @@ Item {
         item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
                                     dots[1] + (brush.height - 1) * tileHeight, shown ? brushTileset() : -1,
                                     shown ? brush : Qt.rect(-1, -1, 0, 0))
+        var tile = item.tileAt(mouseX, mouseY)
+        if (drawMode === Gui.DrawModeBounding)
+            frontItem.setSelection("")
+        else
+            showSelection(tile, [tile[0] + brush.width - 1, tile[1] + brush.height - 1])
+    }
+    // The red frame of the cells the tool would draw on.
+    function showSelection(from, to) {
+        frontItem.setSelection([from[0], from[1], to[0], to[1]].join(","))
     }
 
     function press(mouseX, mouseY, button) {
@@ -379,10 +390,11 @@ Item {
         }
         if (addingStart)
             boundingRects = [[addingStart[0], addingStart[1], tile[0], tile[1]]]
-        if (rectangling)
+        if (rectangling) {
             item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
                                         tile[1] * tileHeight, brushTileset(), brushRect())
-        else
+            showSelection(strokeStart, tile)
+        } else
             hover(mouseX, mouseY)
     }
 
@@ -447,6 +459,8 @@ Item {
         else
             frontItem.refresh()
         focusHandle.refresh()
+        navigator.refreshParts(ids)
+        scenePartPaintNodeUpdated(layerIndex)
     }
     function focusedPartsChanged() {
         if (partList && partTab <= Gui.ItemTypeSceneOthers && partList.setSelectedIdList)
@@ -747,7 +761,7 @@ Item {
     }
 
 
-    // The zoom steps and the grid toggle, kept for the next session.
+    // The zoom steps, kept for the next session.
     readonly property var zoomSteps: [0.25, 0.5, 1, 2, 4]
     function zoom(step) {
         var at = zoomSteps.indexOf(scaling)
@@ -755,10 +769,31 @@ Item {
     }
     Settings {
         category: "LayoutScreen"
-        property alias gridButton: gridToggle.checked
-        property alias magnetButton: magnetToggle.checked
         property alias scaling: root.scaling
     }
+
+    // The tool toggles, each kept for the next session under its own name.
+    property bool emphasisChecked: true
+    property bool wallChecked: true
+    property bool magnetChecked: false
+    property bool gridChecked: true
+    property bool navigatorVisible: true
+    Settings { category: "LayoutScreen.row"; property alias emphasisChecked: root.emphasisChecked }
+    Settings { category: "LayoutScreen.wallButton"; property alias wallChecked: root.wallChecked }
+    Settings { category: "LayoutScreen.magnetButton"; property alias magnetChecked: root.magnetChecked }
+    Settings { category: "LayoutScreen.gridButton"; property alias gridChecked: root.gridChecked }
+    Settings { category: "LayoutScreen.navigatorButton"; property alias navigatorVisible: root.navigatorVisible }
+    readonly property bool menuScene: sceneId === Gui.MenuSceneId
+    // Everything but the edit layer is dimmed; the menu scene shows its edit layer alone.
+    readonly property bool emphasized: emphasisChecked && !menuScene
+    function layerShown(index) {
+        return menuScene ? index === layerIndex : hiddenLayers.indexOf(index) < 0
+    }
+    function layerOpacity(index) { return emphasized && index !== layerIndex ? 0.25 : 1 }
+
+    // A hidden edit layer takes no keys either.
+    onEditProhibitedChanged: if (editProhibited && activeFocus) toolBar.forceActiveFocus()
+
     Rectangle {
         id: toolBar
         width: root.width
@@ -787,19 +822,75 @@ Item {
                 enabled: root.scaling < root.zoomSteps[root.zoomSteps.length - 1]
                 onClicked: root.zoom(1)
             }
-            Q.CheckBox {
-                id: gridToggle
-                objectName: "gridButton"
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Grid")
-                checked: true
-            }
-            Q.CheckBox {
-                id: magnetToggle
-                objectName: "magnetButton"
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Magnet")
-                checked: false
+        }
+    }
+
+    // What the navigator and the scene's picture follow.
+    signal bgImagePaintNodeUpdated()
+    signal layoutImagePaintNodeUpdated(int layerIndex)
+    signal scenePartPaintNodeUpdated(int layerIndex)
+    readonly property real contentX: view.flickableItem.contentX
+    readonly property real contentY: view.flickableItem.contentY
+    readonly property real viewportWidth: view.viewport.width
+    readonly property real viewportHeight: view.viewport.height
+    function scrollTo(x, y) {
+        view.flickableItem.contentX = Math.max(0, Math.min(x, view.flickableItem.contentWidth - view.viewport.width))
+        view.flickableItem.contentY = Math.max(0, Math.min(y, view.flickableItem.contentHeight - view.viewport.height))
+    }
+
+    // The scene's picture is renewed a second after the canvas last repainted: 160 dots wide.
+    function navigatorCaptureSize(width, height) {
+        return width > 0 && height > 0 ? { "width": 160, "height": Math.floor(160 * height / width) } : null
+    }
+    onBgImagePaintNodeUpdated: captureTimer.restart()
+    onLayoutImagePaintNodeUpdated: captureTimer.restart()
+    onScenePartPaintNodeUpdated: captureTimer.restart()
+    Timer {
+        id: captureTimer
+        interval: 1000
+        onTriggered: {
+            var size = root.navigatorCaptureSize(root.sceneWidth, root.sceneHeight)
+            if (root.sceneId >= 0 && size && typeof applicationWindow !== "undefined" && applicationWindow.captureSceneImage)
+                applicationWindow.captureSceneImage(root.sceneId, -1, null, null, { "targetSize": size })
+        }
+    }
+
+    readonly property alias navigatorWindow: navigator
+    SceneLayoutNavigator {
+        id: navigator
+        page: root
+    }
+
+    // Over the canvas's bottom-right corner.
+    Row {
+        objectName: "layoutToolRow"
+        z: 1
+        anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 28 }
+        spacing: 8
+        visible: root.sceneId >= 0
+        Repeater {
+            // name reported to tutorials, icon, tooltip, the toggle's property
+            model: [["Emphasis", "emphasis", qsTr("Highlight edit layer"), "emphasisChecked"],
+                    ["Wall", "wall", qsTr("Show/hide wall setting"), "wallChecked"],
+                    ["Magnet", "magnet", qsTr("Snap to grid"), "magnetChecked"],
+                    ["Grid", "grid", qsTr("Show/hide grid"), "gridChecked"],
+                    ["Navigator", "navigator", "", "navigatorVisible"]]
+            MiniIconButton {
+                readonly property string toggle: modelData[3]
+                readonly property bool emphasis: toggle === "emphasisChecked"
+                readonly property bool shownOn: emphasis ? root.emphasized : root[toggle]
+                objectName: modelData[1] + "Button"
+                imageSource: "../../../icon/" + modelData[1] + (shownOn ? "_on.png" : "_off.png")
+                tooltip: toggle !== "navigatorVisible" ? modelData[2]
+                         : root.navigatorVisible ? qsTr("Hide layout navigator") : qsTr("Show layout navigator")
+                checkable: true
+                checked: shownOn
+                enabled: !emphasis || !root.menuScene
+                onClicked: {
+                    root[toggle] = !root[toggle]
+                    checked = Qt.binding(function() { return shownOn })
+                    TutorialManager.onButtonClicked(modelData[0])
+                }
             }
         }
     }
@@ -817,6 +908,8 @@ Item {
                 objectName: "sceneBackground"
                 sceneId: root.sceneId
                 scaling: root.scaling
+                opacity: root.emphasized ? 0.25 : 1
+                onPaintNodeUpdated: root.bgImagePaintNodeUpdated()
             }
             // Back to front: the highest layer index first, layer 0 last; each layer's parts
             // over its tiles.
@@ -828,14 +921,16 @@ Item {
                     readonly property alias tiles: tileItem
                     readonly property alias parts: partItem
                     anchors.fill: parent
-                    visible: root.hiddenLayers.indexOf(layerIndex) < 0
+                    visible: root.layerShown(layerIndex)
+                    opacity: root.layerOpacity(layerIndex)
                     LayoutImageItem {
                         id: tileItem
                         objectName: "layoutImageItem"
                         sceneId: root.sceneId
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
-                        wallVisible: root.palette ? root.palette.wallVisible : true
+                        wallVisible: root.wallChecked
+                        onPaintNodeUpdated: root.layoutImagePaintNodeUpdated(layerIndex)
                         emphasisTilesetId: root.palette ? root.palette.emphasisTilesetId : -1
                         emphasisRect: root.palette ? root.palette.emphasisRect : Qt.rect(-1, -1, 0, 0)
                         // An auto tileset's plug-in lays out the quarters of the drawn tiles and
@@ -850,41 +945,26 @@ Item {
                         sceneId: root.sceneId
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
-                        aligning: magnetToggle.checked
+                        aligning: root.magnetChecked
                         portalVisible: true
                         portalId: root.partTab === Gui.ItemTypePortal ? focusHandle.focusId : -1
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                     }
                 }
             }
-            // Cameras and courses, which lie on no layer, over every layer.
+            // Over every layer: the grid, the screen borders, the tools' frames and cursor, the
+            // bounding outline of the floating tiles, and the cameras and courses, which lie on
+            // no layer.
             LayoutFrontItem {
                 id: frontItem
                 objectName: "sceneFrontItem"
                 sceneId: root.sceneId
                 scaling: root.scaling
-            }
-            GridItem {
-                objectName: "sceneGrid"
-                anchors.fill: parent
-                visible: gridToggle.checked
-                gridWidth: root.tileWidth
-                gridHeight: root.tileHeight
-                scaling: root.scaling
-            }
-            // The selected area's frames.
-            Repeater {
-                model: root.boundingRects
-                Rectangle {
-                    objectName: "boundingFrame"
-                    x: Math.min(modelData[0], modelData[2]) * root.tileWidth * root.scaling
-                    y: Math.min(modelData[1], modelData[3]) * root.tileHeight * root.scaling
-                    width: (Math.abs(modelData[2] - modelData[0]) + 1) * root.tileWidth * root.scaling
-                    height: (Math.abs(modelData[3] - modelData[1]) + 1) * root.tileHeight * root.scaling
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1
-                }
+                gridVisible: root.gridChecked
+                drawMode: root.partMode ? -1 : root.drawMode
+                drawModeVisible: !root.partMode && pointer.containsMouse
+                editProhibited: root.editProhibited
+                boundingList: root.boundingRects
             }
             FocusHandleItem {
                 id: focusHandle
@@ -896,7 +976,7 @@ Item {
                 sceneId: root.partMode ? root.sceneId : -1
                 itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
                 scaling: root.scaling
-                aligning: magnetToggle.checked
+                aligning: root.magnetChecked
                 limitedLayerIndex: root.layerIndex
                 onSelectionChanged: root.focusedPartsChanged()
             }
@@ -929,6 +1009,7 @@ Item {
                 }
                 onPositionChanged: {
                     root.pointerXy = [mouse.x, mouse.y]
+                    frontItem.onPositionChanged(mouse.x, mouse.y, mouse.modifiers)
                     if (root.partMode)
                         root.partMove(mouse.x, mouse.y, mouse.modifiers, pressed)
                     else

@@ -122,8 +122,8 @@ TreeListPane {
         if (!isScene(sceneId))
             return
         imageFiles.selectImageToSave(function(path) {
-            applicationWindow.captureSceneImage(sceneId, -1, function() {
-                if (!ProjectData.saveSceneImageCacheToFile(sceneId, path))
+            applicationWindow.captureSceneImage(sceneId, -1, function(arg, captured) {
+                if (!captured || !ProjectData.saveSceneImageCacheToFile(sceneId, path))
                     applicationWindow.alert(qsTr("Failed to save"), null, sceneList)
             }, null, {})
         })

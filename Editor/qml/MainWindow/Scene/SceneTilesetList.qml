@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
-import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Singletons"
 
@@ -97,12 +96,6 @@ Item {
     }
     onVisibleChanged: if (visible) tilesetModel.refresh()
 
-    // The wall toggle is kept for the next session with the layout page's other toggles.
-    Settings {
-        category: "LayoutScreen"
-        property alias wallButton: root.wallVisible
-    }
-
     SceneTilesetListModel {
         id: tilesetModel
         sceneId: root.sceneId
@@ -132,14 +125,6 @@ Item {
                     checked: root.drawMode === modelData[0]
                     onClicked: { root.setMode(modelData[0]); checked = Qt.binding(function() { return root.drawMode === modelData[0] }) }
                 }
-            }
-            Q.Button {
-                objectName: "wallButton"
-                text: qsTr("Walls")
-                tooltip: qsTr("Show/hide wall setting")
-                checkable: true
-                checked: root.wallVisible
-                onClicked: root.wallVisible = checked
             }
         }
     }

@@ -1,0 +1,169 @@
+import QtQuick 2.15
+import Qt.labs.settings 1.0
+import Brask.qel 1.0
+import "../../QtControls" as C
+import "../../Singletons"
+
+// A small window with the whole scene of the layout page, drawn by the canvas's own items: the
+// part the page shows is framed, and a press or drag there moves the page's view to it.
+C.Window {
+    id: navigator
+    objectName: "layoutNavigator"
+    title: qsTr("Layout navigator")
+    width: 320
+    height: 240
+    color: Theme.navigatorBack
+    flags: Qt.Tool
+    // The layout page (SceneLayoutCanvas) whose scene is shown.
+    property var page: null
+    // Shown while the page is seen with a scene and its navigator toggle is on.
+    readonly property bool wanted: page !== null && page.sceneId >= 0 && page.navigatorVisible && page.visible
+    visible: wanted
+    readonly property int sceneId: page ? page.sceneId : -1
+    readonly property int layerCount: page ? page.layerCount : 0
+    readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
+    readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
+    readonly property int sceneWidth: page ? page.sceneWidth : 0
+    readonly property int sceneHeight: page ? page.sceneHeight : 0
+    // The canvas in whole tiles, and the tiles its view shows.
+    readonly property int canvasTileWidth: Math.floor(sceneWidth / tileWidth)
+    readonly property int canvasTileHeight: Math.floor(sceneHeight / tileHeight)
+    readonly property int dispTileX: page ? Math.floor(page.contentX / page.scaling / tileWidth) : 0
+    readonly property int dispTileY: page ? Math.floor(page.contentY / page.scaling / tileHeight) : 0
+    readonly property int dispTileWidth: page ? Math.floor(page.viewportWidth / page.scaling / tileWidth) : 0
+    readonly property int dispTileHeight: page ? Math.floor(page.viewportHeight / page.scaling / tileHeight) : 0
+    // Dots of the scene to pixels of the miniature.
+    readonly property double miniScaling: sceneWidth > 0 ? miniature.width / sceneWidth : 1
+
+    Settings {
+        category: "LayoutScreen.layoutNavigator"
+        property alias x: navigator.x
+        property alias y: navigator.y
+        property alias width: navigator.width
+        property alias height: navigator.height
+    }
+
+    // Closed by the user while it should show: the toggle goes off and stays off.
+    onClosing: if (wanted) page.navigatorVisible = false
+    // The main window keeps the keyboard.
+    onVisibleChanged: {
+        if (visible && typeof applicationWindow !== "undefined" && applicationWindow.addDelayCallback)
+            applicationWindow.addDelayCallback(function() { applicationWindow.requestActivate() })
+    }
+
+    // The page's view goes to the tile under the pointer, the view centred there.
+    function centreAt(px, py) {
+        if (!page || miniature.width <= 0 || miniature.height <= 0)
+            return
+        var x = Math.floor(px / miniature.width * canvasTileWidth - dispTileWidth / 2)
+        var y = Math.floor(py / miniature.height * canvasTileHeight - dispTileHeight / 2)
+        x = Math.max(0, Math.min(canvasTileWidth - dispTileWidth, x))
+        y = Math.max(0, Math.min(canvasTileHeight - dispTileHeight, y))
+        page.scrollTo(x * tileWidth * page.scaling, y * tileHeight * page.scaling)
+    }
+
+    function layerGroup(layerIndex) {
+        var group = layerIndex >= 0 && layerIndex < layerCount ? layers.itemAt(layerCount - 1 - layerIndex) : null
+        return group && group.layerIndex === layerIndex ? group : null
+    }
+    // Everything drawn again, as the page does after a full refresh.
+    function reload() {
+        background.refresh()
+        for (var i = 0; i < layerCount; i++) {
+            var group = layerGroup(i)
+            if (group) {
+                group.tiles.refresh()
+                group.parts.refresh()
+            }
+        }
+    }
+    // The parts edited on the page (all of them without ids).
+    function refreshParts(ids) {
+        for (var i = 0; i < layerCount; i++) {
+            var group = layerGroup(i)
+            if (group && ids)
+                group.parts.updateItemList(ids)
+            else if (group)
+                group.parts.refresh()
+        }
+    }
+    // The tiles follow the data as the page's do.
+    Connections {
+        target: ProjectData
+        function onSceneLayerTileChanged(changedSceneId, layerIndex, tileX, tileY) {
+            var group = changedSceneId === navigator.sceneId ? navigator.layerGroup(layerIndex) : null
+            if (group)
+                group.tiles.updateTile(tileX, tileY)
+        }
+    }
+
+    // The canvas's proportions, as large as the window allows.
+    Item {
+        id: miniature
+        objectName: "navigatorMiniature"
+        readonly property bool fitsWidth: navigator.sceneHeight > 0
+                                          && navigator.width * navigator.sceneHeight <= navigator.sceneWidth * navigator.height
+        width: navigator.sceneHeight <= 0 ? 0 : fitsWidth ? navigator.width
+                                                          : navigator.height * navigator.sceneWidth / navigator.sceneHeight
+        height: navigator.sceneWidth <= 0 ? 0 : fitsWidth ? navigator.width * navigator.sceneHeight / navigator.sceneWidth
+                                                          : navigator.height
+        anchors.centerIn: parent
+        clip: true
+
+        LayoutBgItem {
+            id: background
+            sceneId: navigator.sceneId
+            scaling: navigator.miniScaling
+        }
+        Repeater {
+            id: layers
+            model: navigator.layerCount
+            Item {
+                readonly property int layerIndex: navigator.layerCount - 1 - index
+                readonly property alias tiles: tileItem
+                readonly property alias parts: partItem
+                anchors.fill: parent
+                // The menu scene shows its edit layer alone.
+                visible: navigator.sceneId !== Gui.MenuSceneId || !navigator.page || layerIndex === navigator.page.layerIndex
+                LayoutImageItem {
+                    id: tileItem
+                    sceneId: navigator.sceneId
+                    layerIndex: parent.layerIndex
+                    scaling: navigator.miniScaling
+                    wallVisible: false
+                }
+                ScenePartItem {
+                    id: partItem
+                    sceneId: navigator.sceneId
+                    layerIndex: parent.layerIndex
+                    scaling: navigator.miniScaling
+                }
+            }
+        }
+        LayoutFrontItem {
+            sceneId: navigator.sceneId
+            scaling: navigator.miniScaling
+            othersVisible: false
+        }
+        // The part of the scene the page shows.
+        Rectangle {
+            objectName: "navigatorViewFrame"
+            visible: navigator.sceneId >= 0
+            x: navigator.dispTileX * navigator.tileWidth * navigator.miniScaling
+            y: navigator.dispTileY * navigator.tileHeight * navigator.miniScaling
+            width: navigator.dispTileWidth * navigator.tileWidth * navigator.miniScaling
+            height: navigator.dispTileHeight * navigator.tileHeight * navigator.miniScaling
+            color: "transparent"
+            border.color: "white"
+            border.width: 1
+        }
+        MouseArea {
+            objectName: "navigatorMouseArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onPressed: navigator.centreAt(mouse.x, mouse.y)
+            onPositionChanged: if (pressed) navigator.centreAt(mouse.x, mouse.y)
+            onReleased: navigator.centreAt(mouse.x, mouse.y)
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "../SceneCanvasFixture.h"
+#include "WindowFrame.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "quick/LayoutImageItem.h"
+#include "quick/QmlModule.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+
+// The editor's capture service, loaded from its QML source into a window of its own, draws the
+// fixture scene with the canvas's items and stores what it grabbed in the scene's image cache.
+class SceneCaptureDrawingTest : public SceneCanvasFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneCanvasFixture::SetUp();
+        static const bool registered = (QmlModule::registerTypes(), true);
+        Q_UNUSED(registered);
+        scene->setValue("bgColorR", 0);
+        scene->setValue("bgColorG", 255);
+        scene->setValue("bgColorB", 0);
+        // The engine hands the fixture's singletons back to it.
+        QQmlEngine::setObjectOwnership(&project, QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(&undoRedo, QQmlEngine::CppOwnership);
+        window.resize(64, 64);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(TESSAL_QML_DIR "/Controls/SceneCaptureItem.qml")));
+        service.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(service) << component.errorString().toStdString();
+        service->setParentItem(window.contentItem());
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        SceneCanvasFixture::TearDown();
+    }
+
+    // The picture the service stored for the request, once it has told the views.
+    QImage captured(int layerIndex, const QVariantMap &options)
+    {
+        SignalCounter updated(&project, &ProjectData::sceneImageCacheUpdated);
+        QMetaObject::invokeMethod(service.get(), "captureImage", Q_ARG(QVariant, kScene), Q_ARG(QVariant, layerIndex),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, "test"), Q_ARG(QVariant, options));
+        if (layerIndex < 0)
+            EXPECT_TRUE(waitFor([&] { return updated.count() > 0; })) << "nothing was captured";
+        EXPECT_TRUE(waitFor([&] { return !service->property("capturing").toBool(); }));
+        const QString name = layerIndex < 0 ? QStringLiteral("imageCache") : QStringLiteral("layerImageCache%1").arg(layerIndex);
+        return scene->getValue(name).value<QImage>();
+    }
+
+    static QColor pixel(const QImage &picture, int x, int y) { return QColor(picture.pixel(x, y)); }
+
+    void drawTile(int layer, int x, int tileX)
+    {
+        LayoutImageItem item;
+        item.setSceneId(kScene);
+        item.setLayerIndex(layer);
+        item.drawTile(x, 0, kTileset, QRect(tileX, 0, 1, 1), x, 0);
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> service;
+};
+
+} // namespace
+
+TEST_F(SceneCaptureDrawingTest, AWholeSceneAndOneLayerAreGrabbedFromTheCanvasItems)
+{
+    drawTile(1, 0, 2);
+    drawTile(0, 0, 1);
+    drawTile(1, 1, 2);
+    // A portal area on layer 0 (dark red, half transparent, with a black frame).
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    const QVariantMap area { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 64 }, { "y", 64 }, { "width", 32 },
+                             { "height", 32 } };
+    for (auto it = area.begin(); it != area.end(); ++it)
+        project.setTransitionPortalAreaValue(6, 0, it.key(), it.value());
+    project.setTransitionPortalValue(6, "visible", true);
+
+    const QImage whole = captured(-1, {});
+    ASSERT_EQ(whole.size(), QSize(128, 128)) << "the scene's size at scale 1";
+    EXPECT_EQ(pixel(whole, 8, 8), QColor(Qt::red)) << "layer 0 lies over layer 1";
+    EXPECT_EQ(pixel(whole, 24, 8), QColor(Qt::blue)) << "layer 1 shows where layer 0 is empty";
+    EXPECT_EQ(pixel(whole, 8, 40), QColor(Qt::green)) << "the background fills the rest";
+    const QColor inPortal = pixel(whole, 80, 80);
+    EXPECT_GT(inPortal.red(), 0) << "the portal area is drawn";
+    EXPECT_LT(inPortal.green(), 255);
+    EXPECT_EQ(pixel(whole, 64, 80), QColor(Qt::black)) << "with its frame";
+
+    const QImage small = captured(-1, { { "targetSize", QVariantMap { { "width", 32 }, { "height", 32 } } } });
+    ASSERT_EQ(small.size(), QSize(32, 32));
+    EXPECT_DOUBLE_EQ(service->property("scaling").toDouble(), 0.25);
+    EXPECT_EQ(pixel(small, 2, 2), QColor(Qt::red)) << "a target size scales the whole scene";
+    EXPECT_EQ(pixel(small, 6, 2), QColor(Qt::blue));
+
+    const QImage layer = captured(1, { { "targetSize", QVariantMap { { "width", 128 }, { "height", 128 } } } });
+    ASSERT_EQ(layer.size(), QSize(128, 128));
+    EXPECT_EQ(pixel(layer, 8, 8), QColor(Qt::blue)) << "one layer alone";
+    EXPECT_EQ(qAlpha(layer.pixel(8, 40)), 0) << "a layer has no background";
+}
