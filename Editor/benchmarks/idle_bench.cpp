@@ -2,14 +2,16 @@
 // on the sample page as a user does, shows every main tab, opens the Save-as file dialog and
 // cancels it, lets the window settle, then samples each of its threads' processor time over an
 // idle interval. It prints the whole process's share of one core and the threads that used any,
-// then lists what may still be polling: repeating timers and animations that run, animated
-// pictures that play, and file system watchers.
+// then lists what may still be polling in the windows, the application and the editor's
+// singletons: repeating timers and animations that run, animated pictures that play, and file
+// system watchers (timers of QObject::startTimer are not seen).
 //   idle_bench [idle seconds]     (default 10)
 // Runs in a home of its own. Not a test: run it by hand on the platform to compare (an X
 // display, or offscreen with QT_QUICK_BACKEND=software).
 
 #include "EditorStart.h"
 #include "quick/Gui.h"
+#include "quick/QmlModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QFileSystemWatcher>
 #include <QMap>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -187,11 +190,23 @@ bool mayPoll(QObject *object)
     return qobject_cast<QFileSystemWatcher *>(object) != nullptr;
 }
 
-void printPollers()
+// Everything the windows, the application and the editor's singletons hold.
+QList<QObject *> editorObjects(QQmlEngine *engine)
 {
     QList<QObject *> objects = qApp->findChildren<QObject *>();
     for (QWindow *window : QGuiApplication::topLevelWindows())
         objects += window->findChildren<QObject *>();
+    for (const QmlModule::Singleton &singleton : QmlModule::singletons()) {
+        const int type = qmlTypeId(QmlModule::kUri, 1, 0, singleton.name);
+        if (QObject *instance = engine->singletonInstance<QObject *>(type))
+            objects += instance->findChildren<QObject *>();
+    }
+    return objects;
+}
+
+void printPollers(QQmlEngine *engine)
+{
+    const QList<QObject *> objects = editorObjects(engine);
     QStringList pollers;
     for (QObject *object : objects) {
         if (mayPoll(object))
@@ -225,7 +240,7 @@ int main(int argc, char *argv[])
             return 1;
         runEventsFor(kSettleMs);
         printIdleUse(idleSeconds);
-        printPollers();
+        printPollers(qmlEngine(shell));
         return 0;
     });
 }

@@ -477,7 +477,9 @@ Q.ApplicationWindow {
     ProjectCloser {
         id: projectCloser
         projectData: ProjectData
-        undoRedo: UndoRedo
+        // Made once the start screen has drawn: the undo stack's temporary folder is set up
+        // then, which looks through the system's temporary folder.
+        undoRedo: applicationWindow.startFinished ? UndoRedo : null
         askSave: applicationWindow.checkSaveProject
         closeProject: applicationWindow.closeOpenProject
         closeCaptureWindow: function() {
@@ -853,14 +855,17 @@ Q.ApplicationWindow {
     }
 
     // The start screen draws first; what it need not wait for follows outside that frame: the
-    // main window behind it and the tutorial companion.
+    // menus' entries, the main window behind it, the undo stack and the tutorial companion.
     property bool startFinished: false
     onFrameSwapped: {
         if (startFinished)
             return
         startFinished = true
         Qt.callLater(function() {
+            menuBar.addEntries()
             builtMainWindow()
+            if (!UndoRedo.isTemporaryDirAvailable())
+                alert(qsTr("Temporary directory unavailable."))
             Tutorial.report("launchGui")
         })
     }
@@ -934,7 +939,5 @@ Q.ApplicationWindow {
     Component.onCompleted: {
         ProjectData.setApplicationMain(applicationWindow)
         setRegion(firstRegion())
-        if (!UndoRedo.isTemporaryDirAvailable())
-            alert(qsTr("Temporary directory unavailable."))
     }
 }

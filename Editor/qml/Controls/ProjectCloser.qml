@@ -27,7 +27,9 @@ QtObject {
         }
         projectData.unloadProject()
         closeCaptureWindow()
-        undoRedo.closeUndoView()
+        // Without an undo stack yet, there is no undo view either.
+        if (undoRedo)
+            undoRedo.closeUndoView()
         return true
     }
 

@@ -75,6 +75,17 @@ TestCase {
         compare(shell.projectSelect.sample, null, "the hidden sample list was built")
     }
 
+    // The menus get their entries once the start screen has drawn; their shortcuts work there.
+    function test_00b_speed2_theMenuShortcutsWorkOnTheStartScreen() {
+        tryVerify(function() { return shell.menuBar.menus[0].items.length > 0 }, jobTimeout, "the File menu stayed empty")
+        shell.setRegion(Gui.RegionProjectSelect)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_N, Qt.ControlModifier))
+        tryCompare(shell, "lastRegion", Gui.RegionProjectCreate)
+        verify(shell.projectSelect.createProject.visible)
+    }
+
     function test_0_theThemeUsesTheEmbeddedFonts() {
         compare(Theme.fixedFontLoader.status, FontLoader.Ready)
         compare(Theme.normalFontLoader.status, FontLoader.Ready)

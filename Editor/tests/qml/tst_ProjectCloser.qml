@@ -58,6 +58,12 @@ TestCase {
         compare(projectData.endLoggingCalls, 0, "the log must end with the event loop, not here")
     }
 
+    // A window closed before its start screen drew has no undo stack yet.
+    function test_closesBeforeTheUndoStackIsMade() {
+        closer.undoRedo = null
+        verify(closer.handleClosing())
+    }
+
     function test_cancelledCloseKeepsTheEditorAndTheLog() {
         projectData.modified = true
         saveAnswer = -1
