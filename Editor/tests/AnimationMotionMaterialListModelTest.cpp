@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QSignalSpy>
 
 namespace {
@@ -186,4 +187,26 @@ TEST_F(AnimationMotionMaterialListModelTest, ADirectionChoosesItsMaterialInOneSt
     EXPECT_EQ(directionResource(1), 2);
     EXPECT_EQ(animation->motionList[0].directionList[0].frameList.first().intField("imageTileX"), 3);
     EXPECT_FALSE(undoRedo.canUndo()) << "one step";
+}
+
+TEST_F(AnimationMotionMaterialListModelTest, ASheetCutIntoFewerCellsBringsTheFramesBackInsideIt)
+{
+    Model model;
+    model.setItemId(4);
+    model.setMotionIdList(QVariantList { 1 });
+    const auto cellOf = [this](int motionId) {
+        const AnimFrame &frame = animation->motionList.at(motionId - 1).directionList.first().frameList.first();
+        return QPoint(frame.intField("imageTileX"), frame.intField("imageTileY"));
+    };
+
+    model.applyTo(2, true, 12, 2, 2);
+    EXPECT_EQ(cellOf(1), QPoint(0, 0)) << "cell (3, 1) lies outside the 2 x 2 sheet";
+    EXPECT_EQ(cellOf(2), QPoint(0, 0)) << "every direction drawing from the sheet";
+    undoRedo.undo();
+    EXPECT_EQ(animation->resourceInfoById(2)->intField("hdivCount"), 4);
+    EXPECT_EQ(cellOf(1), QPoint(3, 1)) << "one undo step brings sheet and cells back";
+    EXPECT_FALSE(undoRedo.canUndo());
+
+    model.applyTo(2, true, 12, 4, 4);
+    EXPECT_EQ(cellOf(1), QPoint(3, 1)) << "a cell inside the new division stays";
 }

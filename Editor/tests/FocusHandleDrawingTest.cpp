@@ -7,6 +7,7 @@
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -163,7 +164,6 @@ TEST_F(FocusHandleDrawingTest, coursePointsAndLoopEndsAreDraggedByTheirHandles)
     const QPoint end(part(loop)->getValue("endX").toInt(), part(loop)->getValue("endY").toInt());
     EXPECT_EQ(handle.getHandle(start.x(), start.y()), FocusHandleItem::kLoopStartHandle);
     EXPECT_EQ(handle.getHandle(end.x(), end.y()), FocusHandleItem::kLoopEndHandle);
-    qWarning() << "DEBUGLOOP" << start << end << handle.getHandle(start.x(), start.y());
     drag({ start, start + QPoint(-1, 1), start + QPoint(-3, 2) });
     EXPECT_EQ(part(loop)->getValue("startX").toInt(), start.x() - 3);
     EXPECT_EQ(part(loop)->getValue("startY").toInt(), start.y() + 2);
@@ -235,3 +235,78 @@ TEST_F(FocusHandleDrawingTest, aParticleEmitterShowsItsModesMarkAndUnknownLayers
 }
 
 } // namespace
+
+namespace {
+
+// The rope's strips: shapes of four black or green bands two pixels wide.
+QVector<FocusShape> stripsOf(const QVector<FocusShape> &shapes, const QColor &colour)
+{
+    QVector<FocusShape> strips;
+    for (const FocusShape &shape : shapes) {
+        if (shape.rects.size() == 4 && shape.rects[0].color == colour && shape.rects[0].rect.height() == 2)
+            strips.append(shape);
+    }
+    return strips;
+}
+
+} // namespace
+
+// Each stretch of a rope is outlined as its widened segment, in bands two pixels wide that every
+// backend draws; the hover frame of a rope is the same outline in green.
+TEST_F(FocusHandleDrawingTest, aRopeIsOutlinedStretchByStretchInTwoPixelLines)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int rope = create(20, 20, 2, Gui::PhysicsTypeRope);
+    ASSERT_GE(rope, 0);
+    setValues(rope, { { "connectId1", -1 }, { "connectX1", 20.0 }, { "connectY1", 20.0 },
+                      { "connectId2", -1 }, { "connectX2", 60.0 }, { "connectY2", 20.0 }, { "width", 8.0 } });
+    part(rope)->physics.rope.pointList.clear();
+    handle.setScaling(2);
+    handle.setFocusId(rope);
+    QVector<FocusShape> strips = stripsOf(handle.drawingShapes(), Qt::black);
+    ASSERT_EQ(strips.size(), 1) << "no points: one stretch from end to end";
+    // Half the width before the first end and past the second, half the width to each side.
+    EXPECT_EQ(strips[0].matrix.map(QPointF(0, 0)), QPointF(32, 32));
+    EXPECT_EQ(strips[0].matrix.map(QPointF(96, 16)), QPointF(128, 48));
+    EXPECT_EQ(strips[0].rects[0].rect, QRectF(-1, -1, 98, 2)) << "the line lies centred on the edge";
+
+    part(rope)->physics.rope.pointList = { QPointF(30, 20), QPointF(40, 30), QPointF(50, 20) };
+    strips = stripsOf(handle.drawingShapes(), Qt::black);
+    ASSERT_EQ(strips.size(), 4) << "three points: four stretches";
+    // The second stretch runs down at 45 degrees: its corner, half the width before its start and
+    // half the width to its left, lies straight above the start.
+    const QPointF corner = strips[1].matrix.map(QPointF(0, 0));
+    EXPECT_NEAR(corner.x(), 2 * 30, 1e-3);
+    EXPECT_NEAR(corner.y(), 2 * (20 - 4 * std::sqrt(2.0)), 1e-3);
+
+    handle.setFocusIdList({});
+    handle.setHoverFocusId(rope);
+    EXPECT_EQ(stripsOf(handle.drawingShapes(), QColor(0, 255, 0)).size(), 4) << "hovered: the same outline in green";
+
+    part(rope)->physics.rope.pointList = { QPointF(20, 20) };
+    handle.setHoverFocusId(-1);
+    handle.setFocusId(rope);
+    strips = stripsOf(handle.drawingShapes(), Qt::black);
+    ASSERT_EQ(strips.size(), 2) << "a stretch whose ends meet is still drawn";
+    EXPECT_FALSE(std::isnan(strips[0].matrix.map(QPointF(1, 1)).x()));
+}
+
+// A loop's square turns with it about its centre; the handles lie where they are drawn.
+TEST_F(FocusHandleDrawingTest, aTurnedLoopTurnsAboutItsCentre)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(64, 64, 3, Gui::OthersTypeLoop);
+    ASSERT_GE(loop, 0);
+    setValues(loop, { { "x", 64.0 }, { "y", 64.0 }, { "radius", 16.0 }, { "rotation", 90.0 },
+                      { "startX", 0 }, { "startY", 120 }, { "endX", 120 }, { "endY", 120 } });
+    handle.setFocusId(loop);
+    const QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_FALSE(shapes.isEmpty());
+    const QPointF centre = shapes[0].matrix.map(QPointF(16, 16));
+    EXPECT_NEAR(centre.x(), 64, 1e-4);
+    EXPECT_NEAR(centre.y(), 64, 1e-4);
+    // The square's own top-left corner, turned a quarter clockwise about the centre.
+    EXPECT_EQ(handle.getHandle(80, 48), 7);
+    EXPECT_EQ(handle.getHandle(48, 48), 1) << "where the bottom-left corner went";
+    EXPECT_EQ(handle.getHandle(64, 64), FocusHandleItem::kLoopCentreHandle);
+}

@@ -76,6 +76,8 @@ protected:
     {
         load(groupsObject());
         item.setObjectId(5);
+        // As the action program page shows it.
+        item.setIconHidden(false);
         undoRedo.clear();
     }
 

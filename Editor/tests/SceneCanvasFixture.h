@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QVariantMap>
 #include <gtest/gtest.h>
 
 // A project of 64 × 64 screens and 16-dot tiles with scene 7 of 2 × 2 screens (8 × 8 cells) and
@@ -104,6 +105,14 @@ protected:
     }
 
     ScenePartData *part(int id) const { return scene->scenePartList.getData(id); }
+    // The part's values set as one undo step.
+    void setValues(int id, const QVariantMap &values)
+    {
+        undoRedo.beginSequence("values");
+        for (auto it = values.begin(); it != values.end(); ++it)
+            part(id)->setValue(true, kScene, it.key(), it.value());
+        undoRedo.endSequence();
+    }
 };
 
 #endif // SCENECANVASFIXTURE_H

@@ -130,6 +130,21 @@ TEST_F(SceneCanvasTest, ARectangleDraggedLeftStartsWithTheLastSelectionColumn)
     EXPECT_EQ(row(1), "121.....");
 }
 
+// Corners one cell apart given the wrong way round (a drag one cell back) still take both cells.
+TEST_F(SceneCanvasTest, CornersGivenOneCellBackTakeBothCells)
+{
+    item->drawSelection(kTileset, 3, 0, 2, 0, QRect(0, 0, 1, 1));
+    EXPECT_EQ(row(0), "..00....");
+    stroke([&] { item->moveToHoverTileList(3, 0, 2, 0); });
+    EXPECT_EQ(layer0()->hoverTiles().size(), 2);
+    stroke([&] { item->restoreHoverTileList(3, 0, 2, 0); });
+    EXPECT_EQ(row(0), "..00....");
+    item->clearArea(3, 0, 2, 0);
+    EXPECT_EQ(row(0), "........");
+    stroke([&] { item->setBoundingRects(QVariantList { QVariant(QVariantList { 3, 0, 2, 0 }) }); });
+    EXPECT_EQ(item->boundingRects(), (QVariantList { QVariantList { 2, 0, 3, 0 } }));
+}
+
 TEST_F(SceneCanvasTest, TheBucketFillsTheFourConnectedRegionOnce)
 {
     // A wall of red tiles closes the top-left corner; a diagonal gap does not leak.

@@ -197,6 +197,10 @@ TEST_F(TimelineViewsTest, AKeyframeDraggedAlongTheAxisIsOneUndoStep)
         EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
     }
 
+    const QString belowZero = project.moveKeyframes(7, 1, 1, R"({"5": [3]})", -4);
+    EXPECT_EQ(TimelineCellMultiSelectionItem::parse(belowZero).value(5), (QList<int> { 3 })) << "no cell below 0";
+    EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
+
     const QString moved = project.moveKeyframes(7, 1, 1, R"({"5": [3]})", 1);
     EXPECT_EQ(TimelineCellMultiSelectionItem::parse(moved).value(5), (QList<int> { 4 }));
     EXPECT_EQ(areaFrames(5), (QList<int> { 4, 5, 7 }));

@@ -1,7 +1,8 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/TransitionFlowData.h"
-#include "quick/TransitionFlowCanvasModel.h"
+#include "quick/Gui.h"
+#include "quick/ObjectActionGraphItem.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 
@@ -302,97 +303,206 @@ TEST_F(TransitionFlowTest, StartLinkFollowsTheScreensAndAPastedLinkJoinsTheChose
 
 } // namespace
 
-TEST_F(TransitionFlowTest, CanvasEditsAreOneUndoStepEach)
-{
-    TransitionFlowCanvasModel canvas;
-    const int steps = undoRedo.undoStack()->count();
-    const int linkId = canvas.appendLink(2, 3);
-    ASSERT_GE(linkId, 0);
-    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
-    EXPECT_EQ(canvas.appendLink(2, 2), -1) << "a screen is not linked to itself";
-    EXPECT_EQ(canvas.appendLink(2, 99), -1);
+namespace {
 
-    const QString linked = state();
+// The flow canvas: the graph item with actionGraph off, over the fixture's start node (1,
+// at 0, 0) and screens 2 (300, 0) and 3 (300, 200), each 100 x 40.
+class TransitionFlowCanvasTest : public TransitionFlowTest
+{
+protected:
+    void SetUp() override
+    {
+        TransitionFlowTest::SetUp();
+        item.setActionGraph(false);
+        undoRedo.clear();
+    }
+
+    // Steps that can be undone; a step that changed nothing leaves none.
+    int steps() const { return undoRedo.undoStack()->index(); }
+    QPoint screenAt(int id) { return flow().findScreenById(id)->rect().topLeft(); }
+    int linkTo(int from, int to)
+    {
+        for (const TransitionFlowLink &link : flow().flowLinkList) {
+            if (link.endId[0] == from && link.endId[1] == to)
+                return link.id();
+        }
+        return -1;
+    }
+    static QList<int> ids(const QVariantList &list)
+    {
+        QList<int> result;
+        for (const QVariant &entry : list)
+            result.append(entry.toMap().value("id").toInt());
+        return result;
+    }
+
+    ObjectActionGraphItem item;
+};
+
+} // namespace
+
+TEST_F(TransitionFlowCanvasTest, ADragOfAScreenIsOneStepThatNamesTheFlowAndCarriesItsLinks)
+{
+    item.setFocusGraphItem(Gui::TypeAction, 3, -1);
+    const int linkId = flow().appendNewLink(0, 2, 0, 3);
+    undoRedo.clear();
     const QPoint lastPoint = flow().findLinkById(linkId)->coordList.last();
-    canvas.moveScreen(3, 500, 300);
-    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 2);
-    EXPECT_EQ(flow().getScreenValue(3, "x").toInt(), 500);
+    item.beginGesture(350, 220, 0);
+    item.onPositionChanged(363, 220, 0);
+    EXPECT_EQ(screenAt(3), QPoint(312, 192)) << "the screen lands on the grid";
+    item.endGesture(400, 268, 0);
+    EXPECT_EQ(screenAt(3), QPoint(360, 240));
     EXPECT_NE(flow().findLinkById(linkId)->coordList.last(), lastPoint) << "the link follows its screen";
+    EXPECT_FALSE(undoRedo.inTransaction());
+    ASSERT_EQ(steps(), 1);
+    EXPECT_EQ(undoRedo.undoStack()->text(0), "transitionFlowGraphItem.onPressed(2)");
     undoRedo.undo();
-    EXPECT_EQ(state(), linked);
-    undoRedo.undo();
-    EXPECT_FALSE(flow().findLinkById(linkId));
+    EXPECT_EQ(screenAt(3), QPoint(300, 200));
+    EXPECT_EQ(flow().findLinkById(linkId)->coordList.last(), lastPoint);
+
+    item.beginGesture(350, 220, 0);
+    item.onPositionChanged(390, 220, 0);
+    item.cancelGesture();
+    EXPECT_FALSE(undoRedo.inTransaction()) << "a cancelled press closes its step";
+    EXPECT_FALSE(item.onPositionChanged(420, 220, 0));
 }
 
-TEST_F(TransitionFlowTest, CanvasBendsLinksAndRepointsTheirEndsOneStepEach)
+TEST_F(TransitionFlowCanvasTest, LinkingRefusesTheStartNodeAndTheSameScreenAndFocusesTheNewLink)
 {
-    TransitionFlowCanvasModel canvas;
-    const int linkId = canvas.appendLink(2, 3);
-    const auto link = [&] { return flow().findLinkById(linkId); };
-    ASSERT_EQ(link()->coordList.size(), 2);
-    const auto steps = [&] { return undoRedo.undoStack()->index(); };
-    const int before = steps();
+    const int links = flow().flowLinkList.size();
+    const struct {
+        int from;
+        QPointF target;
+        const char *why;
+    } refused[] = {
+        { 2, { 10, 10 }, "nothing leads into the start node" },
+        { 2, { 310, 10 }, "nor from a screen to itself" },
+        { 2, { 900, 900 }, "nor to nowhere" },
+    };
+    for (const auto &each : refused) {
+        item.startLinking(Gui::TypeAction, each.from, -1, 0, 0);
+        ASSERT_TRUE(item.linking());
+        EXPECT_FALSE(item.beginGesture(each.target.x(), each.target.y(), 0)) << each.why;
+        EXPECT_FALSE(item.linking());
+        EXPECT_EQ(flow().flowLinkList.size(), links) << each.why;
+        EXPECT_EQ(steps(), 0) << each.why;
+    }
 
-    EXPECT_EQ(canvas.insertBend(linkId, 0, 500, 100), 1);
-    ASSERT_EQ(link()->coordList.size(), 3);
-    EXPECT_EQ(link()->coordList[1], QPoint(500, 100));
-    canvas.moveBend(linkId, 1, 520, 110);
-    EXPECT_EQ(link()->coordList[1], QPoint(520, 110));
-    EXPECT_EQ(steps(), before + 2);
-    canvas.moveBend(linkId, 0, 5, 5);
-    canvas.removeBend(linkId, 2);
-    EXPECT_EQ(canvas.insertBend(linkId, 2, 5, 5), -1) << "no segment starts at the last point";
-    EXPECT_EQ(steps(), before + 2) << "the ends are no bends";
-    canvas.removeBend(linkId, 1);
-    EXPECT_EQ(link()->coordList.size(), 2);
+    item.startLinking(Gui::TypeAction, 2, -1, 0, 0);
+    EXPECT_TRUE(item.beginGesture(310, 210, 0));
+    const int made = linkTo(2, 3);
+    ASSERT_GE(made, 0);
+    EXPECT_EQ(item.focusGraphItem(), (QVariantList { Gui::TypeActionLink, made, false, -1 }));
+    EXPECT_EQ(undoRedo.undoStack()->text(0), "transitionFlowGraphItem.onPressed");
     undoRedo.undo();
-    ASSERT_EQ(link()->coordList.size(), 3);
-    EXPECT_EQ(link()->coordList[1], QPoint(520, 110));
+    EXPECT_LT(linkTo(2, 3), 0);
+}
 
+TEST_F(TransitionFlowCanvasTest, PickingScreensIntoAGroupIsUndoneMembershipAndAll)
+{
+    const int groupId = flow().appendNewGroup(600, 0);
+    undoRedo.clear();
+    item.startActionSelecting(groupId);
+    ASSERT_TRUE(item.actionSelecting());
+    EXPECT_TRUE(item.beginGesture(310, 10, 0));
+    EXPECT_TRUE(item.beginGesture(310, 210, 0));
+    EXPECT_TRUE(item.actionSelecting()) << "each click picks one more screen";
+    EXPECT_EQ(flow().findGroupById(groupId)->screenIdList, QList<int>({ 2, 3 }));
+    EXPECT_EQ(steps(), 2);
+    const QVariantList rect = item.getRect(Gui::TypeActionGroup, groupId, -1);
+    EXPECT_LE(rect.at(0).toInt(), 300) << "the group box fits around its screens";
+    EXPECT_FALSE(item.beginGesture(900, 900, 0));
+    EXPECT_FALSE(item.actionSelecting()) << "a click elsewhere ends the pick";
+
+    undoRedo.undo();
+    EXPECT_EQ(flow().findGroupById(groupId)->screenIdList, QList<int>({ 2 }));
+    item.moveOutOfGroup(2);
+    EXPECT_TRUE(flow().findGroupById(groupId)->screenIdList.isEmpty());
+    undoRedo.undo();
+    EXPECT_EQ(flow().findGroupById(groupId)->screenIdList, QList<int>({ 2 })) << "moving out is undone too";
+}
+
+TEST_F(TransitionFlowCanvasTest, HitsShowsAndCollapsesLikeTheActionGraph)
+{
+    const int linkId = flow().appendNewLink(0, 2, 0, 3);
+    const int groupId = flow().appendNewGroup(600, 0);
+    flow().insertGroupScreenId(groupId, 0, 3);
+    EXPECT_EQ(item.getGraphItemAt(350, 100), (QVariantList { Gui::TypeActionLink, linkId, -1 }));
+    EXPECT_EQ(item.getGraphItemAt(302, 41), (QVariantList { Gui::TypeAction, 2, -1 })) << "boxes are hit generously";
+    EXPECT_EQ(item.getBoxAt(302, 41), (QVariantList { -1, -1, -1 })) << "but exactly for re-pointing";
+    EXPECT_EQ(ids(item.actions()), QList<int>({ 1, 2, 3 }));
+
+    const QVariantList group = item.getRect(Gui::TypeActionGroup, groupId, -1);
+    const QPoint corner(group.at(0).toInt(), group.at(1).toInt());
+    undoRedo.clear();
+    item.beginGesture(corner.x() + 8, corner.y() + 8, 0);
+    item.endGesture(corner.x() + 8, corner.y() + 8, 0);
+    EXPECT_TRUE(flow().findGroupById(groupId)->isCollapsed()) << "the square at the corner collapses the group";
+    EXPECT_EQ(ids(item.actions()), QList<int>({ 1, 2 }));
+    EXPECT_EQ(steps(), 1);
+    undoRedo.undo();
+    EXPECT_FALSE(flow().findGroupById(groupId)->isCollapsed());
+}
+
+TEST_F(TransitionFlowCanvasTest, AFinishEndGoesOntoAnotherScreenAndTheStartLinkKeepsItsStart)
+{
+    flow().ensureStartLink();
     const int fourth = flow().appendNewScreen(0, 200, true, 12);
-    const int refused = steps();
-    EXPECT_FALSE(canvas.moveLinkEnd(linkId, true, 10, 10)) << "no end goes onto the start";
-    EXPECT_FALSE(canvas.moveLinkEnd(linkId, true, 310, 10)) << "nor onto the link's other end";
-    EXPECT_FALSE(canvas.moveLinkEnd(linkId, true, 900, 900)) << "nor where there is no screen";
     int startLink = -1;
     for (const TransitionFlowLink &each : flow().flowLinkList) {
         if (flow().isStartLink(each))
             startLink = each.id();
     }
-    ASSERT_GE(startLink, 0);
-    EXPECT_FALSE(canvas.moveLinkEnd(startLink, true, 10, 210)) << "the start link keeps its ends";
-    EXPECT_EQ(steps(), refused);
-
-    EXPECT_TRUE(canvas.moveLinkEnd(linkId, true, 10, 210));
-    EXPECT_EQ(link()->endId[1], fourth);
-    const QPoint end = link()->coordList.last();
-    EXPECT_TRUE(QRect(0, 200, 145, 49).contains(end)) << "the end lies on its new screen";
-    undoRedo.undo();
-    EXPECT_EQ(link()->endId[1], 3);
-
-    EXPECT_TRUE(canvas.moveLinkEnd(linkId, true, 399, 220));
-    EXPECT_EQ(link()->endId[1], 3);
-    EXPECT_GE(link()->endPointFactor[1], 0) << "the end stays where it was put on its own screen";
-    EXPECT_EQ(steps(), refused + 1);
+    if (startLink < 0)
+        startLink = flow().appendNewLink(0, 1, 0, 2);
+    undoRedo.clear();
+    int startChanges = 0;
+    QObject::connect(&item, &ObjectActionGraphItem::startLinkChanged, [&] { startChanges++; });
+    const auto dragEnd = [&](int end, const QPointF &to) {
+        item.setFocusGraphItem(Gui::TypeActionLink, startLink, -1);
+        const QPoint at = end == 0 ? flow().findLinkById(startLink)->coordList.first()
+                                   : flow().findLinkById(startLink)->coordList.last();
+        item.beginGesture(at.x(), at.y(), 0);
+        item.endGesture(to.x(), to.y(), 0);
+    };
+    const int startScreen = flow().findLinkById(startLink)->endId[0];
+    dragEnd(0, QPointF(20, 220));
+    EXPECT_EQ(flow().findLinkById(startLink)->endId[0], startScreen) << "the start end stays on the start node";
+    dragEnd(1, QPointF(20, 220));
+    EXPECT_EQ(flow().findLinkById(startLink)->endId[1], fourth);
+    EXPECT_EQ(startChanges, 1);
 }
 
-TEST_F(TransitionFlowTest, CanvasLeavesOutCollapsedScreensAndHiddenLinks)
+TEST_F(TransitionFlowCanvasTest, ShiftMakesALinkBetweenScreensAboveEachOtherStraightAtTheMouse)
 {
-    TransitionFlowCanvasModel canvas;
-    canvas.appendLink(2, 3);
-    const auto ids = [](const QVariantList &items) {
-        QList<int> result;
-        for (const QVariant &item : items)
-            result.append(item.toMap().value("id").toInt());
-        return result;
-    };
-    EXPECT_EQ(ids(canvas.screens()), QList<int>({ 1, 2, 3 }));
-    const int group = flow().appendNewGroup(250, 150);
-    flow().insertGroupScreenId(group, 0, 3);
-    flow().setGroupCollapsed(group, true);
-    EXPECT_EQ(ids(canvas.screens()), QList<int>({ 1, 2 }));
-    ASSERT_EQ(ids(canvas.groups()), QList<int>({ group }));
-    EXPECT_TRUE(canvas.groups().first().toMap().value("collapsed").toBool());
-    for (const QVariant &link : canvas.links())
-        EXPECT_TRUE(flow().findLinkById(link.toMap().value("id").toInt())->isVisible());
+    const int linkId = flow().appendNewLink(0, 2, 0, 3);
+    undoRedo.clear();
+    const auto points = [&] { return flow().findLinkById(linkId)->coordList; };
+    const QList<QPoint> before = points();
+    item.setFocusGraphItem(Gui::TypeActionLink, linkId, -1);
+    item.beginGesture(before.last().x(), before.last().y(), 0);
+    item.endGesture(330, before.last().y(), Qt::ShiftModifier);
+    EXPECT_EQ(points().first(), QPoint(330, 39)) << "the link leaves the upper screen's bottom at the mouse";
+    EXPECT_EQ(points().last(), QPoint(330, 200)) << "and enters the lower one's top";
+    EXPECT_EQ(steps(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(points(), before);
+}
+
+TEST_F(TransitionFlowCanvasTest, ADraggedInSceneIsDrawnUnderThePointerUntilTheDragEnds)
+{
+    ObjectActionGraphItem idle;
+    idle.setActionGraph(false);
+    const int plain = idle.picture().rects().size();
+    item.dragStart(true, 99, 100, 50);
+    EXPECT_TRUE(item.dragging());
+    const ActionGraphPicture picture = item.picture();
+    EXPECT_EQ(picture.rects().size(), plain + 1 + 4) << "the preview's fill and outline";
+    EXPECT_TRUE(std::any_of(picture.rects().cbegin(), picture.rects().cend(), [](const ActionGraphPicture::Rect &rect) {
+        return rect.rect.top() == 34 && rect.rect.height() == 32;
+    })) << "32 high and centred on the pointer";
+    item.dragPositionChanged(200, 80);
+    item.dragEnd(true);
+    EXPECT_FALSE(item.dragging());
+    EXPECT_EQ(item.picture().rects().size(), plain);
 }

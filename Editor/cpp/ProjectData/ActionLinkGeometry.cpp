@@ -162,21 +162,27 @@ bool ActionLinkGeometry::mutualFacing(const ObjActionLink &link, Facing *facing)
         if (end.type != Gui::TypeAction)
             qWarning() << kSource << "ObjectData::getMutualFacingInfo" << __LINE__ << "not action" << end.type;
     }
-    struct Edges {
-        int left, right, top, bottom;
-    };
-    Box boxes[2];
+    QRect rects[2];
     float radii[2] = { 0.0f, 0.0f };
     for (int i = 0; i < 2; i++) {
         const ObjActionLink::End &end = link.ends[i];
-        boxes[i] = endBox(end.type, end.id, end.shortcutIndex);
+        const Box box = endBox(end.type, end.id, end.shortcutIndex);
+        rects[i] = box.rect;
         if (const ObjAction *action = mObject.getAction(end.id)) {
-            if (boxes[i].initialAction)
+            if (box.initialAction)
                 radii[i] = cornerRadius(action->doubleField("width"), action->doubleField("height"));
         }
     }
+    return facingOf(rects, radii, facing);
+}
+
+bool ActionLinkGeometry::facingOf(const QRect (&rects)[2], const float (&radii)[2], Facing *facing)
+{
+    struct Edges {
+        int left, right, top, bottom;
+    };
     auto edges = [&](int i, bool narrowVertically) {
-        const QRect &r = boxes[i].rect;
+        const QRect &r = rects[i];
         Edges e { r.x(), r.x() + r.width() - 1, r.y(), r.y() + r.height() - 1 };
         if (radii[i] > 0.0f) {
             if (narrowVertically) {
@@ -221,4 +227,16 @@ bool ActionLinkGeometry::mutualFacing(const ObjActionLink &link, Facing *facing)
         return facing->hi2 >= facing->lo2;
     }
     return false;
+}
+
+bool ActionLinkGeometry::straightEnds(const Facing &facing, double x, double y, QPoint *first, QPoint *last)
+{
+    const int at = static_cast<int>(facing.horizontal ? y : x);
+    const int low = facing.horizontal ? facing.lo1 : facing.lo2;
+    const int high = facing.horizontal ? facing.hi1 : facing.hi2;
+    if (at < low || at > high)
+        return false;
+    *first = facing.horizontal ? QPoint(facing.a1, at) : QPoint(at, facing.b1);
+    *last = facing.horizontal ? QPoint(facing.a2, at) : QPoint(at, facing.b2);
+    return true;
 }

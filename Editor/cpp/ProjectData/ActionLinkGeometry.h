@@ -39,6 +39,11 @@ public:
     QVector3D crossPoint(int linkId, bool destination, int position) const;
     QVector2D endPointNormal(int linkId, bool destination) const;
     bool mutualFacing(const ObjActionLink &link, Facing *facing) const;
+    // The facing of two boxes, each with the corner radius its outline is rounded by.
+    static bool facingOf(const QRect (&rects)[2], const float (&radii)[2], Facing *facing);
+    // Where a straight link between facing boxes meets them at the mouse's y (side by side)
+    // or x (one above the other); false when the mouse is outside the shared range.
+    static bool straightEnds(const Facing &facing, double x, double y, QPoint *first, QPoint *last);
 
     // The corner radius of the initial action's boxes; other boxes are square.
     static float cornerRadius(double width, double height);

@@ -2326,6 +2326,23 @@ int AnimationData::appendResourceInfo(bool image, int imageId, int hdivCount, in
     return info.id();
 }
 
+namespace {
+
+// Refits the frames of every direction whose resource info passes the test.
+template<class Uses>
+void adjustDirectionFrames(AnimationData &animation, Uses uses)
+{
+    for (const AnimMotion &motion : QList<AnimMotion>(animation.motionList)) {
+        for (const AnimDirection &direction : motion.directionList) {
+            const AnimResourceInfo *info = animation.resourceInfoById(direction.intField("resourceInfoId"));
+            if (info && uses(*info))
+                animation.adjustFrameImage(motion.id(), direction.id(), AnimResourceInfo(*info));
+        }
+    }
+}
+
+} // namespace
+
 void AnimationData::setResourceInfo(int resourceInfoId, bool image, int imageId, int hdivCount, int vdivCount)
 {
     const int index = idsOf(resourceInfoList).indexOf(resourceInfoId);
@@ -2344,6 +2361,9 @@ void AnimationData::setResourceInfo(int resourceInfoId, bool image, int imageId,
     const auto recorded = openEdit("setResourceInfo");
     for (const auto &change : changes)
         setResourceInfoValue(index, change.first, change.second);
+    // The frames drawn from a changed sheet keep their cells inside its division.
+    if (image)
+        adjustDirectionFrames(*this, [resourceInfoId](const AnimResourceInfo &info) { return info.id() == resourceInfoId; });
 }
 
 void AnimationData::chooseDirectionResourceInfo(int motionId, int directionId, int resourceInfoId)
@@ -2447,11 +2467,5 @@ void AnimationData::adjustFrameImages(bool image, int resourceId)
             adjustFrameImage(-1, -1, AnimResourceInfo(resourceInfoList.first()));
         return;
     }
-    for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
-        for (const AnimDirection &direction : motion.directionList) {
-            const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"));
-            if (uses(info))
-                adjustFrameImage(motion.id(), direction.id(), AnimResourceInfo(*info));
-        }
-    }
+    adjustDirectionFrames(*this, [&uses](const AnimResourceInfo &info) { return uses(&info); });
 }

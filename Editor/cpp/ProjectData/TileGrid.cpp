@@ -1,5 +1,6 @@
 #include "TileGrid.h"
 
+#include <QSet>
 #include <QtGlobal>
 
 #include <cmath>
@@ -24,6 +25,13 @@ int TileGrid::wrap(int value, int count)
         return 0;
     const int rest = value % count;
     return rest < 0 ? rest + count : rest;
+}
+
+QRect TileGrid::cellRect(const QPoint &corner, const QPoint &other)
+{
+    // Not QRect::normalized(), which leaves corners one cell apart the wrong way round empty.
+    return QRect(QPoint(qMin(corner.x(), other.x()), qMin(corner.y(), other.y())),
+                 QPoint(qMax(corner.x(), other.x()), qMax(corner.y(), other.y())));
 }
 
 QList<QPoint> TileGrid::lineCells(const QPoint &from, const QPoint &to)
@@ -54,4 +62,28 @@ QPoint TileGrid::floatingCell(int index, int columns, int rows)
     if (columns < 1 || rows < 1)
         return QPoint();
     return QPoint(index % (3 * columns) - columns, index / (3 * columns) - rows);
+}
+
+QList<int> TileGrid::floatingIndexes(const QVariantList &rects, int columns, int rows)
+{
+    QList<int> indexes;
+    QSet<int> seen;
+    for (const QVariant &value : rects) {
+        const QVariantList corners = value.toList();
+        if (corners.size() != 4)
+            continue;
+        const QRect area = cellRect(QPoint(corners[0].toInt(), corners[1].toInt()),
+                                    QPoint(corners[2].toInt(), corners[3].toInt()))
+                & QRect(-columns, -rows, 3 * columns, 3 * rows);
+        for (int y = area.top(); y <= area.bottom(); y++) {
+            for (int x = area.left(); x <= area.right(); x++) {
+                const int index = floatingIndex(QPoint(x, y), columns, rows);
+                if (index >= 0 && !seen.contains(index)) {
+                    seen.insert(index);
+                    indexes.append(index);
+                }
+            }
+        }
+    }
+    return indexes;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QVariantList>
 
 // The one cell grid of a scene's layers, in whole tiles: how many cells cover the screens, which
 // cell holds a dot (also left of or above the scene), and the cells of a stroke from one cell to
@@ -21,6 +22,8 @@ public:
     static int cellOf(double dot, int tileSize);
     // The non-negative remainder of value ÷ count (count ≥ 1).
     static int wrap(int value, int count);
+    // The cells between two corner cells, both included, in either order.
+    static QRect cellRect(const QPoint &corner, const QPoint &other);
     // Every cell of the straight stroke from one cell to the other, each once, both ends
     // included: (0, 0) → (5, −2) gives (0, 0), (1, −1), (2, −1), (3, −2), (4, −2), (5, −2).
     static QList<QPoint> lineCells(const QPoint &from, const QPoint &to);
@@ -29,6 +32,10 @@ public:
     // -1 for a cell beyond that, or an empty scene.
     static int floatingIndex(const QPoint &cell, int columns, int rows);
     static QPoint floatingCell(int index, int columns, int rows);
+    // The floating indexes of the cells of rectangles [x0, y0, x1, y1] (corner cells, either
+    // order), each once, rectangle by rectangle and row by row; cells without one are left out,
+    // never wrapped.
+    static QList<int> floatingIndexes(const QVariantList &rects, int columns, int rows);
 };
 
 #endif // TILEGRID_H

@@ -83,7 +83,7 @@ void ActionGraphNodes::build(QSGNode *root, const ActionGraphPicture &picture, c
             if (!picked)
                 break;
             // Titles and icons are drawn smaller than their pictures.
-            picked->setFiltering(QSGTexture::Linear);
+            picked->setFiltering(image.smooth ? QSGTexture::Linear : QSGTexture::Nearest);
             node = picked;
             if (!straight) {
                 node = turned(image.pivot, image.angle);
@@ -98,4 +98,14 @@ void ActionGraphNodes::build(QSGNode *root, const ActionGraphPicture &picture, c
     // What this picture does not show any more goes; its nodes went above.
     qDeleteAll(mTextures);
     mTextures = used;
+}
+
+QSGNode *ActionGraphNodes::rebuild(QSGNode *oldRoot, const ActionGraphPicture &picture, const QuickNodeFactory &factory)
+{
+    // Each picture is a new tree: the software renderer misses nodes put back under a root it
+    // has already drawn once they were all taken away.
+    delete oldRoot;
+    auto *root = new QSGNode;
+    build(root, picture, factory);
+    return root;
 }

@@ -24,6 +24,8 @@ public:
 
     // Replaces the children of root by the picture's nodes.
     void build(QSGNode *root, const ActionGraphPicture &picture, const QuickNodeFactory &factory);
+    // Deletes the old tree and returns a new root holding the picture's nodes.
+    QSGNode *rebuild(QSGNode *oldRoot, const ActionGraphPicture &picture, const QuickNodeFactory &factory);
     // Hands every texture to the caller (to be deleted on the render thread) and forgets them.
     QList<QSGTexture *> takeTextures();
     int textureCount() const { return mTextures.size(); }

@@ -28,6 +28,14 @@ void ActionGraphPicture::addImage(const QString &key, const QImage &image, const
     mImages.append({ key, image, rect, angle, pivot });
 }
 
+void ActionGraphPicture::addSharpImage(const QString &key, const QImage &image, const QRectF &rect)
+{
+    const int before = mImages.size();
+    addImage(key, image, rect);
+    if (mImages.size() > before)
+        mImages.last().smooth = false;
+}
+
 void ActionGraphPicture::addOutline(const QRectF &rect, double width, const QColor &color)
 {
     const double w = std::min(width, std::min(rect.width(), rect.height()) / 2);

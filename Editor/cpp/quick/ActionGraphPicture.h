@@ -32,6 +32,8 @@ public:
         // Degrees clockwise about `pivot`; 0 draws the image as it lies.
         double angle = 0;
         QPointF pivot;
+        // Drawn scaled with smoothing; patterns and cursors keep their sharp pixels.
+        bool smooth = true;
     };
     struct Shape {
         enum Kind { RectShape, StrokeShape, ImageShape } kind;
@@ -42,6 +44,8 @@ public:
     void addStroke(const QLineF &line, double width, const QColor &color);
     void addImage(const QString &key, const QImage &image, const QRectF &rect, double angle = 0,
                   const QPointF &pivot = QPointF());
+    // An upright image drawn with its pixels sharp at every zoom.
+    void addSharpImage(const QString &key, const QImage &image, const QRectF &rect);
     // The frame just inside the rectangle, `width` thick.
     void addOutline(const QRectF &rect, double width, const QColor &color);
     // A frame of 4-unit dashes alternating between the two colours, as shortcut boxes have.

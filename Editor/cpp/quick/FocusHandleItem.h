@@ -221,6 +221,7 @@ private:
     void focusShapes(QVector<FocusShape> *shapes) const;
     void markShapes(QVector<FocusShape> *shapes) const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
+    QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
     void animationShapes(QVector<FocusShape> *shapes) const;
     bool animationFocusDrawable(int id) const;
     AnimationData *animation() const;

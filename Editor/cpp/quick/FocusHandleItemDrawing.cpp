@@ -6,6 +6,7 @@
 #include "ProjectData/ScenePartData.h"
 #include "quick/Gui.h"
 
+#include <QLineF>
 
 #include <cmath>
 
@@ -113,8 +114,12 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         const bool joint = physicsType == Gui::PhysicsTypePin || physicsType == Gui::PhysicsTypeAxis
                 || physicsType == Gui::PhysicsTypeExplosion || physicsType == Gui::PhysicsTypeForce;
         const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
-        frame.addOutline(box, kBlack, joint ? FocusShape::Margin : startPoint ? FocusShape::Edge : FocusShape::Inner);
-        shapes->append(frame);
+        if (physicsType == Gui::PhysicsTypeRope) {
+            *shapes << ropeShapes(id, kBlack);
+        } else {
+            frame.addOutline(box, kBlack, joint ? FocusShape::Margin : startPoint ? FocusShape::Edge : FocusShape::Inner);
+            shapes->append(frame);
+        }
         if (!single)
             continue;
         FocusShape handles;
@@ -176,7 +181,11 @@ void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
     const double s = mScaling;
     if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers) {
         const ItemInfo info = getItemInfo(mHoverFocusId, mHoverFocusIdx, partKind(mHoverFocusId));
-        if (info.valid) {
+        const ScenePartData *record = part(mHoverFocusId);
+        if (info.valid && record && record->partType == Gui::PartTypePhysics
+            && record->physics.type == Gui::PhysicsTypeRope) {
+            *shapes << ropeShapes(mHoverFocusId, kGreen);
+        } else if (info.valid) {
             QVector<QPointF> corners;
             for (const QPointF &p : info.corners())
                 corners.append(p * s);
@@ -202,6 +211,36 @@ void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
         cross.add(QRectF(mHoverXy.x(), 0, 1, height()), kRed);
         shapes->append(cross);
     }
+}
+
+// A rope's outline: every stretch from one end over its points to the other, widened to the
+// rope's width and lengthened by half of it at both ends, in lines two pixels wide.
+QVector<FocusShape> FocusHandleItem::ropeShapes(int id, const QColor &color) const
+{
+    QVector<FocusShape> shapes;
+    const ScenePartData *record = part(id);
+    const QVector<QPair<int, QPointF>> ends = pointHandles(id);
+    if (!record || ends.size() != 2)
+        return shapes;
+    QVector<QPointF> points { ends[0].second };
+    for (const QPointF &p : record->physics.rope.pointList)
+        points.append(p);
+    points.append(ends[1].second);
+    const double hw = record->getValue("width").toDouble() / 2, s = mScaling;
+    for (int i = 0; i + 1 < points.size(); i++) {
+        const QLineF stretch(points[i], points[i + 1]);
+        const double length = stretch.length();
+        // A stretch whose ends meet has no direction: it is drawn along the x axis.
+        const QPointF u = length > 0 ? (stretch.p2() - stretch.p1()) / length : QPointF(1, 0);
+        const QPointF q(-u.y(), u.x());
+        const QPointF corner = (stretch.p1() - hw * (u + q)) * s;
+        const QPointF along = (length + 2 * hw) * s * u, across = 2 * hw * s * q;
+        QRectF box;
+        FocusShape strip = FocusShape::turned({ corner, corner + along, corner + along + across, corner + across }, &box);
+        strip.addStrip(box, 2, color);
+        shapes.append(strip);
+    }
+    return shapes;
 }
 
 QVector<FocusShape> FocusHandleItem::gatherShapes()

@@ -216,10 +216,12 @@ ItemInfo FocusHandleItem::getItemInfo(int focusId, int focusIdx, int itemType) c
             info.width = value("width");
             info.height = value("height");
         } else if (type == Gui::OthersTypeLoop) {
+            // The square around the loop turns with it about its centre.
             const double r = value("radius");
-            info.x = value("x") - r;
-            info.y = value("y") - r;
+            info.x = value("x");
+            info.y = value("y");
             info.width = info.height = 2 * r;
+            info.centerX = info.centerY = r;
             info.rotation = value("rotation");
         } else if (type >= Gui::OthersTypeLineCourse && type <= Gui::OthersTypeSlope) {
             record->getSceneOthersBoundingRect(&info.x, &info.y, &info.width, &info.height);
@@ -382,9 +384,7 @@ bool FocusHandleItem::hitsPart(int partId, int kind, const QPointF &m) const
         SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
         return scene && scene->isPointOnRope(partId, c.x(), c.y());
     }
-    // Inside the frame turned back about its pivot.
-    const QPointF local = ItemInfo::rotated(c - QPointF(info.x, info.y), -info.rotation) + info.scaledCenter();
-    return local.x() >= 0 && local.x() < info.scaledWidth() && local.y() >= 0 && local.y() < info.scaledHeight();
+    return info.contains(c);
 }
 
 int FocusHandleItem::getFocusId(int mouseX, int mouseY, int modifiers, int *idx, int *kind) const
@@ -462,9 +462,7 @@ QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
     QVector<QPointF> points;
     for (const QPointF &at : { QPointF(0, h), QPointF(w / 2, h), QPointF(w, h), QPointF(0, h / 2), QPointF(w, h / 2),
                                QPointF(0, 0), QPointF(w / 2, 0), QPointF(w, 0) })
-        points.append(kind == Gui::ItemTypeSceneOthers || kind == Gui::ItemTypePortal
-                              ? QPointF(info.x, info.y) + at
-                              : info.framePoint(at.x(), at.y()));
+        points.append(info.framePoint(at.x(), at.y()));
     return points;
 }
 
@@ -544,14 +542,11 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
         if (mItemType == Gui::ItemTypePortal)
             return QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling).contains(m)
                     ? 5 : -1;
-        if (record && record->others.othersType == Gui::OthersTypeLoop
-            && QRectF(info.x, info.y, info.width, info.height).contains(c))
+        if (record && record->others.othersType == Gui::OthersTypeLoop && info.contains(c))
             return kLoopCentreHandle;
         return hitsPart(id, mItemType, m) ? 5 : -1;
     }
-    const QPointF local = ItemInfo::rotated(c - QPointF(info.x, info.y), -info.rotation) + info.scaledCenter();
-    return local.x() >= 0 && local.x() < info.scaledWidth() && local.y() >= 0 && local.y() < info.scaledHeight()
-            ? 5 : -1;
+    return info.contains(c) ? 5 : -1;
 }
 
 QList<int> FocusHandleItem::getFocusRect() const
@@ -594,8 +589,11 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
         return inside(QPointF(slope.intField("startX"), slope.intField("startY")))
                 && inside(QPointF(slope.intField("endX"), slope.intField("endY")));
     }
-    if (kind == Gui::ItemTypeSceneOthers)
-        return inside(QPointF(info.x, info.y)) && inside(QPointF(info.x + info.width - 1, info.y + info.height - 1));
+    if (kind == Gui::ItemTypeSceneOthers) {
+        // Upright: a loop by the square around its centre.
+        const QPointF topLeft = QPointF(info.x, info.y) - info.scaledCenter();
+        return inside(topLeft) && inside(topLeft + QPointF(info.width - 1, info.height - 1));
+    }
     // Every corner of the frame, a dot inside its far edges.
     const double w = info.scaledWidth() - 1, h = info.scaledHeight() - 1;
     for (const QPointF &p : { info.framePoint(0, 0), info.framePoint(w, 0), info.framePoint(0, h), info.framePoint(w, h) }) {

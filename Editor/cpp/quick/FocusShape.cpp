@@ -52,6 +52,15 @@ void FocusShape::addOutline(const QRectF &box, const QColor &color, Outline layo
     }
 }
 
+void FocusShape::addStrip(const QRectF &box, double width, const QColor &color)
+{
+    const double x = box.x() - width / 2, y = box.y() - width / 2, w = box.width() + width, h = box.height() + width;
+    add(QRectF(x, y, w, width), color);
+    add(QRectF(x, y + box.height(), w, width), color);
+    add(QRectF(x, y, width, h), color);
+    add(QRectF(x + box.width(), y, width, h), color);
+}
+
 FocusShape FocusShape::turned(const QVector<QPointF> &corners, QRectF *box)
 {
     FocusShape shape;

@@ -33,6 +33,9 @@ struct FocusShape {
     // Four one-pixel lines on the box's outermost pixels (Inner), 4 pixels outside it (Margin),
     // or with the bottom and right lines just past it (Edge).
     void addOutline(const QRectF &box, const QColor &color, Outline layout = Inner);
+    // The box's outline as bands `width` pixels wide centred on its edges: a wide line that
+    // every backend draws, where GL itself promises only one-pixel lines.
+    void addStrip(const QRectF &box, double width, const QColor &color);
     void add(const QRectF &rect, const QColor &color) { rects.append({ rect, color }); }
 
     // The group for the frame whose corners (top-left, top-right, bottom-right, bottom-left, in

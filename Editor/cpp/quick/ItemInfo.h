@@ -38,6 +38,12 @@ struct ItemInfo {
     {
         return QPointF(x, y) + rotated(QPointF(a, b) - scaledCenter(), rotation);
     }
+    // Whether the canvas point lies inside the frame, turned back about the pivot.
+    bool contains(const QPointF &p) const
+    {
+        const QPointF local = rotated(p - QPointF(x, y), -rotation) + scaledCenter();
+        return local.x() >= 0 && local.x() < scaledWidth() && local.y() >= 0 && local.y() < scaledHeight();
+    }
     // Top-left, top-right, bottom-right, bottom-left.
     QVector<QPointF> corners() const
     {

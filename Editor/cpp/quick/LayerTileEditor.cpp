@@ -44,7 +44,7 @@ QRect LayerTileEditor::drawSelection(int tilesetId, const QPoint &start, const Q
 {
     if (selection.isEmpty())
         return QRect();
-    const QRect area = QRect(start, end).normalized();
+    const QRect area = TileGrid::cellRect(start, end);
     // Anchored at the start cell: dragged left or up it takes the selection's last column or row.
     const int offsetX = end.x() < start.x() ? selection.width() - area.width() % selection.width() : 0;
     const int offsetY = end.y() < start.y() ? selection.height() - area.height() % selection.height() : 0;
@@ -102,7 +102,7 @@ QRect LayerTileEditor::floodFill(const QPoint &start, int tilesetId, const QRect
 
 void LayerTileEditor::clearArea(const QPoint &corner0, const QPoint &corner1)
 {
-    const QRect area = QRect(corner0, corner1).normalized();
+    const QRect area = TileGrid::cellRect(corner0, corner1);
     for (int y = area.top(); y <= area.bottom(); y++) {
         for (int x = area.left(); x <= area.right(); x++)
             write(x, y, kNoTileset, QPoint(0, 0));

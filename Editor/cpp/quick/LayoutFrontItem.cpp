@@ -1,34 +1,207 @@
 #include "LayoutFrontItem.h"
 
+#include "DeleteResourceRunnable.h"
 #include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/TileGrid.h"
 #include "ScenePartShapes.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+const QColor kGridColor(65, 105, 225, 128);
+const QColor kBorderColor(255, 111, 0, 255);
+const QColor kSelectionColor(255, 0, 0, 255);
+
+// Dashes of 8 dots every 14 dots along a border of one screen.
+QImage dashImage(int length, Qt::Orientation orientation)
+{
+    QImage image(orientation == Qt::Horizontal ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32);
+    for (int i = 0; i < length; i++) {
+        const QColor colour = i % 14 < 8 ? kBorderColor : QColor(Qt::transparent);
+        image.setPixelColor(orientation == Qt::Horizontal ? QPoint(i, 0) : QPoint(0, i), colour);
+    }
+    return image;
+}
+
+// One edge of the bounding outline: `length` dots of a checkerboard of 4-dot white and black
+// squares, from the dot `along` on, on a row or column that starts black when `acrossBlack`; both
+// already moved by the pattern's phase.
+QImage boundingEdgeImage(int length, Qt::Orientation orientation, int along, bool acrossBlack)
+{
+    QImage image(orientation == Qt::Horizontal ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32);
+    for (int i = 0; i < length; i++) {
+        const bool black = (TileGrid::wrap(along + i, 8) >= 4) != acrossBlack;
+        image.setPixelColor(orientation == Qt::Horizontal ? QPoint(i, 0) : QPoint(0, i), black ? Qt::black : Qt::white);
+    }
+    return image;
+}
+
+// The tool cursors, loaded once.
+QImage cursorImage(const QString &name)
+{
+    static QHash<QString, QImage> images;
+    auto it = images.find(name);
+    if (it == images.end())
+        it = images.insert(name, QImage(DataSupport::getIconPath(name)));
+    return *it;
+}
+
+} // namespace
+
 LayoutFrontItem::LayoutFrontItem(QQuickItem *parent)
     : ScaledQuickItem(parent)
 {
+    if (ProjectData *project = ProjectData::instance()) {
+        for (auto signal : { &ProjectData::tileWidthChanged, &ProjectData::tileHeightChanged,
+                             &ProjectData::flipScreenWidthChanged, &ProjectData::flipScreenHeightChanged })
+            connect(project, signal, this, [this] {
+                clearSelection();
+                scheduleDrawing();
+            });
+    }
+    mBoundingTimer.setInterval(250);
+    connect(&mBoundingTimer, &QTimer::timeout, this, &LayoutFrontItem::onTimerTimeout);
+    mBoundingTimer.start();
+}
+
+// --- state
+
+template<class T>
+bool LayoutFrontItem::change(T *field, T value, void (LayoutFrontItem::*changed)())
+{
+    if (*field == value)
+        return false;
+    *field = value;
+    emit(this->*changed)();
+    return true;
 }
 
 void LayoutFrontItem::setSceneId(int id)
 {
-    if (id == mSceneId)
-        return;
-    mSceneId = id;
-    emit sceneIdChanged();
-    refresh();
+    if (change(&mSceneId, id, &LayoutFrontItem::sceneIdChanged))
+        refresh();
+}
+
+void LayoutFrontItem::setObjectId(int id)
+{
+    if (change(&mObjectId, id, &LayoutFrontItem::objectIdChanged)) {
+        clearSelection();
+        scheduleDrawing();
+    }
 }
 
 void LayoutFrontItem::setOthersVisible(bool visible)
 {
-    if (visible == mOthersVisible)
-        return;
-    mOthersVisible = visible;
-    emit othersVisibleChanged();
-    refresh();
+    if (change(&mOthersVisible, visible, &LayoutFrontItem::othersVisibleChanged))
+        refresh();
 }
+
+void LayoutFrontItem::setGridVisible(bool visible)
+{
+    if (change(&mGridVisible, visible, &LayoutFrontItem::gridVisibleChanged))
+        scheduleDrawing();
+}
+
+void LayoutFrontItem::setScreenBorderVisible(bool visible)
+{
+    if (change(&mScreenBorderVisible, visible, &LayoutFrontItem::screenBorderVisibleChanged))
+        scheduleDrawing();
+}
+
+void LayoutFrontItem::setForceGridVisible(bool visible)
+{
+    if (change(&mForceGridVisible, visible, &LayoutFrontItem::forceGridVisibleChanged))
+        scheduleDrawing();
+}
+
+// The selection's cells lie elsewhere once the scene area moves.
+void LayoutFrontItem::setHorzMargin(int margin)
+{
+    if (change(&mHorzMargin, margin, &LayoutFrontItem::horzMarginChanged)) {
+        clearSelection();
+        scheduleDrawing();
+    }
+}
+
+void LayoutFrontItem::setVertMargin(int margin)
+{
+    if (change(&mVertMargin, margin, &LayoutFrontItem::vertMarginChanged)) {
+        clearSelection();
+        scheduleDrawing();
+    }
+}
+
+void LayoutFrontItem::setDrawMode(int mode)
+{
+    if (change(&mDrawMode, mode, &LayoutFrontItem::drawModeChanged))
+        scheduleDrawing();
+}
+
+void LayoutFrontItem::setDrawModeVisible(bool visible)
+{
+    if (!change(&mDrawModeVisible, visible, &LayoutFrontItem::drawModeVisibleChanged))
+        return;
+    if (!visible)
+        setSelection(QString());
+    scheduleDrawing();
+}
+
+void LayoutFrontItem::setEditProhibited(bool prohibited)
+{
+    if (change(&mEditProhibited, prohibited, &LayoutFrontItem::editProhibitedChanged))
+        scheduleDrawing();
+}
+
+void LayoutFrontItem::setBoundingList(const QVariantList &rects)
+{
+    if (change(&mBoundingList, rects, &LayoutFrontItem::boundingListChanged))
+        scheduleDrawing();
+}
+
+void LayoutFrontItem::setSelection(const QString &text)
+{
+    const QStringList parts = text.split(',', Qt::SkipEmptyParts);
+    QList<QRect> rects;
+    // Complete groups of four only; a part that is no number reads 0.
+    for (int i = 0; i + 3 < parts.size(); i += 4) {
+        const int x0 = parts[i].trimmed().toInt(), y0 = parts[i + 1].trimmed().toInt();
+        const int x1 = parts[i + 2].trimmed().toInt(), y1 = parts[i + 3].trimmed().toInt();
+        rects.append(TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1)));
+    }
+    if (rects == mSelectionList)
+        return;
+    mSelectionList = rects;
+    scheduleDrawing();
+    emit selectionCountChanged();
+}
+
+void LayoutFrontItem::clearSelection()
+{
+    if (mSelectionList.isEmpty())
+        return;
+    mSelectionList.clear();
+    emit selectionCountChanged();
+}
+
+bool LayoutFrontItem::onPositionChanged(int mouseX, int mouseY, int)
+{
+    mMouseX = mouseX;
+    mMouseY = mouseY;
+    if (mDrawMode < 0 && !mEditProhibited)
+        return false;
+    scheduleDrawing();
+    return true;
+}
+
+// --- cameras and courses on no layer
 
 SceneData *LayoutFrontItem::scene() const
 {
@@ -62,8 +235,8 @@ QVector<ScenePicture> LayoutFrontItem::partPictures(int scenePartId) const
 void LayoutFrontItem::gather()
 {
     mPictures = ScenePicture::inSceneOrder(scene(), mPartPictures);
-    mRebuild = true;
-    update();
+    mPicturesRevision++;
+    scheduleDrawing();
 }
 
 void LayoutFrontItem::refresh()
@@ -75,6 +248,7 @@ void LayoutFrontItem::refresh()
                 mPartPictures.insert(part->getId(), partPictures(part->getId()));
         }
     }
+    clearSelection();
     gather();
 }
 
@@ -92,11 +266,196 @@ void LayoutFrontItem::updateItemList(const QList<int> &scenePartIds)
     gather();
 }
 
+// --- drawing
+
+LayoutFrontItem::Layout LayoutFrontItem::layout() const
+{
+    Layout l;
+    ProjectData *project = ProjectData::instance();
+    const SceneData *data = scene();
+    const bool object = project && mObjectId >= 0 && project->collection<ObjectData>().getData(mObjectId);
+    l.shown = project && (data || object || mForceGridVisible);
+    if (!l.shown)
+        return l;
+    l.tileW = qMax(1, project->getTileWidth());
+    l.tileH = qMax(1, project->getTileHeight());
+    l.screenW = qMax(1, project->getScreenWidth());
+    l.screenH = qMax(1, project->getScreenHeight());
+    if (data) {
+        l.horzCount = qMax(1, data->horzScreenCount());
+        l.vertCount = qMax(1, data->vertScreenCount());
+    }
+    l.sceneW = l.horzCount * l.screenW;
+    l.sceneH = l.vertCount * l.screenH;
+    l.tilesX = TileGrid::cellCount(l.horzCount, l.screenW, l.tileW);
+    l.tilesY = TileGrid::cellCount(l.vertCount, l.screenH, l.tileH);
+    return l;
+}
+
+ActionGraphPicture LayoutFrontItem::picture() const
+{
+    ActionGraphPicture picture;
+    const Layout l = layout();
+    if (!l.shown)
+        return picture;
+    addGrid(&picture, l);
+    addScreenBorders(&picture, l);
+    for (int i = 0; i < mPictures.size(); i++) {
+        const ScenePicture &part = mPictures[i];
+        picture.addImage(QString("part:%1:%2").arg(mPicturesRevision).arg(i), part.image,
+                         part.transform.mapRect(QRectF(QPointF(), QSizeF(part.image.size()))));
+    }
+    addSelection(&picture, l);
+    addBoundingOutline(&picture, l);
+    addCursor(&picture);
+    return picture;
+}
+
+// Lines from the item's top-left corner on, margins included, one screen pixel wide.
+void LayoutFrontItem::addGrid(ActionGraphPicture *picture, const Layout &l) const
+{
+    if (!mGridVisible)
+        return;
+    const double line = 1 / scaling();
+    const int width = l.sceneW + 2 * mHorzMargin, height = l.sceneH + 2 * mVertMargin;
+    for (int i = 0; i <= l.tilesY + 2 * (mVertMargin / l.tileH); i++)
+        picture->addRect(QRectF(0, i * l.tileH, width, line), kGridColor);
+    for (int i = 0; i <= l.tilesX + 2 * (mHorzMargin / l.tileW); i++)
+        picture->addRect(QRectF(i * l.tileW, 0, line, height), kGridColor);
+}
+
+// A dashed line along every screen's edges.
+void LayoutFrontItem::addScreenBorders(ActionGraphPicture *picture, const Layout &l) const
+{
+    if (!mScreenBorderVisible)
+        return;
+    const double line = 1 / scaling();
+    const QString horzKey = QString("dashH:%1").arg(l.screenW), vertKey = QString("dashV:%1").arg(l.screenH);
+    const QImage horz = dashImage(l.screenW, Qt::Horizontal), vert = dashImage(l.screenH, Qt::Vertical);
+    for (int row = 0; row <= l.vertCount; row++) {
+        for (int column = 0; column < l.horzCount; column++)
+            picture->addSharpImage(horzKey, horz, QRectF(mHorzMargin + column * l.screenW,
+                                                         mVertMargin + row * l.screenH, l.screenW, line));
+    }
+    for (int column = 0; column <= l.horzCount; column++) {
+        for (int row = 0; row < l.vertCount; row++)
+            picture->addSharpImage(vertKey, vert, QRectF(mHorzMargin + column * l.screenW,
+                                                         mVertMargin + row * l.screenH, line, l.screenH));
+    }
+}
+
+// Red frames three screen pixels wide on the edges of the tool's tile rectangles.
+void LayoutFrontItem::addSelection(ActionGraphPicture *picture, const Layout &l) const
+{
+    const double line = 3 / scaling();
+    for (const QRect &r : mSelectionList) {
+        const QRectF frame(mHorzMargin + r.x() * l.tileW, mVertMargin + r.y() * l.tileH, r.width() * l.tileW,
+                           r.height() * l.tileH);
+        picture->addOutline(frame.adjusted(-line / 2, -line / 2, line / 2, line / 2), line, kSelectionColor);
+    }
+}
+
+bool LayoutFrontItem::boundingShown() const
+{
+    return !mBoundingList.isEmpty() && !mEditProhibited && scene();
+}
+
+// The outer edges of the selected cells, one dot thick (at least one screen pixel), in a pattern
+// of white and black squares that moves one dot with every timer step.
+void LayoutFrontItem::addBoundingOutline(ActionGraphPicture *picture, const Layout &l) const
+{
+    if (!boundingShown())
+        return;
+    // The cells by their floating index, which every cell within one scene's size has.
+    const QList<int> indexes = TileGrid::floatingIndexes(mBoundingList, l.tilesX, l.tilesY);
+    const QSet<int> cells(indexes.begin(), indexes.end());
+    const auto selected = [&](const QPoint &cell) {
+        const int index = TileGrid::floatingIndex(cell, l.tilesX, l.tilesY);
+        return index >= 0 && cells.contains(index);
+    };
+    const double thick = qMax(1.0, 1 / scaling());
+    const int p = mBoundingPhase;
+    const auto horizontal = [&](int left, int y) {
+        const int along = TileGrid::wrap(left + p, 8);
+        const bool black = TileGrid::wrap(y + p, 8) >= 4;
+        picture->addSharpImage(QString("boundH:%1:%2:%3").arg(l.tileW).arg(along).arg(black),
+                               boundingEdgeImage(l.tileW, Qt::Horizontal, along, black), QRectF(left, y, l.tileW, thick));
+    };
+    const auto vertical = [&](int x, int top) {
+        const int along = TileGrid::wrap(top + p, 8);
+        const bool black = TileGrid::wrap(x + p, 8) >= 4;
+        picture->addSharpImage(QString("boundV:%1:%2:%3").arg(l.tileH).arg(along).arg(black),
+                               boundingEdgeImage(l.tileH, Qt::Vertical, along, black), QRectF(x, top, thick, l.tileH));
+    };
+    for (int index : indexes) {
+        const QPoint cell = TileGrid::floatingCell(index, l.tilesX, l.tilesY);
+        const int left = mHorzMargin + cell.x() * l.tileW, top = mVertMargin + cell.y() * l.tileH;
+        if (!selected(cell + QPoint(0, -1)))
+            horizontal(left, top);
+        if (!selected(cell + QPoint(0, 1)))
+            horizontal(left, top + l.tileH - 1);
+        if (!selected(cell + QPoint(-1, 0)))
+            vertical(left, top);
+        if (!selected(cell + QPoint(1, 0)))
+            vertical(left + l.tileW - 1, top);
+    }
+}
+
+// The tool's icon 16 screen pixels right of and above the pointer, at its own pixel size.
+void LayoutFrontItem::addCursor(ActionGraphPicture *picture) const
+{
+    if (!mDrawModeVisible || (mDrawMode < 0 && !mEditProhibited))
+        return;
+    static const QHash<int, QString> names {
+        { Gui::DrawModePen, "hover/tileset/hover_pen.png" },
+        { Gui::DrawModeRectangle, "hover/tileset/hover_rectangle_pen.png" },
+        { Gui::DrawModeBounding, "hover/tileset/hover_bounding.png" },
+        { Gui::DrawModeEraser, "hover/tileset/hover_eraser.png" },
+        { Gui::DrawModeBucket, "hover/tileset/hover_bucket.png" },
+    };
+    const QString name = mEditProhibited ? QString("hover/edit_prohibited.png") : names.value(mDrawMode);
+    if (name.isEmpty())
+        return;
+    const QImage image = cursorImage(name);
+    const double s = scaling();
+    picture->addSharpImage("cursor:" + name, image, QRectF((mMouseX + 16) / s, (mMouseY - 16) / s,
+                                                           image.width() / s, image.height() / s));
+}
+
+void LayoutFrontItem::onTimerTimeout()
+{
+    if (!boundingShown())
+        return;
+    mBoundingPhase = (mBoundingPhase + 1) % 16;
+    scheduleDrawing();
+}
+
+void LayoutFrontItem::scheduleDrawing()
+{
+    const Layout l = layout();
+    if (l.shown)
+        setImplicitSize(l.sceneW + 2 * mHorzMargin, l.sceneH + 2 * mVertMargin);
+    polish();
+    update();
+}
+
+void LayoutFrontItem::updatePolish()
+{
+    mPicture = picture();
+    mPictureChanged = true;
+}
+
 QSGNode *LayoutFrontItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (!mRebuild && oldNode)
+    if (oldNode && !mPictureChanged)
         return oldNode;
-    mRebuild = false;
-    delete oldNode;
-    return ScenePicture::buildNodes(mPictures, nodeFactory());
+    mPictureChanged = false;
+    return mNodes.rebuild(oldNode, mPicture, nodeFactory());
+}
+
+void LayoutFrontItem::releaseResources()
+{
+    const QList<QSGTexture *> textures = mNodes.takeTextures();
+    if (!textures.isEmpty())
+        disposeResources(std::make_unique<DeleteResourceRunnable>(textures));
 }

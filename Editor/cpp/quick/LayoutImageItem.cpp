@@ -380,7 +380,8 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
     LayerData *data = layer();
     if (!data)
         return;
-    const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized() & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
+            & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
     for (int y = area.top(); y <= area.bottom(); y++) {
         for (int x = area.left(); x <= area.right(); x++) {
             const int index = floatingIndex(QPoint(x, y));
@@ -432,7 +433,8 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
     LayerData *data = layer();
     if (!data)
         return;
-    const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized() & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
+            & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
     for (int index : data->hoverTiles().keys()) {
         const QPoint cell = floatingCell(index);
         if (!area.contains(cell))
@@ -539,21 +541,9 @@ void LayoutImageItem::setBoundingRects(const QVariantList &rects)
     SceneData *data = scene();
     if (!data || !layer())
         return;
-    QSet<int> keys;
-    for (const QVariant &value : rects) {
-        const QVariantList corners = value.toList();
-        if (corners.size() != 4)
-            continue;
-        const QRect area = QRect(QPoint(corners[0].toInt(), corners[1].toInt()), QPoint(corners[2].toInt(), corners[3].toInt())).normalized();
-        for (int y = area.top(); y <= area.bottom(); y++) {
-            for (int x = area.left(); x <= area.right(); x++) {
-                // Cells beyond one scene's size around the scene have no code: never wrapped.
-                const int key = floatingIndex(QPoint(x, y));
-                if (key >= 0)
-                    keys.insert(key);
-            }
-        }
-    }
+    const LayerData *grid = layer();
+    const QList<int> indexes = TileGrid::floatingIndexes(rects, grid->horzLayoutTileCount(), grid->vertLayoutTileCount());
+    const QSet<int> keys(indexes.begin(), indexes.end());
     if (keys == data->boundingSet())
         return;
     QList<int> sorted = keys.values();

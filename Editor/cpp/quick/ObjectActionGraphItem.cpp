@@ -4,6 +4,8 @@
 #include "ProjectData/ActionGraphEdit.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/RecordEdit.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 
@@ -19,6 +21,8 @@ namespace {
 const char *const kSource = "cpp/quick/ObjectActionGraphItem";
 const char *const kGestureStep = "objectActionGraphItem.onPressed(2)";
 const char *const kPickStep = "objectActionGraphItem.onPressed";
+const char *const kFlowGestureStep = "transitionFlowGraphItem.onPressed(2)";
+const char *const kFlowPickStep = "transitionFlowGraphItem.onPressed";
 const int kCollapseSquare = 16;
 
 QVariantMap boxOf(const QString &name, const QRectF &rect)
@@ -70,6 +74,10 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
             mIconImages.clear();
             redraw();
         });
+        connect(project, &ProjectData::sceneIconChanged, this, [this] {
+            mScreenImages.clear();
+            redraw();
+        });
     }
 }
 
@@ -78,6 +86,28 @@ ObjectActionGraphItem::~ObjectActionGraphItem()
     ActionGraphChanges::removeObserver(this);
     cancelGesture();
     releaseResources();
+}
+
+void ObjectActionGraphItem::setActionGraph(bool actionGraph)
+{
+    if (mActionGraph == actionGraph)
+        return;
+    cancelGesture();
+    mActionGraph = actionGraph;
+    setMode(Idle);
+    setFocus({}, true);
+    watch();
+    emit actionGraphChanged();
+    scheduleRefresh();
+}
+
+void ObjectActionGraphItem::setIconHidden(bool hidden)
+{
+    if (mIconHidden == hidden)
+        return;
+    mIconHidden = hidden;
+    emit iconHiddenChanged();
+    redraw();
 }
 
 void ObjectActionGraphItem::setObjectId(int objectId)
@@ -171,14 +201,23 @@ void ObjectActionGraphItem::setGridSnapped(bool snapped)
 void ObjectActionGraphItem::watch()
 {
     ObjectData *current = object();
-    if (mWatched == current)
-        return;
-    if (mWatched)
-        disconnect(mWatched.data(), nullptr, this, nullptr);
-    mWatched = current;
-    // Every edit of the object, undo and redo included, comes through here.
-    if (mWatched)
-        connect(mWatched.data(), &ObjectData::changed, this, &ObjectActionGraphItem::scheduleRefresh);
+    if (mWatched != current) {
+        if (mWatched)
+            disconnect(mWatched.data(), nullptr, this, nullptr);
+        mWatched = current;
+        // Every edit of the object, undo and redo included, comes through here.
+        if (mWatched)
+            connect(mWatched.data(), &ObjectData::changed, this, &ObjectActionGraphItem::scheduleRefresh);
+    }
+    TransitionFlowData *currentFlow = flow();
+    if (mWatchedFlow != currentFlow) {
+        if (mWatchedFlow)
+            disconnect(mWatchedFlow.data(), nullptr, this, nullptr);
+        mWatchedFlow = currentFlow;
+        // The flow's edit commands report each step, undo and redo included.
+        if (mWatchedFlow)
+            connect(mWatchedFlow.data(), &TransitionFlowData::changed, this, &ObjectActionGraphItem::scheduleRefresh);
+    }
 }
 
 QList<const ObjAction *> ObjectActionGraphItem::shownActions(const ObjectData &data) const
@@ -207,7 +246,93 @@ QList<const ObjActionGroup *> ObjectActionGraphItem::shownGroups(const ObjectDat
 ObjectData *ObjectActionGraphItem::object() const
 {
     ProjectData *project = ProjectData::instance();
-    return project && mObjectId >= 0 ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
+    return project && mActionGraph && mObjectId >= 0 ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
+}
+
+TransitionFlowData *ObjectActionGraphItem::flow() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && !mActionGraph ? &project->transitionFlowData() : nullptr;
+}
+
+bool ObjectActionGraphItem::boxRect(const Element &element, QRectF *rect) const
+{
+    if (const TransitionFlowData *data = flow()) {
+        if (element.type == Gui::TypeAction) {
+            const TransitionFlowScreen *screen = data->findScreenById(element.id);
+            if (screen)
+                *rect = screen->rect();
+            return screen;
+        }
+        const TransitionFlowGroup *group = element.type == Gui::TypeActionGroup ? data->findGroupById(element.id) : nullptr;
+        if (group)
+            *rect = groupRect(*group);
+        return group;
+    }
+    ObjectData *data = object();
+    if (!data)
+        return false;
+    if (element.type == Gui::TypeAction) {
+        const ObjAction *action = data->getAction(element.id);
+        if (!action || element.shortcutIndex >= action->shortcutList.size())
+            return false;
+        *rect = action->getCoord(element.shortcutIndex);
+        return true;
+    }
+    const ObjActionGroup *group = element.type == Gui::TypeActionGroup ? data->getActionGroup(element.id) : nullptr;
+    if (!group)
+        return false;
+    *rect = groupRect(*group);
+    return true;
+}
+
+int ObjectActionGraphItem::groupIdOf(int boxId) const
+{
+    if (const TransitionFlowData *data = flow())
+        return data->getGroupIdByScreenId(boxId);
+    ObjectData *data = object();
+    return data ? ActionGraphUpkeep(*data).getGroupIdByActionId(boxId) : -1;
+}
+
+bool ObjectActionGraphItem::isInCollapsedGroup(int boxId) const
+{
+    return isCollapsedGroupBox(groupIdOf(boxId));
+}
+
+bool ObjectActionGraphItem::isCollapsedGroupBox(int groupId) const
+{
+    if (const TransitionFlowData *data = flow()) {
+        const TransitionFlowGroup *group = data->findGroupById(groupId);
+        return group && group->isCollapsed();
+    }
+    ObjectData *data = object();
+    const ObjActionGroup *group = data ? data->getActionGroup(groupId) : nullptr;
+    return group && group->boolField("collapsed");
+}
+
+bool ObjectActionGraphItem::linkShape(int linkId, LinkShape *shape) const
+{
+    if (const TransitionFlowData *data = flow()) {
+        const TransitionFlowLink *link = data->findLinkById(linkId);
+        if (!link || link->coordList.isEmpty())
+            return false;
+        shape->visible = link->isVisible();
+        shape->count = link->coordList.size();
+        shape->first = link->coordList.first();
+        shape->last = link->coordList.last();
+        shape->curve = shape->visible ? flowLinkCurve(*data, *link) : QVector<QPointF>();
+        return true;
+    }
+    ObjectData *data = object();
+    const ObjActionLink *link = data ? data->getActionLink(linkId) : nullptr;
+    if (!link || link->coordList.isEmpty())
+        return false;
+    shape->visible = link->boolField("visible");
+    shape->count = link->coordList.size();
+    shape->first = link->coordList.first();
+    shape->last = link->coordList.last();
+    shape->curve = shape->visible ? linkCurve(*data, *link) : QVector<QPointF>();
+    return true;
 }
 
 void ObjectActionGraphItem::graphItemChanged(const ActionGraphChanges::Item &item)
@@ -250,6 +375,8 @@ void ObjectActionGraphItem::refresh()
 
 bool ObjectActionGraphItem::exists(const Element &element) const
 {
+    if (!mActionGraph)
+        return flowExists(element);
     ObjectData *data = object();
     if (!data)
         return false;
@@ -269,6 +396,8 @@ bool ObjectActionGraphItem::exists(const Element &element) const
 
 QVariantList ObjectActionGraphItem::actions() const
 {
+    if (!mActionGraph)
+        return flowScreens();
     QVariantList result;
     ObjectData *data = object();
     if (!data)
@@ -289,7 +418,7 @@ QVariantList ObjectActionGraphItem::actions() const
         // The title takes the room beside the motion's icon.
         const QSize titleSize(std::max(1, 8 * name.size()), 16);
         const QSize iconSize(64, 64);
-        box.insert("title", rectOf(geometry::layoutBox(rect, iconSize, titleSize, false).title));
+        box.insert("title", rectOf(geometry::layoutBox(rect, iconSize, titleSize, mIconHidden).title));
         QVariantList shortcuts;
         for (int i = 0; i < action.shortcutList.size(); i++)
             shortcuts.append(boxOf(name, action.getCoord(i)));
@@ -301,6 +430,8 @@ QVariantList ObjectActionGraphItem::actions() const
 
 QVariantList ObjectActionGraphItem::groups() const
 {
+    if (!mActionGraph)
+        return flowGroups();
     QVariantList result;
     ObjectData *data = object();
     if (!data)
@@ -318,6 +449,8 @@ QVariantList ObjectActionGraphItem::groups() const
 
 QVariantList ObjectActionGraphItem::links() const
 {
+    if (!mActionGraph)
+        return flowLinks();
     QVariantList result;
     ObjectData *data = object();
     if (!data)
@@ -372,7 +505,7 @@ QVariantList ObjectActionGraphItem::focusGraphItem() const
     if (data && mFocus.type == Gui::TypeAction)
         isCommon = ActionGraphUpkeep(*data).getGroupIdByActionId(mFocus.id) == ObjectData::kCommonActionGroupId;
     else if (mFocus.type == Gui::TypeActionGroup)
-        isCommon = mFocus.id == ObjectData::kCommonActionGroupId;
+        isCommon = mActionGraph && mFocus.id == ObjectData::kCommonActionGroupId;
     return { mFocus.type, mFocus.id, isCommon, mFocus.shortcutIndex };
 }
 
@@ -394,36 +527,28 @@ void ObjectActionGraphItem::setFocus(const Element &element, bool notify)
 QVariantList ObjectActionGraphItem::getRect(int type, int id, int shortcutIndex) const
 {
     const QVariantList none { -1, -1, -1, -1 };
-    ObjectData *data = object();
-    if (!data) {
+    const auto missing = [&](const char *what) {
+        qWarning() << kSource << "ObjectActionGraphItem::getRect" << what << id;
+        return none;
+    };
+    if (!hasGraph()) {
         qWarning() << kSource << "ObjectActionGraphItem::getRect" << "objectData not found" << mObjectId;
         return none;
     }
-    QRectF rect;
-    if (type == Gui::TypeAction) {
-        const ObjAction *action = data->getAction(id);
-        if (!action || shortcutIndex >= action->shortcutList.size()) {
-            qWarning() << kSource << "ObjectActionGraphItem::getRect" << "actionData not found" << id;
-            return none;
-        }
-        rect = action->getCoord(shortcutIndex);
-    } else if (type == Gui::TypeActionGroup) {
-        const ObjActionGroup *group = data->getActionGroup(id);
-        if (!group) {
-            qWarning() << kSource << "ObjectActionGraphItem::getRect" << "groupData not found" << id;
-            return none;
-        }
-        rect = groupRect(*group);
-    } else if (type == Gui::TypeActionLink) {
-        const ObjActionLink *link = data->getActionLink(id);
-        if (!link || link->coordList.isEmpty()) {
-            qWarning() << kSource << "ObjectActionGraphItem::getRect" << "linkData not found" << id;
-            return none;
-        }
-        const QPoint a = link->coordList.first(), b = link->coordList.last();
+    if (type == Gui::TypeActionLink) {
+        LinkShape shape;
+        if (!linkShape(id, &shape))
+            return missing("linkData not found");
+        const QPoint a = shape.first, b = shape.last;
         return { std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()) };
-    } else {
+    }
+    if (type != Gui::TypeAction && type != Gui::TypeActionGroup)
         return none;
+    QRectF rect;
+    if (!boxRect({ type, id, shortcutIndex }, &rect)) {
+        if (type == Gui::TypeActionGroup)
+            return missing("groupData not found");
+        return missing(mActionGraph ? "actionData not found" : "screenData not found");
     }
     return { rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1 };
 }
@@ -440,6 +565,8 @@ QVariantList ObjectActionGraphItem::getBoxAt(double x, double y) const
 
 ObjectActionGraphItem::Element ObjectActionGraphItem::elementAt(double x, double y) const
 {
+    if (!mActionGraph)
+        return flowElementAt(x, y, false);
     ObjectData *data = object();
     if (!data)
         return {};
@@ -471,6 +598,8 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::elementAt(double x, double
 
 ObjectActionGraphItem::Element ObjectActionGraphItem::boxAt(double x, double y) const
 {
+    if (!mActionGraph)
+        return flowElementAt(x, y, true);
     ObjectData *data = object();
     if (!data)
         return {};
@@ -488,29 +617,16 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::boxAt(double x, double y) 
 
 int ObjectActionGraphItem::getHandleAt(double x, double y) const
 {
-    ObjectData *data = object();
-    if (!data || !mFocus.isSet())
+    if (!mFocus.isSet())
         return -1;
-    switch (mFocus.type) {
-    case Gui::TypeAction: {
-        const ObjAction *action = data->getAction(mFocus.id);
-        if (!action || mFocus.shortcutIndex >= action->shortcutList.size())
+    if (mFocus.type == Gui::TypeActionLink) {
+        LinkShape shape;
+        if (!linkShape(mFocus.id, &shape) || !shape.visible || shape.count < 2)
             return -1;
-        return geometry::handleAt(action->getCoord(mFocus.shortcutIndex), x, y);
+        return geometry::linkHandleAt(shape.first, shape.last, x, y);
     }
-    case Gui::TypeActionGroup: {
-        const ObjActionGroup *group = data->getActionGroup(mFocus.id);
-        return group ? geometry::handleAt(groupRect(*group), x, y) : -1;
-    }
-    case Gui::TypeActionLink: {
-        const ObjActionLink *link = data->getActionLink(mFocus.id);
-        if (!link || !link->boolField("visible") || link->coordList.size() < 2)
-            return -1;
-        return geometry::linkHandleAt(link->coordList.first(), link->coordList.last(), x, y);
-    }
-    default:
-        return -1;
-    }
+    QRectF rect;
+    return boxRect(mFocus, &rect) ? geometry::handleAt(rect, x, y) : -1;
 }
 
 int ObjectActionGraphItem::snapX(double value) const
@@ -547,13 +663,13 @@ bool ObjectActionGraphItem::onPressed(double x, double y, int modifiers)
     Q_UNUSED(modifiers)
     switch (mMode) {
     case Linking:
-        return pressLinking(x, y);
+        return mActionGraph ? pressLinking(x, y) : flowPressLinking(x, y);
     case PasteLinking:
-        return pressPasteLinking(x, y);
+        return mActionGraph ? pressPasteLinking(x, y) : flowPressPasteLinking(x, y);
     case GroupSelecting:
-        return pressGroupSelecting(x, y);
+        return mActionGraph ? pressGroupSelecting(x, y) : flowPressGroupSelecting(x, y);
     case ActionSelecting:
-        return pressActionSelecting(x, y);
+        return mActionGraph ? pressActionSelecting(x, y) : flowPressActionSelecting(x, y);
     default:
         return pressIdle(x, y);
     }
@@ -562,9 +678,9 @@ bool ObjectActionGraphItem::onPressed(double x, double y, int modifiers)
 bool ObjectActionGraphItem::pressIdle(double x, double y)
 {
     setMode(Idle);
-    if (!object())
+    if (!hasGraph())
         return false;
-    if (toggleCollapseAt(x, y))
+    if (mActionGraph ? toggleCollapseAt(x, y) : flowToggleCollapseAt(x, y))
         return false;
     const Element before = mFocus;
     mPressedHandle = -1;
@@ -581,9 +697,8 @@ bool ObjectActionGraphItem::pressIdle(double x, double y)
         }
         setFocus(hit, true);
         handle = getHandleAt(x, y);
-        const ObjActionGroup *group = hit.type == Gui::TypeActionGroup ? object()->getActionGroup(hit.id) : nullptr;
         // An expanded group is picked up by its title bar and its inside alike.
-        if (group && !group->boolField("collapsed"))
+        if (hit.type == Gui::TypeActionGroup && !isCollapsedGroupBox(hit.id))
             handle = 5;
     }
     mPress = QPointF(x, y);
@@ -734,34 +849,28 @@ bool ObjectActionGraphItem::onPositionChanged(double x, double y, int modifiers)
         redraw();
         return false;
     }
-    if (mMode != Dragging || !mFocus.isSet() || mPressedHandle < 0 || !object())
+    if (mMode != Dragging || !mFocus.isSet() || mPressedHandle < 0 || !hasGraph())
         return false;
     if (mFocus.type == Gui::TypeActionLink)
-        return dragLinkEnd(x, y, modifiers);
+        return mActionGraph ? dragLinkEnd(x, y, modifiers) : flowDragLinkEnd(x, y, modifiers);
     return dragBox(x, y, modifiers);
 }
 
 bool ObjectActionGraphItem::dragBox(double x, double y, int modifiers)
 {
-    ObjectData *data = object();
     QRectF rect;
-    if (mFocus.type == Gui::TypeAction) {
-        const ObjAction *action = data->getAction(mFocus.id);
-        if (!action || mFocus.shortcutIndex >= action->shortcutList.size())
-            return false;
-        rect = action->getCoord(mFocus.shortcutIndex);
-    } else if (const ObjActionGroup *group = data->getActionGroup(mFocus.id)) {
-        rect = groupRect(*group);
-    } else {
+    if (!boxRect(mFocus, &rect))
         return false;
-    }
     const bool snapped = mGridSnapped && !ctrlOrAlt(modifiers);
     const geometry::DragStep step = geometry::dragBox(rect, mPressedHandle, mPress, QPointF(x, y), snapped);
     mPressedHandle = step.handle;
     mPress = step.anchor;
     if (step.rect == rect)
         return false;
-    applyBoxRect(mFocus, rect, step.rect);
+    if (mActionGraph)
+        applyBoxRect(mFocus, rect, step.rect);
+    else
+        flowApplyBoxRect(mFocus, rect, step.rect);
     return true;
 }
 
@@ -854,13 +963,9 @@ bool ObjectActionGraphItem::straightenLink(ObjActionLink &link, double x, double
     if (link.ends[0].type != Gui::TypeAction || link.ends[1].type != Gui::TypeAction
         || !data->getMutualFacingInfo(link, &facing))
         return false;
-    const int at = static_cast<int>(facing.horizontal ? y : x);
-    const int low = facing.horizontal ? facing.lo1 : facing.lo2;
-    const int high = facing.horizontal ? facing.hi1 : facing.hi2;
-    if (at < low || at > high)
+    QPoint first, last;
+    if (!ActionLinkGeometry::straightEnds(facing, x, y, &first, &last))
         return false;
-    const QPoint first = facing.horizontal ? QPoint(facing.a1, at) : QPoint(at, facing.b1);
-    const QPoint last = facing.horizontal ? QPoint(facing.a2, at) : QPoint(at, facing.b2);
     const auto point3 = [](const QPoint &p) { return QVector3D(p.x(), p.y(), 0); };
     ActionGraphEdit edit(*data);
     const int firstFactor = edit.calcEndPointFactor(link.id(), false, point3(last), point3(first));
@@ -905,13 +1010,13 @@ bool ObjectActionGraphItem::beginGesture(double x, double y, int modifiers)
         // The pasted link is made by the page when the pick ends, in a step of its own.
         if (mMode == PasteLinking)
             return onPressed(x, y, modifiers);
-        undoRedo->beginSequence(kPickStep);
+        undoRedo->beginSequence(mActionGraph ? kPickStep : kFlowPickStep);
         const bool changed = onPressed(x, y, modifiers);
         undoRedo->endSequence();
         return changed;
     }
     undoRedo->setUnmergeable();
-    undoRedo->beginSequence(kGestureStep);
+    undoRedo->beginSequence(mActionGraph ? kGestureStep : kFlowGestureStep);
     mGestureOpen = true;
     return onPressed(x, y, modifiers);
 }
@@ -940,11 +1045,12 @@ void ObjectActionGraphItem::startLinking(int type, int id, int shortcutIndex, do
 {
     setFocus({}, true);
     setMode(Idle);
-    const Element start { type, id, shortcutIndex };
+    const Element start { type, id, mActionGraph ? shortcutIndex : -1 };
     ObjectData *data = object();
-    const bool valid = data && start.isSet()
-            && ((type == Gui::TypeAction && data->getAction(id))
-                || (type == Gui::TypeActionGroup && data->getActionGroup(id)));
+    const bool valid = start.isSet()
+            && (mActionGraph ? data && ((type == Gui::TypeAction && data->getAction(id))
+                                        || (type == Gui::TypeActionGroup && data->getActionGroup(id)))
+                             : flowCanStart(type, id));
     mLinkStart = valid ? start : Element();
     if (!valid)
         return;
@@ -958,8 +1064,9 @@ void ObjectActionGraphItem::startPasteLinking(int type, int id, int shortcutInde
     setFocus({}, true);
     setMode(Idle);
     ObjectData *data = object();
-    const bool valid = data && type == Gui::TypeAction && data->getAction(id);
-    mLinkStart = valid ? Element { type, id, shortcutIndex } : Element();
+    const bool valid = type == Gui::TypeAction
+            && (mActionGraph ? data && data->getAction(id) : flowCanStart(type, id));
+    mLinkStart = valid ? Element { type, id, mActionGraph ? shortcutIndex : -1 } : Element();
     if (!valid)
         return;
     mLinkMouse = QPointF(x, y);
@@ -975,8 +1082,7 @@ void ObjectActionGraphItem::stopLinking()
 
 void ObjectActionGraphItem::startGroupSelecting(int actionId)
 {
-    ObjectData *data = object();
-    if (!data || !data->getAction(actionId))
+    if (!exists({ Gui::TypeAction, actionId, -1 }))
         return;
     mGroupSelectingActionId = actionId;
     setMode(GroupSelecting);
@@ -984,8 +1090,7 @@ void ObjectActionGraphItem::startGroupSelecting(int actionId)
 
 void ObjectActionGraphItem::startActionSelecting(int groupId)
 {
-    ObjectData *data = object();
-    if (!data || !data->getActionGroup(groupId) || groupId == ObjectData::kCommonActionGroupId)
+    if (!exists({ Gui::TypeActionGroup, groupId, -1 }) || (mActionGraph && groupId == ObjectData::kCommonActionGroupId))
         return;
     mActionSelectingGroupId = groupId;
     setMode(ActionSelecting);
@@ -993,7 +1098,10 @@ void ObjectActionGraphItem::startActionSelecting(int groupId)
 
 void ObjectActionGraphItem::moveOutOfGroup(int actionId)
 {
-    moveIntoGroup(actionId, -1);
+    if (mActionGraph)
+        moveIntoGroup(actionId, -1);
+    else
+        flowMoveIntoGroup(actionId, -1);
 }
 
 int ObjectActionGraphItem::makeShortcut(int actionId)
@@ -1007,12 +1115,18 @@ int ObjectActionGraphItem::makeShortcut(int actionId)
 
 void ObjectActionGraphItem::reverseLink(int linkId)
 {
-    if (object())
+    if (!mActionGraph)
+        flowReverseLink(linkId);
+    else if (object())
         ProjectData::instance()->reverseObjLink(mObjectId, linkId);
 }
 
 void ObjectActionGraphItem::resetLinkPointFactor()
 {
+    if (!mActionGraph) {
+        flowResetLinkPointFactor();
+        return;
+    }
     ObjectData *data = object();
     ObjActionLink *link = data && mFocus.type == Gui::TypeActionLink ? data->getActionLink(mFocus.id) : nullptr;
     if (!link || link->coordList.isEmpty())
@@ -1030,4 +1144,28 @@ void ObjectActionGraphItem::resetLinkPointFactor()
         link = data->getActionLink(mFocus.id);
         link->setCoord(mObjectId, end ? count - 1 : 0, QPoint(static_cast<int>(cross.x()), static_cast<int>(cross.y())));
     }
+}
+
+void ObjectActionGraphItem::dragStart(bool scene, int sceneMenuId, double x, double y)
+{
+    mDragging = true;
+    ProjectData *project = ProjectData::instance();
+    const SceneData *data = project && scene ? project->collection<SceneData>().getData(sceneMenuId) : nullptr;
+    if (data)
+        mDragLabel = data->getName();
+    mDragAt = QPointF(x, y);
+    redraw();
+}
+
+void ObjectActionGraphItem::dragPositionChanged(double x, double y)
+{
+    mDragAt = QPointF(x, y);
+    redraw();
+}
+
+void ObjectActionGraphItem::dragEnd(bool dropped)
+{
+    Q_UNUSED(dropped)
+    mDragging = false;
+    redraw();
 }

@@ -18,16 +18,24 @@ class ObjActionGroup;
 class ObjActionLink;
 class ObjectData;
 class QTimer;
+class TransitionFlowData;
+class TransitionFlowGroup;
+class TransitionFlowLink;
 
-// The canvas of one object's action program. It keeps no graph data: it reads the boxes,
-// groups and links of the object each time the page asks, edits them from the mouse through
-// the object's undoable setters, and reports when they changed. Elements are addressed as
-// (type, id, shortcutIndex): type 0 an action box (shortcutIndex -1 the action itself, i its
-// i-th shortcut box), 1 a link, 2 a group; -1 anywhere means none. Coordinates are graph units.
+// The canvas of one object's action program, or with actionGraph off of the project's screen
+// flow. It keeps no graph data: it reads the boxes, groups and links of the object (or the
+// flow) each time the page asks, edits them from the mouse through the undoable setters, and
+// reports when they changed. Elements are addressed as (type, id, shortcutIndex): type 0 an
+// action box (shortcutIndex -1 the action itself, i its i-th shortcut box) or a screen, 1 a
+// link, 2 a group; -1 anywhere means none. Coordinates are graph units.
 class ObjectActionGraphItem : public QuickItem, public ActionGraphChanges::Observer
 {
     Q_OBJECT
+    Q_PROPERTY(bool actionGraph READ actionGraph WRITE setActionGraph NOTIFY actionGraphChanged)
     Q_PROPERTY(int objectId READ objectId WRITE setObjectId NOTIFY objectIdChanged)
+    // Action boxes show their titles only with their icons (their motion's picture); the flow's
+    // screens show their names without their scenes' pictures.
+    Q_PROPERTY(bool iconHidden READ iconHidden WRITE setIconHidden NOTIFY iconHiddenChanged)
     Q_PROPERTY(bool gridSnapped READ gridSnapped WRITE setGridSnapped NOTIFY gridSnappedChanged)
     Q_PROPERTY(bool linking READ linking NOTIFY linkingChanged)
     Q_PROPERTY(bool pasteLinking READ pasteLinking NOTIFY pasteLinkingChanged)
@@ -43,8 +51,12 @@ public:
     explicit ObjectActionGraphItem(QQuickItem *parent = nullptr);
     ~ObjectActionGraphItem() override;
 
+    bool actionGraph() const { return mActionGraph; }
+    void setActionGraph(bool actionGraph);
     int objectId() const { return mObjectId; }
     void setObjectId(int objectId);
+    bool iconHidden() const { return mIconHidden; }
+    void setIconHidden(bool hidden);
     bool gridSnapped() const { return mGridSnapped; }
     void setGridSnapped(bool snapped);
     bool linking() const { return mMode == Linking; }
@@ -56,12 +68,14 @@ public:
 
     // Action boxes shown (not those inside a collapsed group):
     // {id, name, x, y, width, height, color, initial, groupId, title: {x, y, width, height},
-    //  shortcuts: [{name, x, y, width, height}]}.
+    //  shortcuts: [{name, x, y, width, height}]}. In the flow, the screens:
+    // {id, name, x, y, width, height, groupId, start, sceneId}.
     Q_INVOKABLE QVariantList actions() const;
     // Group boxes: {id, name, x, y, width, height, color, collapsed}.
     Q_INVOKABLE QVariantList groups() const;
     // Links shown: {id, linkType, color, points: [x0, y0, ...], curve: [x0, y0, ...], arrow: [x, y, angle],
-    // count (links a bunch stands for, 0 for a plain link), from: actionId, to: actionId}.
+    // count (links a bunch stands for, 0 for a plain link), from: actionId, to: actionId}; in the
+    // flow the ends are screens or groups.
     Q_INVOKABLE QVariantList links() const;
 
     // Moves an action box with its link ends and its group's outline; one undo step.
@@ -93,8 +107,9 @@ public:
     Q_INVOKABLE bool onRightPressed();
 
     // A press, its drags and its release made one undo step: the press opens the step
-    // "objectActionGraphItem.onPressed(2)", the release or a cancel closes it. While a mode
-    // picks (linking, groups, actions) the press is one picking step of its own.
+    // "objectActionGraphItem.onPressed(2)" ("transitionFlowGraphItem.onPressed(2)" in the
+    // flow), the release or a cancel closes it. While a mode picks (linking, groups, actions)
+    // the press is one picking step of its own.
     Q_INVOKABLE bool beginGesture(double x, double y, int modifiers);
     Q_INVOKABLE bool endGesture(double x, double y, int modifiers);
     // The press was taken away (a popup, the window losing focus): the step ends with what was done.
@@ -113,6 +128,13 @@ public:
     // The end of the focused link chosen by the press goes back to where its box meets the link.
     Q_INVOKABLE void resetLinkPointFactor();
 
+    // A scene dragged in from a list is shown under the pointer (item coordinates, the flow
+    // only) until the drag ends; the page makes its screen on the drop.
+    Q_INVOKABLE void dragStart(bool scene, int sceneMenuId, double x, double y);
+    Q_INVOKABLE void dragPositionChanged(double x, double y);
+    Q_INVOKABLE void dragEnd(bool dropped);
+    Q_INVOKABLE bool dragging() const { return mDragging; }
+
     // The running game's current action and link light up; the one lit last holds its light,
     // the others fade out. An action inside a collapsed group lights the group. -1 lets all fade.
     Q_INVOKABLE void lightupAction(int actionId);
@@ -130,7 +152,9 @@ public:
     ActionGraphPicture picture();
 
 signals:
+    void actionGraphChanged();
     void objectIdChanged();
+    void iconHiddenChanged();
     void gridSnappedChanged();
     void graphChanged();
     void focusGraphItemChanged();
@@ -141,6 +165,8 @@ signals:
     void linkMouseChanged();
     void pasteLinkingFinished(int actionId, int shortcutIndex);
     void linkChanged();
+    // The flow's finish end of the link that leaves the start node went onto another screen.
+    void startLinkChanged();
     void lightChanged();
 
 protected:
@@ -162,7 +188,25 @@ private:
         QVariantList toList() const { return { type, id, shortcutIndex }; }
     };
 
+    // The object shown; null in the flow.
     ObjectData *object() const;
+    // The project's flow; null in the action graph.
+    TransitionFlowData *flow() const;
+    bool hasGraph() const { return object() || flow(); }
+    // The rectangle of a box (type 0) or group (type 2) in either graph.
+    bool boxRect(const Element &element, QRectF *rect) const;
+    bool isInCollapsedGroup(int boxId) const;
+    bool isCollapsedGroupBox(int groupId) const;
+    int groupIdOf(int boxId) const;
+    // A link's first and last point and, when visible, the curve it is drawn as.
+    struct LinkShape {
+        bool visible = false;
+        int count = 0;
+        QPoint first;
+        QPoint last;
+        QVector<QPointF> curve;
+    };
+    bool linkShape(int linkId, LinkShape *shape) const;
     // The boxes and groups shown: the object's own, and its common actions while they are on.
     QList<const ObjAction *> shownActions(const ObjectData &data) const;
     QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
@@ -193,13 +237,48 @@ private:
     void paintGroups(ActionGraphPicture &picture, ObjectData &data);
     void paintBoxes(ActionGraphPicture &picture, ObjectData &data);
     void paintLinks(ActionGraphPicture &picture, ObjectData &data);
-    void paintFocus(ActionGraphPicture &picture, ObjectData &data);
+    void paintFocus(ActionGraphPicture &picture);
+    bool isGroupDimmed(int groupId) const;
+    void paintGroup(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, const QString &name,
+                    bool collapsed, double outline);
+    void paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, double outline,
+                  const QImage &icon, const QString &name, bool iconHidden);
+    // A curved link with its arrow in the middle and, from 0 up, the count of a bunch.
+    void paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width, const QColor &color,
+                   bool dashed, int count);
     void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect);
     QImage titleImage(const QString &text);
     QImage iconImage(const ObjAction &action);
+    void paintRubberBand(ActionGraphPicture &picture);
+
+    // The flow's side of each operation, in ObjectActionGraphItemFlow.cpp.
+    QVariantList flowScreens() const;
+    QVariantList flowGroups() const;
+    QVariantList flowLinks() const;
+    bool flowExists(const Element &element) const;
+    Element flowElementAt(double x, double y, bool exact) const;
+    bool flowToggleCollapseAt(double x, double y);
+    bool flowPressLinking(double x, double y);
+    bool flowPressPasteLinking(double x, double y);
+    bool flowPressGroupSelecting(double x, double y);
+    bool flowPressActionSelecting(double x, double y);
+    void flowLinkBoxes(const Element &start, const Element &target);
+    QList<Element> flowBoxesOf(const Element &element) const;
+    void flowMoveIntoGroup(int screenId, int groupId);
+    void flowApplyBoxRect(const Element &box, const QRectF &from, const QRectF &to);
+    bool flowDragLinkEnd(double x, double y, int modifiers);
+    bool flowStraightenLink(int linkId, double x, double y);
+    bool flowCanStart(int type, int id) const;
+    void flowReverseLink(int linkId);
+    void flowResetLinkPointFactor();
+    static QVector<QPointF> flowLinkCurve(const TransitionFlowData &flow, const TransitionFlowLink &link);
+    void paintFlow(ActionGraphPicture &picture, TransitionFlowData &data);
+    void paintDragIn(ActionGraphPicture &picture);
+    QImage screenImage(int sceneId);
     // The link as it is drawn: a curve between its first and last point leaving both boxes.
     static QVector<QPointF> linkCurve(ObjectData &object, const ObjActionLink &link);
     static QRectF groupRect(const ObjActionGroup &group);
+    static QRectF groupRect(const TransitionFlowGroup &group);
     template<class Record>
     static QColor colorOf(const Record &record)
     {
@@ -207,8 +286,11 @@ private:
     }
     void applyBoxRect(const Element &box, const QRectF &from, const QRectF &to);
 
+    bool mActionGraph = true;
     int mObjectId = -1;
+    bool mIconHidden = true;
     QPointer<ObjectData> mWatched;
+    QPointer<TransitionFlowData> mWatchedFlow;
     bool mRefreshPending = false;
     bool mGridSnapped = true;
     bool mGestureOpen = false;
@@ -221,6 +303,11 @@ private:
     QPointF mLinkMouse;
     int mGroupSelectingActionId = -1;
     int mActionSelectingGroupId = -1;
+
+    // The scene being dragged in from a list, where it is and what it is called.
+    bool mDragging = false;
+    QString mDragLabel;
+    QPointF mDragAt;
 
     // Fade counters by id: 0 just lit, ActionGraphGeometry::kFadeFrames gone.
     QHash<int, int> mBoxFade;
@@ -236,6 +323,8 @@ private:
     QHash<QString, QImage> mTitleImages;
     QHash<QString, QImage> mPreviousTitleImages;
     QHash<int, QPair<int, QImage>> mIconImages;
+    // Scene pictures of the flow's screens, by scene id.
+    QHash<int, QImage> mScreenImages;
     // The picture the next frame shows; written in updatePolish, read by the render thread
     // while the interface thread waits.
     ActionGraphPicture mPicture;

@@ -6,6 +6,7 @@
 #include "DeleteResourceRunnable.h"
 #include "ProjectData/ActionGraphUpkeep.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "quick/Gui.h"
 #include "tool/FontSupport.h"
 
@@ -21,6 +22,15 @@ namespace {
 const QColor kBlack(0, 0, 0, 255);
 const QColor kWhite(255, 255, 255, 255);
 const QColor kArrowMark(64, 64, 64, 255);
+// The flow's own colours: the start node, screens that links reach or leave, the others,
+// group boxes and their dimmed look while picking.
+const QColor kStartScreen(0, 250, 83, 255);
+const QColor kLinkedScreen(183, 222, 232, 255);
+const QColor kScreen(166, 166, 166, 255);
+const QColor kFlowGroup(250, 192, 144, 255);
+const QColor kDimmedFlowGroup(125, 96, 72, 255);
+// The screen dragged in from a list: 32 high, 16 wide per character of its name, plus 8.
+constexpr int kDragHeight = 32;
 // The arrow head of a link: the triangle (-8, -9), (8, -9), (0, 7) around its place.
 const QRectF kArrowRect(-8, -9, 16, 16);
 // The white mark inside the chosen link's arrow head.
@@ -86,12 +96,7 @@ void ObjectActionGraphItem::updatePolish()
 
 QSGNode *ObjectActionGraphItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    // Each frame is a new tree: the software renderer misses nodes put back under a root it
-    // has already drawn once they were all taken away.
-    delete oldNode;
-    auto *root = new QSGNode;
-    mNodes.build(root, mPicture, nodeFactory());
-    return root;
+    return mNodes.rebuild(oldNode, mPicture, nodeFactory());
 }
 
 void ObjectActionGraphItem::releaseResources()
@@ -104,15 +109,19 @@ void ObjectActionGraphItem::releaseResources()
 ActionGraphPicture ObjectActionGraphItem::picture()
 {
     ActionGraphPicture picture;
-    ObjectData *data = object();
-    if (!data)
-        return picture;
     // Titles still shown keep their pictures; the others go when the picture is made.
     mPreviousTitleImages = std::exchange(mTitleImages, {});
-    paintGroups(picture, *data);
-    paintBoxes(picture, *data);
-    paintLinks(picture, *data);
-    paintFocus(picture, *data);
+    if (ObjectData *data = object()) {
+        paintGroups(picture, *data);
+        paintBoxes(picture, *data);
+        paintLinks(picture, *data);
+    } else if (TransitionFlowData *data = flow()) {
+        paintFlow(picture, *data);
+    }
+    paintFocus(picture);
+    paintRubberBand(picture);
+    if (!mActionGraph && mDragging)
+        paintDragIn(picture);
     mPreviousTitleImages.clear();
     return picture;
 }
@@ -149,24 +158,65 @@ void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QStrin
     picture.addImage(QStringLiteral("title:") + text, titleImage(text), rect);
 }
 
+bool ObjectActionGraphItem::isGroupDimmed(int groupId) const
+{
+    // While picking, the group the picked box leaves, or every group but the one being filled.
+    return (mMode == GroupSelecting && groupId == groupIdOf(mGroupSelectingActionId))
+            || (mMode == ActionSelecting && groupId != mActionSelectingGroupId);
+}
+
+void ObjectActionGraphItem::paintGroup(ActionGraphPicture &picture, const QRectF &rect, const QColor &color,
+                                       const QString &name, bool collapsed, double outline)
+{
+    picture.addRect(rect, color);
+    picture.addOutline(rect, outline, kBlack);
+    if (!name.isEmpty())
+        picture.addImage(QStringLiteral("title:") + name, titleImage(name), geometry::groupTitle(rect, titleImage(name).size()));
+    picture.addImage(collapsed ? QStringLiteral("arrow:right") : QStringLiteral("arrow:down"),
+                     triangleImage(kArrowMark, collapsed), QRectF(rect.x() + 4, rect.y() + 4, 16, 16));
+}
+
+void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color,
+                                     double outline, const QImage &icon, const QString &name, bool iconHidden)
+{
+    picture.addRect(rect, color);
+    picture.addOutline(rect, outline, kBlack);
+    const QImage title = titleImage(name);
+    const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
+    if (!icon.isNull() && !layout.icon.isEmpty())
+        picture.addImage(QStringLiteral("icon:%1").arg(icon.cacheKey()), icon, layout.icon);
+    paintTitle(picture, name, layout.title);
+}
+
+void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width,
+                                      const QColor &color, bool dashed, int count)
+{
+    // A link that asks for nothing is drawn in dashes.
+    if (dashed)
+        picture.addPolyline(curve, width, color, kDashPeriod, kDashOn);
+    else
+        picture.addPolyline(curve, width, color);
+    const geometry::Arrow arrow = geometry::arrowOf(curve);
+    const double degrees = -arrow.angle * kRadiansToDegrees;
+    QColor opaque = color;
+    opaque.setAlpha(255);
+    picture.addImage(QStringLiteral("arrow:") + colorKey(opaque), triangleImage(opaque, false),
+                     kArrowRect.translated(arrow.position), degrees, arrow.position);
+    if (count < 0)
+        return;
+    const QString number = QString::number(count);
+    const QImage image = FontSupport::createOutlinedTextImage(number, kWhite, kBlack, QString(), 24);
+    picture.addImage(QStringLiteral("count:") + number, image,
+                     QRectF(arrow.position - QPointF(image.width() / 2, image.height() / 2), image.size()));
+}
+
 void ObjectActionGraphItem::paintGroups(ActionGraphPicture &picture, ObjectData &data)
 {
-    ActionGraphUpkeep upkeep(data);
-    const int pickingGroup = mMode == GroupSelecting ? upkeep.getGroupIdByActionId(mGroupSelectingActionId) : -1;
     for (const ObjActionGroup *group : shownGroups(data)) {
-        const QRectF rect = groupRect(*group);
-        const bool dimmed = group->id() == pickingGroup
-                || (mMode == ActionSelecting && group->id() != mActionSelectingGroupId);
         const QColor color = colorOf(*group);
-        picture.addRect(rect, dimmed ? halved(color) : color);
-        picture.addOutline(rect, std::max(1.0, outlineWidth(Gui::TypeActionGroup, group->id())), kBlack);
-        const QString name = group->textField("name");
-        if (!name.isEmpty())
-            picture.addImage(QStringLiteral("title:") + name, titleImage(name),
-                             geometry::groupTitle(rect, titleImage(name).size()));
-        const bool collapsed = group->boolField("collapsed");
-        picture.addImage(collapsed ? QStringLiteral("arrow:right") : QStringLiteral("arrow:down"),
-                         triangleImage(kArrowMark, collapsed), QRectF(rect.x() + 4, rect.y() + 4, 16, 16));
+        paintGroup(picture, groupRect(*group), isGroupDimmed(group->id()) ? halved(color) : color,
+                   group->textField("name"), group->boolField("collapsed"),
+                   std::max(1.0, outlineWidth(Gui::TypeActionGroup, group->id())));
     }
 }
 
@@ -193,16 +243,9 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
             const QImage title = titleImage(name);
             paintTitle(picture, name, geometry::layoutBox(rect, QSize(), title.size(), true).title);
         }
-        const QRectF rect = action->getCoord(-1);
         const bool isInitial = action->id() == initial;
-        picture.addRect(rect, color);
-        picture.addOutline(rect, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)), kBlack);
-        const QImage icon = iconImage(*action);
-        const QImage title = titleImage(name);
-        const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), false);
-        if (!icon.isNull() && !layout.icon.isEmpty())
-            picture.addImage(QStringLiteral("icon:%1").arg(icon.cacheKey()), icon, layout.icon);
-        paintTitle(picture, name, layout.title);
+        paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
+                 iconImage(*action), name, mIconHidden);
     }
 }
 
@@ -214,67 +257,78 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
         const QVector<QPointF> curve = linkCurve(data, link);
         if (curve.isEmpty())
             continue;
-        const QColor color = colorOf(link);
         const double width = 2 + std::max(1.0, outlineWidth(Gui::TypeActionLink, link.id()));
-        // A link that asks for nothing is drawn in dashes.
-        if (link.isConfigured())
-            picture.addPolyline(curve, width, color);
-        else
-            picture.addPolyline(curve, width, color, kDashPeriod, kDashOn);
-        const geometry::Arrow arrow = geometry::arrowOf(curve);
-        const double degrees = -arrow.angle * kRadiansToDegrees;
-        QColor opaque = color;
-        opaque.setAlpha(255);
-        picture.addImage(QStringLiteral("arrow:") + colorKey(opaque), triangleImage(opaque, false),
-                         kArrowRect.translated(arrow.position), degrees, arrow.position);
         const bool toGroup = link.ends[0].type == Gui::TypeActionGroup || link.ends[1].type == Gui::TypeActionGroup;
-        if (toGroup && link.intField("linkType") == Gui::LinkTypeCloseBunch) {
-            const QString number = QString::number(link.intField("num"));
-            const QImage image = FontSupport::createOutlinedTextImage(number, kWhite, kBlack, QString(), 24);
-            picture.addImage(QStringLiteral("count:") + number, image,
-                             QRectF(arrow.position - QPointF(image.width() / 2, image.height() / 2), image.size()));
-        }
+        const bool counted = toGroup && link.intField("linkType") == Gui::LinkTypeCloseBunch;
+        paintLink(picture, curve, width, colorOf(link), !link.isConfigured(), counted ? link.intField("num") : -1);
     }
 }
 
-void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture, ObjectData &data)
+void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
-    if (mFocus.type == Gui::TypeAction) {
-        const ObjAction *action = data.getAction(mFocus.id);
-        if (action && mFocus.shortcutIndex < action->shortcutList.size()) {
-            const QRectF r = action->getCoord(mFocus.shortcutIndex);
-            for (const double y : { r.top(), r.center().y(), r.bottom() }) {
-                for (const double x : { r.left(), r.center().x(), r.right() }) {
-                    if (x != r.center().x() || y != r.center().y())
-                        addHandle(picture, QPointF(x - kHandle / 2, y - kHandle / 2));
-                }
+    for (const TransitionFlowGroup &group : data.flowGroupList) {
+        paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
+                   group.isCollapsed(), 1);
+    }
+    for (const TransitionFlowScreen &screen : data.flowScreenList) {
+        if (isInCollapsedGroup(screen.id()))
+            continue;
+        const QColor color = screen.isStart() ? kStartScreen : data.isScreenLinked(screen.id()) ? kLinkedScreen : kScreen;
+        // Without pictures a screen still shows its name.
+        const bool pictured = screen.isScene() && !screen.isStart() && !mIconHidden;
+        paintBox(picture, screen.rect(), color, 1, pictured ? screenImage(screen.sceneMenuId()) : QImage(),
+                 screen.getName(), false);
+    }
+    for (const TransitionFlowLink &link : data.flowLinkList) {
+        if (!link.isVisible())
+            continue;
+        const QVector<QPointF> curve = flowLinkCurve(data, link);
+        if (curve.isEmpty())
+            continue;
+        const bool toGroup = link.endType[0] == TransitionFlowLink::kGroup || link.endType[1] == TransitionFlowLink::kGroup;
+        paintLink(picture, curve, 3, kBlack, !toGroup && !link.hasCondition(data.isStartLink(link)),
+                  toGroup ? link.num() : -1);
+    }
+}
+
+void ObjectActionGraphItem::paintDragIn(ActionGraphPicture &picture)
+{
+    const double width = 16.0 * mDragLabel.size() + 8;
+    const QRectF rect(mDragAt.x() - width / 2, mDragAt.y() - kDragHeight / 2, width, kDragHeight);
+    picture.addRect(rect, kScreen);
+    picture.addOutline(rect, 1, kBlack);
+    if (!mDragLabel.isEmpty())
+        picture.addImage(QStringLiteral("title:") + mDragLabel, titleImage(mDragLabel), rect);
+}
+
+void ObjectActionGraphItem::paintFocus(ActionGraphPicture &picture)
+{
+    QRectF r;
+    if (mFocus.type == Gui::TypeAction && boxRect(mFocus, &r)) {
+        for (const double y : { r.top(), r.center().y(), r.bottom() }) {
+            for (const double x : { r.left(), r.center().x(), r.right() }) {
+                if (x != r.center().x() || y != r.center().y())
+                    addHandle(picture, QPointF(x - kHandle / 2, y - kHandle / 2));
             }
         }
-    } else if (mFocus.type == Gui::TypeActionGroup) {
-        if (const ObjActionGroup *group = data.getActionGroup(mFocus.id)) {
-            const QRectF r = groupRect(*group).adjusted(-4, -4, 5, 5);
-            picture.addOutline(r, 1, kBlack);
-        }
+    } else if (mFocus.type == Gui::TypeActionGroup && boxRect(mFocus, &r)) {
+        picture.addOutline(r.adjusted(-4, -4, 5, 5), 1, kBlack);
     } else if (mFocus.type == Gui::TypeActionLink) {
-        const ObjActionLink *link = data.getActionLink(mFocus.id);
-        if (link && link->boolField("visible") && link->coordList.size() > 1) {
-            addHandle(picture, link->coordList.first() - QPointF(kHandle / 2, kHandle / 2));
-            addHandle(picture, link->coordList.last() - QPointF(kHandle / 2, kHandle / 2));
-            const geometry::Arrow arrow = geometry::arrowOf(linkCurve(data, *link));
+        LinkShape shape;
+        if (linkShape(mFocus.id, &shape) && shape.visible && shape.count > 1) {
+            addHandle(picture, shape.first - QPointF(kHandle / 2, kHandle / 2));
+            addHandle(picture, shape.last - QPointF(kHandle / 2, kHandle / 2));
+            const geometry::Arrow arrow = geometry::arrowOf(shape.curve);
             picture.addImage(QStringLiteral("arrow:") + colorKey(kWhite), triangleImage(kWhite, false),
                              kFocusArrowRect.translated(arrow.position), -arrow.angle * kRadiansToDegrees,
                              arrow.position);
         }
     }
-    if (mMode != Linking && mMode != PasteLinking)
-        return;
+}
+
+void ObjectActionGraphItem::paintRubberBand(ActionGraphPicture &picture)
+{
     QRectF start;
-    if (mLinkStart.type == Gui::TypeAction) {
-        if (const ObjAction *action = data.getAction(mLinkStart.id))
-            start = action->getCoord(mLinkStart.shortcutIndex);
-    } else if (const ObjActionGroup *group = data.getActionGroup(mLinkStart.id)) {
-        start = groupRect(*group);
-    }
-    if (!start.isNull())
+    if ((mMode == Linking || mMode == PasteLinking) && boxRect(mLinkStart, &start))
         picture.addStroke(QLineF(start.center(), mLinkMouse), 2, kBlack);
 }

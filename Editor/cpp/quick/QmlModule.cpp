@@ -86,7 +86,6 @@
 #include "quick/TilesetGimmickConditionListModel.h"
 #include "quick/TransitionConditionListModel.h"
 #include "quick/TransitionFlowGroupScreenListModel.h"
-#include "quick/TransitionFlowCanvasModel.h"
 #include "quick/ObjectActionGraphItem.h"
 #include "quick/TransitionFlowItemListModel.h"
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
@@ -204,7 +203,6 @@ void QmlModule::registerTypes()
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");
     qmlRegisterType<TreeListItemSelectionModel>(kUri, 1, 0, "TreeListItemSelectionModel");
     qmlRegisterType<TransitionFlowItemListModel>(kUri, 1, 0, "TransitionFlowItemListModel");
-    qmlRegisterType<TransitionFlowCanvasModel>(kUri, 1, 0, "TransitionFlowCanvasModel");
     qmlRegisterType<ObjectActionGraphItem>(kUri, 1, 0, "ObjectActionGraphItem");
     qmlRegisterType<SceneImageCapture>(kUri, 1, 0, "SceneImageCapture");
     qmlRegisterType<TransitionFlowGroupScreenListModel>(kUri, 1, 0, "TransitionFlowGroupScreenListModel");

@@ -314,6 +314,53 @@ TestCase {
         shell.width = shellWidth
     }
 
+    // The overlay over every layer draws the grid, the tool's frame beside the pointer and the
+    // selected area's outline; no second grid or frame lies on the canvas.
+    function test_2aaa_canvasoverlay_theGridAndTheSelectionOutlineAreDrawnOverTheLayers() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        mainWindow.currentIndex = Gui.RegionScene
+        testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+        var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+        tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                  jobTimeout, "the scene page shows no canvas")
+        waitForJobEnd()
+        var front = findChild(canvas, "sceneFrontItem")
+        verify(front !== null, "the canvas has no front overlay")
+        compare(canvasNamedChildren(canvas, "sceneGrid").length, 0, "a second grid lies on the canvas")
+        compare(front.sceneId, 1)
+        compare(front.width, canvas.sceneWidth, "the overlay does not cover the scene")
+
+        var gridButton = findChild(canvas, "gridButton")
+        var shown = gridButton.checked
+        compare(front.gridVisible, shown)
+        mouseClick(gridButton)
+        compare(front.gridVisible, !shown, "the grid toggle does not reach the overlay")
+        mouseClick(gridButton)
+        compare(front.gridVisible, shown)
+
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        palette.setMode(Gui.DrawModePen)
+        compare(front.drawMode, Gui.DrawModePen)
+        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var cell = canvasCellCentre(canvas, 3, 2)
+        mouseMove(area, cell[0] - 4, cell[1])
+        mouseMove(area, cell[0], cell[1])
+        tryVerify(function() { return front.drawModeVisible }, jobTimeout, "the tool cursor does not follow the pointer")
+        compare(front.selectionCount, 1, "no frame marks the cells the pen would draw on")
+
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
+        compare(front.boundingList.length, 1, "the selected area has no outline")
+        compare(front.boundingList[0], canvas.boundingRects[0])
+        palette.setMode(Gui.DrawModePen)
+        compare(front.boundingList.length, 0, "the placed-back tiles keep their outline")
+        waitForJobEnd()
+        shell.width = shellWidth
+    }
+
     // --- the layout page's tool row, its navigator and the scene's picture
 
     SignalSpy { id: canvaspagePictures; target: ProjectData; signalName: "sceneImageCacheUpdated" }
@@ -352,7 +399,7 @@ TestCase {
         verify(canvas.layerCount >= 2)
 
         // Each toggle flips what it shows, and its button shows its state.
-        var cases = [["gridButton", "gridChecked", function() { return findChild(canvas, "sceneGrid").visible }],
+        var cases = [["gridButton", "gridChecked", function() { return findChild(canvas, "sceneFrontItem").gridVisible }],
                      ["wallButton", "wallChecked", function() { return canvas.layerItem(0).wallVisible }],
                      ["magnetButton", "magnetChecked", function() { return canvas.focusHandle.aligning }],
                      ["emphasisButton", "emphasisChecked", function() { return canvas.layerItem(1).parent.opacity < 1 }]]
@@ -967,11 +1014,11 @@ TestCase {
         for (var i = 0; i < 3; i++)
             mouseClick(listAddButton(frames))
         tryCompare(frames, "count", before + 3)
-        // With no frame chosen, new frames go first.
+        // A shown direction has its first frame chosen: new frames follow it, each after the one before.
         var labels = []
         for (i = 0; i < frames.count; i++)
             labels.push(listRow(frames, i).children[0].children[1].text)
-        compare(labels.slice(0, 4), ["0s 1f", "0.0166667s 1f", "0.0333333s 1f", "0.05s 8f"])
+        compare(labels.slice(0, 4), ["0s 8f", "0.133333s 1f", "0.15s 1f", "0.166667s 1f"])
 
         var timeline = testFiles.visibleObject(shell, "timeline")
         verify(timeline !== null, "the direction shows no timeline")
@@ -1007,6 +1054,66 @@ TestCase {
             return JSON.stringify(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId,
                                                                       trackId)) === "[4]"
         }, jobTimeout, "Ctrl+Z did not bring the keyframe back")
+    }
+
+    // The timeline's menu and keys keep to their limits: with the first frame's cell chosen Cut
+    // and Delete are refused (and offered again on the next frame's cell), a locked track takes
+    // no keyframe edits, Up on the first track goes to the frame row and Right stays at the end.
+    function test_2bba_animviews5_theTimelineMenuAndKeysKeepTheirLimits() {
+        var page = animationPage()
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount >= 11 && timeline.areaModel.trackCount > 0 },
+                  jobTimeout, "the direction shows no timeline with tracks")
+        compare(timeline.frameRowId, 99999998)
+        var area = timeline.cellArea
+        var w = timeline.cellWidth
+        timeline.cellView.contentX = 0
+        timeline.cellView.contentY = 0
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, area.mapToItem(settings.contentItem, 0, 0).y - 40)
+        var frameRowY = timeline.headerTop + 48
+        var menu = timeline.contextMenu
+        var frameRow = timeline.frameRowId
+        var selectionIs = function(timelineId, cells) {
+            return JSON.stringify(timeline.selection.getTimelineIdList()) === JSON.stringify([timelineId])
+                && JSON.stringify(timeline.selection.getSelection(timelineId)) === JSON.stringify(cells)
+        }
+
+        mouseClick(area, w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [0]) }, jobTimeout, "the click did not choose the first frame's cell")
+        timeline.prepareMenu(frameRow, 0)
+        verify(menu.copyMi.enabled)
+        verify(!menu.cutMi.enabled && !menu.deleteMi.enabled, "the first frame could be cut or deleted")
+        var next = page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex)
+        mouseClick(area, next * w + w / 2, frameRowY)
+        tryVerify(function() { return selectionIs(frameRow, [next]) }, jobTimeout, "the click did not choose the next frame's cell")
+        timeline.prepareMenu(frameRow, next)
+        verify(menu.cutMi.enabled && menu.deleteMi.enabled, "the menu kept the first frame's refusals")
+
+        var track = timeline.areaModel.getTimelineIdByIndex(0)
+        var lock = findChild(findChild(timeline, "trackHeaderView").itemAtIndex(0), "trackLock")
+        mouseClick(lock, 8, lock.height / 2)
+        tryVerify(function() { return ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked") === true },
+                  jobTimeout, "the click did not lock the track")
+        timeline.prepareMenu(track, 2)
+        verify(!menu.addKeyframeMi.enabled && !menu.addEmptyKeyframeMi.enabled && !menu.cutMi.enabled
+               && !menu.pasteMi.enabled && !menu.deleteMi.enabled, "a locked track offers edits")
+        UndoRedo.undo()
+        compare(ProjectData.getTimelineInfoValue(roadAnimationId, page.motionId, page.directionId, track, "locked"), false)
+
+        mouseClick(area, 2 * w + w / 2, timeline.rowsTop + timeline.rowHeight / 2)
+        tryVerify(function() { return selectionIs(track, [2]) }, jobTimeout, "the click did not choose the track's cell")
+        shell.requestActivate()
+        tryVerify(function() { return shell.active && area.activeFocus })
+        verify(testFiles.keyClick(shell, Qt.Key_Up, Qt.NoModifier))
+        tryVerify(function() { return selectionIs(frameRow, [2]) }, jobTimeout, "Up on the first track did not go to the frame row")
+        var last = timeline.totalFrameCount - 1
+        mouseClick(area, last * w + w / 2, frameRowY)
+        tryCompare(timeline, "cellIndex", last)
+        verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.NoModifier))
+        compare(timeline.cellIndex, last, "Right went past the last cell")
+        verify(selectionIs(frameRow, [last]))
+        settings.contentY = 0
     }
 
     // In a particle animation an emitter is hidden, its duration typed in seconds, renamed
@@ -1225,6 +1332,59 @@ TestCase {
         compare(tileX(frame), before)
     }
 
+    // The preview shows the frame at the timeline's current cell: its cell of the sheet, in the
+    // frame's opacity; a click on another frame row shows that frame, the frame row's toggle
+    // hides the picture, and after an undo the direction's first frame is chosen again.
+    function test_2bdb_animviews5_thePreviewShowsTheFrameAtTheCurrentCell() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var frames = testFiles.visibleObject(shell, "frameListView")
+        tryVerify(function() { return frames.count >= 2 }, jobTimeout, "the direction lists fewer than two frames")
+        var ids = [page.frameModel.getIdByIndex(0), page.frameModel.getIdByIndex(1)]
+        var setFrame = function(id, key, value) {
+            ProjectData.setAnimationFrameDataValue(roadAnimationId, page.motionId, page.directionId, id, key, value)
+        }
+        UndoRedo.beginSequence("setAnimationFrameValues")
+        setFrame(ids[0], "imageTileX", 0)
+        setFrame(ids[1], "imageTileX", 1)
+        setFrame(ids[1], "alpha", 128)
+        UndoRedo.endSequence()
+        page.reload()
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = 0
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var image = ProjectData.getImageIdList()[0]
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(page, "frameId", ids[0])
+        tryVerify(function() { return preview.visible && picture.visible && picture.imageId === image },
+                  jobTimeout, "the preview shows no sheet")
+        compare([picture.trimX0, picture.trimY0, picture.tileWidth],
+                [0, 0, Math.floor(ProjectData.getImageDataValue(image, "width") / 2)])
+        tryCompare(picture, "imageWidth", ProjectData.getImageDataValue(image, "width"), jobTimeout, "the sheet was not drawn")
+        compare(preview.rgba[3], 255)
+
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", ids[1])
+        tryCompare(page.timeline, "cellIndex", page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex))
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the preview did not follow the chosen frame")
+        compare(preview.rgba[3], 128, "the frame's opacity")
+
+        var toggle = findChild(page.timeline, "frameVisible")
+        settings.contentY = Math.max(0, toggle.mapToItem(settings.contentItem, 0, 0).y - 40)
+        mouseClick(toggle, 8, toggle.height / 2)
+        tryCompare(picture, "visible", false, jobTimeout, "the frame row's toggle did not hide the picture")
+        UndoRedo.undo()
+        tryCompare(picture, "visible", true, jobTimeout, "the picture did not come back with the undo")
+        verify(toggle.checked, "the toggle follows the undo")
+
+        UndoRedo.undo()
+        tryVerify(function() { return JSON.stringify(page.frameModel.getSelectedIdList()) === JSON.stringify([ids[0]]) },
+                  jobTimeout, "after the undo's refresh the first frame is not chosen: " + page.frameModel.getSelectedIdList())
+        compare(page.frameId, ids[0])
+        settings.contentY = 0
+    }
+
     // A rubber band dragged past the timeline's right edge scrolls the cells; the middle
     // button drags them back.
     function test_2be_animviews_theTimelineScrollsUnderABandAndTheMiddleButton() {
@@ -1392,6 +1552,51 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 
+    // An effect animation's own frames, added from its frame list, show in the preview: a click
+    // on the second frame shows its cell of the sheet.
+    function test_2bg_animviews5_anEffectAnimationShowsItsFramesInThePreview() {
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        var id = pane.addItem()
+        tryCompare(pane.treeListView, "focusId", id)
+        waitForJobEnd()
+        var page = animationPage()
+        tryCompare(page, "animationId", id)
+        findChild(page, "typeComboBox").activated(ProjectData.AnimationEffect)
+        tryCompare(page, "animationType", ProjectData.AnimationEffect)
+        var image = ProjectData.getImageIdList()[0]
+        var sheets = Qt.createQmlObject("import Brask.qel 1.0; AnimationEditor {}", testCase)
+        sheets.animationId = id
+        UndoRedo.beginSequence("setAnimationResource")
+        sheets.setResourceInfoList([[1, true, image, 2, 1]])
+        UndoRedo.endSequence()
+        sheets.destroy()
+        page.reload()
+        testFiles.visibleObject(shell, "animationSettings").contentY = 0
+        var frames = null
+        tryVerify(function() { frames = testFiles.visibleObject(shell, "effectFrameListView"); return frames !== null },
+                  jobTimeout, "an effect animation shows no frame list")
+        mouseClick(listAddButton(frames))
+        mouseClick(listAddButton(frames))
+        tryCompare(frames, "count", 2)
+        var second = page.frameModel.getIdByIndex(1)
+        UndoRedo.beginSequence("setEffectFrameCell")
+        ProjectData.setAnimationFrameDataValue(id, -1, -1, second, "imageTileX", 1)
+        UndoRedo.endSequence()
+        page.reload()
+        var preview = findChild(page, "framePreview")
+        var timeline = testFiles.visibleObject(shell, "timeline")
+        tryVerify(function() { return timeline !== null && timeline.totalFrameCount > 0 }, jobTimeout, "the effect shows no timeline")
+        mouseClick(listRow(frames, 1), 30, 16)
+        tryCompare(page, "frameId", second)
+        tryVerify(function() { return preview.visible && preview.frameImage.visible && preview.frameImage.imageId === image },
+                  jobTimeout, "the effect's preview shows no sheet")
+        tryCompare(preview.frameImage, "trimX0", 1, jobTimeout, "the preview does not show the second frame's cell")
+        mouseClick(listRow(frames, 0), 30, 16)
+        tryCompare(preview.frameImage, "trimX0", 0, jobTimeout, "the preview does not follow the first frame")
+    }
+
     // The plug-in tab's tree takes the Edit menu while it has the focus: two plug-ins are
     // added through it, then deleted after the question, and the deletion is undone.
     function test_2c_editThePluginTreeThroughTheEditMenu() {
@@ -1447,6 +1652,76 @@ TestCase {
         tryVerify(function() { return list.treeListModel.exists(road[0]) }, jobTimeout, "the scene is not listed")
         verify(!list.treeListModel.exists(Gui.MenuSceneId), "the menu scene is listed")
         verify(testFiles.visibleObject(shell, "sceneDropArea") !== null, "the flow takes no scenes")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // A scene dragged from the flow page's list shows under the pointer on the flow and is
+    // placed where it is dropped; its screen is then dragged with the mouse on the real canvas.
+    // The drop and the drag are one undo step each.
+    function test_2da_objflow_aSceneIsDraggedOntoTheFlowAndItsScreenMoved() {
+        shell.setRegion(Gui.RegionTransition)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
+                  jobTimeout, "the flow page shows no scene list")
+        var canvas = testFiles.visibleObject(shell, "transitionFlowCanvas")
+        verify(canvas !== null, "the flow page shows no canvas")
+        var area = findChild(canvas, "transitionFlowMouseArea")
+        var dropArea = findChild(canvas, "sceneDropArea")
+        var model = list.treeListModel
+        UndoRedo.beginSequence("objflow.addScene")
+        var sceneId = model.addItem(model.getRootIndex(), "Flow stop")
+        UndoRedo.endSequence()
+        list.refreshPartial()
+        waitForRendering(canvas)
+        // An empty spot of the canvas for the preview: nothing there, and the background shows.
+        var flick = canvas.flickableItem, spots = []
+        ;[0.5, 0.3, 0.7].forEach(function(fy) {
+            ;[0.5, 0.3, 0.7].forEach(function(fx) {
+                spots.push(Qt.point(Math.round(flick.contentX + fx * canvas.viewport.width),
+                                    Math.round(flick.contentY + fy * canvas.viewport.height)))
+            })
+        })
+        var spot = spots.filter(function(p) {
+            var color = testFiles.shownColor(area, p.x - 60, p.y)
+            return canvas.graph.getGraphItemAt(canvas.graphX(p.x), canvas.graphY(p.y))[0] < 0
+                    && canvas.graph.getGraphItemAt(canvas.graphX(p.x - 60), canvas.graphY(p.y))[0] < 0
+                    && color.valid && objcanvasIsBackground(color)
+        })[0]
+        verify(spot !== undefined, "the flow has no empty spot")
+        var view = list.treeListView
+        var drag = findChild(view, "outsideDrag")
+        verify(view.beginOutsideDrag(sceneId), "the new scene is not handed out")
+        var at = dropArea.mapToItem(drag.parent, spot.x, spot.y)
+        view.moveOutsideDrag(at.x, at.y)
+        tryVerify(function() { return canvas.graph.dragging() }, jobTimeout, "the drag did not reach the flow")
+        tryVerify(function() { return !objcanvasIsBackground(objcanvasPixel(canvas, area, spot.x - 60, spot.y)) },
+                  jobTimeout, "the dragged scene is not shown under the pointer")
+        view.endOutsideDrag()
+        var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, sceneId)
+        verify(screenId >= 0, "the dropped scene is not on the flow")
+        verify(!canvas.graph.dragging(), "the preview outlives the drop")
+        compare(UndoRedo.lastTransactionName(), "ProjectData.appendNewTransitionFlowScreen")
+        compare(canvas.graph.focusGraphItem()[1], screenId, "the new screen is not focused")
+
+        var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
+        tryVerify(function() { return screen() !== undefined }, jobTimeout, "the canvas does not list the screen")
+        var before = screen()
+        var left = before.x - canvas.originX, top = before.y - canvas.originY
+        mousePress(area, left + 10, top + 10)
+        mouseMove(area, left + 34, top + 10)
+        mouseMove(area, left + 58, top + 34)
+        mouseRelease(area, left + 58, top + 34)
+        tryVerify(function() { return screen().x > before.x && screen().y > before.y }, jobTimeout,
+                  "the dragged screen did not move")
+        compare(UndoRedo.lastTransactionName(), "transitionFlowGraphItem.onPressed(2)")
+        verify(!UndoRedo.inTransaction(), "the drag left its step open")
+        UndoRedo.undo()
+        tryVerify(function() { return screen().x === before.x && screen().y === before.y }, jobTimeout,
+                  "undo did not bring the screen back")
+        UndoRedo.undo()
+        tryVerify(function() { return screen() === undefined }, jobTimeout, "undo did not take the drop back")
+        UndoRedo.undo()
+        verify(!model.exists(sceneId), "the scene made for the road stays")
         shell.setRegion(Gui.RegionScene)
     }
 
@@ -2030,7 +2305,10 @@ TestCase {
         objsettingsAnimationId = others[0]
         var list = testFiles.visibleObject(shell, "objectList")
         waitForJobEnd()
-        mouseClick(testFiles.visibleObject(shell, "objectSettingsButton"))
+        var settingsButton = null
+        tryVerify(function() { settingsButton = testFiles.visibleObject(shell, "objectSettingsButton"); return settingsButton !== null },
+                  jobTimeout, "the object list shows no settings button")
+        mouseClick(settingsButton)
         var dialog = list.settingsDialog
         tryCompare(dialog, "visible", true)
         compare(dialog.objectName, "ObjectSettingDialog")

@@ -9,7 +9,7 @@ TestCase {
     when: windowShown
 
     function test_builds_data() {
-        return ["Animation", "AnimationItemList", "AnimationValueField", "AnimationParticleSetting", "ParticleLayerListView",
+        return ["Animation", "AnimationFramePreview", "AnimationItemList", "AnimationValueField", "AnimationParticleSetting", "ParticleLayerListView",
                 "Timeline"].map(function(file) {
             return { tag: file, file: file }
         })
@@ -147,6 +147,16 @@ TestCase {
         compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count + 1)
         UndoRedo.undo()
         compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "adding is one step")
+        strip.setLayerId(first)
+        strip.cutLayer()
+        compare(ProjectData.mimeType, "ParticleLayer/Item")
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count - 1)
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "cutting is one step")
+        strip.deleteLayer()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count - 1)
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleValue(made.animationId, "layerCount"), count, "deleting is one step")
         UndoRedo.clear()
     }
 

@@ -178,13 +178,20 @@ Item {
             verify(screenId >= 0)
             var canvas = createTemporaryObject(canvasComponent, area)
             canvas.refresh()
-            var picture = findChild(canvas, "screenPicture")
-            verify(picture !== null)
-            verify(!picture.visible, "names only until pictures are switched on")
+            var mouseArea = findChild(canvas, "transitionFlowMouseArea")
+            var screen = canvas.screens.filter(function(s) { return s.id === screenId })[0]
+            verify(screen !== undefined)
+            // Where the picture goes: at the screen's left, after an 8-unit margin.
+            var x = screen.x + 14 - canvas.originX, y = screen.y + screen.height / 2 - canvas.originY
+            var isRed = function() {
+                var color = testFiles.shownColor(mouseArea, x, y)
+                return color.valid && color.r > 0.8 && color.g < 0.3 && color.b < 0.3
+            }
+            waitForRendering(canvas)
+            tryVerify(function() { return testFiles.shownColor(mouseArea, x, y).valid }, 5000, "the canvas shows nothing")
+            verify(!isRed(), "names only until pictures are switched on")
             canvas.thumbnails = true
-            tryVerify(function() { return picture.visible && picture.status === Image.Ready && picture.sourceSize.width === 160 },
-                      5000, "the screen shows the captured picture")
-            verify(String(picture.source).indexOf("image://sceneimage/" + id + "?") === 0)
+            tryVerify(isRed, 5000, "the screen shows the captured picture")
         }
     }
 }

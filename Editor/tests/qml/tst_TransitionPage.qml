@@ -148,34 +148,18 @@ TestCase {
         box.destroy()
     }
 
-    function test_canvas_finds_what_lies_under_the_pointer() {
+    // The flow canvas hands the graph item the flow and graph units, and follows its focus.
+    function test_canvas_drives_the_graph_item_in_flow_mode() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
         compare(component.status, Component.Ready, component.errorString())
         var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
-        canvas.links = [{ "id": 5, "linkType": 0, "points": [0, 0, 100, 0, 100, 100] }]
-        canvas.screens = [{ "id": 2, "name": "Stage", "x": 10, "y": 10, "width": 50, "height": 20, "start": false }]
-        compare(canvas.linkAt(50, 3), 5)
-        compare(canvas.linkAt(103, 60), 5, "every segment of a bent link counts")
-        compare(canvas.linkAt(50, 20), -1)
-        compare(canvas.screenAt(20, 20), 2)
-        compare(canvas.screenAt(70, 20), -1)
-        canvas.destroy()
-    }
-
-    // The selected link shows a handle at each end, at each bend and in the middle of each segment.
-    function test_selected_link_shows_its_handles() {
-        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowCanvas.qml")
-        compare(component.status, Component.Ready, component.errorString())
-        var canvas = component.createObject(testCase, { "width": 400, "height": 300 })
-        canvas.links = [{ "id": 5, "linkType": 0, "points": [0, 0, 100, 0, 100, 100] },
-                        { "id": 6, "linkType": 1, "points": [0, 0, 10, 10] }]
-        canvas.linkId = 5
-        var handles = canvas.linkHandles()
-        compare(handles.map(function(h) { return h.kind + h.index }), ["end0", "middle0", "bend1", "middle1", "end2"])
-        compare([handles[1].x, handles[1].y], [50, 0])
-        verify(findChild(canvas, "bendHandle1") !== null, "the handles are drawn")
-        canvas.linkId = 6
-        compare(canvas.linkHandles(), [], "a group link is not edited by hand")
+        verify(!canvas.graph.actionGraph, "the canvas draws the flow")
+        compare(canvas.graphX(150), 150 + canvas.originX)
+        var picked = []
+        canvas.linkSelected.connect(function(id) { picked.push("link " + id) })
+        canvas.groupSelected.connect(function(id) { picked.push("group " + id) })
+        canvas.readFocus()
+        compare(picked, ["link -1"], "nothing focused picks no link")
         canvas.destroy()
     }
 

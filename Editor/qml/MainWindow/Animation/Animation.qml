@@ -107,6 +107,19 @@ Item {
     function selectDirections(ids) {
         directionId = ids.length === 1 ? ids[0] : -1
         frameId = -1
+        selectFirstFrameIfNone()
+    }
+
+    // A direction's frames are shown with a frame chosen: the first, while none is. The
+    // timeline keeps its own selection and current cell.
+    function selectFirstFrameIfNone() {
+        if (animationType !== ProjectData.AnimationMotion || frameModel.getSelectedIdList().length > 0)
+            return
+        var first = frameModel.getIdByIndex(0)
+        if (first < 0)
+            return
+        frameModel.setSelected(first, true, true)
+        selectFrames([first], -1)
     }
 
     function selectFrames(ids, cell) {
@@ -210,6 +223,7 @@ Item {
             particleLayers.updateSettings()
             particleSettings.updateSettings()
             reload()
+            selectFirstFrameIfNone()
         }
     }
 
@@ -383,6 +397,16 @@ Item {
                     host: page
                     onChanged: page.reload()
                     onFrameIdChanged: if (frameId >= 0) page.frameId = frameId
+                }
+                AnimationFramePreview {
+                    id: framePreview
+                    visible: timeline.visible
+                    animationId: timeline.animationId
+                    motionId: page.ownerMotion()
+                    directionId: page.ownerDirection()
+                    cellIndex: Math.max(0, timeline.cellIndex)
+                    frameVisible: timeline.framePreviewVisible
+                    revision: page.revision
                 }
                 // The selected motions' settings: where they differ a field says so, and an edit
                 // sets every selected motion in one undo step.

@@ -88,13 +88,18 @@ Item {
         selection.clear()
         updateSelection()
         totalFrameCount = countCells()
-        frameLocked = ProjectData.getTimelineInfoValue(animationId, motionId, directionId, frameRowId, "frameLocked") === true
-        framePreviewVisible = ProjectData.getTimelineInfoValue(animationId, motionId, directionId, frameRowId,
-                                                               "framePreviewVisible") !== false
+        readFrameToggles()
         isAnimOnly = !effect && ProjectData.isAnimationDirectionAnimOnly(animationId, motionId, directionId)
         var resource = ProjectData.getResourceInfo(animationId, effect ? -1 : motionId, effect ? -1 : directionId, 0)
         isImageAnim = resource.length > 0 && resource[0] === true && resource[1] >= 0
         areaModel.refresh()
+    }
+
+    // The frame row's lock and preview toggles as stored, also after an undo.
+    function readFrameToggles() {
+        frameLocked = ProjectData.getTimelineInfoValue(animationId, motionId, directionId, frameRowId, "frameLocked") === true
+        framePreviewVisible = ProjectData.getTimelineInfoValue(animationId, motionId, directionId, frameRowId,
+                                                               "framePreviewVisible") !== false
     }
 
     function updateDislay() {
@@ -108,8 +113,10 @@ Item {
         forEachStrip(function(strip) { if (timelineId < 0 || strip.timelineId === timelineId) strip.refresh() })
         if (timelineId < 0 || timelineId === frameRowId)
             frameStrip.refresh()
-        if (timelineId < 0)
+        if (timelineId < 0) {
             totalFrameCount = countCells()
+            readFrameToggles()
+        }
         areaModel.refresh()
     }
 
@@ -493,6 +500,7 @@ Item {
         animationId: timeline.animationId
         motionId: timeline.motionId
         directionId: timeline.directionId
+        onSelectionChanged: timelinePopup.selectionRevision++
     }
 
     AnimationAreaListModel {
@@ -575,6 +583,8 @@ Item {
                                                                  timeline.frameRowId, "frameLocked", checked)
                             })
                             timeline.frameLocked = checked
+                            // The click set the box: it follows the stored state again after undo.
+                            checked = Qt.binding(function() { return timeline.frameLocked })
                         }
                     }
                     Q.CheckBox {
@@ -587,6 +597,7 @@ Item {
                                                                  timeline.frameRowId, "framePreviewVisible", checked)
                             })
                             timeline.framePreviewVisible = checked
+                            checked = Qt.binding(function() { return timeline.framePreviewVisible })
                         }
                     }
                 }

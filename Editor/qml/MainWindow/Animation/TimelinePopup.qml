@@ -17,6 +17,9 @@ Menu {
     property int keyTimelineId: -1
     property bool locked: false
     readonly property bool headerSelected: page.selectedTimelineId >= 0 && page.selectedTimelineId !== page.frameRowId
+    // Raised by the page on every change of its selection, so that the items' states that
+    // read it (through function calls) are worked out again.
+    property int selectionRevision: 0
     readonly property alias addWallTrackMi: addWallTrackMi
     readonly property alias addKeyframeMi: addKeyframeMi
     readonly property alias addEmptyKeyframeMi: addEmptyKeyframeMi
@@ -152,13 +155,14 @@ Menu {
     Q.MenuItem {
         id: copyMi
         text: qsTr("Copy")
-        enabled: menu.headerSelected || menu.keyTimeline() !== undefined
+        enabled: menu.selectionRevision >= 0 && (menu.headerSelected || menu.keyTimeline() !== undefined)
         onTriggered: menu.copy()
     }
     Q.MenuItem {
         id: cutMi
         text: qsTr("Cut")
-        enabled: !menu.locked && (menu.headerSelected || (menu.keyTimeline() !== undefined && !page.selectionHasFirstFrame()))
+        enabled: menu.selectionRevision >= 0 && !menu.locked
+                 && (menu.headerSelected || (menu.keyTimeline() !== undefined && !page.selectionHasFirstFrame()))
         onTriggered: {
             menu.copy()
             menu.removeSelected("cutAnimationTimelineTrack", "cutAnimationTimelineKeyframes")
@@ -167,14 +171,14 @@ Menu {
     Q.MenuItem {
         id: pasteMi
         text: qsTr("Paste")
-        enabled: !menu.locked && menu.canPaste()
+        enabled: menu.selectionRevision >= 0 && !menu.locked && menu.canPaste()
         onTriggered: menu.paste()
     }
     Q.MenuItem {
         id: deleteMi
         text: qsTr("Delete")
-        enabled: !menu.locked && (menu.headerSelected || ((menu.filter === 2 || menu.filter === 3)
-                                                          && !page.selectionHasFirstFrame()))
+        enabled: menu.selectionRevision >= 0 && !menu.locked
+                 && (menu.headerSelected || ((menu.filter === 2 || menu.filter === 3) && !page.selectionHasFirstFrame()))
         onTriggered: menu.removeSelected("deleteAnimationTimeline", "deleteAnimationTimelineKeyframes")
     }
     Q.MenuItem {

@@ -297,6 +297,7 @@ Q.ScrollView {
             ObjectActionGraphItem {
                 id: graph
                 objectId: view.objectId
+                iconHidden: false
                 // Drawn in graph units: its own (0, 0) is the graph's.
                 x: -view.originX
                 y: -view.originY

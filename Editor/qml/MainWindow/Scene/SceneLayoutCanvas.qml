@@ -329,6 +329,15 @@ Item {
         item.onHoverPositionChanged(dots[0], dots[1], dots[0] + (brush.width - 1) * tileWidth,
                                     dots[1] + (brush.height - 1) * tileHeight, shown ? brushTileset() : -1,
                                     shown ? brush : Qt.rect(-1, -1, 0, 0))
+        var tile = item.tileAt(mouseX, mouseY)
+        if (drawMode === Gui.DrawModeBounding)
+            frontItem.setSelection("")
+        else
+            showSelection(tile, [tile[0] + brush.width - 1, tile[1] + brush.height - 1])
+    }
+    // The red frame of the cells the tool would draw on.
+    function showSelection(from, to) {
+        frontItem.setSelection([from[0], from[1], to[0], to[1]].join(","))
     }
 
     function press(mouseX, mouseY, button) {
@@ -381,10 +390,11 @@ Item {
         }
         if (addingStart)
             boundingRects = [[addingStart[0], addingStart[1], tile[0], tile[1]]]
-        if (rectangling)
+        if (rectangling) {
             item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
                                         tile[1] * tileHeight, brushTileset(), brushRect())
-        else
+            showSelection(strokeStart, tile)
+        } else
             hover(mouseX, mouseY)
     }
 
@@ -942,34 +952,19 @@ Item {
                     }
                 }
             }
-            // Cameras and courses, which lie on no layer, over every layer.
+            // Over every layer: the grid, the screen borders, the tools' frames and cursor, the
+            // bounding outline of the floating tiles, and the cameras and courses, which lie on
+            // no layer.
             LayoutFrontItem {
                 id: frontItem
                 objectName: "sceneFrontItem"
                 sceneId: root.sceneId
                 scaling: root.scaling
-            }
-            GridItem {
-                objectName: "sceneGrid"
-                anchors.fill: parent
-                visible: root.gridChecked
-                gridWidth: root.tileWidth
-                gridHeight: root.tileHeight
-                scaling: root.scaling
-            }
-            // The selected area's frames.
-            Repeater {
-                model: root.boundingRects
-                Rectangle {
-                    objectName: "boundingFrame"
-                    x: Math.min(modelData[0], modelData[2]) * root.tileWidth * root.scaling
-                    y: Math.min(modelData[1], modelData[3]) * root.tileHeight * root.scaling
-                    width: (Math.abs(modelData[2] - modelData[0]) + 1) * root.tileWidth * root.scaling
-                    height: (Math.abs(modelData[3] - modelData[1]) + 1) * root.tileHeight * root.scaling
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1
-                }
+                gridVisible: root.gridChecked
+                drawMode: root.partMode ? -1 : root.drawMode
+                drawModeVisible: !root.partMode && pointer.containsMouse
+                editProhibited: root.editProhibited
+                boundingList: root.boundingRects
             }
             FocusHandleItem {
                 id: focusHandle
@@ -1014,6 +1009,7 @@ Item {
                 }
                 onPositionChanged: {
                     root.pointerXy = [mouse.x, mouse.y]
+                    frontItem.onPositionChanged(mouse.x, mouse.y, mouse.modifiers)
                     if (root.partMode)
                         root.partMove(mouse.x, mouse.y, mouse.modifiers, pressed)
                     else

@@ -3,13 +3,14 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Singletons"
 
-// The screen flow drawn as boxes joined by arrows. Screens and group boxes are dragged to
-// move them; dragging from one screen to another with Shift held joins them by a new link;
-// clicking a link or a group box selects it; the selected link shows handles: its ends are
-// dragged onto another screen or along their own, its bends are moved (a double click takes
-// one out) and the handle in the middle of a segment is dragged out into a new bend; a scene
-// dropped from the scene list is placed where it lands; the context menu places scenes, adds
-// group boxes and removes what lies under the pointer. Every edit is one undo step.
+// The screen flow drawn by the graph item: screens, group boxes and curved links with their
+// arrows. A press focuses what it hits; dragging moves or resizes a screen or group box on the
+// grid (Control or Alt moves freely), a link's ends are re-pointed onto another screen or slid
+// along their own; the square at a group box's corner collapses it. Dragging from one screen
+// to another with Shift held joins them by a new link. A scene dragged in from the scene list
+// shows under the pointer and is placed where it is dropped. The context menu places scenes,
+// adds group boxes, starts and pastes links, picks screens into or out of group boxes, turns
+// links round and removes what lies under the pointer. Every gesture is one undo step.
 Q.ScrollView {
     id: canvas
     property int linkId: -1
@@ -17,36 +18,66 @@ Q.ScrollView {
     property var screens: []
     property var links: []
     property var groups: []
-    // The screen a new link starts from while Shift is held, and where the pointer is.
-    property int linkSource: -1
-    property point linkPointer: Qt.point(0, 0)
-    // A copied link is pasted between two screens chosen one after the other.
-    property bool linkCopied: false
-    // Scene screens show their scene's picture behind the name.
+    // Scene screens show their scene's picture beside the name.
     property bool thumbnails: false
-    // Makes each picture address new, so that the screens ask for it again.
-    property int pictureCounter: 0
+    // A copied link is pasted from a screen to the screen chosen with the next click.
+    property bool linkCopied: false
     property int pasteSource: -1
+    property bool gridSnapped: true
+    property alias graph: graph
     signal linkSelected(int linkId)
     signal groupSelected(int groupId)
     signal edited()
+    // The link that leaves the start node now leads elsewhere.
+    signal startLinkChanged()
 
-    readonly property real areaWidth: Math.max(viewport.width, extent("x", "width") + 200)
-    readonly property real areaHeight: Math.max(viewport.height, extent("y", "height") + 200)
+    // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
+    // The extent stays as it is while a gesture runs, so that the canvas holds still under the mouse.
+    property real originX: -100
+    property real originY: -100
+    property real extentRight: 0
+    property real extentBottom: 0
+    readonly property real areaWidth: Math.max(viewport.width, extentRight - originX + 200)
+    readonly property real areaHeight: Math.max(viewport.height, extentBottom - originY + 200)
 
     function refresh() {
-        screens = flowModel.screens()
-        links = flowModel.links()
-        groups = flowModel.groups()
-        linkCanvas.requestPaint()
+        screens = graph.actions()
+        links = graph.links()
+        groups = graph.groups()
+        if (!graph.gestureOpen())
+            updateExtent()
         if (thumbnails)
             refreshPictures()
     }
 
-    function extent(position, size) {
-        var far = 0
-        screens.concat(groups).forEach(function(box) { far = Math.max(far, box[position] + box[size]) })
-        return far
+    // Scenes without a picture get one; the graph item redraws when it arrives.
+    function refreshPictures() {
+        if (typeof applicationWindow !== "undefined" && applicationWindow.refreshSceneIcon)
+            screens.forEach(function(s) { if (s.sceneId >= 0) applicationWindow.refreshSceneIcon(s.sceneId, true) })
+    }
+
+    onThumbnailsChanged: if (thumbnails) refreshPictures()
+
+    function graphX(x) { return x + originX }
+    function graphY(y) { return y + originY }
+
+    function updateExtent() {
+        var boxes = screens.concat(groups)
+        originX = Math.min(0, boxes.reduce(function(low, box) { return Math.min(low, box.x) }, 0)) - 100
+        originY = Math.min(0, boxes.reduce(function(low, box) { return Math.min(low, box.y) }, 0)) - 100
+        extentRight = boxes.reduce(function(far, box) { return Math.max(far, box.x + box.width) }, 0)
+        extentBottom = boxes.reduce(function(far, box) { return Math.max(far, box.y + box.height) }, 0)
+    }
+
+    // The page's choice follows the graph's focus.
+    function readFocus() {
+        var focus = graph.focusGraphItem()
+        var link = focus[0] === Gui.TypeActionLink ? focus[1] : -1
+        var group = focus[0] === Gui.TypeActionGroup ? focus[1] : -1
+        if (group >= 0)
+            groupSelected(group)
+        else
+            linkSelected(link)
     }
 
     // A scene goes onto the flow once; folders and the menu scene never.
@@ -62,12 +93,16 @@ Q.ScrollView {
         })
     }
 
-    // A screen for the scene at the point, one undo step; -1 when the scene cannot go there.
+    // A screen for the scene at the graph point, one undo step; -1 when the scene cannot go there.
     function placeScene(sceneId, x, y) {
         if (!canPlaceScene(sceneId))
             return -1
         var screenId = -1
-        edit(function() { screenId = ProjectData.appendNewTransitionFlowScreen(true, sceneId, Math.round(x), Math.round(y)) })
+        edit("ProjectData.appendNewTransitionFlowScreen", function() {
+            screenId = ProjectData.appendNewTransitionFlowScreen(true, sceneId, Math.round(x), Math.round(y))
+        })
+        if (screenId >= 0)
+            graph.setFocusGraphItem(Gui.TypeAction, screenId, -1)
         return screenId
     }
 
@@ -80,90 +115,64 @@ Q.ScrollView {
         contextMenu.popup()
     }
 
+    // A right click: what lies under the pointer is focused and offered in the menu.
+    function openMenuAt(x, y) {
+        var hit = graph.getGraphItemAt(x, y)
+        graph.setFocusGraphItem(hit[0], hit[1], -1)
+        readFocus()
+        openMenu(x, y, hit[0] === Gui.TypeAction ? hit[1] : -1, hit[0] === Gui.TypeActionLink ? hit[1] : -1,
+                 hit[0] === Gui.TypeActionGroup ? hit[1] : -1)
+    }
+
+    function screenOf(screenId) {
+        return screens.filter(function(screen) { return screen.id === screenId })[0]
+    }
+
     function isStart(screenId) {
-        return screens.some(function(screen) { return screen.id === screenId && screen.start })
+        var screen = screenOf(screenId)
+        return screen !== undefined && screen.start
+    }
+
+    function groupOf(screenId) {
+        var screen = screenOf(screenId)
+        return screen ? screen.groupId : -1
     }
 
     function isCollapsed(groupId) {
         return groups.some(function(group) { return group.id === groupId && group.collapsed })
     }
 
-    function edit(change) {
-        change()
-        refresh()
-        edited()
-    }
-
-    // The handles of the selected link: its two ends, its bends and the middle of each segment.
-    function linkHandles() {
+    function linkTypeOf(linkId) {
         var link = links.filter(function(l) { return l.id === linkId })[0]
-        if (!link || link.linkType !== 0)
-            return []
-        var p = link.points, n = p.length / 2, handles = []
-        for (var i = 0; i < n; i++) {
-            var kind = i === 0 || i === n - 1 ? "end" : "bend"
-            handles.push({ "kind": kind, "index": i, "x": p[2 * i], "y": p[2 * i + 1] })
-            if (i + 1 < n)
-                handles.push({ "kind": "middle", "index": i, "x": (p[2 * i] + p[2 * i + 2]) / 2,
-                               "y": (p[2 * i + 1] + p[2 * i + 3]) / 2 })
-        }
-        return handles
+        return link ? link.linkType : -1
     }
 
-    // A handle let go at (x, y): the edit it stands for.
-    function dropHandle(handle, x, y) {
-        var id = linkId, n = links.filter(function(l) { return l.id === id })[0].points.length / 2
-        if (handle.kind === "end")
-            flowModel.moveLinkEnd(id, handle.index === n - 1, Math.round(x), Math.round(y))
-        else if (handle.kind === "bend")
-            flowModel.moveBend(id, handle.index, Math.round(x), Math.round(y))
-        else
-            flowModel.insertBend(id, handle.index, Math.round(x), Math.round(y))
+    // One named undo step around a change, then the views re-read.
+    function edit(name, change) {
+        UndoRedo.beginSequence(name)
+        change()
+        UndoRedo.endSequence()
+        graph.refresh()
         refresh()
         edited()
     }
 
-    function screenAt(x, y) {
-        for (var i = screens.length - 1; i >= 0; i--) {
-            var s = screens[i]
-            if (x >= s.x && x < s.x + s.width && y >= s.y && y < s.y + s.height)
-                return s.id
-        }
-        return -1
+    function pasteLink(toId) {
+        var from = pasteSource
+        pasteSource = -1
+        var id = -1
+        edit("transitionFlowGraphItem.pasteLink", function() { id = ProjectData.pasteTransitionFlowLink(from, toId) })
+        if (id >= 0)
+            graph.setFocusGraphItem(Gui.TypeActionLink, id, -1)
     }
 
-    // The link whose line passes within a few pixels of the point, -1 for none.
-    function linkAt(x, y) {
-        var best = -1, bestDistance = 6
-        links.forEach(function(link) {
-            var p = link.points
-            for (var i = 0; i + 3 < p.length; i += 2) {
-                var d = segmentDistance(x, y, p[i], p[i + 1], p[i + 2], p[i + 3])
-                if (d < bestDistance) {
-                    bestDistance = d
-                    best = link.id
-                }
-            }
-        })
-        return best
+    onLinkIdChanged: {
+        if (linkId >= 0)
+            graph.setFocusGraphItem(Gui.TypeActionLink, linkId, -1)
     }
-
-    function segmentDistance(x, y, x1, y1, x2, y2) {
-        var dx = x2 - x1, dy = y2 - y1
-        var length2 = dx * dx + dy * dy
-        var t = length2 > 0 ? Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / length2)) : 0
-        var px = x1 + t * dx - x, py = y1 + t * dy - y
-        return Math.sqrt(px * px + py * py)
-    }
-
-    onLinkIdChanged: linkCanvas.requestPaint()
-    onThumbnailsChanged: if (thumbnails) refreshPictures()
-
-    // Scenes without a picture get one; a new picture shows at once.
-    function refreshPictures() {
-        if (typeof applicationWindow !== "undefined" && applicationWindow.refreshSceneIcon)
-            screens.forEach(function(s) { if (s.sceneId >= 0) applicationWindow.refreshSceneIcon(s.sceneId, true) })
-        pictureCounter++
+    onGroupIdChanged: {
+        if (groupId >= 0)
+            graph.setFocusGraphItem(Gui.TypeActionGroup, groupId, -1)
     }
 
     Component.onCompleted: refresh()
@@ -172,43 +181,98 @@ Q.ScrollView {
         width: canvas.areaWidth
         height: canvas.areaHeight
 
-        TransitionFlowCanvasModel {
-            id: flowModel
-            onChanged: canvas.refresh()
-        }
-
-        Connections {
-            target: ProjectData
-            enabled: canvas.thumbnails
-            function onSceneIconChanged(sceneId) { canvas.pictureCounter++ }
-        }
-
         Rectangle {
+            anchors.fill: parent
+            color: "#404040"
+        }
+
+        ObjectActionGraphItem {
+            id: graph
+            objectName: "transitionFlowGraphItem"
+            actionGraph: false
+            iconHidden: !canvas.thumbnails
+            gridSnapped: canvas.gridSnapped
+            // Drawn in graph units: its own (0, 0) is the graph's.
+            x: -canvas.originX
+            y: -canvas.originY
             width: canvas.areaWidth
             height: canvas.areaHeight
-            color: "#404040"
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onClicked: {
-                    var id = canvas.linkAt(mouse.x, mouse.y)
-                    if (mouse.button === Qt.RightButton)
-                        canvas.openMenu(mouse.x, mouse.y, -1, id, -1)
-                    else
-                        canvas.linkSelected(id)
-                }
+            onGraphChanged: canvas.refresh()
+            onFocusGraphItemChanged: canvas.readFocus()
+            onPasteLinkingFinished: canvas.pasteLink(actionId)
+            onLinkChanged: {
+                canvas.refresh()
+                canvas.edited()
             }
-            // Scenes dragged from the flow page's scene list land where they are dropped.
-            DropArea {
-                objectName: "sceneDropArea"
-                anchors.fill: parent
-                keys: ["SceneList/Item"]
-                onEntered: drag.accepted = drag.source && drag.source.itemId !== undefined
-                           && canvas.canPlaceScene(drag.source.itemId)
-                onDropped: {
-                    if (drop.source && canvas.placeScene(drop.source.itemId, drop.x, drop.y) >= 0)
-                        drop.accept(Qt.CopyAction)
+            onStartLinkChanged: canvas.startLinkChanged()
+        }
+
+        // Every gesture goes to the graph item, in graph units.
+        MouseArea {
+            objectName: "transitionFlowMouseArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: graph.linking || graph.pasteLinking
+            // A Shift-drag from a screen draws a link to the screen it is released on.
+            property bool shiftLinking: false
+            onPressed: {
+                var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
+                if (mouse.button === Qt.RightButton) {
+                    if (!graph.onRightPressed())
+                        canvas.openMenuAt(x, y)
+                    return
                 }
+                var hit = graph.getGraphItemAt(x, y)
+                if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
+                    shiftLinking = true
+                    graph.startLinking(hit[0], hit[1], -1, x, y)
+                    return
+                }
+                var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
+                var changed = graph.beginGesture(x, y, mouse.modifiers)
+                canvas.readFocus()
+                if (picking && changed)
+                    canvas.edited()
+            }
+            onPositionChanged: graph.onPositionChanged(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
+            onReleased: {
+                var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
+                var changed = false
+                if (shiftLinking) {
+                    shiftLinking = false
+                    changed = graph.beginGesture(x, y, mouse.modifiers)
+                } else {
+                    changed = graph.endGesture(x, y, mouse.modifiers)
+                }
+                canvas.updateExtent()
+                canvas.readFocus()
+                if (changed)
+                    canvas.edited()
+            }
+            onCanceled: {
+                shiftLinking = false
+                graph.stopLinking()
+                graph.cancelGesture()
+                canvas.updateExtent()
+            }
+        }
+
+        // Scenes dragged from the flow page's scene list show where they would land.
+        DropArea {
+            objectName: "sceneDropArea"
+            anchors.fill: parent
+            keys: ["SceneList/Item"]
+            onEntered: {
+                drag.accepted = drag.source && drag.source.itemId !== undefined && canvas.canPlaceScene(drag.source.itemId)
+                if (drag.accepted)
+                    graph.dragStart(true, drag.source.itemId, canvas.graphX(drag.x), canvas.graphY(drag.y))
+            }
+            onPositionChanged: graph.dragPositionChanged(canvas.graphX(drag.x), canvas.graphY(drag.y))
+            onExited: graph.dragEnd(false)
+            onDropped: {
+                graph.dragEnd(true)
+                if (drop.source && canvas.placeScene(drop.source.itemId, canvas.graphX(drop.x), canvas.graphY(drop.y)) >= 0)
+                    drop.accept(Qt.CopyAction)
             }
         }
 
@@ -234,15 +298,51 @@ Q.ScrollView {
             }
             Q.MenuItem {
                 text: qsTr("Add group box")
-                onTriggered: canvas.edit(function() {
+                onTriggered: canvas.edit("appendNewTransitionFlowGroup", function() {
                     ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
                 })
             }
             Q.MenuItem {
+                text: qsTr("Add link")
+                visible: (contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)) || contextMenu.groupId >= 0
+                onTriggered: {
+                    var start = contextMenu.screenId >= 0 ? [Gui.TypeAction, contextMenu.screenId] : [Gui.TypeActionGroup, contextMenu.groupId]
+                    graph.startLinking(start[0], start[1], -1, contextMenu.at.x, contextMenu.at.y)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Make a link from Start")
+                visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
+                onTriggered: {
+                    canvas.edit("makeLinkFromStart", function() {
+                        ProjectData.setTransitionFlowScreenValue(contextMenu.screenId, "start", true)
+                    })
+                    canvas.startLinkChanged()
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Move into group")
+                visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) < 0 && canvas.groups.length > 0
+                onTriggered: graph.startGroupSelecting(contextMenu.screenId)
+            }
+            Q.MenuItem {
+                text: qsTr("Move into this group")
+                visible: contextMenu.groupId >= 0
+                onTriggered: graph.startActionSelecting(contextMenu.groupId)
+            }
+            Q.MenuItem {
+                text: qsTr("Move out of group")
+                visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) >= 0
+                onTriggered: canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
+            }
+            Q.MenuItem {
                 text: qsTr("Remove screen")
                 visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
-                onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowScreen(contextMenu.screenId) })
+                onTriggered: canvas.edit("removeTransitionFlowScreen", function() {
+                    ProjectData.removeTransitionFlowScreen(contextMenu.screenId)
+                })
             }
+            Q.MenuSeparator {}
             Q.MenuItem {
                 text: qsTr("Copy link")
                 visible: contextMenu.linkId >= 0
@@ -252,235 +352,40 @@ Q.ScrollView {
                 }
             }
             Q.MenuItem {
-                text: qsTr("Paste link from here")
+                text: qsTr("Paste link")
                 visible: contextMenu.screenId >= 0 && canvas.linkCopied
-                onTriggered: canvas.pasteSource = contextMenu.screenId
+                onTriggered: {
+                    canvas.pasteSource = contextMenu.screenId
+                    graph.startPasteLinking(Gui.TypeAction, contextMenu.screenId, -1, contextMenu.at.x, contextMenu.at.y)
+                }
             }
             Q.MenuItem {
-                text: qsTr("Paste link to here")
-                visible: contextMenu.screenId >= 0 && canvas.pasteSource >= 0 && canvas.pasteSource !== contextMenu.screenId
-                onTriggered: {
-                    var from = canvas.pasteSource
-                    canvas.pasteSource = -1
-                    var id = -1
-                    canvas.edit(function() { id = ProjectData.pasteTransitionFlowLink(from, contextMenu.screenId) })
-                    if (id >= 0)
-                        canvas.linkSelected(id)
-                }
+                text: qsTr("Reverse link")
+                visible: contextMenu.linkId >= 0 && canvas.linkTypeOf(contextMenu.linkId) === Gui.LinkTypeNormal
+                onTriggered: canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
             }
             Q.MenuItem {
                 text: qsTr("Remove link")
                 visible: contextMenu.linkId >= 0
-                onTriggered: canvas.edit(function() {
-                    ProjectData.removeTransitionFlowLink(contextMenu.linkId)
+                onTriggered: {
+                    canvas.edit("removeTransitionFlowLink", function() { ProjectData.removeTransitionFlowLink(contextMenu.linkId) })
                     canvas.linkSelected(-1)
-                })
+                }
             }
+            Q.MenuSeparator {}
             Q.MenuItem {
                 text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
                 visible: contextMenu.groupId >= 0
-                onTriggered: canvas.edit(function() {
+                onTriggered: canvas.edit("setTransitionFlowGroupCollapsed", function() {
                     ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
                 })
             }
             Q.MenuItem {
                 text: qsTr("Remove group box")
                 visible: contextMenu.groupId >= 0
-                onTriggered: canvas.edit(function() { ProjectData.removeTransitionFlowGroup(contextMenu.groupId) })
-            }
-        }
-
-        Repeater {
-            model: canvas.groups
-            Rectangle {
-                id: groupBox
-                objectName: "group" + modelData.id
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
-                color: modelData.collapsed ? "#606080" : "transparent"
-                border.color: canvas.groupId === modelData.id ? "orange" : "#a0a0c0"
-                border.width: 2
-                Text {
-                    x: 4
-                    y: 2
-                    text: modelData.name
-                    color: "white"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    drag.target: groupBox
-                    drag.threshold: 4
-                    onClicked: {
-                        if (mouse.button === Qt.RightButton) {
-                            var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                            canvas.openMenu(at.x, at.y, -1, -1, modelData.id)
-                            return
-                        }
-                        canvas.groupSelected(modelData.id)
-                    }
-                    onReleased: {
-                        if (drag.active || groupBox.x !== modelData.x || groupBox.y !== modelData.y) {
-                            flowModel.moveGroup(modelData.id, Math.round(groupBox.x), Math.round(groupBox.y))
-                            canvas.edited()
-                        }
-                    }
-                }
-            }
-        }
-
-        Canvas {
-            id: linkCanvas
-            width: canvas.areaWidth
-            height: canvas.areaHeight
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.clearRect(0, 0, width, height)
-                canvas.links.forEach(function(link) {
-                    var p = link.points
-                    if (p.length < 4)
-                        return
-                    ctx.strokeStyle = link.id === canvas.linkId ? "orange" : (link.linkType === 0 ? "white" : "#80c0ff")
-                    ctx.fillStyle = ctx.strokeStyle
-                    ctx.lineWidth = link.id === canvas.linkId ? 3 : 2
-                    ctx.beginPath()
-                    ctx.moveTo(p[0], p[1])
-                    for (var i = 2; i + 1 < p.length; i += 2)
-                        ctx.lineTo(p[i], p[i + 1])
-                    ctx.stroke()
-                    // The arrow head at the last point.
-                    var n = p.length
-                    var angle = Math.atan2(p[n - 1] - p[n - 3], p[n - 2] - p[n - 4])
-                    ctx.beginPath()
-                    ctx.moveTo(p[n - 2], p[n - 1])
-                    ctx.lineTo(p[n - 2] - 10 * Math.cos(angle - 0.4), p[n - 1] - 10 * Math.sin(angle - 0.4))
-                    ctx.lineTo(p[n - 2] - 10 * Math.cos(angle + 0.4), p[n - 1] - 10 * Math.sin(angle + 0.4))
-                    ctx.closePath()
-                    ctx.fill()
+                onTriggered: canvas.edit("removeTransitionFlowGroup", function() {
+                    ProjectData.removeTransitionFlowGroup(contextMenu.groupId)
                 })
-                if (canvas.linkSource >= 0) {
-                    var from = canvas.screens.filter(function(s) { return s.id === canvas.linkSource })[0]
-                    if (from) {
-                        ctx.strokeStyle = "yellow"
-                        ctx.lineWidth = 2
-                        ctx.beginPath()
-                        ctx.moveTo(from.x + from.width / 2, from.y + from.height / 2)
-                        ctx.lineTo(canvas.linkPointer.x, canvas.linkPointer.y)
-                        ctx.stroke()
-                    }
-                }
-            }
-        }
-
-        Repeater {
-            model: canvas.screens
-            Rectangle {
-                id: screenBox
-                objectName: "screen" + modelData.id
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
-                radius: modelData.start ? height / 2 : 4
-                color: modelData.start ? "#408040" : "#305070"
-                border.color: "#c0c0c0"
-                Image {
-                    objectName: "screenPicture"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    fillMode: Image.PreserveAspectFit
-                    cache: false
-                    visible: canvas.thumbnails && modelData.sceneId >= 0
-                    source: visible ? "image://sceneimage/%1?%2".arg(modelData.sceneId).arg(canvas.pictureCounter) : ""
-                }
-                Text {
-                    anchors.centerIn: parent
-                    width: parent.width - 8
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: modelData.start ? qsTr("Start") : modelData.name
-                    color: "white"
-                    style: Text.Outline
-                    styleColor: "black"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    drag.target: canvas.linkSource >= 0 ? null : screenBox
-                    drag.threshold: 4
-                    onClicked: {
-                        if (mouse.button !== Qt.RightButton || modelData.start)
-                            return
-                        var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        canvas.openMenu(at.x, at.y, modelData.id, -1, -1)
-                    }
-                    onPressed: {
-                        if (mouse.modifiers & Qt.ShiftModifier)
-                            canvas.linkSource = modelData.id
-                    }
-                    onPositionChanged: {
-                        if (canvas.linkSource < 0)
-                            return
-                        canvas.linkPointer = mapToItem(linkCanvas, mouse.x, mouse.y)
-                        linkCanvas.requestPaint()
-                    }
-                    onReleased: {
-                        if (canvas.linkSource >= 0) {
-                            var at = mapToItem(linkCanvas, mouse.x, mouse.y)
-                            var target = canvas.screenAt(at.x, at.y)
-                            var source = canvas.linkSource
-                            canvas.linkSource = -1
-                            linkCanvas.requestPaint()
-                            if (target >= 0 && target !== source) {
-                                var id = flowModel.appendLink(source, target)
-                                canvas.edited()
-                                if (id >= 0)
-                                    canvas.linkSelected(id)
-                            }
-                            return
-                        }
-                        if (screenBox.x !== modelData.x || screenBox.y !== modelData.y) {
-                            flowModel.moveScreen(modelData.id, Math.round(screenBox.x), Math.round(screenBox.y))
-                            canvas.edited()
-                        }
-                    }
-                }
-            }
-        }
-
-        // The selected link's handles, above everything they sit on.
-        Repeater {
-            model: canvas.linkId >= 0 ? canvas.linkHandles() : []
-            Rectangle {
-                id: handle
-                objectName: modelData.kind + "Handle" + modelData.index
-                readonly property real size: modelData.kind === "middle" ? 8 : 10
-                x: modelData.x - size / 2
-                y: modelData.y - size / 2
-                width: size
-                height: size
-                radius: modelData.kind === "middle" ? size / 2 : 0
-                color: modelData.kind === "end" ? "orange" : modelData.kind === "bend" ? "yellow" : "#c0c0c0"
-                border.color: "black"
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -3
-                    drag.target: handle
-                    drag.threshold: 2
-                    onReleased: {
-                        if (handle.x !== modelData.x - handle.size / 2 || handle.y !== modelData.y - handle.size / 2)
-                            canvas.dropHandle(modelData, handle.x + handle.size / 2, handle.y + handle.size / 2)
-                    }
-                    onDoubleClicked: {
-                        if (modelData.kind !== "bend")
-                            return
-                        flowModel.removeBend(canvas.linkId, modelData.index)
-                        canvas.refresh()
-                        canvas.edited()
-                    }
-                }
             }
         }
     }

@@ -75,6 +75,8 @@ Item {
                 linkSetting.updateSettings()
                 root.placedScenesChanged()
             }
+            // The scene list marks the start scene.
+            onStartLinkChanged: root.placedScenesChanged()
         }
         Item {
             width: 380

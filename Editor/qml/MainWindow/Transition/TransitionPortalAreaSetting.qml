@@ -205,13 +205,11 @@ Column {
                             }
                         }
                     }
-                    LayoutFrontItem { sceneId: preview.sceneId; scaling: preview.scaling }
-                    GridItem {
-                        anchors.fill: parent
-                        visible: areaGrid.checked
-                        gridWidth: Math.max(1, ProjectData.tileWidth)
-                        gridHeight: Math.max(1, ProjectData.tileHeight)
+                    LayoutFrontItem {
+                        objectName: "portalAreaFront" + root.index
+                        sceneId: preview.sceneId
                         scaling: preview.scaling
+                        gridVisible: areaGrid.checked
                     }
                     FocusHandleItem {
                         id: areaHandle

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+
+// The frame at the timeline's current cell, as its cell of the image sheet in the frame's
+// colour and opacity there. The frame row's preview toggle hides it; frames drawn from an
+// animation-only resource show nothing here.
+Rectangle {
+    id: preview
+    objectName: "framePreview"
+    property int animationId: -1
+    property int motionId: -1
+    property int directionId: -1
+    property int cellIndex: 0
+    property bool frameVisible: true
+    // Raised by the page after every edit, so that the shown frame is read again.
+    property int revision: 0
+    // Image flag, image id, file name, division counts and the sheet cell of the frame there.
+    readonly property var resource: revision >= 0 && animationId >= 0
+                                    ? ProjectData.getResourceInfo(animationId, motionId, directionId, cellIndex) : []
+    readonly property bool sheet: resource.length >= 6 && resource[0] === true && resource[1] >= 0
+    readonly property int imageId: sheet ? resource[1] : -1
+    readonly property int horzDivCount: sheet ? Math.max(1, resource[3]) : 1
+    readonly property int vertDivCount: sheet ? Math.max(1, resource[4]) : 1
+    readonly property int cell: sheet ? resource[5] : 0
+    readonly property int cellWidth: sheet ? Math.max(1, Math.floor(ProjectData.getImageDataValue(imageId, "width") / horzDivCount)) : 1
+    readonly property int cellHeight: sheet ? Math.max(1, Math.floor(ProjectData.getImageDataValue(imageId, "height") / vertDivCount)) : 1
+    readonly property var rgba: revision >= 0 && sheet ? ["r", "g", "b", "alpha"].map(function(key) {
+        var value = ProjectData.getAnimationFrameInterpolatedValue(animationId, motionId, directionId, cellIndex, key)
+        return typeof value === "number" ? Math.max(0, Math.min(255, Math.round(value))) : 255
+    }) : [255, 255, 255, 255]
+    readonly property alias frameImage: frameImage
+    width: 192
+    height: 192
+    color: "#202020"
+
+    onRgbaChanged: frameImage.setRgba(rgba[0], rgba[1], rgba[2], rgba[3])
+
+    TrimImageItem {
+        id: frameImage
+        objectName: "framePreviewImage"
+        // Small cells are shown larger, large ones fit the box.
+        readonly property real fit: Math.min(4, preview.width / preview.cellWidth, preview.height / preview.cellHeight)
+        anchors.centerIn: parent
+        width: preview.cellWidth * fit
+        height: preview.cellHeight * fit
+        visible: preview.sheet && preview.frameVisible
+        imageId: preview.imageId
+        tileWidth: preview.cellWidth
+        tileHeight: preview.cellHeight
+        trimX0: preview.cell % preview.horzDivCount
+        trimX1: trimX0
+        trimY0: Math.floor(preview.cell / preview.horzDivCount)
+        trimY1: trimY0
+        Component.onCompleted: setRgba(preview.rgba[0], preview.rgba[1], preview.rgba[2], preview.rgba[3])
+    }
+}

@@ -1,0 +1,221 @@
+#include "FakeNodeFactory.h"
+#include "SceneCanvasFixture.h"
+#include "SignalCounter.h"
+#include "WaitFor.h"
+#include "quick/ActionGraphPicture.h"
+#include "quick/Gui.h"
+#include "quick/LayoutFrontItem.h"
+
+#include <memory>
+
+namespace {
+
+class DrawnFrontItem : public LayoutFrontItem
+{
+public:
+    using LayoutFrontItem::updatePaintNode;
+    using LayoutFrontItem::updatePolish;
+};
+
+// The front overlay over the fixture's scene of 2 × 2 screens of 64 dots (8 × 8 cells of 16),
+// with object 12 for an object's layout, the scene's parts hidden so that only the overlay's own drawing shows; the drawing read as data.
+class LayoutFrontItemTest : public ScenePartFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScenePartFixture::SetUp();
+        for (ScenePartData *part : scene->scenePartList.items)
+            part->visible = false;
+        front.setSceneId(kScene);
+        front.setNodeFactory(factory);
+    }
+
+    static QList<QRectF> rectsOf(const ActionGraphPicture &picture, const QColor &colour)
+    {
+        QList<QRectF> rects;
+        for (const ActionGraphPicture::Rect &r : picture.rects()) {
+            if (r.color == colour)
+                rects.append(r.rect);
+        }
+        return rects;
+    }
+    static QList<ActionGraphPicture::Image> imagesOf(const ActionGraphPicture &picture, const QString &prefix)
+    {
+        QList<ActionGraphPicture::Image> images;
+        for (const ActionGraphPicture::Image &image : picture.images()) {
+            if (image.key.startsWith(prefix))
+                images.append(image);
+        }
+        return images;
+    }
+    static QRectF united(const QList<QRectF> &rects)
+    {
+        QRectF all;
+        for (const QRectF &r : rects)
+            all = all.united(r);
+        return all;
+    }
+    void selectCells(const QVariantList &rects) { front.setBoundingList(rects); }
+    static QVariant cells(int x0, int y0, int x1, int y1) { return QVariant(QVariantList { x0, y0, x1, y1 }); }
+
+    const QColor grid { 65, 105, 225, 128 };
+    const QColor red { 255, 0, 0, 255 };
+    std::shared_ptr<FakeNodeFactory> factory = std::make_shared<FakeNodeFactory>();
+    DrawnFrontItem front;
+};
+
+} // namespace
+
+// The grid starts at the item's corner, margins included, and its lines stay one pixel wide; the
+// dashed borders run along every screen's edges inside the margins.
+TEST_F(LayoutFrontItemTest, theGridAndTheScreenBordersCoverTheSceneAndItsMargins)
+{
+    front.setHorzMargin(24);
+    front.setVertMargin(24);
+    front.setScaling(2);
+    EXPECT_EQ(front.implicitWidth(), 128 + 48);
+    EXPECT_EQ(front.implicitHeight(), 128 + 48);
+    ActionGraphPicture picture = front.picture();
+    const QList<QRectF> lines = rectsOf(picture, grid);
+    // 8 cells and one in each margin, both ends: 11 lines each way.
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[0], QRectF(0, 0, 176, 0.5)) << "a margin of one and a half cells still starts at the corner";
+    EXPECT_EQ(lines[10], QRectF(0, 160, 176, 0.5));
+    EXPECT_EQ(lines[11], QRectF(0, 0, 0.5, 176));
+
+    const QList<ActionGraphPicture::Image> borders = imagesOf(picture, "dash");
+    // Three rows of two screens and three columns of two screens.
+    ASSERT_EQ(borders.size(), 12);
+    EXPECT_EQ(borders[0].rect, QRectF(24, 24, 64, 0.5));
+    EXPECT_EQ(borders[5].rect, QRectF(88, 152, 64, 0.5));
+    EXPECT_EQ(borders[6].rect, QRectF(24, 24, 0.5, 64));
+    EXPECT_FALSE(borders[0].smooth) << "dashes keep their sharp ends when zoomed";
+    EXPECT_EQ(borders[0].image.pixelColor(0, 0), QColor(255, 111, 0)) << "eight orange dots";
+    EXPECT_EQ(borders[0].image.pixelColor(7, 0), QColor(255, 111, 0));
+    EXPECT_EQ(borders[0].image.pixelColor(8, 0).alpha(), 0) << "then six clear ones";
+    EXPECT_EQ(borders[0].image.pixelColor(14, 0), QColor(255, 111, 0));
+
+    front.setGridVisible(false);
+    front.setScreenBorderVisible(false);
+    picture = front.picture();
+    EXPECT_TRUE(rectsOf(picture, grid).isEmpty());
+    EXPECT_TRUE(imagesOf(picture, "dash").isEmpty());
+    front.setScreenBorderVisible(true);
+    EXPECT_EQ(imagesOf(front.picture(), "dash")[0].image.pixelColor(0, 0), QColor(255, 111, 0))
+            << "borders shown again are orange as before";
+
+    front.setSceneId(-1);
+    front.setForceGridVisible(false);
+    EXPECT_TRUE(front.picture().isEmpty()) << "without a scene or an object nothing is drawn";
+    front.setForceGridVisible(true);
+    EXPECT_EQ(rectsOf(front.picture(), grid).size(), 0) << "the grid is still hidden";
+    EXPECT_EQ(imagesOf(front.picture(), "dash").size(), 4) << "a single screen's borders";
+    front.setForceGridVisible(false);
+    front.setObjectId(kObject);
+    front.setBoundingList({ cells(0, 0, 0, 0) });
+    EXPECT_EQ(imagesOf(front.picture(), "dash").size(), 4) << "an object's layout: the borders of one screen";
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "and no selected area";
+}
+
+TEST_F(LayoutFrontItemTest, theToolSelectionIsReadInGroupsOfFourAndFramedInRed)
+{
+    struct Case {
+        QString text;
+        QList<QRect> rects;
+    };
+    const Case cases[] = {
+        { "-1,-1,-2,-2", { QRect(-2, -2, 2, 2) } },
+        { "3,4,1,2", { QRect(1, 2, 3, 3) } },
+        { "1,2,3", {} },
+        { "", {} },
+        { "1,2,3,4,5", { QRect(1, 2, 3, 3) } },
+        { "x,1,2,2", { QRect(0, 1, 3, 2) } },
+        { "0,0,0,0,,5,5,6,6", { QRect(0, 0, 1, 1), QRect(5, 5, 2, 2) } },
+    };
+    for (const Case &c : cases) {
+        front.setSelection(c.text);
+        EXPECT_EQ(front.selectionList(), c.rects) << c.text.toStdString();
+        EXPECT_EQ(front.selectionCount(), c.rects.size());
+    }
+
+    SignalCounter changed(&front, &LayoutFrontItem::selectionCountChanged);
+    front.setSelection("2,2,2,2");
+    front.setSelection("2,2,2,2");
+    EXPECT_EQ(changed.count(), 1) << "the same selection again changes nothing";
+    // Three pixels wide on the cell's edges.
+    EXPECT_EQ(united(rectsOf(front.picture(), red)), QRectF(32 - 1.5, 32 - 1.5, 19, 19));
+    front.setScaling(2);
+    EXPECT_EQ(united(rectsOf(front.picture(), red)), QRectF(32 - 0.75, 32 - 0.75, 17.5, 17.5)) << "at any zoom";
+
+    front.setDrawModeVisible(true);
+    front.setDrawModeVisible(false);
+    EXPECT_EQ(front.selectionCount(), 0) << "the pointer left: the frames go";
+}
+
+// The outer edges of the selected cells, each one dot thick, in 4-dot white and black squares
+// that move with the timer.
+TEST_F(LayoutFrontItemTest, theBoundingOutlineFollowsTheOuterEdgesAndMoves)
+{
+    selectCells({ cells(2, 2, 2, 2) });
+    QList<ActionGraphPicture::Image> edges = imagesOf(front.picture(), "bound");
+    ASSERT_EQ(edges.size(), 4) << "one cell, four sides";
+    EXPECT_EQ(edges[0].rect, QRectF(32, 32, 16, 1)) << "top";
+    EXPECT_EQ(edges[1].rect, QRectF(32, 47, 16, 1)) << "bottom, on the cell's last row";
+    EXPECT_EQ(edges[2].rect, QRectF(32, 32, 1, 16)) << "left";
+    EXPECT_EQ(edges[3].rect, QRectF(47, 32, 1, 16)) << "right";
+    EXPECT_EQ(edges[0].image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(edges[0].image.pixelColor(4, 0), QColor(Qt::black));
+    EXPECT_EQ(edges[1].image.pixelColor(0, 0), QColor(Qt::black)) << "a row further down the checkerboard";
+
+    selectCells({ cells(3, 2, 2, 2) });
+    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 6) << "no edge between two neighbours, corners either way";
+    selectCells({ cells(0, 0, 1, 1), cells(1, 1, 2, 2) });
+    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 12) << "a cell selected twice counts once";
+    selectCells({ cells(-9, 0, -9, 0) });
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "beyond one scene's size: no cell";
+
+    selectCells({ cells(2, 2, 2, 2) });
+    const QString before = imagesOf(front.picture(), "bound")[0].key;
+    EXPECT_TRUE(waitFor([&] { return imagesOf(front.picture(), "bound")[0].key != before; }))
+            << "the pattern moves with the timer";
+
+    front.setEditProhibited(true);
+    EXPECT_TRUE(imagesOf(front.picture(), "bound").isEmpty()) << "hidden while the layer takes no edits";
+    front.setEditProhibited(false);
+    EXPECT_EQ(imagesOf(front.picture(), "bound").size(), 4);
+}
+
+TEST_F(LayoutFrontItemTest, theToolCursorFollowsOnlyAToolOrAProhibitedLayer)
+{
+    front.setDrawModeVisible(true);
+    EXPECT_FALSE(front.onPositionChanged(40, 40, 0)) << "no tool: no cursor";
+    EXPECT_TRUE(imagesOf(front.picture(), "cursor").isEmpty());
+    front.setEditProhibited(true);
+    EXPECT_TRUE(front.onPositionChanged(40, 40, 0)) << "the prohibited sign follows in every mode";
+    front.setEditProhibited(false);
+    front.setDrawMode(Gui::DrawModePen);
+    EXPECT_TRUE(front.onPositionChanged(40, 40, 0));
+    front.setDrawModeVisible(false);
+    EXPECT_TRUE(imagesOf(front.picture(), "cursor").isEmpty()) << "no cursor while the pointer is away";
+}
+
+// Rectangles and sharp images on every backend; a texture is made once while its key stays.
+TEST_F(LayoutFrontItemTest, thePaintBuildsPlainNodesAndKeepsItsTextures)
+{
+    selectCells({ cells(2, 2, 2, 2) });
+    front.updatePolish();
+    QSGNode *root = front.updatePaintNode(nullptr, nullptr);
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(root).size(), front.picture().rects().size());
+    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(images.size(), 12 + 4) << "the borders and the outline";
+    for (FakeImageNode *image : images)
+        EXPECT_EQ(image->filtering(), QSGTexture::Nearest);
+    EXPECT_EQ(front.updatePaintNode(root, nullptr), root) << "nothing new: the tree stays";
+    const int textures = factory->textures;
+    front.setSelection("1,1,1,1");
+    front.updatePolish();
+    root = front.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, textures) << "the borders and edges keep their textures";
+    delete root;
+}
