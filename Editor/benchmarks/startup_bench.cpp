@@ -8,14 +8,11 @@
 // Not a test: run it by hand on the platform to compare (an X display, or offscreen with
 // QT_QUICK_BACKEND=software).
 
-#include "SystemService.h"
-#include "quick/QmlModule.h"
+#include "EditorStart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QProcess>
-#include <QQmlApplicationEngine>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -29,15 +26,16 @@ namespace {
 const int kRounds = 5;
 const char *const kDrawn = "drawn";
 
-// Ends the process once the window has shown its first frame, without tearing anything down:
-// the process's end stands for the first frame.
+// Ends the process as the window's first frame is swapped, without tearing anything down: the
+// process's end stands for the first frame. Ended from the signal itself: a queued call would
+// also wait for the work the window queues behind its first frame.
 void quitAfterFirstFrame(QQuickWindow *window)
 {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         std::puts(kDrawn);
         std::fflush(stdout);
         std::_Exit(0);
-    }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
 }
 
 int runTrivialWindow(int argc, char *argv[])
@@ -52,26 +50,13 @@ int runTrivialWindow(int argc, char *argv[])
     return app.exec();
 }
 
-// The editor's own start (main.cpp) up to its window, which the splash would show; the log, the
-// test-play link and the splash are left out.
 int runEditorWindow(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName("TESAL");
-    QCoreApplication::setOrganizationName("Ondrelco");
-    QmlModule::registerTypes();
-    QLocale::setDefault(QLocale::c());
-    SystemService::installTranslator(&app);
-    QQmlApplicationEngine engine;
-    QmlModule::addImageProviders(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/ApplicationMain.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window)
-        return 1;
-    quitAfterFirstFrame(window);
-    window->show();
-    return app.exec();
+    return runEditor(argc, argv, [](QApplication &app, QQuickWindow *window) {
+        quitAfterFirstFrame(window);
+        window->show();
+        return app.exec();
+    });
 }
 
 // Milliseconds from starting the process to its first drawn frame; negative on failure.

@@ -281,6 +281,30 @@ QVariantList PluginScriptEngine::declarations(int pluginId, const QString &categ
     return checked;
 }
 
+QString PluginScriptEngine::infoText(int pluginId, const QString &category)
+{
+    const QVariant answer = infoAnswer(pluginId, category);
+    return answer.type() == QVariant::String ? answer.toString() : QString();
+}
+
+QVariantList PluginScriptEngine::parameterDescriptors(int pluginId, const QString &category)
+{
+    QVariantList checked;
+    for (const QVariant &element : infoAnswer(pluginId, category).toList()) {
+        if (element.type() == QVariant::Map && isWholeNumber(element.toMap().value("id")))
+            checked.append(element);
+    }
+    return checked;
+}
+
+bool PluginScriptEngine::isWholeNumber(const QVariant &value)
+{
+    // JSON numbers arrive as whole or real numbers.
+    const bool number = value.type() == QVariant::LongLong || value.type() == QVariant::Double;
+    return number && value.toDouble() == std::floor(value.toDouble())
+            && std::abs(value.toDouble()) <= std::numeric_limits<int>::max();
+}
+
 QVariant PluginScriptEngine::checkedDeclaration(const QVariant &element)
 {
     if (element.type() != QVariant::Map)
@@ -290,11 +314,7 @@ QVariant PluginScriptEngine::checkedDeclaration(const QVariant &element)
     const QVariant name = map.value("name");
     const QVariant description = map.value("description");
     const QVariant parameter = map.value("parameter");
-    // JSON numbers arrive as whole or real numbers.
-    const bool number = id.type() == QVariant::LongLong || id.type() == QVariant::Double;
-    const bool wholeId = number && id.toDouble() == std::floor(id.toDouble())
-            && std::abs(id.toDouble()) <= std::numeric_limits<int>::max();
-    if (!wholeId || name.type() != QVariant::String)
+    if (!isWholeNumber(id) || name.type() != QVariant::String)
         return QVariant();
     if (parameter.isValid() && !parameter.isNull()) {
         if (parameter.type() != QVariant::List)

@@ -51,6 +51,13 @@ public:
     // empty one when it gave none). An element that is not such a declaration is null, so the
     // others keep their places; no list is an empty list.
     QVariantList declarations(int pluginId, const QString &category);
+    // The loaded plug-in's answer for a text ("name", "description", "author", "help"): empty
+    // when it answers anything but a text.
+    QString infoText(int pluginId, const QString &category);
+    // The loaded plug-in's parameter descriptors ("parameter", "autoTile"): the objects of its
+    // list that have a whole-number "id", with all their fields; other elements are left out,
+    // and no list is an empty list.
+    QVariantList parameterDescriptors(int pluginId, const QString &category);
     // Vexa.plugins.get (pluginId, propertyName, extra): the plug-ins' answer to a query the
     // editor does not answer from its own tables; invalid on an error.
     QVariant get(int pluginId, const QString &propertyName, const QVariant &extra);
@@ -75,6 +82,8 @@ private:
     QJSValue fixedFunction(const char *source);
     static QString errorDetails(const QJSValue &error);
     static QVariant checkedDeclaration(const QVariant &element);
+    // A JSON number without a fraction that fits an int.
+    static bool isWholeNumber(const QVariant &value);
     // The value, after telling the reporter when it is an error of the plug-in.
     QJSValue reported(int pluginId, const QJSValue &value);
 

@@ -1018,9 +1018,10 @@ public:
     // source): true, or the error text. Undoable inside a transaction.
     Q_INVOKABLE QVariant updatePlugin(int pluginId, const QString &srcFilename, const QString &script);
     Q_INVOKABLE void setPluginDataValue(int pluginId, const QString &propertyName, const QVariant &value);
-    // The loaded plug-in's getInfo answer for the category, as a plain value; undefined
-    // (invalid) when it is not loaded or fails.
-    Q_INVOKABLE QVariant getPluginInfo(int pluginId, const QString &category);
+    // The loaded plug-in's texts and parameter descriptors, type-checked
+    // (PluginScriptEngine::infoText, PluginScriptEngine::parameterDescriptors).
+    Q_INVOKABLE QString getPluginText(int pluginId, const QString &category);
+    Q_INVOKABLE QVariantList getPluginParameters(int pluginId, const QString &category);
     // The loaded plug-in's declared action commands or link conditions, each checked and null
     // where an element is no declaration (PluginScriptEngine::declarations).
     Q_INVOKABLE QVariantList getPluginDeclarations(int pluginId, const QString &category);

@@ -61,9 +61,14 @@ void ProjectData::setPluginDataValue(int pluginId, const QString &propertyName, 
         qWarning() << kSource << "ProjectData::setPluginDataValue" << __LINE__ << "pluginData not found" << pluginId;
 }
 
-QVariant ProjectData::getPluginInfo(int pluginId, const QString &category)
+QString ProjectData::getPluginText(int pluginId, const QString &category)
 {
-    return pluginScriptEngine().infoAnswer(pluginId, category);
+    return pluginScriptEngine().infoText(pluginId, category);
+}
+
+QVariantList ProjectData::getPluginParameters(int pluginId, const QString &category)
+{
+    return pluginScriptEngine().parameterDescriptors(pluginId, category);
 }
 
 QVariantList ProjectData::getPluginDeclarations(int pluginId, const QString &category)

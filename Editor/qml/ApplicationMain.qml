@@ -63,8 +63,10 @@ Q.ApplicationWindow {
         showRegion(region, option ? option : new JsTool.LinkInfo({ "region": region }))
     }
 
+    // Its pages' types load with it, not with the start screen.
     function builtMainWindow() {
-        mainWindowLoader.active = true
+        if (!mainWindowLoader.item)
+            mainWindowLoader.setSource("MainWindow.qml", { "visible": false })
         return mainWindowLoader.item
     }
 
@@ -77,12 +79,13 @@ Q.ApplicationWindow {
             mainWindow.visible = false
     }
 
+    // A start screen's tab is chosen before the screen shows, so that only that tab is built.
     function showRegion(region, option) {
         var projectScreen = ShellLogic.isProjectScreenRegion(region)
-        showProjectScreen(projectScreen)
         if (projectScreen)
             projectSelect.jumpLink(option)
-        else
+        showProjectScreen(projectScreen)
+        if (!projectScreen)
             mainWindow.focusTab(region, option)
     }
 
@@ -90,10 +93,10 @@ Q.ApplicationWindow {
         console.log("jumpLink", JSON.stringify(linkInfo))
         var link = new JsTool.LinkInfo(linkInfo)
         var projectScreen = ShellLogic.isProjectScreenRegion(link.region)
-        showProjectScreen(projectScreen)
         if (projectScreen)
             projectSelect.jumpLink(link)
-        else
+        showProjectScreen(projectScreen)
+        if (!projectScreen)
             mainWindow.jumpLink(link)
     }
 
@@ -133,9 +136,15 @@ Q.ApplicationWindow {
 
     // ---- Dialogs
 
+    // A dialog's type loads when the first dialog of the type is made: the start screen does
+    // not wait for the types of the dialogs it may never show. The file is relative to this one.
+    function makeDialog(file, container, properties) {
+        return Qt.createComponent(file).createObject(container ? container : applicationWindow,
+                                                     properties ? properties : {})
+    }
+
     function alert(message, callback, container) {
-        var dialog = alertDialogComponent.createObject(container ? container : applicationWindow,
-                                                       { "text": message })
+        var dialog = makeDialog("Dialog/AlertDialog.qml", container, { "text": message })
         dialog.callback = function(result) {
             dialog.destroy()
             if (callback)
@@ -154,7 +163,7 @@ Q.ApplicationWindow {
             confirmDialog.open()
             return
         }
-        var dialog = confirmDialogComponent.createObject(container, { "title": shownTitle, "text": text })
+        var dialog = makeDialog("Dialog/ConfirmDialog.qml", container, { "title": shownTitle, "text": text })
         dialog.callback = function(result) {
             dialog.destroy()
             if (callback)
@@ -206,11 +215,11 @@ Q.ApplicationWindow {
         if (!container) {
             var messageBox = made(messageBoxLoader)
             messageBox.text = caption
-            messageBox.callback = callback ? callback : null
+            messageBoxLoader.callback = callback ? callback : null
             messageBox.open()
             return
         }
-        var box = messageBoxComponent.createObject(container, { "text": caption })
+        var box = makeDialog("QtControls/MessageDialog.qml", container, { "title": "", "text": caption })
         box.visibleChanged.connect(function() {
             if (box.visible)
                 return
@@ -222,7 +231,7 @@ Q.ApplicationWindow {
     }
 
     function createProgressBarDialog(container) {
-        var dialog = progressBarDialogComponent.createObject(container ? container : applicationWindow)
+        var dialog = makeDialog("Controls/ProgressBarDialog.qml", container)
         dialog.visibleChanged.connect(function() {
             if (!dialog.visible)
                 dialog.destroy()
@@ -231,8 +240,8 @@ Q.ApplicationWindow {
     }
 
     function createProcessingDialog(container) {
-        var dialog = processingDialogComponent.createObject(container ? container : applicationWindow,
-            { "title": qsTr("Getting the size of the movie..."), "cancelVisible": false })
+        var dialog = makeDialog("Controls/ProcessingDialog.qml", container,
+                                { "title": qsTr("Getting the size of the movie..."), "cancelVisible": false })
         dialog.visibleChanged.connect(function() {
             if (!dialog.visible)
                 dialog.destroy()
@@ -261,30 +270,26 @@ Q.ApplicationWindow {
         })
     }
 
-    Component { id: alertDialogComponent; AlertDialog {} }
-    Component { id: confirmDialogComponent; ConfirmDialog {} }
-    Component { id: messageBoxComponent; MessageDialog { title: "" } }
-    Component { id: progressBarDialogComponent; ProgressBarDialog {} }
-    Component { id: processingDialogComponent; ProcessingDialog {} }
-
     // The window's own question and message boxes, made when first asked for.
-    Loader { id: confirmDialogLoader; active: false; sourceComponent: ConfirmDialog {} }
+    Loader { id: confirmDialogLoader; active: false; source: "Dialog/ConfirmDialog.qml" }
     Loader {
         id: messageBoxLoader
         active: false
-        sourceComponent: MessageDialog {
-            property var callback: null
-            title: ""
-            onVisibleChanged: {
-                if (visible || !callback)
+        source: "QtControls/MessageDialog.qml"
+        // Called once, when the box shown with it closes.
+        property var callback: null
+        onLoaded: {
+            item.title = ""
+            item.visibleChanged.connect(function() {
+                if (item.visible || !callback)
                     return
                 var answered = callback
                 callback = null
                 answered()
-            }
+            })
         }
     }
-    Loader { id: saveChangeDialogLoader; active: false; sourceComponent: SaveChangeDialog {} }
+    Loader { id: saveChangeDialogLoader; active: false; source: "Dialog/SaveChangeDialog.qml" }
 
     // ---- Project chains
 
@@ -353,7 +358,7 @@ Q.ApplicationWindow {
 
     // The file is picked first: a cancelled pick leaves the open project as it was.
     function openProject() {
-        var dialog = projectSelectDialogComponent.createObject(applicationWindow, {
+        var dialog = makeDialog("Dialog/ProjectSelectDialog.qml", applicationWindow, {
             "folder": SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
         })
         dialog.callback = function(result) {
@@ -370,8 +375,6 @@ Q.ApplicationWindow {
         }
         dialog.open()
     }
-
-    Component { id: projectSelectDialogComponent; ProjectSelectDialog {} }
 
     // Beside the open project, where a copy or an archive of it is looked for.
     function projectSideFolder() {
@@ -556,7 +559,7 @@ Q.ApplicationWindow {
         loader.active = true
         return loader.item
     }
-    Loader { id: pluginTrustDialogLoader; active: false; sourceComponent: PluginTrustDialog {} }
+    Loader { id: pluginTrustDialogLoader; active: false; source: "Dialog/PluginTrustDialog.qml" }
     Connections {
         target: ProjectData
         // Asked once the load's progress is gone, so that the question is the only thing shown.
@@ -565,11 +568,8 @@ Q.ApplicationWindow {
         }
     }
 
-    Component { id: optionDialogComponent; OptionDialog {} }
-    Component { id: tutorialSelectDialogComponent; TutorialSelectDialog {} }
-
     function showTutorialSelectDialog() {
-        var dialog = tutorialSelectDialogComponent.createObject(applicationWindow)
+        var dialog = makeDialog("Dialog/TutorialSelectDialog.qml")
         dialog.visibleChanged.connect(function() {
             if (!dialog.visible)
                 dialog.destroy()
@@ -578,7 +578,7 @@ Q.ApplicationWindow {
     }
 
     function showOptionDialog() {
-        var dialog = optionDialogComponent.createObject(applicationWindow)
+        var dialog = makeDialog("Settings/OptionDialog.qml")
         dialog.visibleChanged.connect(function() {
             if (!dialog.visible)
                 dialog.destroy()
@@ -602,8 +602,7 @@ Q.ApplicationWindow {
     function openPlayerWaitingDialog(container, cancelCallback) {
         if (playerWaitingDialog)
             return
-        var dialog = playerWaitingDialogComponent.createObject(container ? container : applicationWindow,
-                                                               { "cancelCallback": cancelCallback })
+        var dialog = makeDialog("Controls/PlayerWaitingDialog.qml", container, { "cancelCallback": cancelCallback })
         // A closed dialog goes later, when the next step of a chain may have opened its own.
         dialog.Component.destruction.connect(function() {
             if (playerWaitingDialog === dialog)
@@ -618,8 +617,6 @@ Q.ApplicationWindow {
             playerWaitingDialog.hide()
         playerWaitingDialog = null
     }
-
-    Component { id: playerWaitingDialogComponent; PlayerWaitingDialog {} }
 
     function startPlayer(container, callback) { playerRequests.startPlayer(container, callback) }
     function startPlayerProjectLoad(container, callback) { playerRequests.startPlayerProjectLoad(container, callback) }
@@ -651,15 +648,13 @@ Q.ApplicationWindow {
         coffeeScriptQueue.getJavaScriptFromCoffeeScript(source, callback)
     }
 
-    AudioInfoRequest {
-        id: audioInfoRequest
-        processingDialog: ProcessingDialog {
-            title: qsTr("Getting audio info of the sound...")
-            cancelVisible: false
-        }
-    }
+    AudioInfoRequest { id: audioInfoRequest }
 
     function requestAudioInfo(filename, callback) {
+        if (!audioInfoRequest.processingDialog) {
+            audioInfoRequest.processingDialog = makeDialog("Controls/ProcessingDialog.qml", applicationWindow, {
+                "title": qsTr("Getting audio info of the sound..."), "cancelVisible": false })
+        }
         audioInfoRequest.requestAudioInfo(filename, callback)
     }
 
@@ -855,10 +850,6 @@ Q.ApplicationWindow {
     Loader {
         id: mainWindowLoader
         anchors.fill: parent
-        active: false
-        sourceComponent: MainWindow {
-            visible: false
-        }
     }
 
     // The start screen draws first; what it need not wait for follows outside that frame: the
@@ -875,14 +866,11 @@ Q.ApplicationWindow {
     }
 
     // Input is masked: every button and key is swallowed.
-    MouseArea {
-        anchors.fill: parent
-        visible: inputMask.masked
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
+    DisableInput {
+        objectName: "inputMask"
+        mask: inputMask
+        fallbackFocus: mainWindowLoader.item
         cursorShape: applicationWindow.disableWaitCursor ? Qt.WaitCursor : Qt.ArrowCursor
-        Keys.onPressed: event.accepted = true
-        onVisibleChanged: if (visible) forceActiveFocus()
     }
 
     DropArea {

@@ -5,6 +5,7 @@
 #include "quick/ActionGraphNodes.h"
 #include "quick/ObjectActionGraphItem.h"
 
+#include <QSGOpacityNode>
 #include <QSGTransformNode>
 
 #include <numeric>
@@ -300,6 +301,44 @@ TEST_F(ObjectActionGraphGestureTest, ThePictureShowsBoxesTitlesGroupsLinksArrows
     EXPECT_EQ(band.last().line, QLineF(528, 24, 700, 300)) << "the link being drawn runs from the box to the mouse";
 }
 
+// With emphasis, what the focus does not touch is drawn at a quarter of its alpha, titles at 0.25.
+TEST_F(ObjectActionGraphGestureTest, EmphasisFadesWhatTheFocusDoesNotTouch)
+{
+    const int linkId = ActionGraphEdit(*object).appendNewLink({ A, 4, -1 }, { A, 6, -1 });
+    const auto opacityOf = [](const ActionGraphPicture &shown, const QString &title) {
+        const QList<ActionGraphPicture::Image> found = imagesOf(shown, title);
+        return found.isEmpty() ? -1.0 : found.first().opacity;
+    };
+    const auto linkAlpha = [](const ActionGraphPicture &shown) { return shown.strokes().first().color.alpha(); };
+    item.setFocusGraphItem(A, 6, -1);
+    EXPECT_EQ(opacityOf(item.picture(), "title:action 4"), 1.0) << "nothing fades without emphasis";
+    item.setEmphasis(true);
+    const struct {
+        int type;
+        int id;
+        QList<int> bright;
+        QList<int> faint;
+        bool linkFaint;
+    } cases[] = {
+        { A, 6, { 6 }, { 4, 1 }, false },
+        { A, 1, { 1 }, { 4, 6 }, true },
+        { Gui::TypeActionLink, linkId, { 4, 6 }, { 1, 5 }, false },
+        { Gui::TypeActionGroup, 7, { 1, 4, 6 }, {}, false },
+    };
+    for (const auto &each : cases) {
+        item.setFocusGraphItem(each.type, each.id, -1);
+        const ActionGraphPicture shown = item.picture();
+        for (int id : each.bright)
+            EXPECT_EQ(opacityOf(shown, QStringLiteral("title:action %1").arg(id)), 1.0) << each.type << each.id << id;
+        for (int id : each.faint)
+            EXPECT_EQ(opacityOf(shown, QStringLiteral("title:action %1").arg(id)), 0.25) << each.type << each.id << id;
+        EXPECT_EQ(linkAlpha(shown), each.linkFaint ? 255 / 4 : 255) << each.type << each.id;
+    }
+    item.setFocusGraphItem(A, 6, -1);
+    EXPECT_TRUE(hasRect(item.picture(), QRectF(240, 0, 96, 48), QColor(166, 166, 166, 255 / 4)))
+            << "the fill of a box the focus does not touch";
+}
+
 TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsItsCount)
 {
     object->getActionGroup(8)->setField("collapsed", true);
@@ -376,8 +415,13 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
     picture.addStroke(QLineF(0, 0, 0, 10), 2, Qt::black);
     picture.addImage("a", image, QRectF(10, 10, 8, 8));
     picture.addImage("a", image, QRectF(20, 20, 8, 8), 90, QPointF(24, 24));
+    picture.addImage("a", image, QRectF(30, 30, 8, 8), 0, QPointF(), 0.25);
     nodes.build(&root, picture, factory);
-    ASSERT_EQ(root.childCount(), 4);
+    ASSERT_EQ(root.childCount(), 5);
+    const QList<QSGOpacityNode *> faded = nodesOf<QSGOpacityNode>(&root);
+    ASSERT_EQ(faded.size(), 1);
+    EXPECT_EQ(faded.first()->opacity(), 0.25) << "a faint image is drawn through its opacity";
+    EXPECT_EQ(faded.first()->childCount(), 1);
     const QList<FakeRectangleNode *> rects = nodesOf<FakeRectangleNode>(&root);
     ASSERT_EQ(rects.size(), 2);
     EXPECT_EQ(rects.at(1)->rect(), QRectF(0, -1, 10, 2)) << "a stroke is a rectangle along its own axis";
@@ -385,12 +429,12 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
     ASSERT_EQ(turns.size(), 2);
     EXPECT_EQ(turns.at(0)->matrix().map(QPointF(10, 0)).toPoint(), QPoint(0, 10)) << "turned onto the line";
     const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(&root);
-    ASSERT_EQ(images.size(), 2);
+    ASSERT_EQ(images.size(), 3);
     EXPECT_EQ(images.at(1)->rect(), QRectF(-4, -4, 8, 8)) << "a turned image lies about its pivot";
     EXPECT_EQ(factory.textures, 1) << "one key, one texture";
     nodes.build(&root, picture, factory);
     EXPECT_EQ(factory.textures, 1) << "kept from frame to frame";
-    EXPECT_EQ(root.childCount(), 4) << "the old nodes went";
+    EXPECT_EQ(root.childCount(), 5) << "the old nodes went";
     nodes.build(&root, ActionGraphPicture(), factory);
     EXPECT_EQ(nodes.textureCount(), 0) << "a texture no longer shown is gone";
 }

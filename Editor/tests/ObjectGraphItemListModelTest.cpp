@@ -1,5 +1,9 @@
 #include "ActionGraphFixture.h"
+#include "MessageCapture.h"
 #include "quick/ObjectGraphItemListModel.h"
+#include "quick/ObjectGraphItemSelectionModel.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -78,4 +82,77 @@ TEST_F(ObjectGraphItemListModelTest, RenamesAndReordersShowEveryItemOnce)
     object->actionList.move(2, 0);
     model.refreshPartial();
     EXPECT_EQ(texts(0), QStringList({ "action 3", "Run", "Jump" }));
+}
+
+namespace {
+
+class ObjectGraphItemSelectionModelTest : public ObjectGraphItemListModelTest
+{
+protected:
+    QModelIndex row(int type, int id) const { return model.getModelIndexByTypeId(type, id); }
+
+    // The selected rows as (type, id) pairs, in list order.
+    QList<QPair<int, int>> selected() const
+    {
+        QList<QPair<int, int>> result;
+        for (int category = 0; category < model.rowCount(); category++) {
+            const QStandardItem *parent = model.invisibleRootItem()->child(category);
+            for (int k = 0; k < parent->rowCount(); k++) {
+                const QModelIndex index = parent->child(k)->index();
+                if (selection.isSelected(index))
+                    result.append({ index.data(ObjectGraphItemListModel::RoleType).toInt(),
+                                    index.data(ObjectGraphItemListModel::RoleId).toInt() });
+            }
+        }
+        return result;
+    }
+
+    ObjectGraphItemSelectionModel selection { &model };
+};
+
+using Selected = QList<QPair<int, int>>;
+
+} // namespace
+
+// Link 1 shares its id with action 1: a range between actions must not reopen on it.
+TEST_F(ObjectGraphItemSelectionModelTest, AShiftClickSelectsFromTheCurrentRowToTheClickedRowOfItsKindOnly)
+{
+    selection.setCurrentIndex(row(A, 1), QItemSelectionModel::ClearAndSelect);
+    selection.toggleSelected(row(Gui::TypeActionLink, 1));
+    selection.toggleSelected(row(G, 7));
+    selection.setSelectedBetweenCurrentAnd(row(A, 2));
+    EXPECT_EQ(selected(), Selected({ { A, 1 }, { A, 2 } })) << "rows chosen with Control before are let go";
+    EXPECT_EQ(selection.currentIndex(), row(A, 1)) << "the current row stays";
+
+    selection.setCurrentIndex(row(A, 3), QItemSelectionModel::ClearAndSelect);
+    selection.setSelectedBetweenCurrentAnd(row(A, 1));
+    EXPECT_EQ(selected(), Selected({ { A, 1 }, { A, 2 }, { A, 3 } })) << "upwards as downwards";
+
+    selection.setSelectedBetweenCurrentAnd(row(Gui::TypeActionLink, 1));
+    EXPECT_EQ(selected(), Selected({ { A, 1 }, { A, 2 }, { A, 3 } })) << "a row of another kind changes nothing";
+
+    selection.setSelectedBetweenCurrentAnd(row(A, 3));
+    EXPECT_EQ(selected(), Selected({ { A, 3 } })) << "the current row alone";
+}
+
+TEST_F(ObjectGraphItemSelectionModelTest, ToggleCountsAndRefusedRanges)
+{
+    QSignalSpy changed(&selection, &ObjectGraphItemSelectionModel::selectedIdListChanged);
+    selection.toggleSelected(row(A, 2));
+    selection.toggleSelected(row(A, 1));
+    EXPECT_EQ(selection.getSelectedCount(), 2);
+    EXPECT_EQ(selection.getFirstSelectedModelIndex(), row(A, 2)) << "in the order chosen";
+    selection.toggleSelected(row(A, 1));
+    EXPECT_EQ(selected(), Selected({ { A, 2 } }));
+    EXPECT_EQ(changed.count(), 3);
+
+    MessageCapture messages;
+    selection.setSelectedBetweenCurrentAnd(row(A, 3));
+    EXPECT_EQ(messages.count("modelIndex1 not found"), 1) << "no current row";
+    EXPECT_EQ(selected(), Selected({ { A, 2 } }));
+
+    selection.setSelectedIdList({ 1 });
+    EXPECT_EQ(selected(), Selected({ { A, 1 }, { Gui::TypeActionLink, 1 } })) << "by id alone, whatever the kind";
+    selection.setSelectedIdList({});
+    EXPECT_EQ(selection.getSelectedCount(), 0);
 }

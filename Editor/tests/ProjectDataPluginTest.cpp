@@ -250,6 +250,36 @@ TEST_F(ProjectDataPluginTest, OnlyWellFormedDeclarationsAreOfferedEachInItsPlace
     EXPECT_TRUE(project.getPluginDeclarations(2, "linkCondition").isEmpty()) << "no such plug-in";
 }
 
+TEST_F(ProjectDataPluginTest, TextsAndParameterListsAreTakenOnlyInTheirOwnShape)
+{
+    const char *const described = R"JS(
+({
+    getInfo: function (name) {
+        if (name === "name") return "Walker";
+        if (name === "author") return { first: "Ann" };
+        if (name === "help") return 12;
+        if (name === "parameter")
+            return [{ id: 1, name: "Speed", type: "Number", defaultValue: 2 }, { id: "2", name: "Text id" },
+                    { id: 2.5 }, "row", null, { id: 3, type: "Bool" }];
+        if (name === "autoTile") return { id: 1 };
+        return null;
+    },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS";
+    loadWithPlugins({ described });
+    EXPECT_EQ(project.getPluginText(1, "name"), "Walker");
+    EXPECT_EQ(project.getPluginText(1, "author"), QString()) << "an object is no text";
+    EXPECT_EQ(project.getPluginText(1, "help"), QString()) << "a number is no text";
+    EXPECT_EQ(project.getPluginText(1, "description"), QString());
+    const QVariantList parameters = project.getPluginParameters(1, "parameter");
+    ASSERT_EQ(parameters.size(), 2);
+    EXPECT_EQ(parameters.at(0).toMap().value("defaultValue"), 2) << "a descriptor keeps its fields";
+    EXPECT_EQ(parameters.at(1).toMap().value("type"), "Bool");
+    EXPECT_TRUE(project.getPluginParameters(1, "autoTile").isEmpty()) << "an object is no list";
+    EXPECT_TRUE(project.getPluginParameters(2, "parameter").isEmpty()) << "no such plug-in";
+}
+
 TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
 {
     EXPECT_EQ(project.loadPlugin(kCounterPlugin, 9).value("error").toString(), "Plugin data not found.");

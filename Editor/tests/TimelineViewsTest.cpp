@@ -144,12 +144,21 @@ TEST_F(TimelineViewsTest, TracksAreAddedWithFreeIdsAndKeyframesInsertedInOrder)
     EXPECT_EQ(tracks.rowCount(), 1);
     direction().timelineInfoList.append(track(1, 0, {}));
     animation->motionList[0].directionList[1].timelineInfoList.append(track(6, 1, {}));
+    AnimDirection far;
+    far.setField("id", 1);
+    far.setField("resourceInfoId", 1);
+    far.timelineInfoList = { track(2, 0, {}) };
+    AnimMotion other;
+    other.setField("id", 2);
+    other.directionList = { far };
+    animation->motionList.append(other);
     tracks.refresh();
     undoRedo.beginSequence("addAnimationTimelineConnection");
     const int connection = tracks.appendNew("Connection Point", AnimationAreaListModel::TimelineConnect);
     undoRedo.endSequence();
-    EXPECT_EQ(connection, 2) << "6 is taken in the other direction only, 2 in none";
+    EXPECT_EQ(connection, 3) << "6 is taken in the other direction only, 2 in another motion, 3 in none";
     EXPECT_TRUE(animation->motionList[0].directionList[1].getTimelineInfo(connection));
+    EXPECT_TRUE(animation->motionList[1].directionList[0].getTimelineInfo(connection)) << "every motion's directions";
     undoRedo.beginSequence("addAnimationTimelineWall");
     const int wall = tracks.appendNew("t5", AnimationAreaListModel::TimelineWall);
     undoRedo.endSequence();
@@ -178,6 +187,7 @@ TEST_F(TimelineViewsTest, TracksAreAddedWithFreeIdsAndKeyframesInsertedInOrder)
     tracks.deleteById(connection);
     undoRedo.endSequence();
     EXPECT_FALSE(animation->motionList[0].directionList[1].getTimelineInfo(connection));
+    EXPECT_FALSE(animation->motionList[1].directionList[0].getTimelineInfo(connection));
 }
 
 TEST_F(TimelineViewsTest, AKeyframeDraggedAlongTheAxisIsOneUndoStep)

@@ -1,5 +1,7 @@
 #include "ActionGraphNodes.h"
 
+#include <QSGOpacityNode>
+
 #include "ActionGraphPicture.h"
 #include "QuickItem.h"
 #include "QuickNodeFactory.h"
@@ -88,6 +90,12 @@ void ActionGraphNodes::build(QSGNode *root, const ActionGraphPicture &picture, c
             if (!straight) {
                 node = turned(image.pivot, image.angle);
                 node->appendChildNode(picked);
+            }
+            if (image.opacity < 1) {
+                auto *faded = new QSGOpacityNode;
+                faded->setOpacity(image.opacity);
+                faded->appendChildNode(node);
+                node = faded;
             }
             break;
         }

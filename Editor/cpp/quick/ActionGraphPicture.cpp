@@ -20,12 +20,12 @@ void ActionGraphPicture::addStroke(const QLineF &line, double width, const QColo
 }
 
 void ActionGraphPicture::addImage(const QString &key, const QImage &image, const QRectF &rect, double angle,
-                                  const QPointF &pivot)
+                                  const QPointF &pivot, double opacity)
 {
     if (image.isNull() || rect.isEmpty())
         return;
     mShapes.append({ Shape::ImageShape, static_cast<int>(mImages.size()) });
-    mImages.append({ key, image, rect, angle, pivot });
+    mImages.append({ key, image, rect, angle, pivot, opacity });
 }
 
 void ActionGraphPicture::addSharpImage(const QString &key, const QImage &image, const QRectF &rect)

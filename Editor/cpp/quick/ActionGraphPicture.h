@@ -32,6 +32,7 @@ public:
         // Degrees clockwise about `pivot`; 0 draws the image as it lies.
         double angle = 0;
         QPointF pivot;
+        double opacity = 1;
         // Drawn scaled with smoothing; patterns and cursors keep their sharp pixels.
         bool smooth = true;
     };
@@ -43,7 +44,7 @@ public:
     void addRect(const QRectF &rect, const QColor &color);
     void addStroke(const QLineF &line, double width, const QColor &color);
     void addImage(const QString &key, const QImage &image, const QRectF &rect, double angle = 0,
-                  const QPointF &pivot = QPointF());
+                  const QPointF &pivot = QPointF(), double opacity = 1);
     // An upright image drawn with its pixels sharp at every zoom.
     void addSharpImage(const QString &key, const QImage &image, const QRectF &rect);
     // The frame just inside the rectangle, `width` thick.

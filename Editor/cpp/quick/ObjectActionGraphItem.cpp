@@ -101,6 +101,16 @@ void ObjectActionGraphItem::setActionGraph(bool actionGraph)
     scheduleRefresh();
 }
 
+void ObjectActionGraphItem::setEmphasis(bool emphasis)
+{
+    qDebug() << kSource << "ObjectActionGraphItem::setEmphasis" << emphasis << mEmphasis;
+    if (mEmphasis == emphasis)
+        return;
+    mEmphasis = emphasis;
+    emit emphasisChanged();
+    redraw();
+}
+
 void ObjectActionGraphItem::setIconHidden(bool hidden)
 {
     if (mIconHidden == hidden)

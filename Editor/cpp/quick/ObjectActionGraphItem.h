@@ -33,6 +33,8 @@ class ObjectActionGraphItem : public QuickItem, public ActionGraphChanges::Obser
     Q_OBJECT
     Q_PROPERTY(bool actionGraph READ actionGraph WRITE setActionGraph NOTIFY actionGraphChanged)
     Q_PROPERTY(int objectId READ objectId WRITE setObjectId NOTIFY objectIdChanged)
+    // With a box or link focused, the boxes and links it does not touch are drawn faint.
+    Q_PROPERTY(bool emphasis READ emphasis WRITE setEmphasis NOTIFY emphasisChanged)
     // Action boxes show their titles only with their icons (their motion's picture); the flow's
     // screens show their names without their scenes' pictures.
     Q_PROPERTY(bool iconHidden READ iconHidden WRITE setIconHidden NOTIFY iconHiddenChanged)
@@ -55,6 +57,8 @@ public:
     void setActionGraph(bool actionGraph);
     int objectId() const { return mObjectId; }
     void setObjectId(int objectId);
+    bool emphasis() const { return mEmphasis; }
+    void setEmphasis(bool emphasis);
     bool iconHidden() const { return mIconHidden; }
     void setIconHidden(bool hidden);
     bool gridSnapped() const { return mGridSnapped; }
@@ -155,6 +159,7 @@ signals:
     void actionGraphChanged();
     void objectIdChanged();
     void iconHiddenChanged();
+    void emphasisChanged();
     void gridSnappedChanged();
     void graphChanged();
     void focusGraphItemChanged();
@@ -242,11 +247,14 @@ private:
     void paintGroup(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, const QString &name,
                     bool collapsed, double outline);
     void paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, double outline,
-                  const QImage &icon, const QString &name, bool iconHidden);
+                  const QImage &icon, const QString &name, bool iconHidden, double opacity = 1);
     // A curved link with its arrow in the middle and, from 0 up, the count of a bunch.
     void paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width, const QColor &color,
                    bool dashed, int count);
-    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect);
+    void paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect, double opacity = 1);
+    // Emphasis: whether the box, or the link with these end boxes, is drawn faint.
+    bool isBoxFaint(int boxId, const QList<int> &focusedLinkEnds) const;
+    bool isLinkFaint(int linkId, int fromBoxId, int toBoxId) const;
     QImage titleImage(const QString &text);
     QImage iconImage(const ObjAction &action);
     void paintRubberBand(ActionGraphPicture &picture);
@@ -289,6 +297,7 @@ private:
     bool mActionGraph = true;
     int mObjectId = -1;
     bool mIconHidden = true;
+    bool mEmphasis = false;
     QPointer<ObjectData> mWatched;
     QPointer<TransitionFlowData> mWatchedFlow;
     bool mRefreshPending = false;

@@ -151,11 +151,30 @@ QImage ObjectActionGraphItem::iconImage(const ObjAction &action)
     return image;
 }
 
-void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect)
+void ObjectActionGraphItem::paintTitle(ActionGraphPicture &picture, const QString &text, const QRect &rect,
+                                       double opacity)
 {
     if (text.isEmpty() || rect.isEmpty())
         return;
-    picture.addImage(QStringLiteral("title:") + text, titleImage(text), rect);
+    picture.addImage(QStringLiteral("title:") + text, titleImage(text), rect, 0, QPointF(), opacity);
+}
+
+bool ObjectActionGraphItem::isBoxFaint(int boxId, const QList<int> &focusedLinkEnds) const
+{
+    if (!mEmphasis)
+        return false;
+    if (mFocus.type == Gui::TypeAction)
+        return boxId != mFocus.id;
+    return mFocus.type == Gui::TypeActionLink && !focusedLinkEnds.contains(boxId);
+}
+
+bool ObjectActionGraphItem::isLinkFaint(int linkId, int fromBoxId, int toBoxId) const
+{
+    if (!mEmphasis)
+        return false;
+    if (mFocus.type == Gui::TypeAction)
+        return fromBoxId != mFocus.id && toBoxId != mFocus.id;
+    return mFocus.type == Gui::TypeActionLink && linkId != mFocus.id;
 }
 
 bool ObjectActionGraphItem::isGroupDimmed(int groupId) const
@@ -177,15 +196,16 @@ void ObjectActionGraphItem::paintGroup(ActionGraphPicture &picture, const QRectF
 }
 
 void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color,
-                                     double outline, const QImage &icon, const QString &name, bool iconHidden)
+                                     double outline, const QImage &icon, const QString &name, bool iconHidden,
+                                     double opacity)
 {
     picture.addRect(rect, color);
     picture.addOutline(rect, outline, kBlack);
     const QImage title = titleImage(name);
     const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
     if (!icon.isNull() && !layout.icon.isEmpty())
-        picture.addImage(QStringLiteral("icon:%1").arg(icon.cacheKey()), icon, layout.icon);
-    paintTitle(picture, name, layout.title);
+        picture.addImage(QStringLiteral("icon:%1").arg(icon.cacheKey()), icon, layout.icon, 0, QPointF(), opacity);
+    paintTitle(picture, name, layout.title, opacity);
 }
 
 void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width,
@@ -225,6 +245,13 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
     ActionGraphUpkeep upkeep(data);
     const int initial = data.field("initialActionId").toInt();
     const ObjActionGroup *filling = mMode == ActionSelecting ? data.getActionGroup(mActionSelectingGroupId) : nullptr;
+    QList<int> focusedLinkEnds;
+    if (const ObjActionLink *link = mFocus.type == Gui::TypeActionLink ? data.getActionLink(mFocus.id) : nullptr) {
+        for (const ObjActionLink::End &end : link->ends) {
+            if (end.type == Gui::TypeAction)
+                focusedLinkEnds.append(end.id);
+        }
+    }
     for (const ObjAction *action : shownActions(data)) {
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
@@ -234,6 +261,10 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         // An action nothing leads to or from is drawn faint.
         if (!isBoxLinked(data, action->id()))
             color.setAlpha(color.alpha() / 2);
+        const bool faint = isBoxFaint(action->id(), focusedLinkEnds);
+        if (faint)
+            color.setAlpha(color.alpha() / 4);
+        const double opacity = faint ? 0.25 : 1;
         const QString name = action->textField("name");
         const double lit = outlineWidth(Gui::TypeAction, action->id());
         for (int i = 0; i < action->shortcutList.size(); i++) {
@@ -241,11 +272,11 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
             picture.addRect(rect, color);
             picture.addDashedOutline(rect, kWhite, kBlack);
             const QImage title = titleImage(name);
-            paintTitle(picture, name, geometry::layoutBox(rect, QSize(), title.size(), true).title);
+            paintTitle(picture, name, geometry::layoutBox(rect, QSize(), title.size(), true).title, opacity);
         }
         const bool isInitial = action->id() == initial;
         paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
-                 iconImage(*action), name, mIconHidden);
+                 iconImage(*action), name, mIconHidden, opacity);
     }
 }
 
@@ -260,7 +291,11 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
         const double width = 2 + std::max(1.0, outlineWidth(Gui::TypeActionLink, link.id()));
         const bool toGroup = link.ends[0].type == Gui::TypeActionGroup || link.ends[1].type == Gui::TypeActionGroup;
         const bool counted = toGroup && link.intField("linkType") == Gui::LinkTypeCloseBunch;
-        paintLink(picture, curve, width, colorOf(link), !link.isConfigured(), counted ? link.intField("num") : -1);
+        const auto boxId = [](const ObjActionLink::End &end) { return end.type == Gui::TypeAction ? end.id : -1; };
+        QColor color = colorOf(link);
+        if (isLinkFaint(link.id(), boxId(link.ends[0]), boxId(link.ends[1])))
+            color.setAlpha(color.alpha() / 4);
+        paintLink(picture, curve, width, color, !link.isConfigured(), counted ? link.intField("num") : -1);
     }
 }
 
@@ -273,7 +308,11 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
     for (const TransitionFlowScreen &screen : data.flowScreenList) {
         if (isInCollapsedGroup(screen.id()))
             continue;
-        const QColor color = screen.isStart() ? kStartScreen : data.isScreenLinked(screen.id()) ? kLinkedScreen : kScreen;
+        const bool linked = data.isScreenLinked(screen.id());
+        QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
+        // A screen nothing leads to or from is drawn faint.
+        if (!linked)
+            color.setAlpha(color.alpha() / 2);
         // Without pictures a screen still shows its name.
         const bool pictured = screen.isScene() && !screen.isStart() && !mIconHidden;
         paintBox(picture, screen.rect(), color, 1, pictured ? screenImage(screen.sceneMenuId()) : QImage(),

@@ -58,6 +58,7 @@
 #include "quick/ObjectActionLinkConditionListModel.h"
 #include "quick/ObjectActionLinkInputConditionListModel.h"
 #include "quick/ObjectGraphItemListModel.h"
+#include "quick/ObjectGraphItemSelectionModel.h"
 #include "quick/ObjectCommonActionListModel.h"
 #include "quick/ObjectAdditionalDisplayListModel.h"
 #include "quick/ObjectBulletListModel.h"
@@ -173,6 +174,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<SceneObjectActionCommandListModel>(kUri, 1, 0, "SceneObjectActionCommandListModel");
     qmlRegisterType<ObjectActionCommandListModel>(kUri, 1, 0, "ObjectActionCommandListModel");
     qmlRegisterType<ObjectGraphItemListModel>(kUri, 1, 0, "ObjectGraphItemListModel");
+    qmlRegisterType<ObjectGraphItemSelectionModel>(kUri, 1, 0, "ObjectGraphItemSelectionModel");
     qmlRegisterType<ObjectActionGroupActionListModel>(kUri, 1, 0, "ObjectActionGroupActionListModel");
     qmlRegisterType<ObjectActionLinkConditionListModel>(kUri, 1, 0, "ObjectActionLinkConditionListModel");
     qmlRegisterType<ObjectActionLinkInputConditionListModel>(kUri, 1, 0, "ObjectActionLinkInputConditionListModel");

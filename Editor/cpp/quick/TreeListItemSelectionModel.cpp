@@ -116,6 +116,9 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
                    << "modelIndex2 not found" << second;
         return;
     }
+    const QVariant kind = rangeKind(first);
+    if (rangeKind(second) != kind)
+        return;
     const int role = idRole();
     const int id1 = first.data(role).toInt();
     const int id2 = second.data(role).toInt();
@@ -128,7 +131,7 @@ void TreeListItemSelectionModel::setSelectedBetweenCurrentAnd(const QModelIndex 
             return;
         const int id = value.toInt();
         const bool wasInside = inside;
-        const bool end = id == id1 || id == id2;
+        const bool end = (id == id1 || id == id2) && rangeKind(item->index()) == kind;
         if (!inside && end)
             inside = true;
         select(item->index(), inside ? Select : Deselect);

@@ -3,6 +3,7 @@
 
 #include <QItemSelectionModel>
 #include <QList>
+#include <QVariant>
 
 class QStandardItemModel;
 
@@ -31,6 +32,11 @@ signals:
 
 public slots:
     void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+
+protected:
+    // Both ends of a range are rows of one kind, and only rows of that kind end it; the
+    // project trees have a single kind.
+    virtual QVariant rangeKind(const QModelIndex &) const { return QVariant(); }
 
 private:
     QStandardItemModel *standardModel(const char *function) const;

@@ -16,6 +16,12 @@ ListView {
     property bool nameEditable: false
     property bool withCellIndex: false
     property bool autoGenerationIcon: false
+    // Rows of commands: a switched-off command is faded and marked, a command set per placed
+    // object is marked, and a plug-in command whose plug-in is gone says so.
+    property bool commandRows: false
+    property color selectedColor: Theme.animSelectColor1
+    // Chosen rows while the list does not have the keyboard focus.
+    property color unfocusedSelectedColor: Theme.animSelectColor2
     property bool contextMenuEnabled: true
     // Lists whose items are made elsewhere offer no "Append new".
     property bool appendable: true
@@ -42,6 +48,21 @@ ListView {
     signal nameEdited(int id, string name)
     signal iconReloadRequested()
     signal rowDoubleClicked(int id)
+
+    component StateMark: Rectangle {
+        property alias text: markText.text
+        anchors.verticalCenter: parent.verticalCenter
+        width: markText.implicitWidth + 8
+        height: 18
+        radius: 3
+        color: "#f0e6c8"
+        border.color: "#b0a080"
+        Text {
+            id: markText
+            anchors.centerIn: parent
+            font.pixelSize: 11
+        }
+    }
 
     cacheBuffer: 50
     activeFocusOnTab: true
@@ -284,12 +305,13 @@ ListView {
 
             Rectangle {
                 id: rowContent
+                objectName: "rowFill"
                 width: rowArea.width
                 height: rowArea.height
                 radius: 2
                 border.color: "lightsteelblue"
                 color: rowArea.held ? "lightsteelblue"
-                     : model.selected ? (listView.activeFocus ? Theme.animSelectColor1 : Theme.animSelectColor2)
+                     : model.selected ? (listView.activeFocus ? listView.selectedColor : listView.unfocusedSelectedColor)
                      : "transparent"
 
                 Drag.active: rowArea.held
@@ -317,12 +339,35 @@ ListView {
                     }
                 }
                 Text {
+                    readonly property bool lost: listView.commandRows && model.lost === true
+                    objectName: "rowName"
                     x: 32
-                    width: parent.width - 32 - (autoGenMark.visible ? 32 : 0)
+                    width: parent.width - 32 - (autoGenMark.visible ? 32 : 0) - commandMarks.width
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    text: model.name
+                    opacity: listView.commandRows && model.ignored === true ? 0.5 : 1
+                    color: lost ? "gray" : "black"
+                    font.italic: lost
+                    text: lost ? qsTr("Plug-in command not found") : model.name
+                }
+                Row {
+                    id: commandMarks
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    height: parent.height
+                    spacing: 4
+                    visible: listView.commandRows
+                    StateMark {
+                        objectName: "commandIgnoredMark"
+                        visible: listView.commandRows && model.ignored === true
+                        text: qsTr("Off")
+                    }
+                    StateMark {
+                        objectName: "commandConfigurableMark"
+                        visible: listView.commandRows && model.instanceConfigurable === true
+                        text: qsTr("Per instance")
+                    }
                 }
                 Image {
                     id: autoGenMark

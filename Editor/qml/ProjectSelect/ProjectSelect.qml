@@ -30,11 +30,6 @@ Item {
         }
     }
 
-    onVisibleChanged: {
-        if (visible)
-            tabView.currentIndex = getProjectList().length > 0 ? 0 : 1
-    }
-
     TabView {
         id: tabView
         objectName: "ProjectSelect"
@@ -80,19 +75,20 @@ Item {
             id: recentProjectTab
             title: qsTr("Recent Projects")
             objectName: "RecentProjectsTab"
-            RecentProject {}
+            // Each page, its types too, loads when its tab is first shown.
+            source: "RecentProject.qml"
         }
         Q.Tab {
             id: createProjectTab
             title: qsTr("Create a project")
             objectName: "CreateProjectTab"
-            CreateProject {}
+            source: "CreateProject.qml"
         }
         Q.Tab {
             id: sampleTab
             title: qsTr("Sample")
             objectName: "SampleTab"
-            SampleGameList {}
+            source: "SampleGameList.qml"
         }
     }
 

@@ -1,6 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Dialogs 1.3 as D
-import "../Js/Tutorial.js" as Tutorial
 
 // A file dialog that exists only while it is open. A platform file dialog left alive keeps
 // watching the last folder it showed, and its file-information thread works again at every
@@ -28,7 +26,7 @@ Item {
 
     function open() {
         if (!dialog)
-            dialog = dialogComponent.createObject(fileDialog)
+            dialog = Qt.createComponent("PlatformFileDialog.qml").createObject(fileDialog, { "owner": fileDialog })
         dialog.open()
     }
 
@@ -43,31 +41,5 @@ Item {
             return
         dialog.destroy()
         dialog = null
-    }
-
-    Component {
-        id: dialogComponent
-        D.FileDialog {
-            title: fileDialog.title
-            folder: fileDialog.folder.toString() !== "" ? fileDialog.folder : shortcuts.home
-            nameFilters: fileDialog.nameFilters
-            selectFolder: fileDialog.selectFolder
-            selectExisting: fileDialog.selectExisting
-            selectMultiple: fileDialog.selectMultiple
-            modality: fileDialog.modality
-
-            onAccepted: {
-                fileDialog.fileUrl = fileUrl
-                fileDialog.fileUrls = fileUrls
-                fileDialog.folder = folder
-                fileDialog.accepted()
-            }
-            onRejected: fileDialog.rejected()
-            onVisibleChanged: {
-                Tutorial.report(visible ? "onOpenDialog" : "onCloseDialog", fileDialog.objectName, fileDialog)
-                if (!visible)
-                    Qt.callLater(fileDialog.release)
-            }
-        }
     }
 }

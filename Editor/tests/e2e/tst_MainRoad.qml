@@ -48,12 +48,31 @@ TestCase {
         tryVerify(function() { return shownAlert() === null }, jobTimeout)
     }
 
+    // The message a job ends with, closed as a user closes it: left open, it would hold the
+    // window's keys for the rest of the road.
+    function closeMessage(text, missing) {
+        var message = null
+        tryVerify(function() { message = testFiles.visibleObject(shell, "MessageDialog"); return message !== null },
+                  jobTimeout, missing)
+        compare(message.text, text)
+        message.answerOk()
+        tryVerify(function() { return testFiles.visibleObject(shell, "MessageDialog") === null }, jobTimeout)
+    }
+
     // A job has ended: its progress dialog is gone and the input mask lifted.
     function waitForJobEnd() {
         tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the input mask stayed on")
         tryVerify(function() {
             return testFiles.visibleObject(shell, "ProgressBarDialog") === null
         }, jobTimeout, "the progress dialog stayed open")
+    }
+
+    // The start screen builds only the tab it shows; the others are built when first visited.
+    function test_00_speed2_theStartScreenBuildsOnlyTheTabItShows() {
+        compare(shell.lastRegion, Gui.RegionProjectCreate)
+        tryVerify(function() { return shell.projectSelect.createProject !== null })
+        compare(shell.projectSelect.recentProject, null, "the hidden recent list was built")
+        compare(shell.projectSelect.sample, null, "the hidden sample list was built")
     }
 
     function test_0_theThemeUsesTheEmbeddedFonts() {
@@ -1705,6 +1724,13 @@ TestCase {
 
         var screen = function() { return canvas.screens.filter(function(s) { return s.id === screenId })[0] }
         tryVerify(function() { return screen() !== undefined }, jobTimeout, "the canvas does not list the screen")
+        // Choosing the scene in the list focuses its screen on the flow.
+        canvas.graph.setFocusGraphItem(-1, -1, -1)
+        view.setSelectedIdList([sceneId])
+        tryVerify(function() { var f = canvas.graph.focusGraphItem(); return f[0] === Gui.TypeAction && f[1] === screenId },
+                  jobTimeout, "choosing the scene in the list does not focus its screen")
+        waitForJobEnd()
+        waitForRendering(canvas)
         var before = screen()
         var left = before.x - canvas.originX, top = before.y - canvas.originY
         mousePress(area, left + 10, top + 10)
@@ -1765,9 +1791,7 @@ TestCase {
         tryVerify(function() { return testFiles.visibleObject(shell, "BuildGameDialog") === null }, jobTimeout,
                   "the build dialog stayed open")
         waitForJobEnd()
-        var message = testFiles.visibleObject(shell, "MessageDialog")
-        verify(message !== null, "the end of the build was not told")
-        compare(message.text, "Build finished.")
+        closeMessage("Build finished.", "the end of the build was not told")
         verify(SystemService.fileExists(game + "/player"), "the runtime is missing from the game folder")
         verify(SystemService.loadFile(game + "/data/project.json").indexOf("enc") === 0, "the project data are plain")
         var info = readJson(game + "/data/info.json")
@@ -1886,6 +1910,33 @@ TestCase {
                 && Math.abs(color.b - 0x40 / 255) < 0.02
     }
 
+    // The toolbar's emphasis fades the boxes the chosen action does not touch, and brings them
+    // back when it is switched off.
+    function test_2fa_objflow_emphasisFadesWhatTheFocusDoesNotTouch() {
+        var graph = objectPage()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var button = testFiles.visibleObject(shell, "emphasisButton")
+        verify(button !== null, "the toolbar offers no emphasis")
+        var other = graph.actions[1]
+        graph.actionId = other.id
+        graph.scrollToFocus()
+        graph.actionId = graph.actions[0].id
+        var shown = function() {
+            return objcanvasPixel(graph, area, other.x - graph.originX + 4, other.y - graph.originY + other.height / 2 + 3)
+        }
+        waitForRendering(graph)
+        var before = shown()
+        verify(!objcanvasIsBackground(before), "the box is not drawn")
+        mouseClick(button)
+        verify(graph.graph.emphasis, "the button did not switch emphasis on")
+        var differs = function(a, b) { return Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) > 0.05 }
+        tryVerify(function() { return differs(shown(), before) }, jobTimeout, "the other box is not faded")
+        mouseClick(button)
+        verify(!graph.graph.emphasis)
+        tryVerify(function() { return !differs(shown(), before) }, jobTimeout, "the box did not come back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The canvas draws the boxes itself: a box's fill and its handles show where the box is,
     // a drag with the mouse moves them and an undo brings them back.
     function test_2fb_objcanvas_theCanvasDrawsTheBoxWhereTheDragLeavesIt() {
@@ -1934,6 +1985,64 @@ TestCase {
         UndoRedo.undo()
         tryVerify(function() { var p = shown().points; return p[p.length - 2] === endX && p[p.length - 1] === endY },
                   jobTimeout, "undo did not bend the link back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The side list beside the action program: a click chooses one action, Shift chooses the
+    // actions from it to the clicked one, Ctrl takes one away; the graph shows the first chosen
+    // one and the list follows a click on the graph. The list's two chosen actions go with one
+    // press of Delete and come back with one undo.
+    function test_2fc_objselect_theSideListChoosesWithCtrlAndShiftAndFollowsTheGraph() {
+        var graph = objectPage()
+        var listButton = testFiles.visibleObject(shell, "graphItemListButton")
+        // Choosing the object starts jobs that mask the input for a while.
+        waitForJobEnd()
+        mouseClick(listButton)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "objectGraphItemList"); return pane !== null },
+                  jobTimeout, "the list button shows no side list")
+        var tree = findChild(pane, "graphItemTree")
+        var model = pane.model
+        var category = model.index(0, 0)
+        tryVerify(function() { return tree.isExpanded(category) }, jobTimeout, "the actions are not listed open")
+        var count = model.rowCount(category)
+        verify(count >= 2, "the object lists fewer than two actions")
+        var idAt = function(row) { return model.getTypeIdByModelIndex(model.index(row, 0, category))[1] }
+        var chosen = function() { return pane.selectedTypeIds().map(function(typeId) { return typeId[1] }).sort() }
+        var ids = function(rows) { return rows.map(idAt).sort() }
+        waitForRendering(tree)
+        // Rows are 24 high below the category row.
+        var clickRow = function(row, modifiers) {
+            mouseClick(tree, tree.width / 2, (row + 1) * 24 + 12, Qt.LeftButton, modifiers || Qt.NoModifier)
+        }
+
+        clickRow(0)
+        tryCompare(graph, "actionId", idAt(0), jobTimeout, "a click on a row does not choose its action")
+        var last = Math.min(count, 3) - 1
+        clickRow(last, Qt.ShiftModifier)
+        tryVerify(function() { return chosen().length === last + 1 }, jobTimeout, "Shift did not choose the rows between")
+        compare(chosen(), ids(Array.from({ length: last + 1 }, function(v, i) { return i })))
+        compare(graph.actionId, idAt(0), "the graph left the first chosen action")
+        clickRow(0, Qt.ControlModifier)
+        tryVerify(function() { return chosen().length === last }, jobTimeout, "Ctrl did not take the row away")
+        tryCompare(graph, "actionId", idAt(1), jobTimeout, "the graph does not show the first row still chosen")
+
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var box = graph.actions.filter(function(action) { return action.id === idAt(0) })[0]
+        graph.actionId = -1
+        mouseClick(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
+        tryVerify(function() { return JSON.stringify(chosen()) === JSON.stringify([idAt(0)]) }, jobTimeout,
+                  "the list does not follow the graph: " + JSON.stringify(chosen()))
+
+        clickRow(1, Qt.ControlModifier)
+        tryVerify(function() { return chosen().length === 2 })
+        var before = graph.actions.length
+        mouseClick(testFiles.visibleObject(shell, "deleteGraphItemButton"))
+        tryVerify(function() { return graph.actions.length === before - 2 }, jobTimeout, "Delete did not take both actions")
+        compare(UndoRedo.lastTransactionName(), "removeObjectAction/Link/Group")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions.length === before }, jobTimeout, "one undo did not bring both back")
+        mouseClick(listButton)
         shell.setRegion(Gui.RegionScene)
     }
 
@@ -2833,6 +2942,7 @@ TestCase {
         shell.writeArchive(SystemService.getUrlFromLocalFile(zip))
         tryVerify(function() { return SystemService.fileExists(zip) }, jobTimeout, "no archive was written")
         waitForJobEnd()
+        closeMessage("Archiving finished.", "the end of the archive was not told")
         var entries = testFiles.zipEntries(zip)
         verify(entries.indexOf("data/project.json") >= 0)
         verify(entries.indexOf("Game.tslproject") >= 0)
@@ -3443,6 +3553,8 @@ TestCase {
         findChild(page, "projectNameField").text = "EmptyGame"
         findChild(page, "gameTitleField").text = "Empty \"quoted\" title"
         findChild(page, "gameTypeComboBox").currentIndex = page.emptyProjectIndex
+        // Jobs of the project just left may still mask the input; a click before the mask lifts is lost.
+        waitForJobEnd()
         mouseClick(findChild(page, "createProjectButton"))
 
         tryCompare(shell, "lastRegion", Gui.RegionScene, jobTimeout)
@@ -3751,6 +3863,72 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The action program's Preview puts the object into the running game and Stop takes it out;
+    // the command picker's Preview plays the shown command as an action of its own.
+    function test_8ac_objselect_previewPutsTheObjectAndThePickedCommandInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        waitForJobEnd()
+        var objectId = graph.objectId
+        var preview = testFiles.visibleObject(shell, "objectToolbarPreviewButton")
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the game did not take the object")
+        waitForJobEnd()
+        tryCompare(preview, "text", "Pause", jobTimeout)
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarStopButton"))
+        tryVerify(function() { return ProjectData.playerInstanceId < 0 }, jobTimeout, "Stop left the object in the game")
+
+        graph.actionId = graph.actions[0].id
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryCompare(lists.commandModel, "actionId", graph.actionId, jobTimeout)
+        mouseClick(findChild(lists, "appendCommandButton"))
+        var picker = null
+        tryVerify(function() {
+            picker = testFiles.visibleObject(lists, "ObjectActionOtherExecutionCommandDialog"); return picker !== null
+        }, jobTimeout, "the command picker did not open")
+        picker.tabIndex = picker.tabOf(ProjectData.ActionCommandWait)
+        waitForRendering(picker.contentItem)
+        var check = null
+        tryVerify(function() { check = visualChild(picker.contentItem, "kind" + ProjectData.ActionCommandWait); return check !== null },
+                  jobTimeout, "the picker lists no Wait")
+        mouseClick(check)
+        tryCompare(picker, "commandType", ProjectData.ActionCommandWait, jobTimeout)
+        var previewActionId = ProjectData.getObjectDataValue(objectId, "setPreviewCommand")
+        verify(previewActionId > 0)
+        var pickerPreview = null
+        tryVerify(function() {
+            pickerPreview = visualChild(picker.contentItem, "commandPickerPreview"); return pickerPreview !== null && pickerPreview.enabled
+        }, jobTimeout, "the picker offers no Preview")
+        mouseClick(pickerPreview)
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the picker's Preview did not put the object into the game")
+        tryCompare(ProjectData, "playerActionId", previewActionId, jobTimeout, "the game does not run the previewed command")
+        waitForJobEnd()
+        mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+        tryVerify(function() { return !picker.visible })
+        objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // F6 on the window, as a user presses it after the whole road, plays the object as the
+    // basic page's "Preview" does.
+    function test_8ac_objsettings3_f6PreviewsTheObjectInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        tryVerify(function() { var preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "F6 started no preview")
+        objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     SignalSpy { id: particleFrames; target: ProjectData; signalName: "particleFeedbackCaptureReceived" }
 
     // The animation page's preview plays a new particle animation in the runtime: the preview
@@ -4007,7 +4185,7 @@ TestCase {
         var source = testFiles.makeFolder("pluginSources") + "/wave4.js"
         verify(testFiles.writeFile(source, script.replace("defaultValue: 3", "defaultValue: 4")))
         findChild(pluginPage(), "pluginSetting").checkAndSetSrcFilename(source)
-        tryVerify(function() { return ProjectData.getPluginInfo(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
+        tryVerify(function() { return ProjectData.getPluginDeclarations(1, "actionCommand")[0].parameter[0].defaultValue === 4 },
                   jobTimeout, "the plug-in did not run from the new script")
         first = commandsOfFirstAction(walker)
         mouseClick(findChild(first.lists, "appendCommandButton"))
@@ -4166,7 +4344,7 @@ TestCase {
         verify(ProjectData.isPluginLoaded(1))
         compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile")
         var setting = findChild(pluginPage(), "pluginSetting")
-        tryVerify(function() { return setting.pluginName === String(ProjectData.getPluginInfo(1, "name")) })
+        tryVerify(function() { return setting.pluginName === ProjectData.getPluginText(1, "name") })
         verify(setting.pluginName !== "(Unloaded)")
 
         shell.setRegion(Gui.RegionTileset)

@@ -132,6 +132,8 @@ Item {
             var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
             compare(page.linkIdText(12345), "2345")
             compare(page.linkIdText(7), "0007")
+            compare(page.ends, [ProjectData.getObjectActionValue(objectId, actionId, "name"),
+                                ProjectData.getObjectActionValue(objectId, other, "name")], "the link's ends")
             verify(!UndoRedo.canUndo, "loading pushed an edit")
             page.edit("changeConditionType", 3, false)
             compare(UndoRedo.lastTransactionName(), "setObjectLink changeConditionType")

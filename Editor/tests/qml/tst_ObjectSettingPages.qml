@@ -322,6 +322,27 @@ Item {
             compare(page.index, 2)
         }
 
+        // The action part lists the common action's own commands; a link part hides them.
+        function test_theCommonActionsCommandsAreListedBesideItsAction() {
+            var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
+            var id = steps(function() { return page.listModel.appendNew() })
+            page.updateSettings()
+            var commands = page.commandList
+            verify(commands.visible && commands.list.enabled)
+            compare(commands.model.containerType, Gui.CommandContainerCommonAction)
+            compare(commands.model.actionId, id)
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            commands.appendCommands(wait)
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
+            compare(commands.model.rowCount(), 1)
+            page.show(id, 0)
+            verify(!commands.visible, "a link shows the action's commands")
+            UndoRedo.undo()
+            page.show(id, 1)
+            compare(commands.model.rowCount(), 0, "the list kept an undone command")
+        }
+
         // Dragging the first of three below the third is one step of two moves.
         function test_aDraggedCommonActionMovesInOneStep() {
             var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
@@ -379,13 +400,19 @@ Item {
             compare(commonRows(page), made, "cut was not one step")
         }
 
-        // A link edit of a common action writes its own link only.
+        // A link edit of a common action writes its own link only; its ends name where it leads.
         function test_theWayInOfACommonActionIsEditedOnTheLinkPage() {
             var page = createTemporaryObject(commonActionComponent, area, { "objectId": objectId })
             var id = steps(function() { return page.listModel.appendNew() })
             page.show(id, 0)
             var link = page.linkSetting
             compare(link.linkIdText(id), "---")
+            var action = ProjectData.getObjectCommonActionValue2(objectId, id, 1, "name")
+            verify(action !== "")
+            compare(link.ends, ["Any action box", action], "the way in comes from any action box")
+            page.show(id, 2)
+            compare(link.ends, [action, "Previous action box"], "the way back goes to the action it left")
+            page.show(id, 0)
             var wayBack = ProjectData.getObjectCommonActionValue2(objectId, id, 2, "memo")
             link.edit("memo", "way in", false)
             compare(UndoRedo.lastTransactionName(), "setObjectLink memo")

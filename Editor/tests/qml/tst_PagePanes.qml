@@ -73,16 +73,18 @@ Item {
             tryCompare(graph, "objectId", id)
             tryVerify(function() { return graph.actions.length === 1 })
 
-            // Beside the program: the chosen action's commands and the common actions, which
-            // follow every change of the object, undo included.
+            // Beside the program: the chosen action's commands, which follow every change of the
+            // object, undo included.
             var lists = findChild(objectPage, "objectActionLists")
             verify(lists !== null && lists.visible)
             graph.actionId = graph.actions[0].id
             compare(lists.commandModel.actionId, graph.actions[0].id)
-            verify(lists.appendCommonAction() >= 0)
-            compare(lists.commonActionModel.rowCount(), 1)
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            lists.commands.appendCommands(wait)
+            compare(lists.commandModel.rowCount(), 1)
             UndoRedo.undo()
-            tryVerify(function() { return lists.commonActionModel.rowCount() === 0 }, 5000, "the list did not follow the undo")
+            tryVerify(function() { return lists.commandModel.rowCount() === 0 }, 5000, "the list did not follow the undo")
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)

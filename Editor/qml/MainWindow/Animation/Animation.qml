@@ -399,7 +399,6 @@ Item {
                     onFrameIdChanged: if (frameId >= 0) page.frameId = frameId
                 }
                 AnimationFramePreview {
-                    id: framePreview
                     visible: timeline.visible
                     animationId: timeline.animationId
                     motionId: page.ownerMotion()

@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/Tutorial.js" as Tutorial
 
 // The object page: the object list, and beside it the action program of the chosen object
 // with the chosen action's commands and the object's common actions.
@@ -135,6 +136,7 @@ Item {
         category: "ObjectActionProgram"
         property alias gridShow: gridButton.checked
         property alias gridMagnet: magnetButton.checked
+        property alias emphasisButton: emphasisButton.checked
     }
 
     // The canvas toolbar wraps within the canvas's width.
@@ -146,6 +148,20 @@ Item {
         spacing: 2
         visible: actionGraph.visible
         z: 1
+        // A Flow whose width changes while its tab is hidden keeps its old rows: buttons past a
+        // canvas that became narrower would lie over the side panes, which take their clicks.
+        onWidthChanged: forceLayout()
+        onVisibleChanged: if (visible) forceLayout()
+        Q.Button {
+            id: emphasisButton
+            objectName: "emphasisButton"
+            checkable: true
+            checked: false
+            text: qsTr("Emphasis")
+            tooltip: qsTr("Fade what the chosen box or link does not touch")
+            onClicked: Tutorial.report("onButtonClicked", "Emphasis")
+            onCheckedChanged: actionGraph.graph.emphasis = checked
+        }
         Q.Button {
             id: magnetButton
             objectName: "magnetButton"
@@ -187,7 +203,8 @@ Item {
             objectName: "deleteGraphItemButton"
             text: qsTr("Delete")
             enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
-            onClicked: actionGraph.deleteFocused()
+            // The rows chosen in the side list, or else the graph's choice.
+            onClicked: if (!(graphItemList.visible && graphItemList.deleteSelected())) actionGraph.deleteFocused()
         }
         ObjectPreviewButton {
             objectName: "objectToolbarPreviewButton"

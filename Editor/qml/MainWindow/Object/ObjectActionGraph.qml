@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "GraphScroll.js" as Graph
 
 // The action program of one object: action boxes and group boxes joined by curved links with
 // their arrows and bunch counts. The graph item draws it and, under the mouse, edits it: a press
@@ -68,19 +69,7 @@ Q.ScrollView {
 
     // Scrolls the chosen element into sight.
     function scrollToFocus() {
-        var focus = graph.focusGraphItem()
-        if (focus[1] < 0)
-            return
-        var rect = graph.getRect(focus[0], focus[1], focus[3])
-        if (rect[0] === -1 && rect[2] === -1)
-            return
-        var flick = flickableItem
-        var left = (rect[0] - originX) * scaling, top = (rect[1] - originY) * scaling
-        var right = (rect[2] - originX) * scaling, bottom = (rect[3] - originY) * scaling
-        if (left < flick.contentX || right > flick.contentX + viewport.width)
-            flick.contentX = Math.max(0, Math.min(left - 40, flick.contentWidth - viewport.width))
-        if (top < flick.contentY || bottom > flick.contentY + viewport.height)
-            flick.contentY = Math.max(0, Math.min(top - 40, flick.contentHeight - viewport.height))
+        Graph.scrollToFocus(view, graph, scaling)
     }
 
     // The graph point in the middle of the visible part of the canvas.

@@ -18,6 +18,8 @@ Column {
     property var updateCallback: null
     property bool updating: false
     property var values: ({})
+    // What the link leaves from and goes to, as the two labels beside its icon.
+    property var ends: ["", ""]
     readonly property var keys: ["priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
         "memo", "linkType"]
     // A link that stands for a bunch of links shows only its colour.
@@ -59,9 +61,28 @@ Column {
         var loaded = {}
         keys.forEach(function(key) { loaded[key] = key === "linkType" && page.commonAction ? Gui.LinkTypeNormal : page.value(key) })
         values = loaded
+        ends = endNames()
         inputModel.refresh()
         conditionModel.refresh()
         updating = false
+    }
+
+    // A common action is entered from any action box and left back to the one it came from.
+    function endNames() {
+        if (commonAction) {
+            var action = ProjectData.getObjectCommonActionValue2(objectId, linkId, 1, "name")
+            return index === 0 ? [qsTr("Any action box"), action] : [action, qsTr("Previous action box")]
+        }
+        var pair = ProjectData.getObjectActionLinkValue(objectId, linkId, "typeIdPair") || []
+        return [endName(pair[0], pair[1]), pair[2] === Gui.TypeAction ? endName(pair[2], pair[3]) : ""]
+    }
+
+    function endName(type, id) {
+        if (type === Gui.TypeAction)
+            return ProjectData.getObjectActionValue(objectId, id, "name")
+        if (type === Gui.TypeActionGroup)
+            return ProjectData.getObjectActionGroupValue(objectId, id, "name")
+        return ""
     }
 
     function edit(key, newValue, single) {
@@ -209,6 +230,24 @@ Column {
             maximumValue: 99999
             value: page.values.priority || 0
             onEditingFinished: page.edit("priority", value, true)
+        }
+    }
+    Row {
+        visible: !page.groupLink
+        spacing: 4
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            source: "../../../icon/down_arrow.png"
+        }
+        Column {
+            Repeater {
+                model: page.ends
+                Label {
+                    objectName: "linkEnd" + index
+                    height: 24
+                    text: modelData
+                }
+            }
         }
     }
     ObjectColorRow {

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "SelectedRows.js" as Rows
+import "../../Js/Tutorial.js" as Tutorial
 
 // One command list of an object: an action's, a common action's or, with actionId -1, the
 // disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu; "+"
@@ -82,6 +83,13 @@ Column {
         })
     }
 
+    // Enter edits the chosen row (a click and the arrow keys choose one row alone).
+    function editCurrent() {
+        Tutorial.report("onShortcutPressed", "Enter")
+        if (commandModel.selectedIdList.length === 1)
+            editCommand(commandModel.selectedIdList[0])
+    }
+
     // A dragged row goes where the drag left it, the placed instances' copies with it. The
     // list moves one command at a time: a drag of several chosen rows puts them back.
     function moveCommand(moves, ids) {
@@ -133,6 +141,9 @@ Column {
         height: commands.height - buttonRow.height - commands.spacing
         clip: true
         appendable: false
+        commandRows: true
+        selectedColor: "lime"
+        unfocusedSelectedColor: "lightseagreen"
         moveHandler: commands.moveCommand
         enabled: commands.objectId >= 0 && (commandModel.actionId >= 0 || !commands.actionRequired)
         mimeType: "ObjectActionCommand/ItemList"
@@ -145,6 +156,8 @@ Column {
         onPasteRequested: commands.pasteCommands()
         onDeleteSelectedRequested: Rows.deleteSelected(commandModel, "objectActionCommandList.deleteIdList")
         onRowDoubleClicked: commands.editCommand(id)
+        Keys.onReturnPressed: commands.editCurrent()
+        Keys.onEnterPressed: commands.editCurrent()
     }
     Row {
         id: buttonRow

@@ -11,8 +11,8 @@ import "../../Js/Tutorial.js" as Tutorial
 import "SelectedRows.js" as Rows
 
 // The object's common actions in a list, and beside it the settings of the chosen one: its way
-// in (index 0), its action (1) or its way back (2). Adding, deleting, a drag and each menu
-// action are one undo step each.
+// in (index 0), its action with its commands (1) or its way back (2). Adding, deleting, a drag
+// and each menu action are one undo step each.
 Item {
     id: page
     objectName: "objectCommonActionSetting"
@@ -26,6 +26,7 @@ Item {
     readonly property alias listModel: listModel
     readonly property alias actionSetting: actionSetting
     readonly property alias linkSetting: linkSetting
+    readonly property alias commandList: commandList
     readonly property alias contextMenu: contextMenu
 
     function inSequence(name, edit) {
@@ -41,6 +42,7 @@ Item {
         updating = true
         focusId = listModel.getExistId(objectId, focusId)
         actionSetting.load()
+        Rows.reload(commandList.model)
         linkSetting.load()
         var y = listView.contentY
         listModel.refreshPartial()
@@ -274,6 +276,19 @@ Item {
                         actionId: page.focusId
                         visible: page.objectId >= 0 && page.focusId >= 0 && page.index === 1
                         onActionNameChanged: listModel.refreshItem(page.focusId)
+                    }
+                    Label {
+                        visible: actionSetting.visible
+                        text: qsTr("Other execution actions")
+                    }
+                    ObjectCommandList {
+                        id: commandList
+                        width: parent.width
+                        height: 240
+                        visible: actionSetting.visible
+                        objectId: page.objectId
+                        commonAction: true
+                        actionId: page.focusId
                     }
                     ObjectActionLinkSetting {
                         id: linkSetting

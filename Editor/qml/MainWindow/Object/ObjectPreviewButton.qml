@@ -19,8 +19,8 @@ Button {
     property var settingCallback: null
     // Called before the preview starts; none: null.
     property var beforePreview: null
-    // Where the waiting dialogs of the preview belong.
-    property Item owner: button
+    // Where the waiting dialogs of the preview belong: an item or a window (a picker).
+    property var owner: button
     property bool pausesRunning: false
     property bool paused: false
     readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0

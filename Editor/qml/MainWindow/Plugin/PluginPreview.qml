@@ -32,8 +32,8 @@ Item {
                                         ProjectData.ActionCommandPluginCustomMax)
             linkConditionList = entries("linkCondition", ProjectData.LinkConditionCustomHead,
                                         ProjectData.LinkConditionPluginCustomMax)
-            var parameter = ProjectData.getPluginInfo(pluginId, "autoTile")
-            if (Array.isArray(parameter))
+            var parameter = ProjectData.getPluginParameters(pluginId, "autoTile")
+            if (parameter.length > 0)
                 autoTile = { "parameter": parameter, "width": 0, "valid": true }
         } catch (e) {
             console.log("PluginPreview.updateSettings: error: " + e)

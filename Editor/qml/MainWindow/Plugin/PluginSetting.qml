@@ -44,12 +44,11 @@ Item {
             help = ""
             paramModel.paramString = "[]"
         } else {
-            pluginName = String(ProjectData.getPluginInfo(pluginId, "name") || "")
-            description = String(ProjectData.getPluginInfo(pluginId, "description") || "")
-            author = String(ProjectData.getPluginInfo(pluginId, "author") || "")
-            help = String(ProjectData.getPluginInfo(pluginId, "help") || "")
-            var parameter = ProjectData.getPluginInfo(pluginId, "parameter")
-            paramModel.paramString = JSON.stringify(Array.isArray(parameter) ? parameter : [])
+            pluginName = ProjectData.getPluginText(pluginId, "name")
+            description = ProjectData.getPluginText(pluginId, "description")
+            author = ProjectData.getPluginText(pluginId, "author")
+            help = ProjectData.getPluginText(pluginId, "help")
+            paramModel.paramString = JSON.stringify(ProjectData.getPluginParameters(pluginId, "parameter"))
         }
         enableCheckBox.checked = ProjectData.getPluginDataValue(pluginId, "enabled") === true
         fileNameInput.text = ProjectData.getPluginDataValue(pluginId, "srcFilename") || ""

@@ -63,8 +63,7 @@ Window {
 
     // The auto-tile parameters the chosen plug-in describes; none while it is not loaded.
     function refreshAutoTile() {
-        var parameter = pluginField.value >= 0 ? ProjectData.getPluginInfo(pluginField.value, "autoTile") : []
-        autoTileSetting.parameter = Array.isArray(parameter) ? parameter : []
+        autoTileSetting.parameter = pluginField.value >= 0 ? ProjectData.getPluginParameters(pluginField.value, "autoTile") : []
         autoTileSetting.updateSettings()
     }
 

@@ -102,6 +102,10 @@ Item {
                         hideFilter: showInput.currentIndex
                         simpleDisplay: page.simpleDisplay
                         onStartLinkChanged: flowView.refresh()
+                        onSceneIdChanged: {
+                            if (sceneId >= 0)
+                                flowView.setContextMenuSceneMenuId(true, sceneId)
+                        }
                     }
                     RowLayout {
                         Q.Button {

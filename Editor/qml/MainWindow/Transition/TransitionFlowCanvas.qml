@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Singletons"
+import "../Object/GraphScroll.js" as Graph
 
 // The screen flow drawn by the graph item: screens, group boxes and curved links with their
 // arrows. A press focuses what it hits; dragging moves or resizes a screen or group box on the
@@ -122,6 +123,17 @@ Q.ScrollView {
         readFocus()
         openMenu(x, y, hit[0] === Gui.TypeAction ? hit[1] : -1, hit[0] === Gui.TypeActionLink ? hit[1] : -1,
                  hit[0] === Gui.TypeActionGroup ? hit[1] : -1)
+    }
+
+    // Focuses the screen of a scene (or menu screen) and scrolls it into sight; false when the
+    // flow has none.
+    function focusSceneMenu(scene, sceneMenuId) {
+        var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(scene, sceneMenuId)
+        if (screenId < 0)
+            return false
+        graph.setFocusGraphItem(Gui.TypeAction, screenId, -1)
+        Graph.scrollToFocus(canvas, graph, 1)
+        return true
     }
 
     function screenOf(screenId) {

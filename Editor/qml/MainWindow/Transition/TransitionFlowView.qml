@@ -30,6 +30,11 @@ Item {
             linkSetting.linkInfo = info
     }
 
+    // A scene chosen in the scene list: its screen on the flow is focused.
+    function setContextMenuSceneMenuId(scene, sceneMenuId) {
+        canvas.focusSceneMenu(scene, sceneMenuId)
+    }
+
     function select(type, id) {
         linkId = type === itemModel.TypeLink ? id : -1
         groupId = type === itemModel.TypeGroup ? id : -1

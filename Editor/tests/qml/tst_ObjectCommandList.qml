@@ -1,0 +1,132 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/Command"
+
+// An action's command list: rows chosen with the mouse (Ctrl toggles, Shift takes the rows from
+// the last clicked one), cut in one undo step, and rows that show whether their command is
+// switched off, set per placed object or lost with its plug-in.
+Item {
+    id: area
+    width: 300
+    height: 400
+
+    TestCase {
+        id: testCase
+        name: "ObjectCommandList"
+        when: windowShown
+
+        Component { id: listComponent; ObjectCommandList { width: 300; height: 400 } }
+        Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
+        Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+
+        property var commands
+        property int objectId: -1
+        property int actionId: -1
+
+        function init() {
+            UndoRedo.clear()
+            var model = createTemporaryObject(objectModelComponent, area)
+            UndoRedo.beginSequence("addObject")
+            objectId = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("commands", 3))
+            UndoRedo.endSequence()
+            actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            verify(objectId >= 0 && actionId >= 0)
+            commands = createTemporaryObject(listComponent, area, { "objectId": objectId, "actionId": actionId })
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            for (var i = 0; i < 4; i++) {
+                var picked = {}
+                picked[ProjectData.ActionCommandWait] = wait.json
+                commands.appendCommands(picked)
+            }
+            compare(rowIds(), [1, 2, 3, 4])
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            UndoRedo.clear()
+        }
+
+        function rowIds() {
+            var ids = []
+            for (var i = 0; i < commands.model.rowCount(); i++)
+                ids.push(commands.model.getIdByIndex(i))
+            return ids
+        }
+
+        function clickRow(row, modifiers) {
+            var list = commands.list
+            tryVerify(function() { return list.itemAt(100, row * 32 + 16) !== null })
+            mouseClick(list, 100, row * 32 + 16, Qt.LeftButton, modifiers || Qt.NoModifier)
+        }
+
+        function test_chosenRowsAreCutInOneStep() {
+            clickRow(3)
+            clickRow(1, Qt.ShiftModifier)
+            compare(commands.model.selectedIdList, [2, 3, 4], "Shift takes the rows up to the last clicked one")
+            clickRow(2, Qt.ControlModifier)
+            compare(commands.model.selectedIdList, [2, 4])
+            commands.list.contextMenu.cutMi.trigger()
+            compare(ProjectData.mimeType, "ObjectActionCommand/ItemList")
+            compare(rowIds(), [1, 3])
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandList.cutIdList")
+            UndoRedo.undo()
+            verify(!UndoRedo.canUndo, "the cut took more than one step")
+            commands.model.refresh()
+            compare(rowIds(), [1, 2, 3, 4])
+        }
+
+        function test_enterEditsTheChosenRowInThePicker() {
+            clickRow(2)
+            keyClick(Qt.Key_Return)
+            var picker = findChild(commands, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible }, 1000, "Enter did not open the picker")
+            compare(picker.checkedTypeList, [ProjectData.ActionCommandWait])
+            verify(!picker.checkChangable)
+            picker.pages[ProjectData.ActionCommandWait].setValue("duration300", 900)
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            verify(commands.model.getJson(3).indexOf("900") >= 0, "the edit went to another command")
+            verify(commands.model.getJson(1).indexOf("900") < 0)
+        }
+
+        // The row of a command in the list view.
+        function rowItem(id) {
+            var list = commands.list
+            var found = null
+            tryVerify(function() { found = list.itemAtIndex(commands.model.getIndexById(id)); return found !== null })
+            return found
+        }
+
+        function test_rowsShowTheirCommandsStateAndChoice() {
+            commands.model.setIgnored(2, true)
+            commands.model.setInstanceConfigurable(3, true)
+            var off = findChild(rowItem(2), "commandIgnoredMark")
+            var perInstance = findChild(rowItem(3), "commandConfigurableMark")
+            verify(off !== null && perInstance !== null)
+            tryVerify(function() { return off.visible && perInstance.visible })
+            verify(!findChild(rowItem(1), "commandIgnoredMark").visible)
+            verify(!findChild(rowItem(1), "commandConfigurableMark").visible)
+            verify(findChild(rowItem(2), "rowName").opacity < 1, "a switched-off command is faded")
+
+            // A plug-in command of a plug-in the project does not have.
+            var picked = {}
+            picked[ProjectData.ActionCommandCustomHead + 9 * ProjectData.ActionCommandPluginCustomMax] =
+                    JSON.stringify({ "customId": 1, "valueJson": "[]" })
+            commands.model.appendNew(JSON.stringify(picked))
+            compare(rowIds(), [1, 2, 3, 4, 5])
+            compare(findChild(rowItem(5), "rowName").text, "Plug-in command not found")
+
+            clickRow(0)
+            var fill = findChild(rowItem(1), "rowFill")
+            tryVerify(function() { return Qt.colorEqual(fill.color, "lime") }, 1000, "a chosen row in a list with the focus")
+            commands.list.focus = false
+            area.forceActiveFocus()
+            tryVerify(function() { return Qt.colorEqual(fill.color, "lightseagreen") }, 1000,
+                      "a chosen row in a list without the focus")
+        }
+    }
+}
