@@ -2631,7 +2631,10 @@ TestCase {
         objsettingsAnimationId = others[0]
         var list = testFiles.visibleObject(shell, "objectList")
         waitForJobEnd()
-        mouseClick(testFiles.visibleObject(shell, "objectSettingsButton"))
+        var settingsButton = null
+        tryVerify(function() { settingsButton = testFiles.visibleObject(shell, "objectSettingsButton"); return settingsButton !== null },
+                  jobTimeout, "the object list shows no settings button")
+        mouseClick(settingsButton)
         var dialog = list.settingsDialog
         tryCompare(dialog, "visible", true)
         compare(dialog.objectName, "ObjectSettingDialog")

@@ -144,6 +144,8 @@ C.Window {
             sceneId: navigator.sceneId
             scaling: navigator.miniScaling
             othersVisible: false
+            gridVisible: false
+            screenBorderVisible: true
         }
         // The part of the scene the page shows.
         Rectangle {
