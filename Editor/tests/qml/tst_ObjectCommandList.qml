@@ -123,6 +123,19 @@ Item {
             area.forceActiveFocus()
             var current = findChild(rowItem(ids[1]), "rowFill")
             tryVerify(function() { return Qt.colorEqual(current.color, "gray") }, 1000, "the current row without the focus")
+
+            // The first row pulled onto the second goes there and is the current row.
+            clickRow(2)
+            compare(commands.list.currentIndex, 2)
+            var row = rowItem(ids[0])
+            mousePress(row, 60, 16)
+            for (var y = 20; y <= 64; y += 4)
+                mouseMove(row, 60, y, 5, Qt.LeftButton)
+            mouseRelease(row, 60, 64)
+            tryVerify(function() { return commands.model.getIdByIndex(1) === ids[0] }, 1000, "the row did not move")
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")
+            tryCompare(commands.list, "currentIndex", 1)
+            compare(commands.model.selectedIdList, [])
         }
 
         function test_chosenRowsAreCutInOneStep() {
