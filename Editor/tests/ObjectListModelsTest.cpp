@@ -335,7 +335,9 @@ TEST_F(ObjectListModelsTest, AMoveIsOneStepPerPlaceAndTheInstancesFollow)
     EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
 
     model.refresh();
+    MessageCapture messages;
     EXPECT_EQ(model.applyMove(QVariantList { QVariantList { 0, 3 } }, 3), 1) << "out of range moves nothing";
+    EXPECT_TRUE(messages.hasWarning("out of range"));
     EXPECT_EQ(model.applyMove(QVariantList(), 4), 2);
     EXPECT_EQ(commandIds(object->actionList.at(0).objCommandList), QList<int>({ 1, 3, 4 }));
 }

@@ -23,6 +23,10 @@ ListView {
     // Chosen rows while the list does not have the keyboard focus.
     property color unfocusedSelectedColor: Theme.animSelectColor2
     property bool contextMenuEnabled: true
+    // A right click below the rows clears the selection and opens the menu.
+    property bool emptyAreaMenu: false
+    // Rows are chosen by the current row alone, with no selection and no menu.
+    property bool currentRowOnly: false
     // Lists whose items are made elsewhere offer no "Append new".
     property bool appendable: true
     property string mimeType: ""
@@ -72,6 +76,13 @@ ListView {
         return listViewModel ? listViewModel.getSelectedIdList() : []
     }
 
+    // The chosen rows' ids: the selection, or the current row alone.
+    function chosenIds() {
+        if (!currentRowOnly)
+            return selectedIds()
+        return currentItem && currentIndex >= 0 ? [visualModel.items.get(currentIndex).model.id] : []
+    }
+
     function hasSelection() {
         return listViewModel !== null && listViewModel.selectedIdList !== undefined
                && listViewModel.selectedIdList.length > 0
@@ -101,8 +112,10 @@ ListView {
         if (rowIndex < 0)
             return
         var row = visualModel.items.get(rowIndex)
-        listViewModel.setSelected(-1, true, true)
-        listViewModel.setSelected(row.model.id, true, false)
+        if (!currentRowOnly) {
+            listViewModel.setSelected(-1, true, true)
+            listViewModel.setSelected(row.model.id, true, false)
+        }
         selectedItem = row.model
         if (moveCurrent) {
             if (nameEditor.visible)
@@ -132,7 +145,7 @@ ListView {
     onActiveFocusChanged: {
         if (typeof applicationWindow === "undefined")
             return
-        if (activeFocus)
+        if (activeFocus && !currentRowOnly)
             applicationWindow.activeMenu = contextMenu
         else if (applicationWindow.activeMenu === contextMenu)
             applicationWindow.activeMenu = null
@@ -183,6 +196,10 @@ ListView {
         visualModel.moveList = []
         var src = moves.length > 0 ? moves[0].from : -1
         var dst = moves.length > 0 ? moves[moves.length - 1].to : -1
+        if (currentRowOnly) {
+            finishCurrentRowDrag(moves, src, dst, ids)
+            return
+        }
         visualModel.refocusIdList = ids.slice()
         listViewModel.setSelected(-1, true, true)
         if (src < 0 || src === dst) {
@@ -201,6 +218,33 @@ ListView {
         }
         if (dragDropCallback)
             dragDropCallback(src, dst)
+    }
+
+    // Without a selection the moved row becomes the current one where the move left it.
+    function finishCurrentRowDrag(moves, src, dst, ids) {
+        if (src < 0 || src === dst) {
+            if (src >= 0)
+                visualModel.items.move(dst, src)
+            return
+        }
+        var index = moveHandler(moves.map(function(move) { return [move.from, move.to] }), ids)
+        if (index !== undefined && index >= 0)
+            Qt.callLater(function() { listView.currentIndex = index })
+    }
+
+    // Presses below the rows; the rows lie above it.
+    MouseArea {
+        parent: listView
+        anchors.fill: parent
+        z: -1
+        enabled: listView.emptyAreaMenu && listView.contextMenuEnabled
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            listView.forceActiveFocus()
+            listViewModel.setSelected(-1, true, true)
+            listView.selectedItem = null
+            contextMenu.popup()
+        }
     }
 
     Component {
@@ -222,7 +266,8 @@ ListView {
                 dragTimer.stop()
                 if (visualModel.moveIdList.indexOf(model.id) < 0) {
                     visualModel.moveIdList = [model.id]
-                    listViewModel.setSelected(model.id, true, true)
+                    if (!listView.currentRowOnly)
+                        listViewModel.setSelected(model.id, true, true)
                 }
                 visualModel.moveList = []
                 held = true
@@ -241,7 +286,7 @@ ListView {
                 listView.forceActiveFocus()
                 if (mouse.button !== Qt.LeftButton)
                     return
-                visualModel.moveIdList = Array.from(listView.selectedIds())
+                visualModel.moveIdList = listView.currentRowOnly ? [] : Array.from(listView.selectedIds())
                 if (listView.draggable)
                     dragTimer.start()
             }
@@ -251,6 +296,8 @@ ListView {
 
             onClicked: {
                 if (held)
+                    return
+                if (mouse.button === Qt.RightButton && listView.currentRowOnly)
                     return
                 if (mouse.button === Qt.RightButton) {
                     if (!model.selected)
@@ -265,6 +312,10 @@ ListView {
                 listView.lastClick = again ? { "id": -1, "time": 0 } : { "id": model.id, "time": now }
                 if (again)
                     listView.rowDoubleClicked(model.id)
+                if (listView.currentRowOnly) {
+                    listView.currentIndex = index
+                    return
+                }
                 var ids = listView.selectedIds()
                 if (listView.multiple && (mouse.modifiers & Qt.ControlModifier)) {
                     listViewModel.setSelected(model.id, !model.selected, false)
@@ -310,8 +361,9 @@ ListView {
                 height: rowArea.height
                 radius: 2
                 border.color: "lightsteelblue"
+                readonly property bool chosen: listView.currentRowOnly ? rowArea.ListView.isCurrentItem : model.selected === true
                 color: rowArea.held ? "lightsteelblue"
-                     : model.selected ? (listView.activeFocus ? listView.selectedColor : listView.unfocusedSelectedColor)
+                     : chosen ? (listView.activeFocus ? listView.selectedColor : listView.unfocusedSelectedColor)
                      : "transparent"
 
                 Drag.active: rowArea.held

@@ -2209,6 +2209,34 @@ TestCase {
     // actions from it to the clicked one, Ctrl takes one away; the graph shows the first chosen
     // one and the list follows a click on the graph. The list's two chosen actions go with one
     // press of Delete and come back with one undo.
+    // The canvas menu's "Add link" on one action and a click on another link them in one step.
+    function test_2fd_objaudit_aLinkIsAddedFromTheMenu() {
+        var graph = objectPage()
+        waitForJobEnd()
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var menu = findChild(graph, "objectActionGraphMenu")
+        verify(area !== null && menu !== null)
+        var from = graph.actions[0], to = graph.actions[1]
+        var links = graph.links.length
+        var fromX = from.x - graph.originX + 5, fromY = from.y - graph.originY + 5
+        mousePress(area, fromX, fromY, Qt.RightButton)
+        mouseRelease(area, fromX, fromY, Qt.RightButton)
+        tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right press on an action opens no menu")
+        var addLink = null
+        for (var i = 0; i < menu.items.length; i++) {
+            if (menu.items[i].text === qsTr("Add link"))
+                addLink = menu.items[i]
+        }
+        verify(addLink !== null && addLink.visible, "the action's menu offers no \"Add link\"")
+        addLink.trigger()
+        menu.__dismissMenu()
+        tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
+        mouseClick(area, to.x - graph.originX + 5, to.y - graph.originY + 5)
+        tryVerify(function() { return graph.links.length === links + 1 }, jobTimeout, "the menu's link was not made")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.links.length === links }, jobTimeout, "one undo did not take the link back")
+    }
+
     function test_2fc_objselect_theSideListChoosesWithCtrlAndShiftAndFollowsTheGraph() {
         var graph = objectPage()
         var listButton = testFiles.visibleObject(shell, "graphItemListButton")

@@ -18,6 +18,7 @@ Item {
         when: windowShown
 
         Component { id: listComponent; ObjectCommandList { width: 300; height: 400 } }
+        Component { id: disappearComponent; ObjectCommandList { width: 300; height: 400; actionRequired: false; selectable: false } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
 
@@ -57,10 +58,84 @@ Item {
             return ids
         }
 
-        function clickRow(row, modifiers) {
+        function clickRow(row, modifiers, button) {
             var list = commands.list
             tryVerify(function() { return list.itemAt(100, row * 32 + 16) !== null })
-            mouseClick(list, 100, row * 32 + 16, Qt.LeftButton, modifiers || Qt.NoModifier)
+            mouseClick(list, 100, row * 32 + 16, button || Qt.LeftButton, modifiers || Qt.NoModifier)
+        }
+
+        function test_aRightClickBelowTheRowsClearsTheSelectionAndOpensTheMenu() {
+            clickRow(1)
+            clickRow(2, Qt.ControlModifier)
+            compare(commands.model.selectedIdList, [2, 3])
+            var menu = commands.list.contextMenu
+            mouseClick(commands.list, 100, 4 * 32 + 40, Qt.RightButton)
+            compare(commands.model.selectedIdList, [], "the empty field kept the selection")
+            tryVerify(function() { return menu.__popupVisible }, 1000, "no menu below the rows")
+            verify(!menu.copyMi.enabled && menu.pasteMi.visible)
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+            clickRow(3, Qt.NoModifier, Qt.RightButton)
+            compare(commands.model.selectedIdList, [4], "a right click on a row chooses it")
+            tryVerify(function() { return menu.__popupVisible })
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+        }
+
+        // The disappear setting's list: one current row, no selection, no menu.
+        function test_theDisappearListChoosesOneCurrentRow() {
+            var wait = createTemporaryObject(waitComponent, area)
+            wait.reset()
+            wait.updateJson()
+            commands.visible = false
+            commands = createTemporaryObject(disappearComponent, area, { "objectId": objectId })
+            for (var i = 0; i < 3; i++) {
+                var picked = {}
+                picked[ProjectData.ActionCommandWait] = wait.json
+                commands.appendCommands(picked)
+            }
+            compare(commands.model.rowCount(), 3)
+            UndoRedo.clear()
+            var ids = rowIds()
+            clickRow(2)
+            compare(commands.list.currentIndex, 2)
+            compare(commands.model.selectedIdList, [])
+            var fill = findChild(rowItem(ids[2]), "rowFill")
+            tryVerify(function() { return Qt.colorEqual(fill.color, "lime") }, 1000, "the current row with the focus")
+            verify(Qt.colorEqual(findChild(rowItem(ids[0]), "rowFill").color, "transparent"))
+            clickRow(1, Qt.NoModifier, Qt.RightButton)
+            compare(commands.list.currentIndex, 2, "a right click chose a row")
+            verify(!commands.list.contextMenu.__popupVisible, "the list offered a menu")
+            mouseClick(commands.list, 100, 3 * 32 + 40, Qt.RightButton)
+            verify(!commands.list.contextMenu.__popupVisible, "the empty field offered a menu")
+
+            findChild(commands, "ignoreCommandButton").clicked()
+            verify(commands.model.data(commands.model.index(2, 0), ObjectActionCommandListModel.RoleIgnored))
+            verify(!commands.model.data(commands.model.index(1, 0), ObjectActionCommandListModel.RoleIgnored))
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.setIgnored")
+
+            commands.list.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(commands.list.currentIndex, 1)
+            compare(commands.model.selectedIdList, [])
+            tryVerify(function() { return Qt.colorEqual(fill.color, "transparent") })
+            commands.list.focus = false
+            area.forceActiveFocus()
+            var current = findChild(rowItem(ids[1]), "rowFill")
+            tryVerify(function() { return Qt.colorEqual(current.color, "gray") }, 1000, "the current row without the focus")
+
+            // The first row pulled onto the second goes there and is the current row.
+            clickRow(2)
+            compare(commands.list.currentIndex, 2)
+            var row = rowItem(ids[0])
+            mousePress(row, 60, 16)
+            for (var y = 20; y <= 64; y += 4)
+                mouseMove(row, 60, y, 5, Qt.LeftButton)
+            mouseRelease(row, 60, 64)
+            tryVerify(function() { return commands.model.getIdByIndex(1) === ids[0] }, 1000, "the row did not move")
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")
+            tryCompare(commands.list, "currentIndex", 1)
+            compare(commands.model.selectedIdList, [])
         }
 
         function test_chosenRowsAreCutInOneStep() {

@@ -304,6 +304,7 @@ Q.ScrollView {
 
             Q.Menu {
                 id: contextMenu
+                objectName: "objectActionGraphMenu"
                 property point at
                 property int actionId: -1
                 property int linkId: -1

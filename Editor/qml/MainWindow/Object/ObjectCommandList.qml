@@ -19,6 +19,10 @@ Column {
     property bool actionRequired: true
     // New commands switch on the object's settings they use (the action page's list).
     property bool switchesSettings: true
+    // Rows are selected and offer a menu; otherwise one current row is the chosen command.
+    property bool selectable: true
+    readonly property bool hasChosen: selectable ? commandModel.selectedIdList.length > 0
+                                                 : commandList.count > 0 && commandList.currentIndex >= 0
     readonly property alias model: commandModel
     readonly property alias list: commandList
 
@@ -86,25 +90,33 @@ Column {
     // Enter edits the chosen row (a click and the arrow keys choose one row alone).
     function editCurrent() {
         Tutorial.report("onShortcutPressed", "Enter")
-        if (commandModel.selectedIdList.length === 1)
-            editCommand(commandModel.selectedIdList[0])
+        editChosen()
+    }
+
+    function editChosen() {
+        var ids = commandList.chosenIds()
+        if (ids.length === 1)
+            editCommand(ids[0])
     }
 
     // A dragged row goes where the drag left it, the placed instances' copies with it. The
     // list moves one command at a time: a drag of several chosen rows puts them back.
+    // Gives the row the command went to.
     function moveCommand(moves, ids) {
+        var index = -1
         if (ids.length === 1) {
             UndoRedo.beginSequence("objectActionCommandListModel.applyMove")
-            commandModel.applyMove(moves, ids[0])
+            index = commandModel.applyMove(moves, ids[0])
             UndoRedo.endSequence()
         }
         // Rebuilt after the release that ended the drag: its row must not go while it handles it.
         Qt.callLater(commandModel.refresh)
+        return index
     }
 
     // Switches "ignored" or "instanceConfigurable" of the chosen commands.
     function toggleCommands(key) {
-        var ids = Array.from(commandModel.selectedIdList)
+        var ids = Array.from(commandList.chosenIds())
         if (ids.length === 0)
             return
         var role = key === "ignored" ? ObjectActionCommandListModel.RoleIgnored
@@ -143,7 +155,9 @@ Column {
         appendable: false
         commandRows: true
         selectedColor: "lime"
-        unfocusedSelectedColor: "lightseagreen"
+        unfocusedSelectedColor: commands.selectable ? "lightseagreen" : "gray"
+        currentRowOnly: !commands.selectable
+        emptyAreaMenu: commands.selectable
         moveHandler: commands.moveCommand
         enabled: commands.objectId >= 0 && (commandModel.actionId >= 0 || !commands.actionRequired)
         mimeType: "ObjectActionCommand/ItemList"
@@ -172,19 +186,19 @@ Column {
         Q.Button {
             objectName: "editCommandButton"
             text: qsTr("Edit")
-            enabled: commandModel.selectedIdList.length === 1
-            onClicked: commands.editCommand(commandModel.selectedIdList[0])
+            enabled: commands.selectable ? commandModel.selectedIdList.length === 1 : commands.hasChosen
+            onClicked: commands.editChosen()
         }
         Q.Button {
             objectName: "ignoreCommandButton"
             text: qsTr("On/off")
-            enabled: commandModel.selectedIdList.length > 0
+            enabled: commands.hasChosen
             onClicked: commands.toggleCommands("ignored")
         }
         Q.Button {
             objectName: "configurableCommandButton"
             text: qsTr("Per instance")
-            enabled: commandModel.selectedIdList.length > 0
+            enabled: commands.hasChosen
             onClicked: commands.toggleCommands("instanceConfigurable")
         }
     }

@@ -144,6 +144,7 @@ Flickable {
             actionId: -1
             actionRequired: false
             switchesSettings: false
+            selectable: false
         }
     }
 }
