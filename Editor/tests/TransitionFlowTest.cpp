@@ -1,3 +1,4 @@
+#include "GraphChangeRecorder.h"
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/TransitionFlowData.h"
@@ -299,6 +300,27 @@ TEST_F(TransitionFlowTest, StartLinkFollowsTheScreensAndAPastedLinkJoinsTheChose
     EXPECT_EQ(copy->intField("priority"), 4);
     EXPECT_EQ(copy->coordList.size(), 3);
     EXPECT_EQ(copy->coordList[1], QPoint(5, 500));
+}
+
+// A replaced link is told to the graph views as that link, on the step and on its undo and redo.
+TEST_F(TransitionFlowTest, AReplacedLinkIsReportedToTheGraphViews)
+{
+    const int link = flow().appendNewLink(0, 2, 0, 3);
+    flow().setLinkValue(link, "priority", 4);
+    TransitionFlowLink replacement(*flow().findLinkById(link));
+    replacement.setField("priority", 9);
+    GraphChangeRecorder recorder;
+    const QList<ActionGraphChanges::Item> reported = { { Gui::TypeActionLink, link, -1 } };
+
+    inTransaction([&] { flow().setLink(link, replacement); });
+    EXPECT_EQ(flow().findLinkById(link)->intField("priority"), 9);
+    EXPECT_EQ(recorder.take(), reported);
+    undoRedo.undo();
+    EXPECT_EQ(flow().findLinkById(link)->intField("priority"), 4);
+    EXPECT_EQ(recorder.take(), reported);
+    undoRedo.redo();
+    EXPECT_EQ(flow().findLinkById(link)->intField("priority"), 9);
+    EXPECT_EQ(recorder.take(), reported);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "SceneChangeFields.h"
 #include "TransitionFlowData.h"
 #include "UndoRedo.h"
+#include "quick/ActionGraphChanges.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
 
@@ -75,11 +77,21 @@ void ModifyTransitionFlowDataCommand::undoCommand()
     UndoRedo::showJumpLink(mJumpLink);
 }
 
-// Views of the flow (its canvas) redraw after every step, undo and redo included.
+// Views of the flow (its canvas) redraw after every step, undo and redo included. A replaced
+// link is told to the live graph items, which redraw just that link.
 void ModifyTransitionFlowDataCommand::notifyChanged() const
 {
-    if (ProjectData *project = ProjectData::instance())
-        emit project->transitionFlowData().changed(-1);
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return;
+    TransitionFlowData &flow = project->transitionFlowData();
+    if (mTarget.getString("target", QString()) != "setLink") {
+        emit flow.changed(-1);
+        return;
+    }
+    const int linkIndex = mTarget.getInt("linkIndex", -1);
+    if (isIndex(flow.flowLinkList, linkIndex))
+        ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, flow.flowLinkList[linkIndex].id(), -1);
 }
 
 bool ModifyTransitionFlowDataCommand::mergeWith(const UndoMergeableCommand *command)

@@ -1968,6 +1968,43 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The flow canvas zooms with its slider. A scene chosen in the list while it has no screen is
+    // kept for the canvas's menu, which places it.
+    function test_2db_flowrest_theFlowZoomsAndPlacesTheChosenScene() {
+        shell.setRegion(Gui.RegionTransition)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionSceneList"); return list !== null },
+                  jobTimeout, "the flow page shows no scene list")
+        var canvas = testFiles.visibleObject(shell, "transitionFlowCanvas")
+        var slider = testFiles.visibleObject(shell, "flowZoomSlider")
+        verify(canvas !== null && slider !== null, "the flow page shows no canvas or zoom")
+        waitForRendering(canvas)
+        slider.value = 1.5
+        tryCompare(canvas, "scaling", 1.5)
+        var inner = findChild(canvas, "transitionFlowGraphItem").parent
+        compare(inner.scale, 1.5)
+        slider.value = 1
+        tryCompare(canvas, "scaling", 1)
+
+        var model = list.treeListModel
+        UndoRedo.beginSequence("flowrest.addScene")
+        var sceneId = model.addItem(model.getRootIndex(), "Flow chosen")
+        UndoRedo.endSequence()
+        list.refreshPartial()
+        list.treeListView.setSelectedIdList([sceneId])
+        tryCompare(canvas, "chosenSceneId", sceneId)
+        canvas.placeChosenScene(48, 480)
+        var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(true, sceneId)
+        verify(screenId >= 0, "the chosen scene is not on the flow")
+        compare(canvas.chosenSceneId, -1)
+        compare(canvas.graph.focusGraphItem()[1], screenId, "the placed screen is not focused")
+        compare(UndoRedo.lastTransactionName(), "ProjectData.appendNewTransitionFlowScreen")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        verify(!model.exists(sceneId), "the scene made for the test stays")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // File > "Build a game..." writes the open project as a game folder beside the runtime it
     // plays with, its data files encrypted; the build dialog closes and the end is told.
     function test_2e_buildAGame() {

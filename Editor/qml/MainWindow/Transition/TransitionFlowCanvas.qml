@@ -25,12 +25,18 @@ Q.ScrollView {
     property bool linkCopied: false
     property int pasteSource: -1
     property bool gridSnapped: true
+    // Zoom of the canvas.
+    property real scaling: 1
+    // The scene last chosen in the scene list while it had no screen: the menu offers to place it.
+    property int chosenSceneId: -1
     property alias graph: graph
     signal linkSelected(int linkId)
     signal groupSelected(int groupId)
     signal edited()
     // The link that leaves the start node now leads elsewhere.
     signal startLinkChanged()
+    // Control with the wheel asks for a zoom step in (1) or out (-1).
+    signal zoomStepped(int steps)
 
     // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
     // The extent stays as it is while a gesture runs, so that the canvas holds still under the mouse.
@@ -38,8 +44,8 @@ Q.ScrollView {
     property real originY: -100
     property real extentRight: 0
     property real extentBottom: 0
-    readonly property real areaWidth: Math.max(viewport.width, extentRight - originX + 200)
-    readonly property real areaHeight: Math.max(viewport.height, extentBottom - originY + 200)
+    readonly property real areaWidth: Math.max(viewport.width / scaling, extentRight - originX + 200)
+    readonly property real areaHeight: Math.max(viewport.height / scaling, extentBottom - originY + 200)
 
     function refresh() {
         screens = graph.actions()
@@ -107,12 +113,30 @@ Q.ScrollView {
         return screenId
     }
 
+    // The scene kept from the scene list goes onto the flow at the graph point.
+    function placeChosenScene(x, y) {
+        if (placeScene(chosenSceneId, x, y) >= 0)
+            chosenSceneId = -1
+    }
+
+    // Zooms about the graph point in the middle of the view, which stays there.
+    function zoomTo(value) {
+        var flick = flickableItem
+        var centreX = (flick.contentX + viewport.width / 2) / scaling
+        var centreY = (flick.contentY + viewport.height / 2) / scaling
+        scaling = value
+        flick.contentX = Math.max(0, Math.min(centreX * value - viewport.width / 2, flick.contentWidth - viewport.width))
+        flick.contentY = Math.max(0, Math.min(centreY * value - viewport.height / 2, flick.contentHeight - viewport.height))
+    }
+
     function openMenu(x, y, screenId, linkId, groupId) {
         contextMenu.at = Qt.point(x, y)
         contextMenu.screenId = screenId
         contextMenu.linkId = linkId
         contextMenu.groupId = groupId
         contextMenu.scenes = unplacedScenes()
+        contextMenu.chosenScene = canPlaceScene(chosenSceneId)
+                ? { "id": chosenSceneId, "name": ProjectData.getSceneDataValue(chosenSceneId, "name") } : null
         contextMenu.popup()
     }
 
@@ -125,15 +149,15 @@ Q.ScrollView {
                  hit[0] === Gui.TypeActionGroup ? hit[1] : -1)
     }
 
-    // Focuses the screen of a scene (or menu screen) and scrolls it into sight; false when the
-    // flow has none.
+    // Focuses the screen of a scene (or menu screen) and scrolls it into sight; a scene without
+    // one is kept for the context menu instead.
     function focusSceneMenu(scene, sceneMenuId) {
         var screenId = ProjectData.getTransitionScreenIdByScreenMenuId(scene, sceneMenuId)
+        chosenSceneId = screenId < 0 && scene ? sceneMenuId : -1
         if (screenId < 0)
-            return false
+            return
         graph.setFocusGraphItem(Gui.TypeAction, screenId, -1)
-        Graph.scrollToFocus(canvas, graph, 1)
-        return true
+        Graph.scrollToFocus(canvas, graph, scaling)
     }
 
     function screenOf(screenId) {
@@ -189,215 +213,233 @@ Q.ScrollView {
 
     Component.onCompleted: refresh()
 
+    // Drawn in graph units and scaled as a whole, so that mouse positions on it stay graph units.
     Item {
-        width: canvas.areaWidth
-        height: canvas.areaHeight
-
-        Rectangle {
-            anchors.fill: parent
-            color: "#404040"
-        }
-
-        ObjectActionGraphItem {
-            id: graph
-            objectName: "transitionFlowGraphItem"
-            actionGraph: false
-            iconHidden: !canvas.thumbnails
-            gridSnapped: canvas.gridSnapped
-            // Drawn in graph units: its own (0, 0) is the graph's.
-            x: -canvas.originX
-            y: -canvas.originY
+        width: canvas.areaWidth * canvas.scaling
+        height: canvas.areaHeight * canvas.scaling
+        Item {
             width: canvas.areaWidth
             height: canvas.areaHeight
-            onGraphChanged: canvas.refresh()
-            onFocusGraphItemChanged: canvas.readFocus()
-            onPasteLinkingFinished: canvas.pasteLink(actionId)
-            onLinkChanged: {
-                canvas.refresh()
-                canvas.edited()
-            }
-            onStartLinkChanged: canvas.startLinkChanged()
-        }
+            scale: canvas.scaling
+            transformOrigin: Item.TopLeft
 
-        // Every gesture goes to the graph item, in graph units.
-        MouseArea {
-            objectName: "transitionFlowMouseArea"
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            hoverEnabled: graph.linking || graph.pasteLinking
-            // A Shift-drag from a screen draws a link to the screen it is released on.
-            property bool shiftLinking: false
-            onPressed: {
-                var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
-                if (mouse.button === Qt.RightButton) {
-                    if (!graph.onRightPressed())
-                        canvas.openMenuAt(x, y)
-                    return
-                }
-                var hit = graph.getGraphItemAt(x, y)
-                if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
-                    shiftLinking = true
-                    graph.startLinking(hit[0], hit[1], -1, x, y)
-                    return
-                }
-                var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
-                var changed = graph.beginGesture(x, y, mouse.modifiers)
-                canvas.readFocus()
-                if (picking && changed)
+            Rectangle {
+                anchors.fill: parent
+                color: "#404040"
+            }
+
+            ObjectActionGraphItem {
+                id: graph
+                objectName: "transitionFlowGraphItem"
+                actionGraph: false
+                iconHidden: !canvas.thumbnails
+                gridSnapped: canvas.gridSnapped
+                // Drawn in graph units: its own (0, 0) is the graph's.
+                x: -canvas.originX
+                y: -canvas.originY
+                width: canvas.areaWidth
+                height: canvas.areaHeight
+                onGraphChanged: canvas.refresh()
+                onFocusGraphItemChanged: canvas.readFocus()
+                onPasteLinkingFinished: canvas.pasteLink(actionId)
+                onLinkChanged: {
+                    canvas.refresh()
                     canvas.edited()
-            }
-            onPositionChanged: graph.onPositionChanged(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
-            onReleased: {
-                var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
-                var changed = false
-                if (shiftLinking) {
-                    shiftLinking = false
-                    changed = graph.beginGesture(x, y, mouse.modifiers)
-                } else {
-                    changed = graph.endGesture(x, y, mouse.modifiers)
                 }
-                canvas.updateExtent()
-                canvas.readFocus()
-                if (changed)
-                    canvas.edited()
+                onStartLinkChanged: canvas.startLinkChanged()
             }
-            onCanceled: {
-                shiftLinking = false
-                graph.stopLinking()
-                graph.cancelGesture()
-                canvas.updateExtent()
-            }
-        }
 
-        // Scenes dragged from the flow page's scene list show where they would land.
-        DropArea {
-            objectName: "sceneDropArea"
-            anchors.fill: parent
-            keys: ["SceneList/Item"]
-            onEntered: {
-                drag.accepted = drag.source && drag.source.itemId !== undefined && canvas.canPlaceScene(drag.source.itemId)
-                if (drag.accepted)
-                    graph.dragStart(true, drag.source.itemId, canvas.graphX(drag.x), canvas.graphY(drag.y))
-            }
-            onPositionChanged: graph.dragPositionChanged(canvas.graphX(drag.x), canvas.graphY(drag.y))
-            onExited: graph.dragEnd(false)
-            onDropped: {
-                graph.dragEnd(true)
-                if (drop.source && canvas.placeScene(drop.source.itemId, canvas.graphX(drop.x), canvas.graphY(drop.y)) >= 0)
-                    drop.accept(Qt.CopyAction)
-            }
-        }
-
-        Q.Menu {
-            id: contextMenu
-            property point at
-            property int screenId: -1
-            property int linkId: -1
-            property int groupId: -1
-            property var scenes: []
-            Q.Menu {
-                title: qsTr("Place scene")
-                enabled: contextMenu.scenes.length > 0
-                Instantiator {
-                    model: contextMenu.scenes
-                    Q.MenuItem {
-                        text: modelData.name
-                        onTriggered: canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
+            // Every gesture goes to the graph item, in graph units.
+            MouseArea {
+                objectName: "transitionFlowMouseArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                hoverEnabled: graph.linking || graph.pasteLinking
+                // A Shift-drag from a screen draws a link to the screen it is released on.
+                property bool shiftLinking: false
+                onPressed: {
+                    var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
+                    if (mouse.button === Qt.RightButton) {
+                        if (!graph.onRightPressed())
+                            canvas.openMenuAt(x, y)
+                        return
                     }
-                    onObjectAdded: parent.insertItem(index, object)
-                    onObjectRemoved: parent.removeItem(object)
+                    var hit = graph.getGraphItemAt(x, y)
+                    if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
+                        shiftLinking = true
+                        graph.startLinking(hit[0], hit[1], -1, x, y)
+                        return
+                    }
+                    var picking = graph.linking || graph.pasteLinking || graph.groupSelecting || graph.actionSelecting
+                    var changed = graph.beginGesture(x, y, mouse.modifiers)
+                    canvas.readFocus()
+                    if (picking && changed)
+                        canvas.edited()
+                }
+                onPositionChanged: graph.onPositionChanged(canvas.graphX(mouse.x), canvas.graphY(mouse.y), mouse.modifiers)
+                onReleased: {
+                    var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
+                    var changed = false
+                    if (shiftLinking) {
+                        shiftLinking = false
+                        changed = graph.beginGesture(x, y, mouse.modifiers)
+                    } else {
+                        changed = graph.endGesture(x, y, mouse.modifiers)
+                    }
+                    canvas.updateExtent()
+                    canvas.readFocus()
+                    if (changed)
+                        canvas.edited()
+                }
+                onWheel: {
+                    wheel.accepted = (wheel.modifiers & Qt.ControlModifier) !== 0 && wheel.angleDelta.y !== 0
+                    if (wheel.accepted)
+                        canvas.zoomStepped(wheel.angleDelta.y > 0 ? 1 : -1)
+                }
+                onCanceled: {
+                    shiftLinking = false
+                    graph.stopLinking()
+                    graph.cancelGesture()
+                    canvas.updateExtent()
                 }
             }
-            Q.MenuItem {
-                text: qsTr("Add group box")
-                onTriggered: canvas.edit("appendNewTransitionFlowGroup", function() {
-                    ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
-                })
-            }
-            Q.MenuItem {
-                text: qsTr("Add link")
-                visible: (contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)) || contextMenu.groupId >= 0
-                onTriggered: {
-                    var start = contextMenu.screenId >= 0 ? [Gui.TypeAction, contextMenu.screenId] : [Gui.TypeActionGroup, contextMenu.groupId]
-                    graph.startLinking(start[0], start[1], -1, contextMenu.at.x, contextMenu.at.y)
+
+            // Scenes dragged from the flow page's scene list show where they would land.
+            DropArea {
+                objectName: "sceneDropArea"
+                anchors.fill: parent
+                keys: ["SceneList/Item"]
+                onEntered: {
+                    drag.accepted = drag.source && drag.source.itemId !== undefined && canvas.canPlaceScene(drag.source.itemId)
+                    if (drag.accepted)
+                        graph.dragStart(true, drag.source.itemId, canvas.graphX(drag.x), canvas.graphY(drag.y))
+                }
+                onPositionChanged: graph.dragPositionChanged(canvas.graphX(drag.x), canvas.graphY(drag.y))
+                onExited: graph.dragEnd(false)
+                onDropped: {
+                    graph.dragEnd(true)
+                    if (drop.source && canvas.placeScene(drop.source.itemId, canvas.graphX(drop.x), canvas.graphY(drop.y)) >= 0)
+                        drop.accept(Qt.CopyAction)
                 }
             }
-            Q.MenuItem {
-                text: qsTr("Make a link from Start")
-                visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
-                onTriggered: {
-                    canvas.edit("makeLinkFromStart", function() {
-                        ProjectData.setTransitionFlowScreenValue(contextMenu.screenId, "start", true)
+
+            Q.Menu {
+                id: contextMenu
+                property point at
+                property int screenId: -1
+                property int linkId: -1
+                property int groupId: -1
+                property var scenes: []
+                property var chosenScene: null
+                Q.MenuItem {
+                    text: contextMenu.chosenScene ? qsTr("Place \"%1\" here").arg(contextMenu.chosenScene.name) : ""
+                    visible: contextMenu.chosenScene !== null
+                    onTriggered: canvas.placeChosenScene(contextMenu.at.x, contextMenu.at.y)
+                }
+                Q.Menu {
+                    title: qsTr("Place scene")
+                    enabled: contextMenu.scenes.length > 0
+                    Instantiator {
+                        model: contextMenu.scenes
+                        Q.MenuItem {
+                            text: modelData.name
+                            onTriggered: canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
+                        }
+                        onObjectAdded: parent.insertItem(index, object)
+                        onObjectRemoved: parent.removeItem(object)
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Add group box")
+                    onTriggered: canvas.edit("appendNewTransitionFlowGroup", function() {
+                        ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
                     })
-                    canvas.startLinkChanged()
                 }
-            }
-            Q.MenuItem {
-                text: qsTr("Move into group")
-                visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) < 0 && canvas.groups.length > 0
-                onTriggered: graph.startGroupSelecting(contextMenu.screenId)
-            }
-            Q.MenuItem {
-                text: qsTr("Move into this group")
-                visible: contextMenu.groupId >= 0
-                onTriggered: graph.startActionSelecting(contextMenu.groupId)
-            }
-            Q.MenuItem {
-                text: qsTr("Move out of group")
-                visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) >= 0
-                onTriggered: canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
-            }
-            Q.MenuItem {
-                text: qsTr("Remove screen")
-                visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
-                onTriggered: canvas.edit("removeTransitionFlowScreen", function() {
-                    ProjectData.removeTransitionFlowScreen(contextMenu.screenId)
-                })
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Copy link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: {
-                    ProjectData.copyTransitionFlowLink(contextMenu.linkId)
-                    canvas.linkCopied = true
+                Q.MenuItem {
+                    text: qsTr("Add link")
+                    visible: (contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)) || contextMenu.groupId >= 0
+                    onTriggered: {
+                        var start = contextMenu.screenId >= 0 ? [Gui.TypeAction, contextMenu.screenId] : [Gui.TypeActionGroup, contextMenu.groupId]
+                        graph.startLinking(start[0], start[1], -1, contextMenu.at.x, contextMenu.at.y)
+                    }
                 }
-            }
-            Q.MenuItem {
-                text: qsTr("Paste link")
-                visible: contextMenu.screenId >= 0 && canvas.linkCopied
-                onTriggered: {
-                    canvas.pasteSource = contextMenu.screenId
-                    graph.startPasteLinking(Gui.TypeAction, contextMenu.screenId, -1, contextMenu.at.x, contextMenu.at.y)
+                Q.MenuItem {
+                    text: qsTr("Make a link from Start")
+                    visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
+                    onTriggered: {
+                        canvas.edit("makeLinkFromStart", function() {
+                            ProjectData.setTransitionFlowScreenValue(contextMenu.screenId, "start", true)
+                        })
+                        canvas.startLinkChanged()
+                    }
                 }
-            }
-            Q.MenuItem {
-                text: qsTr("Reverse link")
-                visible: contextMenu.linkId >= 0 && canvas.linkTypeOf(contextMenu.linkId) === Gui.LinkTypeNormal
-                onTriggered: canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
-            }
-            Q.MenuItem {
-                text: qsTr("Remove link")
-                visible: contextMenu.linkId >= 0
-                onTriggered: {
-                    canvas.edit("removeTransitionFlowLink", function() { ProjectData.removeTransitionFlowLink(contextMenu.linkId) })
-                    canvas.linkSelected(-1)
+                Q.MenuItem {
+                    text: qsTr("Move into group")
+                    visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) < 0 && canvas.groups.length > 0
+                    onTriggered: graph.startGroupSelecting(contextMenu.screenId)
                 }
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: canvas.edit("setTransitionFlowGroupCollapsed", function() {
-                    ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
-                })
-            }
-            Q.MenuItem {
-                text: qsTr("Remove group box")
-                visible: contextMenu.groupId >= 0
-                onTriggered: canvas.edit("removeTransitionFlowGroup", function() {
-                    ProjectData.removeTransitionFlowGroup(contextMenu.groupId)
-                })
+                Q.MenuItem {
+                    text: qsTr("Move into this group")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: graph.startActionSelecting(contextMenu.groupId)
+                }
+                Q.MenuItem {
+                    text: qsTr("Move out of group")
+                    visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) >= 0
+                    onTriggered: canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove screen")
+                    visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
+                    onTriggered: canvas.edit("removeTransitionFlowScreen", function() {
+                        ProjectData.removeTransitionFlowScreen(contextMenu.screenId)
+                    })
+                }
+                Q.MenuSeparator {}
+                Q.MenuItem {
+                    text: qsTr("Copy link")
+                    visible: contextMenu.linkId >= 0
+                    onTriggered: {
+                        ProjectData.copyTransitionFlowLink(contextMenu.linkId)
+                        canvas.linkCopied = true
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Paste link")
+                    visible: contextMenu.screenId >= 0 && canvas.linkCopied
+                    onTriggered: {
+                        canvas.pasteSource = contextMenu.screenId
+                        graph.startPasteLinking(Gui.TypeAction, contextMenu.screenId, -1, contextMenu.at.x, contextMenu.at.y)
+                    }
+                }
+                Q.MenuItem {
+                    text: qsTr("Reverse link")
+                    visible: contextMenu.linkId >= 0 && canvas.linkTypeOf(contextMenu.linkId) === Gui.LinkTypeNormal
+                    onTriggered: canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove link")
+                    visible: contextMenu.linkId >= 0
+                    onTriggered: {
+                        canvas.edit("removeTransitionFlowLink", function() { ProjectData.removeTransitionFlowLink(contextMenu.linkId) })
+                        canvas.linkSelected(-1)
+                    }
+                }
+                Q.MenuSeparator {}
+                Q.MenuItem {
+                    text: canvas.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: canvas.edit("setTransitionFlowGroupCollapsed", function() {
+                        ProjectData.setTransitionFlowGroupCollapsed(contextMenu.groupId, !canvas.isCollapsed(contextMenu.groupId))
+                    })
+                }
+                Q.MenuItem {
+                    text: qsTr("Remove group box")
+                    visible: contextMenu.groupId >= 0
+                    onTriggered: canvas.edit("removeTransitionFlowGroup", function() {
+                        ProjectData.removeTransitionFlowGroup(contextMenu.groupId)
+                    })
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.5 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 
 // The flow tab: the flow's screens, links and groups in a tree, and beside it the settings of
 // the chosen link or group.
@@ -30,7 +31,8 @@ Item {
             linkSetting.linkInfo = info
     }
 
-    // A scene chosen in the scene list: its screen on the flow is focused.
+    // A scene chosen in the scene list: its screen on the flow is focused, or the scene is kept
+    // for the canvas's menu when it has none.
     function setContextMenuSceneMenuId(scene, sceneMenuId) {
         canvas.focusSceneMenu(scene, sceneMenuId)
     }
@@ -66,22 +68,45 @@ Item {
                     expand(itemModel.index(i, 0))
             }
         }
-        TransitionFlowCanvas {
-            id: canvas
-            objectName: "transitionFlowCanvas"
+        Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 200
-            linkId: root.linkId
-            groupId: root.groupId
-            onLinkSelected: root.select(linkId >= 0 ? itemModel.TypeLink : -1, linkId)
-            onGroupSelected: root.select(itemModel.TypeGroup, groupId)
-            onEdited: {
-                itemModel.refreshPartial()
-                linkSetting.updateSettings()
-                root.placedScenesChanged()
+            TransitionFlowCanvas {
+                id: canvas
+                objectName: "transitionFlowCanvas"
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: flowToolBar.top }
+                linkId: root.linkId
+                groupId: root.groupId
+                onLinkSelected: root.select(linkId >= 0 ? itemModel.TypeLink : -1, linkId)
+                onGroupSelected: root.select(itemModel.TypeGroup, groupId)
+                onEdited: {
+                    itemModel.refreshPartial()
+                    linkSetting.updateSettings()
+                    root.placedScenesChanged()
+                }
+                // The scene list marks the start scene.
+                onStartLinkChanged: root.placedScenesChanged()
+                onZoomStepped: zoomSlider.value += steps * zoomSlider.stepSize
             }
-            // The scene list marks the start scene.
-            onStartLinkChanged: root.placedScenesChanged()
+            MouseMiddleFlickMouseArea {
+                scrollView: canvas
+            }
+            Row {
+                id: flowToolBar
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                height: 30
+                Q.Slider {
+                    id: zoomSlider
+                    objectName: "flowZoomSlider"
+                    width: 100
+                    anchors.verticalCenter: parent.verticalCenter
+                    minimumValue: 0.25
+                    maximumValue: 2
+                    stepSize: 0.25
+                    value: 1
+                    onValueChanged: canvas.zoomTo(value)
+                }
+            }
         }
         Item {
             width: 380
