@@ -2167,6 +2167,28 @@ TestCase {
         compare(findChild(page.form, "objectSwitchId").currentText, "EffectDisplay001")
     }
 
+    SignalSpy { id: objsettings3Jumps; signalName: "linkInfoChanged" }
+
+    // Undoing that "New" takes the switch back and leaves the user on the effect page; redo
+    // brings it back.
+    function test_2oa_objsettings3_undoingTheNewSwitchKeepsTheEffectPage() {
+        var page = objsettingsPage("objectEffectSetting")
+        compare(UndoRedo.lastTransactionName(), "addObjectSwitch")
+        var effectId = page.focusId
+        var switchId = ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId")
+        objsettings3Jumps.target = shell.mainWindow
+        objsettings3Jumps.clear()
+        // As the Edit menu's Undo does it.
+        shell.undo()
+        tryVerify(function() { return objsettings3Jumps.count > 0 && page.form.values.objectSwitchId === -1 },
+                  jobTimeout, "the undo did not reach the effect page")
+        compare(testFiles.visibleObject(shell, "MainWindow").currentIndex, Gui.RegionObject, "the undo left the object tab")
+        verify(objsettingsTabButton("effectTab").checked, "the undo left the effect page")
+        UndoRedo.redo()
+        tryVerify(function() { return page.form.values.objectSwitchId === switchId }, jobTimeout, "the redo did not come back")
+        compare(ProjectData.getSwitchDataValue(objsettingsObjectId, switchId, "name"), "EffectDisplay001")
+    }
+
     // The damage page: a script typed takes CoffeeScript off, checking it compiles the script,
     // and the filter effect is chosen in its dialog.
     function test_2p_objsettings_theDamageScriptCompilesAndTheFilterIsChosen() {
@@ -3365,6 +3387,28 @@ TestCase {
         verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
         tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "F6 started no preview")
         objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The game leaves as soon as it has linked, while the preview's start still waits on it
+    // (when the start has not ended first): no waiting dialog or input mask stays behind.
+    function test_8ad_objsettings3_aGameLeavingDuringThePreviewsStartLiftsTheMask() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        var preview = null
+        tryVerify(function() { preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "the preview never linked")
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "the waiting dialog outlived the game")
 
         objsettingsTab("actionProgramTab")
         shell.setRegion(Gui.RegionScene)
