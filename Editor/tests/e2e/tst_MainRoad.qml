@@ -2148,6 +2148,21 @@ TestCase {
         compare(page.focusId, objsettingsCommonActionId, "the focus stayed on a deleted common action")
     }
 
+    // The common action's arrows show its way in from any action box and its way back to the
+    // box it came from, beside the link's icon.
+    function test_2na_objsettings3_theLinksOfACommonActionNameTheirEnds() {
+        objsettingsTab("commonActionTab")
+        var page = objsettingsPage("objectCommonActionSetting")
+        var ends = [["Any action box", "Roll"], ["Roll", "Previous action box"]]
+        ;[0, 2].forEach(function(part, i) {
+            var arrow = null
+            tryVerify(function() { arrow = visualChild(page, "commonActionPart" + part); return arrow !== null })
+            mouseClick(arrow)
+            tryVerify(function() { return page.index === part && page.linkSetting.visible })
+            compare([visualChild(page.linkSetting, "linkEnd0").text, visualChild(page.linkSetting, "linkEnd1").text], ends[i])
+        })
+    }
+
     // "New" beside the effect's own switch makes the switch and chooses it in one step.
     function test_2o_objsettings_newMakesTheEffectsSwitch() {
         objsettingsTab("effectTab")
