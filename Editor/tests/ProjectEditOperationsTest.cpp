@@ -12,6 +12,7 @@
 #include "SignalCounter.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -296,6 +298,26 @@ TEST_F(ProjectEditOperationsTest, SwitchesAndVariablesTakeUserIdsAndNumberedName
     EXPECT_EQ(project.getVariableDataValue(0, 2000, "name"), QVariant("Variable_001"));
     EXPECT_EQ(project.variableSupport().getRegisteredId("Variable_001"), 2000);
     EXPECT_EQ(project.addVariable(77), QVariant(-1)) << "no object 77";
+}
+
+// Undo shows a new switch or variable where the user made it: a page of the object tab makes
+// them as well as the material tab, and an undo must not take the user away from that page.
+TEST_F(ProjectEditOperationsTest, UndoingANewSwitchOrVariableShowsTheTabItWasMadeIn)
+{
+    QObject window;
+    project.setApplicationMain(&window);
+    for (const int region : { int(Gui::RegionObject), int(Gui::RegionMaterial), int(Gui::RegionScene) }) {
+        window.setProperty("lastRegion", region);
+        const int expected = region == Gui::RegionObject ? region : int(Gui::RegionMaterial);
+        for (const bool isSwitch : { true, false }) {
+            inSequence([&] { isSwitch ? project.addSwitch(0, "made") : project.addVariable(0); });
+            project.jumpLinkJson(QString());
+            undoRedo.undo();
+            const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+            EXPECT_EQ(link.value("region").toInt(), expected) << "made in region " << region << " switch " << isSwitch;
+        }
+    }
+    project.setApplicationMain(nullptr);
 }
 
 TEST_F(ProjectEditOperationsTest, SwitchAndVariableReadersFollowTreesOwnersAndBuiltIns)

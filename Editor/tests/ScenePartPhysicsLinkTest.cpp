@@ -247,6 +247,21 @@ TEST_F(ScenePartPhysicsLinkTest, AReportOfASimulationIsWrittenBackAsOneStep)
     EXPECT_EQ(instance(1).physicsPartList[9].getValue("x").toDouble(), 10.0);
 }
 
+// Reports come from another program: a number that is out of range or not a number moves nothing.
+TEST_F(ScenePartPhysicsLinkTest, AReportWithoutFiniteNumbersMovesNothing)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    PlayerIf player;
+    for (const QString &x : { QString("1e999"), QString("\"far\""), QString("null") }) {
+        const QString report = QString(R"([{ "scenePartId": 1, "x": 0, "y": 0, "rotation": 0, "physicsPartList": [
+            { "scenePartId": 9, "x": %1, "y": 3, "rotation": 0 } ] }])").arg(x);
+        step([&] { player.applyPhysicsInfo(false, 5, report); });
+        const ScenePartData *disk = object->physicsPartList.getData(9);
+        EXPECT_EQ(disk->getValue("x").toDouble(), 10.0) << x.toStdString();
+        EXPECT_EQ(disk->getValue("y").toDouble(), 0.0) << x.toStdString();
+    }
+}
+
 TEST(ScenePartPriorityTest, ChosenPartsMoveInTheDrawingOrder)
 {
     enum { A = 1, B, C, D, E };

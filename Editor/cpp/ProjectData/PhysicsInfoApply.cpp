@@ -25,6 +25,32 @@ QJsonArray entries(const QString &physicsInfo)
     return document.object().value("physicsPartList").toArray();
 }
 
+// Whether every position and rotation the report gives is a number: the runtime is another
+// program, and a text or null read as 0 would move the part to the origin. Walked with a list
+// of its own, so a deep report cannot exhaust the stack.
+bool holdsOnlyNumbers(const QJsonArray &report)
+{
+    QList<QJsonValue> pending(report.begin(), report.end());
+    while (!pending.isEmpty()) {
+        const QJsonValue value = pending.takeLast();
+        if (value.isArray()) {
+            const QJsonArray array = value.toArray();
+            pending.append(QList<QJsonValue>(array.begin(), array.end()));
+            continue;
+        }
+        const QJsonObject entry = value.toObject();
+        for (const char *key : { "x", "y", "rotation" }) {
+            if (entry.contains(key) && !entry.value(key).isDouble())
+                return false;
+        }
+        for (const char *key : { "physicsPartList", "pointList" }) {
+            if (entry.contains(key))
+                pending.append(entry.value(key));
+        }
+    }
+    return true;
+}
+
 bool isBody(int type)
 {
     return type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle;
@@ -64,7 +90,12 @@ void PhysicsInfoApply::apply(const QString &physicsInfo)
         qWarning() << kSource << "PhysicsInfoApply::apply" << "objectData not found" << mId;
         return;
     }
-    for (const QJsonValue &value : entries(physicsInfo)) {
+    const QJsonArray report = entries(physicsInfo);
+    if (!holdsOnlyNumbers(report)) {
+        qWarning() << kSource << "PhysicsInfoApply::apply" << "not a number" << physicsInfo;
+        return;
+    }
+    for (const QJsonValue &value : report) {
         if (scene)
             applySceneEntry(*scene, value.toObject());
         else

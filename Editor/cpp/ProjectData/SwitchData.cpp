@@ -101,8 +101,7 @@ int SwitchData::registerEdit(int owner, const QString &target, const QVariant &v
 
 QString SwitchData::getLinkJson(int owner) const
 {
-    const int region = Gui::getLastRegion() == Gui::RegionObject ? Gui::RegionObject : Gui::RegionMaterial;
-    return RecordJson::linkJson(region, Gui::SubRegionSwitch, { { "switchId", id }, { "objectId", owner } });
+    return RecordJson::linkJson(Gui::switchVariableRegion(), Gui::SubRegionSwitch, { { "switchId", id }, { "objectId", owner } });
 }
 
 QVariantList SwitchData::getObjectSystemSwitchList()

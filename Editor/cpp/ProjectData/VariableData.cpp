@@ -194,8 +194,7 @@ int VariableData::registerEdit(int owner, const QString &target, const QVariant 
 
 QString VariableData::getVariableLinkJson(int owner) const
 {
-    const int region = Gui::getLastRegion() == Gui::RegionObject ? Gui::RegionObject : Gui::RegionMaterial;
-    return RecordJson::linkJson(region, Gui::SubRegionVariable, { { "variableId", id }, { "objectId", owner } });
+    return RecordJson::linkJson(Gui::switchVariableRegion(), Gui::SubRegionVariable, { { "variableId", id }, { "objectId", owner } });
 }
 
 QVariantList VariableData::getObjectSystemVariableList()

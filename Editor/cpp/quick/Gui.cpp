@@ -117,3 +117,8 @@ int Gui::getLastRegion()
         return 0;
     return sApplicationMain->property("lastRegion").toInt();
 }
+
+int Gui::switchVariableRegion()
+{
+    return getLastRegion() == RegionObject ? RegionObject : RegionMaterial;
+}

@@ -223,6 +223,9 @@ public:
     static void setApplicationMain(QObject *applicationMain);
     // The int property "lastRegion" of that window; 0 when there is none.
     static int getLastRegion();
+    // Where an edit of a switch or variable is shown again on undo: the object tab while the
+    // user works there (its pages make and pick them), else the material tab.
+    static int switchVariableRegion();
 
     // Gui::tr (source, disambiguation, count) is QObject::tr in the context "Gui",
     // provided by Q_OBJECT.

@@ -1036,7 +1036,7 @@ QString TreeListModel::makeUndoRegionMap(const QList<int> &idList, QVariantMap *
         break;
     case ProjectData::DataTypeVariable:
     case ProjectData::DataTypeSwitch:
-        link["region"] = Gui::getLastRegion() == Gui::RegionObject ? int(Gui::RegionObject) : material;
+        link["region"] = Gui::switchVariableRegion();
         link["subRegion"] = d == ProjectData::DataTypeVariable ? int(Gui::SubRegionVariable) : int(Gui::SubRegionSwitch);
         if (mObjectId >= 0)
             (*params)["objectId"] = mObjectId;

@@ -41,6 +41,8 @@ QtObject {
     property Wait playTestWait: Wait {}
     // The play test's game has connected: its leaving ends the wait.
     property bool playTestConnected: false
+    // A game was linked at the last change of the count.
+    property bool gameLinked: projectData.getConnectionCount() > 0
 
     // A request that ends at once (a start that fails) leaves no dialog behind.
     function wait(waitState, callback, container, request) {
@@ -57,6 +59,15 @@ QtObject {
         closeWaitingDialog()
         waitState.callback = null
         callback(result)
+    }
+
+    // A game that leaves answers no more: every wait on it ends with its cancel result, so its
+    // dialog and the input mask go with it.
+    function gameLeft() {
+        [projectLoadWait, flushObjectWait, flushSceneWait, sceneWait, previewWait, objectConnectWait,
+         objectRemoveWait, particlePreviewWait, physicsSimulationWait].forEach(function(waitState) {
+            finish(waitState, waitState.cancelResult)
+        })
     }
 
     function send(message) {
@@ -172,13 +183,16 @@ QtObject {
             function(next) { startPlayerObjectRemove(container, next) },
             function(next) { if (settingCallback) settingCallback(); next(true) },
             function(next) { startPlayerFlushObject(container, next) },
-            function() {
-                startPlayerObjectConnect(objectId, container, function() {
+            function(next) {
+                startPlayerObjectConnect(objectId, container, function(instanceId) {
+                    if (instanceId < 0)
+                        return next(false)
                     if (actionId >= 0) {
                         send({ "object": [{ "setAction": { "objectId": objectId,
-                            "instanceId": projectData.playerInstanceId, "actionId": actionId } }] })
+                            "instanceId": instanceId, "actionId": actionId } }] })
                     }
                     send({ "system": [{ "setPause": false }] })
+                    next(true)
                 })
             }
         ]
@@ -238,8 +252,12 @@ QtObject {
         ignoreUnknownSignals: true
         function onConnectionCountChanged() {
             var connected = requests.projectData.getConnectionCount() > 0
+            var left = !connected && requests.gameLinked
+            requests.gameLinked = connected
             if (connected)
                 requests.finish(requests.connectWait, true)
+            if (left)
+                requests.gameLeft()
             if (connected && requests.playTestWait.active)
                 requests.playTestConnected = true
             else if (!connected && requests.playTestConnected)

@@ -2922,6 +2922,21 @@ TestCase {
         compare(page.focusId, objsettingsCommonActionId, "the focus stayed on a deleted common action")
     }
 
+    // The common action's arrows show its way in from any action box and its way back to the
+    // box it came from, beside the link's icon.
+    function test_2na_objsettings3_theLinksOfACommonActionNameTheirEnds() {
+        objsettingsTab("commonActionTab")
+        var page = objsettingsPage("objectCommonActionSetting")
+        var ends = [["Any action box", "Roll"], ["Roll", "Previous action box"]]
+        ;[0, 2].forEach(function(part, i) {
+            var arrow = null
+            tryVerify(function() { arrow = visualChild(page, "commonActionPart" + part); return arrow !== null })
+            mouseClick(arrow)
+            tryVerify(function() { return page.index === part && page.linkSetting.visible })
+            compare([visualChild(page.linkSetting, "linkEnd0").text, visualChild(page.linkSetting, "linkEnd1").text], ends[i])
+        })
+    }
+
     // "New" beside the effect's own switch makes the switch and chooses it in one step.
     function test_2o_objsettings_newMakesTheEffectsSwitch() {
         objsettingsTab("effectTab")
@@ -2939,6 +2954,28 @@ TestCase {
         verify(switchId >= 0, "the new switch was not chosen")
         compare(ProjectData.getSwitchDataValue(objsettingsObjectId, switchId, "name"), "EffectDisplay001")
         compare(findChild(page.form, "objectSwitchId").currentText, "EffectDisplay001")
+    }
+
+    SignalSpy { id: objsettings3Jumps; signalName: "linkInfoChanged" }
+
+    // Undoing that "New" takes the switch back and leaves the user on the effect page; redo
+    // brings it back.
+    function test_2oa_objsettings3_undoingTheNewSwitchKeepsTheEffectPage() {
+        var page = objsettingsPage("objectEffectSetting")
+        compare(UndoRedo.lastTransactionName(), "addObjectSwitch")
+        var effectId = page.focusId
+        var switchId = ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId")
+        objsettings3Jumps.target = shell.mainWindow
+        objsettings3Jumps.clear()
+        // As the Edit menu's Undo does it.
+        shell.undo()
+        tryVerify(function() { return objsettings3Jumps.count > 0 && page.form.values.objectSwitchId === -1 },
+                  jobTimeout, "the undo did not reach the effect page")
+        compare(testFiles.visibleObject(shell, "MainWindow").currentIndex, Gui.RegionObject, "the undo left the object tab")
+        verify(objsettingsTabButton("effectTab").checked, "the undo left the effect page")
+        UndoRedo.redo()
+        tryVerify(function() { return page.form.values.objectSwitchId === switchId }, jobTimeout, "the redo did not come back")
+        compare(ProjectData.getSwitchDataValue(objsettingsObjectId, switchId, "name"), "EffectDisplay001")
     }
 
     // The damage page: a script typed takes CoffeeScript off, checking it compiles the script,
@@ -4206,6 +4243,28 @@ TestCase {
         verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
         tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "F6 started no preview")
         objsettingsEndPreview()
+
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The game leaves as soon as it has linked, while the preview's start still waits on it
+    // (when the start has not ended first): no waiting dialog or input mask stays behind.
+    function test_8ad_objsettings3_aGameLeavingDuringThePreviewsStartLiftsTheMask() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        objectPage()
+        objsettingsTab("basicTab")
+        var page = objsettingsPage("objectBasicSetting")
+        var preview = null
+        tryVerify(function() { preview = visualChild(page, "previewButton"); return preview !== null && preview.enabled })
+        mouseClick(preview)
+        tryVerify(function() { return ProjectData.getConnectionCount() === 1 }, jobTimeout, "the preview never linked")
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "the waiting dialog outlived the game")
 
         objsettingsTab("actionProgramTab")
         shell.setRegion(Gui.RegionScene)

@@ -290,4 +290,50 @@ TestCase {
         compare(projectData.sentMessages, [])
         compare(projectData.startPlayerCalls, 0)
     }
+
+    // The object preview from a linked game: each stage waits on the game's answer.
+    function previewStage(stage) {
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        projectData.projectFilename = stage === "load" ? "" : "/p/data/test.json"
+        projectData.runningSceneId = stage === "scene" ? -1 : 1
+        projectData.previewMode = stage === "previewMode" ? "" : "object"
+        projectData.playerInstanceId = stage === "remove" ? 3 : -1
+        projectData.objectDirtyList = stage === "flush" ? [5] : []
+    }
+
+    function test_theObjectPreviewRunsToItsEndAndUnpauses() {
+        previewStage("connect")
+        var results = []
+        requests.startObjectPreview(5, 2, null, function(result) { results.push(result) })
+        compare(results, [])
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 5
+        compare(results, [true])
+        compare(dialogCancel, null)
+        compare(projectData.sentMessages.slice(-2), ['{"object":[{"setAction":{"objectId":5,"instanceId":12,"actionId":2}}]}',
+                                                     '{"system":[{"setPause":false}]}'])
+    }
+
+    // A game that leaves partway through the preview's start ends it: no dialog (and so no
+    // input mask) stays, and nothing more is sent.
+    function test_aGameLeavingPartwayEndsThePreview_data() {
+        return ["load", "scene", "previewMode", "remove", "flush", "connect"].map(function(stage) {
+            return { tag: stage, stage: stage }
+        })
+    }
+
+    function test_aGameLeavingPartwayEndsThePreview(data) {
+        previewStage(data.stage)
+        var results = []
+        requests.startObjectPreview(5, -1, null, function(result) { results.push(result) })
+        compare(results, [], "called back before the game answered")
+        verify(dialogCancel !== null, "no waiting dialog")
+        var sent = projectData.sentMessages.length
+        projectData.connections = 0
+        projectData.connectionCountChanged()
+        compare(results, [false])
+        compare(dialogCancel, null, "the waiting dialog outlived the game")
+        compare(projectData.sentMessages.length, sent, "messages went to the game that left")
+    }
 }
