@@ -127,11 +127,13 @@ Item {
             // The first row pulled onto the second goes there and is the current row.
             clickRow(2)
             compare(commands.list.currentIndex, 2)
-            var row = rowItem(ids[0])
-            mousePress(row, 60, 16)
-            for (var y = 20; y <= 64; y += 4)
-                mouseMove(row, 60, y, 5, Qt.LeftButton)
-            mouseRelease(row, 60, 64)
+            // Pointer positions in the list's own frame: the held row moves under the pointer.
+            var list = commands.list
+            var start = rowItem(ids[0]).mapToItem(list, 60, 16)
+            mousePress(list, start.x, start.y)
+            for (var y = 4; y <= 48; y += 4)
+                mouseMove(list, start.x, start.y + y, 5, Qt.LeftButton)
+            mouseRelease(list, start.x, start.y + 48)
             tryVerify(function() { return commands.model.getIdByIndex(1) === ids[0] }, 1000, "the row did not move")
             compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")
             tryCompare(commands.list, "currentIndex", 1)
