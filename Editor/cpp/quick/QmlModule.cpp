@@ -91,6 +91,7 @@
 #include "quick/TransitionFlowItemListModel.h"
 #include "quick/TransitionFlowLinkInputConditionListModel.h"
 #include "quick/TransitionMoveChangeSwitchVariableListModel.h"
+#include "quick/SwitchVariableSelectListModel.h"
 #include "quick/TransitionPostMoveObjectActionListModel.h"
 #include "tool/FontSupport.h"
 
@@ -211,6 +212,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<TransitionFlowLinkInputConditionListModel>(kUri, 1, 0, "TransitionFlowLinkInputConditionListModel");
     qmlRegisterType<TransitionConditionListModel>(kUri, 1, 0, "TransitionConditionListModel");
     qmlRegisterType<TransitionMoveChangeSwitchVariableListModel>(kUri, 1, 0, "TransitionMoveChangeSwitchVariableListModel");
+    qmlRegisterType<SwitchVariableSelectListModel>(kUri, 1, 0, "SwitchVariableSelectListModel");
     qmlRegisterType<TransitionPostMoveObjectActionListModel>(kUri, 1, 0, "TransitionPostMoveObjectActionListModel");
 }
 

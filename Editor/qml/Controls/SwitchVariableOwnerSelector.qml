@@ -10,9 +10,13 @@ Q.ComboBox {
     // 0 the project, else an object's id.
     property int ownerId: 0
     property var owners: []
+    // Lists "Self object" (-2), the object that runs the command, before the project.
+    property bool selfOwner: false
 
     function refresh() {
         owners = kind === "switch" ? ProjectData.getSwitchObjectList() : ProjectData.getVariableObjectList()
+        if (selfOwner)
+            owners = [[qsTr("Self object"), Gui.SelfObject]].concat(owners)
         var index = owners.findIndex(function(owner) { return owner[1] === ownerId })
         if (index < 0) {
             index = 0
@@ -24,6 +28,7 @@ Q.ComboBox {
     model: owners.map(function(owner) { return owner[0] })
     onActivated: ownerId = owners[index][1]
     Component.onCompleted: refresh()
+    onSelfOwnerChanged: refresh()
 
     Connections {
         target: ProjectData

@@ -3641,6 +3641,49 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // "+" on the walker's first action and the reset command: the list's "+" opens the
+    // selection dialog, a project switch ticked on its switch tab comes back as a labelled row,
+    // and the picker's OK adds the command holding it in one step.
+    function test_8cd_switchlist_aResetCommandTakesTheTickedSwitch() {
+        verify(ProjectData.projectLoaded)
+        var first = commandsOfFirstAction(2)
+        var lists = first.lists
+        var model = lists.commandModel
+        var rows = model.rowCount()
+        mouseClick(findChild(lists, "appendCommandButton"))
+        var picker = commandsOpenPicker(lists, "\"+\"")
+        var reset = commandsCheckKind(picker, ProjectData.ActionCommandSwitchVariableReset)
+        waitForRendering(picker.contentItem)
+        var add = findChild(reset, "resetListAdd")
+        mouseClick(add)
+        var dialog = add.parent.selectDialog
+        tryCompare(dialog, "visible", true)
+        compare(dialog.variable, true, "the dialog opens on its variable tab")
+        mouseClick(visualChild(dialog.contentItem, "switchVariableTab1"))
+        tryCompare(dialog, "variable", false)
+        var check = null
+        tryVerify(function() { check = visualChild(dialog.switchList, "treeCheckBox"); return check !== null },
+                  jobTimeout, "the switch tab shows no switch to tick")
+        mouseClick(check)
+        tryCompare(dialog.switchList.getCheckList(), "length", 1)
+        var pair = dialog.switchList.getCheckList()[0]
+        mouseClick(visualChild(dialog.contentItem, "okButton"))
+        tryCompare(dialog, "visible", false)
+        var row = null
+        tryVerify(function() { row = findChild(reset, "resetEntry0"); return row !== null }, jobTimeout, "the pick shows no row")
+        verify(row.children[1].text.indexOf("/Switch:") > 0, row.children[1].text)
+
+        mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
+        tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")
+        tryVerify(function() { return model.rowCount() === rows + 1 }, jobTimeout, "the reset command has no row")
+        compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.appendNew")
+        var id = commandsLastOfKind(model, ProjectData.ActionCommandSwitchVariableReset)
+        compare(JSON.parse(model.getJson(id)), [{ "swtch": true, "objectId": pair[0], "itemId": pair[1] }])
+        UndoRedo.undo()
+        tryVerify(function() { return model.rowCount() === rows }, jobTimeout, "the undo left the reset command")
+        shell.height = first.shellHeight
+    }
+
     // The wait that the road made configurable on the walker.
     property int commandsWaitId: -1
 

@@ -486,5 +486,39 @@ Item {
             UndoRedo.undo()
             UndoRedo.undo()
         }
+
+        // The reset list shows one labelled line per entry; a minus removes that entry and the
+        // dialog hands back its ticks, switches first, each as one change of the page.
+        function test_aResetListRemovesEntriesAndTakesTheDialogsTicks() {
+            var page = makePage(ProjectData.ActionCommandSwitchVariableReset, { "selfObjectId": 7 })
+            page.json = JSON.stringify([{ "swtch": true, "objectId": -2, "itemId": 1 },
+                                        { "swtch": false, "objectId": 0, "itemId": 3 }])
+            page.updateSettings()
+            var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+            var first = findChild(page, "resetEntry0")
+            verify(first !== null)
+            verify(first.children[1].text.indexOf(ProjectData.getObjectDataValue(-2, "name") + "/Switch:") === 0,
+                   first.children[1].text)
+            verify(findChild(page, "resetEntry1").children[1].text.indexOf("/Variable:") > 0)
+            compare(spy.count, 0, "loading the list wrote it")
+
+            findChild(first, "resetEntryRemove").clicked()
+            compare(spy.count, 1)
+            page.updateJson()
+            compare(JSON.parse(page.json), [{ "swtch": false, "objectId": 0, "itemId": 3 }])
+
+            var dialog = findChild(page, "resetListAdd").parent.selectDialog
+            findChild(page, "resetListAdd").clicked()
+            tryCompare(dialog, "visible", true)
+            compare(dialog.variableList.getCheckList(), [[0, 3]], "the list's entries come ticked")
+            compare(dialog.variable, true, "the variable tab comes first")
+            dialog.switchList.setCheckList([[-2, 4]])
+            dialog.accept()
+            tryCompare(dialog, "visible", false)
+            compare(spy.count, 2)
+            page.updateJson()
+            compare(JSON.parse(page.json), [{ "swtch": true, "objectId": -2, "itemId": 4 },
+                                            { "swtch": false, "objectId": 0, "itemId": 3 }])
+        }
     }
 }
