@@ -79,6 +79,32 @@ Item {
             })
         }
 
+        // The script condition hands its CoffeeScript to the compiler as a value and keeps the
+        // JavaScript it answers; a compile error stops the settings.
+        function test_theScriptConditionCompilesItsCoffeeScript() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            var page = makePage(picker, ProjectData.LinkConditionScript)
+            var sources = []
+            var answer = { "javascript": "return true;\n" }
+            page.compiler = { "getJavaScriptFromCoffeeScript": function(source, callback) {
+                sources.push(source)
+                callback(answer)
+            } }
+            page.json = JSON.stringify({ "script": "true", "useCoffeeScript": true, "javaScript": "" })
+            page.updateSettings()
+            var outcome = "none"
+            page.validate(function(error) { outcome = error })
+            compare(sources, ["true"])
+            compare(outcome, null)
+            page.updateJson()
+            compare(JSON.parse(page.json).javaScript, "return true")
+
+            answer = { "error": "unexpected end", "line": 2 }
+            page.validate(function(error) { outcome = error })
+            compare(outcome.error, "unexpected end")
+            compare(outcome.line, 2)
+        }
+
         function test_theConditionModelAnswersPerKind() {
             compare(kinds.getFieldList(ProjectData.LinkConditionWaitTime), [{ "key": "time", "type": "double" }])
             compare(JSON.parse(kinds.getNewJson(ProjectData.LinkConditionHpZero)), { "objectId": -2 })
