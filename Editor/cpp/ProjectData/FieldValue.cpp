@@ -107,3 +107,13 @@ QList<int> FieldValue::intList(const QJsonArray &array)
         values.append(wholeInt(value));
     return values;
 }
+
+QString FieldValue::typeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::Int: return QStringLiteral("int");
+    case FieldType::Bool: return QStringLiteral("bool");
+    case FieldType::Text: return QStringLiteral("text");
+    default: return QStringLiteral("double");
+    }
+}

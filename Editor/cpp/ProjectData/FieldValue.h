@@ -26,6 +26,8 @@ int truncatedInt(const QJsonValue &value);
 QVariant converted(const QVariant &value, FieldType type);
 QString text(const QVariant &value, FieldType type);
 QString compactText(const QVariant &value, FieldType type);
+// The name a page's rows know the type by: "int", "bool", "text" or "double".
+QString typeName(FieldType type);
 
 // The item as an object; throws JsonWrapperException when it is none.
 QJsonObject object(const JsonWrapper &item);

@@ -189,6 +189,21 @@ ObjActionLinkConditionPayload *ObjActionLinkConditionPayload::fromJson(int kind,
     return payload.release();
 }
 
+QVariantList ObjActionLinkConditionPayload::fieldList(int kind)
+{
+    QVariantList fields;
+    for (const Table::Field &field : kindTable(kind).fields()) {
+        if (field.type != FieldType::Legacy)
+            fields.append(QVariantMap { { "key", field.key }, { "type", FieldValue::typeName(field.type) } });
+    }
+    return fields;
+}
+
+QString ObjActionLinkConditionPayload::newJson(int kind)
+{
+    return ObjActionLinkConditionPayload(kind).toJson();
+}
+
 bool ObjActionLinkConditionPayload::operator==(const ObjActionLinkConditionPayload &other) const
 {
     if (mKind != kScriptKind)

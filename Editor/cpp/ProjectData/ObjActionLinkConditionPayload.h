@@ -4,6 +4,7 @@
 #include "FieldRecord.h"
 
 #include <QString>
+#include <QVariantList>
 
 // The parameters of one kind of link condition (wall touched, object near, switch or variable
 // changed, script, a plug-in's condition ...), described by that kind's field table. A condition
@@ -25,6 +26,10 @@ public:
     static QString memberKey(int kind);
     // The kind's own reader; none, with a warning, for an item that is no JSON object.
     static ObjActionLinkConditionPayload *fromJson(int kind, const JsonWrapper &json);
+
+    // The members a settings page edits, as {key, type} maps, and a fresh payload's JSON text.
+    static QVariantList fieldList(int kind);
+    static QString newJson(int kind);
 
     int kind() const { return mKind; }
     // Script payloads compare without their compiled JavaScript.

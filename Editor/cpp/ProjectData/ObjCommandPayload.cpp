@@ -257,22 +257,12 @@ Fields typeFields(int type)
     }
 }
 
-QString fieldTypeName(FieldType type)
-{
-    switch (type) {
-    case FieldType::Int: return QStringLiteral("int");
-    case FieldType::Bool: return QStringLiteral("bool");
-    case FieldType::Text: return QStringLiteral("text");
-    default: return QStringLiteral("double");
-    }
-}
-
 // The members of a filter effect, each key after the path of the member holding it.
 QVariantList filterFieldList(const QString &path)
 {
     QVariantList fields;
     for (const auto &field : FilterEffect::fields().fields())
-        fields.append(QVariantMap { { "key", path + field.key }, { "type", fieldTypeName(field.type) } });
+        fields.append(QVariantMap { { "key", path + field.key }, { "type", FieldValue::typeName(field.type) } });
     return fields;
 }
 
@@ -387,7 +377,7 @@ QVariantList ObjCommandPayload::fieldList(int kind)
         if (field.type == FieldType::Custom)
             fields += filterFieldList(field.key + '.');
         else if (field.type != FieldType::Legacy)
-            fields.append(QVariantMap { { "key", field.key }, { "type", fieldTypeName(field.type) } });
+            fields.append(QVariantMap { { "key", field.key }, { "type", FieldValue::typeName(field.type) } });
     }
     return fields;
 }

@@ -188,3 +188,15 @@ QString ObjectActionLinkConditionListModel::getJson(int id) const
     }
     return payload->toJson(QString());
 }
+
+QVariantList ObjectActionLinkConditionListModel::getFieldList(int conditionType)
+{
+    const int kind = ObjActionLinkConditionPayload::kindOfType(conditionType);
+    return kind < 0 ? QVariantList() : ObjActionLinkConditionPayload::fieldList(kind);
+}
+
+QString ObjectActionLinkConditionListModel::getNewJson(int conditionType)
+{
+    const int kind = ObjActionLinkConditionPayload::kindOfType(conditionType);
+    return kind < 0 ? QString() : ObjActionLinkConditionPayload::newJson(kind);
+}

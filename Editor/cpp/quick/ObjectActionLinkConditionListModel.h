@@ -33,6 +33,10 @@ public:
     Q_INVOKABLE void deleteById(int id);
     // The settings JSON text of the condition's kind; empty for a missing condition.
     Q_INVOKABLE QString getJson(int id) const;
+    // What a condition type's settings page edits, and the settings a new condition of it starts
+    // from; empty for a type without a payload.
+    Q_INVOKABLE static QVariantList getFieldList(int conditionType);
+    Q_INVOKABLE static QString getNewJson(int conditionType);
 
 private:
     QStandardItem *makeRow(const ObjActionLinkCondition &condition) const;

@@ -162,7 +162,7 @@ Item {
             page.edit("changeConditionType", 0, false)
             var conditions = findChild(page, "linkConditionModel")
             var conditionPicker = findChild(page, "ObjectActionLinkOtherConditionDialog")
-            compare(conditionPicker.typesOfTab(0).length + conditionPicker.typesOfTab(1).length, 3,
+            compare(conditionPicker.typesOfTab(0).length + conditionPicker.typesOfTab(1).length, 23,
                     "the kinds with pages are offered")
             page.addConditions()
             tryVerify(function() { return conditionPicker.visible })

@@ -36,6 +36,9 @@ Column {
     // The payload being edited, and a counter the rows re-read on.
     property var values: ({})
     property int revision: 0
+    // Answers which members and fresh payload belong to the kind: the command kinds' model, or
+    // the link conditions' one for a condition page.
+    property QtObject kinds: ObjectActionCommandListModel {}
     readonly property var fields: kinds.getFieldList(type)
 
     signal changed()
@@ -130,8 +133,6 @@ Column {
         })
     }
 
-    // Answers which members and fresh payload belong to the kind.
-    ObjectActionCommandListModel { id: kinds }
 
     Text {
         objectName: "commandNote"

@@ -1,0 +1,75 @@
+.pragma library
+.import Brask.qel 1.0 as Brask
+.import "../Command/CommandRows.js" as Rows
+
+// The options the condition pages share on top of the command pages' rows: the other object
+// (a group or one object), the directions and distance it is looked for in, the walls touched
+// and the attack attribute.
+
+var kOneObject = 1
+
+function objectGroups() {
+    return Brask.ProjectData.getObjectActionLinkConditionParameterObjectTypeByTypeNameList()
+}
+
+// objectType, objectTypeByType and objectId under the given keys.
+function objectOptions(typeKey, groupKey, objectKey) {
+    var options = {}
+    options[typeKey] = { "label": "Other object", "choices": ["An object group", "One object"] }
+    options[groupKey] = { "label": "Object group", "choices": objectGroups,
+                          "when": function(values) { return values[typeKey] !== kOneObject } }
+    options[objectKey] = { "label": "Object", "when": Rows.whenEquals(typeKey, kOneObject),
+                           "specials": [[Rows.kNone, "(None)"], [Rows.kOtherThanSelfObject, "Any other object"]] }
+    return options
+}
+
+function otherObjectOptions() {
+    return objectOptions("objectType", "objectTypeByType", "objectId")
+}
+
+// The sides of the object a tile or object touches, as bits.
+function wallOptions() {
+    return { "wallBit": { "label": "Touched sides (bits)", "minimum": 0, "maximum": 15 } }
+}
+
+function directionOptions() {
+    return {
+        "otherDirections": { "label": "Directions other than the chosen ones" },
+        "objectDirection": { "label": "Relative to the object's direction" },
+        "directionBit": { "label": "Directions (bits)", "minimum": 0, "maximum": 1023 }
+    }
+}
+
+function distanceOptions() {
+    return {
+        "distanceType": { "label": "Distance type", "minimum": 0 },
+        "distance": { "label": "Distance (dots)", "minimum": 0, "maximum": 99999 }
+    }
+}
+
+// No attribute (0), a preset attribute (1) or an attribute value (2) compared equal or not.
+function attributeOptions() {
+    var presets = function() {
+        var list = Brask.ProjectData.getDamageAttributeList() || []
+        return list.map(function(entry) { return [entry[0], String(entry[1])] })
+    }
+    return {
+        "attributeType": { "label": "Attribute", "choices": ["None", "Preset", "Attribute value"] },
+        "attributePresetId": { "label": "Preset", "choices": presets, "when": Rows.whenEquals("attributeType", 1) },
+        "attributeValue": { "label": "Attribute value", "when": Rows.whenEquals("attributeType", 2) },
+        "attributeEqual": { "label": "Equal (off: not equal)", "when": Rows.whenEquals("attributeType", 2) }
+    }
+}
+
+// The one object a condition is about: this object by default.
+function subjectOptions(key) {
+    var options = {}
+    options[key] = { "label": "Object", "row": "object",
+                     "specials": [[Rows.kNone, "(None)"], [Rows.kSelfObject, "This object"]] }
+    return options
+}
+
+// Only a variable compared with another variable names the compared one.
+function comparesVariable(values) {
+    return values.swtch !== true && values.compareValueType === 1
+}

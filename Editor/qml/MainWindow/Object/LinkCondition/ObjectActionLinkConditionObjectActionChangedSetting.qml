@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../Command"
+import "../Command/CommandRows.js" as Rows
+import "LinkConditionRows.js" as R
+
+// The condition that the chosen object's action changed to the chosen one (or to any other).
+CommandSettingPage {
+    type: ProjectData.LinkConditionObjectActionChanged
+    kinds: ObjectActionLinkConditionListModel {}
+    previewable: false
+    options: Rows.merged(R.subjectOptions("objectId"), {
+        "actionId": { "label": "Action" },
+        "otherActions": { "label": "Any action other than the chosen one" }
+    })
+}

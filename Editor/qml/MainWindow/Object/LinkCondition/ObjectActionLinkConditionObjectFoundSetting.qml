@@ -1,0 +1,13 @@
+import QtQuick 2.15
+import Brask.qel 1.0
+import "../Command"
+import "../Command/CommandRows.js" as Rows
+import "LinkConditionRows.js" as R
+
+// The condition that another object is in the object's field of view.
+CommandSettingPage {
+    type: ProjectData.LinkConditionObjectFound
+    kinds: ObjectActionLinkConditionListModel {}
+    previewable: false
+    options: Rows.merged({ "viewportId": { "label": "Field of view", "minimum": -2 } }, R.otherObjectOptions())
+}

@@ -1,0 +1,115 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+import "../../qml/MainWindow/Object"
+
+// The settings pages of the link condition kinds: every kind the picker offers has a page that
+// starts from the kind's default, keeps every member of a loaded payload without reporting a
+// change, and hands back what the condition's own reader and writer keep.
+Item {
+    id: area
+    width: 800
+    height: 1200
+
+    TestCase {
+        id: testCase
+        name: "LinkConditionPages"
+        when: windowShown
+
+        Component { id: pickerComponent; ObjectActionLinkOtherConditionDialog {} }
+        Component { id: spyComponent; SignalSpy { signalName: "changed" } }
+
+        property ObjectActionLinkConditionListModel kinds: ObjectActionLinkConditionListModel {}
+
+        // The pages written by hand, with the default each starts from.
+        readonly property var ownDefaults: {
+            var defaults = {}
+            defaults[ProjectData.LinkConditionProbability] = { "probability": 50 }
+            defaults[ProjectData.LinkConditionAnimationFinished] = {}
+            defaults[ProjectData.LinkConditionJumpTop] = {}
+            return defaults
+        }
+
+        function makePage(picker, type) {
+            var component = Qt.createComponent(picker.pageUrl(type))
+            compare(component.status, Component.Ready, component.errorString())
+            var page = createTemporaryObject(component, area)
+            verify(page !== null, "no page for kind " + type)
+            compare(page.type, type)
+            return page
+        }
+
+        // The kind's default payload with every member moved off its value.
+        function offDefaults(type) {
+            var values = JSON.parse(kinds.getNewJson(type))
+            kinds.getFieldList(type).forEach(function(field, index) {
+                var value = values[field.key]
+                values[field.key] = field.type === "bool" ? !value : field.type === "text" ? "a \"b\" \\ " + index
+                                  : field.type === "double" ? value + 1.5 : value + 7
+            })
+            return values
+        }
+
+        function test_thePickerOffersEveryKindOfBothTabs() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            compare(picker.typesOfTab(0).length, 11)
+            compare(picker.typesOfTab(1).length, 12)
+            ;[ProjectData.LinkConditionNoWall, ProjectData.LinkConditionNoWallAhead,
+              ProjectData.LinkConditionNoObjectWallTouched].forEach(function(type) {
+                verify(picker.typesOfTab(0).concat(picker.typesOfTab(1)).indexOf(type) < 0, "kind " + type + " is offered")
+            })
+        }
+
+        function test_everyPageStartsFromItsDefaultAndKeepsALoadedPayload() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            picker.typesOfTab(0).concat(picker.typesOfTab(1)).forEach(function(type) {
+                var page = makePage(picker, type)
+                page.reset()
+                page.updateJson()
+                var expected = ownDefaults[type] !== undefined ? ownDefaults[type] : JSON.parse(kinds.getNewJson(type))
+                compare(JSON.parse(page.json), expected, "kind " + type + " does not start from its default")
+
+                var fixture = JSON.stringify(ownDefaults[type] !== undefined ? expected : offDefaults(type), null, "\t")
+                var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
+                page.json = fixture
+                page.updateSettings()
+                page.updateJson()
+                compare(JSON.parse(page.json), JSON.parse(fixture), "kind " + type + " changed a loaded payload")
+                compare(spy.count, 0, "kind " + type + " reported a change while loading")
+            })
+        }
+
+        // The script condition hands its CoffeeScript to the compiler as a value and keeps the
+        // JavaScript it answers; a compile error stops the settings.
+        function test_theScriptConditionCompilesItsCoffeeScript() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            var page = makePage(picker, ProjectData.LinkConditionScript)
+            var sources = []
+            var answer = { "javascript": "return true;\n" }
+            page.compiler = { "getJavaScriptFromCoffeeScript": function(source, callback) {
+                sources.push(source)
+                callback(answer)
+            } }
+            page.json = JSON.stringify({ "script": "true", "useCoffeeScript": true, "javaScript": "" })
+            page.updateSettings()
+            var outcome = "none"
+            page.validate(function(error) { outcome = error })
+            compare(sources, ["true"])
+            compare(outcome, null)
+            page.updateJson()
+            compare(JSON.parse(page.json).javaScript, "return true")
+
+            answer = { "error": "unexpected end", "line": 2 }
+            page.validate(function(error) { outcome = error })
+            compare(outcome.error, "unexpected end")
+            compare(outcome.line, 2)
+        }
+
+        function test_theConditionModelAnswersPerKind() {
+            compare(kinds.getFieldList(ProjectData.LinkConditionWaitTime), [{ "key": "time", "type": "double" }])
+            compare(JSON.parse(kinds.getNewJson(ProjectData.LinkConditionHpZero)), { "objectId": -2 })
+            compare(kinds.getNewJson(-5), "")
+            compare(kinds.getFieldList(-5), [])
+        }
+    }
+}
