@@ -136,15 +136,19 @@ Item {
             var id = redScene("queued")
             var calls = []
             var captured = 0
+            // The captures stored when each merged callback ran: one capture serves both. The
+            // list's own icon request for the new scene may come in between.
+            var seen = {}
             var updated = function(sceneId) { if (sceneId === id) captured++ }
             ProjectData.sceneImageCacheUpdated.connect(updated)
             captureService.captureImage(id, -1, function(arg) { throw new Error("callback fails") }, "first", {})
-            captureService.captureImage(id, -1, function(arg) { calls.push("a:" + arg) }, "same", {})
-            captureService.captureImage(id, -1, function(arg) { calls.push("b:" + arg) }, "same", {})
+            captureService.captureImage(id, -1, function(arg) { seen.a = captured; calls.push("a:" + arg) }, "same", {})
+            captureService.captureImage(id, -1, function(arg) { seen.b = captured; calls.push("b:" + arg) }, "same", {})
             captureService.captureImage(-1, -1, function(arg) { calls.push("none") }, "x", {})
             tryVerify(function() { return calls.length === 2 && !captureService.capturing }, 5000)
             compare(calls, ["a:same", "b:same"])
-            compare(captured, 2, "the first request and the two merged ones: two captures")
+            compare(seen.a, seen.b, "the two merged requests were captured apart")
+            verify(seen.a >= 2, "the first request and the merged ones were not captured apart")
             ProjectData.sceneImageCacheUpdated.disconnect(updated)
         }
 
