@@ -35,6 +35,9 @@ protected:
 
     template<class T> void removeT();
 
+    // What an undo shows: the place the new node was added to, since nothing may point at it then.
+    QString undoJumpLink() const { return ProjectData::linkWithoutItems(mJumpLink, mDataType, { mNewId }); }
+
     void logBadDataType(const char *function) const;
 
     int mDataType;

@@ -156,5 +156,5 @@ void CreateItemCommand::undo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("CreateItemCommand::undo");
-    UndoRedo::showJumpLink(mJumpLink);
+    UndoRedo::showJumpLink(undoJumpLink());
 }

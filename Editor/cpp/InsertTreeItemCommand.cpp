@@ -92,5 +92,5 @@ void InsertTreeItemCommand::undo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { undoT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("InsertTreeItemCommand::undo");
-    UndoRedo::showJumpLink(mJumpLink);
+    UndoRedo::showJumpLink(undoJumpLink());
 }

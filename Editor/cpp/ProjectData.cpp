@@ -1597,24 +1597,36 @@ bool ProjectData::removeDir(const QString &path)
     return true;
 }
 
-QString ProjectData::getLinkJson(int dataType, int id, const QVariantMap &options)
+namespace {
+
+struct LinkPlace {
+    int region;
+    int subRegion;
+    const char *idMember;
+};
+
+// Where a link to an item of each kind leads, and the member that names the item.
+const LinkPlace &linkPlace(int dataType)
 {
-    static const struct {
-        int region;
-        int subRegion;
-        const char *idMember;
-    } kLinks[] = {
+    static const LinkPlace kLinks[] = {
         { 0, -1, "sceneId" }, { 1, -1, "tilesetId" }, { 4, 0, "imageId" }, { 4, 1, "fontId" },
         { 4, 2, "textId" }, { 4, 3, "movieId" }, { 4, 4, "bgmId" }, { 4, 5, "seId" }, { 4, 6, "voiceId" },
         { 4, 7, "variableId" }, { 4, 8, "switchId" }, { 4, 9, "animOnlyId" }, { 3, -1, "objectId" },
         { 2, -1, "animationId" }, { -1, -1, "scenePartId" }, { 5, 11, "portalId" }, { 6, -1, "pluginId" },
     };
+    return kLinks[dataType];
+}
+
+} // namespace
+
+QString ProjectData::getLinkJson(int dataType, int id, const QVariantMap &options)
+{
     QStringList members;
     auto add = [&members](const QString &key, const QVariant &value) {
         members.append(JsonWrapper::getJsonString(key) + ": " + JsonWrapper::getJsonString(value));
     };
     if (dataType >= 0 && dataType < DataTypeMax) {
-        const auto &link = kLinks[dataType];
+        const LinkPlace &link = linkPlace(dataType);
         if (dataType == DataTypeScenePart) {
             if (options.contains("sceneId")) {
                 add("region", 0);
@@ -1637,6 +1649,36 @@ QString ProjectData::getLinkJson(int dataType, int id, const QVariantMap &option
     }
     add("refresh", true);
     return "{" + members.join(", ") + "}";
+}
+
+QString ProjectData::linkWithoutItems(const QString &jumpLink, int dataType, const QList<int> &ids)
+{
+    if (dataType < 0 || dataType >= DataTypeMax)
+        return jumpLink;
+    QJsonObject link = QJsonDocument::fromJson(jumpLink.toUtf8()).object();
+    const QString single = linkPlace(dataType).idMember;
+    const QString list = single + "List";
+    bool changed = false;
+    if (link.contains(single) && ids.contains(link.value(single).toInt(-1))) {
+        link.remove(single);
+        changed = true;
+    }
+    if (link.value(list).isArray()) {
+        const QJsonArray named = link.value(list).toArray();
+        QJsonArray kept;
+        for (const QJsonValue &id : named) {
+            if (!ids.contains(id.toInt(-1)))
+                kept.append(id);
+        }
+        if (kept.size() != named.size()) {
+            if (kept.isEmpty())
+                link.remove(list);
+            else
+                link.insert(list, kept);
+            changed = true;
+        }
+    }
+    return changed ? QString::fromUtf8(QJsonDocument(link).toJson(QJsonDocument::Compact)) : jumpLink;
 }
 
 QString ProjectData::getLinkJson(const QVariantHash &members)

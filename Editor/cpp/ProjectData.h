@@ -241,6 +241,8 @@ public:
 
     // Jump links: the place an undo or redo changed, handed to the shell on the next tick.
     static QString getLinkJson(int dataType, int id, const QVariantMap &options);
+    // The link without the members that name the items: where they were, once they are gone.
+    static QString linkWithoutItems(const QString &jumpLink, int dataType, const QList<int> &ids);
     static QString getLinkJson(const QVariantHash &members);
     void jumpLinkJson(const QString &jumpLink);
     // The link an undo or redo shows at the next tick; empty once it was shown.

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15 as W
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
@@ -16,7 +15,9 @@ import "Js/Tutorial.js" as Tutorial
 
 // The editor's window: menus, the routing between the project screens and the main window,
 // the input mask and delayed callbacks, the project chains, dialogs and the shared requests.
-Q.ApplicationWindow {
+// What it shows before its first frame (the menu bar and the start screen) is made of Qt Quick
+// items alone: Quick Controls load behind that frame.
+W.Window {
     id: applicationWindow
     objectName: "ApplicationWindow"
     title: ProjectData.projectName !== ""
@@ -28,6 +29,7 @@ Q.ApplicationWindow {
     minimumWidth: 800
     minimumHeight: 600
     visible: false
+    color: systemPalette.window
 
     property int lastRegion: -1
     property int lastSubRegion: -1
@@ -47,6 +49,7 @@ Q.ApplicationWindow {
     readonly property alias mainWindow: mainWindowLoader.item
     readonly property alias projectSelect: projectSelect
     readonly property alias projectSettingsDialog: projectSettingsLoader.item
+    readonly property alias menuBar: shellMenuBar
 
     signal previewRequested()
 
@@ -588,7 +591,13 @@ Q.ApplicationWindow {
         dialog.show()
     }
 
-    menuBar: ShellMenuBar {}
+    SystemPalette { id: systemPalette }
+
+    ShellMenuBar {
+        id: shellMenuBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
 
     // ---- Requests of the pages (test play, compilation, audio, resources, captures)
 
@@ -843,51 +852,62 @@ Q.ApplicationWindow {
 
     // ---- Content
 
-    ProjectSelect {
-        id: projectSelect
-        anchors.fill: parent
-        visible: false
-    }
+    // Below the menu bar: the start screens, the main window, the input mask and project drops.
+    Item {
+        id: content
+        anchors.top: shellMenuBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
 
-    Loader {
-        id: mainWindowLoader
-        anchors.fill: parent
+        ProjectSelect {
+            id: projectSelect
+            anchors.fill: parent
+            visible: false
+        }
+
+        Loader {
+            id: mainWindowLoader
+            anchors.fill: parent
+        }
+
+        // Input is masked: every button and key is swallowed.
+        DisableInput {
+            objectName: "inputMask"
+            mask: inputMask
+            fallbackFocus: mainWindowLoader.item
+            cursorShape: applicationWindow.disableWaitCursor ? Qt.WaitCursor : Qt.ArrowCursor
+        }
+
+        DropArea {
+            anchors.fill: parent
+            onEntered: drag.accepted = ShellLogic.isProjectDrop(drag.urls)
+            onDropped: {
+                var url = drop.urls[0]
+                applicationWindow.replaceProject(function() {
+                    applicationWindow.setRegion(Gui.RegionProjectSelect)
+                    applicationWindow.loadProject(url)
+                })
+            }
+        }
     }
 
     // The start screen draws first; what it need not wait for follows outside that frame: the
     // menus' entries, the main window behind it, the undo stack and the tutorial companion.
     property bool startFinished: false
+    property bool mFirstFrameSwapped: false
     onFrameSwapped: {
-        if (startFinished)
+        if (mFirstFrameSwapped)
             return
-        startFinished = true
+        mFirstFrameSwapped = true
         Qt.callLater(function() {
+            startFinished = true
             menuBar.addEntries()
             builtMainWindow()
             if (!UndoRedo.isTemporaryDirAvailable())
                 alert(qsTr("Temporary directory unavailable."))
             Tutorial.report("launchGui")
         })
-    }
-
-    // Input is masked: every button and key is swallowed.
-    DisableInput {
-        objectName: "inputMask"
-        mask: inputMask
-        fallbackFocus: mainWindowLoader.item
-        cursorShape: applicationWindow.disableWaitCursor ? Qt.WaitCursor : Qt.ArrowCursor
-    }
-
-    DropArea {
-        anchors.fill: parent
-        onEntered: drag.accepted = ShellLogic.isProjectDrop(drag.urls)
-        onDropped: {
-            var url = drop.urls[0]
-            applicationWindow.replaceProject(function() {
-                applicationWindow.setRegion(Gui.RegionProjectSelect)
-                applicationWindow.loadProject(url)
-            })
-        }
     }
 
     // ---- Placement and remembered folders

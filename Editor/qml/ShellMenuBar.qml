@@ -1,311 +1,95 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
-import "QtControls"
-import "Singletons"
-import "Js/Tutorial.js" as Tutorial
 
-// The application window's menus. Items with a tutorial name report it before they act.
-Q.MenuBar {
+// The application window's menu bar: the menus' titles, drawn from the start in the look of
+// Quick Controls' menu bar; the menus themselves (ShellMenus) are made once the window has
+// drawn its first frame, or when a title is clicked before that. Alt and a title's underlined
+// letter open its menu.
+Rectangle {
     id: menuBar
+    color: "#dcdcdc"
+    implicitHeight: titleRow.height
+
     readonly property bool inputEnabled: applicationWindow.menuEnabled
     readonly property bool projectOpen: ProjectData.projectLoaded && inputEnabled
+    // The menus, empty until they are made.
+    readonly property var menus: shellMenus.item ? shellMenus.item.menus : []
+    // The index of the open menu, or -1.
+    property int openIndex: -1
 
-    function act(name, action) {
-        applicationWindow.reportAction(name)
-        action()
-    }
-
-    function setLocale(locale) {
-        SystemService.displayLocale = locale
-        applicationWindow.alert(qsTr("Restart to enable the setting."))
-    }
-
-    // The menus' titles show from the start; their entries are made once the window has drawn
-    // its first frame, so that the start screen does not wait for them. Called once.
+    // Called once the window has drawn its first frame.
     function addEntries() {
-        [[fileMenu, fileEntries], [editMenu, editEntries], [settingsMenu, settingsEntries], [toolMenu, toolEntries],
-         [helpMenu, helpEntries]].forEach(function(pair) {
-            var entries = pair[1].createObject(pair[0]).entries
-            for (var i = 0; i < entries.length; i++)
-                pair[0].insertItem(i, entries[i])
+        shellMenus.active = true
+    }
+
+    function openMenu(index) {
+        addEntries()
+        var title = titles.itemAt(index)
+        var menu = menus[index]
+        if (!title.enabled)
+            return
+        openIndex = index
+        menu.__visualItem = title
+        menu.__popup(Qt.rect(0, title.height, 0, 0), -1)
+    }
+
+    Loader {
+        id: shellMenus
+        active: false
+        source: "ShellMenus.qml"
+        // A menu answers Alt and its title's letter itself once it is made.
+        onLoaded: item.menus.forEach(function(menu, index) {
+            menu.__action.triggered.connect(function() { menuBar.openMenu(index) })
         })
     }
 
-    Menu {
-        id: fileMenu
-        title: qsTr("&File")
-        objectName: "File"
-        enabled: menuBar.inputEnabled
-    }
-
-    Menu {
-        id: editMenu
-        title: qsTr("&Edit")
-        objectName: "Edit"
-        enabled: menuBar.projectOpen
-    }
-
-    Menu {
-        id: settingsMenu
-        title: qsTr("&Settings")
-        objectName: "Settings"
-        enabled: menuBar.inputEnabled
-    }
-
-    Menu {
-        id: toolMenu
-        title: qsTr("&Tool")
-        objectName: "Tool"
-        enabled: menuBar.projectOpen
-    }
-
-    Menu {
-        id: helpMenu
-        title: qsTr("&Help")
-        objectName: "Help"
-        enabled: menuBar.inputEnabled
-    }
-
-    property Component fileEntries: Component {
-        MenuEntries {
-            Q.MenuItem {
-                text: qsTr("Create project")
-                shortcut: StandardKey.New
-                enabled: menuBar.inputEnabled
-                onTriggered: menuBar.act("CreateProject", function() {
-                    applicationWindow.replaceProject(function() {
-                        applicationWindow.setRegion(Gui.RegionProjectCreate)
-                    })
-                })
-            }
-            Q.MenuItem {
-                text: qsTr("&Open project")
-                shortcut: StandardKey.Open
-                enabled: menuBar.inputEnabled
-                onTriggered: menuBar.act("OpenProject", applicationWindow.openProject)
-            }
-            Q.MenuItem {
-                text: qsTr("Close project")
-                shortcut: StandardKey.Close
-                enabled: menuBar.projectOpen
-                onTriggered: menuBar.act("CloseProject", function() {
-                    applicationWindow.replaceProject(function() {
-                        applicationWindow.setRegion(Gui.RegionProjectSelect)
-                    })
-                })
-            }
-            Q.MenuItem {
-                text: qsTr("Save project")
-                shortcut: StandardKey.Save
-                enabled: menuBar.projectOpen
-                onTriggered: menuBar.act("SaveProject", applicationWindow.saveProject)
-            }
-            Q.MenuItem {
-                text: qsTr("Save project as...")
-                shortcut: StandardKey.SaveAs
-                enabled: menuBar.projectOpen
-                onTriggered: menuBar.act("SaveProjectAs", applicationWindow.saveProjectAs)
-            }
-            Q.MenuItem {
-                text: qsTr("Open project folder")
-                enabled: ProjectData.projectLoaded
-                onTriggered: menuBar.act("OpenProjectFolder", function() {
-                    var path = ProjectData.getProjectPath()
-                    if (path !== "")
-                        SystemService.openDesktopFolder(path)
-                })
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Build a game...")
-                enabled: ProjectData.projectLoaded
-                onTriggered: menuBar.act("BuildGame", applicationWindow.showGameBuildDialog)
-            }
-            Q.MenuItem {
-                text: qsTr("Archive the project...")
-                enabled: ProjectData.projectLoaded
-                onTriggered: menuBar.act("ArchiveProject", applicationWindow.archiveProject)
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Exit")
-                shortcut: StandardKey.Quit
-                enabled: menuBar.inputEnabled
-                // The closing chain asks to save; the log ends only when the editor really ends.
-                onTriggered: menuBar.act("Exit", applicationWindow.close)
-            }
+    Connections {
+        target: menuBar.openIndex >= 0 ? menuBar.menus[menuBar.openIndex] : null
+        function onPopupVisibleChanged() {
+            if (!menuBar.menus[menuBar.openIndex].__popupVisible)
+                menuBar.openIndex = -1
         }
     }
 
-    property Component editEntries: Component {
-        MenuEntries {
-            ActiveMenuItem { text: qsTr("&Add folder"); itemName: "addFolderMi"; tutorialName: "AddFolder" }
-            ActiveMenuItem { text: qsTr("Create &item"); itemName: "addItemMi"; tutorialName: "CreateItem" }
-            ActiveMenuItem {
-                text: qsTr("Copy")
-                shortcut: StandardKey.Copy
-                itemName: "copyMi"
-                tutorialName: "Copy"
-            }
-            ActiveMenuItem {
-                text: qsTr("Cut")
-                shortcut: StandardKey.Cut
-                itemName: "cutMi"
-                tutorialName: "Cut"
-            }
-            ActiveMenuItem {
-                text: qsTr("Paste")
-                shortcut: StandardKey.Paste
-                itemName: "pasteMi"
-                tutorialName: "Paste"
-            }
-            ActiveMenuItem {
-                text: qsTr("Delete")
-                shortcut: StandardKey.Delete
-                itemName: "deleteMi"
-                tutorialName: "Delete"
-            }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("&Undo")
-                shortcut: StandardKey.Undo
-                enabled: UndoRedo.canUndo && menuBar.inputEnabled
-                onTriggered: applicationWindow.undo()
-            }
-            Q.MenuItem {
-                text: qsTr("&Redo")
-                shortcut: StandardKey.Redo
-                enabled: UndoRedo.canRedo && menuBar.inputEnabled
-                onTriggered: applicationWindow.redo()
-            }
-            Q.MenuSeparator {}
-            ActiveMenuItem { text: qsTr("&Import"); itemName: "importMi"; tutorialName: "Import"; needsInput: false }
-            ActiveMenuItem { text: qsTr("&Export"); itemName: "exportMi"; tutorialName: "Export"; needsInput: false }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Play test")
-                shortcut: StandardKey.Refresh
-                enabled: menuBar.projectOpen
-                onTriggered: menuBar.act("PlayTest(F5)", function() {
-                    var mainWindow = applicationWindow.mainWindow
-                    mainWindow.playTestButton.forceActiveFocus()
-                    applicationWindow.startPlayerWithParam({ "startScene": true }, applicationWindow)
-                })
-            }
-        }
-    }
-
-    property Component settingsEntries: Component {
-        MenuEntries {
-            ProjectSettingsItem { text: qsTr("&Project settings"); tutorialName: "ProjectSettings"; focusId: 0 }
-            ProjectSettingsItem {
-                text: qsTr("&Operation keys management")
-                tutorialName: "OperationKeysManagement"
-                focusId: 1
-            }
-            ProjectSettingsItem { text: qsTr("&Sound"); tutorialName: "Sound"; focusId: 2 }
-            ProjectSettingsItem { text: qsTr("&Game information"); tutorialName: "GameInformation"; focusId: 3 }
-            ProjectSettingsItem { text: qsTr("&Player characters"); tutorialName: "PlayerCharacters"; focusId: 4 }
-            Q.MenuSeparator {}
-            Menu {
-                title: qsTr("Display locale")
-                objectName: "DisplayLocale"
-                LocaleItem { text: qsTr("English(US)"); locale: "en_US" }
-                LocaleItem { text: qsTr("Japanese"); locale: "ja_JP" }
-                LocaleItem { text: qsTr("Raw"); locale: "Raw"; visible: SystemService.debug() }
-            }
-            Menu {
-                title: qsTr("Theme")
-                objectName: "Theme"
-                ThemeItem { text: qsTr("Theme(default)"); themeName: "default" }
-                ThemeItem { text: qsTr("Theme(light)"); themeName: "light" }
-            }
-        }
-    }
-
-    property Component toolEntries: Component {
-        MenuEntries {
-            RegionItem { text: qsTr("&Scene"); tutorialName: "Scene"; region: Gui.RegionScene }
-            RegionItem { text: qsTr("&Tileset"); tutorialName: "Tileset"; region: Gui.RegionTileset }
-            RegionItem { text: qsTr("&Animation"); tutorialName: "Animation"; region: Gui.RegionAnimation }
-            RegionItem { text: qsTr("&Object"); tutorialName: "Object"; region: Gui.RegionObject }
-            RegionItem { text: qsTr("&Material"); tutorialName: "Material"; region: Gui.RegionMaterial }
-            RegionItem { text: qsTr("&Transition"); tutorialName: "Transition"; region: Gui.RegionTransition }
-            RegionItem { text: qsTr("&Plugin"); tutorialName: "Plugin"; region: Gui.RegionPlugin }
-            Q.MenuSeparator {}
-            Q.MenuItem {
-                text: qsTr("Option")
-                onTriggered: menuBar.act("Option", applicationWindow.showOptionDialog)
-            }
-        }
-    }
-
-    property Component helpEntries: Component {
-        MenuEntries {
-            Q.MenuItem {
-                text: qsTr("&Help")
-                onTriggered: applicationWindow.showHelp()
-            }
-            Q.MenuItem {
-                text: Tutorial.property("running", false) ? qsTr("Stop tutorial") : qsTr("Tutorial...")
-                onTriggered: {
-                    if (Tutorial.property("running", false))
-                        menuBar.act("StopTutorial", function() { TutorialManager.stopTutorial() })
-                    else
-                        menuBar.act("Tutorial", applicationWindow.showTutorialSelectDialog)
+    Row {
+        id: titleRow
+        Repeater {
+            id: titles
+            // Whether each menu can open, as its menu's own enabled state says once it is made.
+            model: [
+                { "title": qsTr("&File"), "name": "File", "needsProject": false },
+                { "title": qsTr("&Edit"), "name": "Edit", "needsProject": true },
+                { "title": qsTr("&Settings"), "name": "Settings", "needsProject": false },
+                { "title": qsTr("&Tool"), "name": "Tool", "needsProject": true },
+                { "title": qsTr("&Help"), "name": "Help", "needsProject": false }
+            ]
+            Rectangle {
+                id: titleItem
+                readonly property bool open: menuBar.openIndex === index
+                objectName: modelData.name + "MenuTitle"
+                enabled: modelData.needsProject ? menuBar.projectOpen : menuBar.inputEnabled
+                width: titleText.width + 12
+                height: titleText.height + 4
+                color: enabled && open ? "#49d" : "transparent"
+                Text {
+                    id: titleText
+                    anchors.centerIn: parent
+                    text: modelData.title.replace("&", "")
+                    renderType: Text.NativeRendering
+                    color: titleItem.open ? "white" : titleItem.enabled ? systemPalette.windowText : systemPalette.mid
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: menuBar.openMenu(index)
+                }
+                Shortcut {
+                    sequence: "Alt+" + modelData.title.charAt(modelData.title.indexOf("&") + 1)
+                    enabled: titleItem.enabled && menuBar.menus.length === 0
+                    onActivated: menuBar.openMenu(index)
                 }
             }
-            Q.MenuItem {
-                text: qsTr("&Version...")
-                onTriggered: menuBar.act("Version", function() {
-                    applicationWindow.showMessage(qsTr("Tessal") + "\n" + qsTr("Version") + " " + SystemService.version()
-                                                  + "\n" + SystemService.copyright())
-                })
-            }
         }
     }
 
-    // The entries of one menu, added to it by addEntries.
-    component MenuEntries: QtObject {
-        default property list<QtObject> entries
-    }
-
-    // Triggers the item of the page that offers the Edit menu's actions.
-    component ActiveMenuItem: Q.MenuItem {
-        property string itemName
-        property string tutorialName
-        property bool needsInput: true
-        enabled: (!needsInput || menuBar.inputEnabled) && applicationWindow.activeMenuItemEnabled(itemName)
-        onTriggered: menuBar.act(tutorialName, function() { applicationWindow.triggerActiveMenuItem(itemName) })
-    }
-
-    component ProjectSettingsItem: Q.MenuItem {
-        property string tutorialName
-        property int focusId
-        enabled: ProjectData.projectLoaded
-        onTriggered: menuBar.act(tutorialName, function() { applicationWindow.showProjectSettings(focusId) })
-    }
-
-    component LocaleItem: Q.MenuItem {
-        property string locale
-        checkable: true
-        checked: SystemService.displayLocale === locale
-        enabled: !checked
-        onTriggered: menuBar.setLocale(locale)
-    }
-
-    component ThemeItem: Q.MenuItem {
-        property string themeName
-        checkable: true
-        checked: Theme.name === themeName
-        enabled: !checked
-        onTriggered: Theme.setTheme(themeName)
-    }
-
-    component RegionItem: Q.MenuItem {
-        property string tutorialName
-        property int region
-        onTriggered: menuBar.act(tutorialName, function() { applicationWindow.setRegion(region) })
-    }
+    SystemPalette { id: systemPalette }
 }

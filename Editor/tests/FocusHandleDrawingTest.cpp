@@ -56,7 +56,7 @@ protected:
     DrawnFocusHandleItem handle;
 };
 
-TEST_F(FocusHandleDrawingTest, oneFocusedPartHasHandlesAMarkAndAFlashSeveralOnlyFrames)
+TEST_F(FocusHandleDrawingTest, oneFocusedPartHasHandlesAMarkAndAFlashSeveralFramesAndHandles)
 {
     const int first = create(16, 16, 1, kObject);
     const int second = create(64, 64, 1, kObject);
@@ -79,11 +79,46 @@ TEST_F(FocusHandleDrawingTest, oneFocusedPartHasHandlesAMarkAndAFlashSeveralOnly
 
     handle.setFocusIdList({ first, second });
     shapes = handle.drawingShapes();
-    ASSERT_EQ(shapes.size(), 2) << "two frames, no handles, no mark, no flash";
-    EXPECT_EQ(rectsOf(shapes).size(), 8);
+    ASSERT_EQ(shapes.size(), 4) << "a frame and handles each, no mark, no flash";
+    EXPECT_EQ(rectsOf(shapes).size(), 2 * (4 + 40));
+    EXPECT_EQ(countColoured(shapes, Qt::red), 0);
 
     handle.setFocusVisible(false);
     EXPECT_TRUE(handle.drawingShapes().isEmpty());
+}
+
+// With two parts focused each shows the handles it shows alone, in the list and on the canvas.
+TEST_F(FocusHandleDrawingTest, everyFocusedPartShowsItsOwnHandles)
+{
+    struct Case {
+        int itemType;
+        int first, second;
+        int firstHandles, secondHandles;
+    };
+    // The pin hangs on the disk under it; a loop has eight frame handles and its two ends.
+    const Case cases[] = {
+        { Gui::ItemTypeSceneObject, kObject, Gui::StartPointObjectId, 8, 0 },
+        { Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk, Gui::PhysicsTypePin, 8, 1 },
+        { Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera, Gui::OthersTypeLoop, 8, 10 },
+        { Gui::ItemTypeSceneOthers, Gui::OthersTypeSlope, Gui::OthersTypeCircleCourse, 2, 8 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1: %2, %3").arg(c.itemType).arg(c.first).arg(c.second).toStdString());
+        handle.setItemType(c.itemType);
+        const int first = create(32, 32, c.itemType, c.first);
+        const int second = create(40, 40, c.itemType, c.second);
+        ASSERT_GE(first, 0);
+        ASSERT_GE(second, 0);
+        handle.setFocusIdList({ first, second });
+        handle.updatePolish();
+        ASSERT_EQ(handle.getFocusIdList().size(), 2) << "nothing was dropped";
+        const QVariantList frames = handle.focusFrames();
+        ASSERT_EQ(frames.size(), 2);
+        EXPECT_EQ(frames[0].toMap()["handles"].toList().size(), 2 * c.firstHandles);
+        EXPECT_EQ(frames[1].toMap()["handles"].toList().size(), 2 * c.secondHandles);
+        EXPECT_EQ(countColoured(handle.drawingShapes(), Qt::white), c.firstHandles + c.secondHandles);
+        EXPECT_EQ(handle.getHandle(32, 32), -1) << "with two focused no handle is pressed";
+    }
 }
 
 TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)

@@ -8,22 +8,37 @@
 #include <gtest/gtest.h>
 
 #include <QSGRectangleNode>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+QSizeF implicitSize(const QQuickItem &item)
+{
+    return QSizeF(item.implicitWidth(), item.implicitHeight());
+}
 
 template<class Item>
 class Painted : public Item
 {
 public:
     Painted() { this->setNodeFactory(std::make_shared<FakeNodeFactory>()); }
+    // The paint step runs on the render thread: it leaves the item's size, scale and
+    // properties as the interface thread set them.
     QSGNode *paint()
     {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char *signal : { SIGNAL(implicitWidthChanged()), SIGNAL(implicitHeightChanged()), SIGNAL(scaleChanged()),
+                                    SIGNAL(imageWidthChanged()), SIGNAL(imageHeightChanged()) })
+            spies.push_back(std::make_unique<QSignalSpy>(this, signal));
         mRoot.release();
         mRoot.reset(this->updatePaintNode(mRootNode, nullptr));
         mRootNode = mRoot.get();
+        for (const auto &spy : spies)
+            EXPECT_EQ(spy->count(), 0) << spy->signal().constData() << " sent by the paint step";
         return mRootNode;
     }
     QList<QRectF> rects(const QColor &colour)
@@ -58,6 +73,11 @@ TEST(ImageItemsTest, TheGridFollowsTheDivisionsAndTheFocusFramesOneCell)
     Painted<GridImageItem> item;
     item.setFilename("file://" + savedPicture(folder, "sheet.png", QSize(64, 48), Qt::white));
     ASSERT_EQ(item.imageWidth(), 64) << "a file:/// name loads the path behind it";
+    EXPECT_EQ(implicitSize(item), QSizeF(65, 49)) << "sized before any frame";
+    item.setScaling(2);
+    EXPECT_EQ(implicitSize(item), QSizeF(129, 97));
+    EXPECT_EQ(item.scale(), 2);
+    item.setScaling(1);
     item.setHorzDivCount(2);
     item.setVertDivCount(3);
     item.setHorzDivCount(0);
@@ -92,7 +112,9 @@ TEST(ImageItemsTest, AnImageComesFromItsRecordBeforeItsFileAndAMissingOneIsAPlac
     project.collection<ImageData>().appendData(record);
     Painted<ImageItem> item;
     item.setFilename(savedPicture(folder, "file.png", QSize(2, 2), Qt::blue));
+    EXPECT_EQ(implicitSize(item), QSizeF(2, 2)) << "sized before any frame";
     item.setImageId(3);
+    EXPECT_EQ(implicitSize(item), QSizeF(8, 4));
     QSGNode *root = item.paint();
     auto *node = dynamic_cast<FakeImageNode *>(root->firstChild());
     ASSERT_TRUE(node);
@@ -103,7 +125,7 @@ TEST(ImageItemsTest, AnImageComesFromItsRecordBeforeItsFileAndAMissingOneIsAPlac
 
     item.setImageId(9);
     item.setFilename("");
-    item.paint();
     EXPECT_EQ(item.imageWidth(), 0);
     EXPECT_EQ(item.implicitWidth(), 16) << "the 16 x 16 placeholder";
+    item.paint();
 }

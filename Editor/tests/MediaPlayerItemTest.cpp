@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAtomicInt>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -93,6 +95,27 @@ TEST_F(MediaPlayerItemTest, AMonoSoundOpensPlaysFeedsTheSinkAndEnds)
     EXPECT_EQ(FakeAudioSink::sStarted.loadAcquire(), 1);
     EXPECT_GT(FakeAudioSink::sBytesWritten.loadAcquire(), 0) << "no samples reached the sink";
     EXPECT_GT(item.length(), 0);
+}
+
+// The user interface thread looks only after libvlc has played the whole sound and let its
+// audio go: the state still passes Playing before it ends.
+TEST_F(MediaPlayerItemTest, ASoundThatEndsBeforeTheFirstLookStillReportsPlaying)
+{
+    MediaPlayerItem item;
+    QList<int> seen { item.state() };
+    QObject::connect(&item, &MediaPlayerItem::stateChanged, [&] { seen.append(item.state()); });
+    std::atomic<bool> audioGone { false };
+    QObject::connect(&item, &MediaPlayerItem::clearAudioRequested, &item, [&] { audioGone = true; },
+                     Qt::DirectConnection);
+    item.setFilename(mediaFixture("stereo44100.ogg"));
+    item.play();
+    QDeadlineTimer deadline(60000);
+    while (!audioGone && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    ASSERT_TRUE(audioGone) << "libvlc did not finish the sound";
+    ASSERT_TRUE(waitFor([&] { return item.state() == MediaPlayerItem::Ended; }));
+    EXPECT_EQ(seen, (QList<int> { MediaPlayerItem::Idle, MediaPlayerItem::Opening, MediaPlayerItem::Playing,
+                                  MediaPlayerItem::Ended }));
 }
 
 TEST_F(MediaPlayerItemTest, AMissingFileEndsInError)

@@ -82,6 +82,11 @@ TEST(TileGridTest, CellsCoverTheScreensAndDotsFloorIntoCells)
     for (const auto &c : counts)
         EXPECT_EQ(TileGrid::cellCount(c.screens, c.screenSize, c.tileSize), c.cells) << c.screens << " " << c.screenSize;
     const struct {
+        int screenSize, tileSize, margin;
+    } margins[] = { { 1000, 32, 992 }, { 1280, 32, 1280 }, { 640, 48, 624 }, { 15, 16, 0 }, { 640, 0, 0 }, { 0, 32, 0 } };
+    for (const auto &m : margins)
+        EXPECT_EQ(TileGrid::wholeTileSpan(m.screenSize, m.tileSize), m.margin) << m.screenSize << " " << m.tileSize;
+    const struct {
         double dot;
         int cell;
     } cells[] = { { 0, 0 }, { 15.9, 0 }, { 16, 1 }, { -0.5, -1 }, { -16, -1 }, { -17, -2 } };

@@ -425,6 +425,14 @@ TEST_F(SceneObjectDataTest, PastedPartsMoveByThePastePositionAndTakeTheLayer)
     EXPECT_TRUE(project.pasteScenePartList(true, 77, 0, 0, 0, 0).isEmpty()) << "no such scene";
     project.setMimeData("ScenePartObject/ItemList", "{ \"minX\": 1 }");
     EXPECT_TRUE(project.pasteScenePartList(true, kSceneId, 0, 0, 0, 0).isEmpty()) << "an incomplete payload";
+    for (const char *text : { R"({ "minX": 1, "minY": 1, "scenePartList": [5] })",
+                              R"({ "minX": 1, "minY": 1, "scenePartList": [{ "id": "x", "children": 3 }] })",
+                              R"({ "minX": 1, "minY": 1, "scenePartList": [{ "id": 5 }] })" }) {
+        project.setMimeData("ScenePartObject/ItemList", text);
+        undoRedo.beginSequence("paste");
+        EXPECT_NO_THROW(project.pasteScenePartList(true, kSceneId, 0, 0, 0, 0)) << text;
+        undoRedo.endSequence();
+    }
 }
 
 } // namespace

@@ -9,8 +9,11 @@
 #include "quick/Gui.h"
 #include "quick/LayoutFrontItem.h"
 #include "quick/ScenePartItem.h"
+#include "quick/TreeListModel.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 #include <cmath>
@@ -86,6 +89,61 @@ TEST_F(ScenePartCanvasTest, eachKindIsCreatedWithItsFirstValuesAsOneUndoStep)
     }
     ASSERT_TRUE(circle);
     EXPECT_EQ(circle->others.course.pointList.size(), 8);
+}
+
+// An undone placement or a redone deletion shows the scene and tab: a link to parts that are gone
+// would send the page to the scene list. The steps that bring the parts back show them.
+TEST_F(ScenePartCanvasTest, partsThatAreGoneAreNotLinkedToAfterAnUndoOrRedo)
+{
+    const struct {
+        int itemType;
+        int kind;
+        int partType;
+    } cases[] = {
+        { 1, kObject, Gui::PartTypeObject },
+        { 1, Gui::StartPointObjectId, Gui::PartTypeObject },
+        { 2, Gui::PhysicsTypeDisk, Gui::PartTypePhysics },
+        { 3, Gui::OthersTypeCamera, Gui::PartTypeOthers },
+    };
+    auto pendingLink = [this] { return QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object(); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1/%2").arg(c.itemType).arg(c.kind).toStdString());
+        const int id = create(40, 24, c.itemType, c.kind);
+        ASSERT_GE(id, 0);
+        undoRedo.undo();
+        ASSERT_FALSE(part(id));
+        const QJsonObject undone = pendingLink();
+        EXPECT_FALSE(undone.contains("scenePartId")) << project.getPendingJumpLink().toStdString();
+        EXPECT_EQ(undone.value("sceneId").toInt(-1), kScene);
+        EXPECT_EQ(undone.value("partType").toInt(-1), c.partType);
+        undoRedo.redo();
+        undoRedo.undo();
+        undoRedo.redo();
+        EXPECT_EQ(pendingLink().value("scenePartId").toInt(-1), id) << "a redo shows the part again";
+        project.jumpLinkJson(QString());
+    }
+
+    TreeListModel list;
+    list.setDataType(ProjectData::DataTypeScenePart);
+    list.setSceneId(kScene);
+    const int first = create(40, 24, 1, kObject);
+    const int second = create(80, 24, 1, kObject);
+    for (const QList<int> &ids : { QList<int> { first }, QList<int> { first, second } }) {
+        SCOPED_TRACE(ids.size());
+        undoRedo.beginSequence("delete");
+        list.deleteIdList(ids);
+        undoRedo.endSequence();
+        undoRedo.undo();
+        EXPECT_EQ(pendingLink().contains("scenePartId") || pendingLink().contains("scenePartIdList"), true)
+                << "the undo shows the parts it brings back";
+        undoRedo.redo();
+        ASSERT_FALSE(part(first));
+        const QJsonObject redone = pendingLink();
+        EXPECT_FALSE(redone.contains("scenePartId") || redone.contains("scenePartIdList"))
+                << project.getPendingJumpLink().toStdString();
+        EXPECT_EQ(redone.value("sceneId").toInt(-1), kScene);
+        undoRedo.undo();
+    }
 }
 
 TEST_F(ScenePartCanvasTest, startPointsAreNumberedAndJointsNeedSomethingToHangOn)
@@ -214,6 +272,118 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     drag({ QPoint(48, 80), QPoint(58, 85) });
     EXPECT_NEAR(value(id, "x"), 74, 1e-9);
     EXPECT_NEAR(value(id, "y"), 69, 1e-9);
+}
+
+// With two parts focused their handles are drawn but none is pressed: a press on the part of a
+// handle inside a frame drags both, one outside every frame starts a rubber band afresh.
+TEST_F(ScenePartCanvasTest, aPressOnAHandleOfSeveralFocusedMovesThemAll)
+{
+    // Objects without a picture are 32 x 32 from their position.
+    const int left = create(64, 64, 1, kObject);
+    const int right = create(160, 64, 1, kObject);
+    handle.setFocusIdList({ left, right });
+    ASSERT_EQ(handle.focusFrames()[0].toMap()["handles"].toList().size(), 16);
+    EXPECT_EQ(handle.getHandle(96, 96), -1);
+    drag({ QPoint(94, 94), QPoint(104, 99) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { left, right }));
+    EXPECT_EQ(value(left, "x"), 74.0);
+    EXPECT_EQ(value(right, "y"), 69.0);
+    EXPECT_EQ(value(left, "scalingX"), 100.0) << "the corner handle resized nothing";
+    undoRedo.undo();
+    EXPECT_EQ(value(right, "x"), 160.0) << "the drag is one undo step";
+
+    handle.onPressed(98, 98, 0);
+    EXPECT_EQ(handle.mode(), FocusHandleItem::ModeBoundingSelecting);
+    handle.onReleased(98, 98, 0);
+    EXPECT_TRUE(handle.getFocusIdList().isEmpty());
+}
+
+// A loop keeps the side opposite a side handle where it was, along its own turned axes; a corner
+// handle only changes its radius.
+TEST_F(ScenePartCanvasTest, aTurnedLoopResizedByASideHandleKeepsTheOppositeSide)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(96, 96, 3, Gui::OthersTypeLoop);
+    ASSERT_GE(loop, 0);
+    struct Case {
+        double rotation;
+        int handle;
+        // Where the handle is dragged, in the loop's own axes from its centre.
+        QPointF to;
+        double radius;
+        // The new centre in the loop's own axes from the old one.
+        QPointF centre;
+        int handleAfter;
+    };
+    const Case cases[] = {
+        { 0, 6, QPointF(32, 0), 24, QPointF(8, 0), 6 },
+        { 90, 6, QPointF(32, 0), 24, QPointF(8, 0), 6 },
+        { 90, 4, QPointF(-32, 0), 24, QPointF(-8, 0), 4 },
+        { 180, 8, QPointF(0, -24), 20, QPointF(0, -4), 8 },
+        { 270, 2, QPointF(0, 24), 20, QPointF(0, 4), 2 },
+        // Dragged 8 past the left side the right handle turns into the left one.
+        { 90, 6, QPointF(-24, 0), 4, QPointF(-20, 0), 4 },
+        // A corner grows the square about its centre, whatever steps the pointer took.
+        { 90, 9, QPointF(24, -24), 24, QPointF(0, 0), 9 },
+        { 45, 1, QPointF(-20, 12), 20, QPointF(0, 0), 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1 degrees, handle %2").arg(c.rotation).arg(c.handle).toStdString());
+        // Clear of the scene's camera at the top-left, whose edges count as hits.
+        setValues(loop, { { "x", 96.0 }, { "y", 96.0 }, { "radius", 16.0 }, { "rotation", c.rotation } });
+        handle.setFocusIdIdx(loop, -1);
+        const QPointF centre(96, 96);
+        const auto onScreen = [&](const QPointF &local) { return centre + ItemInfo::rotated(local, c.rotation); };
+        const ItemInfo before = handle.getItemInfo(loop, -1, Gui::ItemTypeSceneOthers);
+        const QPointF column[] = { QPointF(-16, 16), QPointF(0, 16), QPointF(16, 16), QPointF(-16, 0), QPointF(),
+                                   QPointF(16, 0), QPointF(-16, -16), QPointF(0, -16), QPointF(16, -16) };
+        const QPointF at = onScreen(column[c.handle - 1]);
+        ASSERT_TRUE(before.valid);
+        ASSERT_EQ(handle.getHandle(qRound(at.x()), qRound(at.y())), c.handle);
+        const QPointF to = onScreen(c.to);
+        drag({ at.toPoint(), ((at + to) / 2).toPoint(), to.toPoint() });
+        // Off the quarter turns the pointer's whole pixels lie off the loop's axes.
+        const double slack = std::fmod(c.rotation, 90) == 0 ? 1e-9 : 1.0;
+        EXPECT_NEAR(value(loop, "radius"), c.radius, slack);
+        const QPointF expected = onScreen(c.centre);
+        EXPECT_NEAR(value(loop, "x"), expected.x(), slack);
+        EXPECT_NEAR(value(loop, "y"), expected.y(), slack);
+        EXPECT_EQ(handle.pressedHandleId(), c.handleAfter);
+        undoRedo.undo();
+        EXPECT_EQ(value(loop, "radius"), 16.0) << "the resize is one undo step";
+    }
+}
+
+// The box of everything focused cuts fractions toward zero, but not what rounding alone takes off
+// a whole number, as the corners of quarter turns do.
+TEST_F(ScenePartCanvasTest, theFocusRectCutsFractionsButNotRoundingNoise)
+{
+    struct Case {
+        int itemType;
+        int kind;
+        QVariantMap values;
+        QList<int> rect;
+    };
+    // Objects without a picture are 32 x 32 from their position, turned about it.
+    const Case cases[] = {
+        { 3, Gui::OthersTypeLoop, { { "x", 50.0 }, { "y", 50.0 }, { "radius", 30.0 }, { "rotation", 90.0 } },
+          { 20, 20, 80, 80 } },
+        { 3, Gui::OthersTypeLoop, { { "x", 55.0 }, { "y", 55.0 }, { "radius", 25.0 }, { "rotation", 270.0 } },
+          { 30, 30, 80, 80 } },
+        { 1, kObject, { { "x", 64.0 }, { "y", 64.0 }, { "rotation", 90.0 } }, { 32, 64, 64, 96 } },
+        { 1, kObject, { { "x", 64.0 }, { "y", 64.0 }, { "rotation", 30.0 } }, { 48, 64, 91, 107 } },
+        { 1, kObject, { { "x", 10.5 }, { "y", 3.25 } }, { 10, 3, 42, 35 } },
+        { 1, kObject, { { "x", -40.5 }, { "y", -40.75 } }, { -40, -40, -8, -8 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.values["rotation"].toDouble());
+        handle.setItemType(c.itemType);
+        const int id = create(64, 64, c.itemType, c.kind);
+        ASSERT_GE(id, 0);
+        setValues(id, c.values);
+        handle.setFocusIdIdx(id, -1);
+        EXPECT_EQ(handle.getFocusRect(), c.rect);
+    }
 }
 
 TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)
@@ -482,6 +652,16 @@ TEST_F(ScenePartCanvasTest, theFrontOverlayDrawsCamerasAndCoursesOnNoLayer)
     EXPECT_EQ(colourAt(100, 100).alpha(), 0) << "the frame is not filled";
     const ScenePicture &icon = front.pictures()[1];
     EXPECT_EQ(icon.transform.map(QPointF(0, icon.image.height())), QPointF(10, 20)) << "the icon stands on the corner";
+    front.setHorzMargin(32);
+    front.setVertMargin(16);
+    QRectF drawn;
+    const ActionGraphPicture picture = front.picture();
+    for (const ActionGraphPicture::Image &image : picture.images()) {
+        if (image.key.startsWith("part:") && drawn.isNull())
+            drawn = image.rect;
+    }
+    EXPECT_EQ(drawn.topLeft(), frame.transform.map(QPointF(0, 0)) + QPointF(32, 16))
+            << "the overlay's scene area starts after its margins";
 
     record->others.camera.setField("initialPlayerPosition", true);
     front.updateItem(camera);

@@ -467,6 +467,19 @@ TEST_F(TilesetSceneTest, FilterEffectsRoundTripAndTheirEditsUndoExactly)
     EXPECT_FALSE(broken) << "an entry that is no object fails the scene";
 }
 
+TEST_F(TilesetSceneTest, NoLayerIsAddedPastTheLastOneTheProjectFileReadsBack)
+{
+    while (scene->layerList.size() < SceneData::kMaxLayerCount)
+        scene->addLayer();
+    undoRedo.clear();
+    step([&] { scene->addLayer(); });
+    EXPECT_EQ(scene->layerList.size(), SceneData::kMaxLayerCount);
+    EXPECT_FALSE(undoRedo.canUndo()) << "the refused layer left an undo step";
+    std::unique_ptr<SceneData> read(SceneData::fromJson(JsonWrapper(scene->toJson(QString(), QString(), false, false, false))));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->layerList.size(), SceneData::kMaxLayerCount) << "the file lost layers it was given";
+}
+
 TEST_F(TilesetSceneTest, ReorderedLayersCarryTheirFilterEffectsInOneStep)
 {
     for (int i = 0; i < 2; i++)

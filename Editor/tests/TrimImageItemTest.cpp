@@ -7,11 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QSGRectangleNode>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+QSizeF implicitSize(const QQuickItem &item)
+{
+    return QSizeF(item.implicitWidth(), item.implicitHeight());
+}
 
 class TestTrim : public TrimImageItem
 {
@@ -44,9 +51,16 @@ protected:
         item.setImageId(3);
     }
 
+    // The paint step runs on the render thread: it leaves the item's size and properties alone.
     QList<FakeImageNode *> tiles()
     {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char *signal : { SIGNAL(implicitWidthChanged()), SIGNAL(implicitHeightChanged()),
+                                    SIGNAL(imageWidthChanged()), SIGNAL(imageSizeChanged()) })
+            spies.push_back(std::make_unique<QSignalSpy>(&item, signal));
         root.reset(item.updatePaintNode(root.release(), nullptr));
+        for (const auto &spy : spies)
+            EXPECT_EQ(spy->count(), 0) << spy->signal().constData() << " sent by the paint step";
         QList<FakeImageNode *> nodes;
         for (QSGNode *n = root->firstChild(); n; n = n->nextSibling()) {
             if (auto *image = dynamic_cast<FakeImageNode *>(n))
@@ -65,11 +79,18 @@ protected:
 
 TEST_F(TrimImageItemTest, TheTrimShowsItsTilesInOrderFittedIntoTheBox)
 {
+    EXPECT_EQ(item.imageWidth(), 100) << "the picture is read when the id is set";
+    EXPECT_EQ(item.imageHeight(), 60);
+    EXPECT_EQ(implicitSize(item), QSizeF(100, 60)) << "without a trim: the whole picture";
     item.setSize(QSizeF(80, 80));
     item.setTrimX0(3);
     item.setTrimX1(1);
     item.setTrimY0(0);
     item.setTrimY1(0);
+    EXPECT_EQ(implicitSize(item), QSizeF(48, 16)) << "sized before any frame";
+    item.setScaling(2);
+    EXPECT_EQ(implicitSize(item), QSizeF(96, 32));
+    item.setScaling(1);
     const QList<FakeImageNode *> nodes = tiles();
     ASSERT_EQ(nodes.size(), 3);
     EXPECT_EQ(item.imageWidth(), 100);
@@ -103,6 +124,7 @@ TEST_F(TrimImageItemTest, TilesAreRemappedThroughTheFrontListAndTinted)
     ASSERT_EQ(nodes.size(), 1);
     EXPECT_NEAR(nodes[0]->pixelAt(QPointF(8, 8)).alpha(), 128, 1);
     item.setImageId(-1);
-    tiles();
     EXPECT_EQ(item.imageWidth(), 16) << "no picture: the placeholder";
+    EXPECT_EQ(implicitSize(item), QSizeF(16, 16));
+    EXPECT_TRUE(tiles().isEmpty());
 }

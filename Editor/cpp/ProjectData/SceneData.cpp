@@ -806,6 +806,11 @@ void SceneData::clearTilesBeyond(int tilesetId, bool horizontal, int count)
 
 void SceneData::addLayer()
 {
+    // The project file keeps no more layers than this: one more would be lost on the next load.
+    if (layerList.size() >= kMaxLayerCount) {
+        qWarning() << kSource << "SceneData::addLayer" << __LINE__ << "out of range" << id << layerList.size();
+        return;
+    }
     QList<int> ids;
     QStringList names;
     for (const LayerData *layer : qAsConst(layerList)) {

@@ -198,14 +198,14 @@ ScenePartData *ScenePartFactory::newOthersPart(const QPointF &at, int type)
         return nullptr;
     ScenePartData *part = newPart(Gui::PartTypeOthers, mParts->getValidName(SceneOthersData::getTypeName(type)));
     setValue(*part, "othersType", type);
-    const int x = static_cast<int>(at.x()), y = static_cast<int>(at.y());
+    // Floor, not truncation: a point in the margin left of or above the scene stays there.
+    const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
     QList<QPair<QString, QVariant>> values;
     if (type == Gui::OthersTypeSlope) {
         values = { { "startX", x }, { "startY", y }, { "endX", x }, { "endY", y } };
     } else if (type == Gui::OthersTypeLoop) {
-        values = { { "x", at.x() }, { "y", at.y() }, { "radius", 16.0 }, { "startX", static_cast<int>(at.x() - 32) },
-                   { "startY", static_cast<int>(at.y() + 32) }, { "endX", static_cast<int>(at.x() + 32) },
-                   { "endY", static_cast<int>(at.y() + 32) } };
+        values = { { "x", at.x() }, { "y", at.y() }, { "radius", 16.0 }, { "startX", x - 32 },
+                   { "startY", y + 32 }, { "endX", x + 32 }, { "endY", y + 32 } };
     } else {
         // Cameras and courses belong to no layer.
         part->setLayerIndex(mIsScene, -1, -1);

@@ -14,6 +14,13 @@ int TileGrid::cellCount(int screens, int screenSize, int tileSize)
     return int(qMin<qint64>((dots + tileSize - 1) / tileSize, kMaxCellCount));
 }
 
+int TileGrid::wholeTileSpan(int screenSize, int tileSize)
+{
+    if (screenSize < 1 || tileSize < 1)
+        return 0;
+    return screenSize / tileSize * tileSize;
+}
+
 int TileGrid::cellOf(double dot, int tileSize)
 {
     return tileSize > 0 ? int(std::floor(dot / tileSize)) : 0;

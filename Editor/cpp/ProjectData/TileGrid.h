@@ -18,6 +18,9 @@ public:
     // Cells covering screens × screenSize dots; a partial cell at the end counts whole
     // (640-dot screens, 48-dot tiles, two screens: 27). 0 for sizes below 1.
     static int cellCount(int screens, int screenSize, int tileSize);
+    // The scene page's margin: one screen cut down to whole tiles (1000 dots, 32-dot tiles: 992).
+    // 0 for sizes below 1.
+    static int wholeTileSpan(int screenSize, int tileSize);
     // The cell that holds the dot: the floor of dot ÷ tileSize, also for negative dots.
     static int cellOf(double dot, int tileSize);
     // The non-negative remainder of value ÷ count (count ≥ 1).

@@ -4,6 +4,7 @@
 #include "TintedTextureCache.h"
 
 #include <QDebug>
+#include <QImageReader>
 #include <QMovie>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -84,25 +85,31 @@ void AnimGifItem::setFilename(const QString &filename)
         setImageSize(16, 16);
     } else {
         mMovie = std::make_unique<QMovie>(filename);
-        if (mMovie->isValid() && mMovie->jumpToFrame(0)) {
-            setImageSize(mMovie->currentImage().width(), mMovie->currentImage().height());
-            mTimeline.append({ 0, mMovie->nextFrameDelay(), mMovie->currentFrameNumber() });
-            int t = mMovie->nextFrameDelay();
-            int last = 0;
-            // A movie that wraps round starts again at a lower number: that ends the reading.
-            while (mMovie->jumpToNextFrame() && mMovie->currentFrameNumber() > last) {
-                last = mMovie->currentFrameNumber();
-                mTimeline.append({ t, mMovie->nextFrameDelay(), last });
-                t += mMovie->nextFrameDelay();
-            }
-        } else {
-            setImageSize(16, 16);
-        }
+        readTimeline();
         mTimer.start();
     }
     mReset = true;
     resetSwapCount();
     update();
+}
+
+// The delays come from the file itself: QMovie's own shortens each by the time it took to
+// decode the frame, which would make the timeline depend on how busy the machine is.
+void AnimGifItem::readTimeline()
+{
+    QImageReader reader(mFilename);
+    int start = 0;
+    for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
+        if (mTimeline.isEmpty())
+            setImageSize(image.width(), image.height());
+        const int delay = std::max(0, reader.nextImageDelay());
+        mTimeline.append({ start, delay, int(mTimeline.size()) });
+        start += delay;
+    }
+    if (mTimeline.isEmpty() || !mMovie->isValid()) {
+        mTimeline.clear();
+        setImageSize(16, 16);
+    }
 }
 
 void AnimGifItem::setRepeat(bool repeat)

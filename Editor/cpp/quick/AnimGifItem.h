@@ -80,6 +80,7 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    void readTimeline();
     void advance();
     void setImageSize(int width, int height);
     void setPlaying(bool playing);

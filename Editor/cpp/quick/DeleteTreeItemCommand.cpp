@@ -236,7 +236,8 @@ void DeleteTreeItemCommand::redo()
                 project->unloadPlugin(entry.id);
         }
     }
-    UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLinkJson);
+    // The deleted items are gone: the link shows where they were.
+    UndoRedo::showRedoJumpLink(&mFirstRedo, ProjectData::linkWithoutItems(mJumpLinkJson, mDataType, mIdList));
     mUndone = false;
 }
 

@@ -61,7 +61,7 @@ class FocusHandleItem : public FocusShapeItem
     // Off: area timelines cannot stay focused.
     Q_PROPERTY(bool areaFocusable READ areaFocusable WRITE setAreaFocusable NOTIFY animationChanged)
     // Per focused thing {id, idx, corners: [x0, y0, ... x3, y3], handles: [x, y, ...]} in item
-    // pixels: where the frames are drawn.
+    // pixels: where the frames and handles are drawn (frame handles first, then points).
     Q_PROPERTY(QVariantList focusFrames READ focusFrames NOTIFY geometryShown)
 
 public:
@@ -221,6 +221,9 @@ private:
     QVector<Focused> focusedThings() const;
     void setAnimationValue(int *member, int value);
     void focusShapes(QVector<FocusShape> *shapes) const;
+    QVector<QPointF> drawnHandles(const Focused &thing) const;
+    // Pins, axes, explosions and forces: framed 4 pixels outside their box, one handle.
+    static bool isJoint(int physicsType);
     void markShapes(QVector<FocusShape> *shapes) const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
@@ -248,7 +251,7 @@ private:
     int animationHandle(int id, const QPointF &m) const;
     bool animationDragStep(const QPointF &pointer);
     void setAnimationItemInfo(int id, const ItemInfo &info);
-    // The point handles of the single focused thing, by handle id: rope and spring ends and
+    // The point handles of a part, by handle id: rope and spring ends and
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
     QVector<QPair<int, QPointF>> pointHandles(int id) const;
     bool dragCourseOrLoop(ScenePartData *record, const QPointF &pointer);

@@ -95,49 +95,60 @@ QVector<FocusShape> FocusHandleItem::drawingShapes() const
     return shapes;
 }
 
-// Each focused part or portal area: its frame (turned with it), and while it is the only one
-// focused its frame and point handles.
+// Each focused part or portal area: its frame (turned with it), then its frame and point handles.
 void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
 {
     const double s = mScaling;
-    const bool single = mFocusIdList.size() == 1;
     for (const Focused &thing : focusedThings()) {
-        const int id = thing.id, idx = thing.idx, kind = thing.kind;
-        const ItemInfo &info = thing.info;
         QVector<QPointF> corners;
-        for (const QPointF &p : info.corners())
+        for (const QPointF &p : thing.info.corners())
             corners.append(p * s);
         QRectF box;
         FocusShape frame = FocusShape::turned(corners, &box);
-        const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
+        const ScenePartData *record = thing.kind == Gui::ItemTypePortal ? nullptr : part(thing.id);
         const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
-        const bool joint = physicsType == Gui::PhysicsTypePin || physicsType == Gui::PhysicsTypeAxis
-                || physicsType == Gui::PhysicsTypeExplosion || physicsType == Gui::PhysicsTypeForce;
         const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
         if (physicsType == Gui::PhysicsTypeRope) {
-            *shapes << ropeShapes(id, kBlack);
+            *shapes << ropeShapes(thing.id, kBlack);
         } else {
-            frame.addOutline(box, kBlack, joint ? FocusShape::Margin : startPoint ? FocusShape::Edge : FocusShape::Inner);
+            frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin
+                                                               : startPoint ? FocusShape::Edge : FocusShape::Inner);
             shapes->append(frame);
         }
-        if (!single)
-            continue;
         FocusShape handles;
-        for (const QPointF &p : handlePoints(id, idx, kind))
+        for (const QPointF &p : drawnHandles(thing))
             handles.addHandle(p * s);
-        for (const auto &point : pointHandles(id))
-            handles.addHandle(point.second * s);
-        if (joint) {
-            // On the connection point: the box's centre, 19 dots above an explosion's bottom
-            // edge, a force's pivot.
-            const QPointF c = physicsType == Gui::PhysicsTypeExplosion
-                    ? QPointF(info.x + info.width / 2, info.y + info.height - 19)
-                    : physicsType == Gui::PhysicsTypeForce ? QPointF(info.x, info.y)
-                                                           : QPointF(info.x + info.width / 2, info.y + info.height / 2);
-            handles.addHandle(c * s);
-        }
         shapes->append(handles);
     }
+}
+
+bool FocusHandleItem::isJoint(int physicsType)
+{
+    return physicsType == Gui::PhysicsTypePin || physicsType == Gui::PhysicsTypeAxis
+            || physicsType == Gui::PhysicsTypeExplosion || physicsType == Gui::PhysicsTypeForce;
+}
+
+// Every handle drawn on a focused thing, in canvas units: its frame handles (a start point shows
+// only its frame), its points, and a joint's handle on its connection point.
+QVector<QPointF> FocusHandleItem::drawnHandles(const Focused &thing) const
+{
+    const ScenePartData *record = thing.kind == Gui::ItemTypePortal ? nullptr : part(thing.id);
+    const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
+    QVector<QPointF> points = startPoint ? QVector<QPointF>() : handlePoints(thing.id, thing.idx, thing.kind);
+    for (const auto &point : pointHandles(thing.id))
+        points.append(point.second);
+    const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
+    if (isJoint(physicsType)) {
+        // The connection point: the box's centre, 19 dots above an explosion's bottom edge, a
+        // force's pivot.
+        const ItemInfo &info = thing.info;
+        points.append(physicsType == Gui::PhysicsTypeExplosion
+                              ? QPointF(info.x + info.width / 2, info.y + info.height - 19)
+                              : physicsType == Gui::PhysicsTypeForce
+                                ? QPointF(info.x, info.y)
+                                : QPointF(info.x + info.width / 2, info.y + info.height / 2));
+    }
+    return points;
 }
 
 // The position mark of a single object instance, then the flash cross of a newly focused part.

@@ -26,6 +26,16 @@ const int kShift = Qt::ShiftModifier;
 const double kTolerance = 4.0;
 const double kMinimumObjectSize = 8.0;
 const double kRopeSegment = 4.8;
+// Below this, a computed coordinate differs from the whole or unchanged one by rounding only.
+const double kNoise = 1e-6;
+
+// Toward zero, but a value that only rounding keeps off a whole number is that number: the
+// corners of a frame turned by 90 degrees come out as 79.99999999999999 for 80.
+int truncated(double v)
+{
+    const double whole = std::round(v);
+    return static_cast<int>(std::fabs(v - whole) < kNoise ? whole : std::trunc(v));
+}
 
 QPointF toward(const QPointF &a, const QPointF &b)
 {
@@ -326,19 +336,18 @@ void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo 
         break;
     }
     case Gui::OthersTypeLoop: {
-        const double r0 = record->getValue("radius").toDouble();
-        const double lx = record->getValue("x").toDouble(), ly = record->getValue("y").toDouble();
-        if (handle == 4)
-            setPartValue(id, "x", lx + r0 - info.width / 2);
-        else if (handle == 6)
-            setPartValue(id, "x", lx - r0 + info.width / 2);
-        else if (handle == 8)
-            setPartValue(id, "y", ly + r0 - info.height / 2);
-        else if (handle == 2)
-            setPartValue(id, "y", ly - r0 + info.height / 2);
-        // A loop only ever changes its radius when resized.
-        if (handle >= 1 && handle <= 9 && handle != 5)
-            setPartValue(id, "radius", qMax(info.width / 2, info.height / 2));
+        if (handle < 1 || handle > 9 || handle == 5)
+            break;
+        // A side handle moves the centre as the resize placed it, in the loop's own turned axes,
+        // so the opposite side stays; a corner handle only changes the radius.
+        if (handle == 2 || handle == 4 || handle == 6 || handle == 8) {
+            // What the turn leaves of an axis is rounding noise, not a move.
+            if (std::fabs(info.x - record->getValue("x").toDouble()) > kNoise)
+                setPartValue(id, "x", info.x);
+            if (std::fabs(info.y - part(id)->getValue("y").toDouble()) > kNoise)
+                setPartValue(id, "y", info.y);
+        }
+        setPartValue(id, "radius", qMax(info.width / 2, info.height / 2));
         break;
     }
     default:
@@ -585,7 +594,7 @@ QList<int> FocusHandleItem::getFocusRect() const
     }
     if (!counted)
         return { 0, 0, 0, 0 };
-    return { static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX), static_cast<int>(maxY) };
+    return { truncated(minX), truncated(minY), truncated(maxX), truncated(maxY) };
 }
 
 bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
@@ -740,6 +749,15 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         row = q.y() > fixedY ? 0 : 2;
         nh = std::fabs(q.y() - fixedY);
     }
+    // A loop's corner handle keeps its centre, so the square grows about it and the handle stays
+    // under the pointer: against the opposite corner, every step at one place would grow it again.
+    const bool loopCorner = isLoop && column0 != 1 && row0 != 1;
+    if (loopCorner) {
+        column = column0;
+        row = row0;
+        nw = 2 * std::fabs(q.x() - w / 2);
+        nh = 2 * std::fabs(q.y() - h / 2);
+    }
     *handle = row * 3 + column + 1;
     const bool corner = column != 1 && row != 1;
     if (minimum) {
@@ -764,8 +782,8 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         const double cw = sCameraSize.width(), ch = sCameraSize.height();
         derive(cw, ch, corner ? ch * (nw / info.width) < cw * (nh / info.height) : column == 1);
     }
-    const double left = column == 1 ? (w - nw) / 2 : column == 2 ? fixedX : fixedX - nw;
-    const double top = row == 1 ? (h - nh) / 2 : row == 0 ? fixedY : fixedY - nh;
+    const double left = column == 1 || loopCorner ? (w - nw) / 2 : column == 2 ? fixedX : fixedX - nw;
+    const double top = row == 1 || loopCorner ? (h - nh) / 2 : row == 0 ? fixedY : fixedY - nh;
     ItemInfo next = info;
     // The pivot keeps its place inside the frame, as fractions of its size.
     const QPointF fraction(w > 0 ? info.scaledCenter().x() / w : 0, h > 0 ? info.scaledCenter().y() / h : 0);
@@ -782,7 +800,7 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         next.width = nw;
         next.height = nh;
     }
-    if (mItemType == Gui::ItemTypeSceneOthers || mItemType == Gui::ItemTypePortal) {
+    if ((mItemType == Gui::ItemTypeSceneOthers && !isLoop) || mItemType == Gui::ItemTypePortal) {
         // Upright frames without a pivot of their own: x, y is the top-left corner.
         next.x = info.x + left;
         next.y = info.y + top;
@@ -1043,10 +1061,8 @@ QVariantList FocusHandleItem::focusFrames() const
         QVariantList corners, handles;
         for (const QPointF &p : thing.info.corners())
             corners << p.x() * mScaling << p.y() * mScaling;
-        if (mFocusIdList.size() == 1) {
-            for (const QPointF &p : handlePoints(thing.id, thing.idx, thing.kind))
-                handles << p.x() * mScaling << p.y() * mScaling;
-        }
+        for (const QPointF &p : drawnHandles(thing))
+            handles << p.x() * mScaling << p.y() * mScaling;
         frames.append(QVariantMap { { "id", thing.id }, { "idx", thing.idx }, { "corners", corners },
                                     { "handles", handles } });
     }

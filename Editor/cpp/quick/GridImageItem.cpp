@@ -50,6 +50,8 @@ void GridImageItem::setScaling(double scaling)
         return;
     mScaling = scaling;
     emit scalingChanged();
+    setScale(scaling);
+    fitImplicitSize();
     changed(&mScalingChanged);
 }
 
@@ -111,7 +113,17 @@ void GridImageItem::reload()
     if (imageHeight() != height)
         emit imageHeightChanged();
     emit filenameChanged();
+    fitImplicitSize();
     changed(&mRebuild);
+}
+
+// The picture with one more pixel for the last grid line, 16 x 16 for the placeholder.
+void GridImageItem::fitImplicitSize()
+{
+    if (mImage.isNull())
+        setImplicitSize(16, 16);
+    else
+        setImplicitSize(mImage.width() * mScaling + 1, mImage.height() * mScaling + 1);
 }
 
 double GridImageItem::lineWidth() const
@@ -122,7 +134,6 @@ double GridImageItem::lineWidth() const
 void GridImageItem::buildGrid(QSGNode *root)
 {
     const int w = mImage.width(), h = mImage.height();
-    setImplicitSize(w * mScaling + 1, h * mScaling + 1);
     QSGImageNode *picture = nodeFactory().imageNode(mTexture, QRectF(0, 0, w, h), QRectF(0, 0, w, h));
     picture->setFiltering(QSGTexture::Linear);
     root->appendChildNode(picture);
@@ -190,19 +201,15 @@ QSGNode *GridImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         if (mFocusIndex < 0)
             mFocusChanged = false;
     }
-    if (mScalingChanged)
-        setScale(mScaling);
     QSGNode *root = oldNode;
     if (!root) {
         root = new QSGNode;
         if (!mTexture && !mImage.isNull())
             mTexture = nodeFactory().createTexture(mImage);
-        if (mTexture) {
+        if (mTexture)
             buildGrid(root);
-        } else {
+        else
             root->appendChildNode(nodeFactory().rectangleNode(boundingRect(), QColor(0, 0, 0, 0)));
-            setImplicitSize(16, 16);
-        }
         mScalingChanged = mGriddingChanged = false;
     }
     if (mFocusChanged) {
@@ -211,8 +218,6 @@ QSGNode *GridImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             drawFocus(root);
     }
     if (mScalingChanged || mGriddingChanged) {
-        if (mScalingChanged)
-            setImplicitSize(mTexture ? mImage.width() * mScaling + 1 : 16, mTexture ? mImage.height() * mScaling + 1 : 16);
         mScalingChanged = mGriddingChanged = false;
         sizeLines();
     }

@@ -63,6 +63,7 @@ protected:
 
 private:
     void changed(bool *flag);
+    void fitImplicitSize();
     double lineWidth() const;
     void buildGrid(QSGNode *root);
     void drawFocus(QSGNode *root);

@@ -1,5 +1,6 @@
 #include "Gui.h"
 
+#include "ProjectData/TileGrid.h"
 #include "quick/FocusHandleItem.h"
 
 #include <QDebug>
@@ -84,6 +85,11 @@ int Gui::getImeCount(const QVariant &window) const
 bool Gui::isImeEnabled(const QVariant &window) const
 {
     return getImeCount(window) == 0;
+}
+
+int Gui::layoutMargin(int screenSize, int tileSize) const
+{
+    return TileGrid::wholeTileSpan(screenSize, tileSize);
 }
 
 bool Gui::getKeepCameraSizeRatio() const

@@ -213,6 +213,9 @@ public:
     // How many switch-offs of the window are open (0 for a window never switched).
     Q_INVOKABLE int getImeCount(const QVariant &window) const;
 
+    // The scene page's margin around the scene on one axis, in dots (TileGrid::wholeTileSpan).
+    Q_INVOKABLE int layoutMargin(int screenSize, int tileSize) const;
+
     // Forwarded to the scene canvas's class-wide camera settings (FocusHandleItem).
     Q_INVOKABLE bool getKeepCameraSizeRatio() const;
     Q_INVOKABLE void setKeepCameraSizeRatio(bool keep);

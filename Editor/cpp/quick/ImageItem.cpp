@@ -39,17 +39,15 @@ void ImageItem::setScaling(double scaling)
     emit scalingChanged();
     setScale(scaling);
     if (!mImage.isNull())
-        setImplicitSize(mImage.width() * scaling, mImage.height() * scaling);
+        fitImplicitSize();
 }
 
 void ImageItem::setImageId(int id)
 {
     if (id == mImageId)
         return;
-    mImage = QImage();
     mImageId = id;
-    mRebuild = true;
-    update();
+    reload();
     emit imageIdChanged();
 }
 
@@ -57,10 +55,8 @@ void ImageItem::setFilename(const QString &filename)
 {
     if (filename == mFilename)
         return;
-    mImage = QImage();
     mFilename = filename;
-    mRebuild = true;
-    update();
+    reload();
     emit filenameChanged();
 }
 
@@ -78,6 +74,30 @@ void ImageItem::setImageHeight(int height)
         return;
     mImageHeight = height;
     emit imageHeightChanged();
+}
+
+// The picture is read here, on the interface thread, so that its size is known before the
+// next frame and the paint step neither reads data nor changes the item.
+void ImageItem::reload()
+{
+    mImage = load();
+    setImageWidth(mImage.width());
+    setImageHeight(mImage.height());
+    fitImplicitSize();
+    mRebuild = true;
+    update();
+}
+
+// The drawn size, 16 x 16 for the placeholder without a picture.
+void ImageItem::fitImplicitSize()
+{
+    if (mImage.isNull()) {
+        setImplicitSize(16, 16);
+        return;
+    }
+    const QSizeF drawn = QSizeF(mImage.size()) * mScaling;
+    if (drawn.width() > 0 && drawn.height() > 0)
+        setImplicitSize(drawn.width(), drawn.height());
 }
 
 QImage ImageItem::load() const
@@ -103,21 +123,15 @@ QSGNode *ImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     if (oldNode)
         return oldNode;
-    if (mImage.isNull())
-        mImage = load();
-    setImageWidth(mImage.width());
-    setImageHeight(mImage.height());
     auto *root = new QSGNode;
     if (!mTexture && !mImage.isNull())
         mTexture = nodeFactory().createTexture(mImage);
     if (!mTexture) {
         root->appendChildNode(nodeFactory().rectangleNode(boundingRect(), QColor(0, 0, 0, 0)));
-        setImplicitSize(16, 16);
         return root;
     }
     const QSizeF drawn(mImage.width() * mScaling, mImage.height() * mScaling);
     if (drawn.width() > 0 && drawn.height() > 0) {
-        setImplicitSize(drawn.width(), drawn.height());
         QSGImageNode *node = nodeFactory().imageNode(mTexture, QRectF(QPointF(0, 0), drawn), QRectF(mImage.rect()));
         node->setFiltering(QSGTexture::Linear);
         root->appendChildNode(node);

@@ -8,7 +8,7 @@
 class QSGTexture;
 
 // One image, named by the id of an image record or by a file name (a path or a "file:" URL),
-// drawn at a scaling factor. While no image is loaded a record id wins over the file name.
+// drawn at a scaling factor. A record with a picture wins over the file name.
 class ImageItem : public QuickItem
 {
     Q_OBJECT
@@ -45,7 +45,9 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    void reload();
     QImage load() const;
+    void fitImplicitSize();
 
     double mScaling = 1.0;
     int mImageId = -1;

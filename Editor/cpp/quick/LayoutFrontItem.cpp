@@ -300,10 +300,12 @@ ActionGraphPicture LayoutFrontItem::picture() const
         return picture;
     addGrid(&picture, l);
     addScreenBorders(&picture, l);
+    // Cameras and courses are placed in scene dots; the scene area starts after the margins.
     for (int i = 0; i < mPictures.size(); i++) {
         const ScenePicture &part = mPictures[i];
         picture.addImage(QString("part:%1:%2").arg(mPicturesRevision).arg(i), part.image,
-                         part.transform.mapRect(QRectF(QPointF(), QSizeF(part.image.size()))));
+                         part.transform.mapRect(QRectF(QPointF(), QSizeF(part.image.size())))
+                                 .translated(mHorzMargin, mVertMargin));
     }
     addSelection(&picture, l);
     addBoundingOutline(&picture, l);

@@ -239,6 +239,7 @@ void MediaPlayerItem::startMedia(const QString &filename)
     }
     ++mGeneration;
     mPendingState = -1;
+    mStarted = false;
     const QByteArray location = QUrl::fromLocalFile(filename).toString().toUtf8();
     mMedia = libvlc_media_new_location(mVlcInstance, location.constData());
     mPlayer = mMedia ? libvlc_media_player_new_from_media(mMedia) : nullptr;
@@ -275,6 +276,7 @@ void MediaPlayerItem::endMedia()
         libvlc_media_player_stop(mPlayer);
         libvlc_media_player_release(mPlayer);
     }
+    takeStart();
     if (mMedia)
         libvlc_media_release(mMedia);
     libvlc_release(mVlcInstance);
@@ -343,8 +345,17 @@ void MediaPlayerItem::onClearAudioRequested(int generation)
     endMedia();
 }
 
+// A medium that libvlc started shows Playing before any end, even when it ended before this
+// thread looked: a short sound can be over by then.
+void MediaPlayerItem::takeStart()
+{
+    if (mStarted.exchange(false) && mState == Opening)
+        setState(Playing);
+}
+
 void MediaPlayerItem::onTimeout()
 {
+    takeStart();
     const int pending = mPendingState.exchange(-1);
     if (pending != -1)
         setState(pending);
@@ -505,7 +516,7 @@ unsigned MediaPlayerItem::videoFormat(char *chroma, unsigned *width, unsigned *h
         QMutexLocker locker(&mVideoFrameMutex);
         mVideoFrames.push_back(std::move(frame));
     }
-    mPendingState = Playing;
+    mStarted = true;
     return 1;
 }
 
@@ -594,7 +605,7 @@ void MediaPlayerItem::audioPlay(const void *samples, unsigned count)
                 emit mWorker->notify();
         }
     }
-    mPendingState = Playing;
+    mStarted = true;
 }
 
 void MediaPlayerItem::audioCleanup()

@@ -136,6 +136,7 @@ private:
     };
 
     void setState(int state);
+    void takeStart();
     void setLength(int length);
     void updatePositionFromPlayer();
     void clearAudio();
@@ -159,6 +160,8 @@ private:
     libvlc_media_t *mMedia = nullptr;
     libvlc_media_player_t *mPlayer = nullptr;
     std::atomic<int> mPendingState { -1 };
+    // Set by libvlc's threads when the medium's first picture format or samples arrive.
+    std::atomic<bool> mStarted { false };
     std::atomic<int> mGeneration { 0 };
     std::atomic<bool> mPlayerError { false };
 

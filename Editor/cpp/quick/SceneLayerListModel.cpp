@@ -38,6 +38,11 @@ SceneData *SceneLayerListModel::scene() const
     return project && mItemId >= 0 ? project->collection<SceneData>().getData(mItemId) : nullptr;
 }
 
+int SceneLayerListModel::maxLayerCount()
+{
+    return SceneData::kMaxLayerCount;
+}
+
 void SceneLayerListModel::refresh()
 {
     qDebug() << kSource << "SceneLayerListModel::refresh" << __LINE__ << mItemId;

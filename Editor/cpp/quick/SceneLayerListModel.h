@@ -16,6 +16,8 @@ class SceneLayerListModel : public QStandardItemModel
     Q_PROPERTY(int RoleName READ roleName CONSTANT)
     Q_PROPERTY(int RoleId READ roleId CONSTANT)
     Q_PROPERTY(int RoleIndex READ roleIndex CONSTANT)
+    // The most layers a scene keeps in the project file.
+    Q_PROPERTY(int maxLayerCount READ maxLayerCount CONSTANT)
 
 public:
     enum Role { RoleNameValue = Qt::DisplayRole, RoleIdValue = 256, RoleIndexValue = 257 };
@@ -28,6 +30,7 @@ public:
     int roleName() const { return RoleNameValue; }
     int roleId() const { return RoleIdValue; }
     int roleIndex() const { return RoleIndexValue; }
+    static int maxLayerCount();
 
     // Rows are overwritten in place and surplus rows removed, so views keep their delegates.
     Q_INVOKABLE void refresh();

@@ -38,10 +38,48 @@ void TrimImageItem::releaseResources()
         disposeResources(std::make_unique<DeleteResourceRunnable>(std::exchange(mTexture, nullptr)));
 }
 
+// A picture that was missing is looked for again, as its record may have gained one.
 void TrimImageItem::rebuild()
 {
+    if (mImage.isNull())
+        load();
+    fitImplicitSize();
     mRebuild = true;
     update();
+}
+
+// The record's picture is read here, on the interface thread, into a copy with power-of-two
+// sides; the paint step only draws from it.
+void TrimImageItem::load()
+{
+    ProjectData *project = ProjectData::instance();
+    const ImageData *record = project && mImageId >= 0 ? project->collection<ImageData>().getData(mImageId) : nullptr;
+    const QImage picture = record ? record->image() : QImage();
+    if (picture.isNull()) {
+        setImageSize(16, 16);
+        return;
+    }
+    const QSize textureSize(int(DataSupport::getPowerOfTwo(unsigned(picture.width()))),
+                            int(DataSupport::getPowerOfTwo(unsigned(picture.height()))));
+    mImage = QImage(textureSize, QImage::Format_ARGB32_Premultiplied);
+    mImage.fill(Qt::transparent);
+    QPainter(&mImage).drawImage(0, 0, picture);
+    setImageSize(picture.width(), picture.height());
+}
+
+// The trim's tiles at the scaling, the whole picture while no trim is set, 16 x 16 without one.
+void TrimImageItem::fitImplicitSize()
+{
+    if (mImage.isNull()) {
+        setImplicitSize(16, 16);
+        return;
+    }
+    if (mTrim[0] < 0 && mTrim[1] < 0 && mTrim[2] < 0 && mTrim[3] < 0) {
+        setImplicitSize(mImageWidth * mScaling, mImageHeight * mScaling);
+        return;
+    }
+    const int cols = std::abs(mTrim[2] - mTrim[0]) + 1, rows = std::abs(mTrim[3] - mTrim[1]) + 1;
+    setImplicitSize(std::max(cols * mTileWidth, 1) * mScaling, std::max(rows * mTileHeight, 1) * mScaling);
 }
 
 void TrimImageItem::setTrim(int index, int value)
@@ -86,14 +124,6 @@ void TrimImageItem::setScaling(double scaling)
         return;
     mScaling = scaling;
     emit scalingChanged();
-    if (!mImage.isNull()) {
-        if (mTrim[0] < 0 && mTrim[1] < 0 && mTrim[2] < 0 && mTrim[3] < 0) {
-            setImplicitSize(mImageWidth * mScaling, mImageHeight * mScaling);
-        } else {
-            setImplicitSize((std::abs(mTrim[2] - mTrim[0]) + 1) * mTileWidth * mScaling,
-                            (std::abs(mTrim[3] - mTrim[1]) + 1) * mTileHeight * mScaling);
-        }
-    }
     rebuild();
 }
 
@@ -146,47 +176,39 @@ QPoint TrimImageItem::sourceTile(int tx, int ty) const
 
 void TrimImageItem::setImageSize(int width, int height)
 {
+    if (width == mImageWidth && height == mImageHeight)
+        return;
     if (width != mImageWidth) {
         mImageWidth = width;
         emit imageWidthChanged();
     }
-    mImageHeight = height;
+    if (height != mImageHeight) {
+        mImageHeight = height;
+        emit imageHeightChanged();
+    }
     emit imageSizeChanged();
 }
 
 QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    ProjectData *project = ProjectData::instance();
-    const ImageData *record = project && mImageId >= 0 ? project->collection<ImageData>().getData(mImageId) : nullptr;
     // Tiles are drawn from a tinted copy: a new tint makes the texture again, the tiles stay.
-    if (oldNode && !mRebuild && mTextureTint == mTint && !mImage.isNull())
+    if (oldNode && !mRebuild && mTextureTint == mTint)
         return oldNode;
     mRebuild = false;
     delete oldNode;
-    if (mImage.isNull() || mTextureTint != mTint) {
+    if (mImage.isNull() || mTextureTint != mTint || mTextureImage != mImage.cacheKey()) {
         delete mTexture;
         mTexture = nullptr;
-    }
-    if (mImage.isNull() && record && !record->image().isNull()) {
-        const QImage picture = record->image();
-        mTextureSize = QSize(int(DataSupport::getPowerOfTwo(unsigned(picture.width()))),
-                             int(DataSupport::getPowerOfTwo(unsigned(picture.height()))));
-        mImage = QImage(mTextureSize, QImage::Format_ARGB32_Premultiplied);
-        mImage.fill(Qt::transparent);
-        QPainter(&mImage).drawImage(0, 0, picture);
-        setImageSize(picture.width(), picture.height());
     }
     auto *root = new QSGNode;
     if (!mTexture && !mImage.isNull()) {
         mTexture = nodeFactory().createTexture(TintedTextureCache::tinted(mImage, mTint));
         mTextureTint = mTint;
+        mTextureImage = mImage.cacheKey();
     }
     root->appendChildNode(nodeFactory().rectangleNode(QRectF(0, 0, width(), height()), QColor(0, 0, 0, 0)));
-    if (!mTexture) {
-        setImageSize(16, 16);
-        setImplicitSize(16, 16);
+    if (!mTexture)
         return root;
-    }
     const int x0 = std::min(mTrim[0], mTrim[2]), x1 = std::max(mTrim[0], mTrim[2]);
     const int y0 = std::min(mTrim[1], mTrim[3]), y1 = std::max(mTrim[1], mTrim[3]);
     const int cols = x1 - x0 + 1, rows = y1 - y0 + 1;
@@ -194,7 +216,6 @@ QSGNode *TrimImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return root;
     const double contentWidth = std::max(cols * mTileWidth, 1);
     const double contentHeight = std::max(rows * mTileHeight, 1);
-    setImplicitSize(contentWidth * mScaling, contentHeight * mScaling);
     const int bw = std::max(1, int(width())), bh = std::max(1, int(height()));
     const int cellW = bw / cols, cellH = bh / rows;
     // The tiles keep their aspect and hug the top-left corner.

@@ -81,6 +81,8 @@ protected:
 private:
     void setTrim(int index, int value);
     void rebuild();
+    void load();
+    void fitImplicitSize();
     void setImageSize(int width, int height);
     static QList<QList<int>> intLists(const QVariant &lists);
 
@@ -100,7 +102,8 @@ private:
     bool mRebuild = true;
     QImage mImage;
     QColor mTextureTint;
-    QSize mTextureSize;
+    // The picture the texture was made from.
+    qint64 mTextureImage = 0;
     QSGTexture *mTexture = nullptr;
 };
 

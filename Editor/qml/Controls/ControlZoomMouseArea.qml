@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Brask.qel 1.0
 
 // Ctrl + wheel zooms around the pointer, at most ten steps per event.
 MouseArea {
@@ -8,18 +7,22 @@ MouseArea {
     property var zoomSpinBox: null
 
     acceptedButtons: Qt.NoButton
-    enabled: (ProjectData.keyboardModifiers & Qt.ControlModifier) !== 0
 
+    // Without Ctrl the wheel goes on to what lies below.
     onWheel: {
+        if (!(wheel.modifiers & Qt.ControlModifier)) {
+            wheel.accepted = false
+            return
+        }
         var steps = wheel.angleDelta.y / 120
         var count = Math.min(Math.abs(steps), 10)
         for (var i = 0; i < count; i++) {
             var point = mapToItem(scrollView.viewport, wheel.x, wheel.y)
             scrollView.setPositionAnchor(point.x, point.y)
             if (steps > 0)
-                zoomSpinBox.zoomIn()
+                zoomSpinBox.zoomIn(true)
             else
-                zoomSpinBox.zoomOut()
+                zoomSpinBox.zoomOut(true)
         }
         wheel.accepted = true
     }

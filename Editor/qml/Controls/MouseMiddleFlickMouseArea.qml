@@ -34,6 +34,9 @@ MouseArea {
         easeTimer.start()
     }
 
+    // The ease gives way to a scroll the page makes itself.
+    function stopEasing() { easeTimer.stop() }
+
     // One easing step; the content jumps to the goal at the end.
     function easeStep() {
         var dx = goalX - flick.contentX

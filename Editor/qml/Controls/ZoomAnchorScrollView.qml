@@ -82,5 +82,14 @@ ScrollView {
             mouseMiddleFlickMouseArea.setTargetXy(x === null ? flick.contentX : x, y === null ? flick.contentY : y)
     }
 
-    onScalingChanged: updateScrollPos()
+    // A zoom set without an anchor keeps the scroll position instead of going back to the
+    // point of an earlier zoom, long scrolled away.
+    function dropAnchor() { anchorType = anchorTypeNone }
+
+    // The content's size may follow the zoom only after this handler, and the scroll bars clamp
+    // the position to the old size meanwhile: the anchor is placed again once both have changed.
+    onScalingChanged: {
+        updateScrollPos()
+        Qt.callLater(updateScrollPos)
+    }
 }

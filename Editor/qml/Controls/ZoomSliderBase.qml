@@ -20,7 +20,17 @@ Item {
     width: 394 * size
     height: 40 * size
 
-    Behavior on scaling { NumberAnimation {} }
+    Behavior on scaling { id: scalingBehavior; NumberAnimation {} }
+
+    // Shows a zoom its owner set itself, at once.
+    function setScaling(s) {
+        scalingBehavior.enabled = false
+        show(s * 100)
+        if (scrollView)
+            scrollView.dropAnchor()
+        scaling = s
+        scalingBehavior.enabled = true
+    }
 
     function updateValue(state, v) {
         noinput = state === 2
@@ -34,22 +44,24 @@ Item {
         slider.value = v
     }
 
-    function apply(v) {
+    // Keeps the view's centre in place, unless the caller anchored the view itself (Ctrl with
+    // the wheel keeps the pointer's place).
+    function apply(v, anchored) {
         noinput = false
         show(v)
-        if (scrollView && !(ProjectData.keyboardModifiers & Qt.ControlModifier))
+        if (scrollView && !anchored && !(ProjectData.keyboardModifiers & Qt.ControlModifier))
             scrollView.setCenterAnchor()
         scaling = v / 100
     }
 
-    function zoomIn() {
+    function zoomIn(anchored) {
         if (value < ZoomSteps.maximumValue)
-            apply(ZoomSteps.nextStep(value))
+            apply(ZoomSteps.nextStep(value), anchored)
     }
 
-    function zoomOut() {
+    function zoomOut(anchored) {
         if (value > ZoomSteps.minimumValue)
-            apply(ZoomSteps.previousStep(value))
+            apply(ZoomSteps.previousStep(value), anchored)
     }
 
     Image {
@@ -57,9 +69,9 @@ Item {
         source: Theme.isDarkMode ? "../../icon/loupe_bar_dark.png" : "../../icon/loupe_bar_white.png"
     }
 
+    // A click on the bar outside the spin box and the slider gives 100 %.
     MouseArea {
-        width: 40 * zoomSlider.size
-        height: parent.height
+        anchors.fill: parent
         onClicked: zoomSlider.apply(100)
         onDoubleClicked: {
             zoomSlider.apply(100)

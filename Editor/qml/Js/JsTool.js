@@ -44,6 +44,16 @@ function scrollPosition(position, viewportSize, start, size) {
     return position
 }
 
+// How far a drag held past the view's edge scrolls on one axis: 4 pixels towards the pointer
+// while it lies before the view's start or after its last pixel, never past the content's ends.
+function edgeScrollStep(pointer, position, viewportSize, contentSize) {
+    if (pointer < position)
+        return Math.max(0, position - 4) - position
+    if (pointer > position + viewportSize - 1)
+        return Math.min(Math.max(0, contentSize - viewportSize), position + 4) - position
+    return 0
+}
+
 // Frames per second over the last ten kicks.
 function FpsCounter() {
     this.times = []

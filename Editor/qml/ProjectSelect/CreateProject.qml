@@ -1,13 +1,13 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4 as Q
-import QtQuick.Controls.Styles 1.4
 import Brask.qel 1.0
+import "../Controls"
 import "../QtControls"
 import "../Singletons"
 import "../Js/JsTool.js" as JsTool
 
 // The project creation page: a name, the folder it goes into, a title and the game type,
-// whose template the new project starts from, or an empty project without a template.
+// whose template the new project starts from, or an empty project without a template. Made
+// of Qt Quick items alone: it is the page a new user's first window shows.
 Rectangle {
     id: createProject
     color: Theme.recentProjectBack
@@ -163,7 +163,7 @@ Rectangle {
         verticalItemAlignment: Grid.AlignVCenter
 
         Label { text: qsTr("Project name") }
-        Q.TextField {
+        PlainTextField {
             id: nameField
             objectName: "projectNameField"
             width: 320
@@ -173,14 +173,14 @@ Rectangle {
         Item { width: 1; height: 1 }
 
         Label { text: qsTr("Folder") }
-        Q.TextField {
+        PlainTextField {
             id: folderField
             objectName: "projectBasePathField"
             width: 320
             font.family: Theme.fixedFont
             font.pixelSize: Theme.fontSize
         }
-        Button {
+        PlainButton {
             objectName: "projectBasePathButton"
             width: 100
             text: qsTr("Browse...")
@@ -191,7 +191,7 @@ Rectangle {
         }
 
         Label { text: qsTr("Game title") }
-        Q.TextField {
+        PlainTextField {
             id: titleField
             objectName: "gameTitleField"
             width: 320
@@ -201,7 +201,7 @@ Rectangle {
         Item { width: 1; height: 1 }
 
         Label { text: qsTr("Game type") }
-        ComboBox {
+        PlainComboBox {
             id: gameTypeBox
             objectName: "gameTypeComboBox"
             width: 320
@@ -211,7 +211,7 @@ Rectangle {
         Item { width: 1; height: 1 }
 
         Item { width: 1; height: 1 }
-        Button {
+        PlainButton {
             objectName: "createProjectButton"
             width: 160
             text: qsTr("Create")

@@ -1,18 +1,20 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4 as Q
-import QtQuick.Controls.Styles 1.4
 import Brask.qel 1.0
+import "../Controls"
 import "../QtControls"
 import "../Singletons"
 import "../Js/JsTool.js" as JsTool
+import "../Js/Tutorial.js" as Tutorial
 
 // Shown while no project is open: the recent projects, the creation page and the samples.
+// Made of Qt Quick items alone, like the pages a new user meets first, so that the window
+// draws before Quick Controls have loaded.
 Item {
     id: projectSelect
     readonly property int region: tabView.currentIndex
-    readonly property alias recentProject: recentProjectTab.item
-    readonly property alias createProject: createProjectTab.item
-    readonly property alias sample: sampleTab.item
+    readonly property alias recentProject: recentPage.item
+    readonly property alias createProject: createPage.item
+    readonly property alias sample: samplePage.item
     property var tutorial: null
 
     function jumpLink(linkInfo) {
@@ -30,10 +32,13 @@ Item {
         }
     }
 
-    TabView {
+    // The tab bar above the pages, in the look of the editor's tab views.
+    Rectangle {
         id: tabView
         objectName: "ProjectSelect"
         anchors.fill: parent
+        color: Theme.window2
+        property int currentIndex: 0
         property var linkInfo: JsTool.gLinkInfo
         property var focusOption: ({ "region": -1, "subRegion": -1 })
 
@@ -42,62 +47,76 @@ Item {
                 applicationWindow.setLastRegion(Gui.RegionProjectSelect)
             else if (currentIndex === 1)
                 applicationWindow.setLastRegion(Gui.RegionProjectCreate)
+            Tutorial.report("onTabViewCurrentIndexChanged", tabView, currentIndex)
+            applicationWindow.raiseHand(tabRow.children[currentIndex])
         }
 
-        style: TabViewStyle {
-            frameOverlap: 0
-            tabBar: Rectangle { color: Theme.window2 }
-            frame: Rectangle { color: Theme.window2 }
-            tab: Rectangle {
-                id: tabItem
-                objectName: control.getTab(styleData.index) ? control.getTab(styleData.index).objectName : ""
-                implicitWidth: styleData.title === "" ? 24 : tabTitle.implicitWidth + 18
-                implicitHeight: 30
-                color: styleData.selected ? Theme.tabSelectedBack2 : Theme.tabBack
-                border.width: 2
-                border.color: Theme.window2
-                Text {
-                    id: tabTitle
-                    x: 6
-                    width: parent.width - 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: styleData.title
-                    wrapMode: Text.Wrap
-                    font.family: Theme.mediumFont
-                    font.pixelSize: Theme.labelFontSize
-                    color: styleData.selected ? Theme.selectedText : Theme.normalText
+        Row {
+            id: tabRow
+            // Neighbouring tabs share a border line.
+            spacing: -1
+            Repeater {
+                model: [
+                    { "title": qsTr("Recent Projects"), "name": "RecentProjectsTab" },
+                    { "title": qsTr("Create a project"), "name": "CreateProjectTab" },
+                    { "title": qsTr("Sample"), "name": "SampleTab" }
+                ]
+                Rectangle {
+                    id: tabItem
+                    readonly property bool selected: tabView.currentIndex === index
+                    objectName: modelData.name
+                    width: tabTitle.implicitWidth + 18
+                    height: 30
+                    color: selected ? Theme.tabSelectedBack2 : Theme.tabBack
+                    border.width: 2
+                    border.color: Theme.window2
+                    Text {
+                        id: tabTitle
+                        x: 6
+                        width: parent.width - 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.title
+                        wrapMode: Text.Wrap
+                        font.family: Theme.mediumFont
+                        font.pixelSize: Theme.labelFontSize
+                        color: tabItem.selected ? Theme.selectedText : Theme.normalText
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: tabView.currentIndex = index
+                    }
+                    TrackingHook { control: tabItem }
                 }
-                TrackingHook { control: tabItem }
             }
         }
 
-        Q.Tab {
-            id: recentProjectTab
-            title: qsTr("Recent Projects")
-            objectName: "RecentProjectsTab"
-            // Each page, its types too, loads when its tab is first shown.
-            source: "RecentProject.qml"
+        // Each page, its types too, loads when its tab is first shown.
+        component Page: Loader {
+            property int tabIndex
+            property bool mShown: false
+            anchors.top: tabRow.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: tabView.currentIndex === tabIndex
+            active: mShown
+            onVisibleChanged: {
+                if (visible)
+                    mShown = true
+            }
         }
-        Q.Tab {
-            id: createProjectTab
-            title: qsTr("Create a project")
-            objectName: "CreateProjectTab"
-            source: "CreateProject.qml"
-        }
-        Q.Tab {
-            id: sampleTab
-            title: qsTr("Sample")
-            objectName: "SampleTab"
-            source: "SampleGameList.qml"
-        }
+        Page { id: recentPage; tabIndex: 0; source: "RecentProject.qml" }
+        Page { id: createPage; tabIndex: 1; source: "CreateProject.qml" }
+        Page { id: samplePage; tabIndex: 2; source: "SampleGameList.qml" }
     }
 
-    Button {
+    PlainButton {
         objectName: "OfficialWebsiteButton"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 1
         anchors.rightMargin: 4
+        width: implicitWidth
         text: qsTr("Official website")
         onClicked: SystemService.openDesktopBrowser(SystemService.displayLocale === "ja_JP"
                                                     ? "https://tessal.ondrelco.com/ja/"

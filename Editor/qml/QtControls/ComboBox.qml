@@ -16,20 +16,7 @@ Q.ComboBox {
         textColor: control.enabled ? Theme.normalText : Theme.disabledText
         selectedTextColor: Theme.selectedText
         selectionColor: Theme.selectedBack
-        // The list opens in a window of its own: without the theme's back colour there, the
-        // theme's text colour can vanish into the default menu grey.
-        __dropDownStyle: MenuStyle {
-            font.family: Theme.mediumFont
-            font.pixelSize: Theme.labelFontSize
-            __labelColor: Theme.controlText
-            __selectedLabelColor: Theme.selectedText
-            __selectedBackgroundColor: Theme.selectedBack
-            __backgroundColor: Theme.controlBack
-            __borderColor: Theme.controlFrame
-            __maxPopupHeight: 600
-            __menuItemType: "comboboxitem"
-            __scrollerStyle: ScrollViewStyle {}
-        }
+        __dropDownStyle: DropDownListStyle {}
         background: Rectangle {
             implicitWidth: Math.round(4.5 * implicitHeight)
             implicitHeight: Math.max(25, Math.round(1.2 * Theme.labelFontSize))

@@ -9,7 +9,7 @@ Q.SpinBox {
     id: spinBox
     // Down and up buttons side by side at the right end.
     property bool horizontal: true
-    // An arrow or wheel step counts as a finished edit.
+    // An arrow, key or wheel step of the user counts as a finished edit.
     property bool stepSizeChangeEditingFinished: true
 
     property real mPreviousValue: value
@@ -100,7 +100,8 @@ Q.SpinBox {
     onValueChanged: {
         var step = Math.abs(value - mPreviousValue)
         mPreviousValue = value
-        if (mCompleted && stepSizeChangeEditingFinished && Math.abs(step - stepSize) < 1e-9)
+        // Only a step taken in the box: a page showing a value one step away edits nothing.
+        if (mCompleted && stepSizeChangeEditingFinished && activeFocus && Math.abs(step - stepSize) < 1e-9)
             editingFinished()
     }
 

@@ -77,13 +77,67 @@ TestCase {
 
     // The menus get their entries once the start screen has drawn; their shortcuts work there.
     function test_00b_speed2_theMenuShortcutsWorkOnTheStartScreen() {
-        tryVerify(function() { return shell.menuBar.menus[0].items.length > 0 }, jobTimeout, "the File menu stayed empty")
+        tryVerify(function() { return shell.menuBar.menus.length > 0 && shell.menuBar.menus[0].items.length > 0 },
+                  jobTimeout, "the File menu stayed empty")
         shell.setRegion(Gui.RegionProjectSelect)
         shell.requestActivate()
         tryVerify(function() { return shell.active })
         verify(testFiles.keyClick(shell, Qt.Key_N, Qt.ControlModifier))
         tryCompare(shell, "lastRegion", Gui.RegionProjectCreate)
         verify(shell.projectSelect.createProject.visible)
+    }
+
+    // The start screen loads no Quick Controls type before its first frame: the menu bar's
+    // titles open their menus by a click and by Alt and the title's letter, and the text
+    // fields' right-click menu offers the edit commands.
+    function startup3OpenMenuOf(how, open) {
+        var before = testFiles.otherWindows(shell).length
+        open()
+        tryVerify(function() { return testFiles.otherWindows(shell).length > before }, jobTimeout,
+                  "the menu did not open " + how)
+        var inks = []
+        tryVerify(function() { inks = testFiles.otherWindowInk(shell, 1); return inks.length === 1 && inks[0] > 0 },
+                  jobTimeout, "the menu was not drawn")
+        verify(testFiles.keyClick(null, Qt.Key_Escape))
+        tryVerify(function() { return testFiles.otherWindows(shell).length === before }, jobTimeout,
+                  "the menu stayed open")
+        compare(shell.menuBar.openIndex, -1)
+    }
+
+    function test_00c_startup3_theMenuTitlesOpenTheirMenus() {
+        var fileTitle = findChild(shell.menuBar, "FileMenuTitle")
+        verify(fileTitle !== null)
+        startup3OpenMenuOf("by a click", function() { mousePress(fileTitle) })
+        mouseRelease(fileTitle)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        startup3OpenMenuOf("by Alt+F", function() { verify(testFiles.keyClick(shell, Qt.Key_F, Qt.AltModifier)) })
+        // Without a project the Edit menu stays shut.
+        var editTitle = findChild(shell.menuBar, "EditMenuTitle")
+        verify(!editTitle.enabled)
+        mousePress(editTitle)
+        mouseRelease(editTitle)
+        compare(shell.menuBar.openIndex, -1)
+    }
+
+    function test_00d_startup3_theTextFieldsOfferTheEditMenu() {
+        shell.setRegion(Gui.RegionProjectCreate)
+        var page = shell.projectSelect.createProject
+        tryVerify(function() { return page !== null && page.visible })
+        var field = findChild(page, "gameTitleField")
+        field.text = "Menu title"
+        mousePress(field, 10, field.height / 2, Qt.RightButton)
+        tryVerify(function() { return field.editMenu !== null && field.editMenu.__popupVisible }, jobTimeout,
+                  "the edit menu did not open")
+        mouseRelease(field, 10, field.height / 2, Qt.RightButton)
+        var texts = []
+        for (var i = 0; i < field.editMenu.items.length; i++)
+            texts.push(field.editMenu.items[i].text)
+        verify(texts.indexOf("Paste") >= 0 && texts.indexOf("Select all") >= 0, JSON.stringify(texts))
+        field.editMenu.items[texts.indexOf("Select all")].trigger()
+        tryVerify(function() { return !field.editMenu.__popupVisible }, jobTimeout, "the edit menu stayed open")
+        compare(field.selectedText, "Menu title")
+        field.text = ""
     }
 
     function test_0_theThemeUsesTheEmbeddedFonts() {
@@ -185,6 +239,14 @@ TestCase {
         return canvas.layerItem(0).getTileInfo(x, y)
     }
 
+    // The item to aim pointer events at in canvas pixels from the scene's corner (negative over
+    // the left and top margins), at any zoom: the focus handle item, which lies over the scene
+    // unscaled, with the view's corner scrolled to (left, top) such pixels, by default onto it.
+    function canvasPointer(canvas, left, top) {
+        canvas.scrollTo(left || 0, top || 0)
+        return canvas.focusHandle
+    }
+
     function canvasCellCentre(canvas, x, y) {
         return [(x + 0.5) * canvas.tileWidth * canvas.scaling, (y + 0.5) * canvas.tileHeight * canvas.scaling]
     }
@@ -215,7 +277,7 @@ TestCase {
         compare(palette.brushSelection().x, 3)
 
         // The scene's sky (tile 6) inside a border of tile 2.
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         compare(canvasTile(canvas, 4, 2), [1, 6, 0])
         var from = canvasCellCentre(canvas, 2, 2), to = canvasCellCentre(canvas, 6, 2)
         mousePress(area, from[0], from[1])
@@ -344,6 +406,219 @@ TestCase {
         shell.width = shellWidth
     }
 
+    // --- the scene page's zoom, bottom bar and keys, and the layer list's menu and keys
+
+    // The canvas of scene 1 in its tile tab, widened; the body runs with it and the width is
+    // given back afterwards.
+    function pagekeysWithCanvas(body) {
+        var shellWidth = shell.width
+        var canvas = null
+        shell.width = 1600
+        try {
+            var mainWindow = testFiles.visibleObject(shell, "MainWindow")
+            tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+            mainWindow.currentIndex = Gui.RegionScene
+            testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+            tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
+                      jobTimeout, "the scene page shows no canvas")
+            tryVerify(function() { return findChild(canvas, "sceneLayoutView").width > 400 }, jobTimeout, "the canvas has no room")
+            waitForJobEnd()
+            body(canvas)
+        } finally {
+            // The steps after these find the page as they left it.
+            if (canvas)
+                canvas.scaling = 1
+            shell.width = shellWidth
+        }
+    }
+
+    // The scene dot under a point of the view, from the view's corner.
+    function pagekeysDotAt(canvas, viewX, viewY) {
+        var flick = findChild(canvas, "sceneLayoutView").flickableItem
+        return [(flick.contentX + viewX) / canvas.scaling - canvas.horzMargin,
+                (flick.contentY + viewY) / canvas.scaling - canvas.vertMargin]
+    }
+
+    // The zoom has reached its value and the view has placed its anchor again after it.
+    function pagekeysZoomed(canvas, scaling) {
+        tryCompare(canvas, "scaling", scaling)
+        var placed = false
+        Qt.callLater(function() { placed = true })
+        tryVerify(function() { return placed })
+    }
+
+    function pagekeysCompareDot(actual, expected, what) {
+        verify(Math.abs(actual[0] - expected[0]) <= 1 && Math.abs(actual[1] - expected[1]) <= 1,
+               what + ": " + actual + " instead of " + expected)
+    }
+
+    // The bottom bar shows the cell and dot under the pointer; Ctrl with the wheel zooms a step
+    // per notch about the pointer, the wheel alone scrolls, Ctrl+Up and Ctrl+Down zoom about
+    // the view's centre, a click on the slider's loupe gives 100 % and a double click also
+    // brings the scene's corner back.
+    function test_2aa_pagekeys_theZoomSliderTheBottomBarAndTheWheel() {
+        pagekeysWithCanvas(function(canvas) {
+            var slider = findChild(canvas, "layoutScreenZoomSpinBox")
+            var label = findChild(canvas, "layoutPositionLabel")
+            var view = findChild(canvas, "sceneLayoutView")
+            verify(slider !== null && slider.visible && label !== null, "the page shows no zoom slider or bottom bar")
+            compare(canvas.scaling, 1)
+            var area = canvasPointer(canvas)
+            var at = canvasCellCentre(canvas, 3, 2)
+            mouseMove(area, at[0] - 4, at[1])
+            mouseMove(area, at[0], at[1])
+            tryCompare(label, "text", "3, 2 (%1, %2)".arg(Math.floor(at[0])).arg(Math.floor(at[1])))
+
+            var point = area.mapToItem(view.viewport, at[0], at[1])
+            var under = pagekeysDotAt(canvas, point.x, point.y)
+            mouseWheel(area, at[0], at[1], 0, 120, Qt.NoButton, Qt.ControlModifier)
+            pagekeysZoomed(canvas, 2)
+            compare(slider.value, 200)
+            pagekeysCompareDot(pagekeysDotAt(canvas, point.x, point.y), under, "the zoom moved the dot under the pointer")
+            mouseWheel(view.viewport, point.x, point.y, 0, -240, Qt.NoButton, Qt.ControlModifier)
+            pagekeysZoomed(canvas, 0.5)
+            pagekeysCompareDot(pagekeysDotAt(canvas, point.x, point.y), under, "zooming out moved the dot under the pointer")
+            mouseWheel(view.viewport, point.x, point.y, 0, 120 * 30, Qt.NoButton, Qt.ControlModifier)
+            pagekeysZoomed(canvas, 8)
+            compare(slider.value, 800, "the zoom went past its last step")
+            // Between the spin box and the slider.
+            mouseClick(slider, 130, slider.height / 2)
+            pagekeysZoomed(canvas, 1)
+
+            // The wheel alone scrolls by half its turn.
+            canvasPointer(canvas)
+            var flick = view.flickableItem
+            var top = flick.contentY
+            mouseWheel(view.viewport, point.x, point.y, 0, -120)
+            tryCompare(flick, "contentY", top + 60)
+            compare(canvas.scaling, 1, "the wheel without Ctrl zoomed")
+
+            // The keys keep the view's centre.
+            canvas.forceActiveFocus()
+            var middle = [view.viewport.width / 2, view.viewport.height / 2]
+            var centre = pagekeysDotAt(canvas, middle[0], middle[1])
+            verify(testFiles.keyClick(shell, Qt.Key_Up, Qt.ControlModifier))
+            pagekeysZoomed(canvas, 2)
+            pagekeysCompareDot(pagekeysDotAt(canvas, middle[0], middle[1]), centre, "Ctrl+Up moved the view's centre")
+            verify(testFiles.keyClick(shell, Qt.Key_Down, Qt.ControlModifier))
+            verify(testFiles.keyClick(shell, Qt.Key_Down, Qt.ControlModifier))
+            pagekeysZoomed(canvas, 0.5)
+            pagekeysCompareDot(pagekeysDotAt(canvas, middle[0], middle[1]), centre, "Ctrl+Down moved the view's centre")
+
+            // The middle button drags the canvas; a double click on the loupe brings its corner back.
+            var left = flick.contentX
+            mousePress(view.viewport, 300, 200, Qt.MiddleButton)
+            mouseMove(view.viewport, 250, 200, -1, Qt.MiddleButton)
+            mouseMove(view.viewport, 200, 200, -1, Qt.MiddleButton)
+            mouseRelease(view.viewport, 200, 200, Qt.MiddleButton)
+            tryVerify(function() { return flick.contentX >= left + 90 }, jobTimeout, "the middle button did not drag the canvas")
+            mouseDoubleClickSequence(slider, 10, slider.height / 2)
+            pagekeysZoomed(canvas, 1)
+            tryCompare(canvas, "contentX", 0)
+            compare(canvas.contentY, 0)
+        })
+    }
+
+    // Alt+Left and Alt+Right go to the layer before and after, round the ends.
+    function test_2aa_pagekeys_altWithTheArrowsGoesRoundTheLayers() {
+        pagekeysWithCanvas(function(canvas) {
+            var layers = findChild(shell.mainWindow, "sceneLayerList")
+            var count = canvas.layerCount
+            verify(count >= 2, "the road left fewer than two layers")
+            layers.layerIndex = 0
+            canvas.forceActiveFocus()
+            verify(testFiles.keyClick(shell, Qt.Key_Left, Qt.AltModifier))
+            compare(canvas.layerIndex, count - 1, "Alt+Left on the first layer did not go to the last")
+            verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.AltModifier))
+            compare(canvas.layerIndex, 0, "Alt+Right on the last layer did not go to the first")
+            verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.AltModifier))
+            compare(canvas.layerIndex, 1)
+            verify(canvas.activeFocus, "the keys took the keyboard from the canvas")
+            layers.layerIndex = 0
+        })
+    }
+
+    // The layer list's menu names a layer anew and deletes one, each in one undo step; F2
+    // renames, Left and Right go round, a rename to the same name makes no step, and the Edit
+    // menu's Delete reaches the list while it has the keyboard. A hidden layer behind a deleted
+    // one stays hidden.
+    function test_2aa_pagekeys_theLayerMenuAndKeysRenameAndDelete() {
+        pagekeysWithCanvas(function(canvas) {
+            var layers = findChild(shell.mainWindow, "sceneLayerList")
+            var menu = findChild(shell.mainWindow, "sceneLayerListPopup")
+            verify(menu !== null, "the layer list has no menu")
+            var count = canvas.layerCount
+            mouseClick(findChild(shell.mainWindow, "addLayerButton"))
+            tryCompare(canvas, "layerCount", count + 1)
+            var rows = canvasauditLayerRows(count + 1)
+            var added = ProjectData.getSceneLayerName(1, count)
+
+            mouseClick(rows[count], 40, rows[count].height / 2, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right click on a layer opens no menu")
+            compare(layers.layerIndex, count, "the right click did not choose its layer")
+            findChild(shell.mainWindow, "sceneLayerRenameMi").trigger()
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
+            var field = canvasNamedChildren(rows[count].parent, "layerRenameField")[0]
+            tryVerify(function() { return field.visible && field.activeFocus }, jobTimeout, "Change name opens no field")
+            verify(testFiles.keyClick(shell, Qt.Key_T))
+            verify(testFiles.keyClick(shell, Qt.Key_O))
+            verify(testFiles.keyClick(shell, Qt.Key_P))
+            verify(testFiles.keyClick(shell, Qt.Key_Return))
+            tryVerify(function() { return !field.visible }, jobTimeout)
+            compare(ProjectData.getSceneLayerName(1, count), "top", "the typed name was not taken")
+            UndoRedo.undo()
+            compare(ProjectData.getSceneLayerName(1, count), added, "one undo does not give the old name back")
+            UndoRedo.redo()
+            compare(ProjectData.getSceneLayerName(1, count), "top")
+
+            // F2 on the list, and Enter on the same name: no step.
+            canvas3WaitForLinks()
+            var view = findChild(shell.mainWindow, "sceneLayerListView")
+            view.forceActiveFocus()
+            var last = UndoRedo.lastTransactionName(), undoable = UndoRedo.canRedo
+            verify(testFiles.keyClick(shell, Qt.Key_F2))
+            tryVerify(function() { return field.visible }, jobTimeout, "F2 opens no field")
+            verify(testFiles.keyClick(shell, Qt.Key_Return))
+            tryVerify(function() { return !field.visible }, jobTimeout)
+            compare(UndoRedo.lastTransactionName(), last, "a rename to the same name made a step")
+            compare(UndoRedo.canRedo, undoable)
+            verify(view.activeFocus, "the list lost the keyboard after the rename")
+            verify(testFiles.keyClick(shell, Qt.Key_Right))
+            compare(layers.layerIndex, 0, "Right on the last layer did not go to the first")
+            verify(testFiles.keyClick(shell, Qt.Key_Left))
+            compare(layers.layerIndex, count, "Left on the first layer did not go to the last")
+
+            // The new layer hidden; the first deleted through the Edit menu: the hidden one,
+            // now one place forward, stays hidden, also when undo brings the first back.
+            var first = ProjectData.getSceneLayerName(1, 0)
+            canvas.setLayerShown(count, false)
+            layers.layerIndex = 0
+            view.forceActiveFocus()
+            tryCompare(shell.activeMenu, "objectName", "sceneLayerListPopup")
+            verify(shell.activeMenuItemEnabled("deleteMi"), "the Edit menu offers no Delete for the layer")
+            shell.triggerActiveMenuItem("deleteMi")
+            tryCompare(canvas, "layerCount", count)
+            compare(ProjectData.getSceneLayerName(1, count - 1), "top")
+            compare(canvas.hiddenLayers, [count - 1], "the hidden layer did not stay hidden")
+            canvas3WaitForLinks()
+            UndoRedo.undo()
+            tryCompare(canvas, "layerCount", count + 1)
+            compare(ProjectData.getSceneLayerName(1, 0), first, "undo did not bring the deleted layer back")
+            compare(canvas.hiddenLayers, [count], "after the undo another layer is hidden")
+            canvas3WaitForLinks()
+            // The added layer goes as it came.
+            canvas.setLayerShown(count, true)
+            for (var step = 0; step < 2; step++)
+                UndoRedo.undo()
+            tryCompare(canvas, "layerCount", count)
+            canvas3WaitForLinks()
+            layers.layerIndex = 0
+        })
+    }
+
     // The overlay over every layer draws the grid, the tool's frame beside the pointer and the
     // selected area's outline; no second grid or frame lies on the canvas.
     function test_2aaa_canvasoverlay_theGridAndTheSelectionOutlineAreDrawnOverTheLayers() {
@@ -361,7 +636,7 @@ TestCase {
         verify(front !== null, "the canvas has no front overlay")
         compare(canvasNamedChildren(canvas, "sceneGrid").length, 0, "a second grid lies on the canvas")
         compare(front.sceneId, 1)
-        compare(front.width, canvas.sceneWidth, "the overlay does not cover the scene")
+        compare(front.width, canvas.sceneWidth + 2 * canvas.horzMargin, "the overlay does not cover the scene and its margins")
 
         var gridButton = findChild(canvas, "gridButton")
         var shown = gridButton.checked
@@ -374,7 +649,7 @@ TestCase {
         var palette = testFiles.visibleObject(shell, "sceneTilesetList")
         palette.setMode(Gui.DrawModePen)
         compare(front.drawMode, Gui.DrawModePen)
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         var cell = canvasCellCentre(canvas, 3, 2)
         mouseMove(area, cell[0] - 4, cell[1])
         mouseMove(area, cell[0], cell[1])
@@ -484,7 +759,7 @@ TestCase {
         tryVerify(function() { return canvas.contentX === 0 && canvas.contentY === 0 })
         verify(canvasTile(canvas, 13, 4)[1] !== 3)
         canvaspagePictures.clear()
-        var pointer = findChild(canvas, "sceneLayoutMouseArea")
+        var pointer = canvasPointer(canvas)
         var from = canvasCellCentre(canvas, 12, 4), to = canvasCellCentre(canvas, 14, 4)
         mousePress(pointer, from[0], from[1])
         mouseMove(pointer, to[0], to[1])
@@ -541,7 +816,7 @@ TestCase {
 
     function canvasauditUndoMidRectangle() {
         var canvas = canvas2Open(0)
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         var palette = testFiles.visibleObject(shell, "sceneTilesetList")
         var tiles = findChild(palette, "sceneTilesetImageItem")
         tryVerify(function() { return tiles.horzTileCount > 4 })
@@ -644,6 +919,67 @@ TestCase {
         waitForJobEnd()
     }
 
+    // A pen stroke held past the view's right edge scrolls the page on and paints on there; the
+    // release stops the scrolling, and the whole stroke is one undo step.
+    function test_2aae_margins2_aStrokeHeldPastTheViewsEdgeScrollsThePage() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        var canvas = null
+        try {
+            canvas = canvas2Open(0)
+            margins2StrokePastTheEdge(canvas)
+        } finally {
+            if (canvas)
+                canvas.scaling = 1
+            waitForJobEnd()
+            shell.width = shellWidth
+        }
+    }
+
+    function margins2StrokePastTheEdge(canvas) {
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        tryVerify(function() { return tiles.horzTileCount > 5 })
+        mouseClick(tiles, (5 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+        palette.setMode(Gui.DrawModePen)
+        // Zoomed in, the view shows less than the scene's width.
+        canvas.scaling = 2
+        var area = canvasPointer(canvas)
+        var view = findChild(canvas, "sceneLayoutView")
+        var cell = canvas.tileWidth * canvas.scaling, row = 3
+        var firstHidden = Math.ceil(view.viewport.width / cell), far = firstHidden + 2
+        verify(far < canvas.sceneWidth / canvas.tileWidth, "the view shows the whole scene")
+        var before = canvasauditRow(canvas, row, 1, far)
+        verify(before.slice(firstHidden - 1).indexOf(5) < 0, "the cells past the view already hold the tile: " + before)
+
+        // Held still a few pixels right of the view, over the pane beside it.
+        var from = canvasCellCentre(canvas, 1, row)
+        verify(from[1] < view.viewport.height, "the row is not in view")
+        var held = view.mapFromItem(area, 0, from[1])
+        held.x = view.mapFromItem(view.viewport, view.viewport.width + 6, 0).x
+        var timer = findChild(canvas, "sceneEdgeScrollTimer")
+        waitForJobEnd()
+        mousePress(area, from[0], from[1])
+        try {
+            mouseMove(view, held.x, held.y)
+            tryVerify(function() { return canvasTile(canvas, far, row)[1] === 5 }, jobTimeout,
+                      "the stroke did not go on past the view's edge")
+        } finally {
+            mouseRelease(view, held.x, held.y)
+        }
+        verify(!timer.running, "the page goes on scrolling after the release")
+        verify(canvas.contentX > cell, "the page did not scroll with the stroke")
+        var painted = canvasauditRow(canvas, row, 1, far)
+        compare(painted, painted.map(function() { return 5 }), "the stroke left gaps")
+
+        UndoRedo.undo()
+        compare(canvasauditRow(canvas, row, 1, far), before, "one undo does not take the whole stroke back")
+        UndoRedo.redo()
+        compare(canvasauditRow(canvas, row, 1, far), painted)
+        UndoRedo.undo()
+        canvas3WaitForLinks()
+    }
+
     // --- the parts of a scene placed and edited on its canvas
 
     property var canvas2PartOrder: []
@@ -660,8 +996,7 @@ TestCase {
                   jobTimeout, "the scene page shows no canvas")
         var view = findChild(canvas, "sceneLayoutView")
         tryVerify(function() { return view.width > 400 }, jobTimeout, "the canvas has no room")
-        view.flickableItem.contentX = 0
-        view.flickableItem.contentY = 0
+        canvasPointer(canvas)
         waitForJobEnd()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
         tryCompare(canvas, "partTab", tab)
@@ -684,14 +1019,14 @@ TestCase {
         mouseMove(area, to[0], to[1])
         mouseRelease(area, to[0], to[1])
     }
-    function canvas2Place(canvas, palette, pick, at) {
+    function canvas2Place(canvas, palette, pick, at, target) {
         if (canvas.partTab === Gui.ItemTypeSceneObject)
             palette.objectTree.treeListView.focusOn(pick)
         else
             palette.pickKind(pick)
         tryCompare(palette, "pickedId", pick, jobTimeout, "the palette took no pick")
         var before = canvas2Parts(-1).length
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = target || canvasPointer(canvas)
         waitForJobEnd()
         mouseClick(area, at[0], at[1])
         compare(canvas2Parts(-1).length, before + 1, "the click placed nothing")
@@ -711,7 +1046,7 @@ TestCase {
 
     function canvas2PlaceAndEdit() {
         var canvas = canvas2Open(Gui.ItemTypeSceneObject)
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling
         var objectId = ProjectData.getObjectIdList().filter(function(id) {
@@ -827,6 +1162,40 @@ TestCase {
         canvas2PartOrder = canvas2Parts(-1)
     }
 
+    // An undone placement leaves nothing pointing at the part: its link keeps the page on the
+    // part's tab, and neither the list nor the canvas holds the part.
+    function test_2aba_canvasfaults_anUndonePlacementLeavesNothingPointingAtThePart() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            canvasfaultsUndoPlacement()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
+    }
+
+    function canvasfaultsUndoPlacement() {
+        var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var s = canvas.scaling
+        var id = canvas2Place(canvas, palette, Gui.StartPointObjectId, [200 * s, 40 * s])
+        verify(id >= 0, "the new start point is not focused")
+        var objectList = findChild(shell.mainWindow, "scenePartList")
+        tryVerify(function() { return objectList.selectedIdList.indexOf(id) >= 0 }, jobTimeout, "the list does not show it")
+        canvas3WaitForLinks()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        canvas.forceActiveFocus()
+        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+        verify(canvas2Parts(0).indexOf(id) < 0, "the undo left the start point placed")
+        canvas3WaitForLinks()
+        compare(findChild(shell.mainWindow, "sceneTabView").currentIndex, Gui.ItemTypeSceneObject,
+                "the undo's link left the part's tab")
+        verify(objectList.selectedIdList.indexOf(id) < 0, "the list still selects the removed part")
+        verify(canvas.focusHandle.getFocusIdList().indexOf(id) < 0, "the canvas still focuses the removed part")
+    }
+
     // A loop placed on the canvas: its start point is dragged by its handle in one undo step, and
     // its circle by the centre handle, with the road's own drag helper.
     function test_2abb_canvasaudit_aLoopsStartAndCentreAreDraggedByTheirHandles() {
@@ -843,7 +1212,7 @@ TestCase {
     function canvasauditDragLoop() {
         canvas3WaitForLinks()
         var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling
         var loop = canvas2Place(canvas, palette, Gui.OthersTypeLoop, [600 * s, 150 * s])
@@ -909,15 +1278,15 @@ TestCase {
     function canvas3DragPoints() {
         canvas3WaitForLinks()
         var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling
 
-        // Placed by a click, a second point by the next click, Escape ends the laying out.
-        var course = canvas2Place(canvas, palette, Gui.OthersTypeLineCourse, [512 * s, 288 * s])
+        // Placed by a click (rows the shortest canvas view shows), a second point by the next click, Escape ends the laying out.
+        var course = canvas2Place(canvas, palette, Gui.OthersTypeLineCourse, [512 * s, 160 * s])
         compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
         waitForJobEnd()
-        mouseClick(area, 576 * s, 288 * s)
+        mouseClick(area, 576 * s, 160 * s)
         compare(canvas2Value(course, "pointCount"), 2, "the second click added no point")
         canvas.forceActiveFocus()
         verify(testFiles.keyClick(shell, Qt.Key_Escape, 0))
@@ -927,8 +1296,8 @@ TestCase {
         var offsetX = canvas3CoursePoint(course, 1, "offsetX"), offsetY = canvas3CoursePoint(course, 1, "offsetY")
         var firstX = canvas3CoursePoint(course, 0, "offsetX")
         canvas.focusHandle.setFocusIdList([course])
-        compare(canvas.focusHandle.getHandle(576 * s, 288 * s), 7, "the second point has no handle")
-        canvas2Drag(area, [576 * s, 288 * s], [608 * s, 320 * s])
+        compare(canvas.focusHandle.getHandle(576 * s, 160 * s), 7, "the second point has no handle")
+        canvas2Drag(area, [576 * s, 160 * s], [608 * s, 192 * s])
         compare(canvas3CoursePoint(course, 1, "offsetX"), offsetX + 32, "the point handle did not move the point")
         compare(canvas3CoursePoint(course, 1, "offsetY"), offsetY + 32)
         compare(canvas3CoursePoint(course, 0, "offsetX"), firstX, "the first point moved too")
@@ -942,6 +1311,49 @@ TestCase {
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
         canvas2PartOrder = canvas2Parts(-1)
+    }
+
+    // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
+    // left margin stays there, snapped to the nearest grid line (a truncating snap gave 0).
+    function test_2ae_canvasfocus_aPartIsPlacedInTheMarginLeftOfTheScene() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        var canvas = null, magnetWas = false
+        try {
+            canvas = canvas2Open(Gui.ItemTypeSceneObject)
+            var s = canvas.scaling, tile = ProjectData.tileWidth
+            compare(canvas.horzMargin, Gui.layoutMargin(ProjectData.flipScreenWidth, tile))
+            verify(canvas.horzMargin > 0, "the canvas has no margin")
+            compare(findChild(canvas, "sceneFrontItem").horzMargin, canvas.horzMargin)
+            magnetWas = canvas.magnetChecked
+            canvas.magnetChecked = true
+            var objectId = ProjectData.getObjectIdList().filter(function(id) {
+                return ProjectData.getObjectDataValue(id, "folder") !== true
+            })[0]
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            // The view shows 200 pixels of the left margin; the mouse area covers it.
+            var pointer = canvasPointer(canvas, -200, 0)
+            var id = canvas2Place(canvas, palette, objectId, [-(tile + 4) * s, 4 * tile * s], pointer)
+            compare(canvas2Value(id, "x"), -tile, "the margin's click did not snap to the grid line nearest to it")
+            compare(canvas2Value(id, "y"), 4 * tile)
+            verify(canvas.focusHandle.focusFrames[0].corners[0] < 0, "the new object's frame is not in the margin")
+            UndoRedo.undo()
+            compare(canvas2Parts(-1).indexOf(id), -1, "one undo does not take the object back")
+            UndoRedo.redo()
+            canvas3WaitForLinks()
+            // It is saved with the others and comes back in the margin after the reopening.
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.saveProject()
+            tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+            waitForJobEnd()
+            canvas2PartOrder = canvas2Parts(-1)
+        } finally {
+            if (canvas)
+                canvas.magnetChecked = magnetWas
+            waitForJobEnd()
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+        }
     }
 
     // A portal made in the transition page: area A is dragged on its scene view, its re-entry
@@ -1026,7 +1438,7 @@ TestCase {
         tryVerify(function() { return testFiles.visibleObject(shell, "sceneList") !== null }, jobTimeout,
                   "the scene page did not come back")
         var canvas = canvas2Open(Gui.ItemTypePortal)
-        var canvasArea = findChild(canvas, "sceneLayoutMouseArea")
+        var canvasArea = canvasPointer(canvas)
         s = canvas.scaling
         waitForJobEnd()
         mouseClick(canvasArea, 60 * s, 40 * s)
@@ -1073,7 +1485,7 @@ TestCase {
     function canvasauditDragPortal() {
         canvas3WaitForLinks()
         var canvas = canvas2Open(Gui.ItemTypePortal)
-        var area = findChild(canvas, "sceneLayoutMouseArea")
+        var area = canvasPointer(canvas)
         var s = canvas.scaling
         var portal = canvas.focusHandle.hitTest(310 * s, 210 * s, 0)[0]
         verify(portal >= 0, "no portal area lies where the last one was pasted")
@@ -3853,13 +4265,14 @@ TestCase {
         var first = idAt(0), second = idAt(1)
         var list = findChild(lists, "objectActionCommandList")
         waitForRendering(list)
-        // The first row, held and pulled down until its middle lies on the second row (the row
-        // follows the mouse once it has gone the drag threshold).
-        var row = listRow(list, 0)
-        mousePress(row, 60, 16)
-        for (var y = 20; y <= 64; y += 4)
-            mouseMove(row, 60, y, 5, Qt.LeftButton)
-        mouseRelease(row, 60, 64)
+        // The first row, held and pulled down until its middle lies on the second row. The
+        // pointer moves in the list's frame: the row follows the mouse once it has gone the drag
+        // threshold, so positions in the row's own frame would shift with it.
+        var start = listRow(list, 0).mapToItem(list, 60, 16)
+        mousePress(list, start.x, start.y)
+        for (var y = 4; y <= 48; y += 4)
+            mouseMove(list, start.x, start.y + y, 5, Qt.LeftButton)
+        mouseRelease(list, start.x, start.y + 48)
         tryVerify(function() { return idAt(1) === first }, jobTimeout, "the dragged row did not go below the next")
         compare(idAt(0), second)
         compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyMove")

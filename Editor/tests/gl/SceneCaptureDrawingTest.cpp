@@ -1,6 +1,7 @@
 #include "../SceneCanvasFixture.h"
 #include "WindowFrame.h"
 #include "ProjectData/TransitionPortalData.h"
+#include "quick/Gui.h"
 #include "quick/LayoutImageItem.h"
 #include "quick/QmlModule.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 // The editor's capture service, loaded from its QML source into a window of its own, draws the
 // fixture scene with the canvas's items and stores what it grabbed in the scene's image cache.
-class SceneCaptureDrawingTest : public SceneCanvasFixture
+class SceneCaptureDrawingTest : public ScenePartFixture
 {
 protected:
     void SetUp() override
     {
-        SceneCanvasFixture::SetUp();
+        ScenePartFixture::SetUp();
         static const bool registered = (QmlModule::registerTypes(), true);
         Q_UNUSED(registered);
         scene->setValue("bgColorR", 0);
@@ -38,7 +39,7 @@ protected:
     void TearDown() override
     {
         service.reset();
-        SceneCanvasFixture::TearDown();
+        ScenePartFixture::TearDown();
     }
 
     // The picture the service stored for the request, once it has told the views.
@@ -55,6 +56,16 @@ protected:
     }
 
     static QColor pixel(const QImage &picture, int x, int y) { return QColor(picture.pixel(x, y)); }
+    // Pixels of the area that differ between two pictures.
+    static int changedPixels(const QImage &before, const QImage &after, const QRect &area)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); y++) {
+            for (int x = area.left(); x <= area.right(); x++)
+                count += before.pixel(x, y) != after.pixel(x, y);
+        }
+        return count;
+    }
 
     void drawTile(int layer, int x, int tileX)
     {
@@ -106,4 +117,26 @@ TEST_F(SceneCaptureDrawingTest, AWholeSceneAndOneLayerAreGrabbedFromTheCanvasIte
     ASSERT_EQ(layer.size(), QSize(128, 128));
     EXPECT_EQ(pixel(layer, 8, 8), QColor(Qt::blue)) << "one layer alone";
     EXPECT_EQ(qAlpha(layer.pixel(8, 40)), 0) << "a layer has no background";
+}
+
+// A picture shows what the game shows: placed objects, start points and physics parts, but none
+// of the editor's guides (cameras, courses, slopes and loops).
+TEST_F(SceneCaptureDrawingTest, PartsShowButCamerasCoursesSlopesAndLoopsStayOut)
+{
+    const QImage empty = captured(-1, {});
+    create(96, 48, Gui::ItemTypeSceneObject, Gui::StartPointObjectId);
+    create(16, 80, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeRectangle);
+    const QImage withParts = captured(-1, {});
+    ASSERT_EQ(withParts.size(), QSize(128, 128));
+    EXPECT_GT(changedPixels(empty, withParts, QRect(80, 16, 32, 32)), 20) << "the start point's marker";
+    const QColor body = pixel(withParts, 24, 88);
+    EXPECT_NE(body, QColor(Qt::green)) << "the physics rectangle";
+    EXPECT_GT(body.red(), 0);
+
+    const int slope = create(8, 8, Gui::ItemTypeSceneOthers, Gui::OthersTypeSlope);
+    setValues(slope, { { "endX", 120 }, { "endY", 120 } });
+    create(64, 64, Gui::ItemTypeSceneOthers, Gui::OthersTypeLoop);
+    create(0, 0, Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera);
+    create(40, 100, Gui::ItemTypeSceneOthers, Gui::OthersTypeLineCourse);
+    EXPECT_EQ(captured(-1, {}), withParts) << "the guides leave the picture as it was";
 }

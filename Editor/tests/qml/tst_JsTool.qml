@@ -33,6 +33,25 @@ TestCase {
         compare(counter.getFps(0), 12)
     }
 
+    // A pointer at 50 or 149 lies inside a 100-pixel view at 50; the content is 300 wide.
+    function test_edgeScrollStep_data() {
+        return [
+            { tag: "inside", pointer: 100, position: 50, step: 0 },
+            { tag: "on the first pixel", pointer: 50, position: 50, step: 0 },
+            { tag: "on the last pixel", pointer: 149, position: 50, step: 0 },
+            { tag: "before the view", pointer: 49, position: 50, step: -4 },
+            { tag: "after the view", pointer: 150, position: 50, step: 4 },
+            { tag: "near the start", pointer: -10, position: 3, step: -3 },
+            { tag: "at the start", pointer: -10, position: 0, step: 0 },
+            { tag: "near the end", pointer: 400, position: 198, step: 2 },
+            { tag: "at the end", pointer: 400, position: 200, step: 0 }
+        ]
+    }
+
+    function test_edgeScrollStep(data) {
+        compare(JsTool.edgeScrollStep(data.pointer, data.position, 100, 300), data.step)
+    }
+
     function test_trimSemicolonNewline_data() {
         return [
             { tag: "semicolon, line feed, semicolon", script: "a();\n;", trimmed: "a()" },

@@ -38,6 +38,8 @@ Item {
         }
         Component { id: settingComponent; ScenePortalSetting { width: 320 } }
         Component { id: areaComponent; TransitionPortalAreaSetting { width: 360 } }
+        Component { id: portalPageComponent; TransitionPortalSetting { width: 800; height: 600 } }
+        Component { id: transitionComponent; Transition { width: 600; height: 800 } }
         Component { id: scenePaneComponent; TreeListPane { width: 200; height: 200; dataType: ProjectData.DataTypeScene } }
 
         function cleanup() {
@@ -77,6 +79,38 @@ Item {
             verify(x > 0 && y > 0, "the side moved to " + x + ", " + y)
             compare(x % ProjectData.tileWidth, 0)
             compare(y % ProjectData.tileHeight, 0)
+        }
+
+        // Showing the portal page again reads its settings, also ones changed elsewhere meanwhile
+        // by one step; it writes none of them.
+        function test_showingThePortalPageAgainRecordsNothing() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "shown stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, sceneId, 0, 40, 40)
+            UndoRedo.beginSequence("placePortal")
+            ProjectData.setTransitionPortalAreaValue(portalId, 1, "sceneId", sceneId)
+            ProjectData.setTransitionPortalAreaValue(portalId, 0, "keepHorzPosition", true)
+            UndoRedo.endSequence()
+            var page = createTemporaryObject(portalPageComponent, area, { "portalList": portals })
+            page.portalId = portalId
+            tryVerify(function() { return findChild(page, "portalAreaPreview0") !== null })
+            var edits = [["x", 40.6], ["y", 39], ["width", 65], ["keepHorzPosition", false]]
+            for (var i = 0; i < edits.length; i++) {
+                page.visible = false
+                UndoRedo.beginSequence("elsewhere")
+                ProjectData.setTransitionPortalAreaValue(portalId, 0, edits[i][0], edits[i][1])
+                UndoRedo.endSequence()
+                UndoRedo.clear()
+                var modified = ProjectData.modified
+                page.visible = true
+                wait(0)
+                verify(!UndoRedo.canUndo, "showing the page recorded " + UndoRedo.lastTransactionName())
+                compare(ProjectData.modified, modified)
+                compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, edits[i][0]), edits[i][1])
+            }
         }
 
         // The transition page's area view: the area's scene with half a screen around it, on

@@ -104,6 +104,67 @@ Item {
             dialog.close()
         }
 
+        // The layer list keeps the layer chosen in each scene, goes round its ends with Left and
+        // Right, renames with F2 and deletes from its menu, one undo step each.
+        function test_theLayerListKeepsEachScenesLayerAndItsKeysGoRound() {
+            var model = createTemporaryObject(paneComponent, area).treeListModel
+            UndoRedo.beginSequence("test")
+            var other = model.addItem(model.getRootIndex(), "other")
+            ProjectData.addSceneLayer(sceneId)
+            ProjectData.addSceneLayer(sceneId)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            var count = value("layerCount")
+            verify(count >= 3)
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            pane.layerIndex = 2
+            pane.sceneId = other
+            compare(pane.layerIndex, 0, "a scene seen first does not start on its first layer")
+            pane.sceneId = sceneId
+            compare(pane.layerIndex, 2, "the scene's layer was not kept")
+
+            var list = findChild(pane, "sceneLayerListView")
+            list.forceActiveFocus()
+            verify(list.activeFocus, "the list takes no keyboard focus")
+            pane.layerIndex = 0
+            keyClick(Qt.Key_Left)
+            compare(pane.layerIndex, count - 1)
+            keyClick(Qt.Key_Right)
+            compare(pane.layerIndex, 0)
+            var firstName = ProjectData.getSceneLayerName(sceneId, 0)
+            keyClick(Qt.Key_F2)
+            var field = findChild(list.itemAtIndex(0), "layerRenameField")
+            verify(field.visible && field.activeFocus, "F2 opens no name field")
+            field.text = "front"
+            keyClick(Qt.Key_Return)
+            compare(ProjectData.getSceneLayerName(sceneId, 0), "front")
+            verify(list.activeFocus)
+
+            var second = ProjectData.getSceneLayerName(sceneId, 1)
+            findChild(pane, "sceneLayerListPopup").deleteMi.trigger()
+            compare(value("layerCount"), count - 1)
+            compare(ProjectData.getSceneLayerName(sceneId, 0), second)
+            compare(UndoRedo.lastTransactionName(), "Delete sceneLayer")
+            UndoRedo.undo()
+            compare(value("layerCount"), count)
+            compare(ProjectData.getSceneLayerName(sceneId, 0), "front", "one undo does not bring the layer back")
+            UndoRedo.undo()
+            compare(ProjectData.getSceneLayerName(sceneId, 0), firstName, "one undo does not take the rename back")
+        }
+
+        // A scene keeps no more layers than its file reads back: then "+" is off.
+        function test_noLayerIsOfferedPastTheLastOneTheFileKeeps() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var add = findChild(pane, "addLayerButton")
+            verify(add.enabled)
+            var most = findChild(pane, "sceneLayerListView").model.maxLayerCount
+            verify(most > 0)
+            while (value("layerCount") < most)
+                ProjectData.addSceneLayer(sceneId)
+            pane.reload()
+            verify(!add.enabled, "the last layer the file keeps can be followed by another")
+        }
+
         // The palette offers the objects to place only while a scene, not a folder, is chosen.
         function test_thePaletteWaitsForAScene() {
             var component = Qt.createComponent("../../qml/MainWindow/Scene/Scene.qml")

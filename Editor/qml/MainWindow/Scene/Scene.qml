@@ -36,6 +36,7 @@ Item {
         sceneId = -1
         reloadScenes()
         layerList.reload()
+        layerList.unload()
     }
 
     function refreshOnLoaded() {
@@ -288,6 +289,7 @@ Item {
                 Layout.fillHeight: true
                 requestedSceneId: page.sceneId
                 layerIndex: layerList.layerIndex
+                onLayerRequested: layerList.layerIndex = index
                 palette: tilesetPalette
                 // The scene tab paints tiles; the part tabs place and edit their parts.
                 partTab: page.currentTab

@@ -13,6 +13,23 @@ Column {
     property var canvas: null
     spacing: 6
 
+    // The layer edited in each scene seen, by id, while the page lives; a scene seen first
+    // starts on its first layer.
+    property var layerIdByScene: ({})
+    property int shownSceneId: -1
+    onSceneIdChanged: {
+        if (shownSceneId >= 0)
+            layerIdByScene[shownSceneId] = ProjectData.getSceneLayerId(shownSceneId, layerIndex)
+        shownSceneId = sceneId
+        layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
+        layerIndex = layerCount > 0 ? Math.max(0, ProjectData.getSceneLayerIdList(sceneId).indexOf(layerIdByScene[sceneId])) : -1
+    }
+    function unload() {
+        layerIdByScene = {}
+        if (canvas)
+            canvas.forgetHiddenLayers()
+    }
+
     function reload() {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
         if (layerIndex >= layerCount || layerIndex < 0)
@@ -65,25 +82,39 @@ Column {
             objectName: "addLayerButton"
             iconSource: "../../../icon/plus.png"
             tooltip: qsTr("Add a layer")
-            enabled: root.sceneId >= 0 && root.sceneId !== Gui.MenuSceneId
+            enabled: root.sceneId >= 0 && root.sceneId !== Gui.MenuSceneId && root.layerCount < layerModel.maxLayerCount
+            // One undo step, after whose undo and redo the page shows the layers again.
             onClicked: {
+                TutorialManager.onButtonClicked("Plus")
+                UndoRedo.beginSequence("Add sceneLayer")
+                UndoRedo.requestRefreshScene(root.sceneId, -1, false)
                 ProjectData.addSceneLayer(root.sceneId)
+                UndoRedo.requestRefreshScene(root.sceneId, -1, true)
+                UndoRedo.endSequence()
                 root.reload()
                 root.layerIndex = root.layerCount - 1
+                // A new layer may take the id of a deleted hidden one: it shows.
+                if (root.canvas)
+                    root.canvas.setLayerShown(root.layerIndex, true)
             }
         }
         Q.Button {
             text: qsTr("Delete")
             enabled: root.sceneId >= 0 && root.layerIndex >= 0
-            onClicked: {
-                UndoRedo.beginSequence("Delete sceneLayer")
-                UndoRedo.requestRefreshScene(root.sceneId, -1, false)
-                ProjectData.removeSceneLayer(root.sceneId, ProjectData.getSceneLayerId(root.sceneId, root.layerIndex))
-                UndoRedo.requestRefreshScene(root.sceneId, -1, true)
-                UndoRedo.endSequence()
-                root.reload()
-            }
+            onClicked: root.deleteLayer()
         }
+    }
+    // One undo step.
+    function deleteLayer() {
+        var layerId = layerModel.getIdByIndex(layerIndex)
+        if (sceneId < 0 || layerId < 0)
+            return
+        UndoRedo.beginSequence("Delete sceneLayer")
+        UndoRedo.requestRefreshScene(sceneId, -1, false)
+        ProjectData.removeSceneLayer(sceneId, layerId)
+        UndoRedo.requestRefreshScene(sceneId, -1, true)
+        UndoRedo.endSequence()
+        reload()
     }
     // Moves the chosen layer one place.
     function moveLayer(step) {
@@ -101,8 +132,8 @@ Column {
         return index
     }
 
-    // One undo step; every index the scene holds follows the layer, and the layers the canvas
-    // hides stay hidden. A move back to where it began changes nothing.
+    // One undo step; every index the scene holds follows the layer, and the edit layer stays
+    // the one it was. A move back to where it began changes nothing.
     function moveLayerTo(from, to) {
         if (sceneId < 0 || from < 0 || from >= layerCount || to < 0 || to >= layerCount || from === to)
             return
@@ -111,8 +142,6 @@ Column {
         layerModel.applyMove([[from, to]])
         UndoRedo.requestRefreshScene(sceneId, -1, true)
         UndoRedo.endSequence()
-        if (canvas)
-            canvas.hiddenLayers = canvas.hiddenLayers.map(function(i) { return movedIndex(i, from, to) })
         layerIndex = movedIndex(layerIndex, from, to)
         reload()
     }
@@ -177,13 +206,73 @@ Column {
             onClicked: root.moveLayer(1)
         }
     }
+    // The menu of a right-clicked row; while the list has the keyboard the Edit menu's Delete
+    // reaches it too.
+    Q.Menu {
+        id: layerMenu
+        objectName: "sceneLayerListPopup"
+        readonly property alias deleteMi: deleteMi
+        Q.MenuItem {
+            id: deleteMi
+            text: qsTr("Delete")
+            enabled: root.sceneId >= 0 && root.layerIndex >= 0
+            onTriggered: root.deleteLayer()
+        }
+        Q.MenuItem {
+            objectName: "sceneLayerRenameMi"
+            text: qsTr("Change name")
+            enabled: root.sceneId >= 0 && root.layerIndex >= 0
+            onTriggered: {
+                TutorialManager.onActionTriggered("ChangeName")
+                root.startRename()
+            }
+        }
+    }
+    function startRename() {
+        var row = layerIndex >= 0 ? layers.itemAtIndex(layerIndex) : null
+        if (row && !row.renaming)
+            row.startRename()
+    }
+    // Left and Right go round the ends.
+    function selectNext(step) {
+        if (layerCount > 0)
+            layerIndex = (layerIndex + layerCount + step) % layerCount
+    }
+
     ListView {
         id: layers
         objectName: "sceneLayerListView"
         width: root.width
         height: Math.min(10 * root.rowHeight, count * root.rowHeight)
         model: layerModel
+        keyNavigationEnabled: false
+        onActiveFocusChanged: {
+            if (typeof applicationWindow === "undefined")
+                return
+            if (activeFocus)
+                applicationWindow.activeMenu = layerMenu
+            else if (applicationWindow.activeMenu === layerMenu)
+                applicationWindow.activeMenu = null
+        }
+        Keys.onPressed: {
+            var names = {}
+            names[Qt.Key_F2] = "F2"
+            names[Qt.Key_Left] = "Left"
+            names[Qt.Key_Right] = "Right"
+            var name = names[event.key]
+            if (name === undefined || (event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+                return
+            TutorialManager.onShortcutPressed(name)
+            if (event.key === Qt.Key_F2)
+                root.startRename()
+            else
+                root.selectNext(event.key === Qt.Key_Left ? -1 : 1)
+            event.accepted = true
+        }
         delegate: Rectangle {
+            id: row
+            readonly property bool renaming: renameField.visible
+            function startRename() { renameField.start() }
             width: layers.width
             height: root.rowHeight
             color: index === root.dragTo && root.dragTo !== root.dragFrom ? "#6a8fb5"
@@ -191,15 +280,26 @@ Column {
             MouseArea {
                 objectName: "layerRowMouseArea"
                 anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
                 // The list does not scroll away under a dragged row.
                 preventStealing: true
                 onPressed: {
+                    TutorialManager.onListSelected(index)
                     root.layerIndex = index
-                    root.dragFrom = index
-                    root.dragTo = index
+                    layers.forceActiveFocus()
+                    if (mouse.button === Qt.LeftButton) {
+                        root.dragFrom = index
+                        root.dragTo = index
+                    }
                 }
                 onPositionChanged: if (pressed) root.dragOver(mapToItem(layers.contentItem, mouse.x, mouse.y).y)
-                onReleased: root.endDrag()
+                // The menu opens once the right button is up, so that the row keeps no press.
+                onReleased: {
+                    if (mouse.button === Qt.RightButton)
+                        layerMenu.popup()
+                    else
+                        root.endDrag()
+                }
                 onCanceled: { root.dragFrom = -1; root.dragTo = -1 }
                 // A second click on the chosen layer names it anew.
                 onDoubleClicked: renameField.start()
@@ -219,6 +319,7 @@ Column {
                 checked: shown
                 // The click's own toggle gives way to the canvas's list, which a moved layer changes.
                 onClicked: {
+                    TutorialManager.onButtonClicked("Visible")
                     if (root.canvas)
                         root.canvas.setLayerShown(index, checked)
                     checked = Qt.binding(function() { return shown })
@@ -245,14 +346,19 @@ Column {
                     selectAll()
                     forceActiveFocus()
                 }
+                // Enter gives the keyboard back to the list; a click elsewhere keeps it there.
                 onEditingFinished: {
                     if (!visible)
                         return
+                    var typed = activeFocus
+                    // The list is a focus scope: the field's focus would come back with it.
+                    focus = false
                     visible = false
                     root.rename(index, text)
+                    if (typed)
+                        layers.forceActiveFocus()
                 }
             }
-            Keys.onPressed: if (event.key === Qt.Key_F2) renameField.start()
         }
     }
 }

@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
+import "../../Js/JsTool.js" as JsTool
 
 // The scene as the game draws it, layer by layer (layer 0 in front), on which the tiles of the
 // edit layer are painted with the tileset palette's tools: the pen and the eraser draw strokes,
@@ -19,7 +20,9 @@ Item {
     // The layer edits go to.
     property int layerIndex: 0
     property int layerCount: 0
-    // Indexes of the layers the user hid; a hidden edit layer takes no edits.
+    // The layers the user hid, by id, so that they stay hidden wherever a move, a deletion or
+    // its undo takes them; hiddenLayers holds their indexes. A hidden edit layer takes no edits.
+    property var hiddenLayerIds: []
     property var hiddenLayers: []
     property var palette: null
     property double scaling: 1.0
@@ -31,6 +34,11 @@ Item {
     readonly property int sceneHeight: sceneId >= 0 ? ProjectData.screenHeight * vertScreenCount : 0
     property int horzScreenCount: 1
     property int vertScreenCount: 1
+    // One screen in whole tiles around the scene on every side, so that parts can lie outside it.
+    readonly property int horzMargin: sceneId >= 0 ? Gui.layoutMargin(ProjectData.flipScreenWidth, tileWidth) : 0
+    readonly property int vertMargin: sceneId >= 0 ? Gui.layoutMargin(ProjectData.flipScreenHeight, tileHeight) : 0
+    // Where the scene starts on the zoomed canvas; pointer positions are taken back by it.
+    readonly property point sceneOrigin: Qt.point(horzMargin * scaling, vertMargin * scaling)
     readonly property int drawMode: palette ? palette.drawMode : Gui.DrawModePen
     // The part tab in use: 0 paints tiles, Gui.ItemTypeSceneObject to ItemTypePortal edit parts.
     property int partTab: 0
@@ -46,6 +54,7 @@ Item {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
         horzScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "horzScreenCount") || 1 : 1
         vertScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
+        updateHiddenLayers()
         background.refresh()
         for (var i = 0; i < layers.count; i++) {
             var layer = layers.itemAt(i)
@@ -66,18 +75,41 @@ Item {
     }
     function editItem() { return editProhibited ? null : layerItem(layerIndex) }
 
+    function layerIds() { return sceneId >= 0 ? ProjectData.getSceneLayerIdList(sceneId) : [] }
+    function updateHiddenLayers() {
+        var ids = layerIds()
+        hiddenLayers = hiddenLayerIds.map(function(id) { return ids.indexOf(id) }).filter(function(i) { return i >= 0 })
+    }
     function setLayerShown(index, shown) {
-        var hidden = hiddenLayers.filter(function(i) { return i !== index })
+        var id = layerIds()[index]
+        if (id === undefined)
+            return
+        var hidden = hiddenLayerIds.filter(function(i) { return i !== id })
         if (!shown)
-            hidden.push(index)
-        hiddenLayers = hidden
+            hidden.push(id)
+        hiddenLayerIds = hidden
+        updateHiddenLayers()
     }
 
+    // The layers hidden in each scene seen, while the page lives.
+    property var hiddenLayersByScene: ({})
+    function forgetHiddenLayers() { hiddenLayersByScene = {} }
     onRequestedSceneIdChanged: {
         placeBack()
+        if (sceneId >= 0)
+            hiddenLayersByScene[sceneId] = hiddenLayerIds
         sceneId = requestedSceneId
     }
-    onSceneIdChanged: { hiddenLayers = []; reload() }
+    onSceneIdChanged: {
+        hiddenLayerIds = hiddenLayersByScene[sceneId] || []
+        reload()
+        scrollToSceneOrigin()
+    }
+    // The scene's top-left corner at the view's top-left corner.
+    function scrollToSceneOrigin() {
+        view.flickableItem.contentX = sceneOrigin.x
+        view.flickableItem.contentY = sceneOrigin.y
+    }
     // Parts edited on the lists show when the canvas is seen again.
     onVisibleChanged: if (visible) reload()
     onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
@@ -86,8 +118,39 @@ Item {
             placeBack()
         updateActiveMenu()
     }
+    // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
+    signal layerRequested(int index)
+    // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
+    function pageKey(event) {
+        var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        var name = ""
+        if (alt && event.key === Qt.Key_Left && layerCount > 0) {
+            name = "Alt+Left"
+            layerRequested((layerIndex + layerCount - 1) % layerCount)
+        } else if (alt && event.key === Qt.Key_Right && layerCount > 0) {
+            name = "Alt+Right"
+            layerRequested((layerIndex + 1) % layerCount)
+        } else if (ctrl && event.key === Qt.Key_Up) {
+            name = "Ctrl+Up"
+            zoomStep(1)
+        } else if (ctrl && event.key === Qt.Key_Down) {
+            name = "Ctrl+Down"
+            zoomStep(-1)
+        } else if (event.key === Qt.Key_Alt) {
+            event.accepted = true
+            return true
+        } else {
+            return false
+        }
+        TutorialManager.onShortcutPressed(name)
+        event.accepted = true
+        return true
+    }
+    Keys.onReleased: if (event.key === Qt.Key_Alt) event.accepted = true
     // The palette's tool letters, while the canvas has the keyboard.
     Keys.onPressed: {
+        if (pageKey(event))
+            return
         if (partMode) {
             partKey(event)
             return
@@ -700,12 +763,13 @@ Item {
 
     // What ScenePartList asks of the canvas for its pastes.
     function isPointInViewport(x, y) {
-        var left = view.flickableItem.contentX / scaling, top = view.flickableItem.contentY / scaling
-        return x >= left && y >= top && x < left + view.viewport.width / scaling && y < top + view.viewport.height / scaling
+        var vx = x * scaling + sceneOrigin.x - view.flickableItem.contentX
+        var vy = y * scaling + sceneOrigin.y - view.flickableItem.contentY
+        return vx >= 0 && vy >= 0 && vx < view.viewport.width && vy < view.viewport.height
     }
     function getViewportCenter() {
-        return Qt.point((view.flickableItem.contentX + view.viewport.width / 2) / scaling,
-                        (view.flickableItem.contentY + view.viewport.height / 2) / scaling)
+        return Qt.point((view.flickableItem.contentX - sceneOrigin.x + view.viewport.width / 2) / scaling,
+                        (view.flickableItem.contentY - sceneOrigin.y + view.viewport.height / 2) / scaling)
     }
 
     ScenePartPhysics { id: partPhysics }
@@ -781,16 +845,8 @@ Item {
     }
 
 
-    // The zoom steps, kept for the next session.
-    readonly property var zoomSteps: [0.25, 0.5, 1, 2, 4]
-    function zoom(step) {
-        var at = zoomSteps.indexOf(scaling)
-        scaling = zoomSteps[Math.max(0, Math.min(zoomSteps.length - 1, (at < 0 ? 2 : at) + step))]
-    }
-    Settings {
-        category: "LayoutScreen"
-        property alias scaling: root.scaling
-    }
+    // The zoom slider sets the zoom and shows a zoom set on the page itself.
+    onScalingChanged: if (zoomSlider.scaling !== scaling) zoomSlider.setScaling(scaling)
 
     // The tool toggles, each kept for the next session under its own name.
     property bool emphasisChecked: true
@@ -812,50 +868,52 @@ Item {
     function layerOpacity(index) { return emphasized && index !== layerIndex ? 0.25 : 1 }
 
     // A hidden edit layer takes no keys either.
-    onEditProhibitedChanged: if (editProhibited && activeFocus) toolBar.forceActiveFocus()
+    onEditProhibitedChanged: if (editProhibited && activeFocus) bottomBar.forceActiveFocus()
 
+    // The pointer's place under the canvas: tile x, tile y (dot x, dot y).
     Rectangle {
-        id: toolBar
-        width: root.width
+        id: bottomBar
+        objectName: "layoutBottomBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 30
-        color: Theme.tabBack
-        Row {
-            x: 4
-            spacing: 4
+        color: Theme.window2
+        enabled: root.sceneId >= 0
+        activeFocusOnTab: true
+        Text {
+            id: positionLabel
+            objectName: "layoutPositionLabel"
+            x: 8
             anchors.verticalCenter: parent.verticalCenter
-            Q.Button {
-                objectName: "zoomOutButton"
-                text: "-"
-                tooltip: qsTr("Zoom out")
-                enabled: root.scaling > root.zoomSteps[0]
-                onClicked: root.zoom(-1)
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Math.round(root.scaling * 100) + "%"
-                color: Theme.normalText
-            }
-            Q.Button {
-                objectName: "zoomInButton"
-                text: "+"
-                tooltip: qsTr("Zoom in")
-                enabled: root.scaling < root.zoomSteps[root.zoomSteps.length - 1]
-                onClicked: root.zoom(1)
-            }
+            color: Theme.normalText
         }
+    }
+    // The canvas's pixels are taken back to the scene's dots and cells, negative in the margins.
+    function showPosition(mouse) {
+        var dotX = Math.floor((mouse.x - sceneOrigin.x) / scaling), dotY = Math.floor((mouse.y - sceneOrigin.y) / scaling)
+        positionLabel.text = "%1, %2 (%3, %4)".arg(Math.floor(dotX / tileWidth)).arg(Math.floor(dotY / tileHeight))
+                                              .arg(dotX).arg(dotY)
+    }
+    Connections {
+        target: pointer
+        function onPressed(mouse) { root.showPosition(mouse) }
+        function onPositionChanged(mouse) { root.showPosition(mouse) }
+        function onReleased(mouse) { root.showPosition(mouse) }
     }
 
     // What the navigator and the scene's picture follow.
     signal bgImagePaintNodeUpdated()
     signal layoutImagePaintNodeUpdated(int layerIndex)
     signal scenePartPaintNodeUpdated(int layerIndex)
-    readonly property real contentX: view.flickableItem.contentX
-    readonly property real contentY: view.flickableItem.contentY
+    // The view's corner in pixels from the scene's corner (negative over the margins).
+    readonly property real contentX: view.flickableItem.contentX - sceneOrigin.x
+    readonly property real contentY: view.flickableItem.contentY - sceneOrigin.y
     readonly property real viewportWidth: view.viewport.width
     readonly property real viewportHeight: view.viewport.height
     function scrollTo(x, y) {
-        view.flickableItem.contentX = Math.max(0, Math.min(x, view.flickableItem.contentWidth - view.viewport.width))
-        view.flickableItem.contentY = Math.max(0, Math.min(y, view.flickableItem.contentHeight - view.viewport.height))
+        middleFlick.stopEasing()
+        var flick = view.flickableItem
+        flick.contentX = Math.max(0, Math.min(x + sceneOrigin.x, flick.contentWidth - view.viewport.width))
+        flick.contentY = Math.max(0, Math.min(y + sceneOrigin.y, flick.contentHeight - view.viewport.height))
     }
 
     // The scene's picture is renewed a second after the canvas last repainted: 160 dots wide.
@@ -885,7 +943,7 @@ Item {
     Row {
         objectName: "layoutToolRow"
         z: 1
-        anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 28 }
+        anchors { right: view.right; rightMargin: 24; bottom: view.bottom; bottomMargin: 28 }
         spacing: 8
         visible: root.sceneId >= 0
         Repeater {
@@ -915,17 +973,59 @@ Item {
         }
     }
 
-    Q.ScrollView {
+    MiniZoomSlider {
+        id: zoomSlider
+        objectName: "layoutScreenZoomSpinBox"
+        z: 1
+        anchors { right: view.right; rightMargin: 240; bottom: view.bottom; bottomMargin: 28 }
+        visible: root.sceneId >= 0
+        scrollView: view
+        onScalingChanged: root.scaling = scaling
+        // A double click on the bar also brings the scene's corner back to the view's corner.
+        onResetPosition: root.scrollTo(0, 0)
+    }
+    // Ctrl+Up and Ctrl+Down: one step, the view's centre kept.
+    function zoomStep(step) {
+        view.setCenterAnchor()
+        if (step > 0)
+            zoomSlider.zoomIn(true)
+        else
+            zoomSlider.zoomOut(true)
+    }
+    // The middle button drags the canvas anywhere, and the wheel scrolls by half its turn.
+    MouseMiddleFlickMouseArea {
+        id: middleFlick
+        scrollView: view
+        horzLimit: false
+        vertLimit: false
+    }
+    // Ctrl with the wheel zooms about the pointer.
+    ControlZoomMouseArea {
+        z: 2
+        anchors.fill: parent
+        scrollView: view
+        zoomSpinBox: zoomSlider
+    }
+
+    ZoomAnchorScrollView {
         id: view
         objectName: "sceneLayoutView"
-        anchors { left: parent.left; right: parent.right; top: toolBar.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomBar.top }
+        visible: root.sceneId >= 0
+        zoomSpinBox: zoomSlider
+        mouseMiddleFlickMouseArea: middleFlick
+        // The scene with its margins; the scene's own items cover the scene area only.
         Item {
-            width: root.sceneWidth * root.scaling
-            height: root.sceneHeight * root.scaling
+            width: (root.sceneWidth + 2 * root.horzMargin) * root.scaling
+            height: (root.sceneHeight + 2 * root.vertMargin) * root.scaling
 
             LayoutBgItem {
                 id: background
                 objectName: "sceneBackground"
+                x: root.sceneOrigin.x
+                y: root.sceneOrigin.y
+                width: root.sceneWidth * root.scaling
+                height: root.sceneHeight * root.scaling
                 sceneId: root.sceneId
                 scaling: root.scaling
                 opacity: root.emphasized ? 0.25 : 1
@@ -940,7 +1040,10 @@ Item {
                     readonly property int layerIndex: root.layerCount - 1 - index
                     readonly property alias tiles: tileItem
                     readonly property alias parts: partItem
-                    anchors.fill: parent
+                    x: background.x
+                    y: background.y
+                    width: background.width
+                    height: background.height
                     visible: root.layerShown(layerIndex)
                     opacity: root.layerOpacity(layerIndex)
                     LayoutImageItem {
@@ -979,6 +1082,8 @@ Item {
             LayoutFrontItem {
                 id: frontItem
                 objectName: "sceneFrontItem"
+                horzMargin: root.horzMargin
+                vertMargin: root.vertMargin
                 sceneId: root.sceneId
                 scaling: root.scaling
                 gridVisible: root.gridChecked
@@ -990,7 +1095,10 @@ Item {
             FocusHandleItem {
                 id: focusHandle
                 objectName: "focusHandleItem"
-                anchors.fill: parent
+                x: background.x
+                y: background.y
+                width: background.width
+                height: background.height
                 visible: root.partMode || root.positionCallback !== null
                 focusVisible: root.partMode
                 hoverXy: Qt.point(root.pointerXy[0], root.pointerXy[1])
@@ -1005,8 +1113,8 @@ Item {
             Rectangle {
                 objectName: "scenePlacingGhost"
                 visible: root.partMode && root.ghostXy !== null
-                x: root.ghostXy ? root.ghostXy[0] : 0
-                y: root.ghostXy ? root.ghostXy[1] : 0
+                x: root.sceneOrigin.x + (root.ghostXy ? root.ghostXy[0] : 0)
+                y: root.sceneOrigin.y + (root.ghostXy ? root.ghostXy[1] : 0)
                 width: 16 * root.scaling
                 height: 16 * root.scaling
                 color: "transparent"
@@ -1020,11 +1128,16 @@ Item {
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 cursorShape: root.positionCallback ? Qt.CrossCursor : Qt.ArrowCursor
+                // The items below work in pixels from the scene's corner, negative in the
+                // left and top margins; the overlay takes the canvas's own.
                 onPressed: {
+                    var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
                     root.gestureCancelled = false
+                    if (mouse.button === Qt.LeftButton)
+                        edgeScroll.follow(mouse.x, mouse.y, mouse.modifiers)
                     if (root.positionCallback) {
                         root.forceActiveFocus()
-                        root.pickPosition(mouse.x, mouse.y, mouse.button)
+                        root.pickPosition(x, y, mouse.button)
                         return
                     }
                     // A hidden edit layer takes no edits; the release says why.
@@ -1033,21 +1146,57 @@ Item {
                         return
                     root.forceActiveFocus()
                     if (root.partMode)
-                        root.partPress(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                        root.partPress(x, y, mouse.button, mouse.modifiers)
                     else
-                        root.press(mouse.x, mouse.y, mouse.button)
+                        root.press(x, y, mouse.button)
                 }
                 onPositionChanged: {
-                    root.pointerXy = [mouse.x, mouse.y]
-                    frontItem.onPositionChanged(mouse.x, mouse.y, mouse.modifiers)
+                    if (edgeScroll.running)
+                        edgeScroll.follow(mouse.x, mouse.y, mouse.modifiers)
+                    moveTo(mouse.x, mouse.y, mouse.modifiers)
+                }
+                // (canvasX, canvasY) in the canvas's own pixels, margins included.
+                function moveTo(canvasX, canvasY, modifiers) {
+                    var x = canvasX - root.sceneOrigin.x, y = canvasY - root.sceneOrigin.y
+                    root.pointerXy = [x, y]
+                    frontItem.onPositionChanged(canvasX, canvasY, modifiers)
                     if (root.gestureCancelled && pressed)
                         return
                     if (root.partMode)
-                        root.partMove(mouse.x, mouse.y, mouse.modifiers, pressed)
+                        root.partMove(x, y, modifiers, pressed)
                     else
-                        root.move(mouse.x, mouse.y)
+                        root.move(x, y)
                 }
+                // A left drag held past the view's edge scrolls the canvas and goes on there.
+                Timer {
+                    id: edgeScroll
+                    objectName: "sceneEdgeScrollTimer"
+                    property point at
+                    property int modifiers: 0
+                    interval: 10
+                    repeat: true
+                    function follow(canvasX, canvasY, modifiers) {
+                        middleFlick.stopEasing()
+                        at = Qt.point(canvasX, canvasY)
+                        edgeScroll.modifiers = modifiers
+                        start()
+                    }
+                    onTriggered: {
+                        var flick = view.flickableItem
+                        var dx = JsTool.edgeScrollStep(at.x, flick.contentX, view.viewport.width, flick.contentWidth)
+                        var dy = JsTool.edgeScrollStep(at.y, flick.contentY, view.viewport.height, flick.contentHeight)
+                        if (dx === 0 && dy === 0)
+                            return
+                        // The pointer keeps its place in the view, so it moves on over the canvas.
+                        flick.contentX += dx
+                        flick.contentY += dy
+                        at = Qt.point(at.x + dx, at.y + dy)
+                        pointer.moveTo(at.x, at.y, modifiers)
+                    }
+                }
+                onCanceled: edgeScroll.stop()
                 onReleased: {
+                    edgeScroll.stop()
                     if (root.gestureCancelled) {
                         root.gestureCancelled = false
                         return
@@ -1058,12 +1207,13 @@ Item {
                             applicationWindow.alert(qsTr("Unable to edit an invisible layer."))
                         return
                     }
+                    var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
                     if (mouse.button !== Qt.LeftButton)
                         return
                     if (root.partMode)
-                        root.partRelease(mouse.x, mouse.y, mouse.modifiers)
+                        root.partRelease(x, y, mouse.modifiers)
                     else
-                        root.release(mouse.x, mouse.y)
+                        root.release(x, y)
                 }
                 onExited: {
                     root.ghostXy = null

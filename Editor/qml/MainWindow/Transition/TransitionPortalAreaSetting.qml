@@ -88,8 +88,13 @@ Column {
                 minimumValue: 0
                 maximumValue: 999999
                 decimals: modelData.decimals
-                value: root.value(modelData.name) || 0
-                onEditingFinished: root.write(modelData.name, value)
+                readonly property real shown: Math.round(root.value(modelData.name) || 0)
+                value: shown
+                // Leaving the box unchanged keeps a stored fraction: the box shows whole dots.
+                onEditingFinished: {
+                    if (value !== shown)
+                        root.write(modelData.name, value)
+                }
             }
         }
     }
