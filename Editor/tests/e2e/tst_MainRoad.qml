@@ -4536,7 +4536,6 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
-    // Walking every tab again holds on to no more memory than the first walk did.
     // A closed file dialog leaves no platform dialog behind: a live one keeps watching its
     // last folder and its file-information thread wakes at every change there.
     function test_9zs_companion_aClosedFileDialogLeavesNothingAlive() {
@@ -4548,6 +4547,7 @@ TestCase {
         tryVerify(function() { return testFiles.fileDialogCount() === 0 }, jobTimeout, "the cancelled dialog stayed")
     }
 
+    // Walking every tab again holds on to no more memory than the first walk did.
     function test_9zt_window_aSecondWalkOfTheTabsKeepsTheMemory() {
         walkEveryTab()
         gc()
