@@ -1107,18 +1107,22 @@ TestCase {
     }
 
     function test_2ab_canvas2_placeAndEditPartsWithUndo() {
-        var shellWidth = shell.width
+        var shellWidth = shell.width, shellHeight = shell.height
         shell.width = 1600
+        // Room under the layer bar for the press that places the paste.
+        shell.height = Math.max(shell.height, 700)
         try {
             canvas2PlaceAndEdit()
         } finally {
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
             shell.width = shellWidth
+            shell.height = shellHeight
         }
     }
 
     function canvas2PlaceAndEdit() {
         var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+        tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
         var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling
