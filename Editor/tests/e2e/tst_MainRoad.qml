@@ -252,11 +252,13 @@ TestCase {
     }
 
     function test_2aa_canvas_paintTheSceneWithUndo() {
-        // Room for the canvas beside the scene list and the settings.
-        var shellWidth = shell.width
+        // Room for the canvas beside the scene list and the settings, and for the cells the
+        // bucket and the eraser reach under the layer bar.
+        var shellWidth = shell.width, shellHeight = shell.height
         shell.width = 1600
+        shell.height = Math.max(shell.height, 700)
         var mainWindow = testFiles.visibleObject(shell, "MainWindow")
-        tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+        tryVerify(function() { return mainWindow.width > 1200 && mainWindow.height > 600 }, jobTimeout, "the window did not grow")
         mainWindow.currentIndex = Gui.RegionScene
         var pane = testFiles.visibleObject(shell, "sceneList")
         verify(pane !== null)
@@ -328,13 +330,13 @@ TestCase {
         verify(!canvas.layerItem(layers).visible, "the hidden layer is still drawn")
         mouseClick(eyes[layers])
         verify(!canvas.editProhibited)
-        // The new layer is named anew, moved in front of the ground and moved back by undo.
+        // The new layer is named anew, dragged in front of the ground and moved back by undo.
         var field = canvasNamedChildren(shell.mainWindow, "layerRenameField")[layers]
         field.start()
         field.text = "Front"
         field.editingFinished()
         compare(ProjectData.getSceneLayerName(1, layers), "Front")
-        mouseClick(findChild(shell.mainWindow, "layerLeftButton"))
+        layerstripDragTab(canvasauditLayerRows(layers + 1), layers, layers - 1)
         compare(ProjectData.getSceneLayerName(1, layers - 1), "Front", "the layer did not move forward")
         compare(canvas.layerIndex, layers - 1, "the moved layer is no longer the edit layer")
         UndoRedo.undo()
@@ -404,6 +406,7 @@ TestCase {
         palette.toggleEmphasis(1, tiles.selectionList)
         compare(canvas.layerItem(0).emphasisTilesetId, -1)
         shell.width = shellWidth
+        shell.height = shellHeight
     }
 
     // --- the scene page's zoom, bottom bar and keys, and the layer list's menu and keys
@@ -700,7 +703,7 @@ TestCase {
         tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
                   jobTimeout, "the scene page shows no canvas")
         waitForJobEnd()
-        canvas.layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
         verify(canvas.layerCount >= 2)
 
         // Each toggle flips what it shows, and its button shows its state.
@@ -859,7 +862,7 @@ TestCase {
         waitForJobEnd()
     }
 
-    // The layer bar: the last layer's row dragged onto the first takes its place in one step;
+    // The layer bar: the last layer's tab dragged onto the first takes its place in one step;
     // a drag away and back changes nothing.
     function test_2aad_canvasaudit_aLayerRowDraggedOntoAnotherTakesItsPlace() {
         var shellWidth = shell.width
@@ -871,12 +874,12 @@ TestCase {
         }
     }
 
-    // The layer bar's rows from the top down, once they show the scene's layers in order.
+    // The layer bar's tabs from left to right, once they show the scene's layers in order.
     function canvasauditLayerRows(count) {
         var rows = []
         tryVerify(function() {
             rows = canvasNamedChildren(shell.mainWindow, "layerRowMouseArea").filter(function(r) { return r.visible })
-                    .sort(function(a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+                    .sort(function(a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
             return rows.length === count && rows.every(function(row, i) {
                 return canvasNamedChildren(row.parent, "layerNameText")[0].text === ProjectData.getSceneLayerName(1, i)
             })
@@ -892,13 +895,8 @@ TestCase {
         var names = []
         for (var i = 0; i < count; i++)
             names.push(ProjectData.getSceneLayerName(1, i))
-        var rowHeight = rows[0].height
-        var last = rows[count - 1]
         waitForJobEnd()
-        mousePress(last, 40, rowHeight / 2)
-        mouseMove(last, 40, rowHeight / 2 - rowHeight * (count - 1) / 2)
-        mouseMove(last, 40, rowHeight / 2 - rowHeight * (count - 1))
-        mouseRelease(last, 40, rowHeight / 2 - rowHeight * (count - 1))
+        layerstripDragTab(rows, count - 1, 0)
         compare(ProjectData.getSceneLayerName(1, 0), names[count - 1], "the dragged layer did not go first")
         compare(ProjectData.getSceneLayerName(1, 1), names[0], "the first layer did not move back one place")
         canvas3WaitForLinks()
@@ -909,13 +907,88 @@ TestCase {
 
         var undoable = UndoRedo.canRedo
         rows = canvasauditLayerRows(count)
-        mousePress(rows[0], 40, rowHeight / 2)
-        mouseMove(rows[0], 40, rowHeight * 1.5)
-        mouseMove(rows[0], 40, rowHeight / 2)
-        mouseRelease(rows[0], 40, rowHeight / 2)
+        layerstripDragTab(rows, 0, 1, 0)
         compare(ProjectData.getSceneLayerName(1, 0), names[0], "a drag away and back moved the layer")
         compare(UndoRedo.canRedo, undoable, "a drag away and back made an undo step")
-        canvas.layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        waitForJobEnd()
+    }
+
+    // The middle of tab i of the layer bar, in the coordinates of the strip that holds the tabs.
+    function layerstripTabCentre(rows, i) {
+        var view = findChild(shell.mainWindow, "sceneLayerListView")
+        return rows[i].mapToItem(view, rows[i].width / 2, rows[i].height / 2)
+    }
+
+    // Drags tab from along the strip over tab over and lets go over tab to (over when not given).
+    function layerstripDragTab(rows, from, over, to) {
+        var view = findChild(shell.mainWindow, "sceneLayerListView")
+        var start = layerstripTabCentre(rows, from), passing = layerstripTabCentre(rows, over)
+        var end = to === undefined ? passing : layerstripTabCentre(rows, to)
+        // The press lands on the name, right of the eye.
+        var pressX = rows[from].mapToItem(view, rows[from].width - 6, 0).x
+        mousePress(view, pressX, start.y)
+        mouseMove(view, (pressX + passing.x) / 2, start.y)
+        mouseMove(view, passing.x, start.y)
+        if (end !== passing)
+            mouseMove(view, end.x, start.y)
+        mouseRelease(view, end.x, start.y)
+    }
+
+    // The layer bar's arrow buttons go to the layer before and after and stop at the ends; the
+    // first layer's tab dragged onto the second swaps the two in one undo step.
+    function test_2aag_layerstrip_theArrowsStopAtTheEndsAndADraggedTabSwaps() {
+        var shellWidth = shell.width
+        shell.width = 1600
+        try {
+            layerstripArrowsAndSwap()
+        } finally {
+            shell.width = shellWidth
+        }
+    }
+
+    function layerstripArrowsAndSwap() {
+        var canvas = canvas2Open(0)
+        var layers = findChild(shell.mainWindow, "sceneLayerList")
+        var bar = findChild(shell.mainWindow, "sceneLayerBar")
+        var count = canvas.layerCount
+        verify(count >= 2, "the road left fewer than two layers")
+        compare(bar.height, 24)
+        var view = findChild(canvas, "sceneLayoutView")
+        compare(view.mapToItem(bar, 0, 0).y, bar.height, "the canvas does not lie under the layer bar")
+        var previous = findChild(bar, "layerLeftButton"), next = findChild(bar, "layerRightButton")
+        layers.layerIndex = 0
+        verify(!previous.enabled, "the first layer has a layer before it")
+        for (var i = 1; i < count; i++) {
+            mouseClick(next)
+            compare(canvas.layerIndex, i, "the next layer button did not go one layer on")
+        }
+        verify(!next.enabled, "the last layer has a layer after it")
+        mouseClick(next)
+        compare(canvas.layerIndex, count - 1, "the next layer button went past the last layer")
+        mouseClick(previous)
+        compare(canvas.layerIndex, count - 2, "the previous layer button did not go one layer back")
+        layers.layerIndex = 0
+        mouseClick(previous)
+        compare(canvas.layerIndex, 0, "the previous layer button went past the first layer")
+
+        var names = []
+        for (i = 0; i < count; i++)
+            names.push(ProjectData.getSceneLayerName(1, i))
+        waitForJobEnd()
+        layerstripDragTab(canvasauditLayerRows(count), 0, 1)
+        compare(ProjectData.getSceneLayerName(1, 0), names[1], "the tab dragged onto the next did not swap")
+        compare(ProjectData.getSceneLayerName(1, 1), names[0])
+        compare(canvas.layerIndex, 1, "the dragged layer is no longer the edit layer")
+        compare(UndoRedo.lastTransactionName(), "Arrange sceneLayer order")
+        canvasauditLayerRows(count)
+        canvas3WaitForLinks()
+        UndoRedo.undo()
+        compare(ProjectData.getSceneLayerName(1, 0), names[0], "one undo does not take the swap back")
+        compare(ProjectData.getSceneLayerName(1, 1), names[1])
+        canvasauditLayerRows(count)
+        canvas3WaitForLinks()
+        layers.layerIndex = 0
         waitForJobEnd()
     }
 
@@ -1000,7 +1073,7 @@ TestCase {
         waitForJobEnd()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
         tryCompare(canvas, "partTab", tab)
-        canvas.layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
         return canvas
     }
 
@@ -1034,18 +1107,22 @@ TestCase {
     }
 
     function test_2ab_canvas2_placeAndEditPartsWithUndo() {
-        var shellWidth = shell.width
+        var shellWidth = shell.width, shellHeight = shell.height
         shell.width = 1600
+        // Room under the layer bar for the press that places the paste.
+        shell.height = Math.max(shell.height, 700)
         try {
             canvas2PlaceAndEdit()
         } finally {
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
             shell.width = shellWidth
+            shell.height = shellHeight
         }
     }
 
     function canvas2PlaceAndEdit() {
         var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+        tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
         var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling

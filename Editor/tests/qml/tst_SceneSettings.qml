@@ -19,6 +19,7 @@ Item {
 
         Component { id: paneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeScene } }
         Component { id: layerListComponent; SceneLayerList { width: 300; height: 300 } }
+        Component { id: layerBarComponent; SceneLayerBar { width: 400 } }
         Component { id: tilesetPaneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeTileset } }
 
         property int sceneId: -1
@@ -104,7 +105,7 @@ Item {
             dialog.close()
         }
 
-        // The layer list keeps the layer chosen in each scene, goes round its ends with Left and
+        // The layer bar keeps the layer chosen in each scene, goes round its ends with Left and
         // Right, renames with F2 and deletes from its menu, one undo step each.
         function test_theLayerListKeepsEachScenesLayerAndItsKeysGoRound() {
             var model = createTemporaryObject(paneComponent, area).treeListModel
@@ -123,7 +124,8 @@ Item {
             pane.sceneId = sceneId
             compare(pane.layerIndex, 2, "the scene's layer was not kept")
 
-            var list = findChild(pane, "sceneLayerListView")
+            var bar = createTemporaryObject(layerBarComponent, area, { "layers": pane })
+            var list = findChild(bar, "sceneLayerListView")
             list.forceActiveFocus()
             verify(list.activeFocus, "the list takes no keyboard focus")
             pane.layerIndex = 0
@@ -141,7 +143,7 @@ Item {
             verify(list.activeFocus)
 
             var second = ProjectData.getSceneLayerName(sceneId, 1)
-            findChild(pane, "sceneLayerListPopup").deleteMi.trigger()
+            findChild(bar, "sceneLayerListPopup").deleteMi.trigger()
             compare(value("layerCount"), count - 1)
             compare(ProjectData.getSceneLayerName(sceneId, 0), second)
             compare(UndoRedo.lastTransactionName(), "Delete sceneLayer")
@@ -155,9 +157,10 @@ Item {
         // A scene keeps no more layers than its file reads back: then "+" is off.
         function test_noLayerIsOfferedPastTheLastOneTheFileKeeps() {
             var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
-            var add = findChild(pane, "addLayerButton")
+            var bar = createTemporaryObject(layerBarComponent, area, { "layers": pane })
+            var add = findChild(bar, "addLayerButton")
             verify(add.enabled)
-            var most = findChild(pane, "sceneLayerListView").model.maxLayerCount
+            var most = pane.model.maxLayerCount
             verify(most > 0)
             while (value("layerCount") < most)
                 ProjectData.addSceneLayer(sceneId)

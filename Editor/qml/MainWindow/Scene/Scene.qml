@@ -284,20 +284,31 @@ Item {
                 // The layout page's wall toggle shows walls in the palette too.
                 wallVisible: layoutCanvas.wallChecked
             }
-            SceneLayoutCanvas {
-                id: layoutCanvas
+            // The layer bar across the top of the layout page, the canvas under it.
+            Item {
                 Layout.fillHeight: true
-                requestedSceneId: page.sceneId
-                layerIndex: layerList.layerIndex
-                onLayerRequested: layerList.layerIndex = index
-                palette: tilesetPalette
-                // The scene tab paints tiles; the part tabs place and edit their parts.
-                partTab: page.currentTab
-                partsPalette: partsPalette
-                partList: page.partList(page.currentTab - 1)
+                SceneLayerBar {
+                    id: layerBar
+                    objectName: "sceneLayerBar"
+                    anchors { left: parent.left; right: parent.right; top: parent.top }
+                    layers: layerList
+                }
+                SceneLayoutCanvas {
+                    id: layoutCanvas
+                    anchors { left: parent.left; right: parent.right; top: layerBar.bottom; bottom: parent.bottom }
+                    requestedSceneId: page.sceneId
+                    layerIndex: layerList.layerIndex
+                    onLayerRequested: layerList.layerIndex = index
+                    palette: tilesetPalette
+                    // The scene tab paints tiles; the part tabs place and edit their parts.
+                    partTab: page.currentTab
+                    partsPalette: partsPalette
+                    partList: page.partList(page.currentTab - 1)
+                }
             }
         }
-        // The layers above the settings of the part or portal chosen in the tab shown.
+        // The scene's screen counts and settings above the settings of the part or portal chosen
+        // in the tab shown.
         Q.SplitView {
             id: rightColumn
             orientation: Qt.Vertical
@@ -307,7 +318,7 @@ Item {
             SceneLayerList {
                 id: layerList
                 objectName: "sceneLayerList"
-                height: 220
+                height: 90
                 Layout.minimumHeight: 80
                 sceneId: page.sceneId
                 canvas: layoutCanvas

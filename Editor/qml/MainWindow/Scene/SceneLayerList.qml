@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 
-// The layers of one scene with the buttons that add a layer and delete the chosen one, the
-// scene's screen counts, and the way to the scene's own settings.
+// The layers of one scene, the edit layer and their undoable edits, which the layer bar over the
+// canvas shows and drives; beside them the scene's screen counts and the way to its own settings.
 Column {
     id: root
     property int sceneId: -1
@@ -76,33 +76,22 @@ Column {
             onEditingFinished: root.setCount("vertScreenCount", value)
         }
     }
-    Row {
-        spacing: 4
-        Q.Button {
-            objectName: "addLayerButton"
-            iconSource: "../../../icon/plus.png"
-            tooltip: qsTr("Add a layer")
-            enabled: root.sceneId >= 0 && root.sceneId !== Gui.MenuSceneId && root.layerCount < layerModel.maxLayerCount
-            // One undo step, after whose undo and redo the page shows the layers again.
-            onClicked: {
-                TutorialManager.onButtonClicked("Plus")
-                UndoRedo.beginSequence("Add sceneLayer")
-                UndoRedo.requestRefreshScene(root.sceneId, -1, false)
-                ProjectData.addSceneLayer(root.sceneId)
-                UndoRedo.requestRefreshScene(root.sceneId, -1, true)
-                UndoRedo.endSequence()
-                root.reload()
-                root.layerIndex = root.layerCount - 1
-                // A new layer may take the id of a deleted hidden one: it shows.
-                if (root.canvas)
-                    root.canvas.setLayerShown(root.layerIndex, true)
-            }
-        }
-        Q.Button {
-            text: qsTr("Delete")
-            enabled: root.sceneId >= 0 && root.layerIndex >= 0
-            onClicked: root.deleteLayer()
-        }
+    // One undo step, after whose undo and redo the page shows the layers again. The new layer
+    // becomes the edit layer.
+    readonly property bool canAddLayer: sceneId >= 0 && sceneId !== Gui.MenuSceneId && layerCount < layerModel.maxLayerCount
+    function addLayer() {
+        if (!canAddLayer)
+            return
+        UndoRedo.beginSequence("Add sceneLayer")
+        UndoRedo.requestRefreshScene(sceneId, -1, false)
+        ProjectData.addSceneLayer(sceneId)
+        UndoRedo.requestRefreshScene(sceneId, -1, true)
+        UndoRedo.endSequence()
+        reload()
+        layerIndex = layerCount - 1
+        // A new layer may take the id of a deleted hidden one: it shows.
+        if (canvas)
+            canvas.setLayerShown(layerIndex, true)
     }
     // One undo step.
     function deleteLayer() {
@@ -116,11 +105,6 @@ Column {
         UndoRedo.endSequence()
         reload()
     }
-    // Moves the chosen layer one place.
-    function moveLayer(step) {
-        moveLayerTo(layerIndex, layerIndex + step)
-    }
-
     // Where a layer's index goes when the layer at from moves to to.
     function movedIndex(index, from, to) {
         if (index === from)
@@ -146,23 +130,6 @@ Column {
         reload()
     }
 
-    // A row dragged onto another row (inside its middle, 6 pixels from either edge) takes its place
-    // on release.
-    readonly property int rowHeight: 24
-    property int dragFrom: -1
-    property int dragTo: -1
-    function dragOver(y) {
-        var row = Math.floor(y / rowHeight), inside = y - row * rowHeight
-        if (dragFrom >= 0 && row >= 0 && row < layerCount && inside >= 6 && inside <= rowHeight - 6)
-            dragTo = row
-    }
-    function endDrag() {
-        var from = dragFrom, to = dragTo
-        dragFrom = -1
-        dragTo = -1
-        moveLayerTo(from, to)
-    }
-
     // A rename to the same name opens no undo step.
     function rename(index, name) {
         var layerId = layerModel.getIdByIndex(index)
@@ -176,6 +143,8 @@ Column {
         reload()
     }
 
+    // The rows the layer bar shows, one per layer in layer order.
+    readonly property alias model: layerModel
     SceneLayerListModel {
         id: layerModel
         itemId: root.sceneId
@@ -189,176 +158,14 @@ Column {
     }
     onLayerCountChanged: layerModel.refresh()
 
-    Row {
-        spacing: 4
-        Q.Button {
-            objectName: "layerLeftButton"
-            iconSource: "../../../icon/left_arrow.png"
-            tooltip: qsTr("Move the layer forward")
-            enabled: root.layerIndex > 0
-            onClicked: root.moveLayer(-1)
-        }
-        Q.Button {
-            objectName: "layerRightButton"
-            iconSource: "../../../icon/right_arrow.png"
-            tooltip: qsTr("Move the layer back")
-            enabled: root.layerIndex >= 0 && root.layerIndex < root.layerCount - 1
-            onClicked: root.moveLayer(1)
-        }
-    }
-    // The menu of a right-clicked row; while the list has the keyboard the Edit menu's Delete
-    // reaches it too.
-    Q.Menu {
-        id: layerMenu
-        objectName: "sceneLayerListPopup"
-        readonly property alias deleteMi: deleteMi
-        Q.MenuItem {
-            id: deleteMi
-            text: qsTr("Delete")
-            enabled: root.sceneId >= 0 && root.layerIndex >= 0
-            onTriggered: root.deleteLayer()
-        }
-        Q.MenuItem {
-            objectName: "sceneLayerRenameMi"
-            text: qsTr("Change name")
-            enabled: root.sceneId >= 0 && root.layerIndex >= 0
-            onTriggered: {
-                TutorialManager.onActionTriggered("ChangeName")
-                root.startRename()
-            }
-        }
-    }
-    function startRename() {
-        var row = layerIndex >= 0 ? layers.itemAtIndex(layerIndex) : null
-        if (row && !row.renaming)
-            row.startRename()
-    }
     // Left and Right go round the ends.
     function selectNext(step) {
         if (layerCount > 0)
             layerIndex = (layerIndex + layerCount + step) % layerCount
     }
-
-    ListView {
-        id: layers
-        objectName: "sceneLayerListView"
-        width: root.width
-        height: Math.min(10 * root.rowHeight, count * root.rowHeight)
-        model: layerModel
-        keyNavigationEnabled: false
-        onActiveFocusChanged: {
-            if (typeof applicationWindow === "undefined")
-                return
-            if (activeFocus)
-                applicationWindow.activeMenu = layerMenu
-            else if (applicationWindow.activeMenu === layerMenu)
-                applicationWindow.activeMenu = null
-        }
-        Keys.onPressed: {
-            var names = {}
-            names[Qt.Key_F2] = "F2"
-            names[Qt.Key_Left] = "Left"
-            names[Qt.Key_Right] = "Right"
-            var name = names[event.key]
-            if (name === undefined || (event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
-                return
-            TutorialManager.onShortcutPressed(name)
-            if (event.key === Qt.Key_F2)
-                root.startRename()
-            else
-                root.selectNext(event.key === Qt.Key_Left ? -1 : 1)
-            event.accepted = true
-        }
-        delegate: Rectangle {
-            id: row
-            readonly property bool renaming: renameField.visible
-            function startRename() { renameField.start() }
-            width: layers.width
-            height: root.rowHeight
-            color: index === root.dragTo && root.dragTo !== root.dragFrom ? "#6a8fb5"
-                 : index === root.layerIndex ? "#3d6a99" : "transparent"
-            MouseArea {
-                objectName: "layerRowMouseArea"
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                // The list does not scroll away under a dragged row.
-                preventStealing: true
-                onPressed: {
-                    TutorialManager.onListSelected(index)
-                    root.layerIndex = index
-                    layers.forceActiveFocus()
-                    if (mouse.button === Qt.LeftButton) {
-                        root.dragFrom = index
-                        root.dragTo = index
-                    }
-                }
-                onPositionChanged: if (pressed) root.dragOver(mapToItem(layers.contentItem, mouse.x, mouse.y).y)
-                // The menu opens once the right button is up, so that the row keeps no press.
-                onReleased: {
-                    if (mouse.button === Qt.RightButton)
-                        layerMenu.popup()
-                    else
-                        root.endDrag()
-                }
-                onCanceled: { root.dragFrom = -1; root.dragTo = -1 }
-                // A second click on the chosen layer names it anew.
-                onDoubleClicked: renameField.start()
-            }
-            // The eye: a hidden layer is not drawn, and edits to it are refused.
-            Q.Button {
-                id: eye
-                objectName: "layerEyeButton"
-                x: 4
-                width: 20
-                height: 20
-                anchors.verticalCenter: parent.verticalCenter
-                checkable: true
-                iconSource: checked ? "../../../icon/visible.png" : "../../../icon/invisible.png"
-                visible: root.sceneId !== Gui.MenuSceneId
-                readonly property bool shown: !root.canvas || root.canvas.hiddenLayers.indexOf(index) < 0
-                checked: shown
-                // The click's own toggle gives way to the canvas's list, which a moved layer changes.
-                onClicked: {
-                    TutorialManager.onButtonClicked("Visible")
-                    if (root.canvas)
-                        root.canvas.setLayerShown(index, checked)
-                    checked = Qt.binding(function() { return shown })
-                }
-            }
-            Text {
-                objectName: "layerNameText"
-                x: eye.x + eye.width + 4
-                anchors.verticalCenter: parent.verticalCenter
-                text: model.name
-                color: "#e0e0e0"
-                visible: !renameField.visible
-            }
-            Q.TextField {
-                id: renameField
-                objectName: "layerRenameField"
-                x: eye.x + eye.width + 4
-                width: parent.width - x - 4
-                anchors.verticalCenter: parent.verticalCenter
-                visible: false
-                function start() {
-                    text = model.name
-                    visible = true
-                    selectAll()
-                    forceActiveFocus()
-                }
-                // Enter gives the keyboard back to the list; a click elsewhere keeps it there.
-                onEditingFinished: {
-                    if (!visible)
-                        return
-                    var typed = activeFocus
-                    // The list is a focus scope: the field's focus would come back with it.
-                    focus = false
-                    visible = false
-                    root.rename(index, text)
-                    if (typed)
-                        layers.forceActiveFocus()
-                }
-            }
-        }
+    // The bar's arrow buttons stop at the ends.
+    function selectStep(step) {
+        if (layerCount > 0)
+            layerIndex = Math.max(0, Math.min(layerCount - 1, layerIndex + step))
     }
 }
