@@ -157,7 +157,8 @@ TEST_F(SceneEffectDrawingTest, EachEffectChangesOnlyItsTarget)
 }
 
 // Every kind over the whole screen, where its result is known: the fixture's image (a white, a red
-// and a blue square of 16 pixels in a row) is centred at (40, 56) at its own size.
+// and a blue square of 16 pixels in a row) is centred at (40, 56) at its own size, tiled from the
+// top left or stretched over the whole.
 TEST_F(SceneEffectDrawingTest, EveryKindDrawsWhatTheGameDraws)
 {
     if (!drawsShaders())
@@ -193,10 +194,15 @@ TEST_F(SceneEffectDrawingTest, EveryKindDrawsWhatTheGameDraws)
         { "an image without a picture", effect(-1, Image, withValues(image, { { "imageId", -1 } })), kBackground,
           Qt::green },
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        refresh({ c.setting });
-        expectColour(shownWith(c.at, c.expected, 2), c.at, c.expected, 2);
+    // Images rendered into a layer of their own before they are drawn show the same.
+    for (bool wrapping : { false, true }) {
+        SCOPED_TRACE(wrapping ? "images wrapped in a layer" : "bare images");
+        preview->setProperty("tilingWrapping", wrapping);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            refresh({ c.setting });
+            expectColour(shownWith(c.at, c.expected, 2), c.at, c.expected, 2);
+        }
     }
 }
 
