@@ -11,6 +11,7 @@
 #include "ProjectData/TilesetData.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
+#include "quick/LayoutImageItem.h"
 
 #include <QDir>
 #include <QImage>
@@ -65,6 +66,15 @@ protected:
     }
 
     void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    // Puts the tileset's tile of that column into the cell (x, 0) of the layer.
+    void drawTile(int layer, int x, int tileX)
+    {
+        LayoutImageItem item;
+        item.setSceneId(kScene);
+        item.setLayerIndex(layer);
+        item.drawTile(x, 0, kTileset, QRect(tileX, 0, 1, 1), x, 0);
+    }
 
     LayerData *layer0() const { return scene->layerData(0); }
     // The tileset column of a cell, -1 for an empty one.

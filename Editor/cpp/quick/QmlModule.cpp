@@ -130,6 +130,8 @@ const QList<QmlModule::Singleton> &QmlModule::singletons()
 
 void QmlModule::registerTypes()
 {
+    // The filter shaders live in the core library, which the linker would otherwise drop.
+    Q_INIT_RESOURCE(shaders);
     // The theme loads its fonts from the resources as soon as it is first used.
     FontSupport::initBuiltInFonts();
     for (const Singleton &entry : singletons())

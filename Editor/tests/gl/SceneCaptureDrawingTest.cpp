@@ -2,7 +2,6 @@
 #include "WindowFrame.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "quick/Gui.h"
-#include "quick/LayoutImageItem.h"
 #include "quick/QmlModule.h"
 
 #include <QQmlComponent>
@@ -65,14 +64,6 @@ protected:
                 count += before.pixel(x, y) != after.pixel(x, y);
         }
         return count;
-    }
-
-    void drawTile(int layer, int x, int tileX)
-    {
-        LayoutImageItem item;
-        item.setSceneId(kScene);
-        item.setLayerIndex(layer);
-        item.drawTile(x, 0, kTileset, QRect(tileX, 0, 1, 1), x, 0);
     }
 
     QQmlEngine engine;
