@@ -81,6 +81,7 @@
 #include "quick/LayoutFrontItem.h"
 #include "quick/ScenePartItem.h"
 #include "quick/FocusHandleItem.h"
+#include "quick/SceneFilterEffectListModel.h"
 #include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
@@ -203,6 +204,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<FocusHandleItem>(kUri, 1, 0, "FocusHandleItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
+    qmlRegisterType<SceneFilterEffectListModel>(kUri, 1, 0, "SceneFilterEffectListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");
     qmlRegisterType<TilesetGimmickAssignListModel>(kUri, 1, 0, "TilesetGimmickAssignListModel");
     qmlRegisterType<TreeListModel>(kUri, 1, 0, "TreeListModel");

@@ -1053,6 +1053,88 @@ TestCase {
         canvas3WaitForLinks()
     }
 
+    // --- a scene's filter effects, set in its settings dialog
+    // The effects scene 1 holds: [layerIndex, effectType, ignored] each.
+    function filterlistStored() {
+        var model = Qt.createQmlObject("import Brask.qel 1.0; SceneFilterEffectListModel { itemId: 1 }", testCase)
+        var list = []
+        for (var row = 0; row < model.rowCount(); row++) {
+            var index = model.index(row, 0)
+            list.push([model.data(index, model.RoleLayerIndex), JSON.parse(model.data(index, model.RoleJson)).effectType,
+                       model.data(index, model.RoleIgnored)])
+        }
+        model.destroy()
+        return list
+    }
+
+    // The settings dialog of scene 1, opened with the button over the scene page's layers.
+    function filterlistOpenSettings() {
+        var pane = testFiles.visibleObject(shell, "sceneLayerList")
+        verify(pane !== null, "the scene page shows no layer list")
+        var button = findChild(pane, "sceneSettingsButton")
+        tryVerify(function() { return button.enabled }, jobTimeout, "the scene page offers no settings")
+        mouseClick(button)
+        var dialog = findChild(pane, "sceneSettingsDialog")
+        tryCompare(dialog, "visible", true)
+        tryCompare(dialog, "sceneId", 1)
+        // Pointer events reach a new window once it has drawn.
+        waitForRendering(dialog.contentItem)
+        return dialog
+    }
+
+    // Plus opens the effect dialog; the user picks the layer and the effect and confirms.
+    function filterlistAdd(dialog, layerIndex, effectType) {
+        mouseClick(objsettingsShow(findChild(dialog.contentItem, "filterEffectPlus")))
+        var effectDialog = findChild(dialog, "SceneFilterEffectDialog")
+        tryVerify(function() { return effectDialog.visible }, jobTimeout, "no filter effect dialog")
+        waitForRendering(effectDialog.contentItem)
+        var layerBox = findChild(effectDialog.contentItem, "layerIndex")
+        compare(layerBox.idList.length, ProjectData.getSceneDataValue(1, "layerCount") + 2)
+        var row = layerBox.idList.indexOf(layerIndex)
+        layerBox.currentIndex = row
+        layerBox.activated(row)
+        compare(effectDialog.layerIndex, layerIndex)
+        effectDialog.settingPage.setValue("effectType", effectType)
+        mouseClick(findChild(effectDialog.contentItem, "okButton"))
+        tryVerify(function() { return !effectDialog.visible })
+    }
+
+    function test_2aaf_filterlist_aFilterEffectIsAddedToTheSceneWithUndo() {
+        pagekeysWithCanvas(filterlistAddAndUndo)
+    }
+
+    function filterlistAddAndUndo() {
+        var before = filterlistStored()
+        var dialog = filterlistOpenSettings()
+        filterlistAdd(dialog, 0, 3)
+        var row = findChild(dialog.contentItem, "filterEffect" + before.length)
+        verify(row !== null, "the list shows no row for the effect")
+        var label = findChild(row, "filterEffectLabel")
+        verify(label.text.indexOf(ProjectData.getSceneLayerName(1, 0) + ":") === 0, label.text)
+        compare(filterlistStored(), before, "the scene changes only on OK")
+        mouseClick(findChild(dialog.contentItem, "okButton"))
+        tryCompare(dialog, "visible", false)
+        var added = before.concat([[0, 3, false]])
+        compare(filterlistStored(), added)
+        compare(UndoRedo.lastTransactionName(), "updateScene")
+
+        UndoRedo.undo()
+        compare(filterlistStored(), before, "one undo takes the effect back")
+        UndoRedo.redo()
+        compare(filterlistStored(), added, "redo brings it back")
+
+        // An effect added and then cancelled leaves the scene as it was.
+        dialog = filterlistOpenSettings()
+        filterlistAdd(dialog, Gui.SystemLayerBackgroundId, 1)
+        compare(dialog.filterEffectModel.rowCount(), added.length + 1)
+        mouseClick(findChild(dialog.contentItem, "cancelButton"))
+        tryCompare(dialog, "visible", false)
+        compare(filterlistStored(), added, "Cancel keeps the scene's effects")
+        // The steps after this one play and picture scene 1 without the effect.
+        UndoRedo.undo()
+        compare(filterlistStored(), before)
+    }
+
     // --- the parts of a scene placed and edited on its canvas
 
     property var canvas2PartOrder: []

@@ -4,11 +4,13 @@ import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls" as C
+import "../../Dialog"
+import "../../Js/Tutorial.js" as Tutorial
 import "SceneSettingsLogic.js" as Logic
 
 // The scene's own settings: its tilesets, memo, music, background, layer scroll speeds, gravity and air
-// resistance, automatic scrolling, the player's and the camera's areas and the menu layers,
-// written together as one undo step when the user confirms.
+// resistance, automatic scrolling, the player's and the camera's areas, the menu layers and the
+// filter effects, written together as one undo step when the user confirms.
 Window {
     id: dialog
     title: qsTr("Scene settings")
@@ -44,6 +46,9 @@ Window {
     // The menu scene's layers the menu choices offer.
     property var menuLayerIds: []
     property var menuLayerNames: []
+    // The filter effects are edited on a copy, written back only when confirmed and changed.
+    readonly property alias filterEffectModel: filterEffectModel
+    property bool filterEffectsEdited: false
     signal applied()
 
     function value(name) {
@@ -116,6 +121,9 @@ Window {
                               value("limitCameraHeight")])
         initialMenuBox.itemId = value("initialMenuLayerId")
         preloadIds = (value("preloadMenuLayerIdList") || []).map(function(id) { return Number(id) })
+        filterEffectModel.itemId = sceneId
+        filterEffectModel.refresh()
+        filterEffectsEdited = false
         shownPairs = values()
         show()
     }
@@ -148,9 +156,12 @@ Window {
             applied()
             return
         }
-        if (sceneId >= 0)
-            Logic.applySettings(undoRedo, function(name, v) { ProjectData.setSceneDataValue(sceneId, name, v) },
-                                value, Logic.touchedOnly(values(), shownPairs, value))
+        if (sceneId >= 0) {
+            var id = sceneId
+            Logic.applySettings(undoRedo, function(name, v) { ProjectData.setSceneDataValue(id, name, v) },
+                                value, Logic.touchedOnly(values(), shownPairs, value),
+                                filterEffectsEdited ? function() { filterEffectModel.applyToScene(id) } : null)
+        }
         close()
         applied()
     }
@@ -176,12 +187,51 @@ Window {
                       function(answer) { if (answer === 1) change() })
     }
 
+    // Opens the effect dialog on layerIndex and json; OK hands done(layerIndex, json) the result.
+    function editFilterEffect(layerIndex, json, done) {
+        filterEffectDialog.sceneId = sceneId
+        filterEffectDialog.layerIndex = layerIndex
+        filterEffectDialog.jsonStr = json
+        filterEffectDialog.callback = function() {
+            done(filterEffectDialog.layerIndex, filterEffectDialog.getJsonStr())
+            filterEffectsEdited = true
+            filterEffectDialog.close()
+        }
+        filterEffectDialog.show()
+    }
+
+    function addFilterEffect() {
+        Tutorial.report("onButtonClicked", "SceneFilterEffect+")
+        editFilterEffect(0, "{}", function(layerIndex, json) { filterEffectModel.appendNew(layerIndex, json) })
+    }
+
+    function deleteFilterEffect(id) {
+        Tutorial.report("onButtonClicked", "SceneFilterEffect-")
+        filterEffectModel.deleteById(id)
+        filterEffectsEdited = true
+    }
+
+    function changeFilterEffect(id, layerIndex, json, ignored) {
+        editFilterEffect(layerIndex, json, function(newLayerIndex, newJson) {
+            filterEffectModel.updateItem(id, newLayerIndex, newJson, ignored)
+        })
+    }
+
+    function toggleFilterEffect(id, layerIndex, json, ignored) {
+        Tutorial.report("onButtonClicked", "Prohibited")
+        filterEffectModel.updateItem(id, layerIndex, json, !ignored)
+        filterEffectsEdited = true
+    }
+
     function togglePreload(layerId, on) {
         var ids = preloadIds.filter(function(id) { return id !== layerId })
         if (on)
             ids.push(layerId)
         preloadIds = ids
     }
+
+    SceneFilterEffectListModel { id: filterEffectModel }
+    SceneFilterEffectDialog { id: filterEffectDialog }
 
     component Caption: Text { color: "#e0e0e0" }
     // A rectangle in scene pixels with its "Whole" button.
@@ -351,13 +401,66 @@ Window {
                     }
                 }
             }
+
+            Caption { text: qsTr("Filter effects:") }
+            Column {
+                objectName: "filterEffectList"
+                spacing: 2
+                Repeater {
+                    model: filterEffectModel
+                    Row {
+                        id: effectRow
+                        objectName: "filterEffect" + index
+                        readonly property int effectId: model.id
+                        spacing: 4
+                        Q.Button {
+                            objectName: "filterEffectMinus"
+                            width: 28
+                            text: "-"
+                            onClicked: dialog.deleteFilterEffect(effectRow.effectId)
+                        }
+                        Caption {
+                            objectName: "filterEffectLabel"
+                            width: 220
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: model.name
+                            elide: Text.ElideRight
+                            MouseArea {
+                                anchors.fill: parent
+                                onDoubleClicked: dialog.changeFilterEffect(effectRow.effectId, model.layerIndex, model.json,
+                                                                           model.ignored)
+                            }
+                        }
+                        Q.Button {
+                            objectName: "filterEffectIgnore"
+                            text: qsTr("Off")
+                            tooltip: qsTr("Switch the effect off")
+                            checkable: true
+                            checked: model.ignored
+                            opacity: checked ? 1 : 0.5
+                            onClicked: {
+                                dialog.toggleFilterEffect(effectRow.effectId, model.layerIndex, model.json, model.ignored)
+                                checked = Qt.binding(function() { return model.ignored })
+                            }
+                        }
+                    }
+                }
+                Q.Button {
+                    objectName: "filterEffectPlus"
+                    width: 28
+                    text: "+"
+                    // A scene gets its effects once it exists.
+                    enabled: !dialog.isNew && dialog.sceneId >= 0
+                    onClicked: dialog.addFilterEffect()
+                }
+            }
         }
     }
     Row {
         id: buttons
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
         spacing: 6
-        Q.Button { text: qsTr("OK"); onClicked: dialog.accept() }
-        Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
+        Q.Button { objectName: "okButton"; text: qsTr("OK"); onClicked: dialog.accept() }
+        Q.Button { objectName: "cancelButton"; text: qsTr("Cancel"); onClicked: dialog.close() }
     }
 }

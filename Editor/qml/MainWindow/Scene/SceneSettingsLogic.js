@@ -31,10 +31,12 @@ function writeChanged(setValue, getValue, pairs) {
     return changed.length
 }
 
-// The same as one undo step.
-function applySettings(undoRedo, setValue, getValue, pairs) {
+// The same as one undo step, with alsoWrite (when given) writing the rest in that step.
+function applySettings(undoRedo, setValue, getValue, pairs, alsoWrite) {
     undoRedo.beginSequence("updateScene")
     var count = writeChanged(setValue, getValue, pairs)
+    if (alsoWrite)
+        alsoWrite()
     undoRedo.endSequence()
     return count
 }
