@@ -48,6 +48,14 @@ Window {
         layerBox.itemId = layerIndex
     }
 
+    // The effect as edited, on the layer chosen.
+    function refreshPreview() {
+        if (preview.item)
+            preview.item.refresh(JSON.stringify([{ "layerIndex": layerIndex, "filterEffect": settingPage.values }]))
+    }
+
+    onLayerIndexChanged: refreshPreview()
+
     function reread() {
         settingPage.json = jsonStr
         settingPage.updateSettings()
@@ -103,6 +111,23 @@ Window {
                     objectName: "filterEffectSetting"
                     width: Math.max(320, implicitWidth)
                     sceneId: dialog.sceneId
+                    onRevisionChanged: dialog.refreshPreview()
+                }
+                Loader {
+                    id: preview
+                    objectName: "filterEffectPreview"
+                    active: dialog.visible && dialog.sceneId >= 0
+                    width: 320
+                    height: item ? Math.round(item.implicitHeight * item.scale) : 0
+                    clip: true
+                    sourceComponent: SceneEffectItem {
+                        sceneId: dialog.sceneId
+                        width: implicitWidth
+                        height: implicitHeight
+                        transformOrigin: Item.TopLeft
+                        scale: 320 / Math.max(1, implicitWidth)
+                    }
+                    onLoaded: dialog.refreshPreview()
                 }
             }
         }

@@ -1055,6 +1055,11 @@ TestCase {
 
     // --- a scene's filter effects, set in its settings dialog
     // The effects scene 1 holds: [layerIndex, effectType, ignored] each.
+    // The (target, kind) pairs a filter effect preview draws.
+    function previewedEffects(preview) {
+        return preview.params.map(function(s) { return { "layerIndex": s.layerIndex, "effectType": s.filterEffect.effectType } })
+    }
+
     function filterlistStored() {
         var model = Qt.createQmlObject("import Brask.qel 1.0; SceneFilterEffectListModel { itemId: 1 }", testCase)
         var list = []
@@ -1095,6 +1100,8 @@ TestCase {
         layerBox.activated(row)
         compare(effectDialog.layerIndex, layerIndex)
         effectDialog.settingPage.setValue("effectType", effectType)
+        compare(previewedEffects(findChild(effectDialog.contentItem, "filterEffectPreview").item),
+                [{ "layerIndex": layerIndex, "effectType": effectType }], "the dialog does not preview the effect")
         mouseClick(findChild(effectDialog.contentItem, "okButton"))
         tryVerify(function() { return !effectDialog.visible })
     }
@@ -1112,6 +1119,9 @@ TestCase {
         var label = findChild(row, "filterEffectLabel")
         verify(label.text.indexOf(ProjectData.getSceneLayerName(1, 0) + ":") === 0, label.text)
         compare(filterlistStored(), before, "the scene changes only on OK")
+        var preview = findChild(dialog.contentItem, "filterEffectPreview").item
+        compare(previewedEffects(preview).pop(), { "layerIndex": 0, "effectType": 3 },
+                "the scene's preview does not show the new effect")
         mouseClick(findChild(dialog.contentItem, "okButton"))
         tryCompare(dialog, "visible", false)
         var added = before.concat([[0, 3, false]])

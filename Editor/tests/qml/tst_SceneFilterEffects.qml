@@ -37,6 +37,11 @@ Item {
         }
 
         // The scene's effects as stored: [layerIndex, effectType, ignored] each.
+        // The (target, kind) pairs a filter effect preview draws.
+        function previewedEffects(preview) {
+            return preview.params.map(function(s) { return { "layerIndex": s.layerIndex, "effectType": s.filterEffect.effectType } })
+        }
+
         function stored() {
             var model = createTemporaryObject(storedComponent, area, { "itemId": sceneId })
             var list = []
@@ -69,6 +74,9 @@ Item {
             var layerBox = findChild(effectDialog.contentItem, "layerIndex")
             layerBox.activated(layerBox.idList.indexOf(layerIndex))
             effectDialog.settingPage.setValue("effectType", effectType)
+            var preview = findChild(effectDialog.contentItem, "filterEffectPreview").item
+            compare(previewedEffects(preview), [{ "layerIndex": layerIndex, "effectType": effectType }],
+                    "the dialog previews the effect on its layer")
             findChild(effectDialog.contentItem, "okButton").clicked()
             verify(!effectDialog.visible)
             return effectDialog
@@ -110,6 +118,7 @@ Item {
             compare(model.data(model.index(1, 0), model.RoleIgnored), true)
             tryCompare(ignore, "opacity", 1)
             compare(JSON.parse(model.getJson()).length, 1, "a switched-off effect is left out of the preview")
+            compare(previewedEffects(findChild(body, "filterEffectPreview").item), [{ "layerIndex": -2, "effectType": 2 }])
 
             dialog.accept()
             compare(stored(), [[-2, 2, false], [-1, 1, true]])

@@ -124,6 +124,7 @@ Window {
         filterEffectModel.itemId = sceneId
         filterEffectModel.refresh()
         filterEffectsEdited = false
+        refreshEffectPreview()
         shownPairs = values()
         show()
     }
@@ -187,6 +188,16 @@ Window {
                       function(answer) { if (answer === 1) change() })
     }
 
+    function refreshEffectPreview() {
+        if (effectPreview.item)
+            effectPreview.item.refresh(filterEffectModel.getJson())
+    }
+
+    function filterEffectsChanged() {
+        filterEffectsEdited = true
+        refreshEffectPreview()
+    }
+
     // Opens the effect dialog on layerIndex and json; OK hands done(layerIndex, json) the result.
     function editFilterEffect(layerIndex, json, done) {
         filterEffectDialog.sceneId = sceneId
@@ -194,7 +205,7 @@ Window {
         filterEffectDialog.jsonStr = json
         filterEffectDialog.callback = function() {
             done(filterEffectDialog.layerIndex, filterEffectDialog.getJsonStr())
-            filterEffectsEdited = true
+            filterEffectsChanged()
             filterEffectDialog.close()
         }
         filterEffectDialog.show()
@@ -208,7 +219,7 @@ Window {
     function deleteFilterEffect(id) {
         Tutorial.report("onButtonClicked", "SceneFilterEffect-")
         filterEffectModel.deleteById(id)
-        filterEffectsEdited = true
+        filterEffectsChanged()
     }
 
     function changeFilterEffect(id, layerIndex, json, ignored) {
@@ -220,7 +231,7 @@ Window {
     function toggleFilterEffect(id, layerIndex, json, ignored) {
         Tutorial.report("onButtonClicked", "Prohibited")
         filterEffectModel.updateItem(id, layerIndex, json, !ignored)
-        filterEffectsEdited = true
+        filterEffectsChanged()
     }
 
     function togglePreload(layerId, on) {
@@ -452,6 +463,23 @@ Window {
                     // A scene gets its effects once it exists.
                     enabled: !dialog.isNew && dialog.sceneId >= 0
                     onClicked: dialog.addFilterEffect()
+                }
+                // The scene with the switched-on effects, made only while the dialog shows.
+                Loader {
+                    id: effectPreview
+                    objectName: "filterEffectPreview"
+                    active: dialog.visible && !dialog.isNew && dialog.sceneId >= 0
+                    width: 320
+                    height: item ? Math.round(item.implicitHeight * item.scale) : 0
+                    clip: true
+                    sourceComponent: SceneEffectItem {
+                        sceneId: dialog.sceneId
+                        width: implicitWidth
+                        height: implicitHeight
+                        transformOrigin: Item.TopLeft
+                        scale: 320 / Math.max(1, implicitWidth)
+                    }
+                    onLoaded: dialog.refreshEffectPreview()
                 }
             }
         }
