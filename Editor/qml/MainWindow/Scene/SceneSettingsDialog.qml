@@ -49,6 +49,8 @@ Window {
     // The filter effects are edited on a copy, written back only when confirmed and changed.
     readonly property alias filterEffectModel: filterEffectModel
     property bool filterEffectsEdited: false
+    // The dialog of one effect, made on first use.
+    property var filterEffectDialog: null
     signal applied()
 
     function value(name) {
@@ -200,6 +202,9 @@ Window {
 
     // Opens the effect dialog on layerIndex and json; OK hands done(layerIndex, json) the result.
     function editFilterEffect(layerIndex, json, done) {
+        // The settings control it holds is too heavy to build with every scene dialog.
+        if (!filterEffectDialog)
+            filterEffectDialog = filterEffectDialogComponent.createObject(dialog)
         filterEffectDialog.sceneId = sceneId
         filterEffectDialog.layerIndex = layerIndex
         filterEffectDialog.jsonStr = json
@@ -242,7 +247,7 @@ Window {
     }
 
     SceneFilterEffectListModel { id: filterEffectModel }
-    SceneFilterEffectDialog { id: filterEffectDialog }
+    Component { id: filterEffectDialogComponent; SceneFilterEffectDialog {} }
 
     component Caption: Text { color: "#e0e0e0" }
     // A rectangle in scene pixels with its "Whole" button.
