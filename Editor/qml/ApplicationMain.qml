@@ -43,7 +43,8 @@ W.Window {
     property url outputFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultOutputPath())
     // The name of the control the running tutorial points at.
     property string trackingName: Tutorial.property("trackingControlName", "")
-    readonly property alias debugText: debugText
+    // Made with the main window, whose pages use it.
+    readonly property alias debugText: debugTextLoader.item
     // Null until it is built: behind the start screen once that has drawn, or when it is
     // first needed before that.
     readonly property alias mainWindow: mainWindowLoader.item
@@ -66,10 +67,14 @@ W.Window {
         showRegion(region, option ? option : new JsTool.LinkInfo({ "region": region }))
     }
 
-    // Its pages' types load with it, not with the start screen.
+    // Its pages' types load with it, not with the start screen, and so do the fonts and the
+    // diagnostics area the start screen does without.
     function builtMainWindow() {
-        if (!mainWindowLoader.item)
+        if (!mainWindowLoader.item) {
+            Theme.allFontsWanted = true
+            debugTextLoader.active = true
             mainWindowLoader.setSource("MainWindow.qml", { "visible": false })
+        }
         return mainWindowLoader.item
     }
 
@@ -792,9 +797,10 @@ W.Window {
     }
 
     // Diagnostics of the pages: clear() and append(message).
-    TextEdit {
-        id: debugText
-        visible: false
+    Loader {
+        id: debugTextLoader
+        active: false
+        sourceComponent: TextEdit { visible: false }
     }
 
     // ---- Tutorial tracking

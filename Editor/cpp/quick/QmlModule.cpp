@@ -1,5 +1,6 @@
 #include "QmlModule.h"
 
+#include <QFontDatabase>
 #include <QQmlEngine>
 
 #include "ProjectData.h"
@@ -132,6 +133,10 @@ void QmlModule::registerTypes()
 {
     // The theme loads its fonts from the resources as soon as it is first used.
     FontSupport::initBuiltInFonts();
+    // The font database is filled before the theme adds the first of them: Qt reads every font
+    // added to a database that is not filled yet once more when it fills.
+    QFontDatabase filledDatabase;
+    Q_UNUSED(filledDatabase)
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
