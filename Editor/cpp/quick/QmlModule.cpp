@@ -1,7 +1,8 @@
 #include "QmlModule.h"
 
 #include <QFontDatabase>
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 
 #include "ProjectData.h"
 #include "ProjectData/AnimationFrameDataService.h"
@@ -133,10 +134,6 @@ void QmlModule::registerTypes()
 {
     // The theme loads its fonts from the resources as soon as it is first used.
     FontSupport::initBuiltInFonts();
-    // The font database is filled before the theme adds the first of them: Qt reads every font
-    // added to a database that is not filled yet once more when it fills.
-    QFontDatabase filledDatabase;
-    Q_UNUSED(filledDatabase)
     for (const Singleton &entry : singletons())
         entry.registerType(entry.name);
     qmlRegisterType<AnimationEditor>(kUri, 1, 0, "AnimationEditor");
@@ -226,4 +223,16 @@ void QmlModule::addImageProviders(QQmlEngine *engine)
     engine->addImageProvider(QStringLiteral("sceneimage"), new SceneImageProvider());
     engine->addImageProvider(QStringLiteral("animation"), new AnimationImageProvider());
     engine->addImageProvider(QStringLiteral("player"), new PlayerImageProvider());
+}
+
+void QmlModule::loadWindow(QQmlApplicationEngine *engine, const QUrl &url)
+{
+    // The window's types load on the engine's loader thread while the font database fills
+    // here; the load below then waits only for what is left of them.
+    QQmlComponent typesAhead(engine, url, QQmlComponent::Asynchronous);
+    // Filled before the theme adds its fonts: Qt reads every font added to a database that is
+    // not filled yet once more when it fills.
+    QFontDatabase filledDatabase;
+    Q_UNUSED(filledDatabase)
+    engine->load(url);
 }
