@@ -19,6 +19,17 @@ TestCase {
     property string projectFolder: baseFolder + "/RoadGame"
     // Whether the theme wanted the fonts the creation page does without before the window drew.
     property bool laterFontsWantedAtStart: true
+    // The texts of the start screen whose font family was empty (a font not loaded yet) then.
+    property var unfontedAtStart: []
+
+    function itemsWithoutFont(item) {
+        var found = []
+        if (item.font !== undefined && item.font.family === "")
+            found.push(item.objectName !== "" ? item.objectName : String(item.text))
+        for (var i = 0; i < item.children.length; i++)
+            found = found.concat(itemsWithoutFont(item.children[i]))
+        return found
+    }
 
     function initTestCase() {
         var component = Qt.createComponent("../../qml/ApplicationMain.qml")
@@ -26,6 +37,7 @@ TestCase {
         shell = component.createObject(null)
         verify(shell !== null)
         laterFontsWantedAtStart = Theme.allFontsWanted
+        unfontedAtStart = itemsWithoutFont(shell.contentItem)
         shell.visible = true
         baseFolder = testFiles.makeFolder("projects")
         verify(baseFolder !== "")
@@ -147,6 +159,7 @@ TestCase {
     // diagnostics area and the request helpers come behind the first frame.
     function test_00e_startup4_theStartScreenWaitsOnlyForTheFontsItDraws() {
         verify(!laterFontsWantedAtStart, "the window wanted every font before it drew")
+        compare(unfontedAtStart, [], "texts of the start screen without their font")
         var page = shell.projectSelect.createProject
         compare(findChild(page, "projectNameField").font.family, Theme.fixedFont)
         tryVerify(function() { return shell.mainWindow !== null })
