@@ -604,20 +604,12 @@ W.Window {
 
     // ---- Requests of the pages (test play, compilation, audio, resources, captures)
 
-    // The helpers behind these requests start once the start screen has drawn, or when first
-    // asked before that: no game runs and nothing compiles or plays while the window starts.
-    Loader {
-        id: playerRequestsLoader
-        active: applicationWindow.startFinished
-        source: "Controls/PlayerRequests.qml"
-        onLoaded: {
-            item.openWaitingDialog = applicationWindow.openPlayerWaitingDialog
-            item.closeWaitingDialog = applicationWindow.closePlayerWaitingDialog
-            item.alert = function(message) { applicationWindow.alert(message) }
-        }
+    PlayerRequests {
+        id: playerRequests
+        openWaitingDialog: applicationWindow.openPlayerWaitingDialog
+        closeWaitingDialog: applicationWindow.closePlayerWaitingDialog
+        alert: function(message) { applicationWindow.alert(message) }
     }
-
-    function playerRequests() { return made(playerRequestsLoader) }
 
     property var playerWaitingDialog: null
 
@@ -640,49 +632,39 @@ W.Window {
         playerWaitingDialog = null
     }
 
-    function startPlayer(container, callback) { playerRequests().startPlayer(container, callback) }
-    function startPlayerProjectLoad(container, callback) { playerRequests().startPlayerProjectLoad(container, callback) }
-    function startPlayerFlushObject(container, callback) { playerRequests().startPlayerFlushObject(container, callback) }
-    function startPlayerFlushScene(container, callback) { playerRequests().startPlayerFlushScene(container, callback) }
+    function startPlayer(container, callback) { playerRequests.startPlayer(container, callback) }
+    function startPlayerProjectLoad(container, callback) { playerRequests.startPlayerProjectLoad(container, callback) }
+    function startPlayerFlushObject(container, callback) { playerRequests.startPlayerFlushObject(container, callback) }
+    function startPlayerFlushScene(container, callback) { playerRequests.startPlayerFlushScene(container, callback) }
     function startPlayerScene(sceneId, reload, container, callback) {
-        playerRequests().startPlayerScene(sceneId, reload, container, callback)
+        playerRequests.startPlayerScene(sceneId, reload, container, callback)
     }
-    function startPlayerPreview(mode, container, callback) { playerRequests().startPlayerPreview(mode, container, callback) }
+    function startPlayerPreview(mode, container, callback) { playerRequests.startPlayerPreview(mode, container, callback) }
     function startPlayerObjectConnect(objectId, container, callback) {
-        playerRequests().startPlayerObjectConnect(objectId, container, callback)
+        playerRequests.startPlayerObjectConnect(objectId, container, callback)
     }
-    function startPlayerObjectRemove(container, callback) { playerRequests().startPlayerObjectRemove(container, callback) }
-    function sendParticlePreviewScene(container, callback) { playerRequests().sendParticlePreviewScene(container, callback) }
+    function startPlayerObjectRemove(container, callback) { playerRequests.startPlayerObjectRemove(container, callback) }
+    function sendParticlePreviewScene(container, callback) { playerRequests.sendParticlePreviewScene(container, callback) }
     function sendObjectPhysicsSimulationScene(objectId, container, callback) {
-        playerRequests().sendObjectPhysicsSimulationScene(objectId, container, callback)
+        playerRequests.sendObjectPhysicsSimulationScene(objectId, container, callback)
     }
-    function startPlayerWithParam(option, container) { playerRequests().startPlayerWithParam(option, container) }
+    function startPlayerWithParam(option, container) { playerRequests.startPlayerWithParam(option, container) }
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
-        playerRequests().startObjectPreview(objectId, actionId, container, callback, settingCallback)
+        playerRequests.startObjectPreview(objectId, actionId, container, callback, settingCallback)
     }
     function startParticlePreview(animationId, container, callback) {
-        playerRequests().startParticlePreview(animationId, container, callback)
+        playerRequests.startParticlePreview(animationId, container, callback)
     }
 
-    Loader {
-        id: coffeeScriptQueueLoader
-        active: applicationWindow.startFinished
-        source: "Controls/CoffeeScriptQueue.qml"
-        onLoaded: item.objectName = "coffeeScriptQueue"
-    }
+    CoffeeScriptQueue { id: coffeeScriptQueue; objectName: "coffeeScriptQueue" }
 
     function getJavaScriptFromCoffeeScript(source, callback) {
-        made(coffeeScriptQueueLoader).getJavaScriptFromCoffeeScript(source, callback)
+        coffeeScriptQueue.getJavaScriptFromCoffeeScript(source, callback)
     }
 
-    Loader {
-        id: audioInfoRequestLoader
-        active: applicationWindow.startFinished
-        source: "Controls/AudioInfoRequest.qml"
-    }
+    AudioInfoRequest { id: audioInfoRequest }
 
     function requestAudioInfo(filename, callback) {
-        var audioInfoRequest = made(audioInfoRequestLoader)
         if (!audioInfoRequest.processingDialog) {
             audioInfoRequest.processingDialog = makeDialog("Controls/ProcessingDialog.qml", applicationWindow, {
                 "title": qsTr("Getting audio info of the sound..."), "cancelVisible": false })

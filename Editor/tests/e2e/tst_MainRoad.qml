@@ -155,8 +155,8 @@ TestCase {
         field.text = ""
     }
 
-    // The creation page draws with the fixed and the medium font alone; the other fonts, the
-    // diagnostics area and the request helpers come behind the first frame.
+    // The creation page draws with the fixed and the medium font alone; the other fonts and the
+    // diagnostics area come with the main window, behind the first frame.
     function test_00e_startup4_theStartScreenWaitsOnlyForTheFontsItDraws() {
         verify(!laterFontsWantedAtStart, "the window wanted every font before it drew")
         compare(unfontedAtStart, [], "texts of the start screen without their font")
@@ -168,8 +168,6 @@ TestCase {
         shell.debugText.clear()
         shell.debugText.append("start")
         compare(shell.debugText.text, "start")
-        // So do the helpers of the test play, the compiler and the sound probe.
-        verify(findChild(shell, "coffeeScriptQueue") !== null, "the compiler's queue never started")
     }
 
     function test_0_theThemeUsesTheEmbeddedFonts() {
