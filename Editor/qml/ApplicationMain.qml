@@ -4,7 +4,9 @@ import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "QtControls"
 import "Controls"
+import "Dialog"
 import "ProjectSelect"
+import "Settings"
 import "Singletons"
 import "Js/JsTool.js" as JsTool
 import "Js/ShellLogic.js" as ShellLogic
@@ -41,8 +43,7 @@ W.Window {
     property url outputFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultOutputPath())
     // The name of the control the running tutorial points at.
     property string trackingName: Tutorial.property("trackingControlName", "")
-    // Made with the main window, whose pages use it.
-    readonly property alias debugText: debugTextLoader.item
+    readonly property alias debugText: debugText
     // Null until it is built: behind the start screen once that has drawn, or when it is
     // first needed before that.
     readonly property alias mainWindow: mainWindowLoader.item
@@ -65,14 +66,10 @@ W.Window {
         showRegion(region, option ? option : new JsTool.LinkInfo({ "region": region }))
     }
 
-    // Its pages' types load with it, not with the start screen, and so do the fonts and the
-    // diagnostics area the start screen does without.
+    // Its pages' types load with it, not with the start screen.
     function builtMainWindow() {
-        if (!mainWindowLoader.item) {
-            Theme.allFontsWanted = true
-            debugTextLoader.active = true
+        if (!mainWindowLoader.item)
             mainWindowLoader.setSource("MainWindow.qml", { "visible": false })
-        }
         return mainWindowLoader.item
     }
 
@@ -795,10 +792,9 @@ W.Window {
     }
 
     // Diagnostics of the pages: clear() and append(message).
-    Loader {
-        id: debugTextLoader
-        active: false
-        sourceComponent: TextEdit { visible: false }
+    TextEdit {
+        id: debugText
+        visible: false
     }
 
     // ---- Tutorial tracking
