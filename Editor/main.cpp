@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QCoreApplication::applicationDirPath() + "/..");
     QmlModule::addImageProviders(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    QmlModule::loadWindow(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     // The window touched ProjectData while it was built; without it there is no editor.
     ProjectData *projectData = ProjectData::instance();

@@ -19,7 +19,7 @@ int runEditor(int argc, char *argv[], const std::function<int(QApplication &, QQ
     SystemService::installTranslator(&app);
     QQmlApplicationEngine engine;
     QmlModule::addImageProviders(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/ApplicationMain.qml")));
+    QmlModule::loadWindow(&engine, QUrl(QStringLiteral("qrc:/qml/ApplicationMain.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     return window ? run(app, window) : 1;
 }

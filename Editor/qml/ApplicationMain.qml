@@ -4,9 +4,7 @@ import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "QtControls"
 import "Controls"
-import "Dialog"
 import "ProjectSelect"
-import "Settings"
 import "Singletons"
 import "Js/JsTool.js" as JsTool
 import "Js/ShellLogic.js" as ShellLogic
@@ -43,7 +41,8 @@ W.Window {
     property url outputFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultOutputPath())
     // The name of the control the running tutorial points at.
     property string trackingName: Tutorial.property("trackingControlName", "")
-    readonly property alias debugText: debugText
+    // Made with the main window, whose pages use it.
+    readonly property alias debugText: debugTextLoader.item
     // Null until it is built: behind the start screen once that has drawn, or when it is
     // first needed before that.
     readonly property alias mainWindow: mainWindowLoader.item
@@ -66,10 +65,14 @@ W.Window {
         showRegion(region, option ? option : new JsTool.LinkInfo({ "region": region }))
     }
 
-    // Its pages' types load with it, not with the start screen.
+    // Its pages' types load with it, not with the start screen, and so do the fonts and the
+    // diagnostics area the start screen does without.
     function builtMainWindow() {
-        if (!mainWindowLoader.item)
+        if (!mainWindowLoader.item) {
+            Theme.allFontsWanted = true
+            debugTextLoader.active = true
             mainWindowLoader.setSource("MainWindow.qml", { "visible": false })
+        }
         return mainWindowLoader.item
     }
 
@@ -601,12 +604,20 @@ W.Window {
 
     // ---- Requests of the pages (test play, compilation, audio, resources, captures)
 
-    PlayerRequests {
-        id: playerRequests
-        openWaitingDialog: applicationWindow.openPlayerWaitingDialog
-        closeWaitingDialog: applicationWindow.closePlayerWaitingDialog
-        alert: function(message) { applicationWindow.alert(message) }
+    // The helpers behind these requests start once the start screen has drawn, or when first
+    // asked before that: no game runs and nothing compiles or plays while the window starts.
+    Loader {
+        id: playerRequestsLoader
+        active: applicationWindow.startFinished
+        source: "Controls/PlayerRequests.qml"
+        onLoaded: {
+            item.openWaitingDialog = applicationWindow.openPlayerWaitingDialog
+            item.closeWaitingDialog = applicationWindow.closePlayerWaitingDialog
+            item.alert = function(message) { applicationWindow.alert(message) }
+        }
     }
+
+    function playerRequests() { return made(playerRequestsLoader) }
 
     property var playerWaitingDialog: null
 
@@ -629,39 +640,49 @@ W.Window {
         playerWaitingDialog = null
     }
 
-    function startPlayer(container, callback) { playerRequests.startPlayer(container, callback) }
-    function startPlayerProjectLoad(container, callback) { playerRequests.startPlayerProjectLoad(container, callback) }
-    function startPlayerFlushObject(container, callback) { playerRequests.startPlayerFlushObject(container, callback) }
-    function startPlayerFlushScene(container, callback) { playerRequests.startPlayerFlushScene(container, callback) }
+    function startPlayer(container, callback) { playerRequests().startPlayer(container, callback) }
+    function startPlayerProjectLoad(container, callback) { playerRequests().startPlayerProjectLoad(container, callback) }
+    function startPlayerFlushObject(container, callback) { playerRequests().startPlayerFlushObject(container, callback) }
+    function startPlayerFlushScene(container, callback) { playerRequests().startPlayerFlushScene(container, callback) }
     function startPlayerScene(sceneId, reload, container, callback) {
-        playerRequests.startPlayerScene(sceneId, reload, container, callback)
+        playerRequests().startPlayerScene(sceneId, reload, container, callback)
     }
-    function startPlayerPreview(mode, container, callback) { playerRequests.startPlayerPreview(mode, container, callback) }
+    function startPlayerPreview(mode, container, callback) { playerRequests().startPlayerPreview(mode, container, callback) }
     function startPlayerObjectConnect(objectId, container, callback) {
-        playerRequests.startPlayerObjectConnect(objectId, container, callback)
+        playerRequests().startPlayerObjectConnect(objectId, container, callback)
     }
-    function startPlayerObjectRemove(container, callback) { playerRequests.startPlayerObjectRemove(container, callback) }
-    function sendParticlePreviewScene(container, callback) { playerRequests.sendParticlePreviewScene(container, callback) }
+    function startPlayerObjectRemove(container, callback) { playerRequests().startPlayerObjectRemove(container, callback) }
+    function sendParticlePreviewScene(container, callback) { playerRequests().sendParticlePreviewScene(container, callback) }
     function sendObjectPhysicsSimulationScene(objectId, container, callback) {
-        playerRequests.sendObjectPhysicsSimulationScene(objectId, container, callback)
+        playerRequests().sendObjectPhysicsSimulationScene(objectId, container, callback)
     }
-    function startPlayerWithParam(option, container) { playerRequests.startPlayerWithParam(option, container) }
+    function startPlayerWithParam(option, container) { playerRequests().startPlayerWithParam(option, container) }
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
-        playerRequests.startObjectPreview(objectId, actionId, container, callback, settingCallback)
+        playerRequests().startObjectPreview(objectId, actionId, container, callback, settingCallback)
     }
     function startParticlePreview(animationId, container, callback) {
-        playerRequests.startParticlePreview(animationId, container, callback)
+        playerRequests().startParticlePreview(animationId, container, callback)
     }
 
-    CoffeeScriptQueue { id: coffeeScriptQueue; objectName: "coffeeScriptQueue" }
+    Loader {
+        id: coffeeScriptQueueLoader
+        active: applicationWindow.startFinished
+        source: "Controls/CoffeeScriptQueue.qml"
+        onLoaded: item.objectName = "coffeeScriptQueue"
+    }
 
     function getJavaScriptFromCoffeeScript(source, callback) {
-        coffeeScriptQueue.getJavaScriptFromCoffeeScript(source, callback)
+        made(coffeeScriptQueueLoader).getJavaScriptFromCoffeeScript(source, callback)
     }
 
-    AudioInfoRequest { id: audioInfoRequest }
+    Loader {
+        id: audioInfoRequestLoader
+        active: applicationWindow.startFinished
+        source: "Controls/AudioInfoRequest.qml"
+    }
 
     function requestAudioInfo(filename, callback) {
+        var audioInfoRequest = made(audioInfoRequestLoader)
         if (!audioInfoRequest.processingDialog) {
             audioInfoRequest.processingDialog = makeDialog("Controls/ProcessingDialog.qml", applicationWindow, {
                 "title": qsTr("Getting audio info of the sound..."), "cancelVisible": false })
@@ -792,9 +813,10 @@ W.Window {
     }
 
     // Diagnostics of the pages: clear() and append(message).
-    TextEdit {
-        id: debugText
-        visible: false
+    Loader {
+        id: debugTextLoader
+        active: false
+        sourceComponent: TextEdit { visible: false }
     }
 
     // ---- Tutorial tracking

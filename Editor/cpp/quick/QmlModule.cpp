@@ -1,6 +1,8 @@
 #include "QmlModule.h"
 
-#include <QQmlEngine>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 
 #include "ProjectData.h"
 #include "ProjectData/AnimationFrameDataService.h"
@@ -225,4 +227,16 @@ void QmlModule::addImageProviders(QQmlEngine *engine)
     engine->addImageProvider(QStringLiteral("sceneimage"), new SceneImageProvider());
     engine->addImageProvider(QStringLiteral("animation"), new AnimationImageProvider());
     engine->addImageProvider(QStringLiteral("player"), new PlayerImageProvider());
+}
+
+void QmlModule::loadWindow(QQmlApplicationEngine *engine, const QUrl &url)
+{
+    // The window's types load on the engine's loader thread while the font database fills
+    // here; the load below then waits only for what is left of them.
+    QQmlComponent typesAhead(engine, url, QQmlComponent::Asynchronous);
+    // Filled before the theme adds its fonts: Qt reads every font added to a database that is
+    // not filled yet once more when it fills.
+    QFontDatabase filledDatabase;
+    Q_UNUSED(filledDatabase)
+    engine->load(url);
 }

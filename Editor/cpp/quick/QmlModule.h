@@ -3,7 +3,9 @@
 
 #include <QList>
 
+class QQmlApplicationEngine;
 class QQmlEngine;
+class QUrl;
 struct QMetaObject;
 
 // The editor's QML module "Brask.qel" 1.0, shared by the editor and the QML tests.
@@ -24,6 +26,9 @@ public:
     static void registerTypes();
     // The image providers the views address ("image://animation/..."); the engine owns them.
     static void addImageProviders(QQmlEngine *engine);
+    // Loads the window's QML file into the engine, as QQmlApplicationEngine::load does, with
+    // the fonts' set-up done meanwhile.
+    static void loadWindow(QQmlApplicationEngine *engine, const QUrl &url);
 };
 
 #endif // QMLMODULE_H

@@ -93,6 +93,8 @@ Item {
         // Each page, its types too, loads when its tab is first shown.
         component Page: Loader {
             property int tabIndex
+            // False: the page draws with the start screen's first fonts alone (see Theme).
+            property bool allFonts: true
             property bool mShown: false
             anchors.top: tabRow.bottom
             anchors.left: parent.left
@@ -101,12 +103,15 @@ Item {
             visible: tabView.currentIndex === tabIndex
             active: mShown
             onVisibleChanged: {
-                if (visible)
-                    mShown = true
+                if (!visible)
+                    return
+                if (allFonts)
+                    Theme.allFontsWanted = true
+                mShown = true
             }
         }
         Page { id: recentPage; tabIndex: 0; source: "RecentProject.qml" }
-        Page { id: createPage; tabIndex: 1; source: "CreateProject.qml" }
+        Page { id: createPage; tabIndex: 1; allFonts: false; source: "CreateProject.qml" }
         Page { id: samplePage; tabIndex: 2; source: "SampleGameList.qml" }
     }
 

@@ -14,9 +14,17 @@ QtObject {
     readonly property string heavyFont: heavyFontLoader.name
 
     readonly property FontLoader fixedFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1m-regular.ttf" }
-    readonly property FontLoader normalFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1c-regular.ttf" }
+    readonly property FontLoader normalFontLoader: FontLoader {
+        source: theme.allFontsWanted ? "qrc:/qml/Fonts/mplus-1c-regular.ttf" : ""
+    }
     readonly property FontLoader mediumFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1p-medium.ttf" }
-    readonly property FontLoader heavyFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1p-heavy.ttf" }
+    readonly property FontLoader heavyFontLoader: FontLoader {
+        source: theme.allFontsWanted ? "qrc:/qml/Fonts/mplus-1p-heavy.ttf" : ""
+    }
+    // Reading a font costs the window's start: the fixed and the medium font, which the menu
+    // bar and the creation page draw with, load at once, the others once this is set, before
+    // the first part that draws with them is made. It is never unset.
+    property bool allFontsWanted: false
 
     readonly property int fontSize: 14
     readonly property int labelFontSize: 13

@@ -17,12 +17,27 @@ TestCase {
     property var shell: null
     property string baseFolder: ""
     property string projectFolder: baseFolder + "/RoadGame"
+    // Whether the theme wanted the fonts the creation page does without before the window drew.
+    property bool laterFontsWantedAtStart: true
+    // The texts of the start screen whose font family was empty (a font not loaded yet) then.
+    property var unfontedAtStart: []
+
+    function itemsWithoutFont(item) {
+        var found = []
+        if (item.font !== undefined && item.font.family === "")
+            found.push(item.objectName !== "" ? item.objectName : String(item.text))
+        for (var i = 0; i < item.children.length; i++)
+            found = found.concat(itemsWithoutFont(item.children[i]))
+        return found
+    }
 
     function initTestCase() {
         var component = Qt.createComponent("../../qml/ApplicationMain.qml")
         compare(component.status, Component.Ready, component.errorString())
         shell = component.createObject(null)
         verify(shell !== null)
+        laterFontsWantedAtStart = Theme.allFontsWanted
+        unfontedAtStart = itemsWithoutFont(shell.contentItem)
         shell.visible = true
         baseFolder = testFiles.makeFolder("projects")
         verify(baseFolder !== "")
@@ -140,11 +155,28 @@ TestCase {
         field.text = ""
     }
 
+    // The creation page draws with the fixed and the medium font alone; the other fonts, the
+    // diagnostics area and the request helpers come behind the first frame.
+    function test_00e_startup4_theStartScreenWaitsOnlyForTheFontsItDraws() {
+        verify(!laterFontsWantedAtStart, "the window wanted every font before it drew")
+        compare(unfontedAtStart, [], "texts of the start screen without their font")
+        var page = shell.projectSelect.createProject
+        compare(findChild(page, "projectNameField").font.family, Theme.fixedFont)
+        tryVerify(function() { return shell.mainWindow !== null })
+        verify(Theme.allFontsWanted)
+        verify(shell.debugText !== null, "no diagnostics area with the main window")
+        shell.debugText.clear()
+        shell.debugText.append("start")
+        compare(shell.debugText.text, "start")
+        // So do the helpers of the test play, the compiler and the sound probe.
+        verify(findChild(shell, "coffeeScriptQueue") !== null, "the compiler's queue never started")
+    }
+
     function test_0_theThemeUsesTheEmbeddedFonts() {
         compare(Theme.fixedFontLoader.status, FontLoader.Ready)
-        compare(Theme.normalFontLoader.status, FontLoader.Ready)
+        tryCompare(Theme.normalFontLoader, "status", FontLoader.Ready)
         compare(Theme.mediumFontLoader.status, FontLoader.Ready)
-        compare(Theme.heavyFontLoader.status, FontLoader.Ready)
+        tryCompare(Theme.heavyFontLoader, "status", FontLoader.Ready)
         compare(Theme.fixedFont, "M PLUS 1 Code")
         compare(Theme.normalFont, "M PLUS 2")
     }

@@ -9,6 +9,24 @@ TestCase {
         Theme.setTheme("default")
     }
 
+    // The fixed and the medium font load with the theme; the others when they are wanted,
+    // and then every family is the embedded font's.
+    function test_fontsTheStartDoesWithoutLoadWhenWanted() {
+        compare(Theme.fixedFontLoader.status, FontLoader.Ready)
+        compare(Theme.mediumFontLoader.status, FontLoader.Ready)
+        verify(!Theme.allFontsWanted, "the theme wants every font before anyone asked")
+        compare(Theme.normalFontLoader.status, FontLoader.Null)
+        compare(Theme.heavyFontLoader.status, FontLoader.Null)
+
+        Theme.allFontsWanted = true
+        tryCompare(Theme.normalFontLoader, "status", FontLoader.Ready)
+        tryCompare(Theme.heavyFontLoader, "status", FontLoader.Ready)
+        compare(Theme.fixedFont, "M PLUS 1 Code")
+        compare(Theme.normalFont, "M PLUS 2")
+        verify(Theme.mediumFont.indexOf("M PLUS 1") === 0, Theme.mediumFont)
+        verify(Theme.heavyFont.indexOf("M PLUS 1") === 0, Theme.heavyFont)
+    }
+
     function test_unknownNameComesUpAsDefault_data() {
         return [
             { tag: "empty", name: "" },
