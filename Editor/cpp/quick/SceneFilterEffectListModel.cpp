@@ -90,8 +90,11 @@ void SceneFilterEffectListModel::refresh()
 {
     removeRows(0, rowCount());
     const SceneData *scene = findScene(mItemId);
+    // A model made before its scene is chosen (id -1) lists nothing without a word: every
+    // scene settings dialog starts so, and the log is no place for that.
     if (!scene) {
-        qWarning() << kSource << "SceneFilterEffectListModel::refresh" << __LINE__ << "sceneData not found" << mItemId;
+        if (mItemId >= 0)
+            qWarning() << kSource << "SceneFilterEffectListModel::refresh" << __LINE__ << "sceneData not found" << mItemId;
         return;
     }
     for (const SceneFilterEffect &entry : scene->sceneFilterEffectList)
