@@ -82,6 +82,18 @@ TestCase {
         }, jobTimeout, "the progress dialog stayed open")
     }
 
+    // An undo or redo shows its link at the next tick: a page change made before would be undone.
+    function waitForUndoLinks() {
+        tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
+        // The link picks its page on the next tick and reaches it on the one after.
+        for (var tick = 0; tick < 2; tick++) {
+            var ran = false
+            shell.addDelayCallback(function() { ran = true })
+            tryVerify(function() { return ran }, jobTimeout, "the delayed callbacks did not run")
+        }
+        waitForJobEnd()
+    }
+
     // The start screen builds only the tab it shows; the others are built when first visited.
     function test_00_speed2_theStartScreenBuildsOnlyTheTabItShows() {
         compare(shell.lastRegion, Gui.RegionProjectCreate)
@@ -610,7 +622,7 @@ TestCase {
             compare(ProjectData.getSceneLayerName(1, count), "top")
 
             // F2 on the list, and Enter on the same name: no step.
-            canvas3WaitForLinks()
+            waitForUndoLinks()
             var view = findChild(shell.mainWindow, "sceneLayerListView")
             view.forceActiveFocus()
             var last = UndoRedo.lastTransactionName(), undoable = UndoRedo.canRedo
@@ -638,18 +650,18 @@ TestCase {
             tryCompare(canvas, "layerCount", count)
             compare(ProjectData.getSceneLayerName(1, count - 1), "top")
             compare(canvas.hiddenLayers, [count - 1], "the hidden layer did not stay hidden")
-            canvas3WaitForLinks()
+            waitForUndoLinks()
             UndoRedo.undo()
             tryCompare(canvas, "layerCount", count + 1)
             compare(ProjectData.getSceneLayerName(1, 0), first, "undo did not bring the deleted layer back")
             compare(canvas.hiddenLayers, [count], "after the undo another layer is hidden")
-            canvas3WaitForLinks()
+            waitForUndoLinks()
             // The added layer goes as it came.
             canvas.setLayerShown(count, true)
             for (var step = 0; step < 2; step++)
                 UndoRedo.undo()
             tryCompare(canvas, "layerCount", count)
-            canvas3WaitForLinks()
+            waitForUndoLinks()
             layers.layerIndex = 0
         })
     }
@@ -879,7 +891,7 @@ TestCase {
         compare(canvasauditRow(canvas, 5, 2, 6), [4].concat(before.slice(1)), "redo did not bring the stroke back alone")
         UndoRedo.undo()
         palette.setMode(Gui.DrawModePen)
-        canvas3WaitForLinks()
+        waitForUndoLinks()
 
         // The edit layer hidden: a press paints nothing, the release shows why.
         canvas.setLayerShown(canvas.layerIndex, false)
@@ -931,11 +943,11 @@ TestCase {
         layerstripDragTab(rows, count - 1, 0)
         compare(ProjectData.getSceneLayerName(1, 0), names[count - 1], "the dragged layer did not go first")
         compare(ProjectData.getSceneLayerName(1, 1), names[0], "the first layer did not move back one place")
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         UndoRedo.undo()
         compare(ProjectData.getSceneLayerName(1, count - 1), names[count - 1], "one undo does not take the drag back")
         compare(ProjectData.getSceneLayerName(1, 0), names[0])
-        canvas3WaitForLinks()
+        waitForUndoLinks()
 
         var undoable = UndoRedo.canRedo
         rows = canvasauditLayerRows(count)
@@ -1014,12 +1026,12 @@ TestCase {
         compare(canvas.layerIndex, 1, "the dragged layer is no longer the edit layer")
         compare(UndoRedo.lastTransactionName(), "Arrange sceneLayer order")
         canvasauditLayerRows(count)
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         UndoRedo.undo()
         compare(ProjectData.getSceneLayerName(1, 0), names[0], "one undo does not take the swap back")
         compare(ProjectData.getSceneLayerName(1, 1), names[1])
         canvasauditLayerRows(count)
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         layers.layerIndex = 0
         waitForJobEnd()
     }
@@ -1082,7 +1094,7 @@ TestCase {
         UndoRedo.redo()
         compare(canvasauditRow(canvas, row, 1, far), painted)
         UndoRedo.undo()
-        canvas3WaitForLinks()
+        waitForUndoLinks()
     }
 
     // --- a scene's filter effects, set in its settings dialog
@@ -1384,13 +1396,13 @@ TestCase {
         verify(id >= 0, "the new start point is not focused")
         var objectList = findChild(shell.mainWindow, "scenePartList")
         tryVerify(function() { return objectList.selectedIdList.indexOf(id) >= 0 }, jobTimeout, "the list does not show it")
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         shell.requestActivate()
         tryVerify(function() { return shell.active })
         canvas.forceActiveFocus()
         verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
         verify(canvas2Parts(0).indexOf(id) < 0, "the undo left the start point placed")
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         compare(findChild(shell.mainWindow, "sceneTabView").currentIndex, Gui.ItemTypeSceneObject,
                 "the undo's link left the part's tab")
         verify(objectList.selectedIdList.indexOf(id) < 0, "the list still selects the removed part")
@@ -1411,7 +1423,7 @@ TestCase {
     }
 
     function canvasauditDragLoop() {
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
         var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
@@ -1424,10 +1436,10 @@ TestCase {
         canvas2Drag(area, [startX * s, startY * s], [(startX - 24) * s, (startY + 8) * s])
         compare(canvas2Value(loop, "startX"), startX - 24, "the start handle did not move the start")
         compare(canvas2Value(loop, "startY"), startY + 8)
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         UndoRedo.undo()
         compare(canvas2Value(loop, "startX"), startX, "one undo does not take the start drag back")
-        canvas3WaitForLinks()
+        waitForUndoLinks()
 
         var x = canvas2Value(loop, "x")
         canvas.focusHandle.setFocusIdList([loop])
@@ -1435,7 +1447,7 @@ TestCase {
         canvas2Drag(area, middle, [middle[0] + 16 * s, middle[1]])
         compare(canvas2Value(loop, "x"), x + 16, "the centre handle did not move the circle")
         compare(canvas2Value(loop, "startX"), startX, "the centre handle moved the start as well")
-        canvas3WaitForLinks()
+        waitForUndoLinks()
 
         // A right press drops a settings page's request for a scene point.
         var picked = null
@@ -1459,25 +1471,13 @@ TestCase {
         }
     }
 
-    // An undo or redo shows its link at the next tick: a page change made before would be undone.
-    function canvas3WaitForLinks() {
-        tryVerify(function() { return ProjectData.getPendingJumpLink() === "" }, jobTimeout, "the undo's link was not shown")
-        // The link picks its page on the next tick and reaches it on the one after.
-        for (var tick = 0; tick < 2; tick++) {
-            var ran = false
-            shell.addDelayCallback(function() { ran = true })
-            tryVerify(function() { return ran }, jobTimeout, "the delayed callbacks did not run")
-        }
-        waitForJobEnd()
-    }
-
     function canvas3CoursePoint(course, index, name) {
         var ids = JSON.parse(canvas2Value(course, "pointIdListJson"))
         return ProjectData.getSceneCoursePointDataValue(1, course, ids[index], name)
     }
 
     function canvas3DragPoints() {
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         var canvas = canvas2Open(Gui.ItemTypeSceneOthers)
         var area = canvasPointer(canvas)
         var palette = findChild(shell.mainWindow, "partsPalette")
@@ -1505,7 +1505,7 @@ TestCase {
         UndoRedo.undo()
         compare(canvas3CoursePoint(course, 1, "offsetX"), offsetX, "one undo does not take the point drag back")
         UndoRedo.redo()
-        canvas3WaitForLinks()
+        waitForUndoLinks()
 
         findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
         shell.saveProject()
@@ -1541,7 +1541,7 @@ TestCase {
             UndoRedo.undo()
             compare(canvas2Parts(-1).indexOf(id), -1, "one undo does not take the object back")
             UndoRedo.redo()
-            canvas3WaitForLinks()
+            waitForUndoLinks()
             // It is saved with the others and comes back in the margin after the reopening.
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
             shell.saveProject()
@@ -1581,7 +1581,7 @@ TestCase {
     function canvas3Area(portal, idx, name) { return ProjectData.getTransitionPortalAreaValue(portal, idx, name) }
 
     function canvas3Portal() {
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         shell.setRegion(Gui.RegionTransition)
         var tabs = null
         tryVerify(function() { tabs = testFiles.visibleObject(shell, "TransitionFlowPortal"); return tabs !== null },
@@ -1621,7 +1621,7 @@ TestCase {
         compare(canvas3Area(portal, 0, "x"), 0, "one undo does not take the area drag back")
         UndoRedo.redo()
         compare(canvas3Area(portal, 0, "x"), 40)
-        canvas3WaitForLinks()
+        waitForUndoLinks()
 
         // Right and up-right make B's re-entry left and down-left.
         var directions = findChild(shell.mainWindow, "rePortalDirection0")
@@ -1634,7 +1634,7 @@ TestCase {
         compare(canvas3Area(portal, 1, "rePortalDirectionBit"), 18, "area B did not get the reverse directions")
 
         // On the scene page: focused by a click, copied, a press elsewhere, pasted there.
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         shell.setRegion(Gui.RegionScene)
         tryVerify(function() { return testFiles.visibleObject(shell, "sceneList") !== null }, jobTimeout,
                   "the scene page did not come back")
@@ -1684,7 +1684,7 @@ TestCase {
     }
 
     function canvasauditDragPortal() {
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         var canvas = canvas2Open(Gui.ItemTypePortal)
         var area = canvasPointer(canvas)
         var s = canvas.scaling
@@ -1696,11 +1696,11 @@ TestCase {
         compare(canvas.focusHandle.focusId, portal)
         compare(canvas3Area(portal, idx, "x"), x + 30, "the drag did not move the area")
         compare(canvas3Area(portal, idx, "y"), y + 20)
-        canvas3WaitForLinks()
+        waitForUndoLinks()
         UndoRedo.undo()
         compare(canvas3Area(portal, idx, "x"), x, "one undo does not take the drag back")
         UndoRedo.redo()
-        canvas3WaitForLinks()
+        waitForUndoLinks()
     }
 
     // After the reopening the placed parts are all there, in the same order.
@@ -3233,6 +3233,8 @@ TestCase {
 
         UndoRedo.undo()
         tryCompare(ProjectData, "screenWidth", oldWidth)
+        // The undo shows where its change was; that must land here, not on a later test's tab.
+        waitForUndoLinks()
         shell.showProjectSettings(0)
         tryCompare(dialog, "visible", true)
         tryCompare(page.values, "screenWidth", oldWidth)
