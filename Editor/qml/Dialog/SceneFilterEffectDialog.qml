@@ -50,8 +50,7 @@ Window {
 
     // The effect as edited, on the layer chosen.
     function refreshPreview() {
-        if (preview.item)
-            preview.item.refresh(JSON.stringify([{ "layerIndex": layerIndex, "filterEffect": settingPage.values }]))
+        preview.refresh(JSON.stringify([{ "layerIndex": layerIndex, "filterEffect": settingPage.values }]))
     }
 
     onLayerIndexChanged: refreshPreview()
@@ -113,21 +112,10 @@ Window {
                     sceneId: dialog.sceneId
                     onRevisionChanged: dialog.refreshPreview()
                 }
-                Loader {
+                SceneEffectPreview {
                     id: preview
-                    objectName: "filterEffectPreview"
-                    active: dialog.visible && dialog.sceneId >= 0
-                    width: 320
-                    height: item ? Math.round(item.implicitHeight * item.scale) : 0
-                    clip: true
-                    sourceComponent: SceneEffectItem {
-                        sceneId: dialog.sceneId
-                        width: implicitWidth
-                        height: implicitHeight
-                        transformOrigin: Item.TopLeft
-                        scale: 320 / Math.max(1, implicitWidth)
-                    }
-                    onLoaded: dialog.refreshPreview()
+                    shown: dialog.visible
+                    sceneId: dialog.sceneId
                 }
             }
         }

@@ -81,6 +81,12 @@ Item {
             compare(y % ProjectData.tileHeight, 0)
         }
 
+        // Whether area 0's box or flag on the page shows the value.
+        function showsValue(page, name, value) {
+            var box = findChild(page, name + "0")
+            return box ? box.value === Math.round(value) : findChild(page, name).checked === value
+        }
+
         // Showing the portal page again reads its settings, also ones changed elsewhere meanwhile
         // by one step; it writes none of them.
         function test_showingThePortalPageAgainRecordsNothing() {
@@ -106,7 +112,8 @@ Item {
                 UndoRedo.clear()
                 var modified = ProjectData.modified
                 page.visible = true
-                wait(0)
+                tryVerify(function() { return showsValue(page, edits[i][0], edits[i][1]) }, 5000,
+                          "the shown page does not show " + edits[i][0])
                 verify(!UndoRedo.canUndo, "showing the page recorded " + UndoRedo.lastTransactionName())
                 compare(ProjectData.modified, modified)
                 compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, edits[i][0]), edits[i][1])

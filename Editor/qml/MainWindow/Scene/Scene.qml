@@ -298,7 +298,7 @@ Item {
                     anchors { left: parent.left; right: parent.right; top: layerBar.bottom; bottom: parent.bottom }
                     requestedSceneId: page.sceneId
                     layerIndex: layerList.layerIndex
-                    onLayerRequested: layerList.layerIndex = index
+                    onLayerStepRequested: layerList.selectNext(step)
                     palette: tilesetPalette
                     // The scene tab paints tiles; the part tabs place and edit their parts.
                     partTab: page.currentTab

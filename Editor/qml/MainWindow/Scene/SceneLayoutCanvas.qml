@@ -119,17 +119,17 @@ Item {
         updateActiveMenu()
     }
     // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
-    signal layerRequested(int index)
+    signal layerStepRequested(int step)
     // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
     function pageKey(event) {
         var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
         var name = ""
         if (alt && event.key === Qt.Key_Left && layerCount > 0) {
             name = "Alt+Left"
-            layerRequested((layerIndex + layerCount - 1) % layerCount)
+            layerStepRequested(-1)
         } else if (alt && event.key === Qt.Key_Right && layerCount > 0) {
             name = "Alt+Right"
-            layerRequested((layerIndex + 1) % layerCount)
+            layerStepRequested(1)
         } else if (ctrl && event.key === Qt.Key_Up) {
             name = "Ctrl+Up"
             zoomStep(1)

@@ -191,8 +191,7 @@ Window {
     }
 
     function refreshEffectPreview() {
-        if (effectPreview.item)
-            effectPreview.item.refresh(filterEffectModel.getJson())
+        effectPreview.refresh(filterEffectModel.getJson())
     }
 
     function filterEffectsChanged() {
@@ -470,21 +469,10 @@ Window {
                     onClicked: dialog.addFilterEffect()
                 }
                 // The scene with the switched-on effects, made only while the dialog shows.
-                Loader {
+                SceneEffectPreview {
                     id: effectPreview
-                    objectName: "filterEffectPreview"
-                    active: dialog.visible && !dialog.isNew && dialog.sceneId >= 0
-                    width: 320
-                    height: item ? Math.round(item.implicitHeight * item.scale) : 0
-                    clip: true
-                    sourceComponent: SceneEffectItem {
-                        sceneId: dialog.sceneId
-                        width: implicitWidth
-                        height: implicitHeight
-                        transformOrigin: Item.TopLeft
-                        scale: 320 / Math.max(1, implicitWidth)
-                    }
-                    onLoaded: dialog.refreshEffectPreview()
+                    shown: dialog.visible && !dialog.isNew
+                    sceneId: dialog.sceneId
                 }
             }
         }
