@@ -7,24 +7,45 @@ import Qt.labs.settings 1.0
 QtObject {
     id: theme
 
-    // The families of the fonts embedded in the editor's resources.
-    readonly property string fixedFont: fixedFontLoader.name
-    readonly property string normalFont: normalFontLoader.name
-    readonly property string mediumFont: mediumFontLoader.name
-    readonly property string heavyFont: heavyFontLoader.name
+    // The families of the user-interface fonts, each named by its own face: the medium and the
+    // heavy font share the family "M PLUS 1", under which either name would draw the regular face.
+    readonly property string fixedFont: "M PLUS 1 Code"
+    readonly property string normalFont: "M PLUS 2"
+    readonly property string mediumFont: "M PLUS 1 Medium"
+    readonly property string heavyFont: "M PLUS 1 Black"
 
-    readonly property FontLoader fixedFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1m-regular.ttf" }
+    // Each font's file is embedded in the resources and read only where the system has no face
+    // of that family: reading a font costs the window's start. The fixed and the medium font,
+    // which the menu bar and the creation page draw with, load at once, the others once
+    // allFontsWanted is set, before the first part that draws with them is made.
+    readonly property FontLoader fixedFontLoader: FontLoader {
+        source: embeddedFont(theme.fixedFont, "mplus-1m-regular.ttf", true)
+    }
     readonly property FontLoader normalFontLoader: FontLoader {
-        source: theme.allFontsWanted ? "qrc:/qml/Fonts/mplus-1c-regular.ttf" : ""
+        source: embeddedFont(theme.normalFont, "mplus-1c-regular.ttf", theme.allFontsWanted)
     }
-    readonly property FontLoader mediumFontLoader: FontLoader { source: "qrc:/qml/Fonts/mplus-1p-medium.ttf" }
+    readonly property FontLoader mediumFontLoader: FontLoader {
+        source: embeddedFont(theme.mediumFont, "mplus-1p-medium.ttf", true)
+    }
     readonly property FontLoader heavyFontLoader: FontLoader {
-        source: theme.allFontsWanted ? "qrc:/qml/Fonts/mplus-1p-heavy.ttf" : ""
+        source: embeddedFont(theme.heavyFont, "mplus-1p-heavy.ttf", theme.allFontsWanted)
     }
-    // Reading a font costs the window's start: the fixed and the medium font, which the menu
-    // bar and the creation page draw with, load at once, the others once this is set, before
-    // the first part that draws with them is made. It is never unset.
+    // Never unset.
     property bool allFontsWanted: false
+    readonly property var installedFamilies: Qt.fontFamilies()
+
+    // The embedded file of family, once it is wanted and when the system lacks the family; a
+    // family found in more than one foundry is listed with the foundry after it.
+    function embeddedFont(family, file, wanted) {
+        if (!wanted)
+            return ""
+        for (var i = 0; i < installedFamilies.length; i++) {
+            var name = installedFamilies[i]
+            if (name === family || name.indexOf(family + " [") === 0)
+                return ""
+        }
+        return "qrc:/qml/Fonts/" + file
+    }
 
     readonly property int fontSize: 14
     readonly property int labelFontSize: 13

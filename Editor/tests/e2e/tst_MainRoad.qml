@@ -19,13 +19,19 @@ TestCase {
     property string projectFolder: baseFolder + "/RoadGame"
     // Whether the theme wanted the fonts the creation page does without before the window drew.
     property bool laterFontsWantedAtStart: true
-    // The texts of the start screen whose font family was empty (a font not loaded yet) then.
+    // The texts of the start screen that drew with a theme font it must do without (one that
+    // loads only once wanted), or with a first font the font database did not have then.
     property var unfontedAtStart: []
 
     function itemsWithoutFont(item) {
         var found = []
-        if (item.font !== undefined && item.font.family === "")
-            found.push(item.objectName !== "" ? item.objectName : String(item.text))
+        if (item.font !== undefined) {
+            var family = item.font.family
+            var later = family === Theme.normalFont || family === Theme.heavyFont
+            var first = family === Theme.fixedFont || family === Theme.mediumFont
+            if (later || (first && Qt.fontFamilies().indexOf(family) < 0))
+                found.push(item.objectName !== "" ? item.objectName : String(item.text))
+        }
         for (var i = 0; i < item.children.length; i++)
             found = found.concat(itemsWithoutFont(item.children[i]))
         return found
@@ -184,13 +190,11 @@ TestCase {
         verify(findChild(shell, "coffeeScriptQueue") !== null, "the compiler's queue never started")
     }
 
-    function test_0_theThemeUsesTheEmbeddedFonts() {
-        compare(Theme.fixedFontLoader.status, FontLoader.Ready)
-        tryCompare(Theme.normalFontLoader, "status", FontLoader.Ready)
-        compare(Theme.mediumFontLoader.status, FontLoader.Ready)
-        tryCompare(Theme.heavyFontLoader, "status", FontLoader.Ready)
-        compare(Theme.fixedFont, "M PLUS 1 Code")
-        compare(Theme.normalFont, "M PLUS 2")
+    function test_0_theThemeFontsAreAllThereOnceTheMainWindowIs() {
+        tryVerify(function() { return shell.mainWindow !== null })
+        var families = [Theme.fixedFont, Theme.normalFont, Theme.mediumFont, Theme.heavyFont]
+        for (var i = 0; i < families.length; i++)
+            tryVerify(function() { return Qt.fontFamilies().indexOf(families[i]) >= 0 }, jobTimeout, families[i])
     }
 
     function test_1_createAProjectOnTheCreationPage() {

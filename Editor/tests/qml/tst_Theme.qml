@@ -9,22 +9,31 @@ TestCase {
         Theme.setTheme("default")
     }
 
-    // The fixed and the medium font load with the theme; the others when they are wanted,
-    // and then every family is the embedded font's.
-    function test_fontsTheStartDoesWithoutLoadWhenWanted() {
-        compare(Theme.fixedFontLoader.status, FontLoader.Ready)
-        compare(Theme.mediumFontLoader.status, FontLoader.Ready)
+    Text { id: mediumText; font.family: Theme.mediumFont; text: "Medium" }
+    Text { id: heavyText; font.family: Theme.heavyFont; font.bold: true; text: "Heavy" }
+
+    function inDatabase(family) {
+        return Qt.fontFamilies().indexOf(family) >= 0
+    }
+
+    // A font's file is read only for a family the system lacks, the normal and the heavy one
+    // not before they are wanted; then every family is there, and the medium and the heavy
+    // font, which share one family name, each draw their own face.
+    function test_fontsAreReadWhereMissingAndDrawTheirOwnFaces() {
         verify(!Theme.allFontsWanted, "the theme wants every font before anyone asked")
         compare(Theme.normalFontLoader.status, FontLoader.Null)
         compare(Theme.heavyFontLoader.status, FontLoader.Null)
 
         Theme.allFontsWanted = true
-        tryCompare(Theme.normalFontLoader, "status", FontLoader.Ready)
-        tryCompare(Theme.heavyFontLoader, "status", FontLoader.Ready)
-        compare(Theme.fixedFont, "M PLUS 1 Code")
-        compare(Theme.normalFont, "M PLUS 2")
-        verify(Theme.mediumFont.indexOf("M PLUS 1") === 0, Theme.mediumFont)
-        verify(Theme.heavyFont.indexOf("M PLUS 1") === 0, Theme.heavyFont)
+        var fonts = [[Theme.fixedFont, Theme.fixedFontLoader], [Theme.normalFont, Theme.normalFontLoader],
+                     [Theme.mediumFont, Theme.mediumFontLoader], [Theme.heavyFont, Theme.heavyFontLoader]]
+        for (var i = 0; i < fonts.length; i++) {
+            var installed = Theme.installedFamilies.indexOf(fonts[i][0]) >= 0
+            compare(String(fonts[i][1].source) === "", installed, fonts[i][0])
+            tryVerify(function() { return inDatabase(fonts[i][0]) }, 5000, fonts[i][0])
+        }
+        compare(mediumText.fontInfo.styleName, "Medium")
+        compare(heavyText.fontInfo.styleName, "Black")
     }
 
     function test_unknownNameComesUpAsDefault_data() {
