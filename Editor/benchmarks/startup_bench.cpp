@@ -23,7 +23,7 @@
 
 namespace {
 
-const int kRounds = 5;
+const int kRounds = 15;
 const char *const kDrawn = "drawn";
 
 // Ends the process as the window's first frame is swapped, without tearing anything down: the
