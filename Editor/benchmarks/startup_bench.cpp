@@ -1,7 +1,9 @@
 // Times the editor's start to the first drawn frame of its start screen against a trivial Qt
 // Quick window started the same way: each is a fresh process of this program, in a home of its
-// own with no recent projects, taken in turns after one start of each that warms the shared QML
-// cache (as a user's is after the first start); the medians and their ratio are printed.
+// own, taken in turns after one start of each that warms the shared QML cache (as a user's is
+// after the first start); the medians and their ratios are printed. The editor starts twice in
+// each turn: in a new user's home, onto the creation page, and in a returning user's, whose one
+// recent project puts the recent page first.
 // The start screen is measured without the splash in front of it, which stays at least two
 // seconds by design. Each mode also runs alone (--trivial, --editor) and ends its process once
 // its window has drawn, for timing from outside.
@@ -11,6 +13,9 @@
 #include "EditorStart.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickView>
@@ -59,10 +64,27 @@ int runEditorWindow(int argc, char *argv[])
     });
 }
 
+// A returning user's home: the recent projects list one project, so the start screen shows
+// the recent page rather than the creation page.
+void addRecentProject(const QString &home)
+{
+    const QString folder = home + "/projects/Recent";
+    QDir().mkpath(folder);
+    QFile(folder + "/Game.tslproject").open(QIODevice::WriteOnly);
+    QSettings settings(home + "/XDG_CONFIG_HOME/Ondrelco/TESAL.conf", QSettings::IniFormat);
+    settings.setValue("recentProjectFolderList",
+                      QString("[{\"title\": \"Recent\", \"projectPath\": \"%1\", \"gameIcon\": \"\"}]").arg(folder));
+}
+
+enum class Start { Trivial, Editor, EditorWithRecentProject };
+
 // Milliseconds from starting the process to its first drawn frame; negative on failure.
-double timeChild(const QString &mode, const QString &cacheFolder)
+double timeChild(Start start, const QString &cacheFolder)
 {
     QTemporaryDir home;
+    if (start == Start::EditorWithRecentProject)
+        addRecentProject(home.path());
+    const QString mode = start == Start::Trivial ? "--trivial" : "--editor";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME" })
         environment.insert(name, home.path() + '/' + name);
@@ -102,22 +124,24 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QTemporaryDir cache;
-    if (timeChild("--trivial", cache.path()) < 0 || timeChild("--editor", cache.path()) < 0) {
-        std::fprintf(stderr, "a window never drew\n");
-        return 1;
-    }
-    std::vector<double> trivial, editor;
-    for (int round = 0; round < kRounds; round++) {
-        trivial.push_back(timeChild("--trivial", cache.path()));
-        editor.push_back(timeChild("--editor", cache.path()));
-        if (trivial.back() < 0 || editor.back() < 0) {
-            std::fprintf(stderr, "a window never drew\n");
-            return 1;
+    const Start starts[] = { Start::Trivial, Start::Editor, Start::EditorWithRecentProject };
+    std::vector<double> times[3];
+    for (int round = -1; round < kRounds; round++) {
+        for (int i = 0; i < 3; i++) {
+            const double time = timeChild(starts[i], cache.path());
+            if (time < 0) {
+                std::fprintf(stderr, "a window never drew\n");
+                return 1;
+            }
+            // The first round only warms the cache.
+            if (round >= 0)
+                times[i].push_back(time);
         }
     }
-    const double trivialMedian = median(trivial);
-    const double editorMedian = median(editor);
-    std::printf("trivial window %.0f ms, editor %.0f ms, ratio %.2f (median of %d)\n", trivialMedian, editorMedian,
-                editorMedian / trivialMedian, kRounds);
+    const double trivial = median(times[0]);
+    std::printf("trivial window %.0f ms (median of %d)\n", trivial, kRounds);
+    const char *const names[] = { "editor", "editor with a recent project" };
+    for (int i = 1; i < 3; i++)
+        std::printf("%s %.0f ms, ratio %.2f\n", names[i - 1], median(times[i]), median(times[i]) / trivial);
     return 0;
 }

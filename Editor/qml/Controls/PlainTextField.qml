@@ -9,6 +9,12 @@ FocusScope {
     property alias text: input.text
     property alias font: input.font
     readonly property alias selectedText: input.selectedText
+    property alias textColor: input.color
+    // Shown while the field is empty.
+    property alias placeholderText: placeholder.text
+    property alias placeholderTextColor: placeholder.color
+    // The field's face, for a page that gives it a look of its own.
+    readonly property alias face: face
     // The right-click menu, once it has been opened.
     readonly property alias editMenu: editMenu.item
 
@@ -48,6 +54,16 @@ FocusScope {
         color: systemPalette.text
         selectionColor: systemPalette.highlight
         selectedTextColor: systemPalette.highlightedText
+    }
+    Text {
+        id: placeholder
+        anchors.fill: input
+        verticalAlignment: Text.AlignVCenter
+        visible: input.text === "" && !input.inputMethodComposing
+        elide: Text.ElideRight
+        renderType: Text.NativeRendering
+        font: input.font
+        color: "darkgray"
     }
     MouseArea {
         anchors.fill: parent

@@ -1,13 +1,13 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4 as Q
-import QtQuick.Controls.Styles 1.4
 import Brask.qel 1.0
+import "../Controls"
 import "../QtControls"
 import "../Singletons"
 import "../Js/JsTool.js" as JsTool
 import "../Js/Tutorial.js" as Tutorial
 
 // The recently used projects, newest first, filtered by the search text; a click opens one.
+// Made of Qt Quick items alone: a returning user's first window shows it.
 Rectangle {
     id: recentProject
     color: Theme.recentProjectBack
@@ -63,8 +63,9 @@ Rectangle {
 
     ListModel { id: projectModel }
 
-    Q.TextField {
+    PlainTextField {
         id: searchField
+        objectName: "recentProjectSearchField"
         anchors.top: parent.top
         anchors.topMargin: 8
         anchors.left: parent.left
@@ -73,37 +74,47 @@ Rectangle {
         placeholderText: qsTr("Search projects...")
         font.family: Theme.normalFont
         font.pixelSize: Theme.fontSize
-        style: TextFieldStyle {
-            textColor: Theme.normalText
-            placeholderTextColor: Theme.disabledText
-            background: Rectangle {
-                radius: 4
-                color: Theme.controlBack
-                border.color: Theme.controlFrame
-            }
-        }
+        textColor: Theme.normalText
+        placeholderTextColor: Theme.disabledText
+        face.gradient: null
+        face.radius: 4
+        face.color: Theme.controlBack
+        face.border.color: Theme.controlFrame
         onTextChanged: recentProject.refreshListView(text)
     }
 
-    ScrollView {
+    ListView {
+        id: projectListView
+        objectName: "projectListView"
         anchors.top: searchField.bottom
         anchors.topMargin: 4
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: scrollBar.visible ? scrollBar.left : parent.right
         anchors.bottom: parent.bottom
+        clip: true
+        // A single blank, so that the first refresh with an empty filter runs.
+        property string lastFilter: " "
+        model: projectModel
+        spacing: 4
 
-        ListView {
-            id: projectListView
-            objectName: "projectListView"
-            // A single blank, so that the first refresh with an empty filter runs.
-            property string lastFilter: " "
-            model: projectModel
-            spacing: 4
+        delegate: Item {
+            id: entry
+            readonly property string title: model.title !== "" ? model.title : qsTr("Untitled")
+            // The group box's padding round its contents.
+            readonly property int paddingTop: 26
+            width: projectListView.width
+            height: dateText.height + folderText.height + 32 + paddingTop
 
-            delegate: GroupBox {
-                width: projectListView.width
-                title: model.title !== "" ? model.title : qsTr("Untitled")
-                height: dateText.height + folderText.height + 32 + stylePaddingTop
+            GroupBoxPanel {
+                anchors.fill: parent
+                title: entry.title
+            }
+            Item {
+                anchors.fill: parent
+                anchors.topMargin: entry.paddingTop
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.bottomMargin: 8
 
                 Text {
                     id: dateText
@@ -131,28 +142,41 @@ Rectangle {
                         // 14 points at the editor's 96 dots per inch
                         font.pixelSize: 19
                     }
+                    // From the entry alone: read while the box is still being made, the items'
+                    // own visibility would ask for a picture of an empty path.
+                    readonly property bool animated: model.gameIcon.endsWith(".gif")
+                    readonly property string iconUrl: model.gameIcon === "" ? ""
+                        : SystemService.getUrlFromLocalFile(model.gameIcon)
                     Image {
                         anchors.fill: parent
-                        visible: model.gameIcon !== "" && !model.gameIcon.endsWith(".gif")
-                        source: visible ? SystemService.getUrlFromLocalFile(model.gameIcon) : ""
+                        visible: !iconBox.animated
+                        source: iconBox.animated ? "" : iconBox.iconUrl
                         fillMode: Image.PreserveAspectFit
                         cache: false
                     }
                     AnimatedImage {
-                        id: gifIcon
                         anchors.centerIn: parent
-                        visible: model.gameIcon.endsWith(".gif")
-                        source: visible ? SystemService.getUrlFromLocalFile(model.gameIcon) : ""
-                        playing: visible
+                        visible: iconBox.animated
+                        source: iconBox.animated ? iconBox.iconUrl : ""
+                        playing: iconBox.animated
                         scale: sourceSize.width > 0 && sourceSize.height > 0
                                ? Math.min(120 / sourceSize.width, 64 / sourceSize.height) : 1
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: recentProject.openEntry(index)
-                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: recentProject.openEntry(index)
             }
         }
+    }
+
+    PlainScrollBar {
+        id: scrollBar
+        objectName: "recentProjectScrollBar"
+        flickable: projectListView
+        anchors.top: projectListView.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 }
