@@ -2,9 +2,13 @@ import QtQuick 2.15
 import "../Singletons"
 
 // The face of a group box: the theme's gradient panel with the title in the heavy font. Quick
-// Controls' group boxes and the start screen's plain ones draw with it.
+// Controls' group boxes draw with it as their style's panel; the start screen's plain ones put
+// their contents inside it, within the group box's padding.
 Item {
     property string title
+    // The group box's padding round its contents.
+    readonly property int paddingTop: 26
+    default property alias contents: contentArea.data
 
     Rectangle {
         anchors.fill: parent
@@ -23,5 +27,13 @@ Item {
         font.bold: true
         font.pixelSize: Theme.fontSize
         color: enabled ? Theme.normalText : Theme.disabledText
+    }
+    Item {
+        id: contentArea
+        anchors.fill: parent
+        anchors.topMargin: parent.paddingTop
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 8
     }
 }

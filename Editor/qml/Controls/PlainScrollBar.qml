@@ -19,27 +19,27 @@ Rectangle {
         flickable.contentY = flickable.originY + Math.max(0, Math.min(y - flickable.originY, scrollRange))
     }
 
-    Image {
-        id: upArrow
+    // An arrow that steps the view by direction times the step.
+    component Arrow: Image {
+        property int direction
         width: bar.width
         height: bar.width
-        // Read only once shown: reading a picture looks through every image format plug-in.
-        source: bar.visible ? "../../icon/scrollbar_arrow_up.png" : ""
         MouseArea {
             anchors.fill: parent
-            onPressed: bar.scrollTo(bar.flickable.contentY - bar.step)
+            onPressed: bar.scrollTo(bar.flickable.contentY + parent.direction * bar.step)
         }
     }
-    Image {
+    // Read only once shown: reading a picture looks through every image format plug-in.
+    Arrow {
+        id: upArrow
+        direction: -1
+        source: bar.visible ? "../../icon/scrollbar_arrow_up.png" : ""
+    }
+    Arrow {
         id: downArrow
         anchors.bottom: parent.bottom
-        width: bar.width
-        height: bar.width
+        direction: 1
         source: bar.visible ? "../../icon/scrollbar_arrow_down.png" : ""
-        MouseArea {
-            anchors.fill: parent
-            onPressed: bar.scrollTo(bar.flickable.contentY + bar.step)
-        }
     }
     Item {
         id: track

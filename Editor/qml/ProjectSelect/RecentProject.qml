@@ -97,71 +97,56 @@ Rectangle {
         model: projectModel
         spacing: 4
 
-        delegate: Item {
-            id: entry
-            readonly property string title: model.title !== "" ? model.title : qsTr("Untitled")
-            // The group box's padding round its contents.
-            readonly property int paddingTop: 26
+        delegate: GroupBoxPanel {
             width: projectListView.width
             height: dateText.height + folderText.height + 32 + paddingTop
+            title: model.title !== "" ? model.title : qsTr("Untitled")
 
-            GroupBoxPanel {
-                anchors.fill: parent
-                title: entry.title
+            Text {
+                id: dateText
+                text: qsTr("Update date") + " " + model.datetime
             }
-            Item {
-                anchors.fill: parent
-                anchors.topMargin: entry.paddingTop
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                anchors.bottomMargin: 8
-
+            Text {
+                id: folderText
+                anchors.top: dateText.bottom
+                width: parent.width - iconBox.width - 8
+                text: model.projectPath
+                wrapMode: Text.WrapAnywhere
+            }
+            Rectangle {
+                id: iconBox
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: 120
+                height: 64
+                color: Theme.normalBack1
+                border.color: Theme.controlFrame
                 Text {
-                    id: dateText
-                    text: qsTr("Update date") + " " + model.datetime
+                    anchors.centerIn: parent
+                    visible: model.gameIcon === ""
+                    text: qsTr("Unspecified")
+                    // 14 points at the editor's 96 dots per inch
+                    font.pixelSize: 19
                 }
-                Text {
-                    id: folderText
-                    anchors.top: dateText.bottom
-                    width: parent.width - iconBox.width - 8
-                    text: model.projectPath
-                    wrapMode: Text.WrapAnywhere
+                // From the entry alone: read while the box is still being made, the items'
+                // own visibility would ask for a picture of an empty path.
+                readonly property bool animated: model.gameIcon.endsWith(".gif")
+                readonly property string iconUrl: model.gameIcon === "" ? ""
+                    : SystemService.getUrlFromLocalFile(model.gameIcon)
+                Image {
+                    anchors.fill: parent
+                    visible: !iconBox.animated
+                    source: iconBox.animated ? "" : iconBox.iconUrl
+                    fillMode: Image.PreserveAspectFit
+                    cache: false
                 }
-                Rectangle {
-                    id: iconBox
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    width: 120
-                    height: 64
-                    color: Theme.normalBack1
-                    border.color: Theme.controlFrame
-                    Text {
-                        anchors.centerIn: parent
-                        visible: model.gameIcon === ""
-                        text: qsTr("Unspecified")
-                        // 14 points at the editor's 96 dots per inch
-                        font.pixelSize: 19
-                    }
-                    // From the entry alone: read while the box is still being made, the items'
-                    // own visibility would ask for a picture of an empty path.
-                    readonly property bool animated: model.gameIcon.endsWith(".gif")
-                    readonly property string iconUrl: model.gameIcon === "" ? ""
-                        : SystemService.getUrlFromLocalFile(model.gameIcon)
-                    Image {
-                        anchors.fill: parent
-                        visible: !iconBox.animated
-                        source: iconBox.animated ? "" : iconBox.iconUrl
-                        fillMode: Image.PreserveAspectFit
-                        cache: false
-                    }
-                    AnimatedImage {
-                        anchors.centerIn: parent
-                        visible: iconBox.animated
-                        source: iconBox.animated ? iconBox.iconUrl : ""
-                        playing: iconBox.animated
-                        scale: sourceSize.width > 0 && sourceSize.height > 0
-                               ? Math.min(120 / sourceSize.width, 64 / sourceSize.height) : 1
-                    }
+                AnimatedImage {
+                    anchors.centerIn: parent
+                    visible: iconBox.animated
+                    source: iconBox.animated ? iconBox.iconUrl : ""
+                    playing: iconBox.animated
+                    scale: sourceSize.width > 0 && sourceSize.height > 0
+                           ? Math.min(120 / sourceSize.width, 64 / sourceSize.height) : 1
                 }
             }
             MouseArea {
