@@ -1,20 +1,82 @@
-# Fails when a header declares an integral class constant as `static const ... = value;`.
-# Such a member is only declared: where code takes its address or binds it to a reference (a
-# std::min, a QCOMPARE, a QVariant), an unoptimised build needs a definition and fails to link,
-# while optimised builds fold it away and hide the fault. `static constexpr` members are defined
-# where they are declared.
+# Fails when a class declares an integral constant as `static const ... = value;`, in any header
+# or source of the programs, their tests included. Such a member is only declared: where code
+# takes its address or binds it to a reference (a std::min, a QCOMPARE, an EXPECT_EQ, a QVariant),
+# an unoptimised build needs a definition and fails to link, while optimised builds fold it away
+# and hide the fault. `static constexpr` members are defined where they are declared.
+# Function-local and namespace-scope `static const` variables are definitions and pass.
 #   cmake -DROOT=<source folder> -P StaticConstMembers.cmake
 set(integral "(bool|char|short|int|long|unsigned|signed|qint[0-9]+|quint[0-9]+|u?int[0-9]+_t|size_t|uint|ushort|uchar)")
+set(declaration "^[ \t]+static const ${integral}[ \ta-z]*[A-Za-z_][A-Za-z0-9_]* *=")
+# A line that opens a class body, or names the class whose `{` follows on the next line.
+set(class_head "^[ \t]*(template[ \t]*<.*>[ \t]*)?(class|struct|union)[ \t]+[A-Za-z_][^;]*$")
+# Lines that do not open a scope of their own, whatever their indentation.
+set(transparent "^[ \t]*($|//|/?\\*|#|(public|protected|private)( slots| Q_SLOTS)?[ \t]*:)")
+
+# Appends to `found` the class-member declarations of one file. The scope of a line is the
+# nearest line above it with less indentation (a lone `{` takes the kind of the line before it),
+# which the house layout keeps true; only files with a candidate line are read whole.
+function(scan_file file)
+  file(STRINGS "${file}" candidates REGEX "${declaration}")
+  if(NOT candidates)
+    return()
+  endif()
+  file(READ "${file}" text)
+  # CMake lists give `;`, `\` and square brackets meanings of their own: mask them first.
+  string(REPLACE "\\" "/" text "${text}")
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(indents "")
+  set(kinds "")
+  set(previous_kind "other")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "${transparent}")
+      continue()
+    endif()
+    set(depth 0)
+    if(line MATCHES "^([ \t]+)")
+      string(LENGTH "${CMAKE_MATCH_1}" depth)
+    endif()
+    # Leave the scopes this line is not inside.
+    list(LENGTH indents count)
+    while(count GREATER 0)
+      list(GET indents -1 top)
+      if(top LESS depth)
+        break()
+      endif()
+      list(POP_BACK indents)
+      list(POP_BACK kinds)
+      math(EXPR count "${count} - 1")
+    endwhile()
+    if(line MATCHES "${declaration}" AND count GREATER 0)
+      list(GET kinds -1 scope)
+      if(scope STREQUAL "class")
+        string(REGEX REPLACE "^[ \t]+|,[ \t]*$" "" line "${line}")
+        set(found "${found}\n  ${file}:${number}: ${line}" PARENT_SCOPE)
+        set(found "${found}\n  ${file}:${number}: ${line}")
+      endif()
+    endif()
+    if(line MATCHES "^[ \t]*{[ \t]*$")
+      set(kind "${previous_kind}")
+    elseif(line MATCHES "${class_head}" AND NOT line MATCHES "^[ \t]*enum")
+      set(kind "class")
+    else()
+      set(kind "other")
+    endif()
+    list(APPEND indents ${depth})
+    list(APPEND kinds ${kind})
+    set(previous_kind "${kind}")
+  endforeach()
+endfunction()
+
 set(found "")
-foreach(program Editor Player Common)
-  set(root "${ROOT}/${program}")
-  file(GLOB_RECURSE headers "${root}/*.h")
-  foreach(header ${headers})
-    file(STRINGS "${header}" lines REGEX "^[ \t]+static const ${integral}[ \ta-z]*[A-Za-z_][A-Za-z0-9_]* *=")
-    foreach(line ${lines})
-      string(STRIP "${line}" line)
-      string(APPEND found "\n  ${header}: ${line}")
-    endforeach()
+foreach(program Common Editor Player Tutorforge)
+  file(GLOB_RECURSE sources "${ROOT}/${program}/*.h" "${ROOT}/${program}/*.hpp" "${ROOT}/${program}/*.cpp")
+  foreach(source ${sources})
+    scan_file("${source}")
   endforeach()
 endforeach()
 if(found)

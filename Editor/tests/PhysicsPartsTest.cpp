@@ -67,7 +67,7 @@ protected:
         return part.toJson("\t\t", QString(), false, excludeUnused);
     }
 
-    static const int kSceneId = 3;
+    static constexpr int kSceneId = 3;
     UndoRedo undoRedo;
     ProjectData project;
     SceneData *scene = nullptr;

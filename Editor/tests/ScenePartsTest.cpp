@@ -57,7 +57,7 @@ protected:
 
     static QString write(const ScenePartData &part) { return part.toJson("\t\t", QString(), false, false); }
 
-    static const int kSceneId = 3;
+    static constexpr int kSceneId = 3;
     UndoRedo undoRedo;
     ProjectData project;
     SceneData *scene = nullptr;

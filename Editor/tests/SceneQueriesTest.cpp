@@ -105,7 +105,7 @@ protected:
         undoRedo.endSequence();
     }
 
-    static const int kSceneId = 3;
+    static constexpr int kSceneId = 3;
     UndoRedo undoRedo;
     ProjectData project;
     SceneData *scene = nullptr;

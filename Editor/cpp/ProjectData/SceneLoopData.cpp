@@ -90,7 +90,7 @@ struct LoopPath {
         }
     }
 
-    static const int kSamples = 56;
+    static constexpr int kSamples = 56;
     void sample(int k, float *sx, float *sy)
     {
         const float t = float(k) / 8;
