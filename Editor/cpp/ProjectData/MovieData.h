@@ -1,19 +1,18 @@
 #ifndef MOVIEDATA_H
 #define MOVIEDATA_H
 
-#include "ResourceFileData.h"
+#include "MediaFileData.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 class JsonWrapper;
 class PropertyNameTable;
 
-// A movie resource: a video file with its playback volume and frame size. Property setters
-// record undoable edits for a record of the open project (ModifyMovieDataCommand).
-class MovieData : public ResourceFileData
+// A movie resource: a video file with its playback volume and frame size
+// (edits through ModifyMovieDataCommand).
+class MovieData : public MediaFileData
 {
     Q_OBJECT
 public:
@@ -26,21 +25,10 @@ public:
 
     // Properties: id, name, filename, srcFilename, volume, width, height.
     static int indexOf(const QString &property);
-    QVariant getValue(int index) const;
-    QVariant getValue(const QString &property) const;
-    void setValue(int index, const QVariant &value);
-    void setValue(const QString &property, const QVariant &value);
-    // Writes an editable property without recording an edit: for the record's edit command
-    // and for records outside the project. False for the other properties.
-    bool assignValue(int index, const QVariant &value);
 
-    void setFilename(const QString &filename);
-    void setSrcFilename(const QString &srcFilename);
-    void setVolume(int volume);
     void setWidth(int width);
     void setHeight(int height);
 
-    int volume() const { return mVolume; }
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 
@@ -52,17 +40,21 @@ public:
     // None, with a warning, for an item that is no JSON object.
     static MovieData *fromJson(const JsonWrapper &json);
     static MovieData *fromJson(const QString &text);
-    // Options "excludeUnused" and "useRegularFilename".
-    QString toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const;
 
 protected:
     QString filePrefix() const override { return "movies/"; }
 
+    const PropertyNameTable &propertyTable() const override { return properties(); }
+    QVariant kindValue(int index) const override;
+    bool setKindValue(int index, const QVariant &value) override;
+    bool assignKindValue(int index, const QVariant &value) override;
+    void readKindMembers(const JsonWrapper &json) override;
+    QStringList kindMembers() const override;
+    void registerEdit(const PropertyHash &target, const QVariant &value) const override;
+
 private:
     static const PropertyNameTable &properties();
-    void changeValue(int index, const QVariant &value);
 
-    int mVolume = 100;
     int mWidth = 320;
     int mHeight = 240;
 };

@@ -26,25 +26,6 @@ const QStringList &valueNames()
     return names;
 }
 
-QString nameAt(const QStringList &names, int type, const char *function)
-{
-    if (type < 0 || type >= names.size()) {
-        qWarning() << "cpp/ProjectData" << function << type;
-        return QString();
-    }
-    return names.at(type);
-}
-
-int indexOf(const QStringList &names, const QString &text, const char *function)
-{
-    const int index = names.indexOf(text);
-    if (index < 0) {
-        qWarning() << "cpp/ProjectData" << function << text;
-        return names.size();
-    }
-    return index;
-}
-
 } // namespace
 
 SwitchVariableAssign::SwitchVariableAssign()
@@ -54,15 +35,7 @@ SwitchVariableAssign::SwitchVariableAssign()
 
 const FieldTable<SwitchVariableAssign> &SwitchVariableAssign::fields()
 {
-    static const Table table("SwitchVariableAssign", {
-        Table::boolean("swtch", true),
-        Table::integer("switchObjectId", -1).unusedWhen(usesVariable<R>),
-        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable<R>),
-        Table::integer("switchId", -1).unusedWhen(usesVariable<R>),
-        Table::integer("switchValue", 0),
-        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch<R>),
-        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch<R>),
-        Table::integer("variableId", -1).unusedWhen(usesSwitch<R>),
+    static const Table table("SwitchVariableAssign", targetFields<R>() + QVector<Table::Field> {
         Table::integer("variableAssignOperator", 0),
         Table::integer("variableAssignValueType", 0),
         Table::fixed("assignValue", 0.0),
@@ -96,13 +69,10 @@ void SwitchVariableAssign::setValue(const QString &name, const QVariant &value)
 
 bool SwitchVariableAssign::isEquivalent(const SwitchVariableAssign &other) const
 {
-    if (boolField("swtch") != other.boolField("swtch"))
+    if (!sameTarget(*this, other, "variableAssignOperator", "variableAssignValueType"))
         return false;
     if (boolField("swtch"))
-        return sameMembers(*this, other, { "switchObjectId", "switchQualifierId", "switchId", "switchValue" });
-    if (!sameMembers(*this, other, { "variableObjectId", "variableQualifierId", "variableId", "variableAssignOperator",
-                                     "variableAssignValueType" }))
-        return false;
+        return true;
     switch (intField("variableAssignValueType")) {
     case Immediate:
         return doubleField("assignValue") == other.doubleField("assignValue");
@@ -124,7 +94,7 @@ QString SwitchVariableAssign::assignOperatorStringByType(int type)
 
 int SwitchVariableAssign::assignOperatorTypeByString(const QString &text)
 {
-    return indexOf(operatorNames(), text, "SwitchVariableAssign::assignOperatorTypeByString");
+    return typeOf(operatorNames(), text, "SwitchVariableAssign::assignOperatorTypeByString");
 }
 
 QString SwitchVariableAssign::assignValueStringByType(int type)
@@ -134,7 +104,7 @@ QString SwitchVariableAssign::assignValueStringByType(int type)
 
 int SwitchVariableAssign::assignValueTypeByString(const QString &text)
 {
-    return indexOf(valueNames(), text, "SwitchVariableAssign::assignValueTypeByString");
+    return typeOf(valueNames(), text, "SwitchVariableAssign::assignValueTypeByString");
 }
 
 QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &a)
@@ -142,10 +112,7 @@ QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &
     if (a.boolField("swtch")) {
         // Translated once and kept.
         static const QStringList words { Gui::tr("ON"), Gui::tr("OFF"), Gui::tr("Toggle") };
-        ProjectData *project = ProjectData::instance();
-        const QString name = project ? project->getSwitchName(sceneId, a.intField("switchObjectId"),
-                                                              a.intField("switchQualifierId"), a.intField("switchId"))
-                                     : QString();
+        const QString name = switchName(sceneId, a);
         const int value = a.intField("switchValue");
         if (value == 2)
             return Gui::tr("Switch %1 = !Switch %2").arg(name, name);
@@ -154,12 +121,10 @@ QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &
     QString value;
     switch (a.intField("variableAssignValueType")) {
     case Immediate:
-        value = QString("%1").arg(a.doubleField("assignValue"), 0, 'f', 2, QLatin1Char(' '));
+        value = constantText(a.doubleField("assignValue"));
         break;
     case Variable:
-        value = Gui::tr("Variable %1")
-                        .arg(variableName(sceneId, a, "assignVariableObjectId", "assignVariableQualifierId",
-                                          "assignVariableId"));
+        value = secondVariableLabel(sceneId, a, "assign");
         break;
     case Random:
         value = Gui::tr("Random %1 .. %2").arg(a.intField("randomMin")).arg(a.intField("randomMax"));
@@ -170,9 +135,7 @@ QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &
     default:
         break;
     }
-    return Gui::tr("Variable %1 %2 %3")
-            .arg(variableName(sceneId, a, "variableObjectId", "variableQualifierId", "variableId"),
-                 assignOperatorStringByType(a.intField("variableAssignOperator")), value);
+    return variableLabel(sceneId, a, assignOperatorStringByType(a.intField("variableAssignOperator")), value);
 }
 
 QString SwitchVariableAssign::findIdField(const PropertyHash &target)

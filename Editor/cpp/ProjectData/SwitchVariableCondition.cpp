@@ -29,15 +29,7 @@ SwitchVariableCondition::SwitchVariableCondition()
 
 const FieldTable<SwitchVariableCondition> &SwitchVariableCondition::fields()
 {
-    static const Table table("SwitchVariableCondition", {
-        Table::boolean("swtch", true),
-        Table::integer("switchObjectId", -1).unusedWhen(usesVariable<R>),
-        Table::integer("switchQualifierId", -1).opt().unusedWhen(usesVariable<R>),
-        Table::integer("switchId", -1).unusedWhen(usesVariable<R>),
-        Table::integer("switchValue", 0),
-        Table::integer("variableObjectId", -1).unusedWhen(usesSwitch<R>),
-        Table::integer("variableQualifierId", -1).opt().unusedWhen(usesSwitch<R>),
-        Table::integer("variableId", -1).unusedWhen(usesSwitch<R>),
+    static const Table table("SwitchVariableCondition", targetFields<R>() + QVector<Table::Field> {
         Table::integer("compareOperator", 2),
         Table::integer("compareValueType", 0),
         Table::fixed("comparedValue", 0.0),
@@ -66,13 +58,10 @@ void SwitchVariableCondition::setValue(const QString &name, const QVariant &valu
 
 bool SwitchVariableCondition::isEquivalent(const SwitchVariableCondition &other) const
 {
-    if (boolField("swtch") != other.boolField("swtch"))
+    if (!sameTarget(*this, other, "compareOperator", "compareValueType"))
         return false;
     if (boolField("swtch"))
-        return sameMembers(*this, other, { "switchObjectId", "switchQualifierId", "switchId", "switchValue" });
-    if (!sameMembers(*this, other, { "variableObjectId", "variableQualifierId", "variableId", "compareOperator",
-                                     "compareValueType" }))
-        return false;
+        return true;
     switch (intField("compareValueType")) {
     case kCompareWithConstant:
         return doubleField("comparedValue") == other.doubleField("comparedValue");
@@ -86,48 +75,32 @@ bool SwitchVariableCondition::isEquivalent(const SwitchVariableCondition &other)
 
 QString SwitchVariableCondition::compareOperatorStringByType(int type)
 {
-    const QStringList names = ProjectData::getObjectCompareOperatorNameList();
-    if (type < 0 || type >= names.size()) {
-        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::compareOperatorStringByType" << type;
-        return QString();
-    }
-    return names.at(type);
+    return nameAt(ProjectData::getObjectCompareOperatorNameList(), type,
+                  "SwitchVariableCondition::compareOperatorStringByType");
 }
 
 int SwitchVariableCondition::compareOperatorTypeByString(const QString &text)
 {
-    const QStringList names = ProjectData::getObjectCompareOperatorNameList();
-    const int index = names.indexOf(text);
-    if (index < 0) {
-        qWarning() << "cpp/ProjectData" << "SwitchVariableCondition::compareOperatorTypeByString" << text;
-        return names.size();
-    }
-    return index;
+    return typeOf(ProjectData::getObjectCompareOperatorNameList(), text,
+                  "SwitchVariableCondition::compareOperatorTypeByString");
 }
 
 QString SwitchVariableCondition::getLabel(int sceneId, const SwitchVariableCondition &c)
 {
     if (c.boolField("swtch")) {
-        ProjectData *project = ProjectData::instance();
-        const QString name = project ? project->getSwitchName(sceneId, c.intField("switchObjectId"),
-                                                              c.intField("switchQualifierId"), c.intField("switchId"))
-                                     : QString();
+        const QString name = switchName(sceneId, c);
         const QString state = ProjectData::getObjectSwitchConditionNameList().value(c.intField("switchValue"));
         return Gui::tr("Switch %1 is %2").arg(name, state);
     }
     QString value;
     const int valueType = c.intField("compareValueType");
     if (valueType == kCompareWithConstant)
-        value = QString("%1").arg(c.doubleField("comparedValue"), 0, 'f', 2, QLatin1Char(' '));
+        value = constantText(c.doubleField("comparedValue"));
     else if (valueType == kCompareWithVariable)
-        value = QString("Variable %1")
-                        .arg(variableName(sceneId, c, "comparedVariableObjectId", "comparedVariableQualifierId",
-                                          "comparedVariableId"));
+        value = secondVariableLabel(sceneId, c, "compared");
     else
         value = Gui::tr("NaN");
-    return Gui::tr("Variable %1 %2 %3")
-            .arg(variableName(sceneId, c, "variableObjectId", "variableQualifierId", "variableId"),
-                 compareOperatorStringByType(c.intField("compareOperator")), value);
+    return variableLabel(sceneId, c, compareOperatorStringByType(c.intField("compareOperator")), value);
 }
 
 QString SwitchVariableCondition::findIdField(const PropertyHash &target)
