@@ -1,21 +1,13 @@
 #include "data/ObjectActionLinkConditionAttackAreaNearData.h"
 
-#include "data/ConditionDirections.h"
-#include "data/FieldReaders.h"
-
 namespace vexa {
 namespace data {
 
 template <class Fields>
 void ObjectActionLinkConditionAttackAreaNearData::readFields(Fields& in)
 {
-    in.field("otherDirections", mOtherDirections);
-    in.field("objectDirection", mObjectDirection);
     in.field("distanceType", mDistanceType);
     in.field("distance", mDistance);
-    in.field("objectType", mObjectType);
-    in.field("objectTypeByType", mObjectTypeByType);
-    in.field("objectId", mObjectId);
     in.field("attributeType", mAttributeType);
     in.field("attributePresetId", mAttributePresetId);
     in.field("attributeValue", mAttributeValue);
@@ -28,13 +20,10 @@ ObjectActionLinkConditionAttackAreaNearData* ObjectActionLinkConditionAttackArea
 
 bool ObjectActionLinkConditionAttackAreaNearData::init(const rapidjson::Value& json)
 {
-    if (!ObjectActionLinkConditionData::init(json))
-        return false;
-    JsonFields in(checked::settings(json, "attackAreaNear"));
-    readFields(in);
-    setDirectionBit(directionBitOf(in.source()));
-    in.field("attributeEqual", mAttributeEqual);
-    return in.complete();
+    return initDirections(json, "attackAreaNear", [this](JsonFields& in) {
+        readFields(in);
+        in.field("attributeEqual", mAttributeEqual);
+    });
 }
 
 ObjectActionLinkConditionAttackAreaNearData* ObjectActionLinkConditionAttackAreaNearData::create(const ScriptObject* object)
@@ -44,11 +33,7 @@ ObjectActionLinkConditionAttackAreaNearData* ObjectActionLinkConditionAttackArea
 
 bool ObjectActionLinkConditionAttackAreaNearData::init(const ScriptObject* object)
 {
-    setType(6);
-    ScriptFields in(object);
-    readFields(in);
-    if (object)
-        object->readInt("directionBit", mDirectionBit);
+    initDirections(object, AttackAreaNear, [this](ScriptFields& in) { readFields(in); });
     bool equal = true;
     if (object && object->readBool("attributeEqual", equal))
         setAttributeEqual(equal ? 1 : 0);

@@ -1,20 +1,14 @@
 #include "data/ObjectActionLinkConditionObjectFacingDirectionData.h"
 
-#include "data/ConditionDirections.h"
-#include "data/FieldReaders.h"
-
 namespace vexa {
 namespace data {
 
-template <class Fields>
-void ObjectActionLinkConditionObjectFacingDirectionData::readFields(Fields& in)
-{
-    in.field("otherDirections", mOtherDirections);
-    in.field("objectDirection", mObjectDirection);
-    in.field("objectType", mObjectType);
-    in.field("objectTypeByType", mObjectTypeByType);
-    in.field("objectId", mObjectId);
-}
+namespace {
+
+// The condition has no settings beyond the shared ones.
+const auto kNoOwnFields = [](auto&) {};
+
+} // namespace
 
 ObjectActionLinkConditionObjectFacingDirectionData* ObjectActionLinkConditionObjectFacingDirectionData::create(const rapidjson::Value& json)
 {
@@ -23,12 +17,7 @@ ObjectActionLinkConditionObjectFacingDirectionData* ObjectActionLinkConditionObj
 
 bool ObjectActionLinkConditionObjectFacingDirectionData::init(const rapidjson::Value& json)
 {
-    if (!ObjectActionLinkConditionData::init(json))
-        return false;
-    JsonFields in(checked::settings(json, "objectFacingDirection"));
-    readFields(in);
-    setDirectionBit(directionBitOf(in.source()));
-    return in.complete();
+    return initDirections(json, "objectFacingDirection", kNoOwnFields);
 }
 
 ObjectActionLinkConditionObjectFacingDirectionData* ObjectActionLinkConditionObjectFacingDirectionData::create(const ScriptObject* object)
@@ -38,11 +27,7 @@ ObjectActionLinkConditionObjectFacingDirectionData* ObjectActionLinkConditionObj
 
 bool ObjectActionLinkConditionObjectFacingDirectionData::init(const ScriptObject* object)
 {
-    setType(11);
-    ScriptFields in(object);
-    readFields(in);
-    if (object)
-        object->readInt("directionBit", mDirectionBit);
+    initDirections(object, ObjectFacingDirection, kNoOwnFields);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // Link condition: another object faces given directions.
 #pragma once
 
-#include "data/ObjectActionLinkConditionData.h"
+#include "data/ObjectActionLinkConditionDirectionsData.h"
 #include "data/RecordFactory.h"
 #include "data/ScriptObject.h"
 
@@ -10,25 +10,15 @@
 namespace vexa {
 namespace data {
 
-class ObjectActionLinkConditionObjectFacingDirectionData : public ObjectActionLinkConditionData {
+class ObjectActionLinkConditionObjectFacingDirectionData : public ObjectActionLinkConditionDirectionsData {
 public:
     static ObjectActionLinkConditionObjectFacingDirectionData* create(const rapidjson::Value& json);
     // A plug-in builds this record from a script object; null leaves every preset.
     static ObjectActionLinkConditionObjectFacingDirectionData* create(const ScriptObject* object);
 
-    VEXA_VALUE(bool, OtherDirections, false)
-    VEXA_VALUE(bool, ObjectDirection, true)
-    VEXA_VALUE(int, DirectionBit, 990)
-    VEXA_VALUE(int, ObjectType, 0)
-    VEXA_VALUE(int, ObjectTypeByType, 0)
-    VEXA_VALUE(int, ObjectId, -1)
-
 protected:
     ObjectActionLinkConditionObjectFacingDirectionData() = default;
     bool init(const rapidjson::Value& json) override;
-
-    template <class Fields>
-    void readFields(Fields& in);
 
 private:
     VEXA_RECORD

@@ -1,21 +1,13 @@
 #include "data/ObjectActionLinkConditionObjectNearData.h"
 
-#include "data/ConditionDirections.h"
-#include "data/FieldReaders.h"
-
 namespace vexa {
 namespace data {
 
 template <class Fields>
 void ObjectActionLinkConditionObjectNearData::readFields(Fields& in)
 {
-    in.field("otherDirections", mOtherDirections);
-    in.field("objectDirection", mObjectDirection);
     in.field("distanceType", mDistanceType);
     in.field("distance", mDistance);
-    in.field("objectType", mObjectType);
-    in.field("objectTypeByType", mObjectTypeByType);
-    in.field("objectId", mObjectId);
 }
 
 ObjectActionLinkConditionObjectNearData* ObjectActionLinkConditionObjectNearData::create(const rapidjson::Value& json)
@@ -25,12 +17,7 @@ ObjectActionLinkConditionObjectNearData* ObjectActionLinkConditionObjectNearData
 
 bool ObjectActionLinkConditionObjectNearData::init(const rapidjson::Value& json)
 {
-    if (!ObjectActionLinkConditionData::init(json))
-        return false;
-    JsonFields in(checked::settings(json, "objectNear"));
-    readFields(in);
-    setDirectionBit(directionBitOf(in.source()));
-    return in.complete();
+    return initDirections(json, "objectNear", [this](JsonFields& in) { readFields(in); });
 }
 
 ObjectActionLinkConditionObjectNearData* ObjectActionLinkConditionObjectNearData::create(const ScriptObject* object)
@@ -40,11 +27,7 @@ ObjectActionLinkConditionObjectNearData* ObjectActionLinkConditionObjectNearData
 
 bool ObjectActionLinkConditionObjectNearData::init(const ScriptObject* object)
 {
-    setType(7);
-    ScriptFields in(object);
-    readFields(in);
-    if (object)
-        object->readInt("directionBit", mDirectionBit);
+    initDirections(object, ObjectNear, [this](ScriptFields& in) { readFields(in); });
     return true;
 }
 

@@ -1,7 +1,7 @@
 // Link condition: another object is near, in given directions and distance.
 #pragma once
 
-#include "data/ObjectActionLinkConditionData.h"
+#include "data/ObjectActionLinkConditionDirectionsData.h"
 #include "data/RecordFactory.h"
 #include "data/ScriptObject.h"
 
@@ -10,20 +10,14 @@
 namespace vexa {
 namespace data {
 
-class ObjectActionLinkConditionObjectNearData : public ObjectActionLinkConditionData {
+class ObjectActionLinkConditionObjectNearData : public ObjectActionLinkConditionDirectionsData {
 public:
     static ObjectActionLinkConditionObjectNearData* create(const rapidjson::Value& json);
     // A plug-in builds this record from a script object; null leaves every preset.
     static ObjectActionLinkConditionObjectNearData* create(const ScriptObject* object);
 
-    VEXA_VALUE(bool, OtherDirections, false)
-    VEXA_VALUE(bool, ObjectDirection, true)
-    VEXA_VALUE(int, DirectionBit, 990)
     VEXA_VALUE(int, DistanceType, 0)
     VEXA_VALUE(int, Distance, 0)
-    VEXA_VALUE(int, ObjectType, 0)
-    VEXA_VALUE(int, ObjectTypeByType, 0)
-    VEXA_VALUE(int, ObjectId, -1)
 
 protected:
     ObjectActionLinkConditionObjectNearData() = default;

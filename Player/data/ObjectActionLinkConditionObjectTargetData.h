@@ -1,4 +1,4 @@
-// The other object of the facing conditions: 0 a group, 1 an object.
+// The other object of the conditions that look at one: 0 a group, 1 an object.
 #pragma once
 
 #include "data/ObjectActionLinkConditionData.h"
@@ -11,7 +11,6 @@ namespace data {
 
 class ObjectActionLinkConditionObjectTargetData : public ObjectActionLinkConditionData {
 public:
-
     VEXA_VALUE(int, ObjectType, 0)
     VEXA_VALUE(int, ObjectTypeByType, 0)
     VEXA_VALUE(int, ObjectId, -1)

@@ -4,6 +4,7 @@
 #include "data/ObjectActionLinkConditionAttackAreaNearData.h"
 #include "data/ObjectActionLinkConditionCustomData.h"
 #include "data/ObjectActionLinkConditionData.h"
+#include "data/ObjectActionLinkConditionDirectionsData.h"
 #include "data/ObjectActionLinkConditionHpZeroData.h"
 #include "data/ObjectActionLinkConditionObjectNearData.h"
 #include "data/ObjectActionLinkConditionProbabilityData.h"
@@ -54,7 +55,7 @@ TEST(ObjectActionLinkConditionData, BaseMembers)
     EXPECT_TRUE(full->getNotFlag());
 }
 
-TEST(ObjectActionLinkConditionData, DirectionSetOfNearConditions)
+TEST(ObjectActionLinkConditionData, DirectionSetAndOtherObjectOfNearAndFacingConditions)
 {
     const struct {
         const char* settings;
@@ -63,10 +64,21 @@ TEST(ObjectActionLinkConditionData, DirectionSetOfNearConditions)
         { R"({"direction": 6})", 64 }, { R"({"directionBit": 16, "direction": 6})", 16 }, { "{}", 990 },
         { R"({"direction": "6"})", 990 }, { R"({"direction": 40})", 990 },
     };
-    for (const auto& c : cases) {
-        auto* near = dynamic_cast<ObjectActionLinkConditionObjectNearData*>(
-            condition(std::string(R"({"type": 7, "objectNear": )") + c.settings + "}"));
-        EXPECT_EQ(near->getDirectionBit(), c.expected) << c.settings;
+    const std::string kinds[] = { R"("type": 6, "attackAreaNear")", R"("type": 7, "objectNear")",
+                                  R"("type": 11, "objectFacingDirection")" };
+    for (const std::string& kind : kinds) {
+        for (const auto& c : cases) {
+            auto* record = dynamic_cast<ObjectActionLinkConditionDirectionsData*>(
+                condition("{" + kind + ": " + c.settings + "}"));
+            ASSERT_NE(record, nullptr) << kind;
+            EXPECT_EQ(record->getDirectionBit(), c.expected) << kind << " " << c.settings;
+        }
+        auto* record = dynamic_cast<ObjectActionLinkConditionDirectionsData*>(condition(
+            "{" + kind + R"(: {"otherDirections": true, "objectDirection": false, "objectType": 1, "objectId": 5}})"));
+        EXPECT_TRUE(record->getOtherDirections()) << kind;
+        EXPECT_FALSE(record->getObjectDirection()) << kind;
+        EXPECT_EQ(record->getObjectType(), 1) << kind;
+        EXPECT_EQ(record->getObjectId(), 5) << kind;
     }
 }
 

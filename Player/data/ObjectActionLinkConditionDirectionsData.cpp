@@ -1,13 +1,11 @@
-// The direction set of the near and facing link conditions.
-#pragma once
+#include "data/ObjectActionLinkConditionDirectionsData.h"
 
 #include "data/JsonAccess.h"
 
 namespace vexa {
 namespace data {
 
-// "directionBit", else the older single "direction" n as the set 1 << n, else all eight (990).
-inline int directionBitOf(const rapidjson::Value& settings)
+int ObjectActionLinkConditionDirectionsData::directionBitOf(const rapidjson::Value& settings)
 {
     int bits = 0;
     if (checked::convert(checked::find(settings, "directionBit"), bits))
