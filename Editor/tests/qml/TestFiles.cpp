@@ -252,6 +252,29 @@ QColor TestFiles::shownColor(QObject *item, double x, double y) const
     return image.isNull() ? QColor() : image.pixelColor(0, 0);
 }
 
+QString TestFiles::pictureFolder() const
+{
+    return qEnvironmentVariable("TESSAL_GUIDE_PICTURES");
+}
+
+bool TestFiles::savePicture(QObject *item, const QString &path, int width, const QString &sourceFile) const
+{
+    QImage image;
+    if (!sourceFile.isEmpty()) {
+        image.load(sourceFile);
+    } else if (auto *quick = qobject_cast<QQuickItem *>(item); quick && quick->window() && quick->window()->screen()) {
+        QWindow *window = quick->window();
+        image = window->screen()->grabWindow(window->winId()).toImage();
+    }
+    if (image.isNull() || width <= 0)
+        return false;
+    if (image.width() > width)
+        image = image.scaledToWidth(width, Qt::SmoothTransformation);
+    // Pages of the window hold few colours: a palette keeps the file small and the text sharp.
+    image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::PreferDither);
+    return image.save(path, "PNG", 0);
+}
+
 double TestFiles::residentBytes() const
 {
     QFile statm("/proc/self/statm");

@@ -50,6 +50,12 @@ public:
     // The colour the window of a Qt Quick item shows at a point of the item, as the screen has it
     // (the offscreen platform's own grab of a window comes back empty). Invalid without a window.
     Q_INVOKABLE QColor shownColor(QObject *item, double x, double y) const;
+    // The folder scripts/make-guide-pictures.sh names in TESSAL_GUIDE_PICTURES for the user
+    // guide's pictures; empty when unset.
+    Q_INVOKABLE QString pictureFolder() const;
+    // Saves what the window of the item shows, or the picture in sourceFile, as a small PNG: at
+    // most width pixels wide, in at most 256 colours. False when there is nothing to save.
+    Q_INVOKABLE bool savePicture(QObject *item, const QString &path, int width, const QString &sourceFile = QString()) const;
     // The bytes of memory the process holds now (its resident set).
     Q_INVOKABLE double residentBytes() const;
     // The interface translation, chosen as the editor's start chooses it.
