@@ -10,6 +10,7 @@
 #include "ProjectData/SoundSettingData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "SystemService.h"
+#include "comm/PlayerProcess.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
@@ -189,21 +190,23 @@ bool ProjectData::execPlayer()
         failPlayerStart(tr("The game runtime was not found: %1").arg(SystemService::getPlayerPathname()));
         return false;
     }
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
-                           SystemService::getDebugLocale() });
-    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    // A child of the editor, not a detached program: it goes when the editor goes.
+    auto *process = new PlayerProcess(this);
+    process->setProgram(program);
+    process->setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
+                            SystemService::getDebugLocale() });
+    process->setWorkingDirectory(QFileInfo(program).absolutePath());
     // The link's port and secret go in the environment, which other users cannot read.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TESSAL_LINK_PORT", QString::number(webSocket->port()));
     environment.insert("TESSAL_LINK_TOKEN", webSocket->newLaunchToken());
-    process.setProcessEnvironment(environment);
-    qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process.arguments()
-             << process.workingDirectory();
-    if (!process.startDetached()) {
-        qWarning() << kSource << "ProjectData::execPlayer" << __LINE__ << "failed to start" << process.errorString();
-        failPlayerStart(tr("The game runtime could not be started: %1").arg(process.errorString()));
+    process->setProcessEnvironment(environment);
+    qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process->arguments()
+             << process->workingDirectory();
+    process->start();
+    if (!process->waitForStarted()) {
+        qWarning() << kSource << "ProjectData::execPlayer" << __LINE__ << "failed to start" << process->errorString();
+        failPlayerStart(tr("The game runtime could not be started: %1").arg(process->errorString()));
         return false;
     }
     return true;
