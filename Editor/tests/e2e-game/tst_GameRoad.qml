@@ -142,6 +142,8 @@ TestCase {
         var dialog = null
         tryVerify(function() { dialog = testFiles.visibleObject(shell, "BuildGameDialog"); return dialog !== null },
                   jobTimeout, "the build dialog did not open")
+        // The one platform offered is the one the game is built for.
+        compare(findChild(dialog, "platformRadioButton").text, "Linux")
         var games = testFiles.makeFolder("games")
         findChild(dialog, "outputDirectoryField").text = games
         findChild(dialog, "encryptCheckBox").checked = true
