@@ -103,13 +103,6 @@ QString loadProjectMessage(const QString &filename)
     return "{\"system\": [{\"loadProject\": \"" + JsonWrapper::escapeString(filename) + "\"}]}";
 }
 
-// Whether the path lies in the folder or below it.
-bool isInside(const QString &path, const QString &folder)
-{
-    const QString cleanFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(cleanFolder + '/');
-}
-
 } // namespace
 
 void ProjectData::startPlayer(const QVariantMap &options)
@@ -169,7 +162,7 @@ QString ProjectData::playerProgram(const QString &beside, const QString &setting
 {
     for (const QString &candidate : { beside, setting }) {
         const QFileInfo file(candidate);
-        if (!candidate.isEmpty() && file.isFile() && file.isExecutable() && !isInside(candidate, projectFolder))
+        if (!candidate.isEmpty() && file.isFile() && file.isExecutable() && !DataSupport::isInsideFolder(candidate, projectFolder))
             return file.absoluteFilePath();
     }
     return QString();
