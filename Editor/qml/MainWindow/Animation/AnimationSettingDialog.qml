@@ -133,11 +133,41 @@ Window {
             }
         }
         Text { text: qsTr("Effect name"); color: "#e0e0e0"; visible: dialog.type === ProjectData.AnimationEffect }
-        Q.TextField {
+        // The animations of the effect's animation-only resource, one of which it plays.
+        Column {
+            objectName: "effectAnimationList"
             width: 260
+            spacing: 2
             visible: dialog.type === ProjectData.AnimationEffect
-            text: dialog.effectAnimationName
-            onTextChanged: dialog.effectAnimationName = text
+            AnimOnlyAnimationListModel {
+                id: effectAnimations
+                isImage: dialog.resourceInfoList.length === 0 || dialog.resourceInfoList[0][1]
+                itemId: dialog.resourceInfoList.length > 0 ? dialog.resourceInfoList[0][2] : -1
+            }
+            Q.ExclusiveGroup { id: effectAnimationGroup }
+            Repeater {
+                id: effectAnimationRows
+                model: effectAnimations
+                Q.RadioButton {
+                    objectName: "effectAnimation_" + model.name
+                    text: model.name
+                    exclusiveGroup: effectAnimationGroup
+                    checked: dialog.effectAnimationName === model.name
+                    onClicked: dialog.effectAnimationName = model.name
+                    // A resource's first animation is the effect's until another is picked.
+                    Component.onCompleted: {
+                        if (index === 0 && dialog.effectAnimationName === "")
+                            dialog.effectAnimationName = model.name
+                    }
+                }
+            }
+            Text {
+                visible: effectAnimationRows.count === 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: "#e0e0e0"
+                text: qsTr("The effect's picture holds no named animations.")
+            }
         }
         Text { text: qsTr("Sample"); color: "#e0e0e0"; visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle }
         Q.ComboBox {
