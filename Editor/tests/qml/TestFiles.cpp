@@ -4,6 +4,8 @@
 
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/ProjectCollections.h"
 #include "ProjectData/VariableData.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
@@ -19,6 +21,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QPixmap>
@@ -384,4 +389,22 @@ QVariantList TestFiles::colourCentre(const QString &path, const QColor &colour, 
         }
     }
     return { count ? sumX / count : -1.0, count ? sumY / count : -1.0, count };
+}
+
+int TestFiles::addAnimOnlyFixture(const QString &name, const QStringList &animationNames)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return -1;
+    const QList<int> ids = project->getAnimOnlyIdList();
+    const int id = ids.isEmpty() ? 1 : *std::max_element(ids.begin(), ids.end()) + 1;
+    QJsonArray animations;
+    for (const QString &animation : animationNames)
+        animations.append(QJsonObject { { "name", animation }, { "totalFrameCount", 60 }, { "keyframeList", QJsonArray { 0 } } });
+    const QJsonObject json { { "id", id }, { "name", name }, { "folder", false }, { "animationInfoList", animations } };
+    AnimOnlyData *record = AnimOnlyData::fromJson(QString::fromUtf8(QJsonDocument(json).toJson()));
+    if (!record)
+        return -1;
+    project->collection<AnimOnlyData>().appendData(record);
+    return id;
 }

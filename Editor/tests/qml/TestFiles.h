@@ -63,6 +63,9 @@ public:
     // ones that a Cancel closed.
     Q_INVOKABLE int fileDialogCount(bool shownOnly = false) const;
     Q_INVOKABLE int cancelShownFileDialogs() const;
+    // An animation-only record holding animations of those names, put straight into the
+    // project as a fixture (not an edit); its id, or -1.
+    Q_INVOKABLE int addAnimOnlyFixture(const QString &name, const QStringList &animationNames);
     // Starts the program in the folder with the variables added to the environment, its output
     // passed through; false when it does not start. Its exit code, or -1 while it runs.
     Q_INVOKABLE bool startProgram(const QString &program, const QString &folder, const QVariantMap &environment);
