@@ -170,12 +170,26 @@ Window {
             }
         }
         Text { text: qsTr("Sample"); color: "#e0e0e0"; visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle }
-        Q.ComboBox {
-            id: sampleBox
-            width: 260
+        Row {
+            spacing: 6
             visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle
-            model: [qsTr("None")].concat(dialog.particleSamples)
-            onActivated: dialog.dataName = index > 0 ? dialog.particleSamples[index - 1] : ""
+            Q.ComboBox {
+                id: sampleBox
+                width: 180
+                model: [qsTr("None")].concat(dialog.particleSamples)
+                onActivated: dialog.dataName = index > 0 ? dialog.particleSamples[index - 1] : ""
+            }
+            // The sample plays in the test play's preview scene without being imported.
+            Q.Button {
+                objectName: "particleSamplePreviewButton"
+                width: 74
+                text: qsTr("Preview")
+                enabled: dialog.dataName !== ""
+                onClicked: {
+                    if (typeof applicationWindow !== "undefined" && applicationWindow)
+                        applicationWindow.startParticleSamplePreview(dialog.dataName, dialog, function(result) {})
+                }
+            }
         }
     }
 
