@@ -931,6 +931,23 @@ public:
     // projectBasePath/projectName; the caller opens it.
     Q_INVOKABLE bool createProject(const QString &projectName, const QString &projectBasePath,
                                    const QString &settings);
+    // A project from the template of a game type, or from a template archive, with the title;
+    // errors go to error, steps to progress. The Async forms run the same on the caller's thread
+    // and emit finished() when they succeed.
+    Q_INVOKABLE bool createProjectByGameType(const QString &projectName, const QString &projectBasePath, int gameType,
+                                             const QString &gameTitle);
+    Q_INVOKABLE void createProjectByGameTypeAsync(const QString &projectName, const QString &projectBasePath,
+                                                  int gameType, const QString &gameTitle);
+    Q_INVOKABLE bool createProjectByZipFilename(const QString &projectName, const QString &projectBasePath,
+                                                const QString &zipFilename, const QString &gameTitle);
+    Q_INVOKABLE void createProjectByZipFilenameAsync(const QString &projectName, const QString &projectBasePath,
+                                                     const QString &zipFilename, const QString &gameTitle);
+    // The open project copied into the empty destination and saved there, which it then is: true,
+    // false when the save failed, or the copy's error text.
+    Q_INVOKABLE QVariant copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath);
+    Q_INVOKABLE void copyAndSaveProjectAsync(const QString &srcProjectPath, const QString &dstProjectPath);
+    // Removes the folder with what it holds and makes it again, empty.
+    bool createAndClearDir(const QString &path);
     // A save's copy of a resource file to its record's regular name; a file that several
     // records share is copied once per save.
     bool copyResourceFile(const QString &srcPath, const QString &dstPath);

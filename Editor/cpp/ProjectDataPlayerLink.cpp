@@ -10,6 +10,7 @@
 #include "ProjectData/SoundSettingData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "SystemService.h"
+#include "comm/PlayerProcess.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
@@ -102,13 +103,6 @@ QString loadProjectMessage(const QString &filename)
     return "{\"system\": [{\"loadProject\": \"" + JsonWrapper::escapeString(filename) + "\"}]}";
 }
 
-// Whether the path lies in the folder or below it.
-bool isInside(const QString &path, const QString &folder)
-{
-    const QString cleanFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(cleanFolder + '/');
-}
-
 } // namespace
 
 void ProjectData::startPlayer(const QVariantMap &options)
@@ -168,7 +162,7 @@ QString ProjectData::playerProgram(const QString &beside, const QString &setting
 {
     for (const QString &candidate : { beside, setting }) {
         const QFileInfo file(candidate);
-        if (!candidate.isEmpty() && file.isFile() && file.isExecutable() && !isInside(candidate, projectFolder))
+        if (!candidate.isEmpty() && file.isFile() && file.isExecutable() && !DataSupport::isInsideFolder(candidate, projectFolder))
             return file.absoluteFilePath();
     }
     return QString();
@@ -189,21 +183,23 @@ bool ProjectData::execPlayer()
         failPlayerStart(tr("The game runtime was not found: %1").arg(SystemService::getPlayerPathname()));
         return false;
     }
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
-                           SystemService::getDebugLocale() });
-    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    // A child of the editor, not a detached program: it goes when the editor goes.
+    auto *process = new PlayerProcess(this);
+    process->setProgram(program);
+    process->setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
+                            SystemService::getDebugLocale() });
+    process->setWorkingDirectory(QFileInfo(program).absolutePath());
     // The link's port and secret go in the environment, which other users cannot read.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TESSAL_LINK_PORT", QString::number(webSocket->port()));
     environment.insert("TESSAL_LINK_TOKEN", webSocket->newLaunchToken());
-    process.setProcessEnvironment(environment);
-    qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process.arguments()
-             << process.workingDirectory();
-    if (!process.startDetached()) {
-        qWarning() << kSource << "ProjectData::execPlayer" << __LINE__ << "failed to start" << process.errorString();
-        failPlayerStart(tr("The game runtime could not be started: %1").arg(process.errorString()));
+    process->setProcessEnvironment(environment);
+    qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process->arguments()
+             << process->workingDirectory();
+    process->start();
+    if (!process->waitForStarted()) {
+        qWarning() << kSource << "ProjectData::execPlayer" << __LINE__ << "failed to start" << process->errorString();
+        failPlayerStart(tr("The game runtime could not be started: %1").arg(process->errorString()));
         return false;
     }
     return true;

@@ -660,8 +660,28 @@ W.Window {
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
         playerRequests().startObjectPreview(objectId, actionId, container, callback, settingCallback)
     }
-    function startParticlePreview(animationId, container, callback) {
-        playerRequests().startParticlePreview(animationId, container, callback)
+    // In the preview scene, or in the scene of sceneId when one is given.
+    function startParticlePreview(animationId, container, callback, sceneId) {
+        playerRequests().startParticlePreview(animationId, container, callback, sceneId)
+    }
+    function startParticleSamplePreview(name, container, callback) {
+        playerRequests().startParticleSamplePreview(name, container, callback)
+    }
+    function restartPlayerScene(container, callback) { playerRequests().restartPlayerScene(container, callback) }
+    function startScriptTest(objectId, script, container, callback) {
+        playerRequests().startScriptTest(objectId, script, container, callback)
+    }
+
+    // The scene physics simulation that PlayerIf was asked for runs behind the waiting dialog.
+    Connections {
+        target: PlayerIf
+        function onScenePhysicsSimulationRequested(sceneId) {
+            playerRequests().startScenePhysicsSimulation(sceneId, applicationWindow.contentItem, function(result) {
+                PlayerIf.scenePhysicsSimulationStarted(result === true)
+                if (result !== true)
+                    applicationWindow.alert(qsTr("The physics simulation could not start the test play."))
+            })
+        }
     }
 
     Loader {

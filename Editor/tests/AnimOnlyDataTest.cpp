@@ -233,3 +233,80 @@ TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
     model.setItemId(8);
     EXPECT_EQ(model.rowCount(), 0);
 }
+
+namespace {
+
+// A stand-in converter that writes the runtime file beside the copy and reports two animations
+// among other output.
+QByteArray reportingConverter()
+{
+    return "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n"
+           "echo 'converting'\n"
+           "echo '{\"name\": \"hero/walk\", \"totalFrameCount\": 150, \"keyframeList\": [0, 75, 145], "
+           "\"imageWidth\": 100, \"imageHeight\": 80, \"originX\": 50, \"originY\": 40}'\n"
+           "echo '{\"name\": \"hero/run\", \"totalFrameCount\": 60, \"keyframeList\": [0]}'\n";
+}
+
+QByteArray spriteStudioProject(const QStringList &cellMaps, const QStringList &packs, const QStringList &effects)
+{
+    const auto list = [](const char *element, const QStringList &names) {
+        QByteArray text = QByteArray("<") + element + ">";
+        for (const QString &name : names)
+            text += "<value>" + name.toUtf8() + "</value>";
+        return text + "</" + element + ">";
+    };
+    return "<?xml version=\"1.0\"?><SpriteStudioProject>" + list("cellmapNames", cellMaps)
+            + list("animepackNames", packs) + list("effectFileNames", effects) + "</SpriteStudioProject>";
+}
+
+} // namespace
+
+// The import copies the project with every file it names, each listed once before the converted
+// file, and keeps the animations the converter reports; a project naming a file outside its
+// folder, or one that is missing, is refused.
+TEST_F(AnimOnlyDataTest, ASpriteStudioProjectComesWithEveryFileItNamesAndItsReportedAnimations)
+{
+    const QString converter = source("convert.sh", reportingConverter());
+    QFile(converter).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setSpriteStudioConverterPath(converter);
+    source("body.ssce", "<SpriteStudioCellMap><imagePath>hero.png</imagePath></SpriteStudioCellMap>");
+    source("face.ssce", "<SpriteStudioCellMap><imagePath>hero.png</imagePath></SpriteStudioCellMap>");
+    source("hero.png", "png");
+    source("hero.ssae", "<SpriteStudioAnimePack/>");
+    source("spark.ssee", "<SpriteStudioEffect/>");
+    const QString sspj = source("hero.sspj", spriteStudioProject({ "body.ssce", "face.ssce" }, { "hero.ssae" },
+                                                                  { "spark.ssee" }));
+    AnimOnlyData *record = addRecord(5);
+    ASSERT_EQ(change(record, sspj), QVariant(true));
+    EXPECT_EQ(record->assetFilenameList,
+              QStringList({ "body.ssce", "face.ssce", "hero.ssae", "hero.png", "spark.ssee", "hero.ssbp" }));
+    const QString folder = QFileInfo(record->filename).path();
+    for (const QString &name : record->assetFilenameList)
+        EXPECT_TRUE(QFileInfo::exists(folder + '/' + name)) << name.toStdString();
+    ASSERT_EQ(record->animationInfoList.size(), 2);
+    const AnimOnlyData::AnimationInfoData *walk = record->getAnimationInfoData("hero/walk");
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->totalFrameCount, 150);
+    EXPECT_EQ(walk->keyframeList, QList<int>({ 0, 75, 145 }));
+    EXPECT_EQ(walk->originX, 50);
+    ASSERT_TRUE(record->getAnimationInfoData("hero/run"));
+    EXPECT_EQ(record->getAnimationInfoData("hero/run")->imageWidth, -1);
+
+    const struct {
+        const char *tag;
+        QByteArray project;
+    } refused[] = {
+        { "a name climbing out", spriteStudioProject({ "../body.ssce" }, {}, {}) },
+        { "an absolute name", spriteStudioProject({}, { "/etc/passwd" }, {}) },
+        { "a missing file", spriteStudioProject({}, {}, { "gone.ssee" }) },
+        { "no XML", "not a project" },
+    };
+    int id = 6;
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.tag);
+        AnimOnlyData *other = addRecord(id++);
+        EXPECT_EQ(change(other, source("bad.sspj", c.project)), QVariant("Failed to load SpriteStudio project."));
+        EXPECT_TRUE(other->filename.isEmpty());
+    }
+    setSpriteStudioConverterPath(QString());
+}

@@ -134,7 +134,7 @@ protected:
     bool buildInto(const QString &game, bool encrypt)
     {
         SignalCounter finished(&mItem, &BuildGameItem::finished);
-        mItem.buildGame(BuildGameItem::PlatformWindows, true, encrypt, game);
+        mItem.buildGame(BuildGameItem::runningPlatformType(), true, encrypt, game);
         EXPECT_TRUE(waitFor([&] { return finished.count() > 0 || !mItem.getError().isEmpty(); }));
         return finished.count() == 1;
     }
@@ -179,7 +179,7 @@ TEST_F(BuildGameTest, refusesOutputFoldersThatMeetTheProjectOrHoldFilesBeforeTou
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);
         SignalCounter finished(&mItem, &BuildGameItem::finished);
-        mItem.buildGame(BuildGameItem::PlatformWindows, true, false, c.output);
+        mItem.buildGame(BuildGameItem::runningPlatformType(), true, false, c.output);
         EXPECT_EQ(mItem.getError(), c.error);
         QCoreApplication::processEvents();
         EXPECT_EQ(finished.count(), 0);
@@ -188,6 +188,27 @@ TEST_F(BuildGameTest, refusesOutputFoldersThatMeetTheProjectOrHoldFilesBeforeTou
     EXPECT_EQ(QString::fromLatin1(mFolder.read("data/project.json").toHex()), projectDigestBefore);
     EXPECT_TRUE(QFileInfo(mFolder.file("img/001.png")).isFile());
     EXPECT_FALSE(QFileInfo::exists(mFolder.file("img/game")));
+}
+
+// The runtime package is for the platform the editor runs on; a game for another is refused
+// rather than written as a folder that platform cannot run.
+TEST_F(BuildGameTest, buildsOnlyForThePlatformTheRuntimeIsFor)
+{
+    loadFullProject();
+    const int running = BuildGameItem::runningPlatformType();
+    EXPECT_EQ(BuildGameItem::platformName(running), "Linux");
+    for (int other : { int(BuildGameItem::PlatformWindows), int(BuildGameItem::PlatformMacOSX),
+                       int(BuildGameItem::PlatformSteamOS) }) {
+        SCOPED_TRACE(other);
+        SignalCounter finished(&mItem, &BuildGameItem::finished);
+        mItem.buildGame(other, true, false, path("elsewhere"));
+        EXPECT_EQ(mItem.getError(), QString("Games for %1 are not built here: the runtime is for Linux.")
+                                            .arg(BuildGameItem::platformName(other)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_FALSE(QFileInfo::exists(path("elsewhere")));
+    }
+    EXPECT_TRUE(buildInto(path("game"), false));
 }
 
 TEST_F(BuildGameTest, refusesRuntimePackageEntriesThatLeaveTheGameFolder)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <cstdlib>
 
 #include "ProjectFolder.h"
@@ -75,11 +76,13 @@ protected:
         }
     }
 
-    void startRuntime(const QString &editorProcessId, int frames, const QString &dataFile = QString())
+    void startRuntime(const QString &editorProcessId, int frames, const QString &dataFile = QString(),
+                      WebSocket *link = nullptr)
     {
+        WebSocket &to = link ? *link : server;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TESSAL_LINK_PORT", QString::number(server.port()));
-        environment.insert("TESSAL_LINK_TOKEN", server.newLaunchToken());
+        environment.insert("TESSAL_LINK_PORT", QString::number(to.port()));
+        environment.insert("TESSAL_LINK_TOKEN", to.newLaunchToken());
         environment.insert("TESSAL_PLAYER_FRAMES", QString::number(frames));
         environment.insert("SDL_VIDEODRIVER", "offscreen");
         environment.insert("SDL_AUDIODRIVER", "dummy");
@@ -348,6 +351,17 @@ TEST_F(PlayerRuntimeLinkTest, ARuntimeStartedByHandOpensNoLink)
     ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; }));
     EXPECT_EQ(runtime.exitCode(), 0);
     EXPECT_EQ(connections.count(), 0) << "a player started by hand linked to the editor";
+}
+
+// An editor that goes without a goodbye (killed, or its link closed) takes its game along.
+TEST_F(PlayerRuntimeLinkTest, ALinkedRuntimeEndsWhenTheLinkGoes)
+{
+    auto link = std::make_unique<WebSocket>(nullptr, 4546);
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 1000000, QString(), link.get());
+    ASSERT_TRUE(waitFor([&] { return link->connectionCount() == 1; })) << "the runtime did not link";
+    link.reset();
+    EXPECT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; })) << "the runtime played on alone";
+    EXPECT_EQ(runtime.exitCode(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/ProjectDataWorker.h"
+#include "ProjectFolderMaker.h"
 #include "tool/ZipSupport.h"
 #include "WaitFor.h"
 
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QThread>
@@ -48,6 +51,19 @@ QString makeZip(const QString &zipPath, const Entries &entries)
     }
     zip.close();
     return zipPath;
+}
+
+// The files below the folder by relative name, with their bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        contents.insert(it.filePath().mid(folder.size()), file.readAll());
+    }
+    return contents;
 }
 
 class ProjectDataWorkerTest : public testing::Test
@@ -160,7 +176,7 @@ TEST_F(ProjectDataWorkerTest, copyRefusesDestinationsThatWouldHarmTheProject)
     EXPECT_TRUE(QFileInfo(source.file("data/project.json")).isFile());
 }
 
-TEST_F(ProjectDataWorkerTest, copyAndSaveCopiesAllButTheCacheAndOpensTheCopy)
+TEST_F(ProjectDataWorkerTest, copyAndSaveCopiesAllButTheCacheAndThePlayDataAndOpensTheCopy)
 {
     ProjectFolder source;
     source.writeJson(ProjectFolder::minimalJson());
@@ -173,7 +189,8 @@ TEST_F(ProjectDataWorkerTest, copyAndSaveCopiesAllButTheCacheAndOpensTheCopy)
     EXPECT_EQ(mWorker.copyAndSaveProjectWorker(source.path(), destination), QVariant(true));
     EXPECT_TRUE(QFileInfo(destination + "/cache").isDir());
     EXPECT_FALSE(QFileInfo::exists(destination + "/cache/scene001.png"));
-    EXPECT_TRUE(QFileInfo(destination + "/save/slot1.json").isFile());
+    EXPECT_TRUE(QFileInfo(destination + "/save").isDir());
+    EXPECT_FALSE(QFileInfo::exists(destination + "/save/slot1.json"));
     EXPECT_TRUE(QFileInfo(destination + "/data/project.json").isFile());
     EXPECT_EQ(mProject.getProjectPath(), destination);
     EXPECT_DOUBLE_EQ(mAsync.getProgress(), 1.0);
@@ -263,6 +280,90 @@ TEST_F(ProjectDataWorkerTest, archiveLeavesOutCacheSaveAndImportSources)
     const QJsonArray images = archived["imageList"].toArray();
     EXPECT_EQ(images[0].toObject()["srcFilename"].toString(), "");
     EXPECT_EQ(images[1].toObject()["children"].toArray()[0].toObject()["srcFilename"].toString(), "");
+}
+
+// ProjectData's own creation and copy run the jobs' steps on the caller's thread and report to
+// the project's error and progress; their Async forms tell success alone by finished().
+TEST_F(ProjectDataWorkerTest, theProjectsOwnFormsMakeWhatTheJobsMakeAndReportToTheProject)
+{
+    const QString zip = makeZip(path("t.zip"), {
+        { "Game.tslproject", "TESAL 0.8.0" },
+        { "data/project.json", projectJson("Old") },
+        { "img/a.png", "png" },
+    });
+    const QString bad = makeZip(path("bad.zip"), { { "../escaped.txt", "x" } });
+    ASSERT_TRUE(mWorker.createProjectByZipFilenameWorker("ByJob", mDir.path(), zip, "Fresh"));
+    SignalCounter finished(&mProject, &ProjectData::finished);
+    const struct {
+        const char *tag;
+        QString name;
+        std::function<bool()> create;
+        bool wanted;
+    } cases[] = {
+        { "directly", "Direct", [&] { return mProject.createProjectByZipFilename("Direct", mDir.path(), zip, "Fresh"); }, true },
+        { "async", "Async", [&] {
+              const int before = finished.count();
+              mProject.createProjectByZipFilenameAsync("Async", mDir.path(), zip, "Fresh");
+              return finished.count() == before + 1;
+          }, true },
+        { "by game type", "Typed", [&] { return mProject.createProjectByGameType("Typed", mDir.path(), 0, "Fresh"); },
+          QFileInfo(ProjectFolderMaker::templateFilename(0)).isFile() },
+        { "a refused archive", "Refused", [&] { return mProject.createProjectByZipFilename("Refused", mDir.path(), bad, "t"); }, false },
+        { "a refused archive, async", "RefusedAsync", [&] {
+              const int before = finished.count();
+              mProject.createProjectByZipFilenameAsync("RefusedAsync", mDir.path(), bad, "t");
+              return finished.count() != before;
+          }, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        mProject.setError("earlier");
+        EXPECT_EQ(c.create(), c.wanted);
+        EXPECT_EQ(mProject.getError(), c.wanted ? QString() : QString("Failed to create a new project"));
+        if (c.wanted && c.name != "Typed") {
+            EXPECT_EQ(folderContents(path(c.name)), folderContents(path("ByJob")));
+            EXPECT_DOUBLE_EQ(mProject.getProgress(), 1.0);
+        }
+    }
+    EXPECT_TRUE(mAsync.getError().isEmpty()) << "the project's own forms reported to the jobs' service";
+
+    ProjectFolder source;
+    source.writeJson(ProjectFolder::minimalJson());
+    source.write("save/slot1.json", "{}");
+    ASSERT_TRUE(mProject.loadProject(source.projectFile()));
+    EXPECT_EQ(mProject.copyAndSaveProject(source.path(), source.file("inner")).toString(),
+              "You cannot save under the original project directory.");
+    EXPECT_EQ(mProject.getError(), "You cannot save under the original project directory.");
+    const int before = finished.count();
+    mProject.copyAndSaveProjectAsync(source.path(), path("Copy"));
+    EXPECT_EQ(finished.count(), before + 1);
+    EXPECT_EQ(mProject.getProjectPath(), path("Copy"));
+    EXPECT_TRUE(QFileInfo(path("Copy/data/project.json")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(path("Copy/save/slot1.json")));
+}
+
+// Clearing a folder is for the project's own folders and the undo service's.
+TEST_F(ProjectDataWorkerTest, createAndClearDirEmptiesOnlyFoldersOfTheProjectOrTheUndoService)
+{
+    ProjectFolder source;
+    source.writeJson(ProjectFolder::minimalJson());
+    source.write("js/old.js", "old");
+    ASSERT_TRUE(mProject.loadProject(source.projectFile()));
+    const QString undoFolder = mUndoRedo.getTemporaryDirPath() + "/scratch";
+    ASSERT_TRUE(QDir().mkpath(undoFolder));
+    QFile(undoFolder + "/a.txt").open(QIODevice::WriteOnly);
+    QDir().mkpath(path("mine"));
+    QFile(path("mine/keep.txt")).open(QIODevice::WriteOnly);
+
+    EXPECT_TRUE(mProject.createAndClearDir(source.file("js")));
+    EXPECT_TRUE(QFileInfo(source.file("js")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(source.file("js/old.js")));
+    EXPECT_TRUE(mProject.createAndClearDir(undoFolder));
+    EXPECT_FALSE(QFileInfo::exists(undoFolder + "/a.txt"));
+    EXPECT_FALSE(mProject.createAndClearDir(path("mine")));
+    EXPECT_FALSE(mProject.createAndClearDir(source.path()));
+    EXPECT_TRUE(QFileInfo(path("mine/keep.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(source.file("data/project.json")).isFile());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "quick/ScenePartPhysics.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -463,4 +464,40 @@ TEST_F(ScenePartPhysicsLinkTest, TheSimulationWatchesInstancesWithPhysicsAndMovi
     EXPECT_EQ(playerIf.getPhysicsScenePartIdList(kPhysicsSceneId), QVariantList({ 2, 4, 5 }));
     EXPECT_EQ(playerIf.getPhysicsScenePartIdList(99), QVariantList());
     EXPECT_TRUE(capture.hasWarning("sceneData not found"));
+}
+
+// The scene page's switch: the run starts once the window's chain has brought the game to the
+// scene; its reports are then written into the scene, the whole run one undo step; stop or a
+// failed start ends it, and later reports change nothing.
+TEST_F(ScenePartPhysicsLinkTest, ASceneSimulationWritesItsReportsAsOneStepWhileItRuns)
+{
+    scene->scenePartList.appendData(body(20, 0, 0));
+    PlayerIf playerIf;
+    QSignalSpy requested(&playerIf, &PlayerIf::scenePhysicsSimulationRequested);
+    playerIf.startScenePhysicsSimulation(99);
+    EXPECT_EQ(requested.count(), 0) << "a scene that does not exist was simulated";
+    playerIf.startScenePhysicsSimulation(kPhysicsSceneId);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().first().toInt(), kPhysicsSceneId);
+    EXPECT_EQ(playerIf.getSimulatedSceneId(), kPhysicsSceneId);
+
+    const auto report = [](int x) { return QString(R"([{ "scenePartId": 20, "x": %1, "y": 6, "rotation": 0 }])").arg(x); };
+    emit playerIf.playerPhysicsFeedback(report(5));
+    EXPECT_EQ(value(20, "x"), 0.0) << "a report was written before the game ran the scene";
+    playerIf.scenePhysicsSimulationStarted(true);
+    project.setPlayerSceneId(kPhysicsSceneId);
+    emit playerIf.playerPhysicsFeedback(report(5));
+    emit playerIf.playerPhysicsFeedback(report(7));
+    EXPECT_EQ(value(20, "x"), 7.0);
+    undoRedo.undo();
+    EXPECT_EQ(value(20, "x"), 0.0) << "one undo does not take the whole run back";
+
+    playerIf.stopScenePhysicsSimulation();
+    EXPECT_EQ(playerIf.getSimulatedSceneId(), -1);
+    emit playerIf.playerPhysicsFeedback(report(9));
+    EXPECT_EQ(value(20, "x"), 0.0) << "a report after the stop was written";
+
+    playerIf.startScenePhysicsSimulation(kPhysicsSceneId);
+    playerIf.scenePhysicsSimulationStarted(false);
+    EXPECT_EQ(playerIf.getSimulatedSceneId(), -1) << "a failed start left the switch on";
 }

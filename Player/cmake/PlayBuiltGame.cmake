@@ -1,5 +1,6 @@
 # Builds a copy of the sample game with encryption (BUILD_GAME), checks which files of the game
-# folder are encrypted, and plays the folder with the player it holds.
+# folder are encrypted and that its player is stripped (READELF), and plays the folder with the
+# player it holds.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/project)
 file(COPY ${SAMPLE} DESTINATION ${WORK}/project)
@@ -26,6 +27,15 @@ endforeach()
 foreach(file data/info.json audio/bgm001.wav audio/se001.wav img/logo_en_US.png player)
   expect_tag(${file} FALSE)
 endforeach()
+
+# The game ships a player without symbols or debug information.
+execute_process(COMMAND ${READELF} -S --wide ${game}/player OUTPUT_VARIABLE sections RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the game's player is not a program readelf reads (${result})")
+endif()
+if(sections MATCHES "\\.debug_info|\\.symtab")
+  message(FATAL_ERROR "the game's player is not stripped")
+endif()
 
 execute_process(COMMAND ${game}/player 0 ${game}/data/project.json en_US
   RESULT_VARIABLE result ERROR_VARIABLE errors)

@@ -1,6 +1,7 @@
 # The runtime package a game build unpacks into every game folder: the built player with its own
 # files (Player/resources) below one top folder "player/", zipped as "resource/runtime.zip" beside
-# the editor.
+# the editor. The packed player is stripped of its symbols and debug information; the one in
+# bin/ keeps them (it carries the same build id) for debugging what a shipped game did.
 set(RUNTIME_PACKAGE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resource/runtime.zip)
 set(RUNTIME_STAGE ${CMAKE_CURRENT_BINARY_DIR}/runtime-package)
 file(MAKE_DIRECTORY ${RUNTIME_STAGE})
@@ -9,6 +10,7 @@ add_custom_command(OUTPUT ${RUNTIME_PACKAGE}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${RUNTIME_STAGE}/player
   COMMAND ${CMAKE_COMMAND} -E make_directory ${RUNTIME_STAGE}/player ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resource
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:player> ${RUNTIME_STAGE}/player/
+  COMMAND ${CMAKE_STRIP} ${RUNTIME_STAGE}/player/$<TARGET_FILE_NAME:player>
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/resources ${RUNTIME_STAGE}/player
   COMMAND ${CMAKE_COMMAND} -E tar cf ${RUNTIME_PACKAGE} --format=zip -- player
   WORKING_DIRECTORY ${RUNTIME_STAGE}
@@ -22,6 +24,7 @@ if(BUILD_TESTING AND TARGET editor_build_game)
   add_test(NAME player_plays_built_starter
     COMMAND ${CMAKE_COMMAND} -DBUILD_GAME=$<TARGET_FILE:editor_build_game>
             -DSAMPLE=${CMAKE_SOURCE_DIR}/samples/Starter -DWORK=${CMAKE_CURRENT_BINARY_DIR}/built-starter
+            -DREADELF=${CMAKE_READELF}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayBuiltGame.cmake)
   set(built_home ${CMAKE_CURRENT_BINARY_DIR}/built-starter-home)
   set_tests_properties(player_plays_built_starter PROPERTIES TIMEOUT 240 ENVIRONMENT

@@ -131,12 +131,15 @@ void TestPlayLink::update()
 {
     if (!_client.isOpen())
         return;
-    // Without the editor the game plays on by itself.
+    // A game the editor started goes with its editor: once the link is gone (the editor quit
+    // or was killed), no orphan game stays on screen.
     if (!_client.poll([this](const std::string& message, bool binary) {
             if (!binary)
                 handleMessage(message);
-        }))
+        })) {
+        cocos2d::Director::getInstance()->end();
         return;
+    }
     applyPendingScene();
     reportScene();
     if (_particlePreview.update())

@@ -27,7 +27,8 @@ class Scene;
  * to the editor, reports the project and the running scene, and follows the editor's messages:
  * load a project, start or restart a scene, previews, pause, object instances and their test
  * scripts, new data of objects, scenes, tilesets and images, physics reports, the particle
- * preview, frame captures into the editor's frame memory, and goodbye.
+ * preview, frame captures into the editor's frame memory, and goodbye. The game ends when the
+ * link goes.
  */
 class TestPlayLink {
 public:

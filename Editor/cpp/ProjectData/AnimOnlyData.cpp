@@ -254,6 +254,11 @@ void AnimOnlyData::readLists(const JsonWrapper &json, bool withFolderPrefix)
     }
 }
 
+AnimOnlyData::AnimationInfoData AnimOnlyData::animationInfoFromJson(const JsonWrapper &json)
+{
+    return readInfo(json);
+}
+
 AnimOnlyData *AnimOnlyData::fromJson(const JsonWrapper &json, const QString &info)
 {
     return RecordJson::readRecord<AnimOnlyData>(json, "AnimOnlyData::fromJson", [&](AnimOnlyData &data) {

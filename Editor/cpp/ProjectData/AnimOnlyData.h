@@ -64,6 +64,8 @@ public:
     // None, with a warning, for an item that cannot be read. Without "animationInfoList" the
     // animations come from info (JSON text), or from the resource's information file.
     static AnimOnlyData *fromJson(const JsonWrapper &json, const QString &info = QString());
+    // One entry of "animationInfoList", read with the record's defaults.
+    static AnimationInfoData animationInfoFromJson(const JsonWrapper &json);
     static AnimOnlyData *fromJson(const QString &text);
     bool loadInfo(const QString &info);
     // Options "excludeUnused" and "useRegularFilename".

@@ -12,10 +12,14 @@
 QString spriteStudioConverterPath();
 void setSpriteStudioConverterPath(const QString &path);
 
-// Copies the SpriteStudio project into the destination folder and runs the converter on the
-// copy, which writes the runtime's ".ssbp" file beside it; that file's name joins the asset
-// list. False, with the error text for the user, when the converter is not set up, cannot be
-// run or fails.
+// Copies the SpriteStudio project into the destination folder with every file it names (its
+// cell maps, animation packs, the cell maps' images and its effects; each a plain name beside the
+// project, listed in the asset list once), and runs the converter on the copy, which writes the
+// runtime's ".ssbp" file beside it; that file's name joins the asset list last. The converter
+// reports the project's animations on its output, one JSON object a line with the members of an
+// "animationInfoList" entry; they replace the animation list. False, with the error text for the
+// user, when the project cannot be read, names a file that is missing or not a plain name, or
+// when the converter is not set up, cannot be run or fails.
 bool loadAndCopySpriteStudioProject(const QString &destination, const QString &projectFile,
                                     QList<AnimOnlyData::AnimationInfoData> *animations, QStringList *assets,
                                     QString *error);

@@ -46,8 +46,11 @@ void BuildGameItem::buildGame(int platformType, bool excludeUnused, bool encrypt
     ProjectData *project = ProjectData::instance();
     const QString projectPath = project ? project->getProjectPath() : QString();
     const QString target = QDir::cleanPath(QFileInfo(pathname).absoluteFilePath());
-    const QString refusal = projectPath.isEmpty() ? tr("May not select a directory in project directory.")
-                                                  : BuildGameWorker::outputFolderError(target, projectPath);
+    QString refusal = projectPath.isEmpty() ? tr("May not select a directory in project directory.")
+                                            : BuildGameWorker::outputFolderError(target, projectPath);
+    if (refusal.isEmpty() && platformType != runningPlatformType())
+        refusal = tr("Games for %1 are not built here: the runtime is for %2.")
+                          .arg(platformName(platformType), platformName(runningPlatformType()));
     if (!refusal.isEmpty()) {
         qWarning() << kSource << "BuildGameItem::buildGame" << __LINE__ << "refused" << target;
         setError(refusal);
@@ -62,6 +65,33 @@ void BuildGameItem::buildGame(int platformType, bool excludeUnused, bool encrypt
     startWorker(worker);
     emit buildGameRequested(platformType, false, encrypt, target);
     disconnect(this, &BuildGameItem::buildGameRequested, worker, nullptr);
+}
+
+int BuildGameItem::runningPlatformType()
+{
+#if defined(Q_OS_WIN)
+    return PlatformWindows;
+#elif defined(Q_OS_MACOS)
+    return PlatformMacOSX;
+#else
+    return PlatformLinux;
+#endif
+}
+
+QString BuildGameItem::platformName(int platformType)
+{
+    switch (platformType) {
+    case PlatformWindows:
+        return QStringLiteral("Windows");
+    case PlatformMacOSX:
+        return QStringLiteral("macOS");
+    case PlatformSteamOS:
+        return QStringLiteral("SteamOS");
+    case PlatformLinux:
+        return QStringLiteral("Linux");
+    default:
+        return tr("an unknown platform");
+    }
 }
 
 void BuildGameItem::archiveProject(const QString &filename)

@@ -16,8 +16,9 @@ class BuildGameItem : public ProgressTarget
     Q_OBJECT
 
 public:
-    // The platform asked for is stored only: every platform gets the same game folder.
-    enum Platform { PlatformWindows = 0, PlatformMacOSX = 1, PlatformSteamOS = 2 };
+    // A game folder holds the runtime package beside the editor, built for the platform the
+    // editor runs on: that is the one platform a build is for.
+    enum Platform { PlatformWindows = 0, PlatformMacOSX = 1, PlatformSteamOS = 2, PlatformLinux = 3 };
     Q_ENUM(Platform)
 
     explicit BuildGameItem(QQuickItem *parent = nullptr);
@@ -31,7 +32,9 @@ public:
     // from the project folder. excludeUnused is not passed on: a build always leaves out what
     // the project does not use.
     Q_INVOKABLE void buildGame(int platformType, bool excludeUnused, bool encrypt, const QString &pathname);
-    Q_INVOKABLE int runningPlatformType() const { return PlatformWindows; }
+    Q_INVOKABLE static int runningPlatformType();
+    // The platform's name as the build dialog offers it.
+    Q_INVOKABLE static QString platformName(int platformType);
     // Packs the open project's folder into the zip file, without its cache and save data.
     Q_INVOKABLE void archiveProject(const QString &filename);
 

@@ -10,6 +10,8 @@
 #include "ProjectData/ProjectCollections.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/ScenePhysicsUpkeep.h"
+#include "UndoRedo.h"
 #include "quick/Gui.h"
 
 #include <QDebug>
@@ -21,6 +23,7 @@ const char *const kSource = "cpp/quick/PlayerIf";
 } // namespace
 
 PlayerIf *PlayerIf::sInstance = nullptr;
+const char *const PlayerIf::kSimulationTransaction = "applyPhysicsSimulation";
 
 PlayerIf::PlayerIf(QQuickItem *parent)
     : QQuickItem(parent)
@@ -34,6 +37,77 @@ PlayerIf::PlayerIf(QQuickItem *parent)
     mTimer.setParent(this);
     mTimer.setInterval(100);
     connect(&mTimer, &QTimer::timeout, this, &PlayerIf::onTimerTimeout);
+    connect(this, &PlayerIf::playerPhysicsFeedback, this, &PlayerIf::applyScenePhysicsFeedback);
+}
+
+void PlayerIf::startScenePhysicsSimulation(int sceneId)
+{
+    qDebug() << kSource << "PlayerIf::startScenePhysicsSimulation" << __LINE__ << sceneId;
+    const ProjectData *project = ProjectData::instance();
+    if (!project || !project->collection<SceneData>().getData(sceneId) || mSimulatedSceneId == sceneId)
+        return;
+    mSimulationRunning = false;
+    setSimulatedSceneId(sceneId);
+    emit scenePhysicsSimulationRequested(sceneId);
+}
+
+void PlayerIf::stopScenePhysicsSimulation()
+{
+    if (mSimulatedSceneId < 0)
+        return;
+    const bool wasRunning = mSimulationRunning;
+    mSimulationRunning = false;
+    setSimulatedSceneId(-1);
+    if (wasRunning)
+        if (ProjectData *project = ProjectData::instance())
+            project->sendMessageToPlayer(QStringLiteral("{\"system\":[{\"setPreviewMode\":\"scene\"}]}"));
+}
+
+void PlayerIf::scenePhysicsSimulationStarted(bool started)
+{
+    if (mSimulatedSceneId < 0)
+        return;
+    if (!started) {
+        stopScenePhysicsSimulation();
+        return;
+    }
+    mSimulationRunning = true;
+}
+
+void PlayerIf::prepareScenePhysicsSimulation(int sceneId) const
+{
+    if (ProjectData *project = ProjectData::instance())
+        ScenePhysicsUpkeep::createSceneObjectPhysicsPartHash(*project, sceneId);
+}
+
+void PlayerIf::setSimulatedSceneId(int sceneId)
+{
+    if (mSimulatedSceneId == sceneId)
+        return;
+    mSimulatedSceneId = sceneId;
+    emit simulatedSceneIdChanged();
+}
+
+void PlayerIf::applyScenePhysicsFeedback(const QString &physicsInfo)
+{
+    ProjectData *project = ProjectData::instance();
+    UndoRedo *undoRedo = UndoRedo::instance();
+    // Reports of another simulation (an object's) are not the scene's.
+    if (!mSimulationRunning || !project || !undoRedo || project->getPlayerSceneId() != mSimulatedSceneId)
+        return;
+    const QString name = QString::fromLatin1(kSimulationTransaction);
+    // Every report of one run joins the run's one undo step.
+    const bool merging = undoRedo->lastTransactionName() == name;
+    if (merging)
+        undoRedo->beginSingle(name);
+    else
+        undoRedo->beginSequence(name);
+    applyPhysicsInfo(true, mSimulatedSceneId, physicsInfo);
+    if (merging)
+        undoRedo->endSingle();
+    else
+        undoRedo->endSequence();
+    project->sendMessageToPlayer(QStringLiteral("{\"scene\":[{\"requestPhysics\":null}]}"));
 }
 
 PlayerIf::~PlayerIf()

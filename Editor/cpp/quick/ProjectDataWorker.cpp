@@ -2,6 +2,7 @@
 
 #include "EmptyProjectWriter.h"
 #include "ProjectData.h"
+#include "ProjectFolderMaker.h"
 #include "ProjectLoader.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
@@ -46,38 +47,10 @@ void addCount()
         async->addProcessFileCount();
 }
 
-// The common top folder of the entries ("Name/"), when the archive holds its project one
-// level down; empty when the project lies at the archive's top.
-QString topFolderOf(const QStringList &entries)
+// The folder operations, reporting to the jobs' service.
+ProjectFolderMaker maker()
 {
-    if (entries.contains("data/project.json"))
-        return QString();
-    const int slash = entries.first().indexOf('/');
-    if (slash <= 0)
-        return QString();
-    const QString top = entries.first().left(slash + 1);
-    for (const QString &entry : entries) {
-        if (!entry.startsWith(top))
-            return QString();
-    }
-    return entries.contains(top + "data/project.json") ? top : QString();
-}
-
-// The project data of a new project, with the given title.
-bool retitle(QByteArray *bytes, const QString &title)
-{
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    QJsonObject root = document.object();
-    if (!root.value("gameInformation").isObject())
-        return false;
-    QJsonObject information = root.value("gameInformation").toObject();
-    information.insert("title", title);
-    root.insert("gameInformation", information);
-    *bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    return true;
+    return ProjectFolderMaker({ reportError, setMax, [] { addCount(); } });
 }
 
 QString sampleEntry(const QString &title, const QString &zipFilename, const QString &gameIcon)
@@ -187,9 +160,7 @@ void ProjectDataWorker::onSaveProjectRequested()
 
 QString ProjectDataWorker::templateFilename(int gameType)
 {
-    // Beside the editor, wherever it was started from.
-    return QString("%1/resource/%2.zip")
-            .arg(QCoreApplication::applicationDirPath(), gameType != 0 ? "TopViewAction" : "SideViewAction");
+    return ProjectFolderMaker::templateFilename(gameType);
 }
 
 bool ProjectDataWorker::createProjectWorker(const QString &projectName, const QString &projectBasePath,
@@ -206,12 +177,12 @@ bool ProjectDataWorker::createProjectWorker(const QString &projectName, const QS
 bool ProjectDataWorker::createProjectByGameTypeWorker(const QString &projectName, const QString &projectBasePath,
                                                       int gameType, const QString &gameTitle)
 {
-    return createProjectByZipFilenameWorker(projectName, projectBasePath, templateFilename(gameType), gameTitle);
+    return maker().createProjectByGameType(projectName, projectBasePath, gameType, gameTitle);
 }
 
 bool ProjectDataWorker::failCreation(const QString &why)
 {
-    qWarning() << kSource << "ProjectDataWorker::createProjectByZipFilenameWorker" << why;
+    qWarning() << kSource << "ProjectDataWorker::createProjectWorker" << why;
     reportError(tr("Failed to create a new project"));
     return false;
 }
@@ -219,53 +190,7 @@ bool ProjectDataWorker::failCreation(const QString &why)
 bool ProjectDataWorker::createProjectByZipFilenameWorker(const QString &projectName, const QString &projectBasePath,
                                                          const QString &zipFilename, const QString &gameTitle)
 {
-    reportError(QString());
-    // The name is one folder below the base folder, never a path of its own.
-    if (!DataSupport::isConfinedName(projectName) || projectName.contains('/'))
-        return failCreation("bad project name " + projectName);
-    const QString projectPath = QDir::cleanPath(projectBasePath + '/' + projectName);
-    if (!QFileInfo(projectPath).isDir() && !DataSupport::mkdir(projectPath)) {
-        qWarning() << kSource << "ProjectDataWorker::createProjectByZipFilenameWorker" << "mkdir failed" << projectPath;
-        reportError(ProjectData::tr("Failed to create a new project"));
-        return false;
-    }
-    ZipSupport zip;
-    const QStringList entries = zip.getZipFilelist(zipFilename);
-    if (entries.isEmpty())
-        return failCreation("Zip is empty " + zipFilename);
-    const QString top = topFolderOf(entries);
-    setMax(entries.size());
-    // One walk through the archive: reopening it for every entry costs a minute for a large one.
-    QString failure;
-    const auto unpack = [&](const QString &entry, const QByteArray &data) {
-        failure = unpackEntry(projectPath, entry, entry.mid(top.size()), data, gameTitle);
-        if (!failure.isEmpty())
-            return false;
-        // Every entry counts, folders too, so that the progress ends full.
-        addCount();
-        return true;
-    };
-    if (!zip.forEachEntry(zipFilename, unpack))
-        return failCreation(failure.isEmpty() ? "unreadable archive " + zipFilename : failure);
-    return true;
-}
-
-QString ProjectDataWorker::unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
-                                       const QByteArray &data, const QString &gameTitle)
-{
-    if (name.isEmpty())
-        return QString();
-    if (!DataSupport::isConfinedName(name))
-        return "refused entry " + entry;
-    const QString target = projectPath + '/' + name;
-    if (name.endsWith('/'))
-        return QDir().mkpath(target) ? QString() : "mkdir failed " + target;
-    QByteArray bytes = data;
-    if (name == "data/project.json" && !retitle(&bytes, gameTitle))
-        return "no project data " + entry;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !DataSupport::writeFile(target, bytes))
-        return "write failed " + target;
-    return QString();
+    return maker().createProjectByZipFilename(projectName, projectBasePath, zipFilename, gameTitle);
 }
 
 void ProjectDataWorker::onCreateProjectRequested(const QString &projectName, const QString &projectBasePath,
@@ -295,94 +220,9 @@ void ProjectDataWorker::onCreateProjectByZipFilenameRequested(const QString &pro
 
 // ---- Copy and save
 
-int ProjectDataWorker::countUpDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes)
-{
-    if (excludes.contains(dstPath))
-        return 0;
-    const QDir source(srcPath);
-    if (!source.exists()) {
-        qWarning() << kSource << "ProjectDataWorker::countUpDirRecur" << __LINE__ << "failed" << srcPath;
-        return -1;
-    }
-    int count = 0;
-    for (const QString &name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const int below = countUpDirRecur(srcPath + '/' + name, dstPath + '/' + name, excludes);
-        if (below < 0)
-            return below;
-        count += below + 1;
-    }
-    return count + source.entryList(QDir::Files | QDir::Hidden).size();
-}
-
-QVariant ProjectDataWorker::copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes)
-{
-    if (excludes.contains(dstPath))
-        return true;
-    const QDir source(srcPath);
-    if (!source.exists()) {
-        qWarning() << kSource << "ProjectDataWorker::copyDirRecur" << __LINE__ << "failed" << srcPath;
-        return false;
-    }
-    for (const QString &name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!QDir().mkpath(dstPath + '/' + name)) {
-            qWarning() << kSource << "ProjectDataWorker::copyDirRecur" << __LINE__ << "failed" << dstPath + '/' + name;
-            return ProjectData::tr("Failed to create a directory.");
-        }
-        addCount();
-        const QVariant result = copyDirRecur(srcPath + '/' + name, dstPath + '/' + name, excludes);
-        if (result.type() != QVariant::Bool || !result.toBool())
-            return result;
-    }
-    for (const QString &name : source.entryList(QDir::Files | QDir::Hidden)) {
-        if (!QFile::copy(srcPath + '/' + name, dstPath + '/' + name)) {
-            qWarning() << kSource << "ProjectDataWorker::copyDirRecur" << __LINE__ << "failed" << srcPath + '/' + name;
-            return ProjectData::tr("Failed to copy a file.");
-        }
-        addCount();
-    }
-    return true;
-}
-
 QVariant ProjectDataWorker::copyAndSaveProjectWorker(const QString &srcProjectPath, const QString &dstProjectPath)
 {
-    reportError(QString());
-    const QString source = QDir::cleanPath(QFileInfo(srcProjectPath).absoluteFilePath());
-    const QString destination = QDir::cleanPath(QFileInfo(dstProjectPath).absoluteFilePath());
-    // The project folder itself counts as inside: copying onto itself and then clearing the
-    // destination after a failure would delete the project.
-    if (destination == source || destination.startsWith(source + '/')) {
-        const QString error = ProjectData::tr("You cannot save under the original project directory.");
-        reportError(error);
-        return error;
-    }
-    if (!QFileInfo(destination).isDir() && !DataSupport::mkdir(destination)) {
-        qWarning() << kSource << "ProjectDataWorker::copyAndSaveProjectWorker" << __LINE__ << "failed" << destination;
-        const QString error = ProjectData::tr("Failed to create a directory.");
-        reportError(error);
-        return error;
-    }
-    // A failed copy empties the destination again, so it must hold nothing of the user's.
-    if (!QDir(destination).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const QString error = ProjectData::tr("The directory it not empty.");
-        reportError(error);
-        return error;
-    }
-    const QStringList excludes = { destination + "/cache" };
-    setMax(countUpDirRecur(source, destination, excludes));
-    const QVariant copied = copyDirRecur(source, destination, excludes);
-    if (copied.type() != QVariant::Bool || !copied.toBool()) {
-        DataSupport::rmdir(destination);
-        DataSupport::mkdir(destination);
-        reportError(ProjectData::tr("Failed to copy files."));
-        return copied;
-    }
-    ProjectData *project = ProjectData::instance();
-    project->setProjectFilename(destination + '/' + project->getProjectIdName());
-    if (!saveProjectWorker()) {
-        reportError(ProjectData::tr("Failed to save a project."));
-        return false;
-    }
-    return true;
+    return maker().copyAndSaveProject(srcProjectPath, dstProjectPath, [this] { return saveProjectWorker(); });
 }
 
 void ProjectDataWorker::onCopyAndSaveProjectRequested(const QString &srcProjectPath, const QString &dstProjectPath)

@@ -16,7 +16,8 @@ public:
     ProjectDataWorker();
     ~ProjectDataWorker() override;
 
-    // The job bodies; they report progress and errors through AsyncProcessing.
+    // The job bodies; they report progress and errors through AsyncProcessing. Creation from a
+    // template and the copy are ProjectFolderMaker's, as ProjectData's own forms are.
     bool loadProjectWorker(const QString &filename);
     bool saveProjectWorker();
     // An empty project from its settings (a JSON object text), without a template.
@@ -32,9 +33,6 @@ public:
     // The archive of a game type, beside the editor.
     static QString templateFilename(int gameType);
     static QString sampleGameFolder();
-    // Every folder and file below the source, excluded destinations left out.
-    static int countUpDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
-    QVariant copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
 
 signals:
     void loadProjectRequested(const QString &filename);
@@ -65,9 +63,6 @@ private:
     // ends the worker either way.
     void endJob(bool success);
     bool failCreation(const QString &why);
-    // Writes one archive entry into the new project; why it failed, or empty.
-    static QString unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
-                               const QByteArray &data, const QString &gameTitle);
 };
 
 #endif // PROJECTDATAWORKER_H

@@ -277,6 +277,12 @@ bool isAbsolutePath(const QString &path)
     return path.size() >= 2 && isAsciiLetter(path.at(0)) && path.at(1) == ':';
 }
 
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    const QString cleanFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(cleanFolder + '/');
+}
+
 bool isConfinedName(const QString &name)
 {
     if (name.isEmpty() || isAbsolutePath(name) || name.contains('\\'))

@@ -49,6 +49,8 @@ bool isAbsolutePath(const QString &path);
 // A name that stays inside the folder it is taken below: relative, no "." or ".." steps and no
 // backslashes (which Windows would read as separators).
 bool isConfinedName(const QString &name);
+// Whether the path lies below the folder (the folder itself is not below it).
+bool isInsideFolder(const QString &path, const QString &folder);
 QString getIconPath(const QString &name);
 QString getResourcePath(const QString &name);
 

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 
-// The preview of an animation-only resource. A GIF plays through AnimGifItem; other kinds
-// have no view in this editor and show nothing. The control takes the shown animation's size,
+// The preview of an animation-only resource. A GIF plays through AnimGifItem; a SpriteStudio
+// project needs the SpriteStudio kit, which this editor does not have: the control says so in
+// place of a preview. Other kinds show nothing. The control takes the shown animation's size,
 // which already holds the zoom.
 Item {
     id: control
@@ -17,6 +18,9 @@ Item {
     property bool explicitReload: false
     // The view in use, or null.
     property Item current: null
+    // The file is a SpriteStudio project, which draws only through the SpriteStudio kit.
+    readonly property bool needsSpriteStudioKit: shownFilename.slice(-5) === ".sspj"
+    property string shownFilename: ""
 
     width: 400
     height: 400
@@ -28,6 +32,7 @@ Item {
             current.stop()
         }
         current = null
+        shownFilename = filename
         // The suffix is compared exactly, as the file was stored.
         if (filename.slice(-4) === ".gif") {
             current = gif
@@ -48,6 +53,18 @@ Item {
     function stop() { if (current) current.stop() }
 
     onFilenameChanged: if (!explicitReload) reload()
+
+    Text {
+        objectName: "animOnlySpriteStudioKitNote"
+        visible: control.needsSpriteStudioKit
+        anchors.fill: parent
+        anchors.margins: 8
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        color: "#e0e0e0"
+        text: qsTr("This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include.")
+    }
 
     AnimGifItem {
         id: gif

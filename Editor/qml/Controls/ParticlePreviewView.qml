@@ -4,7 +4,8 @@ import Brask.qel 1.0
 import "../Js/ParticlePreview.js" as ParticlePreview
 
 // The controls of a particle animation's preview, played by the test-play runtime in its preview
-// scene: Play (the first time through the preview chain), Pause, Stop and the particles' boxes.
+// scene or in a scene of the project the user picks: Play (the first time through the preview
+// chain), Pause, Stop and the particles' boxes.
 // While it plays, every frame that comes back through the frame memory asks for the next one;
 // the frames show in the page's PlayerImageItem.
 Row {
@@ -12,7 +13,25 @@ Row {
     property int animationId: -1
     property bool playing: false
     property bool paused: false
+    // The scene the particles play in; -1 for the preview scene.
+    property alias sceneId: sceneBox.itemId
     spacing: 4
+
+    NameIdComboBox {
+        id: sceneBox
+        objectName: "particlePreviewScene"
+        width: 140
+        itemId: -1
+        enabled: !view.playing && !view.paused
+        function reloadChoices() {
+            var ids = ProjectData.getSceneIdList().filter(function(id) {
+                return ProjectData.getSceneDataValue(id, "folder") !== true })
+            nameList = [qsTr("Preview scene")].concat(ids.map(function(id) {
+                return String(ProjectData.getSceneDataValue(id, "name")) }))
+            idList = [-1].concat(ids)
+        }
+        Component.onCompleted: reloadChoices()
+    }
 
     Q.Button {
         objectName: "particlePreviewPlay"
@@ -60,7 +79,7 @@ Row {
             view.playing = result === true
             if (view.playing && showBox.checked)
                 view.send([{ "showBox": true }])
-        })
+        }, sceneId)
     }
 
     function pause() {
@@ -78,6 +97,7 @@ Row {
     onAnimationIdChanged: {
         if (playing || paused)
             stop()
+        sceneBox.reloadChoices()
     }
 
     Connections {

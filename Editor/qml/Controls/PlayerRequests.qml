@@ -38,6 +38,7 @@ QtObject {
     property Wait objectRemoveWait: Wait {}
     property Wait particlePreviewWait: Wait {}
     property Wait physicsSimulationWait: Wait {}
+    property Wait restartWait: Wait {}
     property Wait playTestWait: Wait {}
     // The play test's game has connected: its leaving ends the wait.
     property bool playTestConnected: false
@@ -65,7 +66,7 @@ QtObject {
     // dialog and the input mask go with it.
     function gameLeft() {
         [projectLoadWait, flushObjectWait, flushSceneWait, sceneWait, previewWait, objectConnectWait,
-         objectRemoveWait, particlePreviewWait, physicsSimulationWait].forEach(function(waitState) {
+         objectRemoveWait, particlePreviewWait, physicsSimulationWait, restartWait].forEach(function(waitState) {
             finish(waitState, waitState.cancelResult)
         })
     }
@@ -124,6 +125,13 @@ QtObject {
         startPlayerSceneId = sceneId
         wait(sceneWait, callback, container, function() {
             send({ "system": [{ "startScene": sceneId }] })
+        })
+    }
+
+    // Starts the running scene again: true once the game runs a scene again.
+    function restartPlayerScene(container, callback) {
+        wait(restartWait, callback, container, function() {
+            send({ "system": [{ "restartScene": null }] })
         })
     }
 
@@ -199,27 +207,81 @@ QtObject {
         runSteps(steps, callback)
     }
 
-    // Plays the particle animation in the preview scene and asks for its first frame; the
-    // callback gets true once it plays, else the result of the step that failed.
-    function startParticlePreview(animationId, container, callback) {
+    // Runs the script on the object's instance in the game's object preview, whatever the
+    // connect reported; true once it is sent.
+    function startScriptTest(objectId, script, container, callback) {
+        runSteps([
+            function(next) { startPlayer(container, next) },
+            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
+            function(next) { startPlayerProjectLoad(container, next) },
+            function(next) { startPlayerScene(-1, true, container, next) },
+            function(next) { startPlayerPreview("object", container, next) },
+            function(next) {
+                startPlayerObjectConnect(objectId, container, function(instanceId) {
+                    send({ "object": [{ "execScript": { "objectId": projectData.playerObjectId,
+                        "instanceId": instanceId, "script": script } }] })
+                    next(true)
+                })
+            }
+        ], callback)
+    }
+
+    // The physics simulation of a scene: its objects' layout copies made, the game linked and
+    // loaded with every change, the scene started afresh, then the game simulates it and reports
+    // the parts the scene's layout keeps. True once the game was asked for its first report.
+    function startScenePhysicsSimulation(sceneId, container, callback) {
+        playerIf.prepareScenePhysicsSimulation(sceneId)
+        runSteps([
+            function(next) { startPlayer(container, next) },
+            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
+            function(next) { startPlayerProjectLoad(container, next) },
+            function(next) { startPlayerFlushObject(container, next) },
+            function(next) { startPlayerFlushScene(container, next) },
+            function(next) { startPlayerScene(sceneId, true, container, next) },
+            function(next) { startPlayerScene(sceneId, true, container, next) },
+            function(next) {
+                send({ "system": [{ "setPreviewMode": "physics" }],
+                       "scene": [{ "watchPhysics": { "scenePartIdList": playerIf.getPhysicsScenePartIdList(sceneId) } },
+                                 { "requestPhysics": null }] })
+                next(true)
+            }
+        ], callback)
+    }
+
+    // Plays a built-in particle sample in the preview scene, without importing it.
+    function startParticleSamplePreview(name, container, callback) {
+        playParticles(playerIf.getParticleSamplePreviewJson(name), -1, container, callback)
+    }
+
+    // Plays the particle animation and asks for its first frame: in the preview scene, or in the
+    // scene of sceneId when one is given. The callback gets true once it plays, else the result of
+    // the step that failed.
+    function startParticlePreview(animationId, container, callback, sceneId) {
+        playParticles(playerIf.getParticlePreviewJson(animationId), sceneId === undefined ? -1 : sceneId,
+                      container, callback)
+    }
+
+    function playParticles(parametersJson, sceneId, container, callback) {
         var parameters
         try {
-            parameters = JSON.parse(playerIf.getParticlePreviewJson(animationId))
+            parameters = JSON.parse(parametersJson)
         } catch (error) {
-            console.warn("PlayerRequests: no particle preview of animation", animationId, error)
+            console.warn("PlayerRequests: no particle parameters", error)
             return callback(false)
         }
+        var inPreviewScene = sceneId < 0
+        var playedIn = inPreviewScene ? particlePreviewSceneId : sceneId
         runSteps([
             function(next) { startPlayer(container, next) },
             function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
             function(next) { startPlayerProjectLoad(container, next) },
             function(next) {
-                if (projectData.getPlayerSceneId() === particlePreviewSceneId)
+                if (!inPreviewScene || projectData.getPlayerSceneId() === particlePreviewSceneId)
                     next(true)
                 else
                     sendParticlePreviewScene(container, next)
             },
-            function(next) { startPlayerScene(particlePreviewSceneId, false, container, next) },
+            function(next) { startPlayerScene(playedIn, false, container, next) },
             function(next) { startPlayerPreview("particle", container, next) },
             function(next) {
                 send({ "particle": [{ "setLayerIndex": 0 }, { "setLayers": parameters.layerIdList },
@@ -281,8 +343,10 @@ QtObject {
             var running = requests.projectData.getPlayerSceneId()
             if (requests.sceneReached(running))
                 requests.finish(requests.sceneWait, true)
-            if (running >= 0)
+            if (running >= 0) {
                 requests.finish(requests.playTestWait, true)
+                requests.finish(requests.restartWait, true)
+            }
         }
         function onPlayerPreviewModeChanged() {
             if (requests.projectData.getPlayerPreviewMode() === requests.startPlayerPreviewMode)

@@ -11,7 +11,8 @@ import "../Singletons"
 // package, then runs the build behind a progress dialog.
 Window {
     id: buildGameDialog
-    property int platformType: BuildGameItem.PlatformWindows
+    // The runtime beside the editor is for the platform the editor runs on.
+    readonly property int platformType: BuildGameItem.runningPlatformType()
     property bool excludeUnused: false
     property alias encrypt: encryptCheckBox.checked
     property alias outputPath: outputField.text
@@ -76,7 +77,6 @@ Window {
         property alias y: buildGameDialog.y
         property alias width: buildGameDialog.width
         property alias height: buildGameDialog.height
-        property alias platformType: buildGameDialog.platformType
         property alias excludeUnused: buildGameDialog.excludeUnused
         property alias encrypt: buildGameDialog.encrypt
     }
@@ -110,10 +110,9 @@ Window {
             Column {
                 spacing: 4
                 RadioButton {
-                    objectName: "platformWindowsRadioButton"
-                    text: qsTr("Windows")
-                    checked: buildGameDialog.platformType === BuildGameItem.PlatformWindows
-                    onClicked: buildGameDialog.platformType = BuildGameItem.PlatformWindows
+                    objectName: "platformRadioButton"
+                    text: BuildGameItem.platformName(buildGameDialog.platformType)
+                    checked: true
                 }
                 Text {
                     text: qsTr("* Depending on an OS, the game behavior might be changed.")

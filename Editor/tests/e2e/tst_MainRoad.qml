@@ -4989,6 +4989,43 @@ TestCase {
         tryVerify(function() { return shell.active })
     }
 
+    // ---- previews: the particle preview in a scene the user picks
+
+    function test_8c_runtimefxb_previews_theParticlePreviewPlaysInAChosenScene() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        var particles = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "type") === ProjectData.AnimationParticle })
+        verify(particles.length > 0, "the road made no particle animation")
+        pane.treeListView.focusOn(particles[particles.length - 1])
+        waitForJobEnd()
+        var chooser = null
+        tryVerify(function() { chooser = testFiles.visibleObject(shell, "particlePreviewScene"); return chooser !== null },
+                  jobTimeout, "the preview offers no choice of scene")
+        verify(chooser.idList.length > 1, "the project's scenes are not offered")
+        var sceneId = chooser.idList[1]
+        chooser.itemId = sceneId
+        var play = testFiles.visibleObject(shell, "particlePreviewPlay")
+        tryVerify(function() { return play.enabled }, jobTimeout, "the preview offers no Play")
+        particleFrames.clear()
+        play.clicked()
+        tryVerify(function() { return ProjectData.getPlayerSceneId() === sceneId }, jobTimeout, "the chosen scene did not run")
+        tryVerify(function() { return particleFrames.count >= 3 }, jobTimeout, "the preview's frames did not come back")
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null },
+                  jobTimeout, "the waiting dialog stayed open")
+        testFiles.visibleObject(shell, "particlePreviewStop").clicked()
+        chooser.itemId = -1
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+    }
+
     // ---- Plug-ins: the trust question, the plug-in page, loading with undo, script errors
 
     function pluginScript(description, parameterLine) {

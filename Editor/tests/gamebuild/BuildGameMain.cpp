@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     });
     const bool encrypt = arguments.contains("--encrypt");
     QTimer::singleShot(0, &build, [&] {
-        build.buildGame(BuildGameItem::PlatformWindows, false, encrypt, arguments[2]);
+        build.buildGame(BuildGameItem::runningPlatformType(), false, encrypt, arguments[2]);
     });
     return app.exec();
 }

@@ -8,7 +8,16 @@ QtObject {
     // The particle preview's parameters of an animation, as the tests set them.
     property string particlePreviewJson: ""
 
-    function sendParticlePreviewScene() {}
+    // The scene parts a simulation watches, and the sample parameters by name.
+    property var physicsScenePartIds: []
+    property var sampleJson: ({})
+    property var preparedSceneIds: []
+    property int stagings: 0
+
+    function sendParticlePreviewScene() { stagings++ }
+    function getPhysicsScenePartIdList(sceneId) { return physicsScenePartIds }
+    function prepareScenePhysicsSimulation(sceneId) { preparedSceneIds.push(sceneId) }
+    function getParticleSamplePreviewJson(name) { return sampleJson[name] || "" }
     function getParticlePreviewJson(animationId) { return particlePreviewJson }
     function sendObjectPhysicsSimulationScene(objectId) {}
 }

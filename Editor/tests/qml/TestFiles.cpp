@@ -4,6 +4,8 @@
 
 #include "CreateItemCommand.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/ProjectCollections.h"
 #include "ProjectData/VariableData.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
@@ -19,6 +21,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QPixmap>
@@ -28,6 +33,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -334,4 +340,94 @@ QString TestFiles::makeProject(const QString &name)
         || json.write(data) < 0)
         return QString();
     return project.fileName();
+}
+
+bool TestFiles::startProgram(const QString &program, const QString &folder, const QVariantMap &environment)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        variables.insert(it.key(), it.value().toString());
+    mProgram.setProcessEnvironment(variables);
+    mProgram.setWorkingDirectory(folder);
+    mProgram.setProcessChannelMode(QProcess::ForwardedChannels);
+    mProgram.start(program, QStringList());
+    return mProgram.waitForStarted();
+}
+
+int TestFiles::programExitCode() const
+{
+    if (mProgram.state() != QProcess::NotRunning)
+        return -1;
+    return mProgram.exitStatus() == QProcess::NormalExit ? mProgram.exitCode() : 255;
+}
+
+namespace {
+
+constexpr int kColourSlack = 6;
+
+bool closeColours(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= kColourSlack && std::abs(qGreen(a) - qGreen(b)) <= kColourSlack
+            && std::abs(qBlue(a) - qBlue(b)) <= kColourSlack;
+}
+
+} // namespace
+
+double TestFiles::pictureMatch(const QString &framePath, int x, int y, const QString &picturePath,
+                               const QRectF &source) const
+{
+    const QImage frame = QImage(framePath).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = QImage(picturePath).convertToFormat(QImage::Format_ARGB32);
+    const QRect from = source.toRect();
+    int opaque = 0;
+    int matching = 0;
+    for (int row = 0; row < from.height(); row++) {
+        for (int column = 0; column < from.width(); column++) {
+            const QPoint at(from.x() + column, from.y() + row);
+            if (!picture.valid(at) || qAlpha(picture.pixel(at)) < 255)
+                continue;
+            opaque++;
+            const QPoint shown(x + column, y + row);
+            if (frame.valid(shown) && closeColours(frame.pixel(shown), picture.pixel(at)))
+                matching++;
+        }
+    }
+    return opaque > 0 ? double(matching) / opaque : 0.0;
+}
+
+QVariantList TestFiles::colourCentre(const QString &path, const QColor &colour, const QRectF &area) const
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QRect within = area.toRect().intersected(image.rect());
+    double sumX = 0;
+    double sumY = 0;
+    int count = 0;
+    for (int y = within.top(); y <= within.bottom(); y++) {
+        for (int x = within.left(); x <= within.right(); x++) {
+            if (closeColours(image.pixel(x, y), colour.rgb())) {
+                sumX += x;
+                sumY += y;
+                count++;
+            }
+        }
+    }
+    return { count ? sumX / count : -1.0, count ? sumY / count : -1.0, count };
+}
+
+int TestFiles::addAnimOnlyFixture(const QString &name, const QStringList &animationNames)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project)
+        return -1;
+    const QList<int> ids = project->getAnimOnlyIdList();
+    const int id = ids.isEmpty() ? 1 : *std::max_element(ids.begin(), ids.end()) + 1;
+    QJsonArray animations;
+    for (const QString &animation : animationNames)
+        animations.append(QJsonObject { { "name", animation }, { "totalFrameCount", 60 }, { "keyframeList", QJsonArray { 0 } } });
+    const QJsonObject json { { "id", id }, { "name", name }, { "folder", false }, { "animationInfoList", animations } };
+    AnimOnlyData *record = AnimOnlyData::fromJson(QString::fromUtf8(QJsonDocument(json).toJson()));
+    if (!record)
+        return -1;
+    project->collection<AnimOnlyData>().appendData(record);
+    return id;
 }

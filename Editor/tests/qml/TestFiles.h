@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QProcess>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,12 +69,27 @@ public:
     // ones that a Cancel closed.
     Q_INVOKABLE int fileDialogCount(bool shownOnly = false) const;
     Q_INVOKABLE int cancelShownFileDialogs() const;
+    // An animation-only record holding animations of those names, put straight into the
+    // project as a fixture (not an edit); its id, or -1.
+    Q_INVOKABLE int addAnimOnlyFixture(const QString &name, const QStringList &animationNames);
+    // Starts the program in the folder with the variables added to the environment, its output
+    // passed through; false when it does not start. Its exit code, or -1 while it runs.
+    Q_INVOKABLE bool startProgram(const QString &program, const QString &folder, const QVariantMap &environment);
+    Q_INVOKABLE int programExitCode() const;
+    // The share of the picture's opaque pixels in source that the frame file shows at (x, y),
+    // each channel within a few levels.
+    Q_INVOKABLE double pictureMatch(const QString &framePath, int x, int y, const QString &picturePath,
+                                    const QRectF &source) const;
+    // The pixels of the file within area whose colour is the colour (a few levels apart at
+    // most): [their mean x, their mean y, their count].
+    Q_INVOKABLE QVariantList colourCentre(const QString &path, const QColor &colour, const QRectF &area) const;
 
 private:
     VariableData *findVariable(const QString &name) const;
     QList<QWindow *> shownWindowsBesides(QObject *item) const;
 
     QTemporaryDir mFolder;
+    QProcess mProgram;
 };
 
 #endif // TESTFILES_H

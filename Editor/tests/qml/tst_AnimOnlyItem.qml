@@ -4,7 +4,8 @@ import Brask.qel 1.0
 import "../../qml/Controls"
 
 // The animation-only preview shows a GIF through the GIF item at its zoom, keeps playing
-// across a reload, and shows nothing for a file it has no view for.
+// across a reload, says that a SpriteStudio project needs the kit, and shows nothing for a file
+// it has no view for.
 Item {
     width: 400
     height: 400
@@ -58,6 +59,21 @@ Item {
             verify(preview.current === null)
             preview.play()
             verify(!preview.playing)
+        }
+   
+        // A SpriteStudio project is not left as an empty box: the note says what it needs, and
+        // goes once another file is shown.
+        function test_aSpriteStudioProjectSaysItNeedsTheKit() {
+            var preview = createTemporaryObject(previewComponent, parent, { "filename": "/p/animations/002/hero.sspj" })
+            var note = findChild(preview, "animOnlySpriteStudioKitNote")
+            verify(note.visible, "no word of the missing kit")
+            verify(note.text.indexOf("SpriteStudio kit") >= 0)
+            compare(preview.current, null)
+            preview.play()
+            verify(!preview.playing)
+            preview.filename = source("walk.gif")
+            verify(!note.visible, "the note stayed over the GIF")
+            verify(findChild(preview, "animOnlyGif").visible)
         }
     }
 }

@@ -180,4 +180,34 @@ TestCase {
         compare(ProjectData.getAnimationResourceInfoCount(animationId), 2, "nothing is applied before OK")
         UndoRedo.clear()
     }
+
+    // An effect animation plays one of the animations of its animation-only resource, picked
+    // from their list; the first is taken until another is picked, and an image sheet has none.
+    function test_theEffectsAnimationIsPickedFromItsResourcesList() {
+        UndoRedo.clear()
+        var resource = testFiles.addAnimOnlyFixture("hero", ["walk", "run"])
+        verify(resource >= 0)
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationSettingDialog.qml"),
+                                           testCase, { "newAnim": true })
+        dialog.fill()
+        dialog.type = ProjectData.AnimationEffect
+        dialog.resourceInfoList = [[1, false, resource, 1, 1]]
+        var list = findChild(dialog, "effectAnimationList")
+        var walk = null, run = null
+        tryVerify(function() {
+            walk = findChild(list, "effectAnimation_walk")
+            run = findChild(list, "effectAnimation_run")
+            return walk !== null && run !== null
+        }, 5000, "the resource's animations are not offered")
+        compare(dialog.effectAnimationName, "walk", "the first animation was not taken")
+        verify(walk.checked)
+        run.checked = true
+        run.clicked()
+        compare(dialog.effectAnimationName, "run")
+        verify(!walk.checked)
+
+        dialog.resourceInfoList = [[1, true, 40, 1, 1]]
+        tryVerify(function() { return findChild(list, "effectAnimation_walk") === null }, 5000,
+                  "an image sheet still offers the resource's animations")
+    }
 }

@@ -201,6 +201,32 @@ Item {
             return { "page": page, "compiler": compiler, "queue": queue, "results": results }
         }
 
+        // The script box's Test runs the script as it stands on the edited object, compiled first
+        // when it is CoffeeScript.
+        function test_theScriptBoxsTestRunsTheScriptOnTheObject() {
+            var runs = []
+            var tester = function(objectId, script, container, callback) { runs.push([objectId, script]) }
+            var page = makePage(ProjectData.ActionCommandScriptEvaluate, { "selfObjectId": 5, "scriptTester": tester })
+            page.reset()
+            var button = findChild(page, "scriptTestButton")
+            verify(button !== null && button.visible, "the script box offers no test")
+            page.values.script = "Vexa.log('hello');"
+            page.values.useCoffeeScript = false
+            mouseClick(button)
+            tryCompare(runs, "length", 1)
+            compare(runs[0], [5, "Vexa.log('hello');"])
+
+            var compiled = compileThroughPage("a = 1", function(source) { return { "javascript": "var a = 1;", "error": "", "line": 0 } })
+            tryCompare(compiled.results, "length", 1)
+            compiled.page.selfObjectId = 5
+            compiled.page.scriptTester = tester
+            compiled.page.testScript()
+            tryCompare(runs, "length", 2)
+            compare(runs[1], [5, "var a = 1"])
+            verify(!findChild(makePage(ProjectData.ActionCommandScriptEvaluate, {}), "scriptTestButton").visible,
+                   "a test is offered without an object")
+        }
+
         function test_coffeeScriptIsCompiledAsAValue_data() {
             return [
                 { "tag": "valid source", "source": "a = 1", "answer": { "javascript": "var a;\na = 1;\n", "error": "", "line": 0 },

@@ -83,7 +83,11 @@ TestCase {
               answer: function(p, f) { f.particlePreviewSceneSended(false); f.particlePreviewSceneSended(true) } },
             { tag: "sendObjectPhysicsSimulationScene", result: true,
               call: function(r, cb) { r.sendObjectPhysicsSimulationScene(5, null, cb) },
-              answer: function(p, f) { f.objectPhysicsSimulationSceneSended(true) } }
+              answer: function(p, f) { f.objectPhysicsSimulationSceneSended(true) } },
+            // The restarted scene is left (-1) before it runs again.
+            { tag: "restartPlayerScene", result: true, call: function(r, cb) { r.restartPlayerScene(null, cb) },
+              answer: function(p) {
+                  p.runningSceneId = -1; p.playerSceneIdChanged(); p.runningSceneId = 3; p.playerSceneIdChanged() } }
         ]
     }
 
@@ -160,7 +164,8 @@ TestCase {
             { tag: "sendParticlePreviewScene", result: false,
               call: function(r, cb) { r.sendParticlePreviewScene(null, cb) } },
             { tag: "sendObjectPhysicsSimulationScene", result: false,
-              call: function(r, cb) { r.sendObjectPhysicsSimulationScene(5, null, cb) } }
+              call: function(r, cb) { r.sendObjectPhysicsSimulationScene(5, null, cb) } },
+            { tag: "restartPlayerScene", result: false, call: function(r, cb) { r.restartPlayerScene(null, cb) } }
         ]
     }
 
@@ -335,5 +340,91 @@ TestCase {
         compare(results, [false])
         compare(dialogCancel, null, "the waiting dialog outlived the game")
         compare(projectData.sentMessages.length, sent, "messages went to the game that left")
+    }
+
+    // --- the previews' chains
+
+    // A linked game with the project loaded, running scene 1 in the object preview.
+    function linkedGame() {
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        projectData.projectFilename = "/p/data/test.json"
+        projectData.runningSceneId = 1
+        projectData.previewMode = "object"
+    }
+
+    function sent() {
+        return projectData.sentMessages.map(function(text) { return JSON.parse(text) })
+    }
+
+    // The script box's test: the object is put in the preview and the script, as a string the
+    // game never reads as code of its own, runs on its instance.
+    function test_theScriptTestRunsTheScriptOnTheObjectsInstance() {
+        linkedGame()
+        var results = []
+        var script = "Vexa.log('a \\\"quoted\\\" line');\nreturn true;"
+        requests.startScriptTest(5, script, null, function(result) { results.push(result) })
+        compare(results, [], "called back before the object was connected")
+        compare(sent()[sent().length - 1], { "object": [{ "connect": { "objectId": 5 } }] })
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 5
+        compare(results, [true])
+        compare(sent()[sent().length - 1], { "object": [{ "execScript": { "objectId": 5, "instanceId": 12, "script": script } }] })
+    }
+
+    // The scene simulation flushes the edits, starts the scene afresh twice and then watches the
+    // parts PlayerIf names.
+    function test_theScenePhysicsSimulationRestartsTheSceneAndWatchesItsParts() {
+        linkedGame()
+        playerIf.physicsScenePartIds = [3, 7]
+        var results = []
+        requests.startScenePhysicsSimulation(4, null, function(result) { results.push(result) })
+        compare(playerIf.preparedSceneIds, [4], "the instances' layout copies were not made first")
+        for (var start = 0; start < 2; start++) {
+            compare(sent()[sent().length - 1], { "system": [{ "startScene": 4 }] }, "start " + start)
+            projectData.runningSceneId = -1
+            projectData.playerSceneIdChanged()
+            projectData.runningSceneId = 4
+            projectData.playerSceneIdChanged()
+        }
+        compare(results, [true])
+        compare(sent()[sent().length - 1], { "system": [{ "setPreviewMode": "physics" }],
+            "scene": [{ "watchPhysics": { "scenePartIdList": [3, 7] } }, { "requestPhysics": null }] })
+        compare(dialogCancel, null)
+    }
+
+    // A particle animation played in a scene the user chose stages no preview scene.
+    function test_theParticlePreviewPlaysInAChosenScene() {
+        linkedGame()
+        playerIf.particlePreviewJson = '{"layerIdList":[4],"paramObj":{"4":{"loop":true}}}'
+        var results = []
+        requests.startParticlePreview(2, null, function(result) { results.push(result) }, 6)
+        compare(sent()[sent().length - 1], { "system": [{ "startScene": 6 }] })
+        projectData.runningSceneId = 6
+        projectData.playerSceneIdChanged()
+        projectData.previewMode = "particle"
+        projectData.playerPreviewModeChanged()
+        compare(results, [true])
+        compare(playerIf.stagings, 0, "the preview scene was staged for a chosen scene")
+        compare(sent()[sent().length - 1].particle[2], { "setParameters": { "4": { "loop": true } } })
+    }
+
+    // A built-in sample plays from its own parameters in the preview scene.
+    function test_aParticleSamplePlaysFromItsOwnParameters() {
+        linkedGame()
+        playerIf.sampleJson = { "Snow": '{"layerIdList":[1],"paramObj":{"1":{"emitVolume":9}}}' }
+        var results = []
+        requests.startParticleSamplePreview("Snow", null, function(result) { results.push(result) })
+        compare(playerIf.stagings, 1)
+        playerIf.particlePreviewSceneSended(true)
+        projectData.runningSceneId = 99999998
+        projectData.playerSceneIdChanged()
+        projectData.previewMode = "particle"
+        projectData.playerPreviewModeChanged()
+        compare(results, [true])
+        compare(sent()[sent().length - 1].particle[2], { "setParameters": { "1": { "emitVolume": 9 } } })
+        results = []
+        requests.startParticleSamplePreview("NoSuchSample", null, function(result) { results.push(result) })
+        compare(results, [false])
     }
 }

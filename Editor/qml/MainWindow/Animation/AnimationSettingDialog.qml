@@ -133,19 +133,63 @@ Window {
             }
         }
         Text { text: qsTr("Effect name"); color: "#e0e0e0"; visible: dialog.type === ProjectData.AnimationEffect }
-        Q.TextField {
+        // The animations of the effect's animation-only resource, one of which it plays.
+        Column {
+            objectName: "effectAnimationList"
             width: 260
+            spacing: 2
             visible: dialog.type === ProjectData.AnimationEffect
-            text: dialog.effectAnimationName
-            onTextChanged: dialog.effectAnimationName = text
+            AnimOnlyAnimationListModel {
+                id: effectAnimations
+                isImage: dialog.resourceInfoList.length === 0 || dialog.resourceInfoList[0][1]
+                itemId: dialog.resourceInfoList.length > 0 ? dialog.resourceInfoList[0][2] : -1
+            }
+            Q.ExclusiveGroup { id: effectAnimationGroup }
+            Repeater {
+                id: effectAnimationRows
+                model: effectAnimations
+                Q.RadioButton {
+                    objectName: "effectAnimation_" + model.name
+                    text: model.name
+                    exclusiveGroup: effectAnimationGroup
+                    checked: dialog.effectAnimationName === model.name
+                    onClicked: dialog.effectAnimationName = model.name
+                    // A resource's first animation is the effect's until another is picked.
+                    Component.onCompleted: {
+                        if (index === 0 && dialog.effectAnimationName === "")
+                            dialog.effectAnimationName = model.name
+                    }
+                }
+            }
+            Text {
+                visible: effectAnimationRows.count === 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: "#e0e0e0"
+                text: qsTr("The effect's picture holds no named animations.")
+            }
         }
         Text { text: qsTr("Sample"); color: "#e0e0e0"; visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle }
-        Q.ComboBox {
-            id: sampleBox
-            width: 260
+        Row {
+            spacing: 6
             visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle
-            model: [qsTr("None")].concat(dialog.particleSamples)
-            onActivated: dialog.dataName = index > 0 ? dialog.particleSamples[index - 1] : ""
+            Q.ComboBox {
+                id: sampleBox
+                width: 180
+                model: [qsTr("None")].concat(dialog.particleSamples)
+                onActivated: dialog.dataName = index > 0 ? dialog.particleSamples[index - 1] : ""
+            }
+            // The sample plays in the test play's preview scene without being imported.
+            Q.Button {
+                objectName: "particleSamplePreviewButton"
+                width: 74
+                text: qsTr("Preview")
+                enabled: dialog.dataName !== ""
+                onClicked: {
+                    if (typeof applicationWindow !== "undefined" && applicationWindow)
+                        applicationWindow.startParticleSamplePreview(dialog.dataName, dialog, function(result) {})
+                }
+            }
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Brask.qel 1.0
 import "CommandRows.js" as Rows
 import "../../../Js/CoffeeScript.js" as CoffeeScript
+import "../../../QtControls" as C
 
 // The settings page of one command kind, built from the kind's payload members: a new command
 // starts from the payload the model gives for the kind, a loaded one from its JSON, and every
@@ -32,6 +33,9 @@ Column {
     // Compiles CoffeeScript: an object with getJavaScriptFromCoffeeScript(source, callback);
     // the window's when left null.
     property var compiler: null
+    // Runs a script on the object in the test play: function(objectId, script, container,
+    // callback); the window's script test when left null.
+    property var scriptTester: null
 
     // The payload being edited, and a counter the rows re-read on.
     property var values: ({})
@@ -134,6 +138,22 @@ Column {
     }
 
 
+    // The script as it stands runs on the edited object in the test play; a CoffeeScript
+    // source is compiled first, and one that does not compile runs nothing.
+    function testScript() {
+        validate(function(error) {
+            if (error) {
+                console.warn("CommandSettingPage: the script does not compile:", error.error)
+                return
+            }
+            var script = values.useCoffeeScript === true ? String(values.javaScript || "") : String(values[scriptKey] || "")
+            var window = typeof applicationWindow !== "undefined" ? applicationWindow : null
+            var tester = scriptTester || (window ? window.startScriptTest : null)
+            if (tester)
+                tester(selfObjectId, script, settingPage, function(result) {})
+        })
+    }
+
     Text {
         objectName: "commandNote"
         visible: settingPage.fields.length === 0
@@ -148,5 +168,11 @@ Column {
             option: settingPage.options[modelData.key] || ({})
             visible: (settingPage.revision, settingPage.shown(modelData))
         }
+    }
+    C.Button {
+        objectName: "scriptTestButton"
+        visible: settingPage.scriptKey !== "" && settingPage.selfObjectId >= 0
+        text: qsTr("Test")
+        onClicked: settingPage.testScript()
     }
 }

@@ -1,0 +1,52 @@
+#ifndef PROJECTFOLDERMAKER_H
+#define PROJECTFOLDERMAKER_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// The project operations that write a project folder on disk: a project unpacked from a
+// template archive, and the open project copied into a new folder and saved there. The same
+// steps run when ProjectData is asked directly and in the background jobs; each caller says
+// where the error text and the progress go.
+class ProjectFolderMaker
+{
+public:
+    struct Report {
+        std::function<void(const QString &)> setError;
+        // The number of steps to come; the count starts again from 0.
+        std::function<void(int)> setMax;
+        std::function<void()> addCount;
+    };
+
+    explicit ProjectFolderMaker(Report report);
+
+    // The template archive of a game type, beside the editor.
+    static QString templateFilename(int gameType);
+
+    bool createProjectByGameType(const QString &projectName, const QString &projectBasePath, int gameType,
+                                 const QString &gameTitle);
+    bool createProjectByZipFilename(const QString &projectName, const QString &projectBasePath,
+                                    const QString &zipFilename, const QString &gameTitle);
+    // Copies the open project's folder into the empty destination, makes the copy the open
+    // project and saves it through save. True, false (the save failed), or the copy's error text.
+    QVariant copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath,
+                                const std::function<bool()> &save);
+
+    // Every folder and file below the source, excluded destinations left out; -1 without a source.
+    static int countUpDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
+    QVariant copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
+
+private:
+    bool failCreation(const QString &why);
+    QString failCopy(const QString &error);
+    // Writes one archive entry into the new project; why it failed, or empty.
+    static QString unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
+                               const QByteArray &data, const QString &gameTitle);
+
+    Report mReport;
+};
+
+#endif // PROJECTFOLDERMAKER_H
