@@ -24,8 +24,10 @@ QSGNode *FocusShapeItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
     if (oldNode && !mShapesChanged)
         return oldNode;
     mShapesChanged = false;
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
-    removeAllChildNodes(root);
+    // Each drawing is a new tree: the software renderer places nodes added later under a plain
+    // root without the item's transform, at the window's corner.
+    delete oldNode;
+    auto *root = new QSGNode;
     FocusShape::appendNodes(root, mShapes, nodeFactory());
     return root;
 }

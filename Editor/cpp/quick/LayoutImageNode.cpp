@@ -12,6 +12,7 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRectangleNode>
+#include <QSGTransformNode>
 
 namespace {
 
@@ -37,7 +38,7 @@ LayoutImageNode::LayoutImageNode(int columns, int rows)
     : mColumns(qMax(0, columns))
     , mRows(qMax(0, rows))
     , mCells(size_t(mColumns) * size_t(mRows))
-    , mTiles(new QSGNode)
+    , mTiles(new QSGTransformNode)
     , mWalls(new QSGOpacityNode)
     , mEmphasis(new QSGOpacityNode)
     , mPreview(new QSGOpacityNode)

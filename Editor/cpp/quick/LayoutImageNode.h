@@ -17,6 +17,7 @@ class QSGImageNode;
 class QSGOpacityNode;
 class QSGRectangleNode;
 class QSGTexture;
+class QSGTransformNode;
 class QuickNodeFactory;
 class TilesetData;
 
@@ -62,7 +63,9 @@ private:
     int mColumns;
     int mRows;
     std::vector<Cell> mCells;
-    QSGNode *mTiles;
+    // A transform node that never moves rather than a plain node: the software renderer places a
+    // node added later under a plain node without the item's transform, at the window's corner.
+    QSGTransformNode *mTiles;
     QSGOpacityNode *mWalls;
     QSGOpacityNode *mEmphasis;
     QSGOpacityNode *mPreview;

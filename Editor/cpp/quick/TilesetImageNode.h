@@ -4,7 +4,7 @@
 #include "TintedTextureCache.h"
 
 #include <QList>
-#include <QSGNode>
+#include <QSGTransformNode>
 #include <QSize>
 
 #include <vector>
@@ -18,7 +18,9 @@ class TilesetImageItem;
 // node per tile (its tint baked into a texture shared by every tile of that tint), grid lines,
 // wall marks, selection outlines and the emphasis, all image and rectangle nodes so that every
 // scene-graph backend draws them. It owns the tinted textures and frees them after its children.
-class TilesetImageNode : public QSGNode
+// It is a transform node that never moves rather than a plain node: the software renderer places
+// a node added later under a plain node without the item's transform, at the window's corner.
+class TilesetImageNode : public QSGTransformNode
 {
 public:
     TilesetImageNode() = default;

@@ -96,3 +96,19 @@ TEST_F(SceneCanvasDrawingTest, ATextDrawnAfterATintedTileKeepsItsPixels)
     }
     EXPECT_GT(white, 40) << "the text after the tinted tile lost its pixels";
 }
+
+// A tile painted after the layer was first drawn shows where the item lies in the window, as the
+// canvas of the scene page lies right of and below its panels.
+TEST_F(SceneCanvasDrawingTest, ATilePaintedLaterShowsAtTheItemsPlace)
+{
+    window.resize(96, 64);
+    items[0]->setPosition(QPointF(32, 16));
+    items[0]->drawTile(1, 0, kTileset, QRect(2, 0, 1, 1), 1, 0);
+    ASSERT_EQ(pixel(frame(), 32 + 24, 16 + 8), QColor(Qt::blue));
+    items[0]->drawTile(0, 0, kTileset, QRect(1, 0, 1, 1), 0, 0);
+    items[0]->updateTile(0, 0);
+    const QImage picture = frame();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(pixel(picture, 32 + 8, 16 + 8), QColor(Qt::red)) << "the new tile on its cell";
+    EXPECT_EQ(pixel(picture, 8, 8), QColor(Qt::black)) << "nothing at the window's corner";
+}

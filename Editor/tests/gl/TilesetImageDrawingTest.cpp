@@ -80,3 +80,18 @@ TEST_F(TilesetImageDrawingTest, SelectionOutlineAndEmphasisAreDrawnOverTheTiles)
     EXPECT_TRUE(waitFor([&] { return QColor(frame().pixel(16, 16)).blue() < 128; }));
     EXPECT_EQ(QColor(frame().pixel(16, 16)).red(), 255);
 }
+
+// A selection made after the first frame is outlined where the item lies in the window, as the
+// scene page's palette lies below its tool bar.
+TEST_F(TilesetImageDrawingTest, ALaterSelectionIsOutlinedAtTheItemsPlace)
+{
+    window.resize(96, 48);
+    item->setPosition(QPointF(16, 8));
+    item->setTilesetId(1);
+    ASSERT_EQ(QColor(frame().pixel(16 + 16, 8 + 16)), QColor(Qt::white));
+    item->setSelection("0,0,0,0");
+    const QImage picture = frame();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(QColor(picture.pixel(16 + 1, 8 + 16)), QColor(Qt::red)) << "the outline along the selected tile";
+    EXPECT_EQ(QColor(picture.pixel(1, 16)), QColor(Qt::black)) << "no outline at the window's corner";
+}

@@ -120,10 +120,8 @@ TestCase {
         var at = cellCentre(canvas, 8, 4)
         mouseClick(canvas.focusHandle, at[0], at[1])
         compare(ProjectData.getScenePartIdList(true, 1, -1).length, before + 1, "the click placed nothing")
-        // The placed part's flash over, and its focus frame off: on the software scene graph both
-        // are drawn away from the canvas, in the window's corner.
+        // The placed part's flash over: the picture shows the part focused, in its frame.
         tryVerify(function() { return canvas.focusHandle.flashCounter < 0 }, jobTimeout, "the flash went on")
-        canvas.focusHandle.setFocusIdList([])
         pointerAway()
         picture("04-place-object.png")
     }
