@@ -330,7 +330,7 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
     next->setup(changed);
     // A bullet steers by its locus only in the action it was fired with.
     if (current)
-        if (auto* bullet = dynamic_cast<Bullet*>(this))
+        if (auto* bullet = asBullet())
             bullet->setBulletIgnored(true);
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
