@@ -469,6 +469,9 @@ private:
     bool _courseMoveActive = false;
     // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
     bool _pauseTimerRunning = false;
+    // The definition has connect settings or after-images: the others' ticks never look for them.
+    bool _connectsObjects = false;
+    bool _leavesAfterimages = false;
     VEXA_RETAIN(cocos2d::__Array, LeftWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, RightWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, UpWallObjectList)
