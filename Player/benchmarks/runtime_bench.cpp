@@ -3,9 +3,10 @@
 // collide with tiles, and the same characters on a scene with slopes as well. At the end every
 // object's exact position and velocity go into a state digest that must match the known one: a
 // change that makes frames quicker must leave the game alone. A different digest exits with 1.
-//   runtime_bench [small | train]
-// "small" runs 50 objects for 60 frames (the tests run it so); "train" runs other sizes than the
-// measured ones, unchecked, for the runtime's profile-guided build.
+//   runtime_bench [small | 10000 | train]
+// "small" runs 50 objects for 60 frames (the tests run it so); "10000" runs ten thousand objects
+// for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs other sizes than
+// the measured ones, unchecked, for the runtime's profile-guided build.
 #include "../tests/scene/FixtureGame.h"
 
 #include "base/CCAutoreleasePool.h"
@@ -38,14 +39,16 @@ struct Size {
     const char* name;
     int objects;
     int frames;
+    double goalMs;
     std::uint64_t digests[3];
     bool checked;
 };
 
 const Size kSizes[] = {
-    {"", 1000, 600, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0x50aef8f20792e414ull}, true},
-    {"small", 50, 60, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true},
-    {"train", 400, 300, {0, 0, 0}, false},
+    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0x50aef8f20792e414ull}, true},
+    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true},
+    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9bbd52a6e4ff6406ull, 0x3ce2d6a68e2046a5ull}, true},
+    {"train", 400, 300, 4.0, {0, 0, 0}, false},
 };
 
 // The fixture's loader lives in a test fixture; this drives it outside a test.
@@ -136,10 +139,11 @@ bool run(const char* name, const scenetest::GameParts& game, const Size& size, s
             addToDigest(digest, movement->getVertVelocity().y);
         }
     }
-    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms; goal <= 4 ms); "
-                "at the end %d falling, %d jumping, %d on a tile, %d on a slope, state digest %016llx\n",
-                name, objects->count(), size.frames, time.wallMs, time.cpuMs, falling, jumping, onFloor, onSlope,
-                static_cast<unsigned long long>(digest));
+    const double perObjectUs = objects->count() > 0 ? time.cpuMs * 1000.0 / objects->count() : 0.0;
+    std::printf("%s: objects: %zd, frames: %d, mean frame time: %.3f ms (processor %.3f ms, %.3f us an object; "
+                "goal <= %g ms); at the end %d falling, %d jumping, %d on a tile, %d on a slope, state digest %016llx\n",
+                name, objects->count(), size.frames, time.wallMs, time.cpuMs, perObjectUs, size.goalMs, falling, jumping,
+                onFloor, onSlope, static_cast<unsigned long long>(digest));
     bench.finish();
     if (size.checked && digest != knownDigest) {
         std::fprintf(stderr, "%s: the state digest differs from the known %016llx\n", name,
@@ -158,7 +162,7 @@ int main(int argc, char** argv)
     for (const Size& known : kSizes)
         size = known.name == sizeName ? &known : size;
     if (!size) {
-        std::fprintf(stderr, "usage: runtime_bench [small | train]\n");
+        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train]\n");
         return 2;
     }
     if (!run(kActionPrograms, scenetest::fixtureGame(size->objects), *size, size->digests[0], [](int) {}))

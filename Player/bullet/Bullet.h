@@ -21,6 +21,8 @@ public:
 
     ~Bullet() override;
     void update(float seconds) override;
+    Bullet* asBullet() override { return this; }
+    const Bullet* asBullet() const override { return this; }
 
     virtual bool init(Object* parentObject, data::ObjectFireBulletSettingData* setting, int connectId, int index,
                       int count);

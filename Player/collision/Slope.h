@@ -114,14 +114,26 @@ private:
     bool probeVertical(float x, cocos2d::Vec2& point) const;
     bool isPassableData() const;
 
-    bool procUpSideUpSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                           const cocos2d::Rect& before, bool slip, float slipFrame) const;
-    bool procDownSideUpSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                             const cocos2d::Rect& before, bool& touchedUnderside, bool& landed) const;
-    bool procUpSideDownSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                             const cocos2d::Rect& before, bool slip, float slipFrame) const;
-    bool procDownSideDownSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                               const cocos2d::Rect& before, bool& touchedUnderside, bool& landed) const;
+    // The upper end of the slope and the edges of a box facing it: a rising slope's end point
+    // and a box's right edge, a falling slope's start point and its left edge. The two kinds are
+    // mirror images, so the contact walks below serve both through the sign, which flips
+    // comparisons and offsets exactly.
+    struct UpperEnd {
+        float sign; // 1 on a rising slope, -1 on a falling one
+        cocos2d::Vec2 point;
+        float lead(const cocos2d::Rect& r) const { return sign > 0.0f ? r.getMaxX() : r.getMinX(); }
+        float trail(const cocos2d::Rect& r) const { return sign > 0.0f ? r.getMinX() : r.getMaxX(); }
+    };
+    UpperEnd getUpperEnd() const;
+    // The box comes from above (its bottom corner meets the slope) or from below (its top).
+    bool procUpSide(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box, const cocos2d::Rect& before,
+                    bool slip, float slipFrame) const;
+    bool procDownSide(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box, const cocos2d::Rect& before,
+                      bool& touchedUnderside, bool& landed) const;
+    // Moving downhill from beyond the upper end: along the slope once the box's leading edge is
+    // on it, from the end point when it gets there within the move, else to the given corner.
+    void walkDownhill(const UpperEnd& end, cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
+                      const cocos2d::Vec2& offSlope) const;
     void applySlip(cocos2d::Vec2& move, const cocos2d::Rect& before, bool slip, float slipFrame) const;
 
     // What every test reads comes first, in a few adjacent lines.

@@ -32,164 +32,116 @@ void Slope::applySlip(cocos2d::Vec2& move, const cocos2d::Rect& before, bool sli
         move.x -= move.x * f;
 }
 
-bool Slope::procUpSideUpSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                              const cocos2d::Rect& before, bool slip, float slipFrame) const
+Slope::UpperEnd Slope::getUpperEnd() const
+{
+    return getType() == Rising ? UpperEnd{1.0f, _worldEndPoint} : UpperEnd{-1.0f, _worldStartPoint};
+}
+
+void Slope::walkDownhill(const UpperEnd& end, cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
+                         const cocos2d::Vec2& offSlope) const
+{
+    const float s = end.sign;
+    const float lead = end.lead(box);
+    if (s * end.point.x >= s * lead) {
+        c = calcMovePosition(move.x, c, box.size);
+    } else if (s * end.point.x >= s * (lead + move.x)) {
+        c = end.point;
+        move.x -= end.point.x - lead;
+        c = calcMovePosition(move.x, c, box.size);
+    } else {
+        c = offSlope;
+    }
+}
+
+bool Slope::procUpSide(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box, const cocos2d::Rect& before,
+                       bool slip, float slipFrame) const
 {
     applySlip(move, before, slip, slipFrame);
+    const UpperEnd end = getUpperEnd();
+    const float s = end.sign;
     const cocos2d::Rect& b = before;
     const cocos2d::Rect& n = box;
-    const bool right = move.x >= 0.0f;
+    // Uphill: to the right on a rising slope, to the left on a falling one.
+    const bool uphill = s * move.x >= 0.0f;
     const Line probes[] = {
-        {{b.getMinX() - 0.1f, b.getMinY()}, {b.getMaxX() + 0.1f, b.getMinY()}},
-        right ? Line{{b.getMinX(), b.getMinY()}, {n.getMaxX(), n.getMinY()}}
-              : Line{{b.getMaxX(), b.getMinY()}, {n.getMinX(), n.getMinY()}},
-        right ? Line{{b.getMinX(), b.getMaxY()}, {n.getMaxX(), n.getMinY()}}
-              : Line{{b.getMaxX(), b.getMinY()}, {n.getMinX(), n.getMaxY()}},
+        {{end.trail(b) - s * 0.1f, b.getMinY()}, {end.lead(b) + s * 0.1f, b.getMinY()}},
+        uphill ? Line{{end.trail(b), b.getMinY()}, {end.lead(n), n.getMinY()}}
+               : Line{{end.lead(b), b.getMinY()}, {end.trail(n), n.getMinY()}},
+        uphill ? Line{{end.trail(b), b.getMaxY()}, {end.lead(n), n.getMinY()}}
+               : Line{{end.lead(b), b.getMinY()}, {end.trail(n), n.getMaxY()}},
     };
-    const cocos2d::Vec2 w1 = _worldEndPoint;
     for (const Line& probe : probes) {
         if (!checkHitLine(probe, c))
             continue;
         if (move.x != 0.0f) {
+            const cocos2d::Vec2 corner(end.lead(b), b.getMinY());
             cocos2d::Vec2 h;
-            if (checkHitLine({{b.getMaxX(), b.getMinY() - 0.6f}, {b.getMaxX(), b.getMaxY()}}, h) ||
-                checkHitLine({cocos2d::Vec2(b.getMaxX(), b.getMinY()) - move, cocos2d::Vec2(n.getMaxX(), n.getMinY()) + move}, h))
+            if (checkHitLine({{corner.x, b.getMinY() - 0.6f}, {corner.x, b.getMaxY()}}, h) ||
+                checkHitLine({corner - move, cocos2d::Vec2(end.lead(n), n.getMinY()) + move}, h))
                 c = h;
         }
-        if (move.x > 0.0f) {
-            if (c.y >= w1.y)
-                c.x = b.getMaxX();
+        if (s * move.x > 0.0f) {
+            if (c.y >= end.point.y)
+                c.x = end.lead(b);
             c = calcMovePosition(move.x, c, n.size);
             return true;
         }
-        if (move.x < 0.0f) {
-            if (w1.x >= n.getMaxX()) {
-                c = calcMovePosition(move.x, c, n.size);
-            } else if (w1.x >= n.getMaxX() + move.x) {
-                c = w1;
-                move.x -= w1.x - n.getMaxX();
-                c = calcMovePosition(move.x, c, n.size);
-            } else {
-                c = cocos2d::Vec2(n.getMaxX(), n.getMinY());
-            }
+        if (s * move.x < 0.0f) {
+            walkDownhill(end, c, move, n, cocos2d::Vec2(end.lead(n), n.getMinY()));
             return true;
         }
         cocos2d::Vec2 h;
-        if (probeVertical(n.getMaxX(), h)) {
+        if (probeVertical(end.lead(n), h)) {
             c = h;
             return true;
         }
-        if (probeVertical(n.getMinX(), h)) {
-            c = cocos2d::Vec2(h.x + n.size.width, w1.y);
+        if (probeVertical(end.trail(n), h)) {
+            c = cocos2d::Vec2(h.x + s * n.size.width, end.point.y);
             return true;
         }
         if (n.size.width > getRect().size.width) {
-            c = cocos2d::Vec2(n.getMaxX(), w1.y);
+            c = cocos2d::Vec2(end.lead(n), end.point.y);
             return true;
         }
     }
     return false;
 }
 
-bool Slope::procUpSideDownSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                                const cocos2d::Rect& before, bool slip, float slipFrame) const
+bool Slope::procDownSide(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box, const cocos2d::Rect& before,
+                         bool& touchedUnderside, bool& landed) const
 {
-    applySlip(move, before, slip, slipFrame);
+    const UpperEnd end = getUpperEnd();
+    const float s = end.sign;
     const cocos2d::Rect& b = before;
     const cocos2d::Rect& n = box;
-    const bool left = move.x <= 0.0f;
-    const Line probes[] = {
-        {{b.getMaxX() + 0.1f, b.getMinY()}, {b.getMinX() - 0.1f, b.getMinY()}},
-        left ? Line{{b.getMaxX(), b.getMinY()}, {n.getMinX(), n.getMinY()}}
-             : Line{{b.getMinX(), b.getMinY()}, {n.getMaxX(), n.getMinY()}},
-        left ? Line{{b.getMaxX(), b.getMaxY()}, {n.getMinX(), n.getMinY()}}
-             : Line{{b.getMinX(), b.getMinY()}, {n.getMaxX(), n.getMaxY()}},
-    };
-    const cocos2d::Vec2 w0 = _worldStartPoint;
-    for (const Line& probe : probes) {
-        if (!checkHitLine(probe, c))
-            continue;
-        if (move.x != 0.0f) {
-            cocos2d::Vec2 h;
-            if (checkHitLine({{b.getMinX(), b.getMinY() - 0.6f}, {b.getMinX(), b.getMaxY()}}, h) ||
-                checkHitLine({cocos2d::Vec2(b.getMinX(), b.getMinY()) - move, cocos2d::Vec2(n.getMinX(), n.getMinY()) + move}, h))
-                c = h;
-        }
-        if (move.x < 0.0f) {
-            if (c.y >= w0.y)
-                c.x = b.getMinX();
-            c = calcMovePosition(move.x, c, n.size);
-            return true;
-        }
-        if (move.x > 0.0f) {
-            if (w0.x <= n.getMinX()) {
-                c = calcMovePosition(move.x, c, n.size);
-            } else if (w0.x <= n.getMinX() + move.x) {
-                c = w0;
-                move.x -= w0.x - n.getMinX();
-                c = calcMovePosition(move.x, c, n.size);
-            } else {
-                c = cocos2d::Vec2(n.getMinX(), n.getMinY());
-            }
-            return true;
-        }
-        cocos2d::Vec2 h;
-        if (probeVertical(n.getMinX(), h)) {
-            c = h;
-            return true;
-        }
-        if (probeVertical(n.getMaxX(), h)) {
-            c = cocos2d::Vec2(h.x - n.size.width, w0.y);
-            return true;
-        }
-        if (n.size.width > getRect().size.width) {
-            c = cocos2d::Vec2(n.getMinX(), w0.y);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Slope::procDownSideUpSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                                const cocos2d::Rect& before, bool& touchedUnderside, bool& landed) const
-{
-    const cocos2d::Rect& b = before;
-    const cocos2d::Rect& n = box;
-    const bool left = move.x <= 0.0f;
-    const cocos2d::Vec2 w1 = _worldEndPoint;
+    const bool downhill = s * move.x <= 0.0f;
     struct Probe {
         Line line;
         bool bottom;
     };
-    const Line second = left ? Line{{b.getMaxX(), b.getMinY()}, {n.getMinX(), n.getMinY()}}
-                             : Line{{b.getMinX(), b.getMinY()}, {n.getMaxX(), n.getMinY()}};
+    const Line second = downhill ? Line{{end.lead(b), b.getMinY()}, {end.trail(n), n.getMinY()}}
+                                 : Line{{end.trail(b), b.getMinY()}, {end.lead(n), n.getMinY()}};
     const Probe probes[] = {
-        {left ? Line{{b.getMaxX(), b.getMaxY()}, {n.getMinX(), n.getMaxY()}}
-              : Line{{b.getMinX(), b.getMaxY()}, {n.getMaxX(), n.getMaxY()}},
+        {downhill ? Line{{end.lead(b), b.getMaxY()}, {end.trail(n), n.getMaxY()}}
+                  : Line{{end.trail(b), b.getMaxY()}, {end.lead(n), n.getMaxY()}},
          false},
         {second, true},
         {{second.from - cocos2d::Vec2(0, 1), second.to - cocos2d::Vec2(0, 1)}, true},
-        {left ? Line{{b.getMaxX(), b.getMinY()}, {n.getMinX(), n.getMaxY()}}
-              : Line{{b.getMinX(), b.getMaxY()}, {n.getMaxX(), n.getMinY()}},
+        {downhill ? Line{{end.lead(b), b.getMinY()}, {end.trail(n), n.getMaxY()}}
+                  : Line{{end.trail(b), b.getMaxY()}, {end.lead(n), n.getMinY()}},
          false},
     };
     for (const Probe& probe : probes) {
         if (!checkHitLine(probe.line, c))
             continue;
-        if (left && probe.bottom) {
+        if (downhill && probe.bottom) {
             landed = true;
-            if (w1.x >= n.getMaxX()) {
-                c = calcMovePosition(move.x, c, n.size);
-            } else if (w1.x >= n.getMaxX() + move.x) {
-                c = w1;
-                move.x -= w1.x - n.getMaxX();
-                c = calcMovePosition(move.x, c, n.size);
-            } else {
-                c = n.origin;
-            }
-        } else if (left) {
+            walkDownhill(end, c, move, n, n.origin);
+        } else if (downhill) {
             cocos2d::Vec2 h;
-            if (checkHitLine({cocos2d::Vec2(b.getMinX(), b.getMaxY()) - move, cocos2d::Vec2(n.getMinX(), n.getMaxY()) + move}, h))
+            if (checkHitLine({cocos2d::Vec2(end.trail(b), b.getMaxY()) - move,
+                              cocos2d::Vec2(end.trail(n), n.getMaxY()) + move},
+                             h))
                 c = h;
             touchedUnderside = true;
             c = calcMovePosition(move.x, c, n.size);
@@ -197,76 +149,19 @@ bool Slope::procDownSideUpSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const coc
             touchedUnderside = true;
         } else {
             cocos2d::Vec2 h;
-            if (checkHitLine({cocos2d::Vec2(b.getMaxX(), b.getMinY()) - move, cocos2d::Vec2(n.getMaxX(), n.getMinY()) + move}, h))
+            if (checkHitLine({cocos2d::Vec2(end.lead(b), b.getMinY()) - move,
+                              cocos2d::Vec2(end.lead(n), n.getMinY()) + move},
+                             h))
                 c = h;
             else
-                c.x = b.getMaxX();
-            if (c.y >= w1.y)
-                c.x = b.getMaxX();
+                c.x = end.lead(b);
+            if (c.y >= end.point.y)
+                c.x = end.lead(b);
             c = calcMovePosition(move.x, c, n.size);
-            c.x -= n.size.width;
-            landed = true;
-        }
-        return true;
-    }
-    return false;
-}
-
-bool Slope::procDownSideDownSlope(cocos2d::Vec2& c, cocos2d::Vec2& move, const cocos2d::Rect& box,
-                                  const cocos2d::Rect& before, bool& touchedUnderside, bool& landed) const
-{
-    const cocos2d::Rect& b = before;
-    const cocos2d::Rect& n = box;
-    const bool right = move.x >= 0.0f;
-    const cocos2d::Vec2 w0 = _worldStartPoint;
-    struct Probe {
-        Line line;
-        bool bottom;
-    };
-    const Line second = right ? Line{{b.getMinX(), b.getMinY()}, {n.getMaxX(), n.getMinY()}}
-                              : Line{{b.getMaxX(), b.getMinY()}, {n.getMinX(), n.getMinY()}};
-    const Probe probes[] = {
-        {right ? Line{{b.getMinX(), b.getMaxY()}, {n.getMaxX(), n.getMaxY()}}
-               : Line{{b.getMaxX(), b.getMaxY()}, {n.getMinX(), n.getMaxY()}},
-         false},
-        {second, true},
-        {{second.from - cocos2d::Vec2(0, 1), second.to - cocos2d::Vec2(0, 1)}, true},
-        {right ? Line{{b.getMinX(), b.getMinY()}, {n.getMaxX(), n.getMaxY()}}
-               : Line{{b.getMaxX(), b.getMaxY()}, {n.getMinX(), n.getMinY()}},
-         false},
-    };
-    for (const Probe& probe : probes) {
-        if (!checkHitLine(probe.line, c))
-            continue;
-        if (right && probe.bottom) {
-            landed = true;
-            if (w0.x <= n.getMinX()) {
-                c = calcMovePosition(move.x, c, n.size);
-            } else if (w0.x <= n.getMinX() + move.x) {
-                c = w0;
-                move.x -= w0.x - n.getMinX();
-                c = calcMovePosition(move.x, c, n.size);
-            } else {
-                c = n.origin;
-            }
-        } else if (right) {
-            cocos2d::Vec2 h;
-            if (checkHitLine({cocos2d::Vec2(b.getMaxX(), b.getMaxY()) - move, cocos2d::Vec2(n.getMaxX(), n.getMaxY()) + move}, h))
-                c = h;
-            touchedUnderside = true;
-            c = calcMovePosition(move.x, c, n.size);
-        } else if (!probe.bottom) {
-            touchedUnderside = true;
-        } else {
-            // The contact is already the box's left corner: it is the origin the box goes to.
-            cocos2d::Vec2 h;
-            if (checkHitLine({cocos2d::Vec2(b.getMinX(), b.getMinY()) - move, cocos2d::Vec2(n.getMinX(), n.getMinY()) + move}, h))
-                c = h;
-            else
-                c.x = b.getMinX();
-            if (c.y >= w0.y)
-                c.x = b.getMinX();
-            c = calcMovePosition(move.x, c, n.size);
+            // The contact is the box's leading corner; on a rising slope that is the right one,
+            // a width from the origin the box goes to.
+            if (s > 0.0f)
+                c.x -= n.size.width;
             landed = true;
         }
         return true;

@@ -177,7 +177,6 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
     const float height = before.size.height;
     cocos2d::Vec2 c;
     cocos2d::Vec2 h;
-    bool contact = false;
     if (up) {
         if (refTouch && skipWhenReferenceTouches)
             return false;
@@ -186,15 +185,13 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
                 before.origin = cocos2d::Vec2(h.x - width, h.y);
             else
                 before.origin.y = before.getMaxX() > w1.x ? w1.y : w0.y;
-            contact = procUpSideUpSlope(c, move, box, before, slip, slipFrame);
         } else {
             if (probeVertical(before.getMinX(), h))
                 before.origin = h;
             else
                 before.origin.y = before.getMinX() > w0.x ? w1.y : w0.y;
-            contact = procUpSideDownSlope(c, move, box, before, slip, slipFrame);
         }
-        if (!contact)
+        if (!procUpSide(c, move, box, before, slip, slipFrame))
             return false;
         // The box leaves the slope upwards faster than the lift would take it.
         if (move.y > 0.0f && move.y > c.y - box.getMinY())
@@ -213,7 +210,6 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
             else
                 before.origin.y = (before.getMinX() > w0.x ? w1.y : w0.y) - height;
         }
-        contact = procDownSideUpSlope(c, move, box, before, touchedUnderside, landed);
     } else {
         if (w0.y >= before.getMaxY()) {
             if (probeVertical(before.getMaxX(), h))
@@ -221,9 +217,8 @@ bool Slope::checkHit(const cocos2d::Rect& box, const cocos2d::Rect& reference, c
             else
                 before.origin.y = (w0.x > before.getMaxX() ? w0.y : w1.y) - height;
         }
-        contact = procDownSideDownSlope(c, move, box, before, touchedUnderside, landed);
     }
-    if (!contact)
+    if (!procDownSide(c, move, box, before, touchedUnderside, landed))
         return false;
     move = c - box.origin;
     if (touchedUnderside) {

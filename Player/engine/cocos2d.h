@@ -98,6 +98,7 @@
 // platform
 #include "platform/CCApplication.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCFramePacer.h"
 #include "platform/CCGLView.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCGLViewNull.h"

@@ -113,6 +113,8 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     _sceneLayer = layer;
     setSceneData(layer->getSceneData());
     setObjectData(definition);
+    _connectsObjects = definition->getConnectSettingFlag() && definition->getConnectSettingList();
+    _leavesAfterimages = definition->getAfterimage() && definition->getAfterimageCount() > 0;
     setPlayObjectData(data::PlayObjectData::create(definition));
     if (!getPlayObjectData())
         return false;
@@ -330,7 +332,7 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
     next->setup(changed);
     // A bullet steers by its locus only in the action it was fired with.
     if (current)
-        if (auto* bullet = dynamic_cast<Bullet*>(this))
+        if (auto* bullet = asBullet())
             bullet->setBulletIgnored(true);
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
@@ -369,7 +371,7 @@ void Object::update(float seconds)
         lateInit();
     }
     // The connected objects come with the first tick.
-    if (!getConnectObjectList())
+    if (_connectsObjects && !getConnectObjectList())
         checkCreateConnectObject();
     if (getDisabled())
         return;
@@ -441,7 +443,8 @@ void Object::update(float seconds)
         getObjectLoopMove()->update(t);
     if (_pauseTimerRunning)
         updatePauseTimers(t);
-    updateAfterImage(t);
+    if (_leavesAfterimages)
+        updateAfterImage(t);
     updateSilhouette(t);
     setTimeScale(baseTimeScale);
     // What the object moved by itself this tick stays; the camera's move is taken off again.

@@ -40,6 +40,7 @@ namespace vexa {
 
 class AreaData;
 class BasePlayer;
+class Bullet;
 class FilterEffectTarget;
 class ObjectAction;
 class ObjectCollision;
@@ -122,6 +123,9 @@ public:
 
     // Per tick: wait, input, links and commands, movement, write-back of the system variables.
     void update(float seconds) override;
+    // The bullet this object was fired as, if any: asked every tick, where a cast would cost more.
+    virtual Bullet* asBullet() { return nullptr; }
+    virtual const Bullet* asBullet() const { return nullptr; }
     // Start loading what update reads first (see Prefetch.h), in stages one object apart: the
     // object itself is asked for first, then its parts, then the current action's command list.
     // Each stage reads only pointers an earlier stage loaded.
@@ -465,6 +469,9 @@ private:
     bool _courseMoveActive = false;
     // A pause timer runs: set as one starts, cleared by the tick that finds both idle.
     bool _pauseTimerRunning = false;
+    // The definition has connect settings or after-images: the others' ticks never look for them.
+    bool _connectsObjects = false;
+    bool _leavesAfterimages = false;
     VEXA_RETAIN(cocos2d::__Array, LeftWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, RightWallObjectList)
     VEXA_RETAIN(cocos2d::__Array, UpWallObjectList)

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vexa {
@@ -95,6 +98,26 @@ void forEachConfiguredCommand(cocos2d::__Dictionary* actionCommands, cocos2d::__
         }
         visit(chosen, element->getIntKey());
     }
+}
+
+// A command kind's name as the log shows it. The log takes a line for every command run, and
+// looking the translation up each time cost more than running most commands: each kind's is
+// kept, as a copy, until the locale changes.
+std::string_view loggedCommandName(int kind)
+{
+    static std::string locale;
+    static std::unordered_map<int, std::string> names;
+    const std::string& current = GameManager::getInstance()->getEditorLocale();
+    if (current != locale) {
+        names.clear();
+        locale = current;
+    }
+    auto [entry, added] = names.try_emplace(kind);
+    if (added) {
+        const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
+        entry->second = GameManager::tr(name ? name : "", "");
+    }
+    return entry->second;
 }
 
 } // namespace
@@ -465,13 +488,11 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
 
 void ObjectAction::logExecAction(data::ObjectCommandData* command)
 {
-    const int kind = command->getCommandType();
-    const char* name = kind >= 1000 ? "カスタム" : data::ObjectCommandData::getCommandTypeName(kind);
     data::ScenePartObjectData* part = _object->getScenePartObjectData();
     const char* who = part ? part->getName() : (getObjectData() ? getObjectData()->getName() : "");
     // "[%s]:%s", joined without a format: a line for every command run.
     DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionText(
-        {"[", who, "]:", GameManager::tr(name ? name : "", "")});
+        {"[", who, "]:", loggedCommandName(command->getCommandType())});
 }
 
 cocos2d::__Array* ObjectAction::getTargetObjectByType(int objectType, int layerType) const

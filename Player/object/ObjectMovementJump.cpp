@@ -94,7 +94,7 @@ cocos2d::Vec2 ObjectMovement::gravity(float /*dt*/)
     const data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if (actionData && actionData->getIgnoreGravity())
         g = reduced(g, actionData->getGravity());
-    const auto* bullet = dynamic_cast<const Bullet*>(_object);
+    const auto* bullet = _object->asBullet();
     const data::ObjectFireBulletSettingData* fire = bullet ? bullet->getObjectFireBulletSettingData() : nullptr;
     if (fire && fire->getFreeBulletGravityFlag())
         g = reduced(g, fire->getFreeBulletGravity());

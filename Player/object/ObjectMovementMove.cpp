@@ -40,7 +40,7 @@ float clampMagnitude(float value, float limit)
 cocos2d::Vec2 ObjectMovement::move(float /*dt*/)
 {
     const float c = _object->getTimeScale();
-    const auto* bullet = dynamic_cast<const Bullet*>(_object);
+    const auto* bullet = _object->asBullet();
     const float d = bullet && bullet->getBulletLocus() ? bullet->getBulletLocus()->getMoveSpeed() : 1.0f;
     const bool free = isFreeMovingEnabled();
     cocos2d::Vec2 result;

@@ -246,7 +246,7 @@ void Object::finalize()
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
     leaveFamily();
-    if (auto* bullet = dynamic_cast<Bullet*>(this))
+    if (auto* bullet = asBullet())
         BulletManager::getInstance()->removeBullet(bullet);
     else
         BulletManager::getInstance()->removeParentObject(this);

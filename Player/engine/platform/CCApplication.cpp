@@ -1,4 +1,5 @@
 #include "platform/CCApplication.h"
+#include "platform/CCFramePacer.h"
 
 #include "base/CCDirector.h"
 #include "base/CCConsole.h"
@@ -106,22 +107,18 @@ void Application::handleWindowEvent(const SDL_Event& event)
 int Application::loop()
 {
     Director* director = Director::getInstance();
-    using Clock = std::chrono::steady_clock;
-    auto nextFrame = Clock::now();
+    using Clock = FramePacer::Clock;
+    FramePacer pacer(Clock::now());
     while (!director->isEnded()) {
         if (pumpEvents()) {
             director->end();
         }
         director->mainLoop();
-        // Pace by the director's interval; after a long stall, start counting afresh.
-        nextFrame += std::chrono::duration_cast<Clock::duration>(
+        const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(director->getAnimationInterval()));
-        const auto now = Clock::now();
-        if (nextFrame > now) {
+        const auto nextFrame = pacer.next(interval, Clock::now());
+        if (nextFrame > Clock::now())
             std::this_thread::sleep_until(nextFrame);
-        } else {
-            nextFrame = now;
-        }
     }
     return 0;
 }
