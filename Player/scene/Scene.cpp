@@ -321,6 +321,7 @@ void Scene::end()
     setScenePhase(kPhaseEnded);
     ParticleManager::getInstance()->removeAllParticles();
     EffectManager::getInstance()->clearEffect();
+    BulletManager::getInstance()->removeAllBullets();
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     recordTakeoverStates();
     if (SceneBackground* background = getSceneBackground()) {
