@@ -1,5 +1,6 @@
 #include "animation/GifPlayer.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "base/CCDirector.h"
 #include "base/ccMacros.h"
@@ -37,9 +38,12 @@ void GifPlayer::setGifAnimation(GifAnimation* gif)
 
 bool GifPlayer::initWithFilename(const std::string& path)
 {
-    GifAnimation* gif = GifAnimation::create(path);
-    if (!gif)
+    std::string problem;
+    GifAnimation* gif = GifAnimation::create(path, &problem);
+    if (!gif) {
+        FileReadReport::report(path, "the GIF animation: " + problem);
         return false;
+    }
     setGifAnimation(gif);
     // Transparent until the first picture shows.
     const std::vector<uint8_t> clear(static_cast<size_t>(gif->getWidth()) * gif->getHeight() * 4, 0);
@@ -101,7 +105,7 @@ void GifPlayer::showBitmap(const GifFrame::Bitmap* bitmap)
     auto* texture = new (std::nothrow) cocos2d::Texture2D();
     if (!texture)
         return;
-    if (texture->initWithData(bitmap->getPixels(), static_cast<size_t>(bitmap->getByteSize()),
+    if (texture->initWithData(bitmap->getPixels(), bitmap->getByteSize(),
                               cocos2d::Texture2D::PixelFormat::RGBA8888, bitmap->getWidth(), bitmap->getHeight(),
                               cocos2d::Size(static_cast<float>(bitmap->getWidth()), static_cast<float>(bitmap->getHeight()))))
         setTexture(texture);
