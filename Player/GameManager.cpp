@@ -183,6 +183,7 @@ std::string GameManager::getProjectPathFromProjectFile(const std::string& path)
 
 bool GameManager::loadJsonFile(const std::string& path)
 {
+    vexa::FileReadReport::beginLoad();
     _projectFilePath = path;
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
     addActionLog("projectFilePath:", false);
