@@ -129,6 +129,8 @@ void GameManager::purge()
     if (s_sharedGameManager->_currentScene)
         s_sharedGameManager->_currentScene->end();
     s_sharedGameManager->setCurrentScene(nullptr);
+    // The plug-ins' clean-up logs through the debug manager: they stop while it still exists.
+    vexa::PluginLifecycle::stop();
     cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_sharedGameManager);
     s_sharedGameManager->removeLoadingScene();
     s_sharedGameManager->setCurrentLayer(nullptr);
@@ -143,7 +145,6 @@ void GameManager::purge()
     FontManager::purge();
     ImageManager::purge();
     MovieManager::purge();
-    vexa::PluginLifecycle::stop();
     DllPluginManager::purge();
     vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();

@@ -380,6 +380,14 @@ TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
     EXPECT_EQ(value("hero.execCommandTemplateMove({})"), "null");
 }
 
+TEST_F(PluginHostTest, TheGamesCleanUpStopsThePluginsBeforeTheManagersTheyLogThrough)
+{
+    ASSERT_TRUE(vexa::JsPluginHost::loadJsPlugins());
+    GameManager::purge();
+    EXPECT_EQ(vexa::DebugManager::getExistingInstance(), nullptr)
+        << "the plug-ins' clean-up logged into a debug manager made after the purge";
+}
+
 TEST_F(PluginHostTest, ThePluginsAreCalledOnlyWhileLoadedAndTheirStateIsAlwaysAText)
 {
     vexa::JsPluginHost::updateJsPlugins(0.5f);
