@@ -1100,8 +1100,7 @@ void GameManager::restartProjectData()
     vexa::PluginLifecycle::stop();
     vexa::PluginLifecycle::start();
     runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
-    AudioManager::getInstance()->stopAllBgm(0.0f);
-    AudioManager::getInstance()->stopAllSe(0.0f);
+    AudioManager::getInstance()->stopAll(0.0f);
     if (vexa::data::SceneData* data = _currentScene ? _currentScene->getSceneData() : nullptr)
         calcMoveBgmEffect(0.0f, 2, false, data->getBgmId(), data->getLoopBgmFlag(), false);
     vexa::DebugManager::getInstance()->createDisplayData();
