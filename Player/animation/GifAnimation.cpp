@@ -140,6 +140,11 @@ GifFrame::Bitmap* GifAnimation::getCurrentBitmap() const
     return frame ? frame->getBitmap() : nullptr;
 }
 
+void GifAnimation::seekSeconds(float seconds)
+{
+    seek(seconds > 0.0f ? static_cast<int>(seconds * 300.0f) : 0);
+}
+
 void GifAnimation::seek(int time300)
 {
     _currentIndex = 0;

@@ -40,6 +40,8 @@ public:
     GifFrame* getFrame(int index) const;
     GifFrame::Bitmap* getCurrentBitmap() const;
     void seek(int time300);
+    // The same for a play time in seconds (1/300 s units, truncated).
+    void seekSeconds(float seconds);
     // Whether the shown picture changed.
     bool advance(float seconds);
 

@@ -2,7 +2,6 @@
 
 #include "FileReadReport.h"
 #include "GameManager.h"
-#include "base/CCDirector.h"
 #include "base/ccMacros.h"
 #include "data/AnimationOnlyData.h"
 #include "data/ProjectData.h"
@@ -82,8 +81,9 @@ void GifPlayer::play(int motionId, int directionId, float seconds)
             cocos2d::Size(static_cast<float>(static_cast<int>(size.width)), static_cast<float>(static_cast<int>(size.height)))));
     setAnchorPoint(_anchor);
     motion->play(directionId, seconds);
-    const double interval = cocos2d::Director::getInstance()->getAnimationInterval();
-    _gifAnimation->seek(interval > 0.0 ? static_cast<int>(seconds / interval) : 0);
+    // The play time is in seconds and the GIF's positions in 1/300 s: counting display frames
+    // instead would start five times too early at 60 frames a second.
+    _gifAnimation->seekSeconds(seconds);
     showBitmap(_gifAnimation->getCurrentBitmap());
 }
 
