@@ -274,7 +274,8 @@ private:
     bool arrivesThroughPortal(data::ScenePartObjectData* part) const;
     // Reappear records of the scene change whose placed object did not come back by itself.
     void collectSceneChangeReappears(cocos2d::__Array* created);
-    void registerObject(Object* object, unsigned int scenePartsId, bool setBitMask);
+    // Gives an object the layer made its object id, layer id, physics bit mask and scene part.
+    void registerObject(Object* object, unsigned int scenePartsId);
     // Collision, engine update and the layer's lists for an object made during the run.
     void placeObject(Object* object);
     void setInstanceOfReappeared(Object* object);

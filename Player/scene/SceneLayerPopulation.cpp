@@ -8,6 +8,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "data/Retained.h"
+#include "object/ConnectObject.h"
 #include "object/Object.h"
 #include "object/PortalTouchedData.h"
 #include "scene/Camera.h"
@@ -57,12 +58,11 @@ int SceneLayer::sceneId() const
     return getSceneData() ? getSceneData()->getId() : -1;
 }
 
-void SceneLayer::registerObject(Object* object, unsigned int scenePartsId, bool setBitMask)
+void SceneLayer::registerObject(Object* object, unsigned int scenePartsId)
 {
     object->setId(static_cast<unsigned int>(publishObjectId()));
     object->setLayerId(getLayerId());
-    if (setBitMask)
-        object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
+    object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
     object->setScenePartsId(scenePartsId);
 }
 
@@ -218,7 +218,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
             Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, found->second.objectId);
             if (!object)
                 continue;
-            registerObject(object, part->getId(), false);
+            registerObject(object, part->getId());
             object->getPlayObjectData()->setPlayerId(found->second.playerId);
             objects->addObject(object);
             addChild(object);
@@ -241,7 +241,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
         } else {
             object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
             if (object)
-                registerObject(object, part->getId(), true);
+                registerObject(object, part->getId());
         }
         if (!object)
             continue;
@@ -373,7 +373,7 @@ Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record,
                                     static_cast<float>(part->getRotation()), record->getDispDirection(), -1, -1, -1);
     if (!object)
         return nullptr;
-    registerObject(object, record->getScenePartsId(), true);
+    registerObject(object, record->getScenePartsId());
     if (record->getPlayObjectData())
         object->setPlayObjectData(record->getPlayObjectData());
     object->setScenePartObjectData(part);
@@ -387,7 +387,7 @@ Object* SceneLayer::appearObject(data::ScenePartObjectData* part)
     Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
     if (!object)
         return nullptr;
-    registerObject(object, part->getId(), true);
+    registerObject(object, part->getId());
     createPhysicsObjectWithObject(object);
     placeObject(object);
     return object;
@@ -420,7 +420,7 @@ Object* SceneLayer::reappearObject(data::ObjectReappearData* record)
                                     record->getInitialRotation(), record->getInitialMoveDirectionId(), -1, -1, -1);
     if (!object)
         return nullptr;
-    registerObject(object, record->getScenePartsId(), true);
+    registerObject(object, record->getScenePartsId());
     // The placed part of the object, when it had one, comes back with it.
     if (cocos2d::__Array* parts = getSceneData() ? getSceneData()->getScenePartObjectList(getLayerId() - 1) : nullptr) {
         for (ssize_t i = 0; i < parts->count(); ++i) {
@@ -511,7 +511,8 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
     object->retain();
     object->unconnectAllConnectObject();
     object->removeAfterimage();
-    if (!keepNothing)
+    // A connected object comes back with its base, never by a record of its own.
+    if (!keepNothing && !dynamic_cast<ConnectObject*>(object))
         keepReappearRecord(object);
     if (getObjectList())
         getObjectList()->removeObject(object);
@@ -532,7 +533,7 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
                                     other->getRotation(), other->getMoveDirection(), -1, -1, -1);
     if (!object)
         return nullptr;
-    registerObject(object, other->getScenePartsId(), true);
+    registerObject(object, other->getScenePartsId());
     object->setSceneIdOfFirstCreated(other->getSceneIdOfFirstCreated());
     object->setScenePartObjectData(other->getScenePartObjectData());
     object->setDisabled(other->getDisabled());

@@ -102,6 +102,20 @@ TEST_F(ObjectConnectTest, ASwitchTurnedOffOrARemovedBaseLetsTheObjectGo)
     second->release();
 }
 
+TEST_F(ObjectConnectTest, ADestroyedConnectedObjectLeavesNoRecordToComeBackBy)
+{
+    build();
+    tick(_scene, 1);
+    auto* shield = dynamic_cast<vexa::ConnectObject*>(find(3));
+    ASSERT_NE(shield, nullptr);
+    shield->removeSelf(true, false);
+    GameManager* game = GameManager::getInstance();
+    EXPECT_EQ(layer->getDeleteObjectList()->count(), 0) << "it would come back as a plain object";
+    EXPECT_EQ(game->getSceneChangeReappearObjectList()->count(), 0);
+    EXPECT_EQ(game->getNotReappearObjectList()->count(), 0);
+    EXPECT_EQ(game->getCommandReappearObjectList()->count(), 0);
+}
+
 // A shield carried as the base's child on connection point 2 is drawn behind the base while that
 // point lies on the back of the base's picture, and in front of it otherwise.
 class ObjectConnectDrawOrderTest : public SceneTest {
