@@ -13,6 +13,7 @@
 #include "object/PortalTouchedData.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
+#include "scene/SceneGameSpeed.h"
 #include "scene/ViewportLight.h"
 #include "scene/ViewportLightSceneLayer.h"
 
@@ -519,6 +520,9 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
     if (getCreateObjectList())
         getCreateObjectList()->removeObject(object);
     removeChild(object, true);
+    // Leaving the layer, its collision components took its nodes out of the wall detection.
+    if (SceneGameSpeed* speed = getScene() ? getScene()->getGameSpeed() : nullptr)
+        speed->getTargetObjectList()->removeObject(object);
     object->release();
 }
 
