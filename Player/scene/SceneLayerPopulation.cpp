@@ -381,6 +381,18 @@ Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record,
     return object;
 }
 
+bool SceneLayer::takeUncreatedPart(int objectId)
+{
+    cocos2d::__Array* parts = getUncreateObjectList();
+    for (ssize_t i = 0; parts && i < parts->count(); ++i) {
+        if (static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i))->getObjectId() == objectId) {
+            parts->removeObjectAtIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 Object* SceneLayer::appearObject(data::ScenePartObjectData* part)
 {
     if (GameManager::getInstance()->isTestplayOnlyObject(part->getObjectId()))
