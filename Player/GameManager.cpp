@@ -25,6 +25,8 @@
 
 #include "GameScene.h"
 #include "LoadingScene.h"
+#include "collision/ObjectCollision.h"
+#include "animation/Player.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
 #include "object/ObjectAction.h"
@@ -1357,6 +1359,10 @@ void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Val
         object->setPosition(position);
         object->setOldPosition(position);
     }
+    // A physics body follows: at the picture's place, or the scene position in engine space.
+    if (cocos2d::Node* body = object->getphysicsNode())
+        body->setPosition(object->getPlayer() ? object->getPlayer()->getPosition()
+                                              : vexa::Scene::getPositionCocos2dFromScene(object->getPosition()));
     PlayObjectData* play = object->getPlayObjectData();
     if (!play)
         return;
@@ -1369,6 +1375,9 @@ void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Val
     if (scaleX && scaleY && std::isfinite(scaleX->getValue()) && std::isfinite(scaleY->getValue()))
         object->setScale(cocos2d::Vec2(static_cast<float>(scaleX->getValue() * 0.01),
                                        static_cast<float>(scaleY->getValue() * 0.01)));
+    // Its walls are where it stands now, as at the end of a tick.
+    if (vexa::ObjectCollision* walls = object->getObjectWallCollision())
+        walls->lateUpdateWallHitInfoGroup();
 }
 
 vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry)
