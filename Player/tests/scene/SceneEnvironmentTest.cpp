@@ -154,19 +154,8 @@ TEST_F(SceneTest, GameSpeedSlowsOnlyTheTargetedObjects)
         EXPECT_FLOAT_EQ(speed->getObjectTimeScale(otherEnemy), c.otherEnemy)
             << c.targettingType << "/" << c.targetObjectType;
     }
-}
-
-TEST_F(SceneTest, ARemovedObjectLeavesTheGameSpeedTargets)
-{
-    loadGame(playerAndEnemies());
-    vexa::Scene* scene = buildScene(1);
-    ASSERT_NE(scene, nullptr);
-    vexa::Object* enemy = objectWithInstance(scene, 12);
-    ASSERT_NE(enemy, nullptr);
-    cocos2d::__Array* targets = scene->getGameSpeed()->getTargetObjectList();
-    targets->addObject(enemy);
     enemy->removeSelf(true, true);
-    EXPECT_EQ(targets->count(), 0) << "the list would keep the removed object alive";
+    EXPECT_EQ(speed->getTargetObjectList()->count(), 0) << "a removed object leaves the targets, which kept it alive";
 }
 
 TEST_F(SceneTest, TheEnvironmentUpdatesBeforeTheLayersInTheSameTick)
