@@ -7,6 +7,7 @@
 #include "GameManager.h"
 #include "HeadlessRun.h"
 #include "LogoScene.h"
+#include "Random.h"
 #include "ScriptCoreSetup.h"
 #include "audio/AudioManager.h"
 #include "debug/DebugManager.h"
@@ -27,6 +28,7 @@
 #include <rapidjson/document.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -86,6 +88,22 @@ bool AppDelegate::installBuildKey(const std::string& projectFile)
     return !buildKey.empty() && FileUtilsRuntime::setKey(buildKey);
 }
 
+uint32_t AppDelegate::seedRandom()
+{
+    uint32_t seed = 0;
+    const char* fixed = std::getenv("TESSAL_PLAYER_SEED");
+    char* end = nullptr;
+    const unsigned long long value = fixed && *fixed ? std::strtoull(fixed, &end, 10) : 0;
+    if (fixed && *fixed && end && *end == '\0') {
+        seed = static_cast<uint32_t>(value);
+    } else {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        seed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    }
+    vexa::Random::seed(seed);
+    return seed;
+}
+
 bool AppDelegate::applicationDidFinishLaunching()
 {
     const std::string defaultFile = FileUtils::getInstance()->fullPathForFilename("data/project.json");
@@ -127,6 +145,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setProjection(Director::Projection::_2D);
     director->setDepthTest(false);
     writeActionLogHeader(static_cast<int>(getCurrentLanguage()));
+    seedRandom();
     director->setAnimationInterval(1.0 / 60.0);
     setAnimationInterval(1.0f / 60.0f);
 

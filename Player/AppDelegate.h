@@ -2,6 +2,7 @@
 
 #include "platform/CCApplication.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ public:
      * Any problem (no file, not JSON, no "key", undecryptable) leaves files read as stored.
      */
     static bool installBuildKey(const std::string& projectFile);
+    /**
+     * Seeds the game's random numbers: from "TESSAL_PLAYER_SEED" when it holds a number (a run to
+     * replay, as tests do), else from the low 32 bits of the time in microseconds. Returns the seed.
+     */
+    static uint32_t seedRandom();
     /** Starts the action log anew with the header: graphics driver, windowing, engine, language. */
     static void writeActionLogHeader(int language);
 

@@ -14,18 +14,30 @@ namespace vexa {
 
 namespace {
 
+// What was told since the project's last load, in order, and as pairs to tell each only once.
 std::vector<std::string>& toldLines()
 {
     static std::vector<std::string> lines;
     return lines;
 }
 
+std::set<std::pair<std::string, std::string>>& toldProblems()
+{
+    static std::set<std::pair<std::string, std::string>> told;
+    return told;
+}
+
 } // namespace
+
+void FileReadReport::beginLoad()
+{
+    toldLines().clear();
+    toldProblems().clear();
+}
 
 void FileReadReport::report(const std::string& file, const std::string& reason)
 {
-    static std::set<std::pair<std::string, std::string>> told;
-    if (!told.emplace(file, reason).second)
+    if (!toldProblems().emplace(file, reason).second)
         return;
     const std::string line = "Could not read \"" + file + "\": " + reason;
     toldLines().push_back(line);

@@ -25,8 +25,11 @@
 
 #include "GameScene.h"
 #include "LoadingScene.h"
+#include "collision/ObjectCollision.h"
+#include "animation/Player.h"
 #include "object/Object.h"
 #include "scene/Scene.h"
+#include "object/ObjectAction.h"
 #include "scene/SceneLayer.h"
 #include "base/CCInteger.h"
 #include "2d/CCCamera.h"
@@ -42,6 +45,8 @@
 #include "base/CCScheduler.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectData.h"
+#include "data/ObjectReappearData.h"
+#include "data/PlayVariableData.h"
 #include "data/SceneData.h"
 #include "data/RecordLists.h"
 #include "data/TransitionFlowData.h"
@@ -129,6 +134,8 @@ void GameManager::purge()
     if (s_sharedGameManager->_currentScene)
         s_sharedGameManager->_currentScene->end();
     s_sharedGameManager->setCurrentScene(nullptr);
+    // The plug-ins' clean-up logs through the debug manager: they stop while it still exists.
+    vexa::PluginLifecycle::stop();
     cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(s_sharedGameManager);
     s_sharedGameManager->removeLoadingScene();
     s_sharedGameManager->setCurrentLayer(nullptr);
@@ -143,7 +150,6 @@ void GameManager::purge()
     FontManager::purge();
     ImageManager::purge();
     MovieManager::purge();
-    vexa::PluginLifecycle::stop();
     DllPluginManager::purge();
     vexa::ScriptCoreSetup::stop();
     s_sharedGameManager->release();
@@ -183,6 +189,7 @@ std::string GameManager::getProjectPathFromProjectFile(const std::string& path)
 
 bool GameManager::loadJsonFile(const std::string& path)
 {
+    vexa::FileReadReport::beginLoad();
     _projectFilePath = path;
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
     addActionLog("projectFilePath:", false);
@@ -1098,8 +1105,7 @@ void GameManager::restartProjectData()
     vexa::PluginLifecycle::stop();
     vexa::PluginLifecycle::start();
     runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
-    AudioManager::getInstance()->stopAllBgm(0.0f);
-    AudioManager::getInstance()->stopAllSe(0.0f);
+    AudioManager::getInstance()->stopAll(0.0f);
     if (vexa::data::SceneData* data = _currentScene ? _currentScene->getSceneData() : nullptr)
         calcMoveBgmEffect(0.0f, 2, false, data->getBgmId(), data->getLoopBgmFlag(), false);
     vexa::DebugManager::getInstance()->createDisplayData();
@@ -1290,6 +1296,9 @@ void GameManager::attachLoadData()
         restoreTakeoverStates(*takeovers);
     if (const rapidjson::Value* created = arrayMember(save, "initObjDataList"))
         restoreCreatedObjects(*created);
+    const auto players = save.FindMember("playerDataList");
+    if (players != save.MemberEnd())
+        restorePlayers(players->value);
 }
 
 void GameManager::restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName)
@@ -1341,38 +1350,144 @@ void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
     }
 }
 
+void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry)
+{
+    const double x = member(entry, "px", NAN);
+    const double y = member(entry, "py", NAN);
+    if (std::isfinite(x) && std::isfinite(y)) {
+        const cocos2d::Vec2 position(static_cast<float>(x), static_cast<float>(y));
+        object->setPosition(position);
+        object->setOldPosition(position);
+    }
+    // A physics body follows: at the picture's place, or the scene position in engine space.
+    if (cocos2d::Node* body = object->getphysicsNode())
+        body->setPosition(object->getPlayer() ? object->getPlayer()->getPosition()
+                                              : vexa::Scene::getPositionCocos2dFromScene(object->getPosition()));
+    PlayObjectData* play = object->getPlayObjectData();
+    if (!play)
+        return;
+    for (int id : {vexa::Object::kVariableX, vexa::Object::kVariableY}) {
+        if (auto* variable = play->getVariableData(id))
+            variable->setExternalValue(id == vexa::Object::kVariableX ? object->getPosition().x : object->getPosition().y);
+    }
+    auto* scaleX = play->getVariableData(vexa::Object::kVariableScalingX);
+    auto* scaleY = play->getVariableData(vexa::Object::kVariableScalingY);
+    if (scaleX && scaleY && std::isfinite(scaleX->getValue()) && std::isfinite(scaleY->getValue()))
+        object->setScale(cocos2d::Vec2(static_cast<float>(scaleX->getValue() * 0.01),
+                                       static_cast<float>(scaleY->getValue() * 0.01)));
+    // Its walls are where it stands now, as at the end of a tick.
+    if (vexa::ObjectCollision* walls = object->getObjectWallCollision())
+        walls->lateUpdateWallHitInfoGroup();
+}
+
+vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry)
+{
+    const double x = member(entry, "px", NAN);
+    const double y = member(entry, "py", NAN);
+    if (!layer || !std::isfinite(x) || !std::isfinite(y))
+        return nullptr;
+    vexa::Object* object = vexa::ObjectAction::createObjectOnLayer(
+        layer, objectId, cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)), -1, true);
+    if (!object)
+        return nullptr;
+    // The saved state, with the instance id and count the scene gave it just now.
+    if (PlayObjectData* play = savedPlayState(entry, object->getObjectData())) {
+        play->setInstanceId(object->getPlayObjectData()->getInstanceId());
+        play->setInstanceCount(object->getPlayObjectData()->getInstanceCount());
+        object->setPlayObjectData(play);
+    }
+    const int sceneId = intMember(entry, "sceneId", -1);
+    const int partsId = intMember(entry, "scenePartsId", -1);
+    object->setSceneIdOfFirstCreated(sceneId);
+    if (partsId > 0)
+        object->setScenePartsId(static_cast<unsigned int>(partsId));
+    vexa::data::SceneData* scene = sceneId > 0 && _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (scene && partsId > 0)
+        object->setScenePartObjectData(scene->getScenePartObjectData(partsId));
+    placeRestoredObject(object, entry);
+    return object;
+}
+
+bool GameManager::takeNotReappearRecord(int objectId)
+{
+    cocos2d::__Array* records = getNotReappearObjectList();
+    for (ssize_t i = 0; records && i < records->count(); ++i) {
+        auto* record = dynamic_cast<vexa::data::ObjectReappearData*>(records->getObjectAtIndex(i));
+        if (record && record->getObjectId() == objectId) {
+            records->removeObjectAtIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
 {
     // Each saved object goes to the first object of its kind on its layer that was built for the
-    // scene and has no saved state yet; entries for layers or kinds the scene lacks are skipped.
+    // scene and has no saved state yet; one that was kept away (never to reappear, or its appear
+    // condition unmet) and any other left over is made anew. Entries for layers the scene lacks
+    // are skipped.
+    std::vector<const rapidjson::Value*> pending;
     vexa::data::forEachEntry(_currentScene->getSceneLayerList(), [&](cocos2d::Ref* ref, int) {
         auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
         cocos2d::__Array* created = layer ? layer->getCreateObjectList() : nullptr;
         if (!created)
             return true;
+        // The layer's create list grows with the objects made here: only those built match.
+        const ssize_t built = created->count();
         std::vector<cocos2d::Ref*> matched;
         for (const auto& entry : entries.GetArray()) {
             if (!entry.IsObject() || intMember(entry, "layerId", -1) != layer->getLayerId())
                 continue;
             const int objectId = intMember(entry, "id", -1);
-            const double x = member(entry, "px", NAN);
-            const double y = member(entry, "py", NAN);
-            for (ssize_t i = 0; i < created->count(); ++i) {
+            vexa::Object* found = nullptr;
+            for (ssize_t i = 0; i < built && !found; ++i) {
                 auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
-                if (!object || !object->getObjectData() || static_cast<int>(object->getObjectData()->getId()) != objectId
-                    || std::find(matched.begin(), matched.end(), object) != matched.end())
-                    continue;
-                if (PlayObjectData* play = savedPlayState(entry, object->getObjectData()))
-                    object->setPlayObjectData(play);
-                if (std::isfinite(x) && std::isfinite(y))
-                    object->setPosition(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
-                matched.push_back(object);
+                if (object && object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId
+                    && std::find(matched.begin(), matched.end(), object) == matched.end())
+                    found = object;
+            }
+            if (found) {
+                if (PlayObjectData* play = savedPlayState(entry, found->getObjectData()))
+                    found->setPlayObjectData(play);
+                if (found->getDisabled()) {
+                    // A disabled object shows as it was saved: hidden, after one update of no time.
+                    found->setDisabled(false);
+                    found->setVisible(false);
+                    found->update(0.0f);
+                    found->setDisabled(true);
+                }
+                placeRestoredObject(found, entry);
+                matched.push_back(found);
                 _currentScene->forceUpdateObjectInstanceId(intMember(entry, "instanceId", 0));
-                break;
+            } else if (takeNotReappearRecord(objectId) || layer->takeUncreatedPart(objectId)) {
+                createRestoredObject(layer, objectId, entry);
+            } else {
+                pending.push_back(&entry);
             }
         }
         return true;
     });
+    for (const rapidjson::Value* entry : pending)
+        createRestoredObject(_currentScene->getSceneLayer(intMember(*entry, "layerId", -1)), intMember(*entry, "id", -1),
+                             *entry);
+}
+
+void GameManager::restorePlayers(const rapidjson::Value& players)
+{
+    // Saved players come back only when the scene made no player of its own.
+    cocos2d::__Array* present = _currentScene->getObjectAllObjType(0, false, 0);
+    if ((present && present->count() > 0) || !players.IsObject() || !_projectData)
+        return;
+    for (const auto& member : players.GetObject()) {
+        if (!member.value.IsObject())
+            continue;
+        const int objectId = intMember(member.value, "objectId", -1);
+        vexa::data::ObjectData* definition = _projectData->getObjectData(objectId);
+        if (definition && !definition->getTestplayOnly())
+            createRestoredObject(_currentScene->getSceneLayer(intMember(member.value, "layerId", -1)), objectId,
+                                 member.value);
+    }
 }
 
 // --- Action log --------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class PhysicsContactPreSolve;
 namespace vexa {
 class Object;
 class Scene;
+class SceneLayer;
 namespace data {
 class PlayData;
 class PlayObjectData;
@@ -320,6 +321,13 @@ private:
     /** Sets the saved shaders of a layer (0 the background) from the owner's list of that name. */
     void restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName);
     void restoreCreatedObjects(const rapidjson::Value& entries);
+    void restorePlayers(const rapidjson::Value& players);
+    /** Puts a restored object where the entry saved it, with its position variables and scale. */
+    void placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry);
+    /** Makes a saved object anew on the layer; null when it cannot be made there. */
+    vexa::Object* createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry);
+    /** Takes the first never-to-reappear record of the object id off its list. */
+    bool takeNotReappearRecord(int objectId);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
     double assignOperand(const vexa::data::SwitchVariableAssignData& record) const;
     static double evaluateAssignScript(const char* script);

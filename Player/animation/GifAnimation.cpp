@@ -32,10 +32,10 @@ int readFromMemory(GifFileType* file, GifByteType* out, int length)
 
 } // namespace
 
-GifAnimation* GifAnimation::create(const std::string& path)
+GifAnimation* GifAnimation::create(const std::string& path, std::string* problem)
 {
     auto* result = new (std::nothrow) GifAnimation();
-    if (result && result->init(path)) {
+    if (result && result->init(path, problem)) {
         result->autorelease();
         return result;
     }
@@ -65,26 +65,43 @@ void GifAnimation::setFrameList(cocos2d::__Array* list)
     _frameList = list;
 }
 
-bool GifAnimation::init(const std::string& path)
+bool GifAnimation::init(const std::string& path, std::string* problem)
 {
     // Read through the file utilities, which also open encrypted game files.
     const cocos2d::Data data = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
-    if (data.getSize() <= 0 || !decode(data.getBytes(), static_cast<size_t>(data.getSize())))
+    const std::string why = data.getSize() <= 0 ? "the file is empty or cannot be read"
+                                                : decode(data.getBytes(), static_cast<size_t>(data.getSize()));
+    if (!why.empty()) {
+        if (problem)
+            *problem = why;
         return false;
+    }
     setFilename(cocos2d::__String::create(path));
     return true;
 }
 
-bool GifAnimation::decode(const unsigned char* bytes, size_t size)
+std::string GifAnimation::decode(const unsigned char* bytes, size_t size)
 {
     MemoryReader reader {bytes, size, 0};
     int error = 0;
     GifFileType* decoder = DGifOpen(&reader, &readFromMemory, &error);
     if (!decoder)
-        return false;
+        return "not a GIF animation";
+    // The header's canvas size is checked before any frame is read or made.
+    if (!GifFrame::canvasAllowed(decoder->SWidth, decoder->SHeight)) {
+        const std::string why = "the GIF canvas of " + std::to_string(decoder->SWidth) + " x " +
+                                std::to_string(decoder->SHeight) + " pixels is empty or too large";
+        DGifCloseFile(decoder, nullptr);
+        return why;
+    }
     if (DGifSlurp(decoder) != GIF_OK || decoder->ImageCount <= 0) {
         DGifCloseFile(decoder, nullptr);
-        return false;
+        return "the GIF animation cannot be decoded (damaged or without frames)";
+    }
+    const size_t canvasBytes = static_cast<size_t>(decoder->SWidth) * static_cast<size_t>(decoder->SHeight) * 4;
+    if (static_cast<size_t>(decoder->ImageCount) > kMaxDecodedBytes / canvasBytes) {
+        DGifCloseFile(decoder, nullptr);
+        return "the GIF animation's frames need more than " + std::to_string(kMaxDecodedBytes >> 20) + " MiB";
     }
     // The reader lives on this stack only: nothing may read through the handle afterwards.
     decoder->UserData = nullptr;
@@ -95,7 +112,7 @@ bool GifAnimation::decode(const unsigned char* bytes, size_t size)
         GifFrame* frame = GifFrame::create(decoder, i, previous);
         if (!frame) {
             DGifCloseFile(decoder, nullptr);
-            return false;
+            return "frame " + std::to_string(i + 1) + " of the GIF animation cannot be decoded";
         }
         total += frame->getDuration();
         frame->setEndTime(total);
@@ -107,7 +124,7 @@ bool GifAnimation::decode(const unsigned char* bytes, size_t size)
     _width = decoder->SWidth;
     _height = decoder->SHeight;
     _decoder = decoder;
-    return true;
+    return {};
 }
 
 GifFrame* GifAnimation::getFrame(int index) const
@@ -121,6 +138,11 @@ GifFrame::Bitmap* GifAnimation::getCurrentBitmap() const
 {
     GifFrame* frame = getFrame(_currentIndex);
     return frame ? frame->getBitmap() : nullptr;
+}
+
+void GifAnimation::seekSeconds(float seconds)
+{
+    seek(seconds > 0.0f ? static_cast<int>(seconds * 300.0f) : 0);
 }
 
 void GifAnimation::seek(int time300)

@@ -13,11 +13,15 @@ namespace vexa {
 
 class GifAnimation : public cocos2d::Ref {
 public:
-    static GifAnimation* create(const std::string& path);
+    // All frames of one animation together: each holds a bitmap of the whole canvas.
+    static constexpr size_t kMaxDecodedBytes = size_t{1} << 30;
+
+    // Null when the file cannot be played; problem (when given) then says why.
+    static GifAnimation* create(const std::string& path, std::string* problem = nullptr);
     ~GifAnimation() override;
 
     virtual cocos2d::__String* getFilename() const { return _filename; }
-    virtual bool init(const std::string& path);
+    virtual bool init(const std::string& path, std::string* problem = nullptr);
     virtual void setFilename(cocos2d::__String* filename);
     virtual int getWidth() const { return _width; }
     virtual void setWidth(int width) { _width = width; }
@@ -36,6 +40,8 @@ public:
     GifFrame* getFrame(int index) const;
     GifFrame::Bitmap* getCurrentBitmap() const;
     void seek(int time300);
+    // The same for a play time in seconds (1/300 s units, truncated).
+    void seekSeconds(float seconds);
     // Whether the shown picture changed.
     bool advance(float seconds);
 
@@ -43,7 +49,8 @@ protected:
     GifAnimation() = default;
 
 private:
-    bool decode(const unsigned char* bytes, size_t size);
+    // Empty when decoded, else why not.
+    std::string decode(const unsigned char* bytes, size_t size);
 
     cocos2d::__String* _filename = nullptr;
     int _width = 0;

@@ -28,13 +28,19 @@ GifFrame::Bitmap* GifFrame::Bitmap::create(int width, int height)
 
 bool GifFrame::Bitmap::init(int width, int height)
 {
-    if (width <= 0 || height <= 0)
+    if (!canvasAllowed(width, height))
         return false;
     _width = width;
     _height = height;
-    _byteSize = width * height * 4;
-    _pixels.assign(static_cast<size_t>(_byteSize), 0);
+    _byteSize = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    _pixels.assign(_byteSize, 0);
     return true;
+}
+
+bool GifFrame::canvasAllowed(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxCanvasSide && height <= kMaxCanvasSide &&
+           static_cast<size_t>(width) * static_cast<size_t>(height) <= kMaxCanvasPixels;
 }
 
 GifFrame* GifFrame::create(GifFileType* decoder, int index, GifFrame* previous)
@@ -101,11 +107,12 @@ bool GifFrame::draw(GifFileType* decoder, const SavedImage& image, int transpare
     const int width = decoder->SWidth;
     const int height = decoder->SHeight;
     if (previous && previous->getBitmap() && previous->getBitmap()->getByteSize() == _bitmap->getByteSize()) {
-        std::memcpy(canvas, previous->getBitmap()->getPixels(), static_cast<size_t>(_bitmap->getByteSize()));
+        std::memcpy(canvas, previous->getBitmap()->getPixels(), _bitmap->getByteSize());
     } else if (!previous) {
         const int background = decoder->SBackGroundColor < map->ColorCount ? decoder->SBackGroundColor : 0;
         const GifColorType& colour = map->Colors[background];
-        for (int p = 0; p < width * height; ++p) {
+        const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+        for (size_t p = 0; p < pixels; ++p) {
             uint8_t* pixel = canvas + p * 4;
             pixel[0] = colour.Red;
             pixel[1] = colour.Green;
@@ -124,8 +131,8 @@ bool GifFrame::draw(GifFileType* decoder, const SavedImage& image, int transpare
             // An image reaching past the canvas is clipped to it.
             if (x < 0 || x >= width || y < 0 || y >= height)
                 continue;
-            const int colourIndex = raster[r * desc.Width + c];
-            uint8_t* pixel = canvas + (y * width + x) * 4;
+            const int colourIndex = raster[static_cast<size_t>(r) * static_cast<size_t>(desc.Width) + c];
+            uint8_t* pixel = canvas + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
             if (colourIndex == transparent) {
                 if (transparent == 0) {
                     pixel[0] = previous ? 255 : 0;

@@ -6,6 +6,7 @@
 
 #include <gif_lib.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
         virtual void setWidth(int width) { _width = width; }
         virtual int getHeight() const { return _height; }
         virtual void setHeight(int height) { _height = height; }
-        virtual int getByteSize() const { return _byteSize; }
-        virtual void setByteSize(int size) { _byteSize = size; }
+        virtual size_t getByteSize() const { return _byteSize; }
+        virtual void setByteSize(size_t size) { _byteSize = size; }
         uint8_t* getPixels() { return _pixels.data(); }
         const uint8_t* getPixels() const { return _pixels.data(); }
 
@@ -33,8 +34,15 @@ public:
         std::vector<uint8_t> _pixels;
         int _width = 0;
         int _height = 0;
-        int _byteSize = 0;
+        size_t _byteSize = 0;
     };
+
+    // The canvas sides and area a GIF may ask for: its header is outside input, and every frame
+    // holds a bitmap of the whole canvas.
+    static constexpr int kMaxCanvasSide = 16384;
+    static constexpr size_t kMaxCanvasPixels = size_t{4096} * 4096;
+    // Whether a canvas of that size may be made.
+    static bool canvasAllowed(int width, int height);
 
     // previous is null for the first frame.
     static GifFrame* create(GifFileType* decoder, int index, GifFrame* previous);

@@ -1,7 +1,7 @@
 #include "animation/GifPlayer.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
-#include "base/CCDirector.h"
 #include "base/ccMacros.h"
 #include "data/AnimationOnlyData.h"
 #include "data/ProjectData.h"
@@ -37,9 +37,12 @@ void GifPlayer::setGifAnimation(GifAnimation* gif)
 
 bool GifPlayer::initWithFilename(const std::string& path)
 {
-    GifAnimation* gif = GifAnimation::create(path);
-    if (!gif)
+    std::string problem;
+    GifAnimation* gif = GifAnimation::create(path, &problem);
+    if (!gif) {
+        FileReadReport::report(path, "the GIF animation: " + problem);
         return false;
+    }
     setGifAnimation(gif);
     // Transparent until the first picture shows.
     const std::vector<uint8_t> clear(static_cast<size_t>(gif->getWidth()) * gif->getHeight() * 4, 0);
@@ -78,8 +81,9 @@ void GifPlayer::play(int motionId, int directionId, float seconds)
             cocos2d::Size(static_cast<float>(static_cast<int>(size.width)), static_cast<float>(static_cast<int>(size.height)))));
     setAnchorPoint(_anchor);
     motion->play(directionId, seconds);
-    const double interval = cocos2d::Director::getInstance()->getAnimationInterval();
-    _gifAnimation->seek(interval > 0.0 ? static_cast<int>(seconds / interval) : 0);
+    // The play time is in seconds and the GIF's positions in 1/300 s: counting display frames
+    // instead would start five times too early at 60 frames a second.
+    _gifAnimation->seekSeconds(seconds);
     showBitmap(_gifAnimation->getCurrentBitmap());
 }
 
@@ -101,7 +105,7 @@ void GifPlayer::showBitmap(const GifFrame::Bitmap* bitmap)
     auto* texture = new (std::nothrow) cocos2d::Texture2D();
     if (!texture)
         return;
-    if (texture->initWithData(bitmap->getPixels(), static_cast<size_t>(bitmap->getByteSize()),
+    if (texture->initWithData(bitmap->getPixels(), bitmap->getByteSize(),
                               cocos2d::Texture2D::PixelFormat::RGBA8888, bitmap->getWidth(), bitmap->getHeight(),
                               cocos2d::Size(static_cast<float>(bitmap->getWidth()), static_cast<float>(bitmap->getHeight()))))
         setTexture(texture);

@@ -104,4 +104,9 @@ void BulletManager::removeBullet(Bullet* bullet)
     }
 }
 
+void BulletManager::removeAllBullets()
+{
+    getFireBulletList()->removeAllObjects();
+}
+
 } // namespace vexa

@@ -30,6 +30,8 @@ public:
     void removeParentObject(Object* object);
     // The bullet is gone: its record leaves the list.
     void removeBullet(Bullet* bullet);
+    // The scene ends: its volleys end with it, so no record fires into a layer that is gone.
+    void removeAllBullets();
 
 protected:
     BulletManager() = default;

@@ -3,7 +3,6 @@
 #include "data/JsonAccess.h"
 #include "data/PlayEntries.h"
 
-#include <unordered_map>
 
 namespace vexa {
 namespace data {
@@ -175,22 +174,18 @@ bool PlayData::loadData(const rapidjson::Value& json)
     const auto always = [](unsigned int) { return false; };
     replaceEntries<PlaySwitchData>(getCommonSwitchList(), checked::find(json, "switchList"), always);
     replaceEntries<PlayVariableData>(getCommonVariableList(), checked::find(json, "variableList"), keepsRunningValue);
-    // A later state of the same kind in the save wins; kinds the project no longer has are left out.
-    std::unordered_map<int, const rapidjson::Value*> savedKinds;
-    for (const auto& saved : checked::find(json, "objectList")->GetArray())
-        savedKinds[checked::get<int>(saved, "id")] = &saved;
-    auto* kinds = cocos2d::__Dictionary::create();
-    forEachEntry(getObjectList(), [&](cocos2d::Ref* ref, int id) {
-        auto* running = dynamic_cast<PlayObjectData*>(ref);
-        ObjectData* definition = running ? running->getObjectData() : nullptr;
-        const auto saved = savedKinds.find(id);
-        PlayObjectData* loaded = !definition ? nullptr
-            : saved != savedKinds.end() ? PlayObjectData::createFromSave(*saved->second, definition)
-                                         : PlayObjectData::create(definition);
-        putEntry(kinds, loaded ? static_cast<cocos2d::Ref*>(loaded) : ref, id);
-        return true;
-    });
-    setObjectList(kinds);
+    // A saved kind replaces the running one, with only what the save holds and the definitions of
+    // the object's own records; kinds the project no longer has are left out, kinds the save does
+    // not name keep their state.
+    for (const auto& saved : checked::find(json, "objectList")->GetArray()) {
+        const int id = checked::get<int>(saved, "id");
+        PlayObjectData* running = getObjectData(id);
+        PlayObjectData* loaded = running && running->getObjectData() ? PlayObjectData::create(saved) : nullptr;
+        if (!loaded)
+            continue;
+        loaded->setup(running->getObjectData());
+        putEntry(getObjectList(), loaded, id);
+    }
     return true;
 }
 

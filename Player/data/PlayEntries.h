@@ -7,7 +7,6 @@
 #include "data/RecordLists.h"
 
 #include <cstring>
-#include <unordered_set>
 
 namespace vexa {
 namespace data {
@@ -106,14 +105,12 @@ inline VariableData* definitionOf(const PlayVariableData& entry) { return entry.
 
 // Each saved entry becomes a new plain entry that takes the definition of the running entry of
 // its id and replaces it; saved ids without a running entry, and ids that skip names, are left
-// out. Running entries the save does not name (but those skip names) go back to their initial
-// values: a load leaves the state the save holds.
+// out. Running entries the save does not name keep their values.
 template <class Entry, class Skip>
 void replaceEntries(cocos2d::__Dictionary* entries, const rapidjson::Value* saved, const Skip& skip)
 {
     if (!entries || !saved || !saved->IsArray())
         return;
-    std::unordered_set<unsigned int> named;
     for (const auto& element : saved->GetArray()) {
         Entry* loaded = Entry::create(element);
         if (!loaded || skip(loaded->getId()))
@@ -123,15 +120,7 @@ void replaceEntries(cocos2d::__Dictionary* entries, const rapidjson::Value* save
             continue;
         attachDefinition(*loaded, definitionOf(*running));
         addEntry(entries, loaded);
-        named.insert(loaded->getId());
     }
-    forEachEntry(entries, [&](cocos2d::Ref* ref, int id) {
-        auto* entry = dynamic_cast<Entry*>(ref);
-        const auto key = static_cast<unsigned int>(id);
-        if (entry && !skip(key) && named.count(key) == 0)
-            entry->reset();
-        return true;
-    });
 }
 
 } // namespace data

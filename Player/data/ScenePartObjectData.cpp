@@ -46,7 +46,7 @@ bool ScenePartObjectData::init(const rapidjson::Value& json)
     readCommandLists(mCommonActionCommandListObject, checked::findObject(json, "commonActionCommandListObject"));
     readList<ObjectCommandData>(mDisappearActionCommandList, checked::findArray(json, "disappearActionCommandList"));
     if (checked::has(json, "physicsPartList"))
-        setPhysicsPartList(PhysicsPartData::createList(checked::findArray(json, "physicsPartList")));
+        setPhysicsPartList(PhysicsPartData::createListByPriority(checked::findArray(json, "physicsPartList")));
     return in.complete();
 }
 

@@ -89,7 +89,9 @@ void Movie::resume()
 
 bool Movie::isEnd() const
 {
-    return getVideoSprite()->getState() == VideoSprite::kStateEndReached && !getMovieShowData()->getLoop();
+    // A file libvlc could not play has ended even when it was to loop.
+    return getVideoSprite()->getState() == VideoSprite::kStateEndReached &&
+           (!getMovieShowData()->getLoop() || getVideoSprite()->hasFailed());
 }
 
 bool Movie::isPause() const

@@ -1,5 +1,6 @@
 #include "media/MovieManager.h"
 
+#include "FileReadReport.h"
 #include "animation/Player.h"
 #include "data/ObjectCommandMovieShowData.h"
 #include "media/ImageManager.h"
@@ -40,8 +41,9 @@ void MovieManager::addMovie(vexa::Object* object, vexa::data::ObjectCommandMovie
         if (vexa::Player* player = object->getPlayer())
             movie->setObjectBackside(player->getTimelineBackside(settings->getConnectId()));
         movie->getVideoSprite()->setLocalZOrder(object->getLocalZOrder());
+        // A movie with no layer to show it on is never listed: it set no waits either.
         if (movie->getLayerId() < 0)
-            return;
+            continue;
         if (cocos2d::Node* holder = vexa::ShownMedia::holder(movie->getLayerId())) {
             if (movie->getFillBlackNode())
                 holder->addChild(movie->getFillBlackNode());
@@ -71,8 +73,13 @@ void MovieManager::update(float dt)
             movie->pause();
         }
     }
-    while (Movie* ended = MediaList::first<Movie>(getMovieList(), [](Movie* movie) { return movie->isEnd(); }))
+    while (Movie* ended = MediaList::first<Movie>(getMovieList(), [](Movie* movie) { return movie->isEnd(); })) {
+        if (ended->getVideoSprite()->hasFailed())
+            vexa::FileReadReport::report(ended->getVideoSprite()->getFilename(),
+                                         "the movie " + std::to_string(ended->getMovieData()->getId()) +
+                                             ": libvlc cannot open or decode it");
         removeMovie(ended);
+    }
 }
 
 void MovieManager::removeMovie(Movie* movie)

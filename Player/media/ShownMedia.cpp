@@ -59,6 +59,9 @@ void ShownMedia::start(const Placement& placement, const cocos2d::Vec2& position
         SceneLayer* front = scene ? scene->getSceneLayerFront() : nullptr;
         _layerId = placement.priorityMostFront ? (front ? front->getLayerId() : -1) : 0;
     }
+    // Media that no layer shows never end, so they must not stop anything.
+    if (_layerId < 0)
+        return;
     if (placement.stopObject)
         setObjectsWait(object, -1);
     if (placement.stopGame)
@@ -67,6 +70,8 @@ void ShownMedia::start(const Placement& placement, const cocos2d::Vec2& position
 
 void ShownMedia::releaseStops(const Placement& placement)
 {
+    if (_layerId < 0)
+        return;
     if (placement.stopObject)
         setObjectsWait(getObject(), 0);
     if (placement.stopGame)

@@ -10,11 +10,6 @@
 
 namespace vexa {
 
-namespace {
-// libvlc's media-player end-reached event.
-constexpr int kEndReachedEvent = 265;
-} // namespace
-
 VideoSprite* VideoSprite::createWithFilename(const std::string& path, const cocos2d::Size& size, bool loop)
 {
     auto* sprite = new (std::nothrow) VideoSprite();
@@ -46,14 +41,18 @@ bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size&
     if (!media)
         return false;
     _player = libvlc_media_player_new_from_media(media);
-    if (loop)
-        libvlc_media_add_option(media, "input-repeat=-1");
     libvlc_media_release(media);
+    // The sprite starts a looping movie again itself, once it has shown a frame: libvlc's own
+    // repeat would also repeat a file it cannot decode, for ever.
+    _loop = loop;
     if (!_player)
         return false;
     libvlc_video_set_callbacks(_player, &VideoSprite::lockFrame, &VideoSprite::unlockFrame, nullptr, this);
-    libvlc_event_attach(libvlc_media_player_event_manager(_player), static_cast<libvlc_event_type_t>(kEndReachedEvent),
-                        &VideoSprite::onEndReached, this);
+    // libvlc opens the file only once it plays: a file it cannot decode ends with an error, which
+    // ends the movie as its end would, or a movie that waits for its end would wait for ever.
+    libvlc_event_manager_t* events = libvlc_media_player_event_manager(_player);
+    libvlc_event_attach(events, libvlc_MediaPlayerEndReached, &VideoSprite::onEndReached, this);
+    libvlc_event_attach(events, libvlc_MediaPlayerEncounteredError, &VideoSprite::onEndReached, this);
     const cocos2d::Size frameSize =
         size.width == 0.0f && size.height == 0.0f ? cocos2d::Director::getInstance()->getWinSize() : size;
     _texWidth = static_cast<unsigned int>(frameSize.width);
@@ -91,23 +90,31 @@ void* VideoSprite::lockFrame(void* opaque, void** planes)
 
 void VideoSprite::unlockFrame(void* opaque, void* /*picture*/, void* const* /*planes*/)
 {
-    static_cast<VideoSprite*>(opaque)->_frameMutex.unlock();
+    auto* sprite = static_cast<VideoSprite*>(opaque);
+    sprite->_frameDecoded.store(true);
+    sprite->_frameMutex.unlock();
 }
 
 void VideoSprite::onEndReached(const libvlc_event_t* event, void* opaque)
 {
-    if (!event || event->type != kEndReachedEvent)
+    if (!event || (event->type != libvlc_MediaPlayerEndReached && event->type != libvlc_MediaPlayerEncounteredError))
         return;
     auto* sprite = static_cast<VideoSprite*>(opaque);
+    // A file that ends before any picture came out of it could not be decoded.
+    if (event->type == libvlc_MediaPlayerEncounteredError || !sprite->_frameDecoded.load())
+        sprite->_failed.store(true);
     sprite->_endReached.store(true);
     sprite->_state.store(kStateEndReached);
 }
 
 void VideoSprite::play(float volume)
 {
-    libvlc_media_player_play(_player);
+    // Set before libvlc starts: its events may come at once from its own thread.
     _endReached.store(false);
+    _failed.store(false);
+    _frameDecoded.store(false);
     _state.store(kStatePlaying);
+    libvlc_media_player_play(_player);
     _volumeTimer.get()->setValue(volume, 0.0f);
     _pause = false;
 }
@@ -148,6 +155,11 @@ float VideoSprite::getVolume() const
 
 void VideoSprite::update(float dt)
 {
+    // libvlc is told to start again from this thread, never from its own event thread.
+    if (_loop && getState() == kStateEndReached && !hasFailed()) {
+        libvlc_media_player_stop(_player);
+        play(_volumeTimer.get()->getValue());
+    }
     _volumeTimer.get()->update(dt);
     libvlc_audio_set_volume(_player, static_cast<int>(_volumeTimer.get()->getValue()));
 }

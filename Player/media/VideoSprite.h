@@ -42,6 +42,8 @@ public:
     void resume() override;
     bool isPause() const { return _pause; }
     bool isEndReached() const { return _endReached.load(); }
+    // Whether libvlc gave up on the file (it cannot be opened or decoded); the movie has then ended.
+    bool hasFailed() const { return _failed.load(); }
     // libvlc's own state of the player.
     int getVlcState() const;
     void setVolume(float volume, float seconds);
@@ -58,7 +60,7 @@ private:
     // libvlc's decoding thread writes into the buffer between lock and unlock.
     static void* lockFrame(void* opaque, void** planes);
     static void unlockFrame(void* opaque, void* picture, void* const* planes);
-    // libvlc's event thread.
+    // libvlc's event thread: the end of the movie or an error.
     static void onEndReached(const libvlc_event_t* event, void* opaque);
 
     data::Retained<cocos2d::__String> _filename;
@@ -71,6 +73,9 @@ private:
     unsigned int _texWidth = 0;
     unsigned int _texHeight = 0;
     std::atomic<bool> _endReached{false};
+    std::atomic<bool> _failed{false};
+    std::atomic<bool> _frameDecoded{false};
+    bool _loop = false;
     bool _pause = false;
     bool _insideBounds = true;
 };

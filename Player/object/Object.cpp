@@ -679,6 +679,19 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
             setPosition(moved);
         }
     }
+    // The scale in percent, the same way: a value a command assigned becomes the object's scale.
+    for (int id : {kVariableScalingX, kVariableScalingY}) {
+        data::PlayVariableData* variable = play->getVariableData(id);
+        if (!variable)
+            continue;
+        const bool pending = variable->isExternalValue();
+        variable->setExternalValue((id == kVariableScalingX ? _scale.x : _scale.y) * 100.0);
+        if (pending && std::isfinite(variable->getValue())) {
+            cocos2d::Vec2 scaled = _scale;
+            (id == kVariableScalingX ? scaled.x : scaled.y) = static_cast<float>(variable->getValue() * 0.01);
+            setScale(scaled);
+        }
+    }
     // The distance shown this tick, written as a command would.
     const cocos2d::Vec2 velocity = getDispPosition() - startPosition;
     play->setSystemVariableData(kVariableVelocityX, velocity.x);

@@ -584,6 +584,8 @@ private:
     void startDisappearing();
     // The movement's frame, applied to the position; then the animation advances.
     void updateMovement(float seconds);
+    // Holds the inner player on the frame variable 18 names, or lets it go.
+    void applyFixedAnimationFrame();
     // Tanks and cars show and move in the direction of their heading.
     void updateVehicleDirections();
     // The animation node of the definition's animation, if it has one.

@@ -422,11 +422,9 @@ void ObjectAction::execCommand(data::ObjectCommandData* command, bool& keep, boo
         break;
     case data::ObjectCommandData::SwitchVariableChange:
         execActionSwitchVariableChange(command);
-        _object->checkCreateConnectObject();
         break;
     case data::ObjectCommandData::SwitchVariableReset:
         execActionSwitchVariableReset(command);
-        _object->checkCreateConnectObject();
         break;
     case data::ObjectCommandData::ScriptEvaluate:
         steer(execActionScriptEvaluate(command));

@@ -106,6 +106,8 @@ public:
 
     // Commands; the script and plug-in forms answer the result that steers the command loop.
     void execActionSwitchVariableChange(data::ObjectCommandData* command);
+    // Every object of the scene and menu layers makes or lets go of its connected objects.
+    void recheckConnectObjects() const;
     void assignVariable(data::ObjectCommandSwitchVariableChangeData* command, data::PlayVariableData* variable);
     void execActionSwitchVariableReset(data::ObjectCommandData* command);
     int execActionScriptEvaluate(data::ObjectCommandData* command);

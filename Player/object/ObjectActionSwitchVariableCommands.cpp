@@ -13,6 +13,7 @@
 #include "data/SwitchVariableResetEntry.h"
 #include "object/Object.h"
 #include "object/ScriptRunner.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <cmath>
@@ -66,27 +67,46 @@ void ObjectAction::execActionSwitchVariableChange(data::ObjectCommandData* comma
             if (!entry)
                 return;
             GameManager::assignSwitchData(c->getSwitchValue(), entry);
+            recheckConnectObjects();
             return;
         }
         // A target without the switch ends the command; those changed before stay changed.
-        visitTargetPlayData(owner, c->getSwitchQualifierId(), [c](data::PlayObjectData* target) {
+        bool complete = owner != -1;
+        visitTargetPlayData(owner, c->getSwitchQualifierId(), [c, &complete](data::PlayObjectData* target) {
             data::PlaySwitchData* entry = target->getSwitchData(c->getSwitchId());
             if (entry)
                 GameManager::assignSwitchData(c->getSwitchValue(), entry);
+            complete = complete && entry != nullptr;
             return entry != nullptr;
         });
+        if (complete)
+            recheckConnectObjects();
         return;
     }
     if (c->getVariableObjectId() == 0) {
         if (auto* variable = play->getCommonVariableData(c->getVariableId()))
             assignVariable(c, variable);
-        return;
+    } else {
+        visitTargetPlayData(c->getVariableObjectId(), c->getVariableQualifierId(), [this, c](data::PlayObjectData* target) {
+            if (auto* variable = target->getVariableData(c->getVariableId()))
+                assignVariable(c, variable);
+            return true;
+        });
     }
-    visitTargetPlayData(c->getVariableObjectId(), c->getVariableQualifierId(), [this, c](data::PlayObjectData* target) {
-        if (auto* variable = target->getVariableData(c->getVariableId()))
-            assignVariable(c, variable);
-        return true;
-    });
+    recheckConnectObjects();
+}
+
+void ObjectAction::recheckConnectObjects() const
+{
+    // Connected objects on any object may hang on the changed switches and variables.
+    Scene* scene = getScene();
+    if (!scene)
+        return;
+    for (int type : {SceneLayer::kTypeScene, SceneLayer::kTypeMenu}) {
+        cocos2d::__Array* objects = scene->getObjectAll(type);
+        for (ssize_t i = 0; i < objects->count(); ++i)
+            static_cast<Object*>(objects->getObjectAtIndex(i))->checkCreateConnectObject();
+    }
 }
 
 void ObjectAction::assignVariable(data::ObjectCommandSwitchVariableChangeData* c, data::PlayVariableData* variable)
@@ -182,6 +202,7 @@ void ObjectAction::execActionSwitchVariableReset(data::ObjectCommandData* comman
             });
         }
     }
+    recheckConnectObjects();
 }
 
 int ObjectAction::execActionScriptEvaluate(data::ObjectCommandData* command)

@@ -2,6 +2,7 @@
 #include "object/Object.h"
 
 #include "GeometryUtils.h"
+#include "animation/BasePlayer.h"
 #include "animation/Player.h"
 #include "collision/ObjectCollision.h"
 #include "data/ObjectActionData.h"
@@ -176,10 +177,24 @@ void Object::updateMovement(float seconds)
     addPosition(move);
     wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
     if (_player) {
+        applyFixedAnimationFrame();
         // The hit shapes of the debug display tell when they attack.
         _player->setWallAreaAttackFlag(isWallAreaAttack());
         _player->update(seconds);
     }
+}
+
+void Object::applyFixedAnimationFrame()
+{
+    BasePlayer* inner = getBasePlayer();
+    data::PlayVariableData* frame =
+        inner && getPlayObjectData() ? getPlayObjectData()->getVariableData(kVariableFixedAnimationFrame) : nullptr;
+    // A command holds the animation on a frame (or lets it go, below 0) through variable 18.
+    if (!frame || !(frame->getValue() > -2147483649.0 && frame->getValue() < 2147483648.0))
+        return;
+    const int frameNo = static_cast<int>(frame->getValue());
+    if (frameNo != inner->getFixedFrameNo())
+        inner->setFixedFrameNo(frameNo);
 }
 
 void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)

@@ -1,13 +1,29 @@
 #include "plugin/JsScriptObject.h"
 
+#include "debug/DebugExecuteLogWindow.h"
+#include "debug/DebugManager.h"
 #include "scripting/js_manual_conversions.h"
 
 #include <js/Array.h>
 #include <js/PropertyAndElement.h>
 
+#include <cmath>
+
 namespace vexa {
 
 JsScriptObject::JsScriptObject(JSContext* cx, JSObject* object) : _cx(cx), _object(cx, object) {}
+
+bool JsScriptObject::toInt(double value, const char* what, int& out)
+{
+    // The bounds are exact doubles: every value strictly between them truncates into an int.
+    if (!(value > -2147483649.0 && value < 2147483648.0)) {
+        DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
+            "Plug-in value %s = %g is not a number an int can hold: ignored.", what, value);
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
 
 bool JsScriptObject::member(const char* name, JS::MutableHandleValue out) const
 {
@@ -24,7 +40,7 @@ bool JsScriptObject::readInt(const char* name, int& out) const
     else if (value.isInt32())
         out = value.toInt32();
     else if (value.isDouble())
-        out = static_cast<int>(value.toDouble());
+        return toInt(value.toDouble(), name, out);
     else if (value.isNull())
         out = 0;
     else

@@ -1,7 +1,7 @@
 // A JavaScript object as the data records read it (the settings a plug-in hands to a command or
 // condition). Booleans read as 0/1 or false/true, integers as they are, floating values are
-// truncated where an integer is read, null reads as 0 or false; an absent member or one of
-// another kind leaves the record's default.
+// truncated where an integer is read (one no int can hold is refused), null reads as 0 or false;
+// an absent member or one of another kind leaves the record's default.
 #pragma once
 
 #include "data/ScriptObject.h"
@@ -13,6 +13,10 @@ namespace vexa {
 class JsScriptObject : public data::ScriptObject {
 public:
     JsScriptObject(JSContext* cx, JSObject* object);
+
+    // A script's number as an int, truncated; NaN, an infinity or a value past the int range is
+    // refused (false) with a line in the execution log naming what it was for.
+    static bool toInt(double value, const char* what, int& out);
 
     bool readInt(const char* name, int& out) const override;
     bool readBool(const char* name, bool& out) const override;

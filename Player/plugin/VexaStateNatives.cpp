@@ -10,6 +10,7 @@
 #include "input/InputGamepadData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
+#include "plugin/JsScriptObject.h"
 #include "object/ObjectAction.h"
 #include "plugin/VexaRecords.h"
 #include "scene/Scene.h"
@@ -253,11 +254,14 @@ bool actionCommandsObjectCreate(JSContext*, unsigned argc, JS::Value* vp)
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (args.length() < 4)
         return VexaRecords::failNull(args);
-    if (!args[0].isInt32() || !args[1].isNumber() || !args[2].isNumber() || !args[3].isInt32())
+    int x = 0;
+    int y = 0;
+    if (!args[0].isInt32() || !args[1].isNumber() || !args[2].isNumber() || !args[3].isInt32() ||
+        !JsScriptObject::toInt(args[1].toNumber(), "objectCreate x", x) ||
+        !JsScriptObject::toInt(args[2].toNumber(), "objectCreate y", y))
         return VexaRecords::failInt(args, -1);
     args.rval().setInt32(ObjectAction::execActionObjectCreateForScript(
-        args[0].toInt32(), static_cast<float>(static_cast<int>(args[1].toNumber())),
-        static_cast<float>(static_cast<int>(args[2].toNumber())), args[3].toInt32() + 1));
+        args[0].toInt32(), static_cast<float>(x), static_cast<float>(y), args[3].toInt32() + 1));
     return true;
 }
 

@@ -175,6 +175,10 @@ SceneLayer* Scene::addMenuLayer(int layerId)
         return nullptr;
     getMenuLayerList()->setObject(layer, layerId);
     layer->setLocalZOrder(getTopPrioritySceneLayer() + 1);
+    // The game scene layer shows a layer through its render textures, with the screen and filter
+    // effects and the menu camera: only its routed addChild puts them on screen.
+    if (cocos2d::Layer* current = GameManager::getInstance()->getCurrentLayer())
+        current->addChild(layer, layer->getLocalZOrder(), layer->getName());
     const cocos2d::Size scene = project->getSceneSize(menuScene);
     const int tileWidth = std::max(1, project->getTileWidth());
     const int tileHeight = std::max(1, project->getTileHeight());
@@ -321,6 +325,7 @@ void Scene::end()
     setScenePhase(kPhaseEnded);
     ParticleManager::getInstance()->removeAllParticles();
     EffectManager::getInstance()->clearEffect();
+    BulletManager::getInstance()->removeAllBullets();
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     recordTakeoverStates();
     if (SceneBackground* background = getSceneBackground()) {

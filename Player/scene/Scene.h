@@ -70,8 +70,9 @@ public:
     // The largest z order of the first render texture of the scene layers' and the menu layers'
     // chains, the HUD layer's left out; -1 without any.
     int getTopPrioritySceneLayer() const;
-    // Makes the menu layer of the menu scene's layer id and lists it with the menu layers, its
-    // walls in the menu wall detection; none without such a layer.
+    // Makes the menu layer of the menu scene's layer id, lists it with the menu layers, hands it to
+    // the game's current layer to be shown and puts its walls in the menu wall detection; none
+    // without such a layer.
     SceneLayer* addMenuLayer(int layerId);
     RenderTextureCtrl* getRenderTextureCtrl(int layerIndex) const;
     BaseLayer* getBaseLayer() const;

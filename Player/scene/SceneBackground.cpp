@@ -138,9 +138,10 @@ bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Textu
 {
     *texture = nullptr;
     if (file.find(".gif") != std::string::npos) {
-        GifAnimation* gif = GifAnimation::create(file);
+        std::string problem;
+        GifAnimation* gif = GifAnimation::create(file, &problem);
         if (!gif) {
-            FileReadReport::report(file, backgroundOf() + "not a readable GIF animation");
+            FileReadReport::report(file, backgroundOf() + problem);
             return false;
         }
         setGifAnimation(gif);

@@ -97,6 +97,9 @@ public:
     bool checkNotReappearObject(data::ScenePartObjectData* part) const;
     bool checkCommandReappearObject(data::ScenePartObjectData* part) const;
     Object* appearObject(data::ScenePartObjectData* part);
+    // Takes the first part of the object id off the list of parts not made for their appear
+    // condition; false when there is none.
+    bool takeUncreatedPart(int objectId);
     Object* reappearObject(data::ObjectReappearData* record);
     // The restore and enable commands.
     void reappearObjectByAction(int objectId);
@@ -274,7 +277,8 @@ private:
     bool arrivesThroughPortal(data::ScenePartObjectData* part) const;
     // Reappear records of the scene change whose placed object did not come back by itself.
     void collectSceneChangeReappears(cocos2d::__Array* created);
-    void registerObject(Object* object, unsigned int scenePartsId, bool setBitMask);
+    // Gives an object the layer made its object id, layer id, physics bit mask and scene part.
+    void registerObject(Object* object, unsigned int scenePartsId);
     // Collision, engine update and the layer's lists for an object made during the run.
     void placeObject(Object* object);
     void setInstanceOfReappeared(Object* object);

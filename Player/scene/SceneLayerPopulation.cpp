@@ -8,10 +8,12 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "data/Retained.h"
+#include "object/ConnectObject.h"
 #include "object/Object.h"
 #include "object/PortalTouchedData.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
+#include "scene/SceneGameSpeed.h"
 #include "scene/ViewportLight.h"
 #include "scene/ViewportLightSceneLayer.h"
 
@@ -57,12 +59,11 @@ int SceneLayer::sceneId() const
     return getSceneData() ? getSceneData()->getId() : -1;
 }
 
-void SceneLayer::registerObject(Object* object, unsigned int scenePartsId, bool setBitMask)
+void SceneLayer::registerObject(Object* object, unsigned int scenePartsId)
 {
     object->setId(static_cast<unsigned int>(publishObjectId()));
     object->setLayerId(getLayerId());
-    if (setBitMask)
-        object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
+    object->setPhyiscBitMask(1 << ((getLayerId() - 1) % 32));
     object->setScenePartsId(scenePartsId);
 }
 
@@ -218,7 +219,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
             Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, found->second.objectId);
             if (!object)
                 continue;
-            registerObject(object, part->getId(), false);
+            registerObject(object, part->getId());
             object->getPlayObjectData()->setPlayerId(found->second.playerId);
             objects->addObject(object);
             addChild(object);
@@ -241,7 +242,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
         } else {
             object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
             if (object)
-                registerObject(object, part->getId(), true);
+                registerObject(object, part->getId());
         }
         if (!object)
             continue;
@@ -373,11 +374,23 @@ Object* SceneLayer::createTakeoverStatesObject(ObjectTakeoverStatesData* record,
                                     static_cast<float>(part->getRotation()), record->getDispDirection(), -1, -1, -1);
     if (!object)
         return nullptr;
-    registerObject(object, record->getScenePartsId(), true);
+    registerObject(object, record->getScenePartsId());
     if (record->getPlayObjectData())
         object->setPlayObjectData(record->getPlayObjectData());
     object->setScenePartObjectData(part);
     return object;
+}
+
+bool SceneLayer::takeUncreatedPart(int objectId)
+{
+    cocos2d::__Array* parts = getUncreateObjectList();
+    for (ssize_t i = 0; parts && i < parts->count(); ++i) {
+        if (static_cast<data::ScenePartObjectData*>(parts->getObjectAtIndex(i))->getObjectId() == objectId) {
+            parts->removeObjectAtIndex(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 Object* SceneLayer::appearObject(data::ScenePartObjectData* part)
@@ -387,7 +400,7 @@ Object* SceneLayer::appearObject(data::ScenePartObjectData* part)
     Object* object = Object::createWithSceneDataAndScenePartObjectData(this, part, -1);
     if (!object)
         return nullptr;
-    registerObject(object, part->getId(), true);
+    registerObject(object, part->getId());
     createPhysicsObjectWithObject(object);
     placeObject(object);
     return object;
@@ -420,7 +433,7 @@ Object* SceneLayer::reappearObject(data::ObjectReappearData* record)
                                     record->getInitialRotation(), record->getInitialMoveDirectionId(), -1, -1, -1);
     if (!object)
         return nullptr;
-    registerObject(object, record->getScenePartsId(), true);
+    registerObject(object, record->getScenePartsId());
     // The placed part of the object, when it had one, comes back with it.
     if (cocos2d::__Array* parts = getSceneData() ? getSceneData()->getScenePartObjectList(getLayerId() - 1) : nullptr) {
         for (ssize_t i = 0; i < parts->count(); ++i) {
@@ -511,13 +524,17 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
     object->retain();
     object->unconnectAllConnectObject();
     object->removeAfterimage();
-    if (!keepNothing)
+    // A connected object comes back with its base, never by a record of its own.
+    if (!keepNothing && !dynamic_cast<ConnectObject*>(object))
         keepReappearRecord(object);
     if (getObjectList())
         getObjectList()->removeObject(object);
     if (getCreateObjectList())
         getCreateObjectList()->removeObject(object);
     removeChild(object, true);
+    // Leaving the layer, its collision components took its nodes out of the wall detection.
+    if (SceneGameSpeed* speed = getScene() ? getScene()->getGameSpeed() : nullptr)
+        speed->getTargetObjectList()->removeObject(object);
     object->release();
 }
 
@@ -532,7 +549,7 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
                                     other->getRotation(), other->getMoveDirection(), -1, -1, -1);
     if (!object)
         return nullptr;
-    registerObject(object, other->getScenePartsId(), true);
+    registerObject(object, other->getScenePartsId());
     object->setSceneIdOfFirstCreated(other->getSceneIdOfFirstCreated());
     object->setScenePartObjectData(other->getScenePartObjectData());
     object->setDisabled(other->getDisabled());

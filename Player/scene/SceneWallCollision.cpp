@@ -77,10 +77,12 @@ void Scene::updateWallCollision(Object* object, const std::function<void(Collisi
 {
     auto* component = object ? dynamic_cast<CollisionComponent*>(object->getComponent("CollisionComponent1")) : nullptr;
     CollisionNode* node = component ? component->getCollisionNode() : nullptr;
+    if (!node)
+        return;
     SceneLayer* layer = object->getSceneLayer();
     CollisionDetaction* detection = layer && layer->getType() == SceneLayer::kTypeMenu ? getWallCollisionDetectionMenu()
                                                                                       : getWallCollisionDetection();
-    if (!node || !detection)
+    if (!detection)
         return;
     _wallCollisionObject = object;
     _detectWallCollisionFunc = &callback;

@@ -74,6 +74,24 @@ TEST_F(GifAnimationTest, ThePlayPositionLoopsOverTheFrames)
     EXPECT_EQ(gif->getCurrentIndex(), 0);
 }
 
+TEST_F(GifAnimationTest, APlayTimeInSecondsSeeksIn300ths)
+{
+    const std::vector<uint8_t> one(1, 1);
+    vexa::GifAnimation* gif = load("seconds", 1, 1, 0,
+                                   {{10, -1, 0, 0, 1, 1, one}, {10, -1, 0, 0, 1, 1, one}, {20, -1, 0, 0, 1, 1, one}});
+    ASSERT_NE(gif, nullptr);
+    const struct {
+        float seconds;
+        int time300;
+        int index;
+    } cases[] = {{0.0f, 0, 0}, {0.1f, 30, 0}, {0.15f, 45, 1}, {0.25f, 75, 2}, {-1.0f, 0, 0}};
+    for (const auto& c : cases) {
+        gif->seekSeconds(c.seconds);
+        EXPECT_EQ(gif->getCurrentTime(), c.time300) << c.seconds << " s";
+        EXPECT_EQ(gif->getCurrentIndex(), c.index) << c.seconds << " s";
+    }
+}
+
 TEST_F(GifAnimationTest, FramesDrawOverThePreviousPictureWithTransparency)
 {
     // Screen 3 x 2 on the blue background; frame 0 covers the top-left 2 x 1 in red.

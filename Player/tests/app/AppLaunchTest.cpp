@@ -3,6 +3,7 @@
 #include "DataCipher.h"
 #include "FileUtilsRuntime.h"
 #include "GameManager.h"
+#include "Random.h"
 
 #include "base/base64.h"
 #include "data/PlayData.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -126,6 +128,35 @@ TEST_F(BuiltGameFolder, PlainProjectLoadsWithoutInfoJson)
     auto* project = GameManager::getInstance()->getProjectData();
     EXPECT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
     EXPECT_EQ(GameManager::getInstance()->getProjectData(), project);
+}
+
+TEST(AppLaunch, TheRandomNumbersAreSeededFromTheClockUnlessASeedIsGiven)
+{
+    const auto micros = [] {
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+    };
+    unsetenv("TESSAL_PLAYER_SEED");
+    const uint32_t before = micros();
+    const uint32_t seed = AppDelegate::seedRandom();
+    EXPECT_LE(seed - before, micros() - before) << "the low 32 bits of the time in microseconds";
+
+    const struct {
+        const char* value;
+        bool fixed;
+        uint32_t seed;
+    } cases[] = {{"12345", true, 12345}, {"", false, 0}, {"12x", false, 0}};
+    for (const auto& c : cases) {
+        setenv("TESSAL_PLAYER_SEED", c.value, 1);
+        const uint32_t given = AppDelegate::seedRandom();
+        if (c.fixed)
+            EXPECT_EQ(given, c.seed) << c.value;
+        cocos2d::RandomGenerator replay(given);
+        EXPECT_EQ(vexa::Random::randomInt(0, 1 << 30), replay.randomInt(0, 1 << 30)) << "the generator has that seed";
+    }
+    unsetenv("TESSAL_PLAYER_SEED");
+    vexa::Random::seed(std::mt19937::default_seed);
 }
 
 TEST(AppLaunch, CommandLineNamesTheProjectFileInItsSecondArgument)

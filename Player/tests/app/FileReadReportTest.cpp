@@ -1,4 +1,5 @@
 #include "FileReadReport.h"
+#include "AppDelegate.h"
 #include "../FileContents.h"
 #include "GameManager.h"
 
@@ -101,6 +102,18 @@ TEST_F(UnreadableGameFiles, AProjectFileThatCannotBeReadIsToldWithItsReason)
     deepMemo.replace(deepMemo.find('{'), 1, "{\"deepMemo\": " + deepArrays(511) + ",");
     test_support::writeFile(projectFile, deepMemo);
     EXPECT_EQ(loadTold(true), "");
+}
+
+TEST_F(UnreadableGameFiles, ALoadRepeatsOnlyWhatItselfTold)
+{
+    test_support::writeFile(projectFile, "{broken");
+    loadTold(false);
+    // The game loads at last: the log begun anew holds nothing of the failed load before.
+    test_support::writeFile(projectFile, test_support::readFile(kScriptGameProject));
+    EXPECT_EQ(loadTold(true), "");
+    AppDelegate::writeActionLogHeader(1);
+    const std::string log = test_support::readFile(folder + "/action_log.txt");
+    EXPECT_EQ(log.find("Could not read"), std::string::npos) << log;
 }
 
 TEST_F(UnreadableGameFiles, ATilesetWithoutAPictureIsToldInsteadOfShowingNothing)

@@ -890,3 +890,49 @@ TEST_F(GameFlow, OperationSettingsCancelToTheOpeningAndResetToTheStart)
     EXPECT_TRUE(debug->getOperationSettingsWindowOpen()) << "Reset keeps the window open";
     EXPECT_EQ(pcInputs(), atStart) << "Reset goes back to the mappings at start-up";
 }
+
+TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuild)
+{
+    char pattern[] = "/tmp/tessal-flow-restore-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    loadStarter();
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+    auto* hero = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    auto* walker = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
+    const int walkerId = static_cast<int>(walker->getObjectData()->getId());
+    // A second walker made during play, which the scene does not build, and a moved hero.
+    ASSERT_GE(vexa::ObjectAction::execActionObjectCreateForScript(walkerId, 300.0f, 100.0f, 1), 0);
+    hero->setPosition(hero->getPosition() + cocos2d::Vec2(40.0f, 0.0f));
+    const cocos2d::Vec2 heroSaved = hero->getPosition();
+    const ssize_t before = objects->count();
+    manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(3);
+    manager->saveData();
+
+    // Kept alive so that the new scene is never mistaken for it.
+    vexa::Scene* saved = manager->getCurrentScene();
+    saved->retain();
+    manager->getPlayData()->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return manager->getCurrentScene() != saved && game->getMoveState() == 0; }, 300), 0)
+        << "the load request rebuilt the scene";
+    saved->release();
+    cocos2d::__Array* restored = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
+    EXPECT_EQ(restored->count(), before) << "the walker made during play is made again";
+    int walkers = 0;
+    bool madeOneBack = false;
+    for (ssize_t i = 0; i < restored->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(restored->getObjectAtIndex(i));
+        if (static_cast<int>(object->getObjectData()->getId()) != walkerId)
+            continue;
+        ++walkers;
+        madeOneBack = madeOneBack || object->getPosition() == cocos2d::Vec2(300.0f, 100.0f);
+    }
+    EXPECT_EQ(walkers, 2);
+    EXPECT_TRUE(madeOneBack) << "at the place it was saved";
+    auto* restoredHero = static_cast<vexa::Object*>(restored->getObjectAtIndex(0));
+    EXPECT_EQ(restoredHero->getPosition(), heroSaved);
+    EXPECT_EQ(restoredHero->getOldPosition(), heroSaved);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}

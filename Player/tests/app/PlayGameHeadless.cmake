@@ -1,12 +1,14 @@
-# Plays a game with the player program itself, headless (offscreen video, dummy sound), saves and
-# logs going under data_home, for at most 1200 frames or the number given after data_home; fails
-# when the program ends badly or cannot read a file of the game.
+# Plays a game with the player program itself, headless (offscreen video, dummy sound, a fixed
+# random seed), saves and logs going under data_home, for at most 1200 frames or the number given
+# after data_home; fails when the program ends badly or cannot read a file of the game.
 function(play_game_headless player project_file data_home)
   set(frames 1200)
   if(ARGC GREATER 3)
     set(frames ${ARGV3})
   endif()
   set(ENV{TESSAL_PLAYER_FRAMES} ${frames})
+  # The same random numbers in every run.
+  set(ENV{TESSAL_PLAYER_SEED} 1)
   set(ENV{SDL_VIDEODRIVER} offscreen)
   set(ENV{SDL_AUDIODRIVER} dummy)
   set(ENV{XDG_DATA_HOME} "${data_home}")

@@ -9,10 +9,12 @@
 # It adds a rectangle and the game's 16 x 8 picture to that layer; ten ticks later the layer still
 # holds both (3007 = 1); the picture's width goes to 3008, and a picture named outside the game
 # folder is refused (3009 = 1).
+# When its message opens, the runner makes a second runner at (300, 100), once per run.
 #   Run 1: the save holds the count in variable 3000 and in the plug-in's "scriptPluginInternals".
 #   Run 2 loads that save first: the plug-in's initialize gets the saved state and writes the count
 #   to variable 3001; the hostile text in the state comes back as it was (3003 = 1) and never ran
-#   as code (3002 = 0).
+#   as code (3002 = 0). The runner made in run 1 comes back with the load, so run 2's save holds
+#   one runner more than run 1's.
 # Arguments: -DPLAYER=<program> -DGAME=<game folder> -DDATA_HOME=<folder for saves and logs>
 get_filename_component(name "${GAME}" NAME)
 set(copy "${DATA_HOME}/games/${name}")
@@ -23,6 +25,23 @@ file(MAKE_DIRECTORY "${copy}/fonts")
 file(COPY_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "${copy}/fonts/DejaVuSans.ttf")
 include(${CMAKE_CURRENT_LIST_DIR}/PlayGameHeadless.cmake)
 set(save "${DATA_HOME}/${name}/save/play_0.json")
+
+# How many saved objects of the scene are of the object id, in the variable named by out.
+function(saved_object_count text id out)
+  string(JSON list GET "${text}" initObjDataList)
+  string(JSON count LENGTH "${list}")
+  set(found 0)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON entryId GET "${list}" ${i} id)
+      if(entryId EQUAL ${id})
+        math(EXPR found "${found} + 1")
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
 
 # The value of a common variable in the save text, in the variable named by out.
 function(saved_variable text id out)
@@ -79,4 +98,10 @@ if(NOT restored EQUAL ticks)
 endif()
 if(NOT kept EQUAL 1 OR NOT spliced EQUAL 0)
   message(FATAL_ERROR "the plug-in's state did not come back as data (kept ${kept}, spliced code ran ${spliced})")
+endif()
+saved_object_count("${first}" 1 runnersFirst)
+saved_object_count("${second}" 1 runnersSecond)
+math(EXPR runnersExpected "${runnersFirst} + 1")
+if(NOT runnersFirst EQUAL 2 OR NOT runnersSecond EQUAL runnersExpected)
+  message(FATAL_ERROR "runners saved: ${runnersFirst} in run 1 (2 expected), ${runnersSecond} in run 2 (${runnersExpected} expected): the runner made in run 1 did not come back with the load")
 endif()

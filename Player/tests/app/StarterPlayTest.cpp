@@ -74,6 +74,7 @@ int frameHeight(const std::string& file)
 int runPlayer(const std::vector<std::string>& variables, const std::string& projectFile)
 {
     std::vector<std::string> environment(variables);
+    environment.emplace_back("TESSAL_PLAYER_SEED=1");
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
     std::vector<char*> envp;

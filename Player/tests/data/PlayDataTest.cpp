@@ -271,55 +271,47 @@ TEST(PlayData, LoadingReplacesEntriesInsteadOfWritingIntoThem)
     PlayVariableData* x = kind->getVariableData(PlayObjectData::XId);
     EXPECT_DOUBLE_EQ(x->getValue(), 3.0);
     EXPECT_FALSE(x->isExternalValue()) << "no pending value of before the load survives";
-    EXPECT_DOUBLE_EQ(kind->getVariableData(PlayObjectData::MaxHPId)->getValue(),
-                     runningKind->getVariableData(PlayObjectData::MaxHPId)->getVariableData()->getInitialValue())
-        << "entries the save does not name start as in a new game";
-    x->setValue(1);
-    x->reset();
-    EXPECT_DOUBLE_EQ(x->getValue(), runningX->getVariableData()->getInitialValue()) << "the definition came along";
+    EXPECT_EQ(x->getType(), PlayVariableData::Plain);
+    EXPECT_EQ(x->getVariableData(), nullptr) << "a system entry the object's records lack stays plain";
+    EXPECT_EQ(kind->getVariableData(PlayObjectData::MaxHPId), nullptr) << "no system rows are added";
+    // The hero's own records (variables 2 and 40, switch 1) come with their definitions.
+    PlayVariableData* coins = kind->getVariableData(40);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getVariableData(), runningKind->getVariableData(40)->getVariableData());
+    EXPECT_DOUBLE_EQ(kind->getVariableData(2)->getVariableData()->getInitialValue(), 99.0) << "the hero's own HP record";
+    EXPECT_NE(kind->getSwitchData(1), nullptr);
+    EXPECT_FALSE(kind->getHitEnemyGroup()) << "not part of the saved form";
     play->reset();
-    EXPECT_DOUBLE_EQ(kind->getHp(), runningKind->getVariableData(PlayObjectData::HPId)->getVariableData()->getInitialValue());
+    EXPECT_DOUBLE_EQ(kind->getHp(), 99.0) << "the object's own initial HP";
 }
 
-TEST(PlayData, ALoadLeavesExactlyTheStateTheSaveHolds)
+TEST(PlayData, ALoadReplacesWhatTheSaveNamesAndKeepsTheRest)
 {
     PlayData* play = PlayData::create(datatest::fixtureProject());
     play->getCommonSwitchData(2)->setValue(false);
     play->getCommonVariableData(3)->setValue(40);
     play->getCommonVariableData(PlayData::_1PInstanceId)->setValue(6);
     PlayObjectData* hero = play->getObjectData(1);
-    const bool enemyGroup = hero->getHitEnemyGroup();
-    hero->setHitEnemyGroup(!enemyGroup);
-    hero->setHitPlayerGroup(!hero->getHitPlayerGroup());
-    hero->addLocking(4);
     hero->setHp(1);
-    hero->getVariableData(PlayObjectData::MaxHPId)->setValue(55);
     PlayObjectData* slime = play->getObjectData(2);
     slime->setHp(-3);
 
     // The save names one common variable and one variable of the first object kind only.
-    ASSERT_TRUE(play->loadData(datatest::parse(R"({"switchList": [], "variableList": [{"id": 1, "value": 6}],
-        "objectList": [{"id": 1, "switchList": [], "variableList": [{"id": 2, "value": 9}]}]})")));
-    PlayData* fresh = PlayData::create(datatest::fixtureProject());
+    ASSERT_TRUE(play->loadData(datatest::parse(R"({"switchList": [], "variableList": [{"id": 1, "value": 6},
+        {"id": 14, "value": 2}], "objectList": [{"id": 1, "switchList": [], "variableList": [{"id": 2, "value": 9}]}]})")));
     EXPECT_DOUBLE_EQ(play->getCommonVariableData(1)->getValue(), 6.0);
-    EXPECT_EQ(play->getCommonSwitchData(2)->getValue(), fresh->getCommonSwitchData(2)->getValue());
-    EXPECT_DOUBLE_EQ(play->getCommonVariableData(3)->getValue(), fresh->getCommonVariableData(3)->getValue());
+    EXPECT_FALSE(play->getCommonSwitchData(2)->getValue()) << "entries the save does not name keep their values";
+    EXPECT_DOUBLE_EQ(play->getCommonVariableData(3)->getValue(), 40.0);
     EXPECT_DOUBLE_EQ(play->getCommonVariableData(PlayData::_1PInstanceId)->getValue(), 6.0)
         << "the players' instances belong to the running game";
 
     PlayObjectData* loadedHero = play->getObjectData(1);
-    PlayObjectData* newHero = fresh->getObjectData(1);
+    EXPECT_NE(loadedHero, hero);
     EXPECT_DOUBLE_EQ(loadedHero->getHp(), 9.0);
-    EXPECT_DOUBLE_EQ(loadedHero->getVariableData(PlayObjectData::MaxHPId)->getValue(),
-                     newHero->getVariableData(PlayObjectData::MaxHPId)->getValue());
-    EXPECT_EQ(loadedHero->getHitEnemyGroup(), enemyGroup) << "the object's flags are those of its definition";
-    EXPECT_EQ(loadedHero->getHitPlayerGroup(), newHero->getHitPlayerGroup());
-    EXPECT_FALSE(loadedHero->getLock());
     EXPECT_EQ(loadedHero->getObjectData(), hero->getObjectData());
-    EXPECT_EQ(entryCount(loadedHero->getSwitchList()), entryCount(newHero->getSwitchList()));
-    EXPECT_EQ(entryCount(loadedHero->getVariableList()), entryCount(newHero->getVariableList()));
-    EXPECT_DOUBLE_EQ(play->getObjectData(2)->getHp(), fresh->getObjectData(2)->getHp())
-        << "a kind the save does not name starts anew";
+    EXPECT_FALSE(loadedHero->getLock());
+    EXPECT_EQ(play->getObjectData(2), slime) << "a kind the save does not name keeps its state";
+    EXPECT_DOUBLE_EQ(slime->getHp(), -3.0);
 }
 
 TEST(PlayData, AnInvalidSaveChangesNothing)
@@ -354,7 +346,8 @@ TEST(PlayData, SavedIdsTheProjectLacksAreSkipped)
     EXPECT_EQ(play->getCommonVariableData(78), nullptr);
     EXPECT_DOUBLE_EQ(play->getCommonVariableData(1)->getValue(), 6.0);
     EXPECT_EQ(play->getObjectData(55), nullptr);
-    EXPECT_EQ(play->getObjectData(2)->getSwitchData(99), nullptr);
+    ASSERT_NE(play->getObjectData(2)->getSwitchData(99), nullptr) << "an object kind keeps its saved form";
+    EXPECT_EQ(play->getObjectData(2)->getSwitchData(99)->getSwitchData(), nullptr) << "plain, without a definition";
     EXPECT_DOUBLE_EQ(play->getObjectData(2)->getHp(), 0.0);
 }
 

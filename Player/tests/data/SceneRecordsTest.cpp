@@ -98,6 +98,11 @@ TEST(ScenePartObjectData, StartPointsAndPlacementCommands)
     cocos2d::__Array* physics = heroPart->getPhysicsPartArray();
     ASSERT_EQ(physics->count(), 2);
     EXPECT_EQ(static_cast<PhysicsPartData*>(physics->getObjectAtIndex(0))->getPriority(), 1);
+    // Keyed by priority order as the object definition's own parts, not by id.
+    cocos2d::__Dictionary* keyed = heroPart->getPhysicsPartList();
+    ASSERT_EQ(keyed->count(), 2u);
+    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(0))->getId(), 5);
+    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(1))->getId(), 4);
 
     ScenePartObjectData* start = scene->getScenePartObjectData(2);
     EXPECT_TRUE(start->isStartPointObjectData());

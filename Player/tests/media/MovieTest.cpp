@@ -64,14 +64,15 @@ protected:
         GameManager::getInstance()->setCurrentScene(nullptr);
         SceneTest::TearDown();
     }
-    vexa::Movie* show(bool loop, bool stopGame, int positionType = 2, int horzAlign = 2)
+    vexa::Movie* show(bool loop, bool stopGame, int positionType = 2, int horzAlign = 2,
+                      const std::string& priority = R"("priority": false, "priorityMostFront": false)")
     {
         const std::string json = R"({"id": 1, "commandType": 29, "movieShow": {"movieId": 1, "loop": )" +
                                  std::string(loop ? "true" : "false") + R"(, "volume": 50, "defaultSize": true,
             "width": 0, "height": 0, "positionType": )" + std::to_string(positionType) + R"(, "useConnect": false,
             "connectId": -1, "vertAlign": 0, "horzAlign": )" + std::to_string(horzAlign) + R"(, "adjustX": 5,
             "adjustY": 0, "stopObject": false, "stopGame": )" + (stopGame ? "true" : "false") +
-                                 R"(, "fillBlack": false, "priority": false, "priorityMostFront": false}})";
+                                 R"(, "fillBlack": false, )" + priority + "}}";
         rapidjson::Document document;
         document.Parse(json.c_str());
         vexa::data::ObjectCommandData* command = vexa::data::ObjectCommandData::create(document);
@@ -138,4 +139,43 @@ TEST_F(MovieTest, MoviesNeedAResourceAndLockedObjects)
     sprite->setVolume(50.0f, 3.0f);
     sprite->update(kFrame);
     EXPECT_FLOAT_EQ(sprite->getVolume(), 50.0f) << "the volume jumps at the next update";
+}
+
+// Movie files are outside input: one libvlc cannot open or decode ends at once, even a looping one
+// that stops the game, and says which file it was; a movie with no layer to show it stops nothing.
+TEST_F(MovieTest, AMovieThatCannotPlayEndsAndNeverHoldsTheGame)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"text", "these are no frames at all\n"},
+        {"cut header", "YUV4MPEG2 W65535 H65535 F30:1 C420jpeg\nFRAME\n"},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        std::ofstream(moviePath, std::ios::binary | std::ios::trunc) << c.bytes;
+        vexa::Movie* movie = show(true, true);
+        ASSERT_NE(movie, nullptr) << c.name << ": libvlc opens files lazily";
+        movie->retain();
+        EXPECT_EQ(_scene->getWaitDuration300(), -1) << c.name;
+        EXPECT_TRUE(stepOnceEnded(movie)) << c.name << ": the movie never ended";
+        EXPECT_TRUE(movie->getVideoSprite()->hasFailed()) << c.name;
+        EXPECT_FALSE(movies()->containsObject(movie)) << c.name;
+        EXPECT_EQ(_scene->getWaitDuration300(), 0) << c.name << ": the game runs again";
+        movie->release();
+    }
+    // Told once for the file, however often it fails.
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Could not read \"" + moviePath + "\": the movie 1: libvlc cannot"), std::string::npos) << told;
+
+    // The front layer is layer 1: a scene without it has no place for a "most front" movie.
+    std::ofstream(moviePath, std::ios::binary | std::ios::trunc) << test_support::y4mFile(32, 16, 10, 81, 90, 240);
+    _scene->getSceneLayerList()->removeObjectForKey(1);
+    _scene->setWaitDuration300(0);
+    EXPECT_EQ(show(false, true, 2, 2, R"("priority": true, "priorityMostFront": true)"), nullptr);
+    EXPECT_EQ(_scene->getWaitDuration300(), 0) << "a movie not shown stops nothing";
+    tick(_scene, 2);
 }

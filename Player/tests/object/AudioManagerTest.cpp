@@ -39,6 +39,7 @@ protected:
         game.bgms.pop_back();
         game.bgms += "," + soundList("star", 10.0f, R"("id": 2)").substr(1);
         game.ses = soundList("se", 10.0f, R"("volume": 50, "loop": true)");
+        game.voices = soundList("voice", 10.0f, R"("volume": 100)");
         // Object 1 plays music 2 while its switch makes it invincible, and effect 1 when hit.
         game.objects = "[" +
                        objectJson(1, "[" + actionJson(1) + "]", "[]",
@@ -117,6 +118,19 @@ TEST_F(AudioManagerTest, AStopWithoutFadeTakesEffectInTheNextUpdateAndEffectIdsS
     EXPECT_FALSE(audio->isPlayingSe(1));
     ASSERT_EQ(audio->getSeIdList()->count(), 1) << "the effect's id stays in the list";
     EXPECT_EQ(static_cast<cocos2d::__Integer*>(audio->getSeIdList()->getObjectAtIndex(0))->getValue(), 1);
+}
+
+TEST_F(AudioManagerTest, ARestartOfTheGameSilencesEveryChannel)
+{
+    ASSERT_TRUE(startOnCanvas(1));
+    ASSERT_TRUE(audio->playBgm(1, true));
+    ASSERT_TRUE(audio->playSe(1));
+    ASSERT_TRUE(audio->playVoice(1));
+    GameManager::getInstance()->restartProjectData();
+    audio->update(1.0f / 60.0f);
+    EXPECT_FALSE(audio->isPlayingBgm(1));
+    EXPECT_FALSE(audio->isPlayingSe(1));
+    EXPECT_FALSE(audio->isPlayingVoice(1)) << "a voice of the old run spoke on";
 }
 
 TEST_F(AudioManagerTest, MuteSilencesTheMastersAndPauseHoldsAFade)

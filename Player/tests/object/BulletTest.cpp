@@ -208,6 +208,24 @@ TEST_F(BulletSceneTest, WaitingBulletsStillFireAfterTheirObjectHasGone)
     EXPECT_EQ(bulletsOnLayer(), 2);
 }
 
+TEST_F(BulletSceneTest, BulletsStillWaitingAtASceneChangeNeverFireIntoTheOldScene)
+{
+    build(fireSetting(3, 30, 10));
+    vexa::BulletManager::getInstance()->createBullet(maker, 1, -1);
+    tick(_scene, 1);
+    ASSERT_EQ(bulletsOnLayer(), 1);
+    // The scene ends and goes while two bullets of the volley still wait for their delay.
+    _scene->end();
+    _scene->release();
+    _scene = nullptr;
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(records()->count(), 0) << "the ended scene's bullets leave the list";
+    ASSERT_NE(buildScene(1), nullptr);
+    tick(_scene, 20);
+    layer = _scene->getSceneLayer(1);
+    EXPECT_EQ(bulletsOnLayer(), 0) << "the old scene's volley does not go on in the new one";
+}
+
 TEST_F(BulletSceneTest, ABoomerangSlowsToAStopAtItsTurnAndSpeedsUpOnTheWayBack)
 {
     build(fireSetting(1, 0, 1, R"(, "nextBulletLocus": 3, "boomerangTurnDuration300": 60,

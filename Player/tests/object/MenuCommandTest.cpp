@@ -8,7 +8,11 @@
 #include "data/ObjectCommandData.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "scene/BaseLayer.h"
+#include "scene/RenderTextureCtrl.h"
 #include "scene/SceneLayer.h"
+
+#include "2d/CCCamera.h"
 
 #include <rapidjson/document.h>
 
@@ -107,3 +111,25 @@ TEST_F(MenuCommandTest, ShowingAHalfFadedMenuPutsItBackAtOnceAndHideTakesTheLast
 }
 
 } // namespace
+
+TEST_F(MenuCommandTest, AMenuShownForTheFirstTimeGoesOnScreenThroughTheGameLayer)
+{
+    vexa::BaseLayer* base = vexa::BaseLayer::create();
+    base->retain();
+    GameManager::getInstance()->setCurrentLayer(base);
+    base->addChild(_scene, 1000, 1);
+    show(2, -1, false, 0);
+    vexa::SceneLayer* menu = _scene->getMenuLayer(2);
+    ASSERT_NE(menu, nullptr);
+    cocos2d::Node* shown = menu->getRenderTexture()->getFirstRenderTexture();
+    EXPECT_EQ(shown->getParent(), base) << "its render texture is what is drawn";
+    EXPECT_EQ(shown->getLocalZOrder(), menu->getLocalZOrder());
+    EXPECT_EQ(shown->getCameraMask(), static_cast<unsigned short>(cocos2d::CameraFlag::USER1))
+        << "seen by the menu camera only";
+    _scene->retain();
+    base->removeChild(_scene, true);
+    EXPECT_EQ(shown->getParent(), nullptr) << "and it goes with the scene";
+    _scene->release();
+    GameManager::getInstance()->setCurrentLayer(nullptr);
+    base->release();
+}

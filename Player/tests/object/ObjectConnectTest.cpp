@@ -6,8 +6,12 @@
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
 #include "object/ConnectObject.h"
+#include "data/ObjectCommandData.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "scene/SceneLayer.h"
+
+#include <rapidjson/document.h>
 
 #include <string>
 
@@ -19,9 +23,10 @@ namespace {
 // the common switch 1 is on.
 class ObjectConnectTest : public SceneTest {
 protected:
-    void build()
+    // extraParts: more placed parts, comma first.
+    void build(const std::string& extraParts = "")
     {
-        GameParts game = runnerGame("[" + placedJson(5, 2, 200, 100) + "]", "");
+        GameParts game = runnerGame("[" + placedJson(5, 2, 200, 100) + extraParts + "]", "");
         game.switches = R"([{"id": 1, "name": "Shield", "initialValue": true}])";
         game.objects.pop_back();
         game.objects += "," +
@@ -100,6 +105,54 @@ TEST_F(ObjectConnectTest, ASwitchTurnedOffOrARemovedBaseLetsTheObjectGo)
     EXPECT_EQ(second->getConnectBaseObject(), nullptr);
     tick(_scene, 1);
     second->release();
+}
+
+TEST_F(ObjectConnectTest, ASwitchCommandOfAnyObjectRechecksTheConnectionsOfAll)
+{
+    build("," + placedJson(6, 1, 400, 100));
+    vexa::Object* actor = find(1);
+    ASSERT_NE(actor, nullptr);
+    tick(_scene, 1);
+    ASSERT_EQ(base->getConnectObjectList()->count(), 1);
+    const struct {
+        const char* command;
+        int connected;
+    } cases[] = {
+        {R"({"id": 1, "commandType": 31, "switchVariableChange": {"swtch": true, "switchObjectId": 0,
+             "switchId": 1, "switchValue": 1}})", 0},
+        {R"({"id": 2, "commandType": 32, "switchVariableReset": [{"swtch": true, "objectId": 0, "itemId": 1}]})", 1},
+        // A switch the common list lacks ends the command before the connections are looked at.
+        {R"({"id": 3, "commandType": 31, "switchVariableChange": {"swtch": true, "switchObjectId": 0,
+             "switchId": 99, "switchValue": 1}})", 1},
+    };
+    for (const auto& c : cases) {
+        if (c.connected == 1 && base->getConnectObjectList()->count() == 1)
+            setShield(false);
+        rapidjson::Document document;
+        document.Parse(c.command);
+        vexa::data::ObjectCommandData* command = vexa::data::ObjectCommandData::create(document);
+        ASSERT_NE(command, nullptr) << c.command;
+        vexa::ObjectAction* action = actor->getCurrentObjectAction();
+        if (command->getCommandType() == vexa::data::ObjectCommandData::SwitchVariableChange)
+            action->execActionSwitchVariableChange(command);
+        else
+            action->execActionSwitchVariableReset(command);
+        EXPECT_EQ(base->getConnectObjectList()->count(), c.connected) << c.command;
+    }
+}
+
+TEST_F(ObjectConnectTest, ADestroyedConnectedObjectLeavesNoRecordToComeBackBy)
+{
+    build();
+    tick(_scene, 1);
+    auto* shield = dynamic_cast<vexa::ConnectObject*>(find(3));
+    ASSERT_NE(shield, nullptr);
+    shield->removeSelf(true, false);
+    GameManager* game = GameManager::getInstance();
+    EXPECT_EQ(layer->getDeleteObjectList()->count(), 0) << "it would come back as a plain object";
+    EXPECT_EQ(game->getSceneChangeReappearObjectList()->count(), 0);
+    EXPECT_EQ(game->getNotReappearObjectList()->count(), 0);
+    EXPECT_EQ(game->getCommandReappearObjectList()->count(), 0);
 }
 
 // A shield carried as the base's child on connection point 2 is drawn behind the base while that

@@ -12,6 +12,7 @@
 #include "debug/DebugManager.h"
 #include "plugin/DllPluginManager.h"
 #include "plugin/JsPluginHost.h"
+#include "plugin/JsScriptObject.h"
 #include "plugin/PluginLifecycle.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
@@ -326,6 +327,36 @@ TEST_F(PluginHostTest, APluginDrawsIntoALayerWithNodesItMakes)
     EXPECT_EQ(value("label.getParent() === front"), "true") << "a node with a parent stays";
 }
 
+TEST_F(PluginHostTest, ScriptNumbersNoIntCanHoldAreRefusedAndLogged)
+{
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    JSContext* cx = core->getGlobalContext();
+    JS::RootedValue settings(cx);
+    ASSERT_TRUE(core->evalString("({nan: NaN, inf: -Infinity, big: 1e12, low: -2147483648.9, frac: -3.7, top: 2147483647.5})",
+                                 &settings));
+    JSAutoRealm realm(cx, core->getGlobalObject());
+    const vexa::JsScriptObject object(cx, &settings.toObject());
+    const struct {
+        const char* name;
+        bool read;
+        int value;
+    } cases[] = {{"nan", false, 5}, {"inf", false, 5}, {"big", false, 5}, {"low", true, -2147483647 - 1},
+                 {"frac", true, -3}, {"top", true, 2147483647}};
+    for (const auto& c : cases) {
+        int out = 5;
+        EXPECT_EQ(object.readInt(c.name, out), c.read) << c.name;
+        EXPECT_EQ(out, c.value) << c.name << ": a refused value leaves the default";
+    }
+    int out = 0;
+    object.readInt("big", out);
+    EXPECT_EQ(lastLogLine(), "Plug-in value big = 1e+12 is not a number an int can hold: ignored.");
+
+    EXPECT_FALSE(run("Vexa.actionCommands.objectCreate(7, NaN, 0, 0)")) << "no object at no place";
+    EXPECT_EQ(lastLogLine(), "Plug-in value objectCreate x = nan is not a number an int can hold: ignored.");
+    EXPECT_FALSE(run("Vexa.actionCommands.objectCreate(7, 0, 1e12, 0)"));
+    EXPECT_EQ(lastLogLine(), "Plug-in value objectCreate y = 1e+12 is not a number an int can hold: ignored.");
+}
+
 TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
 {
     ASSERT_NE(buildScene(1), nullptr);
@@ -347,6 +378,14 @@ TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)
     GameManager::getInstance()->setCurrentScene(nullptr);
     EXPECT_EQ(value("hp.get(hp.HPId)"), "null") << "the instance is looked up again, in the scene current now";
     EXPECT_EQ(value("hero.execCommandTemplateMove({})"), "null");
+}
+
+TEST_F(PluginHostTest, TheGamesCleanUpStopsThePluginsBeforeTheManagersTheyLogThrough)
+{
+    ASSERT_TRUE(vexa::JsPluginHost::loadJsPlugins());
+    GameManager::purge();
+    EXPECT_EQ(vexa::DebugManager::getExistingInstance(), nullptr)
+        << "the plug-ins' clean-up logged into a debug manager made after the purge";
 }
 
 TEST_F(PluginHostTest, ThePluginsAreCalledOnlyWhileLoadedAndTheirStateIsAlwaysAText)

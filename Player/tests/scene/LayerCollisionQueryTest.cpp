@@ -1,6 +1,7 @@
 // What a scene layer offers the collision code around a moving rectangle.
 #include "FixtureGame.h"
 
+#include "collision/CollisionNode.h"
 #include "collision/Slope.h"
 #include "scene/SceneLayer.h"
 
@@ -28,4 +29,15 @@ TEST_F(LayerCollisionQueryTest, SlopesAreFoundWithinHalfAUnitOfTheSweptRectangle
         << "0.6 past the slope's right end";
     EXPECT_EQ(layer->getCollisionSlopeList({260, 100}, {300, 120}, {70, 0})->count(), 1)
         << "the rectangle swept over the slope's end this tick";
+}
+
+TEST_F(LayerCollisionQueryTest, TheWallQueryForNoObjectFindsNothing)
+{
+    loadGame(runnerGame("[" + placedJson(5, 1, 100, 100) + "]", tileJson(3, 5)));
+    ASSERT_TRUE(sizeRunnerImage());
+    ASSERT_NE(buildScene(1), nullptr);
+    tick(_scene, 1);
+    int found = 0;
+    _scene->updateWallCollision(nullptr, [&found](CollisionNode*) { ++found; });
+    EXPECT_EQ(found, 0);
 }

@@ -141,3 +141,21 @@ TEST_F(LayerPopulationTest, TestPlayOnlyObjectsNeverAppear)
     layer->reappearObjectByAction(1);
     EXPECT_EQ(objects(), 0);
 }
+
+TEST_F(SceneTest, APlayerAtAStartPointTakesItsLayersPhysicsMask)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "]";
+    game.playerCharacterLine = "[1]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Back", "tile": {}}, "layer2": {"name": "Front", "tile": {}})",
+                                  "[" + placedJson(5, 99999999, 100, 100, 1,
+                                                   R"("startPointGroupIndex": -1, "startPointPlayerBit": 1)") + "]") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    cocos2d::__Array* objects = _scene->getSceneLayer(2)->getObjectList();
+    ASSERT_EQ(objects->count(), 1) << "the player starts at the start point";
+    auto* player = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
+    EXPECT_EQ(player->getObjectData()->getId(), 1u);
+    EXPECT_EQ(player->getPhyiscBitMask(), 1 << 1) << "the mask of layer 2, as every object the layer makes";
+}

@@ -1,6 +1,8 @@
 #include "SceneTestSupport.h"
 
+#include "../GifWriter.h"
 #include "GameManager.h"
+#include "animation/GifAnimation.h"
 #include "animation/PlayerSprite.h"
 
 #include <cstdio>
@@ -57,4 +59,44 @@ TEST_F(SceneTest, APictureThatCannotBeDecodedIsToldWithTheFileAndTheReason)
     const std::string log = actionLogText();
     EXPECT_NE(log.find("the picture of the image 1"), std::string::npos) << log;
     EXPECT_NE(log.find("the background picture of the scene 1"), std::string::npos) << log;
+}
+
+// GIF headers are outside input: a canvas too large for memory, or more frames of a large canvas
+// than memory holds, is refused with the file named before any bitmap is made.
+TEST_F(SceneTest, AGifAskingForTooMuchMemoryIsRefusedWithItsReason)
+{
+    using test_support::EncodedFrame;
+    const EncodedFrame dot {10, -1, 0, 0, 1, 1, {1}};
+    struct Case {
+        const char* name;
+        int width, height, frames;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"huge-canvas", 65535, 65535, 1, "the GIF canvas of 65535 x 65535 pixels is empty or too large"},
+        {"long-strip", 16385, 1, 1, "the GIF canvas of 16385 x 1 pixels is empty or too large"},
+        {"many-frames", 4096, 4096, 17, "the GIF animation's frames need more than 1024 MiB"},
+    };
+    GameManager::getInstance()->setSaveFolderPath(tempFolder() + "/save/");
+    for (const Case& c : cases) {
+        const std::string file = test_support::writeGif(c.name, c.width, c.height, 0,
+                                                        std::vector<EncodedFrame>(static_cast<size_t>(c.frames), dot));
+        std::string problem;
+        EXPECT_EQ(vexa::GifAnimation::create(file, &problem), nullptr) << c.name;
+        EXPECT_EQ(problem, c.reason) << c.name;
+        std::remove(file.c_str());
+    }
+    // As a scene's background the refusal is told with the file's name.
+    const std::string huge = test_support::writeGif("huge-background", 65535, 65535, 0, {dot});
+    GameParts game;
+    game.images = R"([{"id": 2, "name": "Sky", "filename": ")" + huge.substr(5) + R"(", "folder": false}])";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Front"})", "[]",
+                                  R"("setBgImageFlag": true, "bgImageId": 2, "bgImagePlacement": 0)") + "]";
+    loadGame(game);
+    testing::internal::CaptureStderr();
+    buildScene(1);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Could not read \"" + huge + "\": the background picture of the scene 1: the GIF canvas"),
+              std::string::npos) << told;
+    std::remove(huge.c_str());
 }

@@ -154,6 +154,8 @@ TEST_F(SceneTest, GameSpeedSlowsOnlyTheTargetedObjects)
         EXPECT_FLOAT_EQ(speed->getObjectTimeScale(otherEnemy), c.otherEnemy)
             << c.targettingType << "/" << c.targetObjectType;
     }
+    enemy->removeSelf(true, true);
+    EXPECT_EQ(speed->getTargetObjectList()->count(), 0) << "a removed object leaves the targets, which kept it alive";
 }
 
 TEST_F(SceneTest, TheEnvironmentUpdatesBeforeTheLayersInTheSameTick)
