@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <QList>
 
-// A one-pixel animated GIF with one frame per delay, in 1/100 second.
-inline QByteArray gifBytes(const QList<int> &delays)
+// A one-pixel animated GIF with one frame per delay, in 1/100 second; the pixel has the colour
+// (hex RGB) of the first entry of the palette.
+inline QByteArray gifBytes(const QList<int> &delays, const QByteArray &colourHex = "000000")
 {
     QByteArray bytes("GIF89a");
-    bytes += QByteArray::fromHex("01000100800000000000FFFFFF");
+    bytes += QByteArray::fromHex("01000100800000" + colourHex + "FFFFFF");
     for (int delay : delays) {
         bytes += QByteArray::fromHex("21F90400");
         bytes += char(delay & 0xff);

@@ -224,7 +224,7 @@ QSGNode *AnimGifItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete oldNode;
         oldNode = nullptr;
     }
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    QSGNode *root = oldNode ? oldNode : newKeptRoot();
     if (mTimeline.isEmpty()) {
         if (!root->firstChild())
             root->appendChildNode(nodeFactory().rectangleNode(boundingRect(), QColor(0, 0, 0, 0)));

@@ -67,7 +67,7 @@ QSGNode *AnimParticleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData
         mMarkers.clear();
         mLayout = true;
     }
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    QSGNode *root = oldNode ? oldNode : newKeptRoot();
     if (mRebuild) {
         mRebuild = false;
         mLayout = true;

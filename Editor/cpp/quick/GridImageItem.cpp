@@ -203,7 +203,7 @@ QSGNode *GridImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     QSGNode *root = oldNode;
     if (!root) {
-        root = new QSGNode;
+        root = newKeptRoot();
         if (!mTexture && !mImage.isNull())
             mTexture = nodeFactory().createTexture(mImage);
         if (mTexture)

@@ -68,7 +68,7 @@ QList<QRectF> GridItem::lines(const QSizeF &size) const
 // Every pass lays the lines out again: nodes are reused, added at the end or dropped from it.
 QSGNode *GridItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    QSGNode *root = oldNode ? oldNode : newKeptRoot();
     const QList<QRectF> wanted = lines(size());
     while (root->childCount() > wanted.size())
         removeNode(root->lastChild());

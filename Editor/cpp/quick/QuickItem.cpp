@@ -3,6 +3,7 @@
 #include "DeleteResourceRunnable.h"
 
 #include <QDebug>
+#include <QSGTransformNode>
 
 namespace {
 
@@ -58,6 +59,11 @@ const QuickNodeFactory &QuickItem::nodeFactory()
         return *mNodeFactory;
     mWindowNodeFactory.setWindow(window());
     return mWindowNodeFactory;
+}
+
+QSGNode *QuickItem::newKeptRoot()
+{
+    return new QSGTransformNode;
 }
 
 void QuickItem::removeAllChildNodes(QSGNode *parent)

@@ -36,6 +36,10 @@ public:
     void setNodeFactory(std::shared_ptr<const QuickNodeFactory> factory) { mNodeFactory = std::move(factory); }
 
     // For paint-node updates on the render thread.
+    // A new root for a tree kept between drawings that gets nodes added later: a transform node
+    // that never moves rather than a plain node, as the software renderer places a node added
+    // later under a plain node without the item's transform, at the window's corner.
+    static QSGNode *newKeptRoot();
     // Removes and deletes the children from the last to the first.
     static void removeAllChildNodes(QSGNode *parent);
     static void removeNode(QSGNode *node);

@@ -289,7 +289,7 @@ QSGNode *TimelineCellListItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
         mMarks.clear();
         mNeedsRebuild = true;
     }
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    QSGNode *root = oldNode ? oldNode : newKeptRoot();
     const int count = cellCount();
     if (count != mDrawnCellCount)
         mNeedsRebuild = true;
