@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -327,17 +328,24 @@ QString SystemService::getLocale()
     return "ja_JP";
 }
 
-void SystemService::installTranslator(QCoreApplication *app)
+QString SystemService::getLocaleInForce()
 {
-    QString locale = getDebugLocale();
+    const QString locale = getDebugLocale();
+    return locale.isEmpty() || locale == "-" ? getLocale() : locale;
+}
+
+void SystemService::installTranslator(QCoreApplication *app, const QString &folder)
+{
+    // One translation at a time: one left installed would answer the texts the new one lacks.
+    static QPointer<QTranslator> current;
+    delete current;
+    const QString locale = getLocaleInForce();
     if (locale == "Raw")
         return;
-    if (locale.isEmpty() || locale == "-")
-        locale = getLocale();
-    auto *translator = new QTranslator(app);
-    const bool loaded = translator->load(locale, ":/translations");
-    qDebug() << kSource << "SystemService::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
-    app->installTranslator(translator);
+    current = new QTranslator(app);
+    const bool loaded = current->load(locale, folder);
+    qDebug() << kSource << "SystemService::installTranslator" << __LINE__ << folder + "/" + locale << loaded;
+    app->installTranslator(current);
 }
 
 QString SystemService::getDebugLocale()

@@ -76,8 +76,11 @@ public:
 
     // Settings and facts
     Q_INVOKABLE static QString getLocale();
-    // The interface's translation by the "debugLocale" setting ("Raw": the source texts).
-    static void installTranslator(QCoreApplication *app);
+    // The interface's translation by the "debugLocale" setting ("Raw": the source texts), in
+    // place of the one installed before.
+    static void installTranslator(QCoreApplication *app, const QString &folder = QStringLiteral(":/translations"));
+    // The locale in force: the "debugLocale" setting, "-" or empty meaning the editor locale.
+    static QString getLocaleInForce();
     Q_INVOKABLE static QString getDebugLocale();
     Q_INVOKABLE static void setDebugLocale(const QString &locale);
     Q_INVOKABLE static QStringList getDebugLocaleList();

@@ -237,9 +237,7 @@ void TutorialManager::accept(QLocalSocket *socket)
     mPeer = socket;
     connect(socket, &QLocalSocket::disconnected, this, &TutorialManager::onDisconnected);
     connect(socket, &QLocalSocket::readyRead, this, &TutorialManager::onReadyRead, Qt::QueuedConnection);
-    QString locale = SystemService::getDebugLocale();
-    if (locale.isEmpty() || locale == "-")
-        locale = SystemService::getLocale();
+    const QString locale = SystemService::getLocaleInForce();
     qDebug() << kSource << "TutorialManager::accept" << __LINE__ << "companion connected" << locale;
     sendMessage({ "fromServer", locale });
 }

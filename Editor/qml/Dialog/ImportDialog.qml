@@ -74,7 +74,7 @@ Window {
     C.FileDialog {
         id: fileDialog
         objectName: "ImportFileDialog"
-        title: qsTr("Select a exported file")
+        title: qsTr("Select an exported file")
         nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)")]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
