@@ -3904,6 +3904,8 @@ TestCase {
     }
 
     function test_7_missingHelpIsReported() {
+        if (SystemService.fileExists(SystemService.getHelpPath()))
+            skip("the user guide is there")
         shell.showHelp()
         tryVerify(function() { return shownAlert() !== null })
         verify(shownAlert().text.indexOf(SystemService.getHelpPath()) >= 0)
@@ -4781,6 +4783,125 @@ TestCase {
         var name = pane.treeListModel.data(pane.treeListModel.getModelIndexById(id), pane.treeListModel.RoleName)
         verify(/^[Ff]older\d+$/.test(name), "a new folder is named " + name)
         UndoRedo.undo()
+    }
+
+    // ---- Fits and reads: every tab at the two window sizes, in each language.
+    function fitsUseLanguage(locale) {
+        SystemService.displayLocale = locale
+        testFiles.installEditorTranslation()
+    }
+
+    // A copy of the sample under a short name of its own (the name shows in the window).
+    function fitsOpenStarter(name) {
+        var folder = testFiles.makeFolder(name)
+        verify(testFiles.copyFolder(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../../samples/Starter")), folder))
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        shell.loadProject(SystemService.getUrlFromLocalFile(folder + "/Game.tslproject"))
+        tryVerify(function() { return ProjectData.projectLoaded }, jobTimeout, "the sample did not open")
+        waitForJobEnd()
+    }
+
+    function fitsWalk(language, size) {
+        var faults = []
+        for (var region = Gui.RegionScene; region <= Gui.RegionPlugin; region++) {
+            shell.setRegion(region)
+            tryCompare(testFiles.visibleObject(shell, "MainWindow"), "currentIndex", region)
+            waitForRendering(shell.contentItem)
+            faults = faults.concat(testFiles.shownTextFaults(shell, language).map(function(fault) {
+                return size + " region " + region + " " + fault
+            }))
+        }
+        return faults
+    }
+
+    function test_9zwa_fits_everyTabFitsAndReadsInEachLanguage() {
+        var width = shell.width, height = shell.height
+        var faults = []
+        var languages = [["ja_JP", "ja"], ["en_US", "en"]]
+        var sizes = [[1280, 800], [1920, 1080]]
+        // The later tests read English in a window of the size they had.
+        try {
+        for (var l = 0; l < languages.length; l++) {
+            // The language takes effect as after a restart: the project is read in it.
+            fitsUseLanguage(languages[l][0])
+            fitsOpenStarter("FitsTab" + l)
+            for (var s = 0; s < sizes.length; s++) {
+                shell.width = sizes[s][0]
+                shell.height = sizes[s][1]
+                tryCompare(shell.contentItem, "width", sizes[s][0])
+                faults = faults.concat(fitsWalk(languages[l][1], sizes[s].join("x")))
+            }
+        }
+        } finally {
+            fitsUseLanguage("en_US")
+            shell.width = width
+            shell.height = height
+            shell.setRegion(Gui.RegionScene)
+        }
+        for (var f = 0; f < faults.length; f++)
+            console.warn("fits: " + faults[f])
+        verify(faults.length === 0, faults.length + " texts do not fit or read, the first: " + faults[0])
+    }
+
+    // Each main dialog opens centred over the window, and its texts fit and read.
+    function fitsDialog(open, name, language) {
+        open()
+        var dialog = null
+        tryVerify(function() { dialog = testFiles.visibleObject(shell, name); return dialog !== null }, jobTimeout,
+                  name + " did not open")
+        waitForRendering(dialog.contentItem)
+        var faults = []
+        // Centred over the window, then moved onto the screen where it would leave it.
+        var screen = dialog.screen
+        function onScreen(at, size, start, length) { return Math.max(start, Math.min(at, start + length - size)) }
+        var x = onScreen(shell.x + (shell.width - dialog.width) / 2, dialog.width, screen.virtualX, screen.width)
+        var y = onScreen(shell.y + (shell.height - dialog.height) / 2, dialog.height, screen.virtualY, screen.height)
+        tryVerify(function() { return Math.abs(dialog.x - x) <= 16 && Math.abs(dialog.y - y) <= 16 }, 5000,
+                  name + " opens at " + dialog.x + "," + dialog.y + ", not over the window at " + x + "," + y)
+        if (dialog.transientParent !== shell)
+            faults.push(name + " does not belong to the window")
+        faults = faults.concat(testFiles.shownTextFaults(dialog, language).map(function(f) { return name + " " + f }))
+        dialog.visible = false
+        tryVerify(function() { return testFiles.visibleObject(shell, name) === null })
+        return faults
+    }
+
+    function test_9zwb_fits_theMainDialogsOpenOverTheWindowAndFitInEachLanguage() {
+        var width = shell.width, height = shell.height
+        shell.width = 1280
+        shell.height = 800
+        var faults = []
+        var languages = [["ja_JP", "ja"], ["en_US", "en"]]
+        try {
+        for (var l = 0; l < languages.length; l++) {
+            fitsUseLanguage(languages[l][0])
+            fitsOpenStarter("FitsDlg" + l)
+            var language = languages[l][1]
+            shell.setRegion(Gui.RegionScene)
+            var scenes = null
+            tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null })
+            scenes.treeListView.focusOn(1)
+            tryCompare(scenes, "focusId", 1)
+            faults = faults.concat(fitsDialog(function() { scenes.addUpdateScene(null, 1) }, "sceneListSettingsDialog", language))
+            faults = faults.concat(fitsDialog(function() { scenes.exportItems() }, "ExportDialog", language))
+            shell.setRegion(Gui.RegionAnimation)
+            var animations = null
+            tryVerify(function() { animations = testFiles.visibleObject(shell, "animationList"); return animations !== null })
+            faults = faults.concat(fitsDialog(function() { animations.openDialog(true, -1, null) }, "AnimationSettingDialog", language))
+            shell.setRegion(Gui.RegionTileset)
+            var tilesets = null
+            tryVerify(function() { tilesets = testFiles.visibleObject(shell, "tilesetList"); return tilesets !== null })
+            faults = faults.concat(fitsDialog(function() { tilesets.createHandler() }, "tilesetSettingsDialog", language))
+        }
+        } finally {
+            fitsUseLanguage("en_US")
+            shell.width = width
+            shell.height = height
+            shell.setRegion(Gui.RegionScene)
+        }
+        for (var f = 0; f < faults.length; f++)
+            console.warn("fits: " + faults[f])
+        verify(faults.length === 0, faults.length + " dialog faults, the first: " + faults[0])
     }
 
     SignalSpy { id: objectEchoes; target: ProjectData; signalName: "playerObjectSetJsonChanged" }

@@ -298,7 +298,7 @@ Item {
                     Text { width: 120; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Type"); color: "#e0e0e0" }
                     Q.ComboBox {
                         objectName: "typeComboBox"
-                        width: 160
+                        width: 240
                         model: [qsTr("Motion animation"), qsTr("Effect animation"), qsTr("Particle animation")]
                         currentIndex: Math.max(0, page.animationType)
                         onActivated: page.change(function() { editor.setValue("type", index) })

@@ -75,7 +75,7 @@ Item {
 
     ObjectList {
         id: objectList
-        width: 240
+        width: 260
         anchors.top: parent.top
         anchors.bottom: parent.bottom
     }
