@@ -151,9 +151,29 @@ QString SystemService::getHelpPath()
     const QString candidate = helpFolder + locale + "/index.html";
     // A locale is a folder name: one that climbs out of the help folder is not looked up.
     const bool plainName = !locale.contains('/') && !locale.contains('\\') && !locale.contains("..");
-    const QString path = plainName && QFileInfo(candidate).isFile() ? candidate : helpFolder + "en_US/index.html";
+    QString path = plainName && QFileInfo(candidate).isFile() ? candidate : helpFolder + "en_US/index.html";
+    if (!QFileInfo(path).isFile())
+        path = userGuidePath(path);
     qDebug() << kSource << "SystemService::getHelpPath" << __LINE__ << candidate << path;
     return path;
+}
+
+QString SystemService::userGuidePath(const QString &otherwise)
+{
+    // The guide in the docs folder beside the program, or that of the source tree it was built in:
+    // a file named for the guide, else the folder's index.
+    const QString program = getApplicationPath();
+    const QList<QStringList> names = { { "*guide*.html", "*guide*.md", "*Guide*.html", "*Guide*.md" },
+                                       { "index.html", "index.md" } };
+    for (const QString &folder : { program + "/docs", program + "/../docs", program + "/../../docs" }) {
+        const QDir docs(folder);
+        for (const QStringList &patterns : names) {
+            const QStringList found = docs.entryList(patterns, QDir::Files, QDir::Name);
+            if (!found.isEmpty())
+                return QFileInfo(docs.filePath(found.first())).absoluteFilePath();
+        }
+    }
+    return otherwise;
 }
 
 QString SystemService::getPlayerPathname()

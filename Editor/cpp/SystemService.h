@@ -42,6 +42,8 @@ public:
     // Paths
     Q_INVOKABLE static QString getApplicationPath();
     Q_INVOKABLE static QString getHelpPath();
+    // The user guide in a docs folder by the program; the path given when there is none.
+    static QString userGuidePath(const QString &otherwise);
     Q_INVOKABLE static QString getPlayerPathname();
     Q_INVOKABLE static QString getRuntimePathname();
     // The runtime program the user chose ("playerPathname"); empty when none was chosen.

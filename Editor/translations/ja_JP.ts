@@ -1748,6 +1748,106 @@ Change %2 to %1 ?</source>
         <source>According to move direction</source>
         <translation>移動方向に従う</translation>
     </message>
+    <message>
+        <source>Switch (off: variable)</source>
+        <translation>スイッチ（オフ：変数）</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>Target group</source>
+        <translation>対象のグループ</translation>
+    </message>
+    <message>
+        <source>Target object</source>
+        <translation>対象のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Target instance</source>
+        <translation>対象のインスタンス</translation>
+    </message>
+    <message>
+        <source>Object group</source>
+        <translation>オブジェクトのグループ</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Visible while moving</source>
+        <translation>移動中も表示する</translation>
+    </message>
+    <message>
+        <source>Falls from a step</source>
+        <translation>段差から落ちる</translation>
+    </message>
+    <message>
+        <source>Player objects included</source>
+        <translation>プレイヤーのオブジェクトを含む</translation>
+    </message>
+    <message>
+        <source>Enemy objects included</source>
+        <translation>敵のオブジェクトを含む</translation>
+    </message>
+    <message>
+        <source>CoffeeScript</source>
+        <translation>CoffeeScript</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>Show a text (off: a variable)</source>
+        <translation>テキストを表示（オフ：変数）</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Sound effect</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation>横の揃え</translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation>縦の揃え</translation>
+    </message>
 </context>
 <context>
     <name>CommandSettingPage</name>
@@ -5253,7 +5353,7 @@ Change it anyway?</source>
     </message>
     <message>
         <source>Switch icons</source>
-        <translation>スイッチのアイコン</translation>
+        <translation>アイコン切替</translation>
     </message>
 </context>
 <context>
@@ -6095,6 +6195,26 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <source>Force</source>
         <translation>力</translation>
     </message>
+    <message>
+        <source>金</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>鉄</source>
+        <translation>鉄</translation>
+    </message>
+    <message>
+        <source>ゴム</source>
+        <translation>ゴム</translation>
+    </message>
+    <message>
+        <source>石</source>
+        <translation>石</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>木材</translation>
+    </message>
 </context>
 <context>
     <name>PhysicsParameterSetting</name>
@@ -6819,7 +6939,7 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     </message>
     <message>
         <source>Switch icons</source>
-        <translation>スイッチのアイコン</translation>
+        <translation>アイコン切替</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -8968,7 +9088,7 @@ Change %2 to %1 ?</source>
     </message>
     <message>
         <source>Switch icons</source>
-        <translation>スイッチのアイコン</translation>
+        <translation>アイコン切替</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -9979,29 +10099,6 @@ Change %2 to %1 ?</source>
     <message>
         <source>Initial jump speed of this object.</source>
         <translation>このオブジェクトのジャンプの初速です。</translation>
-    </message>
-</context>
-<context>
-    <name>PhysicsData</name>
-    <message>
-        <source>金</source>
-        <translation>金</translation>
-    </message>
-    <message>
-        <source>鉄</source>
-        <translation>鉄</translation>
-    </message>
-    <message>
-        <source>ゴム</source>
-        <translation>ゴム</translation>
-    </message>
-    <message>
-        <source>石</source>
-        <translation>石</translation>
-    </message>
-    <message>
-        <source>木材</source>
-        <translation>木材</translation>
     </message>
 </context>
 </TS>

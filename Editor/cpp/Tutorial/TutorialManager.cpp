@@ -489,7 +489,8 @@ void TutorialManager::endScenario()
         mPeer->flush();
     setRunning(false);
     stop();
-    alert(tr("Tutorial"), tr("The tutorial ends."));
+    // The end of a tutorial is news, not a warning.
+    inform(tr("The tutorial ends."));
 }
 
 void TutorialManager::advance()
@@ -554,6 +555,14 @@ void TutorialManager::onStepTime(qint64 elapsed)
     if (item->condition->testTimeAndWindow(QString(), TutorialCondition::WindowNone, elapsed, -1)
             || currentWindowClosed())
         advance();
+}
+
+void TutorialManager::inform(const QString &text)
+{
+    qDebug() << kSource << "TutorialManager::inform" << __LINE__ << text;
+    if (mMainWindow && mMainWindow->metaObject()->indexOfMethod("showMessage(QVariant,QVariant,QVariant)") >= 0)
+        QMetaObject::invokeMethod(mMainWindow, "showMessage", Q_ARG(QVariant, text), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()));
 }
 
 void TutorialManager::alert(const QString &title, const QString &text)
