@@ -4958,11 +4958,11 @@ Change it anyway?</source>
     </message>
     <message>
         <source>Damage to self object</source>
-        <translation>自分のオブジェクトへのダメージ</translation>
+        <translation>自分へのダメージ</translation>
     </message>
     <message>
         <source>Damage to parent object</source>
-        <translation>親オブジェクトへのダメージ</translation>
+        <translation>親へのダメージ</translation>
     </message>
     <message>
         <source>Attackable to parent: None</source>

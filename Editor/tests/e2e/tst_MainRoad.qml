@@ -4801,23 +4801,44 @@ TestCase {
         waitForJobEnd()
     }
 
+    function fitsShownFaults(language, where) {
+        waitForRendering(shell.contentItem)
+        return testFiles.shownTextFaults(shell, language).map(function(fault) { return where + " " + fault })
+    }
+
     function fitsWalk(language, size) {
         var faults = []
         for (var region = Gui.RegionScene; region <= Gui.RegionPlugin; region++) {
             shell.setRegion(region)
             tryCompare(testFiles.visibleObject(shell, "MainWindow"), "currentIndex", region)
-            waitForRendering(shell.contentItem)
-            faults = faults.concat(testFiles.shownTextFaults(shell, language).map(function(fault) {
-                return size + " region " + region + " " + fault
-            }))
+            faults = faults.concat(fitsShownFaults(language, size + " region " + region))
         }
+        // The object's setting tabs, for the sample's first object.
+        shell.setRegion(Gui.RegionObject)
+        var page = shell.mainWindow.object
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([ProjectData.getObjectIdList()[0]])
+        tryVerify(function() { return page.objectId >= 0 })
+        // The action panel and its commands, for the object's first action.
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null && graph.actions.length > 0 },
+                  jobTimeout, "the sample's object shows no actions")
+        graph.actionId = graph.actions[0].id
+        faults = faults.concat(fitsShownFaults(language, size + " object action"))
+        for (var t = 0; t < page.tabs.length; t++) {
+            var tab = page.tabs[t]
+            if (tab.flag !== undefined || tab.button !== undefined)
+                continue
+            page.currentTab = tab.name
+            faults = faults.concat(fitsShownFaults(language, size + " object tab " + tab.name))
+        }
+        page.currentTab = "actionProgram"
         return faults
     }
 
     function test_9zwa_fits_everyTabFitsAndReadsInEachLanguage() {
         var width = shell.width, height = shell.height
         var faults = []
-        var languages = [["ja_JP", "ja"], ["en_US", "en"]]
+        var languages = [["en_US", "en"], ["ja_JP", "ja"]]
         var sizes = [[1280, 800], [1920, 1080]]
         // The later tests read English in a window of the size they had.
         try {
@@ -4838,7 +4859,7 @@ TestCase {
             shell.height = height
             shell.setRegion(Gui.RegionScene)
         }
-        for (var f = 0; f < faults.length; f++)
+        for (var f = 0; f < Math.min(faults.length, 40); f++)
             console.warn("fits: " + faults[f])
         verify(faults.length === 0, faults.length + " texts do not fit or read, the first: " + faults[0])
     }
@@ -4871,7 +4892,7 @@ TestCase {
         shell.width = 1280
         shell.height = 800
         var faults = []
-        var languages = [["ja_JP", "ja"], ["en_US", "en"]]
+        var languages = [["en_US", "en"], ["ja_JP", "ja"]]
         try {
         for (var l = 0; l < languages.length; l++) {
             fitsUseLanguage(languages[l][0])
@@ -4899,7 +4920,7 @@ TestCase {
             shell.height = height
             shell.setRegion(Gui.RegionScene)
         }
-        for (var f = 0; f < faults.length; f++)
+        for (var f = 0; f < Math.min(faults.length, 40); f++)
             console.warn("fits: " + faults[f])
         verify(faults.length === 0, faults.length + " dialog faults, the first: " + faults[0])
     }

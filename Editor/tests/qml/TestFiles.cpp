@@ -316,11 +316,21 @@ void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString
             faults->append("past its item: \"" + text + "\" " + placeOf(item));
         } else if (drawn.right() > clip.right() + 1 || drawn.left() < clip.left() - 1) {
             faults->append("cut: \"" + text + "\" " + placeOf(item));
+        } else if (wraps && item->property("lineCount").toInt() > 1
+                   && item->property("contentHeight").toDouble() > item->height() + 2) {
+            faults->append("lines past its item: \"" + text + "\" " + placeOf(item));
         }
         if (language == "en" && hasJapanese(text))
             faults->append("Japanese: \"" + text + "\" " + placeOf(item));
         else if (language == "ja" && hasEnglishWords(text))
             faults->append("English: \"" + text + "\" " + placeOf(item));
+    }
+    // A number box too narrow for its value shows only its last digits.
+    if (item->inherits("QQuickTextInput") && box.intersects(clip)) {
+        static const QRegularExpression number("^[-+]?[0-9.,]+ *%?$");
+        const QString text = item->property("displayText").toString();
+        if (number.match(text).hasMatch() && item->property("contentWidth").toDouble() > item->width() + 1)
+            faults->append("number past its box: \"" + text + "\" " + placeOf(item));
     }
     const QRectF inner = item->clip() ? clip.intersected(box) : clip;
     if (inner.isEmpty())
