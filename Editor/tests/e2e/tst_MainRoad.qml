@@ -4903,6 +4903,13 @@ TestCase {
             tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null })
             scenes.treeListView.focusOn(1)
             tryCompare(scenes, "focusId", 1)
+            // The layout navigator keeps off the middle of the canvas.
+            var navigator = null
+            tryVerify(function() { navigator = testFiles.visibleObject(shell, "layoutNavigator"); return navigator !== null })
+            var middle = Qt.point(shell.x + shell.width / 2, shell.y + shell.height / 2)
+            if (middle.x >= navigator.x && middle.x < navigator.x + navigator.width
+                    && middle.y >= navigator.y && middle.y < navigator.y + navigator.height)
+                faults.push("the layout navigator covers the middle of the window at " + navigator.x + "," + navigator.y)
             faults = faults.concat(fitsDialog(function() { scenes.addUpdateScene(null, 1) }, "sceneListSettingsDialog", language))
             faults = faults.concat(fitsDialog(function() { scenes.exportItems() }, "ExportDialog", language))
             shell.setRegion(Gui.RegionAnimation)
