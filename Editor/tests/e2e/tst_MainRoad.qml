@@ -4903,13 +4903,17 @@ TestCase {
             tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null })
             scenes.treeListView.focusOn(1)
             tryCompare(scenes, "focusId", 1)
-            // The layout navigator keeps off the middle of the canvas.
+            // The layout navigator keeps off the middle of the canvas (shown for this, as it was before).
+            var canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas")
+            var navigatorWasShown = canvas.navigatorVisible
+            canvas.navigatorVisible = true
             var navigator = null
             tryVerify(function() { navigator = testFiles.visibleObject(shell, "layoutNavigator"); return navigator !== null })
             var middle = Qt.point(shell.x + shell.width / 2, shell.y + shell.height / 2)
             if (middle.x >= navigator.x && middle.x < navigator.x + navigator.width
                     && middle.y >= navigator.y && middle.y < navigator.y + navigator.height)
                 faults.push("the layout navigator covers the middle of the window at " + navigator.x + "," + navigator.y)
+            canvas.navigatorVisible = navigatorWasShown
             faults = faults.concat(fitsDialog(function() { scenes.addUpdateScene(null, 1) }, "sceneListSettingsDialog", language))
             faults = faults.concat(fitsDialog(function() { scenes.exportItems() }, "ExportDialog", language))
             shell.setRegion(Gui.RegionAnimation)
@@ -4930,6 +4934,25 @@ TestCase {
         for (var f = 0; f < Math.min(faults.length, 40); f++)
             console.warn("fits: " + faults[f])
         verify(faults.length === 0, faults.length + " dialog faults, the first: " + faults[0])
+    }
+
+    // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).
+    function fitsContrast(a, b) {
+        function channel(c) { return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
+        function luminance(c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b) }
+        var la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    function test_9zwc_fits_thePluginQuestionIsWrittenInTheThemesColours() {
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/Dialog/PluginTrustDialog.qml"), shell)
+        verify(dialog !== null)
+        dialog.ask(["Greeter"])
+        tryVerify(function() { return dialog.visible })
+        var text = findChild(dialog.contentItem, "pluginTrustText")
+        var ratio = fitsContrast(text.color, dialog.color)
+        dialog.answer(false)
+        verify(ratio >= 4.5, "the question is hard to read: contrast " + ratio.toFixed(2))
     }
 
     SignalSpy { id: objectEchoes; target: ProjectData; signalName: "playerObjectSetJsonChanged" }
