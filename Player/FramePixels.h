@@ -9,8 +9,9 @@
  */
 class FramePixels {
 public:
-    /** False without a view or when the pixels cannot be read. */
-    bool read();
+    /** False without a view or when the pixels cannot be read. With playAreaOnly, only the
+     *  game's picture, without the band a menu bar keeps at the top of the window. */
+    bool read(bool playAreaOnly = false);
 
     int width() const { return _width; }
     int height() const { return _height; }

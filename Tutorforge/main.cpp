@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtWebEngine/QtWebEngine>
 
@@ -31,11 +30,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain("ondrelco.com");
     setupMessageHandler("Tutorforge.log");
 
-    auto *translator = new QTranslator(&app);
-    const QString locale = SystemService::getLocale();
-    translator->load(locale, ":/translations");
-    qDebug() << "main.cpp" << "main" << __LINE__ << ":/translations/" + locale;
-    QCoreApplication::installTranslator(translator);
+    TutorialManager::installTranslator(SystemService::getLocaleInForce());
 
     registerCompanionQmlTypes();
     QLocale::setDefault(QLocale::c());

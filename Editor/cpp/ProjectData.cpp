@@ -2558,7 +2558,7 @@ void ProjectData::initScript()
 
 QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
 {
-    return pluginScriptEngine().isValidPlugin(script, pluginId, SystemService::getLocale());
+    return pluginScriptEngine().isValidPlugin(script, pluginId, SystemService::getLocaleInForce());
 }
 
 QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
@@ -2569,7 +2569,7 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
         qWarning() << kSource << "ProjectData::loadPlugin" << __LINE__ << "pluginData not found" << pluginId;
         return { { "success", false }, { "error", tr("Plugin data not found.") }, { "line", -1 } };
     }
-    const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocale(),
+    const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocaleInForce(),
                                                                plugin->internalJson);
     QString info;
     if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -150,9 +151,29 @@ QString SystemService::getHelpPath()
     const QString candidate = helpFolder + locale + "/index.html";
     // A locale is a folder name: one that climbs out of the help folder is not looked up.
     const bool plainName = !locale.contains('/') && !locale.contains('\\') && !locale.contains("..");
-    const QString path = plainName && QFileInfo(candidate).isFile() ? candidate : helpFolder + "en_US/index.html";
+    QString path = plainName && QFileInfo(candidate).isFile() ? candidate : helpFolder + "en_US/index.html";
+    if (!QFileInfo(path).isFile())
+        path = userGuidePath(path);
     qDebug() << kSource << "SystemService::getHelpPath" << __LINE__ << candidate << path;
     return path;
+}
+
+QString SystemService::userGuidePath(const QString &otherwise)
+{
+    // The guide in the docs folder beside the program, or that of the source tree it was built in:
+    // a file named for the guide, else the folder's index.
+    const QString program = getApplicationPath();
+    const QList<QStringList> names = { { "*guide*.html", "*guide*.md", "*Guide*.html", "*Guide*.md" },
+                                       { "index.html", "index.md" } };
+    for (const QString &folder : { program + "/docs", program + "/../docs", program + "/../../docs" }) {
+        const QDir docs(folder);
+        for (const QStringList &patterns : names) {
+            const QStringList found = docs.entryList(patterns, QDir::Files, QDir::Name);
+            if (!found.isEmpty())
+                return QFileInfo(docs.filePath(found.first())).absoluteFilePath();
+        }
+    }
+    return otherwise;
 }
 
 QString SystemService::getPlayerPathname()
@@ -327,17 +348,24 @@ QString SystemService::getLocale()
     return "ja_JP";
 }
 
-void SystemService::installTranslator(QCoreApplication *app)
+QString SystemService::getLocaleInForce()
 {
-    QString locale = getDebugLocale();
+    const QString locale = getDebugLocale();
+    return locale.isEmpty() || locale == "-" ? getLocale() : locale;
+}
+
+void SystemService::installTranslator(QCoreApplication *app, const QString &folder)
+{
+    // One translation at a time: one left installed would answer the texts the new one lacks.
+    static QPointer<QTranslator> current;
+    delete current;
+    const QString locale = getLocaleInForce();
     if (locale == "Raw")
         return;
-    if (locale.isEmpty() || locale == "-")
-        locale = getLocale();
-    auto *translator = new QTranslator(app);
-    const bool loaded = translator->load(locale, ":/translations");
-    qDebug() << kSource << "SystemService::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
-    app->installTranslator(translator);
+    current = new QTranslator(app);
+    const bool loaded = current->load(locale, folder);
+    qDebug() << kSource << "SystemService::installTranslator" << __LINE__ << folder + "/" + locale << loaded;
+    app->installTranslator(current);
 }
 
 QString SystemService::getDebugLocale()

@@ -42,6 +42,8 @@ public:
     // Paths
     Q_INVOKABLE static QString getApplicationPath();
     Q_INVOKABLE static QString getHelpPath();
+    // The user guide in a docs folder by the program; the path given when there is none.
+    static QString userGuidePath(const QString &otherwise);
     Q_INVOKABLE static QString getPlayerPathname();
     Q_INVOKABLE static QString getRuntimePathname();
     // The runtime program the user chose ("playerPathname"); empty when none was chosen.
@@ -76,8 +78,11 @@ public:
 
     // Settings and facts
     Q_INVOKABLE static QString getLocale();
-    // The interface's translation by the "debugLocale" setting ("Raw": the source texts).
-    static void installTranslator(QCoreApplication *app);
+    // The interface's translation by the "debugLocale" setting ("Raw": the source texts), in
+    // place of the one installed before.
+    static void installTranslator(QCoreApplication *app, const QString &folder = QStringLiteral(":/translations"));
+    // The locale in force: the "debugLocale" setting, "-" or empty meaning the editor locale.
+    static QString getLocaleInForce();
     Q_INVOKABLE static QString getDebugLocale();
     Q_INVOKABLE static void setDebugLocale(const QString &locale);
     Q_INVOKABLE static QStringList getDebugLocaleList();

@@ -4,11 +4,14 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
+#include "SettingsFolder.h"
+#include "SystemService.h"
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"
 
 #include <QElapsedTimer>
 #include <QJSEngine>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -329,3 +332,14 @@ TEST_F(ProjectDataPluginTest, OnlyAFolderInsideTheProjectIsOffered)
 }
 
 #include "ProjectDataPluginTest.moc"
+
+TEST_F(ProjectDataPluginTest, APluginIsToldTheDisplayLocaleInForce)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    SystemService::setDebugLocale("en_US");
+    QString script = kCounterPlugin;
+    script.replace("setLocale: function (locale) {}", "setLocale: function (locale) { toldLocale = locale; }");
+    loadWithPlugins({ script });
+    EXPECT_EQ(global("toldLocale").toString(), "en_US") << "the plug-in would show its texts in another language";
+}

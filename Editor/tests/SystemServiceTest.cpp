@@ -115,7 +115,9 @@ TEST_F(SystemServiceTest, PlayerIsBesideTheEditorAndTheRuntimePackageInItsResour
 TEST_F(SystemServiceTest, HelpPathFallsBackToEnglishWhenTheLocaleHasNoPage)
 {
     SystemService::setDebugLocale("Raw");
-    EXPECT_EQ(SystemService::getHelpPath(), QCoreApplication::applicationDirPath() + "/Help/en_US/index.html");
+    // The English page, or the user guide standing in for it when there is none.
+    EXPECT_EQ(SystemService::getHelpPath(),
+              SystemService::userGuidePath(QCoreApplication::applicationDirPath() + "/Help/en_US/index.html"));
 }
 
 TEST_F(SystemServiceTest, HelpPathUsesTheDisplayLocalesPageWhenItExists)
@@ -134,10 +136,31 @@ TEST_F(SystemServiceTest, HelpPathUsesTheDisplayLocalesPageWhenItExists)
     EXPECT_EQ(help, folder + "/index.html");
 }
 
+TEST_F(SystemServiceTest, WithoutAHelpPageTheHelpIsTheUserGuideInTheDocsFolder)
+{
+    // A docs folder of the test's own beside the test program, removed again.
+    const QString docs = QCoreApplication::applicationDirPath() + "/docs";
+    ASSERT_FALSE(QFileInfo::exists(docs)) << "the test's docs folder is in the way";
+    ASSERT_TRUE(QDir().mkpath(docs));
+    for (const char *name : { "index.md", "notes.md", "user-guide.md" }) {
+        QFile file(docs + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SystemService::setDebugLocale("en_US");
+    const QString withGuide = SystemService::getHelpPath();
+    QFile::remove(docs + "/user-guide.md");
+    const QString withIndex = SystemService::getHelpPath();
+    QDir(docs).removeRecursively();
+    EXPECT_EQ(withGuide, docs + "/user-guide.md");
+    EXPECT_EQ(withIndex, docs + "/index.md") << "the folder's index stands in for a guide";
+}
+
 TEST_F(SystemServiceTest, HelpPathIgnoresALocaleThatLeavesTheHelpFolder)
 {
     SystemService::setDebugLocale("../..");
-    EXPECT_EQ(SystemService::getHelpPath(), QCoreApplication::applicationDirPath() + "/Help/en_US/index.html");
+    // The English page, or the user guide standing in for it when there is none.
+    EXPECT_EQ(SystemService::getHelpPath(),
+              SystemService::userGuidePath(QCoreApplication::applicationDirPath() + "/Help/en_US/index.html"));
 }
 
 TEST_F(DocumentsFolderTest, DefaultProjectBasePathIsTesalInTheDocumentsFolderAndIsCreated)

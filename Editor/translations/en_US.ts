@@ -288,4 +288,27 @@
         <translation>Layout Navigation</translation>
     </message>
 </context>
+<context>
+    <name>PhysicsData</name>
+    <message>
+        <source>金</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>鉄</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>ゴム</source>
+        <translation>Rubber</translation>
+    </message>
+    <message>
+        <source>石</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Wood</translation>
+    </message>
+</context>
 </TS>

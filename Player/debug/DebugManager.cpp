@@ -100,7 +100,7 @@ void DebugManager::resizeWindow(float magnification, const cocos2d::Size& screen
     cocos2d::GLView* view = director->getOpenGLView();
     if (!view)
         return;
-    view->setFrameSize(screenSize.width * magnification, screenSize.height * magnification);
+    view->setFrameSize(screenSize.width * magnification, screenSize.height * magnification + view->getTopInset());
     view->setDesignResolutionSize(screenSize.width, screenSize.height, cocos2d::ResolutionPolicy::SHOW_ALL);
     director->setContentScaleFactor(1.0f);
 }
@@ -113,7 +113,8 @@ void DebugManager::applyWindowMagnification(bool magnify, int factor)
         return;
     const cocos2d::Size screen(static_cast<float>(project->getScreenWidth()), static_cast<float>(project->getScreenHeight()));
     const float magnification = magnify ? static_cast<float>(factor) : 1.0f;
-    if (!view->getDesignResolutionSize().equals(screen) || !view->getFrameSize().equals(screen * magnification))
+    const cocos2d::Size frame(screen.width * magnification, screen.height * magnification + view->getTopInset());
+    if (!view->getDesignResolutionSize().equals(screen) || !view->getFrameSize().equals(frame))
         resizeWindow(magnification, screen);
 }
 
@@ -241,8 +242,10 @@ void DebugManager::draw()
     }
     if (_testScriptAllowed && InputManager::getInstance()->isTriggeredKeyboard(kKeyF4))
         runTestScript();
-    if (!_menuBarShown)
+    if (!_menuBarShown) {
+        reserveMenuBarBand(0.0f);
         return;
+    }
     drawMainMenuBar();
     drawSound();
     drawOperationSettingsWindow();
@@ -252,10 +255,25 @@ void DebugManager::draw()
         getDebugExecuteLogWindow()->draw();
 }
 
+void DebugManager::reserveMenuBarBand(float height)
+{
+    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+    if (!view || view->getTopInset() == height)
+        return;
+    // A window grows by the band, so the game keeps its size; a full screen gives it up.
+    if (!view->isFullScreen()) {
+        const cocos2d::Size frame = view->getFrameSize();
+        view->setFrameSize(frame.width, frame.height - view->getTopInset() + height);
+    }
+    view->setTopInset(height);
+}
+
 void DebugManager::drawMainMenuBar()
 {
     if (!ImGui::BeginMainMenuBar())
         return;
+    // The play area starts below the bar.
+    reserveMenuBarBand(ImGui::GetWindowHeight());
     if (ImGui::BeginMenu(GameManager::tr("Settings", ""))) {
         bool sound = _soundOpen;
         if (ImGui::MenuItem(GameManager::tr("Sound", ""), nullptr, &sound))

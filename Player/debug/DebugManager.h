@@ -169,6 +169,8 @@ protected:
 
 private:
     void drawMainMenuBar();
+    /** Keeps the band of that height at the top of the view free for the menu bar. */
+    void reserveMenuBarBand(float height);
     void drawGameInformation();
     void drawSound();
     void drawGameScreen();

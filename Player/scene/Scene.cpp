@@ -283,7 +283,7 @@ void Scene::applyWindowSettingsOfProject()
         view->setFullScreen(fullScreen, static_cast<int>(screen.width), static_cast<int>(screen.height));
     if (!view->isFullScreen()) {
         const float m = project->getMagnifyWindow() ? static_cast<float>(project->getWindowMagnification()) : 1.0f;
-        const cocos2d::Size frame(screen.width * m, screen.height * m);
+        const cocos2d::Size frame(screen.width * m, screen.height * m + view->getTopInset());
         if (!view->getDesignResolutionSize().equals(screen) || !view->getFrameSize().equals(frame)) {
             view->setFrameSize(frame.width, frame.height);
             view->setDesignResolutionSize(screen.width, screen.height, cocos2d::ResolutionPolicy::SHOW_ALL);

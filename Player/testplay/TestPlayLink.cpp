@@ -393,8 +393,9 @@ void TestPlayLink::captureFrame()
 {
     if (_pendingCaptures.empty() || !_client.isOpen())
         return;
+    // The editor shows the game's picture, not the window's menu bar.
     FramePixels frame;
-    const bool read = frame.read();
+    const bool read = frame.read(true);
     const int64_t length = static_cast<int64_t>(frame.width()) * frame.height() * 4;
     for (const CaptureSlot& slot : _pendingCaptures) {
         uint8_t* target = read && length <= slot.size ? _frameMemory.span(slot.offset, length) : nullptr;

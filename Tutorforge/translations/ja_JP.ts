@@ -129,6 +129,10 @@
         <source>not closed %1: </source>
         <translation>%1が閉じてないエラー: </translation>
     </message>
+    <message>
+        <source>folder</source>
+        <translation>フォルダ</translation>
+    </message>
 </context>
 <context>
     <name>TutorialNewProject</name>
@@ -415,6 +419,17 @@ Change %2 to %1 ?</source>
     <message>
         <source>Yes</source>
         <translation>はい</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialItemListModel</name>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>項目</translation>
     </message>
 </context>
 </TS>

@@ -237,9 +237,7 @@ void TutorialManager::accept(QLocalSocket *socket)
     mPeer = socket;
     connect(socket, &QLocalSocket::disconnected, this, &TutorialManager::onDisconnected);
     connect(socket, &QLocalSocket::readyRead, this, &TutorialManager::onReadyRead, Qt::QueuedConnection);
-    QString locale = SystemService::getDebugLocale();
-    if (locale.isEmpty() || locale == "-")
-        locale = SystemService::getLocale();
+    const QString locale = SystemService::getLocaleInForce();
     qDebug() << kSource << "TutorialManager::accept" << __LINE__ << "companion connected" << locale;
     sendMessage({ "fromServer", locale });
 }
@@ -491,7 +489,8 @@ void TutorialManager::endScenario()
         mPeer->flush();
     setRunning(false);
     stop();
-    alert(tr("Tutorial"), tr("The tutorial ends."));
+    // The end of a tutorial is news, not a warning.
+    inform(tr("The tutorial ends."));
 }
 
 void TutorialManager::advance()
@@ -556,6 +555,14 @@ void TutorialManager::onStepTime(qint64 elapsed)
     if (item->condition->testTimeAndWindow(QString(), TutorialCondition::WindowNone, elapsed, -1)
             || currentWindowClosed())
         advance();
+}
+
+void TutorialManager::inform(const QString &text)
+{
+    qDebug() << kSource << "TutorialManager::inform" << __LINE__ << text;
+    if (mMainWindow && mMainWindow->metaObject()->indexOfMethod("showMessage(QVariant,QVariant,QVariant)") >= 0)
+        QMetaObject::invokeMethod(mMainWindow, "showMessage", Q_ARG(QVariant, text), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()));
 }
 
 void TutorialManager::alert(const QString &title, const QString &text)

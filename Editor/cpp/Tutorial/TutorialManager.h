@@ -179,6 +179,7 @@ private:
     void closeWindow(const QString &name);
     void reportDialogAnswer(QObject *window, int state, const char *word);
     void alert(const QString &title, const QString &text);
+    void inform(const QString &text);
     void answerCoffeeJsUnavailable(int key);
     bool unpackPreset(const QString &archive, const QString &projectFolder);
 

@@ -187,7 +187,7 @@ void ImportExportTreeListModel::onJobEnded()
 bool ImportExportTreeListModel::startExport(const QString &path, const QString &title, const QString &author,
                                             const QString &description)
 {
-    QString error = tr("Failed to create a exported file.");
+    QString error = tr("Failed to create an exported file.");
     ImportExport *exchange = mJob ? nullptr : worker();
     return start(exchange ? exchange->prepareExport(path, title, author, description, &error) : nullptr, error);
 }

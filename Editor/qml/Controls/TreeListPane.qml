@@ -481,10 +481,11 @@ Item {
             }
         }
 
+        // The leading tools have a line of their own, so that the row's buttons keep their texts.
+        Loader { Layout.fillWidth: true; sourceComponent: pane.leadingTools; visible: pane.leadingTools !== null }
         RowLayout {
             Layout.fillWidth: true
             visible: pane.editable || filterInput.visible || layerInput.visible
-            Loader { sourceComponent: pane.leadingTools; visible: pane.leadingTools !== null }
             Q.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"
@@ -503,9 +504,8 @@ Item {
             }
             Q.Button {
                 objectName: "treeAddButton"
-                // The buttons share a narrow pane rather than push past its edge.
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
+                Layout.minimumWidth: Math.min(implicitWidth, 64)
                 text: qsTr("Add")
                 tooltip: pane.kind.addText
                 visible: pane.editable && pane.newItemName !== null
@@ -520,7 +520,7 @@ Item {
             Q.Button {
                 objectName: "treeAddFolderButton"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
+                Layout.minimumWidth: Math.min(implicitWidth, 64)
                 text: qsTr("Folder")
                 tooltip: qsTr("Add folder")
                 visible: pane.editable
@@ -532,7 +532,7 @@ Item {
             Q.Button {
                 objectName: "treeDeleteButton"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
+                Layout.minimumWidth: Math.min(implicitWidth, 64)
                 text: qsTr("Delete")
                 tooltip: qsTr("Delete")
                 visible: pane.editable

@@ -9,7 +9,7 @@ import "../QtControls" as C
 // Writes the listed items of one list, with everything they use, into an archive file that
 // another project imports. Showing it lists what the archive will hold; OK writes it to the
 // chosen file and closes.
-Window {
+C.Window {
     id: dialog
     objectName: "ExportDialog"
     title: qsTr("Export")

@@ -10,7 +10,7 @@ import "../QtControls" as C
 // read first and its items shown, marked where an equal project item will be used; OK
 // imports, and callback(ids) runs with the new items of the list's kind. Reading and
 // importing show their progress and can be cancelled.
-Window {
+C.Window {
     id: dialog
     objectName: "ImportDialog"
     title: qsTr("Import")
@@ -74,7 +74,7 @@ Window {
     C.FileDialog {
         id: fileDialog
         objectName: "ImportFileDialog"
-        title: qsTr("Select a exported file")
+        title: qsTr("Select an exported file")
         nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)")]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {

@@ -12,6 +12,8 @@ Window {
     title: qsTr("Plug-ins")
     modality: Qt.ApplicationModal
     flags: Qt.Dialog
+    // The theme's text on the theme's ground, not on the platform's white.
+    color: Theme.window2
     width: 480
     height: column.height + 32
     property var pluginNames: []
@@ -39,6 +41,7 @@ Window {
         Keys.onEscapePressed: dialog.answer(false)
 
         Text {
+            objectName: "pluginTrustText"
             width: parent.width
             wrapMode: Text.WordWrap
             text: qsTr("This project contains plug-ins: %1\nPlug-ins are scripts that run inside the editor. Run them only if you trust where this project comes from.")

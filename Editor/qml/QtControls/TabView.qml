@@ -10,7 +10,7 @@ Q.TabView {
     style: TabViewStyle {
         frameOverlap: 0
         tab: Rectangle {
-            implicitWidth: Math.max(80, tabText.implicitWidth + 20)
+            implicitWidth: Math.max(56, tabText.implicitWidth + 20)
             implicitHeight: tabText.implicitHeight + 10
             border.color: Theme.controlFrame
             color: styleData.selected ? Theme.tabSelectedBack : Theme.tabBack

@@ -16,21 +16,35 @@ W.Window {
     // Set once the window has been shown; a stored placement counts as shown before.
     property bool mPlaced: false
 
+    // Whether the window stands where placeOverParent put it: it follows its own size changes
+    // until it is moved.
+    property bool mCentred: false
+    property bool mPlacing: false
+
     // A window that has no place of its own yet opens centred over the window it belongs to.
     function placeOverParent() {
         var owner = transientParent
-        if (!owner || x !== 0 || y !== 0)
+        if (!owner)
             return
+        mPlacing = true
         x = owner.x + Math.round((owner.width - width) / 2)
         y = owner.y + Math.round((owner.height - height) / 2)
+        if (autoAdjustXy)
+            ScreenFit.fitIntoScreen(window)
+        mPlacing = false
+        mCentred = true
     }
+
+    onWidthChanged: if (visible && mCentred) placeOverParent()
+    onHeightChanged: if (visible && mCentred) placeOverParent()
 
     onVisibleChanged: {
         if (visible) {
             Tutorial.report("onOpenDialog", objectName, window)
             if (!mPlaced) {
                 mPlaced = true
-                placeOverParent()
+                if (x === 0 && y === 0)
+                    placeOverParent()
             }
             if (autoAdjustXy)
                 adjustTimer.start()
@@ -38,13 +52,23 @@ W.Window {
             Tutorial.report("onCloseDialog", objectName, window)
         }
     }
-    onXChanged: Tutorial.report("onXyChanged", window, x, y)
-    onYChanged: Tutorial.report("onXyChanged", window, x, y)
+    onXChanged: {
+        mCentred = mCentred && mPlacing
+        Tutorial.report("onXyChanged", window, x, y)
+    }
+    onYChanged: {
+        mCentred = mCentred && mPlacing
+        Tutorial.report("onXyChanged", window, x, y)
+    }
 
     Timer {
         id: adjustTimer
         interval: 1
-        onTriggered: ScreenFit.fitIntoScreen(window)
+        onTriggered: {
+            window.mPlacing = true
+            ScreenFit.fitIntoScreen(window)
+            window.mPlacing = false
+        }
     }
 
     // A press on an empty part of the window hands the keys to the shortcut handlers.

@@ -30,6 +30,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        mTestFiles.setEngine(engine);
         engine->rootContext()->setContextProperty("testFiles", &mTestFiles);
         engine->rootContext()->setContextProperty("linkPeer", &mLinkPeer);
         QmlModule::addImageProviders(engine);

@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QPixmap>
+#include <QQmlEngine>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -290,9 +292,94 @@ double TestFiles::residentBytes() const
     return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-void TestFiles::installEditorTranslation() const
+void TestFiles::installEditorTranslation()
 {
-    SystemService::installTranslator(QCoreApplication::instance());
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    if (mEngine)
+        mEngine->retranslate();
+}
+
+namespace {
+
+bool hasJapanese(const QString &text)
+{
+    static const QRegularExpression japanese("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff01}-\\x{ff60}]");
+    return text.contains(japanese);
+}
+
+// English words, as a translation left out shows them: two words of letters in a row.
+bool hasEnglishWords(const QString &text)
+{
+    static const QRegularExpression words("\\b[A-Za-z][a-z]+ [A-Za-z]?[a-z]+\\b");
+    return !hasJapanese(text) && text.contains(words);
+}
+
+QString placeOf(const QQuickItem *item)
+{
+    QStringList path;
+    for (const QQuickItem *at = item; at && path.size() < 4; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            path.prepend(at->objectName());
+    }
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QString("%1 at %2,%3 %4x%5").arg(path.join('/')).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+}
+
+// Rows of lists show data of any length: they may elide it, and scroll it out of sight.
+void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString &language, bool inList,
+                       QStringList *faults)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const bool isText = item->inherits("QQuickText");
+    if (isText && box.intersects(clip)) {
+        const QString text = item->property("text").toString();
+        const double contentWidth = item->property("contentWidth").toDouble();
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const QRectF drawn = item->mapRectToScene(QRectF(0, 0, std::max<double>(contentWidth, 0), item->height()));
+        if (text.trimmed().isEmpty() || inList) {
+        } else if (item->property("truncated").toBool()) {
+            faults->append("elided: \"" + text + "\" " + placeOf(item));
+        } else if (!wraps && contentWidth > item->width() + 1 && item->property("horizontalAlignment").toInt() == Qt::AlignLeft) {
+            faults->append("past its item: \"" + text + "\" " + placeOf(item));
+        } else if (drawn.right() > clip.right() + 1 || drawn.left() < clip.left() - 1) {
+            faults->append("cut: \"" + text + "\" " + placeOf(item));
+        } else if (wraps && item->property("lineCount").toInt() > 1
+                   && item->property("contentHeight").toDouble() > item->height() + 2) {
+            faults->append("lines past its item: \"" + text + "\" " + placeOf(item));
+        }
+        if (language == "en" && hasJapanese(text))
+            faults->append("Japanese: \"" + text + "\" " + placeOf(item));
+        else if (language == "ja" && hasEnglishWords(text))
+            faults->append("English: \"" + text + "\" " + placeOf(item));
+    }
+    // A number box too narrow for its value shows only its last digits.
+    if (item->inherits("QQuickTextInput") && box.intersects(clip)) {
+        static const QRegularExpression number("^[-+]?[0-9.,]+ *%?$");
+        const QString text = item->property("displayText").toString();
+        if (number.match(text).hasMatch() && item->property("contentWidth").toDouble() > item->width() + 1)
+            faults->append("number past its box: \"" + text + "\" " + placeOf(item));
+    }
+    const QRectF inner = item->clip() ? clip.intersected(box) : clip;
+    if (inner.isEmpty())
+        return;
+    const bool list = inList || item->inherits("QQuickListView") || item->inherits("QQuickGridView");
+    for (const QQuickItem *child : item->childItems())
+        collectTextFaults(child, inner, language, list, faults);
+}
+
+} // namespace
+
+QStringList TestFiles::shownTextFaults(QObject *root, const QString &language) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QStringList faults;
+    if (item && item->window())
+        collectTextFaults(item, QRectF(QPointF(0, 0), item->window()->size()), language, false, &faults);
+    return faults;
 }
 
 bool TestFiles::keyClick(QObject *window, int key, int modifiers)

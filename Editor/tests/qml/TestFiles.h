@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+class QQmlEngine;
 class QWindow;
 
 class VariableData;
@@ -22,6 +23,8 @@ class TestFiles : public QObject
     Q_OBJECT
 
 public:
+    // The engine whose texts installEditorTranslation translates anew.
+    void setEngine(QQmlEngine *engine) { mEngine = engine; }
     // A new empty folder of that name in the private folder; empty on failure.
     Q_INVOKABLE QString makeFolder(const QString &name);
     // Writes the text as UTF-8, making the folders above the file.
@@ -60,8 +63,13 @@ public:
     Q_INVOKABLE bool savePicture(QObject *item, const QString &path, int width, const QString &sourceFile = QString()) const;
     // The bytes of memory the process holds now (its resident set).
     Q_INVOKABLE double residentBytes() const;
-    // The interface translation, chosen as the editor's start chooses it.
-    Q_INVOKABLE void installEditorTranslation() const;
+    // The interface translation, chosen as the editor's start chooses it, taken from the build's
+    // compiled translations; the texts shown are translated anew.
+    Q_INVOKABLE void installEditorTranslation();
+    // The texts shown below the item that do not fit or read: elided, drawn past their item or
+    // past what clips them, or (with a language "en" or "ja") written in the other language.
+    // One line per text: the fault, the text and where it is.
+    Q_INVOKABLE QStringList shownTextFaults(QObject *root, const QString &language) const;
     // Presses and releases the key in the window as the user would, shortcuts included; without a
     // window, in the window that has the focus. A window the press closes gets no release.
     Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);
@@ -90,6 +98,7 @@ private:
 
     QTemporaryDir mFolder;
     QProcess mProgram;
+    QQmlEngine *mEngine = nullptr;
 };
 
 #endif // TESTFILES_H

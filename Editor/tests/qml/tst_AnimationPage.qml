@@ -65,6 +65,39 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // A direction's shown directions are the keypad's arrows, not a number of bits.
+    function test_theShownDirectionsAreChosenOnTheArrows() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("walker", 3))
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), testCase,
+                                         { "width": 800, "height": 900 })
+        page.animationId = animationId
+        page.reload()
+        page.addRecord("addAnimationMotion", page.motionModel, -1)
+        tryVerify(function() { return page.motionId >= 0 })
+        // A new motion starts with a direction of its own, which the page chooses.
+        if (page.directionId < 0)
+            page.addRecord("addAnimationDirection", page.directionModel, page.currentOf(page.directionModel))
+        tryVerify(function() { return page.directionId >= 0 })
+        verify(field(page, qsTr("Directions shown")) === null, "the directions are no number field")
+        var arrows = findChild(page, "directionBit")
+        verify(arrows !== null)
+        var before = Number(ProjectData.getAnimationDirectionDataValue(animationId, page.motionId, page.directionId, "directionBit"))
+        compare(arrows.directionBit, before)
+        // What a click on the up arrow does.
+        arrows.directionBit ^= (1 << 8)
+        compare(Number(ProjectData.getAnimationDirectionDataValue(animationId, page.motionId, page.directionId, "directionBit")),
+                before ^ (1 << 8))
+        compare(arrows.directionBit, before ^ (1 << 8), "the arrows show the stored directions")
+        UndoRedo.undo()
+        page.reload()
+        compare(arrows.directionBit, before, "one step, and the arrows follow the undo")
+        UndoRedo.clear()
+    }
+
     Component { id: fakeProjectComponent; FakePlayerProjectData {} }
 
     // A particle animation with two emitters on a page whose preview messages are captured.

@@ -6,6 +6,7 @@ import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command"
 import "../../qml/MainWindow/Scene"
 import "../../qml/MainWindow/Transition"
+import "../../qml/MainWindow/Object/Command/CommandRows.js" as CommandRows
 
 // The settings pages of the command kinds: every kind's page starts a new command from the
 // kind's fresh payload, keeps every member of a loaded payload, and hands one change per edit;
@@ -93,6 +94,24 @@ Item {
                             : field.type === "double" ? value + 1.5 : value + 7
             })
             return values
+        }
+
+        // A row without a label of its own reads as plain words, never as its raw key.
+        function test_rowsAreLabelledInPlainWords_data() {
+            return [
+                { tag: "object", key: "objectId", label: "Object" },
+                { tag: "sound", key: "seId", label: "Sound effect" },
+                { tag: "text", key: "textId", label: "Text" },
+                { tag: "alpha", key: "colorA", label: "Opacity" },
+                { tag: "template", key: "effect.templateId", label: "Template" },
+                { tag: "alignment", key: "horzAlign", label: "Horizontal alignment" },
+                { tag: "an id", key: "fontFileId", label: "Font file" },
+                { tag: "seconds", key: "duration300", label: "Duration" },
+            ]
+        }
+
+        function test_rowsAreLabelledInPlainWords(data) {
+            compare(CommandRows.label(data.key), data.label)
         }
 
         function test_everyKindStartsFreshAndKeepsALoadedPayload() {

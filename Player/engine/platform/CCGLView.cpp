@@ -26,7 +26,16 @@ void GLView::setFullScreen(bool fullScreen, int width, int height)
 {
     setFullScreen(fullScreen);
     if (!fullScreen && width > 0 && height > 0)
-        setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        setFrameSize(static_cast<float>(width), static_cast<float>(height) + _topInset);
+}
+
+void GLView::setTopInset(float inset)
+{
+    inset = std::max(0.0f, inset);
+    if (inset == _topInset)
+        return;
+    _topInset = inset;
+    updateDesignResolutionSize();
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
@@ -40,18 +49,20 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 
 void GLView::updateDesignResolutionSize()
 {
-    if (_frameSize.width <= 0 || _frameSize.height <= 0 || _designResolutionSize.width <= 0
+    const float available = _frameSize.height - _topInset;
+    if (_frameSize.width <= 0 || available <= 0 || _designResolutionSize.width <= 0
         || _designResolutionSize.height <= 0 || _resolutionPolicy == ResolutionPolicy::UNKNOWN)
         return;
     _scaleX = _frameSize.width / _designResolutionSize.width;
-    _scaleY = _frameSize.height / _designResolutionSize.height;
+    _scaleY = available / _designResolutionSize.height;
     if (_resolutionPolicy == ResolutionPolicy::SHOW_ALL)
         _scaleX = _scaleY = std::min(_scaleX, _scaleY);
     else if (_resolutionPolicy == ResolutionPolicy::NO_BORDER)
         _scaleX = _scaleY = std::max(_scaleX, _scaleY);
     const float width = _designResolutionSize.width * _scaleX;
     const float height = _designResolutionSize.height * _scaleY;
-    _viewPortRect = Rect((_frameSize.width - width) / 2, (_frameSize.height - height) / 2, width, height);
+    // Frame coordinates have y up: the band at the top stays above the viewport.
+    _viewPortRect = Rect((_frameSize.width - width) / 2, (available - height) / 2, width, height);
 
     Director* director = Director::getInstance();
     if (director->getOpenGLView() != this)
@@ -69,7 +80,7 @@ Size GLView::getVisibleSize() const
 {
     if (_resolutionPolicy != ResolutionPolicy::NO_BORDER)
         return _designResolutionSize;
-    return Size(_frameSize.width / _scaleX, _frameSize.height / _scaleY);
+    return Size(_frameSize.width / _scaleX, (_frameSize.height - _topInset) / _scaleY);
 }
 
 Vec2 GLView::getVisibleOrigin() const

@@ -35,6 +35,10 @@ public:
     virtual bool windowShouldClose() { return false; }
 
     virtual void setFrameSize(float width, float height);
+    // A band at the top of the frame that the game does not draw in (a menu bar's); the design
+    // fits in the frame below it.
+    void setTopInset(float inset);
+    float getTopInset() const { return _topInset; }
     virtual Size getFrameSize() const { return _frameSize; }
     virtual float getFrameZoomFactor() const { return 1.0f; }
     virtual void setFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
@@ -79,6 +83,7 @@ protected:
     Rect _viewPortRect;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
+    float _topInset = 0.0f;
     bool _fullScreen = false;
     bool _cursorVisible = true;
     std::unique_ptr<Renderer> _renderer;

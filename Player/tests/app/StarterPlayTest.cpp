@@ -168,11 +168,14 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
         GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
     }
 
+    // The window is taller by the menu bar's band while the bar shows; the play area is below it.
+    const int band = frameHeight(standing) - frameHeight(landed);
+    EXPECT_GT(band, 10) << "the window makes room for the menu bar";
     // The shirt spans cells 3 to 12 of the 16-pixel-wide hero and ends 9 pixels above its feet.
     const ColourBox start = findColour(standing, kShirt);
     ASSERT_GT(start.pixels, 40) << "the hero is drawn";
     EXPECT_NEAR(start.centerX(), startX, 2) << "where its placed position says";
-    EXPECT_NEAR(start.bottom, startY - 9, 1) << "standing on the ground";
+    EXPECT_NEAR(start.bottom, startY - 9 + band, 1) << "standing on the ground";
 
     const ColourBox jumping = findColour(air, kShirt);
     ASSERT_GT(jumping.pixels, 40);
@@ -182,7 +185,7 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     const ColourBox end = findColour(landed, kShirt);
     ASSERT_GT(end.pixels, 40);
     EXPECT_GT(end.centerX(), jumping.centerX() + 16) << "it keeps walking right";
-    EXPECT_NEAR(end.bottom, start.bottom, 1) << "it lands on a tile";
+    EXPECT_NEAR(end.bottom, start.bottom - band, 1) << "it lands on a tile";
 
     // The project shows the debug menu bar from the start; F1 hides it.
     EXPECT_FALSE(skyAt(standing, 320, 8)) << "the menu bar is drawn across the top";

@@ -79,6 +79,26 @@ TEST_F(GLViewTest, FramePositionsBecomeDesignPoints)
     }
 }
 
+TEST_F(GLViewTest, AMenuBarsBandAtTheTopIsLeftOutOfThePlayArea)
+{
+    // The window grown by a 20-pixel bar: the picture fills the frame below it, unscaled.
+    view->setFrameSize(480, 340);
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::SHOW_ALL);
+    view->setTopInset(20);
+    EXPECT_EQ(view->getViewPortRect(), Rect(0, 0, 480, 320));
+    EXPECT_FLOAT_EQ(view->getScaleY(), 1.0f);
+    const Vec2 topLeft = view->convertFrameToDesign(Vec2(0, 20));
+    EXPECT_FLOAT_EQ(topLeft.y, 320.0f) << "the first row of the play area is right under the bar";
+    EXPECT_GT(view->convertFrameToDesign(Vec2(0, 10)).y, 320.0f) << "the bar lies above the play area";
+
+    // Leaving the full screen keeps the band.
+    view->setFullScreen(true);
+    view->setFullScreen(false, 480, 320);
+    EXPECT_EQ(view->getFrameSize(), Size(480, 340));
+    view->setTopInset(0);
+    EXPECT_EQ(view->getViewPortRect(), Rect(0, 10, 480, 320)) << "without the band the picture is centred again";
+}
+
 TEST_F(GLViewTest, DesignSizesWithoutAreaAreIgnored)
 {
     view->setDesignResolutionSize(0, 320, ResolutionPolicy::SHOW_ALL);

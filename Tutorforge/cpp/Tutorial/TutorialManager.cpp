@@ -251,8 +251,7 @@ void TutorialManager::onReceived(const QString &record)
     } else if (verb == "fromServer") {
         qDebug() << kSource << "TutorialManager::onReceived" << __LINE__ << "fromServer" << fields;
         const QString locale = fields.at(1);
-        if (locale != "Raw")
-            installTranslator(locale.isEmpty() || locale == "-" ? SystemService::getLocale() : locale);
+        installTranslator(locale.isEmpty() || locale == "-" ? SystemService::getLocale() : locale);
     } else if (verb == "requestPresetData") {
         sendPresetData(fields.at(1));
     } else if (verb == "showTooltip") {
@@ -435,10 +434,15 @@ void TutorialManager::callbackCoffeeJs(int key, const QString &result)
 
 void TutorialManager::installTranslator(const QString &locale)
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    const bool loaded = translator->load(locale, ":/translations");
+    // One translation at a time: one left installed would answer the texts the new one lacks.
+    static QPointer<QTranslator> current;
+    delete current;
+    if (locale == "Raw")
+        return;
+    current = new QTranslator(QCoreApplication::instance());
+    const bool loaded = current->load(locale, ":/translations");
     qDebug() << kSource << "TutorialManager::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
-    QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(current);
 }
 
 void TutorialManager::setLocale(const QString &locale)

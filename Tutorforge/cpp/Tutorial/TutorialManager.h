@@ -57,6 +57,8 @@ public:
     static TutorialManager *instance();
     // The program's main window, whose web view compiles CoffeeScript.
     static void setMainWindow(QObject *window);
+    // Puts the translation of the locale in place of the one in force ("Raw": none).
+    static void installTranslator(const QString &locale);
 
     bool isModified() const { return mModified; }
     void setModified(bool modified) override;
@@ -149,7 +151,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    void installTranslator(const QString &locale);
     void sendPresetData(const QString &name);
     void handleIndicator(const QStringList &fields);
     void handleState(const QString &state);

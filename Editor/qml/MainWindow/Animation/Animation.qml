@@ -298,7 +298,7 @@ Item {
                     Text { width: 120; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Type"); color: "#e0e0e0" }
                     Q.ComboBox {
                         objectName: "typeComboBox"
-                        width: 160
+                        width: 240
                         model: [qsTr("Motion animation"), qsTr("Effect animation"), qsTr("Particle animation")]
                         currentIndex: Math.max(0, page.animationType)
                         onActivated: page.change(function() { editor.setValue("type", index) })
@@ -449,8 +449,7 @@ Item {
                     visible: page.animationType === ProjectData.AnimationMotion && page.directionId >= 0
                     Text { text: qsTr("Direction"); color: "#a0c0ff" }
                     Repeater {
-                        model: [["name", qsTr("Name"), "text"], ["directionBit", qsTr("Directions shown"), "int"],
-                                ["yFlip", qsTr("Flip vertically"), "bool"]]
+                        model: [["name", qsTr("Name"), "text"], ["yFlip", qsTr("Flip vertically"), "bool"]]
                         AnimationValueField {
                             label: modelData[1]
                             kind: modelData[2]
@@ -458,6 +457,25 @@ Item {
                             value: page.revision >= 0 ? ProjectData.getAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, modelData[0]) : undefined
                             onEdited: page.change(function() {
                                 ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, modelData[0], value)
+                            })
+                        }
+                    }
+                    // The directions the direction is shown for, as the keypad's arrows rather than their bits.
+                    Text { text: qsTr("Directions shown"); color: "#e0e0e0" }
+                    EightDirectionSelection {
+                        id: shownDirections
+                        objectName: "directionBit"
+                        readonly property int stored: page.revision >= 0 ? Number(ProjectData.getAnimationDirectionDataValue(
+                                page.animationId, page.motionId, page.directionId, "directionBit")) || 0 : 0
+                        directionBit: stored
+                        onDirectionBitChanged: {
+                            if (directionBit === stored)
+                                return
+                            var chosen = directionBit
+                            directionBit = Qt.binding(function() { return shownDirections.stored })
+                            page.change(function() {
+                                ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId,
+                                                                           "directionBit", chosen)
                             })
                         }
                     }

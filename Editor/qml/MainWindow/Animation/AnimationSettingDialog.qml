@@ -1,13 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Controls"
 
 // An animation's name, type, memo and image, or a new animation's, with a built-in particle
 // sample to start from. It fills itself when it becomes visible; OK calls callback(true) and
 // leaves closing to the caller, Cancel calls callback(false) and closes.
-Window {
+C.Window {
     id: dialog
     objectName: "AnimationSettingDialog"
     title: qsTr("Animation settings")

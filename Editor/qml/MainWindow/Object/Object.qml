@@ -25,14 +25,14 @@ Item {
         { "name": "moveJump", "title": qsTr("Move and jump") },
         { "name": "displayParentChild", "title": qsTr("Display and parent-child") },
         { "name": "disappear", "title": qsTr("Disappear"), "flag": "disappearSettingFlag", "button": "objectDisappearButton" },
-        { "name": "fireBullet", "title": qsTr("FireBullet"), "flag": "fireBulletSettingFlag" },
+        { "name": "fireBullet", "title": qsTr("Fire bullet"), "flag": "fireBulletSettingFlag" },
         { "name": "effect", "title": qsTr("Effect"), "flag": "effectSettingFlag" },
         { "name": "connect", "title": qsTr("Connect"), "flag": "connectSettingFlag" },
         { "name": "moveDispDirection", "title": qsTr("Display direction"), "flag": "moveDispDirectionSettingFlag" },
-        { "name": "commonAction", "title": qsTr("Common Actions"), "flag": "commonActionSettingFlag" },
+        { "name": "commonAction", "title": qsTr("Common actions"), "flag": "commonActionSettingFlag" },
         { "name": "physics", "title": qsTr("Physics"), "flag": "physicsSettingFlag", "button": "objectPhysicsButton" },
-        { "name": "viewportLight", "title": qsTr("ViewportLight"), "flag": "viewportLightSettingFlag" },
-        { "name": "aroundCharacterView", "title": qsTr("AroundCharacterView"), "flag": "aroundCharacterViewSettingFlag" },
+        { "name": "viewportLight", "title": qsTr("Viewport light"), "flag": "viewportLightSettingFlag" },
+        { "name": "aroundCharacterView", "title": qsTr("Around character view"), "flag": "aroundCharacterViewSettingFlag" },
         { "name": "invincible", "title": qsTr("Invincible"), "flag": "invincibleSettingFlag" },
         { "name": "damaged", "title": qsTr("Damaged"), "flag": "damagedSettingFlag" },
         { "name": "additionalSetting", "title": "\u2699", "button": "objectAdditionalSettingButton" }]
@@ -75,7 +75,7 @@ Item {
 
     ObjectList {
         id: objectList
-        width: 240
+        width: 260
         anchors.top: parent.top
         anchors.bottom: parent.bottom
     }

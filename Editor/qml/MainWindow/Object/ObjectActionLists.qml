@@ -26,7 +26,9 @@ Item {
 
         Text {
             id: title
+            width: parent.width
             text: lists.actionId >= 0 ? qsTr("Commands of the action") : qsTr("Choose an action to see its commands")
+            wrapMode: Text.Wrap
             color: "white"
         }
         ObjectCommandList {

@@ -147,14 +147,19 @@ Column {
                 ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -99999, 99999],
                 ["jumpSpeed", qsTr("Change jump speed(%):"), -99999, 99999],
                 ["turnSpeed", qsTr("Change turn speed(%):"), -99999, 99999]]
+        // The label wraps beside a box wide enough for its value, within the narrow pane.
         Row {
             spacing: 4
             Label {
-                height: 24
+                width: Math.max(80, page.width - 128)
+                height: Math.max(24, implicitHeight)
+                wrapMode: Text.Wrap
                 text: modelData[1]
             }
             SpinBox {
                 objectName: modelData[0]
+                width: 120
+                anchors.verticalCenter: parent.verticalCenter
                 decimals: 2
                 minimumValue: modelData[2]
                 maximumValue: modelData[3]

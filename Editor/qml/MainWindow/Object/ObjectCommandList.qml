@@ -173,8 +173,10 @@ Column {
         Keys.onReturnPressed: commands.editCurrent()
         Keys.onEnterPressed: commands.editCurrent()
     }
-    Row {
+    // The buttons go on to a second line rather than past a narrow pane's edge.
+    Flow {
         id: buttonRow
+        width: parent.width
         spacing: 2
         enabled: commandList.enabled
         Q.Button {

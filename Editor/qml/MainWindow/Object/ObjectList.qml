@@ -251,7 +251,7 @@ TreeListPane {
     }
 
     leadingTools: Component {
-        Row {
+        Flow {
         spacing: 4
         Q.Button {
             objectName: "objectSettingsButton"

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as QC
 import Brask.qel 1.0
 
 // The object's physics page: how the object itself takes part in physics, and the parts
 // added to it for the physical calculation.
-Q.TabView {
+QC.TabView {
     id: page
     objectName: "objectPhysicsSetting"
     property int objectId: -1

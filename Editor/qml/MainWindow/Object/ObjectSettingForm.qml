@@ -169,6 +169,8 @@ Column {
                 text: row.field.section ? row.field.section : (row.field.label || "")
                 font.bold: row.field.section !== undefined
                 wrapMode: Text.Wrap
+                // A wrapped label makes its row taller rather than run into the next one.
+                height: Math.max(font.pixelSize + 4, implicitHeight)
                 anchors.verticalCenter: parent.verticalCenter
             }
             Loader {

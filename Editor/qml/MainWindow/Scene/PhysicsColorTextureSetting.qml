@@ -34,7 +34,7 @@ Column {
 
     Q.ExclusiveGroup { id: kind }
     Q.RadioButton {
-        text: qsTr("Use a olor")
+        text: qsTr("Use a color")
         exclusiveGroup: kind
         checked: colorTexture.coloring
         onClicked: { colorTexture.coloring = true; colorTexture.view.write("coloring", true, false) }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
+import "../../QtControls" as QC
 import "../Transition"
 import "../../Js/JsTool.js" as JsTool
 
@@ -214,7 +215,7 @@ Item {
         Q.SplitView {
             id: listColumn
             orientation: Qt.Vertical
-            width: 340
+            width: 370
             Layout.minimumWidth: 200
             ScenePartsPalette {
                 id: partsPalette
@@ -225,7 +226,8 @@ Item {
                 enabled: page.sceneId >= 0
             }
             // Every tab is made at once, so that links reach lists not yet shown.
-            Q.TabView {
+            // Its tabs are as wide as their titles: the pane is wide enough for them all.
+            QC.TabView {
                 id: tabView
                 objectName: "sceneTabView"
                 Layout.fillHeight: true

@@ -197,7 +197,7 @@ Row {
         spacing: 4
         Row {
             spacing: 4
-            Text { text: qsTr("Move spped to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Move speed to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
             Q.SpinBox {
                 id: move
                 width: 100

@@ -3,6 +3,7 @@ import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../QtControls" as C
 import "../../Singletons"
+import "../../Js/ScreenFit.js" as ScreenFit
 
 // A small window with the whole scene of the layout page, drawn by the canvas's own items: the
 // part the page shows is framed, and a press or drag there moves the page's view to it.
@@ -41,6 +42,20 @@ C.Window {
         property alias y: navigator.y
         property alias width: navigator.width
         property alias height: navigator.height
+    }
+
+    // Without a place of its own it opens at the window's top right, off the middle of the canvas.
+    function placeOverParent() {
+        var owner = transientParent
+        if (!owner)
+            return
+        mPlacing = true
+        x = owner.x + owner.width - width - 24
+        y = owner.y + 80
+        if (autoAdjustXy)
+            ScreenFit.fitIntoScreen(navigator)
+        mPlacing = false
+        mCentred = true
     }
 
     // Closed by the user while it should show: the toggle goes off and stays off.

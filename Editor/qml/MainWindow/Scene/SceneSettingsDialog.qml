@@ -11,7 +11,7 @@ import "SceneSettingsLogic.js" as Logic
 // The scene's own settings: its tilesets, memo, music, background, layer scroll speeds, gravity and air
 // resistance, automatic scrolling, the player's and the camera's areas, the menu layers and the
 // filter effects, written together as one undo step when the user confirms.
-Window {
+C.Window {
     id: dialog
     title: qsTr("Scene settings")
     // Wide enough for its widest row, so that the first look needs no sideways scrolling.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as QC
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
@@ -171,7 +172,7 @@ Item {
             }
             onTilesEdited: page.reloadDetails()
         }
-        Q.TabView {
+        QC.TabView {
             id: details
             objectName: "tilesetDetails"
             Layout.minimumWidth: 100

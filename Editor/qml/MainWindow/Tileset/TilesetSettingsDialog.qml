@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15
+import "../../QtControls" as C
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
@@ -8,7 +9,7 @@ import "TilesetPageLogic.js" as Logic
 
 // The settings of one tileset: name, type, image, memo and auto-tile plug-in, applied together as
 // one undo step when the user confirms.
-Window {
+C.Window {
     id: dialog
     objectName: "tilesetSettingsDialog"
     title: qsTr("Tileset settings")

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15
+import "../../QtControls" as C
 
 // Picks the tile a gimmick changes into: the tileset's image with one tile chosen, handed on
 // only when the user confirms.
-Window {
+C.Window {
     id: dialog
     title: qsTr("Select tile")
     width: 480

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as QC
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
@@ -69,7 +70,7 @@ Item {
             jumpLink()
     }
 
-    Q.TabView {
+    QC.TabView {
         id: tabView
         objectName: "TransitionFlowPortal"
         anchors.fill: parent

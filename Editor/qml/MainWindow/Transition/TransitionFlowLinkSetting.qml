@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as QC
 import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls" as C
@@ -8,7 +9,7 @@ import "TransitionFlowLinkLogic.js" as Logic
 // The settings of one link of the screen flow in three tabs: the conditions for leaving the
 // screen, and what plays before and after the change. Every edit is an undo step; loading a
 // link writes nothing.
-Q.TabView {
+QC.TabView {
     id: root
     objectName: "TransitionFlowLinkConditionPrePost"
     property int linkId: -1

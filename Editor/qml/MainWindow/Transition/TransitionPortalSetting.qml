@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as QC
 import Brask.qel 1.0
 
 // The portal page of the transition tab: which ways a portal can be passed, and the settings
 // of each direction.
-Q.TabView {
+QC.TabView {
     id: root
     objectName: "TransitionPortalPositionAB"
     property int portalId: -1

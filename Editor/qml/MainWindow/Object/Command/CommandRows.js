@@ -93,20 +93,31 @@ function effectLayers(page) {
 
 // Labels of keys whose words do not say it themselves.
 var kLabels = {
-    "swtch": "Switch (off: variable)",
-    "targettingType": "Target",
-    "targetObjectType": "Target group",
-    "targetObjectId": "Target object",
-    "targetQualifierId": "Target instance",
-    "objectTypeByType": "Object group",
-    "useType": "Condition",
-    "dispWhileMoving": "Visible while moving",
-    "fallFromStep": "Falls from a step",
-    "playerObject": "Player objects included",
-    "enemyObject": "Enemy objects included",
-    "useCoffeeScript": "CoffeeScript",
-    "assignScript": "Script",
-    "textFlag": "Show a text (off: a variable)"
+    "swtch": qsTr("Switch (off: variable)"),
+    "targettingType": qsTr("Target"),
+    "targetObjectType": qsTr("Target group"),
+    "targetObjectId": qsTr("Target object"),
+    "targetQualifierId": qsTr("Target instance"),
+    "objectTypeByType": qsTr("Object group"),
+    "useType": qsTr("Condition"),
+    "dispWhileMoving": qsTr("Visible while moving"),
+    "fallFromStep": qsTr("Falls from a step"),
+    "playerObject": qsTr("Player objects included"),
+    "enemyObject": qsTr("Enemy objects included"),
+    "useCoffeeScript": qsTr("CoffeeScript"),
+    "assignScript": qsTr("Script"),
+    "textFlag": qsTr("Show a text (off: a variable)"),
+    "objectId": qsTr("Object"),
+    "seId": qsTr("Sound effect"),
+    "textId": qsTr("Text"),
+    "templateId": qsTr("Template"),
+    "colorA": qsTr("Opacity"),
+    "colorR": qsTr("Red"),
+    "colorG": qsTr("Green"),
+    "colorB": qsTr("Blue"),
+    "positionType": qsTr("Position"),
+    "horzAlign": qsTr("Horizontal alignment"),
+    "vertAlign": qsTr("Vertical alignment")
 }
 
 // The member's own key, without the path of a nested record.
@@ -151,7 +162,8 @@ function label(key, option) {
     key = leafKey(key)
     if (kLabels[key] !== undefined)
         return kLabels[key]
-    var words = key.replace(/300$/, "").replace(/([A-Z])/g, " $1").toLowerCase()
+    // A key's own words, without the "Id" that only says the value is an id.
+    var words = key.replace(/300$/, "").replace(/Id$/, "").replace(/([A-Z])/g, " $1").toLowerCase()
     return words.charAt(0).toUpperCase() + words.substring(1)
 }
 

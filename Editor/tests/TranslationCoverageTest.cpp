@@ -1,0 +1,144 @@
+// Every text of the editor and of the companion has its Japanese translation, so a user who
+// chooses Japanese sees no English among it; the translation in force is the one chosen.
+#include "SystemService.h"
+#include "SettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// (context, source) -> translation; unfinished or empty translations are left out.
+QHash<QPair<QString, QString>, QString> readTranslations(const QString &tsPath, QString *error)
+{
+    QHash<QPair<QString, QString>, QString> found;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot read " + tsPath;
+        return found;
+    }
+    QXmlStreamReader xml(&file);
+    QString context, source, translation;
+    bool finished = true;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            finished = xml.attributes().value("type").isEmpty();
+            translation = xml.readElementText();
+            if (finished && !translation.isEmpty())
+                found.insert({ context, source }, translation);
+        }
+    }
+    if (xml.hasError())
+        *error = tsPath + ": " + xml.errorString();
+    return found;
+}
+
+// The texts the sources of one program mark for translation, as lupdate finds them.
+QSet<QPair<QString, QString>> scanTexts(const QStringList &sources, QString *error)
+{
+    QTemporaryDir tmp;
+    const QString ts = tmp.filePath("scan.ts");
+    QProcess lupdate;
+    lupdate.start(LUPDATE_PROGRAM, QStringList { "-silent", "-locations", "none" } + sources + QStringList { "-ts", ts });
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
+        *error = "lupdate failed: " + QString::fromUtf8(lupdate.readAllStandardError());
+        return {};
+    }
+    QSet<QPair<QString, QString>> texts;
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "lupdate wrote nothing";
+        return texts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+            texts.insert({ context, xml.readElementText() });
+    }
+    return texts;
+}
+
+QString untranslated(const QString &folder, const QStringList &sources)
+{
+    QString error;
+    const auto translations = readTranslations(folder + "/translations/ja_JP.ts", &error);
+    const auto texts = scanTexts(sources, &error);
+    if (!error.isEmpty())
+        return error;
+    QStringList missing;
+    for (const auto &text : texts) {
+        if (!translations.contains(text))
+            missing << text.first + ": " + text.second;
+    }
+    missing.sort();
+    return missing.join('\n');
+}
+
+} // namespace
+
+TEST(TranslationCoverage, EveryTextOfTheEditorHasItsJapaneseTranslation)
+{
+    const QString editor = EDITOR_SOURCE_DIR;
+    EXPECT_EQ(untranslated(editor, { editor + "/qml", editor + "/cpp", editor + "/main.cpp" }).toStdString(), "")
+        << "add these texts to Editor/translations/ja_JP.ts";
+}
+
+TEST(TranslationCoverage, EveryTextOfTheCompanionHasItsJapaneseTranslation)
+{
+    const QString companion = TUTORFORGE_SOURCE_DIR;
+    EXPECT_EQ(untranslated(companion, { companion + "/qml", companion + "/cpp", companion + "/main.cpp" }).toStdString(), "")
+        << "add these texts to Tutorforge/translations/ja_JP.ts";
+}
+
+TEST(TranslationInForce, TheDisplayLocaleChoosesTheLocaleInForce)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct { const char *setting; const char *inForce; } cases[] = {
+        { nullptr, "ja_JP" }, { "-", "ja_JP" }, { "", "ja_JP" }, { "en_US", "en_US" }, { "Raw", "Raw" },
+    };
+    for (const auto &c : cases) {
+        if (c.setting)
+            SystemService::setDebugLocale(c.setting);
+        EXPECT_EQ(SystemService::getLocaleInForce().toStdString(), c.inForce) << (c.setting ? c.setting : "(unset)");
+    }
+}
+
+TEST(TranslationInForce, AChosenTranslationReplacesTheOneBefore)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const auto file = [] { return QCoreApplication::translate("ShellMenus", "&File"); };
+    const auto folder = [] { return QCoreApplication::translate("ProjectData", "folder"); };
+
+    SystemService::setDebugLocale("ja_JP");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    EXPECT_EQ(file().toStdString(), "ファイル(&F)");
+
+    SystemService::setDebugLocale("en_US");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    EXPECT_EQ(file().toStdString(), "&File") << "the Japanese translation answered a text English leaves as it is";
+    EXPECT_EQ(folder().toStdString(), "Folder");
+
+    SystemService::setDebugLocale("Raw");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    EXPECT_EQ(folder().toStdString(), "folder") << "Raw shows the source texts";
+}
