@@ -175,26 +175,31 @@ TestCase {
         tryVerify(function() { return testFiles.programExitCode() >= 0 }, jobTimeout, "the game did not end")
         compare(testFiles.programExitCode(), 0, "the game failed")
 
+        // While the game's menu bar shows, the window is taller by its band and the play area
+        // starts below it.
+        var band = testFiles.pictureSize(framePath(stillFrame)).height - ProjectData.screenHeight
+        verify(band >= 0, "the frame is smaller than the game's screen")
+
         // The bricks are where they were painted, and the sky beside them is not brick.
         var tileSize = ProjectData.tileWidth
         var picture = projectFolder + "/img/002.png"
         var brick = Qt.rect(brickTile * tileSize, 0, tileSize, tileSize)
         for (var x = brickFrom; x <= brickTo; x++) {
-            verify(testFiles.pictureMatch(framePath(stillFrame), x * tileSize, brickRow * tileSize, picture, brick) > 0.95,
+            verify(testFiles.pictureMatch(framePath(stillFrame), x * tileSize, band + brickRow * tileSize, picture, brick) > 0.95,
                    "the frame does not show the brick painted at cell " + x)
         }
-        verify(testFiles.pictureMatch(framePath(stillFrame), (brickTo + 1) * tileSize, brickRow * tileSize, picture, brick) < 0.5,
+        verify(testFiles.pictureMatch(framePath(stillFrame), (brickTo + 1) * tileSize, band + brickRow * tileSize, picture, brick) < 0.5,
                "the frame shows bricks past the painted row")
 
         // The second hero stands where it was placed.
         var placed = testFiles.colourCentre(framePath(stillFrame), shirt,
-                                            Qt.rect(secondHero[0] - tileSize, 0, 2 * tileSize, 400))
+                                            Qt.rect(secondHero[0] - tileSize, band, 2 * tileSize, 400))
         verify(placed[2] > 0, "the second hero is not drawn near x " + secondHero[0])
-        verify(Math.abs(placed[1] - (secondHero[1] - tileSize / 2)) < tileSize,
+        verify(Math.abs(placed[1] - band - (secondHero[1] - tileSize / 2)) < tileSize,
                "the second hero is drawn at y " + placed[1] + ", placed at " + secondHero[1])
 
         // The template's hero walks right along the ground while the key is held.
-        var ground = Qt.rect(0, 400, ProjectData.screenWidth, 32)
+        var ground = Qt.rect(0, band + 400, ProjectData.screenWidth, 32)
         var still = testFiles.colourCentre(framePath(stillFrame), shirt, ground)
         var walked = testFiles.colourCentre(framePath(lastFrame), shirt, ground)
         verify(still[2] > 0, "the hero is not on the ground in the still frame")

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -459,6 +460,11 @@ bool closeColours(QRgb a, QRgb b)
 }
 
 } // namespace
+
+QSize TestFiles::pictureSize(const QString &path) const
+{
+    return QImageReader(path).size();
+}
 
 double TestFiles::pictureMatch(const QString &framePath, int x, int y, const QString &picturePath,
                                const QRectF &source) const

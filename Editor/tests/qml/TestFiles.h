@@ -91,6 +91,8 @@ public:
     // The pixels of the file within area whose colour is the colour (a few levels apart at
     // most): [their mean x, their mean y, their count].
     Q_INVOKABLE QVariantList colourCentre(const QString &path, const QColor &colour, const QRectF &area) const;
+    // The size of the picture in the file; invalid when it cannot be read.
+    Q_INVOKABLE QSize pictureSize(const QString &path) const;
 
 private:
     VariableData *findVariable(const QString &name) const;
