@@ -79,6 +79,32 @@ public:
         probes->append([this, id, key] { return commandValue(instanceCommands(), id, key); });
     }
 
+    // A reset command with an entry for the item and one for the other kind with the same number,
+    // in the object and in the instance's copy; the item's entry must go, the other stays.
+    void plantReset(QList<Probe> *probes, QList<Probe> *kept, bool swtch, int id)
+    {
+        const int commandId = 900 + objectCommands().size();
+        ObjCommand reset = commandWith(commandId, 32, {});
+        reset.payload()->resetList = { { swtch, 0, id }, { !swtch, 0, id } };
+        objectCommands().append(reset);
+        instanceCommands().append(reset);
+        const auto entry = [commandId, id](QList<ObjCommand> &commands, bool entrySwitch) {
+            for (const ObjCommand &command : commands) {
+                if (command.id() == commandId && command.payload()
+                    && command.payload()->resetList.contains({ entrySwitch, 0, id }))
+                    return id;
+            }
+            return -1;
+        };
+        for (bool inInstance : { false, true }) {
+            const auto list = [this, inInstance]() -> QList<ObjCommand> & {
+                return inInstance ? instanceCommands() : objectCommands();
+            };
+            probes->append([=] { return entry(list(), swtch); });
+            kept->append([=] { return entry(list(), !swtch); });
+        }
+    }
+
     QByteArray savedJson()
     {
         EXPECT_TRUE(project.saveProject()) << project.getError().toStdString();
@@ -220,12 +246,19 @@ const QList<Case> &cases()
               probes->append([&t] { return t.part(1, 5)->others.camera.intField("switchId"); });
               t.flowLink(0).switchVariableConditionList.append(switchCondition(0, 2000));
               probes->append([&t] { return t.flowLink(0).switchVariableConditionList.last().intField("switchId"); });
+              // A lock on a group names the switch of every owner; one on object 2 only that object's.
+              t.plantCommands(probes, 1, { { "objectType", 0 }, { "switchId", 2000 } }, "switchId");
+              t.plantCommands(kept, 1, { { "objectType", 1 }, { "objectId", 2 }, { "switchId", 2000 } }, "switchId");
+              t.plantReset(probes, kept, true, 2000);
           } },
-        { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+        { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
               t.plantCommands(probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", 2001 } },
                               "timerVariableId");
               t.plantCommands(probes, 31, { { "swtch", true }, { "variableObjectId", 0 }, { "variableId", 2001 } },
                               "variableId");
+              t.plantCommands(probes, 1, { { "objectType", 1 }, { "objectId", -1 }, { "variableId", 2001 } },
+                              "variableId");
+              t.plantReset(probes, kept, false, 2001);
           } },
         { "animation", ProjectData::DataTypeAnimation, 0, 2, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               probes->append([&t] { return t.object(2)->field("animationId").toInt(); });
@@ -333,6 +366,14 @@ TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTile
     TilesetData *tileset = project.collection<TilesetData>().getData(1);
     tileset->assignProperty("tilesetType", ProjectData::AutoTile);
     tileset->assignProperty("pluginId", 1);
+    tileset->assignProperty("pluginParam", "{\"size\":2}");
+    // The tiles the plug-in painted go from the scenes that list the tileset, and only there.
+    scene(1)->setTilesetIdList({ 1 });
+    scene(2)->setTilesetIdList({});
+    LayerData *listed = scene(1)->layerList.at(0);
+    listed->grid()[3].tilesetId = 1;
+    LayerData *unlisted = scene(2)->layerList.at(0);
+    unlisted->grid()[3].tilesetId = 1;
     const QByteArray before = savedJson();
     const auto kinds = [this] {
         QList<int> found;
@@ -348,6 +389,9 @@ TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTile
     EXPECT_EQ(object(2)->actionLinkList[0].linkConditionList.size(), conditions);
     EXPECT_EQ(tileset->tilesetType(), ProjectData::NormalTile);
     EXPECT_EQ(tileset->pluginId(), -1);
+    EXPECT_EQ(tileset->pluginParam(), QString());
+    EXPECT_EQ(listed->grid()[3].tilesetId, -1);
+    EXPECT_EQ(unlisted->grid()[3].tilesetId, 1) << "a scene that does not list the tileset";
 
     undoRedo.undo();
     EXPECT_EQ(kinds(), QList<int>({ 1100, 30, 1199, 1200 }));
@@ -438,6 +482,55 @@ TEST_F(ReferenceCleanupTest, ThePluginsIdParametersOfTheDeletedKindLoseTheItem)
         EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), values);
         EXPECT_EQ(savedJson(), before);
     }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Object 2 shows animation 2: losing it, the object lets go of its motions and of every
+// connection point its commands hold, the placed instance's copies among them.
+TEST_F(ReferenceCleanupTest, AnObjectLosingItsAnimationLetsGoOfItsMotionsAndConnectionPoints)
+{
+    ASSERT_EQ(object(2)->field("animationId").toInt(), 2);
+    QList<ObjCommand> &commands = object(2)->actionList[0].objCommandList;
+    const int actionId = object(2)->actionList[0].id();
+    commands.append(commandWith(950, 2, { { "objectId", 1 }, { "connectId", 4 } }));
+    QList<ObjCommand> &copies = part(1, 2)->sceneObject.actionCommandListObject[actionId];
+    copies.append(commandWith(950, 2, { { "objectId", 1 }, { "connectId", 4 } }));
+    const QByteArray before = savedJson();
+
+    deleteItem(ProjectData::DataTypeAnimation, 2);
+    EXPECT_EQ(object(2)->field("animationId").toInt(), -1);
+    for (const ObjAction &action : object(2)->actionList)
+        EXPECT_EQ(action.intField("animMotionId"), -1) << "action " << action.id();
+    EXPECT_EQ(commandValue(object(2)->actionList[0].objCommandList, 950, "connectId"), -1);
+    EXPECT_EQ(commandValue(part(1, 2)->sceneObject.actionCommandListObject[actionId], 950, "connectId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
+}
+
+// A deleted fire bullet setting is fired by no command, not even a placed instance's copy:
+// the next new setting would take its id.
+TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)
+{
+    ObjFireBulletSetting setting;
+    setting.setField("id", 3);
+    ObjectData *hero = object(1);
+    hero->fireBulletSettingList.append(setting);
+    objectCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    instanceCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteFireBullet");
+    hero->deleteFireBullet(hero->fireBulletSettingList.size() - 1);
+    undoRedo.endSequence();
+    EXPECT_EQ(commandValue(objectCommands(), 960, "bulletId"), -1);
+    EXPECT_EQ(commandValue(instanceCommands(), 960, "bulletId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

@@ -205,6 +205,19 @@ void systemSwitch(R &record, const Visit &visit)
     }
 }
 
+// The lock command's switch and variable belong to the object it locks on and have no owner
+// field: a lock on one object names that object's, a lock on a group those of every owner.
+void lockedItems(ObjCommandPayload &payload, const Visit &visit)
+{
+    const int locked = payload.field("objectType").toInt() == 1 ? payload.field("objectId").toInt() : -1;
+    for (const auto &[key, dataType] : { std::pair("switchId", ProjectData::DataTypeSwitch),
+                                          std::pair("variableId", ProjectData::DataTypeVariable) }) {
+        const IdFieldRef field = IdFieldRef::member(&payload, key);
+        if (field.isValid())
+            visit(dataType, locked >= 0 ? field.ownedBy(locked) : field.ownedByAny());
+    }
+}
+
 void filterEffect(FilterEffect &effect, const Visit &visit)
 {
     if (visit.everyStored() || effect.field("effectType").toInt() == 8)
@@ -761,6 +774,8 @@ void walkCommand(ObjCommand &command, const Visit &visit)
     switch (command.commandType()) {
     case 1:
         objectChoice(p, "objectType", "objectId", visit);
+        if (all)
+            lockedItems(p, visit);
         if (is("compareValueType", 1))
             ownedReference(p, "compareVariableObjectId", "compareVariableId", ProjectData::DataTypeVariable, visit);
         break;

@@ -117,7 +117,7 @@ void forEachReference(int dataType, int owner, int id, const ReferenceVisit &vis
         walkRecord(recordType, recordId, [&](int kind, const IdFieldRef &field) {
             const int at = ordinal++;
             if (kind == dataType && field.isValid() && field.value().toInt() == id
-                && (!owned || field.owner() == owner))
+                && (!owned || field.isOwnedBy(owner)))
                 visit(recordType, recordId, at, field);
         });
     });
