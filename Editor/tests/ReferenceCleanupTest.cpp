@@ -22,10 +22,12 @@
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/ReferrerListModel.h"
+#include "tool/PropertyHash.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace referencecleanup {
 
@@ -531,6 +533,58 @@ TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)
 
     undoRedo.undo();
     EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The object's edit finds the id field a clean-up names in the commands of an action, of the
+// disappear setting and of a common action, and in the image of a layout part.
+TEST_F(ReferenceCleanupTest, TheObjectEditReplacesReferencesInEveryCommandListAndLayoutPart)
+{
+    ObjectData *hero = object(1);
+    const int actionId = hero->actionList[0].id();
+    objectCommands().append(commandWith(970, 30, { { "imageId", 5 } }));
+    hero->disappearSetting.objCommandList.append(commandWith(971, 30, { { "imageId", 5 } }));
+    ObjCommonActionSetting common;
+    common.setField("id", 77);
+    common.objAction.objCommandList.append(commandWith(972, 30, { { "imageId", 5 } }));
+    hero->commonActionSettingList.append(common);
+    const QJsonObject disk { { "id", 60 }, { "name", "disk" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", 0 },
+                             { "folder", false },
+                             { "disk", QJsonObject { { "imageId", 5 }, { "nonCollisionGroup", QJsonArray() } } } };
+    std::unique_ptr<TreeItem<ScenePartData>> node(
+            TreeItem<ScenePartData>::createFromJson(JsonWrapper(disk), &hero->physicsPartList.items));
+    ASSERT_TRUE(node);
+    hero->physicsPartList.root.addChild(*node);
+    ASSERT_EQ(hero->physicsPartList.getData(60)->physics.fieldValue("imageId").toInt(), 5);
+
+    const struct {
+        const char *place;
+        QVariantMap keys;
+        std::function<int()> read;
+    } rows[] = {
+        { "action", { { "subRegion", 12 }, { "actionId", actionId }, { "commandId", 970 } },
+          [&] { return commandValue(objectCommands(), 970, "imageId"); } },
+        { "disappear", { { "subRegion", 16 }, { "commandId", 971 } },
+          [&] { return commandValue(hero->disappearSetting.objCommandList, 971, "imageId"); } },
+        { "common action", { { "subRegion", 23 }, { "commonActionId", 77 }, { "index", 1 }, { "commandId", 972 } },
+          [&] { return commandValue(hero->getCommonActionSetting(77)->objAction.objCommandList, 972, "imageId"); } },
+        { "layout part", { { "subRegion", 21 }, { "addPhysicsPart", true }, { "scenePartId", 60 } },
+          [&] { return hero->physicsPartList.getData(60)->physics.fieldValue("imageId").toInt(); } },
+    };
+    for (const auto &row : rows) {
+        PropertyHash target("target", "imageId");
+        target.insert("region", 3);
+        target.insert("objectId", 1);
+        for (auto it = row.keys.cbegin(); it != row.keys.cend(); ++it)
+            target.insert(it.key(), it.value());
+        undoRedo.registerModifyCommand(target, 6, QString());
+        EXPECT_EQ(row.read(), 6) << row.place;
+        undoRedo.undo();
+        EXPECT_EQ(row.read(), 5) << row.place << " after undo";
+    }
 }
 
 } // namespace referencecleanup
