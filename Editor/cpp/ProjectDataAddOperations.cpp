@@ -67,27 +67,25 @@ void ProjectData::adjustAnimOnlyReference(int animOnlyId)
         for (const AnimResourceInfo &info : qAsConst(animation->resourceInfoList)) {
             if (!drawsFromResource(&info))
                 continue;
+            // Without a source the frames stay as they were: nothing asks for them to go.
             if (const AnimOnlyData::AnimationInfoData *source = sourceOf(animation->animationName))
                 AnimationData::makeFrameList(*source, animation->getId(), -1, -1);
-            else
-                animation->frameList.clear();
         }
         for (AnimMotion &motion : animation->motionList) {
             for (AnimDirection &direction : motion.directionList) {
                 if (!drawsFromResource(animation->resourceInfoById(direction.intField("resourceInfoId"))))
                     continue;
                 const AnimOnlyData::AnimationInfoData *source = sourceOf(direction.field("animationName").toString());
+                if (!source)
+                    continue;
                 for (AnimDirection::TimelineInfo &timeline : direction.timelineInfoList) {
                     // Frames count sixtieths, the source's total three-hundredths.
                     for (int i = timeline.areaList.size() - 1; i >= 0; i--) {
-                        if (!source || timeline.areaList[i].frame() * 5 >= source->totalFrameCount)
+                        if (timeline.areaList[i].frame() * 5 >= source->totalFrameCount)
                             timeline.areaList.removeAt(i);
                     }
                 }
-                if (source)
-                    AnimationData::makeFrameList(*source, animation->getId(), motion.id(), direction.id());
-                else
-                    direction.frameList.clear();
+                AnimationData::makeFrameList(*source, animation->getId(), motion.id(), direction.id());
             }
         }
     }
