@@ -95,6 +95,8 @@ public:
     // Geometry: the box an end names, the points of a link's ends on the outlines.
     bool getFlowGroupCoord(int type, int id, QRect *rect) const;
     QPointF getCrossPoint(int linkId, bool second, int factor) const;
+    // The point an end of a link (of two points or more) aims from.
+    QPoint neighbourOf(const TransitionFlowLink &link, bool second) const;
     QPointF getEndPointNormal(int linkId, bool second) const;
     int calcEndPointFactor(int linkId, bool second, const QPointF &start, const QPointF &aim) const;
     void updateActionLinkEndPoints(int linkId);
