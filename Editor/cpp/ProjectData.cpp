@@ -456,7 +456,16 @@ void ProjectData::copyPortalList(const QList<int> &idList)
 
 QList<int> ProjectData::pasteSceneList(int targetId)
 {
-    return pasteTreeList(mCollections->sceneList, "Scene/ItemList", targetId);
+    const QList<int> pasted = pasteTreeList(mCollections->sceneList, "Scene/ItemList", targetId);
+    // A flow without a start starts in the last pasted scene.
+    if (mCollections->transitionFlowData.getStartSceneId() < 0) {
+        for (int id : pasted) {
+            const TreeItem<SceneData> *node = mCollections->sceneList.getTreeItem(id);
+            if (node && !node->folder)
+                mCollections->transitionFlowData.startAtScene(id);
+        }
+    }
+    return pasted;
 }
 
 QList<int> ProjectData::pasteTilesetList(int targetId)

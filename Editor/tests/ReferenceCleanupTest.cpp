@@ -22,6 +22,7 @@
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/ReferrerListModel.h"
+#include "quick/TreeListModel.h"
 #include "tool/PropertyHash.h"
 
 #include <gtest/gtest.h>
@@ -585,6 +586,50 @@ TEST_F(ReferenceCleanupTest, TheObjectEditReplacesReferencesInEveryCommandListAn
         undoRedo.undo();
         EXPECT_EQ(row.read(), 5) << row.place << " after undo";
     }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Deleting the start scene passes the start to the first scene of the list, never to a menu
+// screen; a new scene starts a flow that has no start.
+TEST_F(ReferenceCleanupTest, TheFlowsStartPassesToASceneAndANewSceneTakesAVacantStart)
+{
+    TransitionFlowData &flow = project.transitionFlowData();
+    const int start = flow.getStartSceneId();
+    ASSERT_GE(start, 0);
+    const int other = start == 1 ? 2 : 1;
+    // A menu screen first on the flow, which a start must pass over.
+    TransitionFlowScreen menu;
+    menu.setField("id", 40);
+    menu.setField("scene", false);
+    menu.setField("sceneMenuId", 3);
+    flow.flowScreenList.prepend(menu);
+    TreeListModel scenes;
+    scenes.setDataType(ProjectData::DataTypeScene);
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteScene");
+    scenes.deleteIdList({ start });
+    undoRedo.endSequence();
+    EXPECT_EQ(flow.getStartSceneId(), other);
+
+    undoRedo.beginSequence("deleteScene");
+    scenes.deleteIdList({ other });
+    undoRedo.endSequence();
+    EXPECT_EQ(flow.getStartSceneId(), -1) << "no scene is left";
+    for (const TransitionFlowLink &link : flow.flowLinkList)
+        EXPECT_FALSE(flow.isStartLink(link)) << "the start links to nothing, not to the menu";
+
+    undoRedo.beginSequence("addScene");
+    const int added = scenes.addItem(scenes.getRootIndex(), "fresh");
+    undoRedo.endSequence();
+    EXPECT_EQ(flow.getStartSceneId(), added);
+
+    for (int i = 0; i < 3; i++)
+        undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

@@ -460,8 +460,9 @@ void TransitionFlowData::ensureStartLink()
             return;
     }
     const int startId = start->id();
+    // The game starts in a scene, never on a menu screen.
     for (const TransitionFlowScreen &screen : qAsConst(flowScreenList)) {
-        if (screen.sceneMenuId() == -1)
+        if (screen.sceneMenuId() == -1 || !screen.isScene())
             continue;
         const int linkId = appendNewLink(kScreen, startId, kScreen, screen.id());
         if (linkId >= 0)
@@ -648,6 +649,13 @@ void TransitionFlowData::removeGroup(int groupId)
         push(target("deleteGroup"), index);
     else
         flowGroupList.removeAt(index);
+}
+
+void TransitionFlowData::startAtScene(int sceneId)
+{
+    const int screenId = makeAndGetScreenIdBySceneId(sceneId);
+    if (screenId >= 0)
+        setScreenValue(screenId, "start", true);
 }
 
 int TransitionFlowData::makeAndGetScreenIdBySceneId(int sceneId)

@@ -76,6 +76,8 @@ public:
     void removeLink(int linkId);
     void removeScreen(int screenId);
     void removeGroup(int groupId);
+    // The scene (put on the flow when it is not there) becomes the flow's start.
+    void startAtScene(int sceneId);
     int makeAndGetScreenIdBySceneId(int sceneId);
     void setGroupCollapsed(int groupId, bool collapsed);
     // Adds a copy of the link between the two screens, as a paste does; the new link's id or -1.
