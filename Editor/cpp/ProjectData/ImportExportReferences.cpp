@@ -232,7 +232,7 @@ void commands(QList<ObjCommand> &list, const Visit &visit, int motionId)
     for (ObjCommand &command : list) {
         walkCommand(command, visit.in([&command, objectId, motionId] {
             return ObjectData::getActionCommandLabel(command, objectId, motionId);
-        }));
+        }, { { "commandId", command.id() } }));
     }
 }
 
@@ -860,9 +860,15 @@ void walkCommand(ObjCommand &command, const Visit &visit)
 
 void walkAnimation(AnimationData &animation, const Visit &visit)
 {
-    for (AnimResourceInfo &info : animation.resourceInfoList)
-        idField(info, "imageId", info.field("image").toBool() ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
-                visit);
+    // A resource entry opens in the animation's settings; a motion animation's anim-only entries
+    // are told apart by their place in the list, counted from 1.
+    for (int n = 0; n < animation.resourceInfoList.size(); n++) {
+        AnimResourceInfo &info = animation.resourceInfoList[n];
+        const bool image = info.field("image").toBool();
+        const QString number = !image && animation.type == 0 ? QString("#%1").arg(n + 1) : QString();
+        idField(info, "imageId", image ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
+                visit.in(number, { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } }));
+    }
     const bool all = visit.everyStored();
     if (all || animation.type == 0) {
         for (AnimMotion &motion : animation.motionList) {

@@ -129,6 +129,7 @@ Item {
                 }
                 TransitionFlowView {
                     id: flowView
+                    objectName: "transitionFlowView"
                     thumbnails: !page.simpleDisplay
                     Layout.fillWidth: true
                     Layout.minimumWidth: 200
