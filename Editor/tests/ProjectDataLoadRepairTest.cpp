@@ -257,21 +257,20 @@ QJsonObject shuffledProject(QJsonObject json, std::mt19937 &random)
         }
         return list;
     };
-    for (const char *key : { "switchList", "variableList" }) {
-        QJsonArray list = json.value(key).toArray();
-        for (const QJsonValue &item : items(QString(key) == "switchList"))
-            list.append(item);
-        json.insert(key, list);
-    }
+    // The owner's switch and variable lists each gain some.
+    const auto grow = [&items](QJsonObject &owner) {
+        for (const char *key : { "switchList", "variableList" }) {
+            QJsonArray list = owner.value(key).toArray();
+            for (const QJsonValue &item : items(QString(key) == "switchList"))
+                list.append(item);
+            owner.insert(key, list);
+        }
+    };
+    grow(json);
     QJsonArray objects = json.value("objectList").toArray();
     for (int o = 0; o < objects.size(); o++) {
         QJsonObject object = objects[o].toObject();
-        for (const char *key : { "switchList", "variableList" }) {
-            QJsonArray list = object.value(key).toArray();
-            for (const QJsonValue &item : items(QString(key) == "switchList"))
-                list.append(item);
-            object.insert(key, list);
-        }
+        grow(object);
         QJsonArray actions = object.value("actionList").toArray();
         if (!actions.isEmpty()) {
             QJsonObject action = actions[0].toObject();

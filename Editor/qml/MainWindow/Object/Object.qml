@@ -394,7 +394,8 @@ Item {
         var link = pendingLink
         if (link && link.objectId === objectId) {
             pendingLink = null
-            followLink(link)
+            // After the views bound to the object have taken it.
+            Qt.callLater(followLink, link)
         }
     }
 
