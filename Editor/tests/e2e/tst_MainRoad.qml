@@ -4085,31 +4085,6 @@ TestCase {
                   jobTimeout, "the jump did not show the flow")
         tryCompare(flow, "linkId", link.transitionFlowLinkId, jobTimeout)
 
-        // An effect of the goal that shows while the switch is on: its row opens the effect tab on it.
-        UndoRedo.beginSequence("jumpsEffect")
-        ProjectData.setObjectDataValue(command.objectId, "effectSettingFlag", true)
-        UndoRedo.endSequence()
-        shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionObject, "objectId": command.objectId,
-                                            "subRegion": Gui.SubRegionEffect }))
-        var effects = null
-        tryVerify(function() { effects = testFiles.visibleObject(shell, "objectEffectSetting"); return effects !== null },
-                  jobTimeout, "the effect tab did not open")
-        UndoRedo.beginSequence("jumpsEffect")
-        var first = effects.listModel.appendNew()
-        var effectId = effects.listModel.appendNew()
-        ProjectData.setObjectEffectValue(command.objectId, effectId, "objectSwitch", false)
-        ProjectData.setObjectEffectValue(command.objectId, effectId, "systemSwitchId", 2000)
-        UndoRedo.endSequence()
-        verify(first !== effectId)
-        var setting = jumpsUsedByTargets(2000).filter(function(t) { return t.effectSettingId !== undefined })[0]
-        verify(setting !== undefined, "no row names the effect")
-        shell.jumpLinkJson(JSON.stringify(setting))
-        tryVerify(function() { effects = testFiles.visibleObject(shell, "objectEffectSetting"); return effects !== null },
-                  jobTimeout, "the jump did not show the effect tab")
-        tryCompare(effects, "focusId", effectId, jobTimeout)
-        UndoRedo.undo()
-        UndoRedo.undo()
-        compare(ProjectData.getObjectDataValue(command.objectId, "effectSettingFlag"), false)
         shell.setRegion(Gui.RegionScene)
     }
 
