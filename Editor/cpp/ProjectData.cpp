@@ -456,7 +456,16 @@ void ProjectData::copyPortalList(const QList<int> &idList)
 
 QList<int> ProjectData::pasteSceneList(int targetId)
 {
-    return pasteTreeList(mCollections->sceneList, "Scene/ItemList", targetId);
+    const QList<int> pasted = pasteTreeList(mCollections->sceneList, "Scene/ItemList", targetId);
+    // A flow without a start starts in the last pasted scene.
+    if (mCollections->transitionFlowData.getStartSceneId() < 0) {
+        for (int id : pasted) {
+            const TreeItem<SceneData> *node = mCollections->sceneList.getTreeItem(id);
+            if (node && !node->folder)
+                mCollections->transitionFlowData.startAtScene(id);
+        }
+    }
+    return pasted;
 }
 
 QList<int> ProjectData::pasteTilesetList(int targetId)
@@ -1017,14 +1026,14 @@ QVariant ProjectData::getVariableDataValue(int objectId, int id, const QString &
     return switchVariables(this).variableValue(objectId, id, propertyName);
 }
 
-QString ProjectData::getSwitchName(int, int switchObjectId, int switchQualifierId, int switchId) const
+QString ProjectData::getSwitchName(int sceneId, int switchObjectId, int switchQualifierId, int switchId) const
 {
-    return switchVariables(this).referenceName<SwitchData>(switchObjectId, switchQualifierId, switchId);
+    return switchVariables(this).referenceName<SwitchData>(sceneId, switchObjectId, switchQualifierId, switchId);
 }
 
-QString ProjectData::getVariableName(int, int variableObjectId, int variableQualifierId, int variableId) const
+QString ProjectData::getVariableName(int sceneId, int variableObjectId, int variableQualifierId, int variableId) const
 {
-    return switchVariables(this).referenceName<VariableData>(variableObjectId, variableQualifierId, variableId);
+    return switchVariables(this).referenceName<VariableData>(sceneId, variableObjectId, variableQualifierId, variableId);
 }
 
 QString ProjectData::getActionName(int objectId, int qualifierId, int actionId) const
@@ -2928,9 +2937,24 @@ QString ProjectData::getSceneLayerName(int sceneId, int layerIndex) const
 QStringList ProjectData::getSceneLayerNameList(int sceneId) const
 {
     QStringList names;
+    // Without a scene: the layer places of the scene with the most layers, by their ordinals.
+    if (sceneId < 0) {
+        const int kMenuSceneId = 99999999;
+        int count = 0;
+        for (const SceneData *scene : mCollections->sceneList.items) {
+            if (scene->getId() != kMenuSceneId)
+                count = std::max(count, int(scene->layerList.size()));
+        }
+        static const char *const ordinals[] = { "%1st layer", "%1nd layer", "%1rd layer" };
+        for (int i = 0; i < count; i++)
+            names.append(tr(i % 10 < 3 ? ordinals[i % 10] : "%1th layer").arg(i + 1));
+        return names;
+    }
     if (const SceneData *scene = mCollections->sceneList.getData(sceneId)) {
         for (const LayerData *layer : scene->layerList)
             names.append(layer->name());
+    } else {
+        qWarning() << kSource << "ProjectData::getSceneLayerNameList" << "SceneData not found" << sceneId;
     }
     return names;
 }

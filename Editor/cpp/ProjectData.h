@@ -912,6 +912,15 @@ public:
     // A timeline's "name" and "timelineType", else its area value at the frame, held or interpolated.
     Q_INVOKABLE QVariant getTimelineAreaValue(int animationId, int motionId, int directionId, int timelineId, int frame,
                                               const QString &propertyName);
+    // The value at each frame ("isKey": an area starts there), combined as the other Multi getters.
+    Q_INVOKABLE QVariant getTimelineAreaValueMulti(int animationId, int motionId, int directionId, int timelineId,
+                                                   const QList<int> &frameList, const QString &propertyName);
+    // "Frame" for the frame row (99999998), else the word of the track's type.
+    static QString getTimelineTypeName(int timelineId, int timelineType);
+    // The name, or "stem(n)" after the highest such name, among the animation's motions or
+    // the motion's directions; unchanged when the animation or motion is missing.
+    Q_INVOKABLE QString getValidMotionName(int animationId, const QString &candidate);
+    Q_INVOKABLE QString getValidDirectionName(int animationId, int motionId, const QString &candidate);
     // Animations of one type (all for a negative type), effects, particles; plug-ins (type 2: the
     // auto-tile plug-ins only).
     Q_INVOKABLE QString getAnimationTreeJson(int animType) const;

@@ -5,12 +5,14 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/RecordEdit.h"
 #include "ProjectData/RecordLists.h"
+#include "tool/DataSupport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -280,6 +282,84 @@ QVariant ProjectData::getAnimationFrameDataValueMulti(int animationId, int motio
     if (values.isEmpty())
         values.append(AnimFrame().getValue(propertyName));
     return combined(values);
+}
+
+QVariant ProjectData::getTimelineAreaValueMulti(int animationId, int motionId, int directionId, int timelineId,
+                                                const QList<int> &frameList, const QString &propertyName)
+{
+    const bool isKey = propertyName == QLatin1String("isKey");
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
+    const AnimDirection::TimelineInfo *timeline = path.direction ? path.direction->getTimelineInfo(timelineId) : nullptr;
+    QVariantList values;
+    for (int frame : frameList) {
+        if (!timeline)
+            break;
+        if (!isKey) {
+            values.append(timeline->getInterpolatedValue(frame, propertyName));
+            continue;
+        }
+        const auto startsThere = [frame](const AnimArea &area) { return area.frame() == frame; };
+        values.append(std::any_of(timeline->areaList.cbegin(), timeline->areaList.cend(), startsThere));
+    }
+    if (values.isEmpty())
+        values.append(isKey ? QVariant(false) : AnimArea().getValue(propertyName));
+    return combined(values);
+}
+
+QString ProjectData::getTimelineTypeName(int timelineId, int timelineType)
+{
+    const int kFrameRow = 99999998;
+    if (timelineId == kFrameRow)
+        return tr("Frame");
+    switch (timelineType) {
+    case 0: return tr("Wall");
+    case 1: return tr("Hit");
+    case 2: return tr("Attack");
+    case 3: return tr("Connection");
+    default: return QString();
+    }
+}
+
+namespace {
+
+// The candidate while it is free, else its stem (a bracketed number taken off) numbered after
+// the highest bracketed number the names give it.
+QString validBracketedName(const QVariantList &names, const QString &candidate)
+{
+    QStringList texts;
+    for (const QVariant &name : names)
+        texts.append(name.toString());
+    if (!texts.contains(candidate))
+        return candidate;
+    static const QRegularExpression bracketNumber("\\(\\d+\\)$");
+    QString stem = candidate;
+    const QRegularExpressionMatch match = bracketNumber.match(stem);
+    if (match.hasMatch())
+        stem.truncate(match.capturedStart());
+    return DataSupport::getVacantName(texts, stem, -2);
+}
+
+} // namespace
+
+QString ProjectData::getValidMotionName(int animationId, const QString &candidate)
+{
+    const AnimationData *animation = collection<AnimationData>().getData(animationId);
+    if (!animation) {
+        qWarning() << kSource << "ProjectData::getValidMotionName" << "animationData not found" << animationId;
+        return candidate;
+    }
+    return validBracketedName(namesOf(animation->motionList), candidate);
+}
+
+QString ProjectData::getValidDirectionName(int animationId, int motionId, const QString &candidate)
+{
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, -1);
+    if (!path.motion) {
+        qWarning() << kSource << "ProjectData::getValidDirectionName"
+                   << (path.animation ? "motionData not found" : "animationData not found") << animationId << motionId;
+        return candidate;
+    }
+    return validBracketedName(namesOf(path.motion->directionList), candidate);
 }
 
 // ---- Lists and lookups ----

@@ -560,7 +560,7 @@ W.Window {
     Loader { id: animationCapture; active: false; source: "Controls/AnimationCaptureItem.qml" }
     Loader { id: projectSettingsLoader; active: false; source: "Settings/ProjectSettingsDialog.qml" }
     Loader { id: gameBuildLoader; active: false; source: "Dialog/BuildGameDialog.qml" }
-    Loader { id: switchSelectLoader }
+    Loader { id: switchSelectLoader; active: false; source: "Dialog/SwitchSelectDialog.qml" }
     Loader { id: pluginScriptErrorLoader; active: false; source: "MainWindow/Plugin/PluginScriptErrorDialog.qml" }
 
     function made(loader) {
@@ -784,7 +784,9 @@ W.Window {
     }
 
     function selectSwitch(sceneId, switchObjectId, switchQualifierId, switchId, callback, ownObjectId) {
-        var dialog = switchSelectLoader.item
+        var dialog = made(switchSelectLoader)
+        if (!dialog)
+            return
         dialog.sceneId = sceneId
         dialog.switchObjectId = switchObjectId
         dialog.switchQualifierId = switchQualifierId

@@ -208,9 +208,11 @@ TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingF
     addAnimation(2, "sheet", true);
     const QList<ReferrerEntry> entries = ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 3);
     ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries[0].name, "Animation" + ProjectData::getReferrerSeparator() + "hero");
+    // A motion animation numbers its resource entries; the row opens the animation's settings.
+    EXPECT_EQ(entries[0].name, QStringList({ "Animation", "hero", "#1" }).join(ProjectData::getReferrerSeparator()));
     EXPECT_EQ(QJsonDocument::fromJson(entries[0].reference.toUtf8()).object(),
-              (QJsonObject { { "region", Gui::RegionAnimation }, { "animationId", 1 } }));
+              (QJsonObject { { "region", Gui::RegionAnimation }, { "animationId", 1 }, { "settingDialog", true },
+                             { "resourceInfoId", 1 } }));
     EXPECT_TRUE(ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 4).isEmpty());
 }
 

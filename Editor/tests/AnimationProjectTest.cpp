@@ -123,6 +123,46 @@ TEST_F(AnimationProjectTest, AnimationsOfEveryTypeAndCommandsSurviveLoadAndSaveU
     EXPECT_EQ(folder.read("data/project.json"), first) << "a second round is byte-identical";
 }
 
+// An animation-only resource that holds no animations gives no source to rebuild from: the
+// frames a direction or an effect animation keeps from it stay as they were.
+TEST_F(AnimationProjectTest, FramesDrawnFromAnAnimationOnlyResourceWithoutAnimationsSurviveOpening)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    const QJsonObject frame { { "id", 1 }, { "frameCount300", 7 } };
+    const QJsonObject info { { "id", 1 }, { "image", false }, { "imageId", 4 }, { "hdivCount", 1 }, { "vdivCount", 1 } };
+    const QJsonObject direction { { "id", 1 }, { "name", "Down" }, { "resourceInfoId", 1 }, { "animationName", "" },
+                                  { "timelineInfoList", QJsonArray { QJsonObject {
+                                        { "id", 1 }, { "name", "Hit" }, { "timelineType", 1 },
+                                        { "areaList", QJsonArray { QJsonObject { { "frame", 2 }, { "width", 4 } } } } } } },
+                                  { "frameList", QJsonArray { frame } } };
+    json.insert("animationOnlyList", QJsonArray { QJsonObject { { "id", 4 }, { "name", "Empty" },
+                                                                { "filename", "img/empty.json" },
+                                                                { "animationInfoList", QJsonArray() } } });
+    json.insert("animationList", QJsonArray {
+        QJsonObject { { "id", 1 }, { "name", "Hero" }, { "type", 0 }, { "resourceInfoList", QJsonArray { info } },
+                      { "motionList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Walk" },
+                                                                 { "directionList", QJsonArray { direction } } } } } },
+        QJsonObject { { "id", 2 }, { "name", "Hit" }, { "type", 1 }, { "resourceInfoList", QJsonArray { info } },
+                      { "animationName", "" }, { "frameList", QJsonArray { frame } } } });
+    folder.writeJson(json);
+
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const AnimationData *hero = project.collection<AnimationData>().getData(1);
+    ASSERT_TRUE(hero);
+    const AnimDirection &kept = hero->motionList.at(0).directionList.at(0);
+    EXPECT_EQ(kept.frameList.size(), 1);
+    EXPECT_EQ(kept.timelineInfoList.at(0).areaList.size(), 1) << "the keyframes stay too";
+    EXPECT_EQ(project.collection<AnimationData>().getData(2)->frameList.size(), 1);
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
+    const QByteArray first = folder.read("data/project.json");
+    ASSERT_TRUE(project.loadProject(folder.projectFile()));
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.read("data/project.json"), first);
+    const QJsonArray saved = QJsonDocument::fromJson(first).object().value("animationList").toArray();
+    EXPECT_EQ(saved[1].toObject().value("frameList").toArray().size(), 1);
+}
+
 TEST_F(AnimationProjectTest, ParticleSamplesAreAddedFromTheBuiltInArchives)
 {
     const int id = project.addAnimationParticleSample(-1, "My fire", "Bonfire");

@@ -125,3 +125,24 @@ TEST_F(AnimationValueAccessTest, SettersAreUndoableEdits)
     EXPECT_EQ(project.moveKeyframes(99, 1, 1, "{\"5\": [0]}", 1), "{\"5\": [0]}");
     EXPECT_EQ(project.moveKeyframes(3, 1, 1, "{\"5\": [2]}", -1), "{ \"5\": [ 1 ] }");
 }
+
+TEST_F(AnimationValueAccessTest, TracksAndNamesOfMotionsAndDirections)
+{
+    // Track 5 has areas at frames 0 and 2.
+    EXPECT_EQ(project.getTimelineAreaValueMulti(3, 1, 1, 5, { 0, 2 }, "isKey"), QVariant(1));
+    EXPECT_EQ(project.getTimelineAreaValueMulti(3, 1, 1, 5, { 0, 1 }, "isKey"), QVariant(2));
+    EXPECT_EQ(project.getTimelineAreaValueMulti(3, 1, 1, 99, { 0 }, "isKey"), QVariant(0)) << "no such track";
+    EXPECT_EQ(ProjectData::getTimelineTypeName(99999998, 1), "Frame");
+    EXPECT_EQ(ProjectData::getTimelineTypeName(5, 1), "Hit");
+    EXPECT_EQ(ProjectData::getTimelineTypeName(5, 7), "");
+
+    EXPECT_EQ(project.getValidMotionName(3, "run"), "run");
+    EXPECT_EQ(project.getValidMotionName(3, "walk"), "walk(1)");
+    animation->motionList[0].setField("name", "walk(4)");
+    EXPECT_EQ(project.getValidMotionName(3, "walk(4)"), "walk(5)");
+    EXPECT_EQ(project.getValidDirectionName(3, 1, "d2"), "d2(1)");
+    MessageCapture messages;
+    EXPECT_EQ(project.getValidDirectionName(3, 9, "d2"), "d2") << "no such motion";
+    EXPECT_EQ(project.getValidMotionName(9, "walk"), "walk");
+    EXPECT_EQ(messages.count("not found"), 2);
+}

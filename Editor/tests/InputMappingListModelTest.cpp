@@ -69,6 +69,14 @@ TEST_F(InputMappingListModelTest, NewRowsTakeTheNextIdsAndNames)
     EXPECT_EQ(second->data(InputMappingListModel::RoleId).toInt(), 24);
     EXPECT_EQ(second->data(InputMappingListModel::RoleName).toString(), "input002");
 
+    // A key of the project that no row shows keeps its number: the new row takes a free one.
+    data().appendOperationKey({ 1001, "Kept" });
+    InputMappingListModel later;
+    later.appendNew();
+    EXPECT_EQ(later.item(22)->data(InputMappingListModel::RoleKeyId).toInt(), 1000);
+    later.appendNew();
+    EXPECT_EQ(later.item(23)->data(InputMappingListModel::RoleKeyId).toInt(), 1002);
+
     EXPECT_EQ(DataSupport::getVacantName({ "input", "input1x", "inputs", "input009" }, "input", 3), "input010");
     EXPECT_EQ(DataSupport::getVacantName({ "input1234" }, "input", 3), "input1235");
 }

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -236,3 +237,110 @@ TEST_F(ProjectDataLoadRepairTest, AFolderThatContainsItselfLeavesItsIdToTheRecor
 }
 
 } // namespace
+
+namespace {
+
+// One project a repair has to settle: switches and variables of the project and of the objects
+// sharing ids and names at random, commands naming them, and flow links whose points hold
+// numbers far outside any screen.
+QJsonObject shuffledProject(QJsonObject json, std::mt19937 &random)
+{
+    const auto pick = [&random](int count) { return int(std::uniform_int_distribution<int>(0, count - 1)(random)); };
+    const QStringList names = { "a", "b", "c", "d", "e", "f", "g" };
+    const auto items = [&](bool swtch) {
+        QJsonArray list;
+        const int count = 1 + pick(12);
+        for (int i = 0; i < count; i++) {
+            list.append(QJsonObject { { "id", 1996 + pick(12) }, { "name", names[pick(names.size())] }, { "folder", false },
+                                      { "initialValue", swtch ? QJsonValue(false) : QJsonValue(0) }, { "memo", "" },
+                                      { "toBeSaved", true } });
+        }
+        return list;
+    };
+    // The owner's switch and variable lists each gain some.
+    const auto grow = [&items](QJsonObject &owner) {
+        for (const char *key : { "switchList", "variableList" }) {
+            QJsonArray list = owner.value(key).toArray();
+            for (const QJsonValue &item : items(QString(key) == "switchList"))
+                list.append(item);
+            owner.insert(key, list);
+        }
+    };
+    grow(json);
+    QJsonArray objects = json.value("objectList").toArray();
+    for (int o = 0; o < objects.size(); o++) {
+        QJsonObject object = objects[o].toObject();
+        grow(object);
+        QJsonArray actions = object.value("actionList").toArray();
+        if (!actions.isEmpty()) {
+            QJsonObject action = actions[0].toObject();
+            QJsonArray commands = action.value("objCommandList").toArray();
+            for (int c = 0; c < 3; c++) {
+                const bool swtch = pick(2) == 0;
+                const int owner = pick(3) == 0 ? 0 : (pick(2) == 0 ? -2 : object.value("id").toInt());
+                QJsonObject change { { "swtch", swtch }, { "switchObjectId", owner }, { "switchId", 1998 + pick(8) },
+                                     { "variableObjectId", owner }, { "variableId", 1998 + pick(8) } };
+                commands.append(QJsonObject { { "id", 800 + c }, { "commandType", 31 }, { "ignored", false },
+                                              { "instanceConfigurable", false }, { "switchVariableChange", change } });
+            }
+            action.insert("objCommandList", commands);
+            actions[0] = action;
+            object.insert("actionList", actions);
+        }
+        objects[o] = object;
+    }
+    json.insert("objectList", objects);
+    const double huge[] = { 3e9, -3e9, 1e15, 2147483647.0, -2147483648.0, 4294967296.0, 12345.0 };
+    QJsonObject flow = json.value("transitionFlow").toObject();
+    QJsonArray links = flow.value("flowLinkList").toArray();
+    for (int l = 0; l < links.size(); l++) {
+        QJsonObject link = links[l].toObject();
+        QJsonArray coords;
+        for (int n = 2 + pick(2); n > 0; n--)
+            coords.append(QJsonArray { huge[pick(7)], huge[pick(7)] });
+        link.insert("coordList", coords);
+        link.insert("endPointFactor", QJsonArray { huge[pick(7)], huge[pick(7)] });
+        links[l] = link;
+    }
+    // A group that links end at, whose points a load may fit to the group's box.
+    flow.insert("flowGroupList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "g" }, { "screenIdList", QJsonArray { 3 } },
+                                                            { "x", huge[pick(7)] }, { "y", 40 }, { "width", 64 },
+                                                            { "height", 64 }, { "collapsed", pick(2) == 0 } } });
+    for (int l = 0; l < links.size(); l++) {
+        QJsonObject link = links[l].toObject();
+        if (pick(2) == 0)
+            link.insert("typeIdPair", QJsonArray { QJsonArray { 0, 1 }, QJsonArray { 1, 1 } });
+        links[l] = link;
+    }
+    flow.insert("flowLinkList", links);
+    json.insert("transitionFlow", flow);
+    return json;
+}
+
+} // namespace
+
+// The load's repairs depend on the file alone: what a load and save wrote, a second load and
+// save writes again byte for byte.
+TEST_F(ProjectDataLoadRepairTest, TheRepairsOfALoadSettleInOneRound)
+{
+    const QString sample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
+    std::mt19937 random(20261227);
+    for (int round = 0; round < 16; round++) {
+        SCOPED_TRACE(round);
+        ProjectFolder folder;
+        folder.copyFrom(sample);
+        folder.writeJson(shuffledProject(folder.readJson(), random));
+        const QByteArray first = loadAndSave(folder);
+        const QByteArray second = loadAndSave(folder);
+        ASSERT_FALSE(first.isEmpty());
+        if (first != second) {
+            const QList<QByteArray> a = first.split('\n');
+            const QList<QByteArray> b = second.split('\n');
+            int line = 0;
+            while (line < a.size() && line < b.size() && a[line] == b[line])
+                line++;
+            ADD_FAILURE() << "second save differs at line " << line + 1 << ": "
+                          << a.mid(line - 12, 16).join('\n').toStdString() << "\n / \n" << b.mid(line - 12, 16).join('\n').toStdString();
+        }
+    }
+}

@@ -183,3 +183,55 @@ TEST(QmlSingletonCallTest, EveryTutorialReportNamesAManagerMethod)
     EXPECT_GT(found, 0);
     EXPECT_TRUE(unknown.isEmpty()) << "reports the tutorial manager lacks:\n" << unknown.join('\n').toStdString();
 }
+
+namespace {
+
+// The ids of the Loaders of a text that some code reads the item of while nothing can ever
+// give them a source: no source in the Loader itself, none assigned or set by id.
+QStringList loadersWithoutSource(const QString &text)
+{
+    static const QRegularExpression loaderStart("\\bLoader\\s*\\{");
+    static const QRegularExpression idMember("\\bid\\s*:\\s*(\\w+)");
+    static const QRegularExpression sourceMember("\\bsource(Component)?\\s*:");
+    QStringList found;
+    for (auto it = loaderStart.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch start = it.next();
+        int depth = 0;
+        int end = start.capturedEnd() - 1;
+        for (; end < text.size(); end++) {
+            depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        const QString block = text.mid(start.capturedStart(), end - start.capturedStart() + 1);
+        const QRegularExpressionMatch id = idMember.match(block);
+        if (!id.hasMatch() || block.contains(sourceMember))
+            continue;
+        const QString name = QRegularExpression::escape(id.captured(1));
+        const bool read = text.contains(QRegularExpression(QString("\\b%1\\.item\\b|\\bmade\\(\\s*%1\\s*\\)").arg(name)));
+        const bool given = text.contains(
+                QRegularExpression(QString("\\b%1\\.(source|sourceComponent)\\s*=[^=]|\\b%1\\.setSource\\(").arg(name)));
+        if (read && !given)
+            found.append(id.captured(1));
+    }
+    return found;
+}
+
+} // namespace
+
+// A Loader whose item some code reads always gets a source: otherwise the read gives null and
+// the caller throws.
+TEST(QmlSingletonCallTest, EveryLoaderWhoseItemIsReadGetsASource)
+{
+    EXPECT_EQ(loadersWithoutSource("Loader { id: a }\nfunction f() { a.item.show() }"), QStringList { "a" });
+    EXPECT_TRUE(loadersWithoutSource("Loader { id: a; source: \"A.qml\" }\nfunction f() { a.item.show() }").isEmpty());
+    EXPECT_TRUE(loadersWithoutSource("Loader { id: a }\nfunction f() { a.source = \"A.qml\"; a.item.show() }").isEmpty());
+    EXPECT_TRUE(loadersWithoutSource("Loader { id: a }").isEmpty()) << "nothing reads it";
+    for (const QString &path : scriptFiles()) {
+        if (!path.endsWith(".qml"))
+            continue;
+        const QString text = fileLines(path).join('\n');
+        EXPECT_TRUE(loadersWithoutSource(text).isEmpty())
+                << path.toStdString() << ": " << loadersWithoutSource(text).join(", ").toStdString();
+    }
+}

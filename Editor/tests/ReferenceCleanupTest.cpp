@@ -22,10 +22,13 @@
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/ReferrerListModel.h"
+#include "quick/TreeListModel.h"
+#include "tool/PropertyHash.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace referencecleanup {
 
@@ -77,6 +80,32 @@ public:
         instanceCommands().append(commandWith(id, type, values));
         probes->append([this, id, key] { return commandValue(objectCommands(), id, key); });
         probes->append([this, id, key] { return commandValue(instanceCommands(), id, key); });
+    }
+
+    // A reset command with an entry for the item and one for the other kind with the same number,
+    // in the object and in the instance's copy; the item's entry must go, the other stays.
+    void plantReset(QList<Probe> *probes, QList<Probe> *kept, bool swtch, int id)
+    {
+        const int commandId = 900 + objectCommands().size();
+        ObjCommand reset = commandWith(commandId, 32, {});
+        reset.payload()->resetList = { { swtch, 0, id }, { !swtch, 0, id } };
+        objectCommands().append(reset);
+        instanceCommands().append(reset);
+        const auto entry = [commandId, id](QList<ObjCommand> &commands, bool entrySwitch) {
+            for (const ObjCommand &command : commands) {
+                if (command.id() == commandId && command.payload()
+                    && command.payload()->resetList.contains({ entrySwitch, 0, id }))
+                    return id;
+            }
+            return -1;
+        };
+        for (bool inInstance : { false, true }) {
+            const auto list = [this, inInstance]() -> QList<ObjCommand> & {
+                return inInstance ? instanceCommands() : objectCommands();
+            };
+            probes->append([=] { return entry(list(), swtch); });
+            kept->append([=] { return entry(list(), !swtch); });
+        }
     }
 
     QByteArray savedJson()
@@ -220,12 +249,19 @@ const QList<Case> &cases()
               probes->append([&t] { return t.part(1, 5)->others.camera.intField("switchId"); });
               t.flowLink(0).switchVariableConditionList.append(switchCondition(0, 2000));
               probes->append([&t] { return t.flowLink(0).switchVariableConditionList.last().intField("switchId"); });
+              // A lock on a group names the switch of every owner; one on object 2 only that object's.
+              t.plantCommands(probes, 1, { { "objectType", 0 }, { "switchId", 2000 } }, "switchId");
+              t.plantCommands(kept, 1, { { "objectType", 1 }, { "objectId", 2 }, { "switchId", 2000 } }, "switchId");
+              t.plantReset(probes, kept, true, 2000);
           } },
-        { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+        { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
               t.plantCommands(probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", 2001 } },
                               "timerVariableId");
               t.plantCommands(probes, 31, { { "swtch", true }, { "variableObjectId", 0 }, { "variableId", 2001 } },
                               "variableId");
+              t.plantCommands(probes, 1, { { "objectType", 1 }, { "objectId", -1 }, { "variableId", 2001 } },
+                              "variableId");
+              t.plantReset(probes, kept, false, 2001);
           } },
         { "animation", ProjectData::DataTypeAnimation, 0, 2, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               probes->append([&t] { return t.object(2)->field("animationId").toInt(); });
@@ -333,6 +369,14 @@ TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTile
     TilesetData *tileset = project.collection<TilesetData>().getData(1);
     tileset->assignProperty("tilesetType", ProjectData::AutoTile);
     tileset->assignProperty("pluginId", 1);
+    tileset->assignProperty("pluginParam", "{\"size\":2}");
+    // The tiles the plug-in painted go from the scenes that list the tileset, and only there.
+    scene(1)->setTilesetIdList({ 1 });
+    scene(2)->setTilesetIdList({});
+    LayerData *listed = scene(1)->layerList.at(0);
+    listed->grid()[3].tilesetId = 1;
+    LayerData *unlisted = scene(2)->layerList.at(0);
+    unlisted->grid()[3].tilesetId = 1;
     const QByteArray before = savedJson();
     const auto kinds = [this] {
         QList<int> found;
@@ -348,6 +392,9 @@ TEST_F(ReferenceCleanupTest, APluginTakesItsCommandsAndConditionsAlongAndItsTile
     EXPECT_EQ(object(2)->actionLinkList[0].linkConditionList.size(), conditions);
     EXPECT_EQ(tileset->tilesetType(), ProjectData::NormalTile);
     EXPECT_EQ(tileset->pluginId(), -1);
+    EXPECT_EQ(tileset->pluginParam(), QString());
+    EXPECT_EQ(listed->grid()[3].tilesetId, -1);
+    EXPECT_EQ(unlisted->grid()[3].tilesetId, 1) << "a scene that does not list the tileset";
 
     undoRedo.undo();
     EXPECT_EQ(kinds(), QList<int>({ 1100, 30, 1199, 1200 }));
@@ -438,6 +485,151 @@ TEST_F(ReferenceCleanupTest, ThePluginsIdParametersOfTheDeletedKindLoseTheItem)
         EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), values);
         EXPECT_EQ(savedJson(), before);
     }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Object 2 shows animation 2: losing it, the object lets go of its motions and of every
+// connection point its commands hold, the placed instance's copies among them.
+TEST_F(ReferenceCleanupTest, AnObjectLosingItsAnimationLetsGoOfItsMotionsAndConnectionPoints)
+{
+    ASSERT_EQ(object(2)->field("animationId").toInt(), 2);
+    QList<ObjCommand> &commands = object(2)->actionList[0].objCommandList;
+    const int actionId = object(2)->actionList[0].id();
+    commands.append(commandWith(950, 2, { { "objectId", 1 }, { "connectId", 4 } }));
+    QList<ObjCommand> &copies = part(1, 2)->sceneObject.actionCommandListObject[actionId];
+    copies.append(commandWith(950, 2, { { "objectId", 1 }, { "connectId", 4 } }));
+    const QByteArray before = savedJson();
+
+    deleteItem(ProjectData::DataTypeAnimation, 2);
+    EXPECT_EQ(object(2)->field("animationId").toInt(), -1);
+    for (const ObjAction &action : object(2)->actionList)
+        EXPECT_EQ(action.intField("animMotionId"), -1) << "action " << action.id();
+    EXPECT_EQ(commandValue(object(2)->actionList[0].objCommandList, 950, "connectId"), -1);
+    EXPECT_EQ(commandValue(part(1, 2)->sceneObject.actionCommandListObject[actionId], 950, "connectId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
+}
+
+// A deleted fire bullet setting is fired by no command, not even a placed instance's copy:
+// the next new setting would take its id.
+TEST_F(ReferenceCleanupTest, ABulletSettingLeavesTheInstancesCommandCopiesToo)
+{
+    ObjFireBulletSetting setting;
+    setting.setField("id", 3);
+    ObjectData *hero = object(1);
+    hero->fireBulletSettingList.append(setting);
+    objectCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    instanceCommands().append(commandWith(960, 9, { { "bulletId", 3 } }));
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteFireBullet");
+    hero->deleteFireBullet(hero->fireBulletSettingList.size() - 1);
+    undoRedo.endSequence();
+    EXPECT_EQ(commandValue(objectCommands(), 960, "bulletId"), -1);
+    EXPECT_EQ(commandValue(instanceCommands(), 960, "bulletId"), -1);
+
+    undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The object's edit finds the id field a clean-up names in the commands of an action, of the
+// disappear setting and of a common action, and in the image of a layout part.
+TEST_F(ReferenceCleanupTest, TheObjectEditReplacesReferencesInEveryCommandListAndLayoutPart)
+{
+    ObjectData *hero = object(1);
+    const int actionId = hero->actionList[0].id();
+    objectCommands().append(commandWith(970, 30, { { "imageId", 5 } }));
+    hero->disappearSetting.objCommandList.append(commandWith(971, 30, { { "imageId", 5 } }));
+    ObjCommonActionSetting common;
+    common.setField("id", 77);
+    common.objAction.objCommandList.append(commandWith(972, 30, { { "imageId", 5 } }));
+    hero->commonActionSettingList.append(common);
+    const QJsonObject disk { { "id", 60 }, { "name", "disk" }, { "partType", 1 }, { "layerIndex", 0 }, { "type", 0 },
+                             { "folder", false },
+                             { "disk", QJsonObject { { "imageId", 5 }, { "nonCollisionGroup", QJsonArray() } } } };
+    std::unique_ptr<TreeItem<ScenePartData>> node(
+            TreeItem<ScenePartData>::createFromJson(JsonWrapper(disk), &hero->physicsPartList.items));
+    ASSERT_TRUE(node);
+    hero->physicsPartList.root.addChild(*node);
+    ASSERT_EQ(hero->physicsPartList.getData(60)->physics.fieldValue("imageId").toInt(), 5);
+
+    const struct {
+        const char *place;
+        QVariantMap keys;
+        std::function<int()> read;
+    } rows[] = {
+        { "action", { { "subRegion", 12 }, { "actionId", actionId }, { "commandId", 970 } },
+          [&] { return commandValue(objectCommands(), 970, "imageId"); } },
+        { "disappear", { { "subRegion", 16 }, { "commandId", 971 } },
+          [&] { return commandValue(hero->disappearSetting.objCommandList, 971, "imageId"); } },
+        { "common action", { { "subRegion", 23 }, { "commonActionId", 77 }, { "index", 1 }, { "commandId", 972 } },
+          [&] { return commandValue(hero->getCommonActionSetting(77)->objAction.objCommandList, 972, "imageId"); } },
+        { "layout part", { { "subRegion", 21 }, { "addPhysicsPart", true }, { "scenePartId", 60 } },
+          [&] { return hero->physicsPartList.getData(60)->physics.fieldValue("imageId").toInt(); } },
+    };
+    for (const auto &row : rows) {
+        PropertyHash target("target", "imageId");
+        target.insert("region", 3);
+        target.insert("objectId", 1);
+        for (auto it = row.keys.cbegin(); it != row.keys.cend(); ++it)
+            target.insert(it.key(), it.value());
+        undoRedo.registerModifyCommand(target, 6, QString());
+        EXPECT_EQ(row.read(), 6) << row.place;
+        undoRedo.undo();
+        EXPECT_EQ(row.read(), 5) << row.place << " after undo";
+    }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// Deleting the start scene passes the start to the first scene of the list, never to a menu
+// screen; a new scene starts a flow that has no start.
+TEST_F(ReferenceCleanupTest, TheFlowsStartPassesToASceneAndANewSceneTakesAVacantStart)
+{
+    TransitionFlowData &flow = project.transitionFlowData();
+    const int start = flow.getStartSceneId();
+    ASSERT_GE(start, 0);
+    const int other = start == 1 ? 2 : 1;
+    // A menu screen first on the flow, which a start must pass over.
+    TransitionFlowScreen menu;
+    menu.setField("id", 40);
+    menu.setField("scene", false);
+    menu.setField("sceneMenuId", 3);
+    flow.flowScreenList.prepend(menu);
+    TreeListModel scenes;
+    scenes.setDataType(ProjectData::DataTypeScene);
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteScene");
+    scenes.deleteIdList({ start });
+    undoRedo.endSequence();
+    EXPECT_EQ(flow.getStartSceneId(), other);
+
+    undoRedo.beginSequence("deleteScene");
+    scenes.deleteIdList({ other });
+    undoRedo.endSequence();
+    EXPECT_EQ(flow.getStartSceneId(), -1) << "no scene is left";
+    for (const TransitionFlowLink &link : flow.flowLinkList)
+        EXPECT_FALSE(flow.isStartLink(link)) << "the start links to nothing, not to the menu";
+
+    undoRedo.beginSequence("addScene");
+    const int added = scenes.addItem(scenes.getRootIndex(), "fresh");
+    undoRedo.endSequence();
+    EXPECT_EQ(flow.getStartSceneId(), added);
+
+    for (int i = 0; i < 3; i++)
+        undoRedo.undo();
+    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

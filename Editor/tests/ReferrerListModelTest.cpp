@@ -75,7 +75,8 @@ TEST_F(ReferrerListModelTest, RowsNamePlacesAndCarryJumpTargetsWhileTheFilterKee
     const QJsonObject target
             = QJsonDocument::fromJson(model.data(model.index(2, 0), ReferrerListModel::RoleReference).toByteArray()).object();
     EXPECT_EQ(target, (QJsonObject { { "region", Gui::RegionObject }, { "objectId", object->getId() + 1 },
-                                     { "subRegion", Gui::SubRegionActionProgram }, { "actionId", 1 } }));
+                                     { "subRegion", Gui::SubRegionActionProgram }, { "actionId", 1 },
+                                     { "commandId", 1 } }));
 
     // Typing and deleting characters that keep every row never shows more rows than entries.
     for (const char *text : { "H", "He", "Hero", "He", "" }) {
@@ -153,12 +154,12 @@ TEST_F(ReferrerListModelTest, RowsNameEachPlaceAsTheUserFindsIt)
                       ObjectData::getActionLinkConditionLabel(condition) }).join(separator),
         QStringList({ ReferrerListModel::tr("Object"), "Hero", ReferrerListModel::tr("Common action"), "Jump",
                       ObjectData::getActionCommandLabel(change, object->getId(), -1) }).join(separator),
+        QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Flow"), "Start->Start",
+                      ReferrerListModel::tr("Conditions"), SwitchVariableCondition::getLabel(-1, flowCondition) })
+                .join(separator),
         QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Portal"), "Gate", "A->B",
                       ReferrerListModel::tr("Change switch/variable before move"),
                       SwitchVariableAssign::getLabel(portal->areaSettingList[0].intField("sceneId"), assign) })
-                .join(separator),
-        QStringList({ ReferrerListModel::tr("Transition"), ReferrerListModel::tr("Flow"), "Start->Start",
-                      ReferrerListModel::tr("Conditions"), SwitchVariableCondition::getLabel(-1, flowCondition) })
                 .join(separator),
     };
     EXPECT_EQ(shownNames(model), expected);
@@ -170,11 +171,12 @@ TEST_F(ReferrerListModelTest, RowsNameEachPlaceAsTheUserFindsIt)
     EXPECT_EQ(target(0).value("index").toInt(), 0);
     EXPECT_EQ(target(0).value("commonActionId").toInt(), 4);
     EXPECT_EQ(target(1).value("index").toInt(), 1) << "the common action's own commands";
-    EXPECT_EQ(target(2).value("a2b").toBool(), true);
-    EXPECT_EQ(target(2).value("preMoveSwitchVariableAssign").toBool(), true);
-    EXPECT_EQ(target(3).value("transitionFlowLinkId").toInt(), 3);
-    EXPECT_EQ(target(3).value("switchVariableCondition").toBool(), true);
-    EXPECT_EQ(target(3).value("index").toInt(), 1) << "the second condition of the link";
+    EXPECT_EQ(target(1).value("commandId").toInt(), change.id());
+    EXPECT_EQ(target(2).value("transitionFlowLinkId").toInt(), 3);
+    EXPECT_EQ(target(2).value("switchVariableCondition").toBool(), true);
+    EXPECT_EQ(target(2).value("index").toInt(), 1) << "the second condition of the link";
+    EXPECT_EQ(target(3).value("a2b").toBool(), true);
+    EXPECT_EQ(target(3).value("preMoveSwitchVariableAssign").toBool(), true);
 }
 
 // BGM 3 plays in a scene and changes before a portal's move from A to B.
@@ -392,6 +394,53 @@ TEST_F(ReferrerListModelTest, RowsWordTilesPhysicsFramesAndSettingsAsTheirPagesD
         for (auto it = c.keys.cbegin(); it != c.keys.cend(); ++it)
             EXPECT_EQ(target.value(it.key()), it.value()) << c.id << " " << qPrintable(it.key());
     }
+}
+
+// The object's own places come before its placed instances'; a motion animation's entries of
+// an anim-only resource carry their number; the resource entries open the animation's settings;
+// kinds the material pages do not list give no rows.
+TEST_F(ReferrerListModelTest, ObjectsComeFirstResourceEntriesCarryTheirNumberAndOtherKindsListNothing)
+{
+    SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+    auto *instance = new ScenePartData();
+    instance->setId(4);
+    instance->setName("Placed");
+    instance->partType = Gui::PartTypeObject;
+    instance->sceneObject.setObjectId(0, -1, object->getId());
+    instance->sceneObject.actionCommandListObject[1] = { commandWith(1, 30, { { "imageId", 5 } }) };
+    scene->scenePartList.items.append(instance);
+    ReferrerListModel images;
+    images.setDataType(ProjectData::DataTypeImage);
+    images.setItemId(5);
+    const QStringList names = shownNames(images);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_TRUE(names.first().startsWith(ReferrerListModel::tr("Object"))) << names.first().toStdString();
+    EXPECT_TRUE(names.last().startsWith(ReferrerListModel::tr("Scene"))) << names.last().toStdString();
+
+    AnimationData *animation = addTreeRecord(project.collection<AnimationData>(), 2, "Spark");
+    animation->type = 0;
+    AnimResourceInfo sheet;
+    sheet.setField("id", 11);
+    sheet.setField("image", true);
+    sheet.setField("imageId", 3);
+    AnimResourceInfo only = sheet;
+    only.setField("id", 12);
+    only.setField("image", false);
+    animation->resourceInfoList = { sheet, only };
+    ReferrerListModel resources;
+    resources.setDataType(ProjectData::DataTypeAnimOnly);
+    resources.setItemId(3);
+    const QString separator = ProjectData::getReferrerSeparator();
+    ASSERT_EQ(shownNames(resources), QStringList { QStringList({ ReferrerListModel::tr("Animation"), "Spark", "#2" }).join(separator) });
+    const QVariantMap target = QJsonDocument::fromJson(resources.data(resources.index(0, 0), ReferrerListModel::RoleReference)
+                                                               .toByteArray()).object().toVariantMap();
+    EXPECT_EQ(target.value("settingDialog"), QVariant(true));
+    EXPECT_EQ(target.value("resourceInfoId"), QVariant(12));
+
+    ReferrerListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    objects.setItemId(object->getId());
+    EXPECT_EQ(objects.rowCount(), 0);
 }
 
 // Tileset 1 and the image font 2 are drawn from image 5; font 3 names it but draws text.

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/LayerData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SwitchData.h"
@@ -149,10 +150,62 @@ TEST_F(ResourceTreeJsonTest, ScenePartMenusOfferTheAskedKindsInTheirFolders)
             << "the camera, the slope and a folder left empty are not offered";
     EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, Gui::PartTypePhysics, 1 << Gui::PhysicsTypeDisk)),
               "Disk");
-    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 99, Gui::PartTypeOthers, courses)), "")
-            << "an unknown scene offers nothing";
+    EXPECT_EQ(project.getScenePartTreeJson(true, 99, Gui::PartTypeOthers, courses), QString())
+            << "an unknown scene offers nothing: the empty text";
     EXPECT_EQ(parsed(project.getScenePartTreeJson(true, 3, Gui::PartTypeOthers, courses))
                       .value("children").toArray().at(0).toObject().value("children").toArray().at(1)
                       .toObject().value("id").toInt(),
               4);
+}
+
+// One placed instance names its switch or variable by the instance's own name; the qualifier
+// menus list the instances of the referenced object placed in the scene.
+TEST_F(ResourceTreeJsonTest, PlacedInstancesAreQualifiersWithTheirOwnNames)
+{
+    auto *enemy = add(project.collection<ObjectData>(), 7, "Enemy");
+    add(enemy->variableList, 2001, "hp");
+    add(enemy->switchList, 2002, "alive");
+    add(project.collection<ObjectData>(), 8, "Other");
+    auto *scene = add(project.collection<SceneData>(), 3, "Stage");
+    const auto instance = [&](int id, const QString &name, int objectId, int parentId = -1) {
+        ScenePartData *part = add(scene->scenePartList, id, name, false, parentId);
+        part->partType = Gui::PartTypeObject;
+        part->sceneObject.setObjectId(0, -1, objectId);
+    };
+    instance(1, "Guard", 7);
+    add(scene->scenePartList, 2, "Group", true);
+    instance(3, "Boss", 7, 2);
+    instance(4, "Bystander", 8);
+
+    EXPECT_EQ(project.getVariableName(3, 7, 1, 2001), "Guard/hp");
+    EXPECT_EQ(project.getSwitchName(3, 7, 3, 2002), "Boss/alive");
+    EXPECT_EQ(project.getSwitchName(3, 7, 9, 2002), "") << "no such part";
+    EXPECT_EQ(project.getSwitchName(-1, 7, -2, 2002), "Enemy(Whole)/alive");
+    EXPECT_EQ(rootNames(project.getSwitchQualifierTreeJson(3, 7, ProjectData::VariableReferenceConditionSecond)),
+              "Single - Guard Group[Boss]");
+    EXPECT_EQ(rootNames(project.getVariableQualifierTreeJson(3, 7, ProjectData::VariableReferenceAssignBase)),
+              "Whole Single - Guard Group[Boss]");
+
+    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, -1, 0)), "Guard Group[Boss] Bystander")
+            << "a negative kind offers every part";
+    EXPECT_EQ(project.getScenePartTreeJson(false, 99, -1, 0), QString()) << "a missing owner gives the empty text";
+}
+
+// Without a scene the layer list names the layer places of the scene with the most layers.
+TEST_F(ResourceTreeJsonTest, WithoutASceneTheLayerNamesAreTheOrdinalsOfTheLargestScene)
+{
+    int largest = 0;
+    for (int id : { 1, 2 }) {
+        auto *scene = add(project.collection<SceneData>(), id, "Stage");
+        for (int i = 0; i < (id == 1 ? 1 : 8); i++)
+            scene->layerList.append(new LayerData(id));
+        largest = std::max(largest, int(scene->layerList.size()));
+    }
+    const QStringList names = project.getSceneLayerNameList(-1);
+    ASSERT_EQ(names.size(), largest);
+    ASSERT_GE(largest, 11);
+    EXPECT_EQ(names[0], "1st layer");
+    EXPECT_EQ(names[2], "3rd layer");
+    EXPECT_EQ(names[3], "4th layer");
+    EXPECT_EQ(names[10], "11st layer");
 }

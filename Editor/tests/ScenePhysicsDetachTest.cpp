@@ -72,13 +72,14 @@ protected:
         project.collection<SceneData>().appendData(scene);
     }
 
-    void addPart(QJsonObject json)
+    void addPart(QJsonObject json) { addPartTo(scene->scenePartList, json); }
+
+    static void addPartTo(TreeDataTemplate<ScenePartData> &parts, QJsonObject json)
     {
         json.insert("folder", false);
-        std::unique_ptr<TreeItem<ScenePartData>> node(
-                TreeItem<ScenePartData>::createFromJson(JsonWrapper(json), &scene->scenePartList.items));
+        std::unique_ptr<TreeItem<ScenePartData>> node(TreeItem<ScenePartData>::createFromJson(JsonWrapper(json), &parts.items));
         ASSERT_TRUE(node);
-        scene->scenePartList.root.addChild(*node);
+        parts.root.addChild(*node);
     }
 
     int value(int partId, const char *key) const
@@ -211,4 +212,42 @@ TEST_F(ScenePhysicsDetachTest, DeletingACourseReleasesWhatFollowsItInTheSameStep
     EXPECT_TRUE(exists(30));
     EXPECT_EQ(follows(32, "courseScenePartId", "startPointId"), QList<int>({ 30, 1 }));
     EXPECT_EQ(follows(40, "courseScenePartId", "courseStartPointId"), QList<int>({ 30, 1 }));
+}
+
+// Scene parts hold a part of an object's physics layout through an instance of the object and
+// the part's id as sub id; deleting the layout part lets them go as deleting a scene part does.
+TEST_F(ScenePhysicsDetachTest, DeletingAPartOfAnObjectsLayoutLetsTheScenesPartsHeldThroughInstancesGo)
+{
+    addPartTo(object->physicsPartList, diskPart(7, 0, 0));
+    addPartTo(object->physicsPartList, diskPart(8, 0, 0));
+    addPart(instance(1, 5, 100, 50));
+    addPart(instance(2, 6, 300, 50));
+    const auto onSub = [](QJsonObject part, const char *record, const char *key, int subId) {
+        QJsonObject fields = part.value(record).toObject();
+        fields.insert(key, subId);
+        part.insert(record, fields);
+        return part;
+    };
+    addPart(onSub(joint(10, 7, { 1, 2, 3 }), "force", "connectSubId", 7));    // force on the deleted part
+    addPart(onSub(joint(11, 7, { 1, 2, 3 }), "force", "connectSubId", 8));    // on another layout part
+    addPart(onSub(joint(12, 6, { 2, 2, 3 }), "explosion", "connectSubId", 7)); // on another object's instance
+    addPart(onSub(joint(13, 3, { 1, 0, 0 }, { -1, 9, 9 }), "rope", "connectSubId1", 7));
+
+    undoRedo.beginSequence("setObjectPartMulti");
+    const QVariant result = DeleteTreeItemCommand::Register(ProjectData::DataTypeScenePart, { 7 }, QString(),
+                                                            { { "objectId", 5 }, { "partType", 1 } });
+    undoRedo.endSequence();
+    EXPECT_EQ(result, QVariant(true));
+    EXPECT_FALSE(object->physicsPartList.getData(7));
+    EXPECT_EQ(value(10, "connectId"), -1);
+    EXPECT_EQ(value(10, "connectSubId"), -1);
+    EXPECT_EQ(value(11, "connectId"), 1) << "another part of the layout";
+    EXPECT_EQ(value(12, "connectId"), 2) << "another object's instance";
+    EXPECT_FALSE(exists(13)) << "a rope whose start held the part goes";
+
+    undoRedo.undo();
+    EXPECT_TRUE(object->physicsPartList.getData(7));
+    EXPECT_EQ(value(10, "connectId"), 1);
+    EXPECT_EQ(value(10, "connectSubId"), 7);
+    EXPECT_TRUE(exists(13));
 }

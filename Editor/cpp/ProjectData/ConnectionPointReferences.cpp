@@ -5,6 +5,7 @@
 #include "ObjectData.h"
 #include "ObjectUpkeep.h"
 #include "ProjectData.h"
+#include "SceneInstanceUpkeep.h"
 #include "tool/PropertyHash.h"
 
 #include <functional>
@@ -32,26 +33,28 @@ QList<ObjCommand> *commandsOf(ObjectData *object, int containerType, int contain
     return action ? &action->objCommandList : nullptr;
 }
 
-void collect(const ObjCommand &command, int containerType, int containerId, const QHash<int, int> &mapping,
+// The new id of a connection point id; the same id where it stays.
+using Lookup = std::function<int(int id)>;
+
+void collect(const ObjCommand &command, int containerType, int containerId, const Lookup &mapping,
              QList<CommandEdit> *edits)
 {
     for (const QString &field : ObjCommandSanitize::connectionFields(command.commandType())) {
         const int id = command.getValue(field).toInt();
-        if (id >= 0 && mapping.contains(id) && mapping.value(id) != id)
-            edits->append({ containerType, containerId, command.id(), field, mapping.value(id) });
+        if (id >= 0 && mapping(id) != id)
+            edits->append({ containerType, containerId, command.id(), field, mapping(id) });
     }
 }
 
 // The settings that hold "connectionId": their reference region and id key.
 template<class T>
-void remapSettings(ObjectData *object, QList<T> &settings, int subRegion, const char *idKey,
-                   const QHash<int, int> &mapping)
+void remapSettings(ObjectData *object, QList<T> &settings, int subRegion, const char *idKey, const Lookup &mapping)
 {
     QList<std::pair<int, int>> changes;
     for (const T &setting : settings) {
         const int id = setting.intField("connectionId");
-        if (id >= 0 && mapping.contains(id) && mapping.value(id) != id)
-            changes.append({ setting.intField("id"), mapping.value(id) });
+        if (id >= 0 && mapping(id) != id)
+            changes.append({ setting.intField("id"), mapping(id) });
     }
     for (const auto &change : changes) {
         PropertyHash target("target", "connectionPointId");
@@ -62,14 +65,22 @@ void remapSettings(ObjectData *object, QList<T> &settings, int subRegion, const 
     }
 }
 
-} // namespace
-
-void ConnectionPointReferences::remap(int objectId, const QHash<int, int> &mapping)
+void remapBy(int objectId, const Lookup &mapping)
 {
     ProjectData *project = ProjectData::instance();
     ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
     if (!object)
         return;
+    // The placed instances' copies first, as they hold the same connection ids.
+    SceneInstanceUpkeep::setCopyFields(objectId, "ReferrerListModel::removeObjectConnectionPointReference",
+                                       [&](const ObjCommand &command) {
+        QList<CommandEdit> found;
+        collect(command, 0, 0, mapping, &found);
+        QList<QPair<QString, int>> fields;
+        for (const CommandEdit &edit : qAsConst(found))
+            fields.append({ edit.field, edit.value });
+        return fields;
+    });
     QList<CommandEdit> edits;
     ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
         collect(command, containerType, containerId, mapping, &edits);
@@ -86,6 +97,18 @@ void ConnectionPointReferences::remap(int objectId, const QHash<int, int> &mappi
     remapSettings(object, object->effectSettingList, 18, "effectSettingId", mapping);
     remapSettings(object, object->connectSettingList, 19, "connectSettingId", mapping);
     remapSettings(object, object->viewportLightSettingList, 22, "viewportLightId", mapping);
+}
+
+} // namespace
+
+void ConnectionPointReferences::remap(int objectId, const QHash<int, int> &mapping)
+{
+    remapBy(objectId, [&mapping](int id) { return mapping.value(id, id); });
+}
+
+void ConnectionPointReferences::clearAll(int objectId)
+{
+    remapBy(objectId, [](int) { return -1; });
 }
 
 void ConnectionPointReferences::clear(int animationId, int timelineId)

@@ -49,6 +49,15 @@ public:
         return result;
     }
     int owner() const { return mOwner; }
+    // A switch or variable id without an owner field (a lock command's on an object group):
+    // it names the item of that id of every owner.
+    IdFieldRef ownedByAny() const
+    {
+        IdFieldRef result = *this;
+        result.mAnyOwner = true;
+        return result;
+    }
+    bool isOwnedBy(int owner) const { return mAnyOwner || mOwner == owner; }
     // Where in its record the member sits, as the user names it, with the keys that lead a
     // jump there. The texts are made only when asked for: most walks never show them.
     using PlaceText = std::function<QString()>;
@@ -89,6 +98,7 @@ private:
     std::function<QVariant()> mSave;
     std::function<bool(const QVariant &)> mRestore;
     int mOwner = 0;
+    bool mAnyOwner = false;
     QList<PlaceText> mPlace;
     QVariantMap mJump;
 };

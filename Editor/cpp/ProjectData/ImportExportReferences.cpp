@@ -205,6 +205,19 @@ void systemSwitch(R &record, const Visit &visit)
     }
 }
 
+// The lock command's switch and variable belong to the object it locks on and have no owner
+// field: a lock on one object names that object's, a lock on a group those of every owner.
+void lockedItems(ObjCommandPayload &payload, const Visit &visit)
+{
+    const int locked = payload.field("objectType").toInt() == 1 ? payload.field("objectId").toInt() : -1;
+    for (const auto &[key, dataType] : { std::pair("switchId", ProjectData::DataTypeSwitch),
+                                          std::pair("variableId", ProjectData::DataTypeVariable) }) {
+        const IdFieldRef field = IdFieldRef::member(&payload, key);
+        if (field.isValid())
+            visit(dataType, locked >= 0 ? field.ownedBy(locked) : field.ownedByAny());
+    }
+}
+
 void filterEffect(FilterEffect &effect, const Visit &visit)
 {
     if (visit.everyStored() || effect.field("effectType").toInt() == 8)
@@ -219,7 +232,7 @@ void commands(QList<ObjCommand> &list, const Visit &visit, int motionId)
     for (ObjCommand &command : list) {
         walkCommand(command, visit.in([&command, objectId, motionId] {
             return ObjectData::getActionCommandLabel(command, objectId, motionId);
-        }));
+        }, { { "commandId", command.id() } }));
     }
 }
 
@@ -761,6 +774,8 @@ void walkCommand(ObjCommand &command, const Visit &visit)
     switch (command.commandType()) {
     case 1:
         objectChoice(p, "objectType", "objectId", visit);
+        if (all)
+            lockedItems(p, visit);
         if (is("compareValueType", 1))
             ownedReference(p, "compareVariableObjectId", "compareVariableId", ProjectData::DataTypeVariable, visit);
         break;
@@ -845,9 +860,15 @@ void walkCommand(ObjCommand &command, const Visit &visit)
 
 void walkAnimation(AnimationData &animation, const Visit &visit)
 {
-    for (AnimResourceInfo &info : animation.resourceInfoList)
-        idField(info, "imageId", info.field("image").toBool() ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
-                visit);
+    // A resource entry opens in the animation's settings; a motion animation's anim-only entries
+    // are told apart by their place in the list, counted from 1.
+    for (int n = 0; n < animation.resourceInfoList.size(); n++) {
+        AnimResourceInfo &info = animation.resourceInfoList[n];
+        const bool image = info.field("image").toBool();
+        const QString number = !image && animation.type == 0 ? QString("#%1").arg(n + 1) : QString();
+        idField(info, "imageId", image ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
+                visit.in(number, { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } }));
+    }
     const bool all = visit.everyStored();
     if (all || animation.type == 0) {
         for (AnimMotion &motion : animation.motionList) {

@@ -710,9 +710,27 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
             return false;
         return recordField(condition->payload(), condition->getReferencedIdField(step.hash), step);
     };
+    // The id field of the command "commandId" of a list that the kind of command chooses.
+    auto commandReference = [&](QList<ObjCommand> *commands) {
+        const int commandId = step.id("commandId");
+        if (!commands || commandId < 0)
+            return false;
+        for (ObjCommand &command : *commands) {
+            if (command.id() != commandId)
+                continue;
+            const IdFieldRef field = command.findIdField(step.hash);
+            return field.isValid() && editField([&] { return field.value(); },
+                                                [&](const QVariant &value) { return field.set(value); }, step);
+        }
+        return false;
+    };
     switch (step.id("subRegion")) {
     case 12:
-        return step.has("actionId") ? false : linkReference(object->getActionLink(step.id("linkId")));
+        if (step.has("actionId")) {
+            ObjAction *action = step.id("actionId") >= 0 ? object->getAction(step.id("actionId")) : nullptr;
+            return commandReference(action ? &action->objCommandList : nullptr);
+        }
+        return linkReference(object->getActionLink(step.id("linkId")));
     case 15: {
         ObjAdditionalDisplay *display = object->getAdditionalDisplay(step.id("additionalDisplayId"));
         if (step.target == "objectId")
@@ -720,7 +738,8 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
         return step.target == "textId" || step.target == "variableId" ? recordField(display, step.target, step) : false;
     }
     case 16:
-        return step.flag("targetObjectId") ? recordField(&object->disappearSetting, "targetObjectId", step) : false;
+        return step.flag("targetObjectId") ? recordField(&object->disappearSetting, "targetObjectId", step)
+                                           : commandReference(&object->disappearSetting.objCommandList);
     case 17:
         return step.target == "objectId" && step.flag("bulletObjectId")
                 ? recordField(object->getFireBullet(step.id("fireBulletId")), "bulletObjectId", step) : false;
@@ -753,6 +772,13 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
                 return recordField(&object->moveDispDirectionSetting, key, step);
         }
         return false;
+    case 21: {
+        ScenePartData *part = step.flag("addPhysicsPart") && step.target == "imageId" && step.id("scenePartId") >= 0
+                ? object->physicsPartList.getData(step.id("scenePartId")) : nullptr;
+        const IdFieldRef field = part ? part->findIdField(step.hash) : IdFieldRef();
+        return field.isValid() && editField([&] { return field.value(); },
+                                            [&](const QVariant &value) { return field.set(value); }, step);
+    }
     case 22: {
         ObjViewportLightSetting *light = object->getViewportLight(step.id("viewportLightId"));
         return step.target == "switchId" ? recordField(light, switchKey(), step)
@@ -760,6 +786,8 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
     }
     case 23: {
         ObjCommonActionSetting *setting = object->getCommonActionSetting(step.id("commonActionId"));
+        if (setting && step.id("index") == 1)
+            return commandReference(&setting->objAction.objCommandList);
         return setting ? linkReference(setting->link(step.id("index"))) : false;
     }
     case 25: {

@@ -2,6 +2,7 @@
 
 #include "ActionGraphUpkeep.h"
 #include "AnimationData.h"
+#include "ConnectionPointReferences.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "quick/ActionGraphChanges.h"
@@ -85,7 +86,11 @@ void ObjectData::setAnimationId(int animationId)
         }
         connections.insert(timeline.id(), mapped);
     }
-    ReferrerListModel::removeObjectConnectionPointReference(id, connections);
+    // Without a new animation no stored point is left to name.
+    if (newAnimation)
+        ReferrerListModel::removeObjectConnectionPointReference(id, connections);
+    else
+        ConnectionPointReferences::clearAll(id);
     modify(PropertyHash("target", "animationId"), animationId);
 }
 

@@ -5,6 +5,7 @@
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "SceneData.h"
 #include "TilesetData.h"
@@ -15,6 +16,8 @@
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
+
+#include <functional>
 
 namespace {
 
@@ -88,21 +91,30 @@ QString companionTarget(const QString &companion)
     return companion == "switchId" ? "switchId" : "variableId";
 }
 
-// The list of a switch/variable reset command without the object's entries; none when it has none.
-QString resetListWithout(const ObjCommand &command, int objectId)
+using EntryTest = std::function<bool(const ObjCommandPayload::ResetEntry &entry)>;
+
+// The list of a switch/variable reset command without the entries drop picks; none when it has none.
+QString resetListWithout(const ObjCommand &command, const EntryTest &drop)
 {
     const ObjCommandPayload *payload = command.payload();
-    if (!payload)
+    if (command.commandType() != kSwitchVariableReset || !payload)
         return QString();
     ObjCommandPayload kept = *payload;
     bool removed = false;
     for (int i = kept.resetList.size() - 1; i >= 0; i--) {
-        if (kept.resetList.at(i).objectId == objectId) {
+        if (drop(kept.resetList.at(i))) {
             kept.resetList.removeAt(i);
             removed = true;
         }
     }
     return removed ? kept.toJson(QString(), false) : QString();
+}
+
+QString resetListWithout(const ObjCommand &command, int objectId)
+{
+    return resetListWithout(command, [objectId](const ObjCommandPayload::ResetEntry &entry) {
+        return entry.objectId == objectId;
+    });
 }
 
 // Companions first, then the object fields, each one edit: set(field, -1).
@@ -435,5 +447,38 @@ void ObjectReferences::clearTilesets(int objectId)
             visit(it.value().switchVariableAssignList, "switchVariableAssign", "assignVariableObjectId");
             visit(it.value().switchVariableConditionList, "switchVariableCondition", "comparedVariableObjectId");
         }
+    }
+}
+
+void ObjectReferences::removeResetEntries(bool swtch, int owner, int id)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || id < 0)
+        return;
+    // The acting object of an entry is the object whose command holds it.
+    const auto dropFor = [&](int holderId) -> EntryTest {
+        return [=](const ObjCommandPayload::ResetEntry &entry) {
+            const int entryOwner = entry.objectId == Gui::SelfObject ? holderId : entry.objectId;
+            return entry.swtch == swtch && entryOwner == owner && entry.itemId == id;
+        };
+    };
+    SceneInstanceUpkeep::forEachPlacedInstance("ReferrerListModel::removeResetEntries",
+                                               [&](int sceneId, int partId, SceneObjectData &instance) {
+        const EntryTest drop = dropFor(instance.objectId());
+        SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,
+                                                              const ObjCommand &command) {
+            const QString text = resetListWithout(command, drop);
+            if (!text.isEmpty())
+                ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, partId, containerType, containerId,
+                                                                command.id(), text);
+        });
+    });
+    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
+        const EntryTest drop = dropFor(object->getId());
+        ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
+            const QString text = resetListWithout(command, drop);
+            if (!text.isEmpty())
+                ObjectData::applyJson(object->getId(), containerType, containerId, command, JsonWrapper(text));
+        });
     }
 }

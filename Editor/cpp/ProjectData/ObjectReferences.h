@@ -14,6 +14,9 @@ public:
     static void clearScenes(int objectId);
     static void clearObjects(int objectId);
     static void clearTilesets(int objectId);
+    // Every switch/variable reset command, the placed instances' copies among them, drops its
+    // entries for the switch (swtch) or variable of that owner and id.
+    static void removeResetEntries(bool swtch, int owner, int id);
 };
 
 #endif // OBJECTREFERENCES_H

@@ -21,9 +21,9 @@ namespace {
 template<class F>
 void forEachKind(F f)
 {
+    f(static_cast<ObjectData *>(nullptr), ProjectData::DataTypeObject);
     f(static_cast<SceneData *>(nullptr), ProjectData::DataTypeScene);
     f(static_cast<TilesetData *>(nullptr), ProjectData::DataTypeTileset);
-    f(static_cast<ObjectData *>(nullptr), ProjectData::DataTypeObject);
     f(static_cast<AnimationData *>(nullptr), ProjectData::DataTypeAnimation);
     f(static_cast<TextData *>(nullptr), ProjectData::DataTypeText);
     f(static_cast<FontData *>(nullptr), ProjectData::DataTypeFont);
@@ -82,8 +82,12 @@ void forEachRecord(const RecordVisit &visit)
 {
     if (!ProjectData::instance())
         return;
-    forEachKind([&](auto *kind, int type) { forEach<std::remove_pointer_t<decltype(kind)>>(type, visit); });
-    visit(kTransitionFlow, 0);
+    // The flow's links come before the portals, as the used-by lists show them.
+    forEachKind([&](auto *kind, int type) {
+        if (type == ProjectData::DataTypeTransitionPortal)
+            visit(kTransitionFlow, 0);
+        forEach<std::remove_pointer_t<decltype(kind)>>(type, visit);
+    });
 }
 
 bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &function)
@@ -117,7 +121,7 @@ void forEachReference(int dataType, int owner, int id, const ReferenceVisit &vis
         walkRecord(recordType, recordId, [&](int kind, const IdFieldRef &field) {
             const int at = ordinal++;
             if (kind == dataType && field.isValid() && field.value().toInt() == id
-                && (!owned || field.owner() == owner))
+                && (!owned || field.isOwnedBy(owner)))
                 visit(recordType, recordId, at, field);
         });
     });

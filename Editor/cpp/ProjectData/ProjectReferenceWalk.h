@@ -14,8 +14,8 @@ const int kTransitionFlow = -1;
 
 using RecordVisit = std::function<void(int recordType, int recordId)>;
 
-// Scenes, tilesets, objects, animations, texts, fonts and portals in collection order, then the
-// screen flow.
+// Objects (their own places before their placed instances'), scenes, tilesets, animations,
+// texts, fonts, the screen flow, portals and plug-ins, each kind in collection order.
 void forEachRecord(const RecordVisit &visit);
 // False when the open project holds no such record.
 bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &visit);

@@ -204,10 +204,17 @@ QString ResourceTreeJson::qualifierTree(int sceneId, int objectId, int reference
             || referenceType == ProjectData::VariableReferenceConditionBase)
         list.append(whole);
     list.append(single);
-    // The placed instances follow the separator once scene parts are modelled.
-    if (sceneId >= 0 && mProject.collection<SceneData>().getData(sceneId))
-        list.append(kSeparator);
-    return folderRoot(list);
+    const SceneData *scene = sceneId >= 0 ? mProject.collection<SceneData>().getData(sceneId) : nullptr;
+    if (!scene)
+        return folderRoot(list);
+    // The object's instances placed in the scene, in their folders, after the separator.
+    list.append(kSeparator);
+    const QVariantMap options = { { "isScene", true }, { "itemId", sceneId } };
+    return filtered(scene->scenePartList, scene->scenePartList.root,
+                    [&](const TreeItem<ScenePartData> &node, const ScenePartData *part) {
+        const bool instance = part->partType == Gui::PartTypeObject && part->sceneObject.objectId() == objectId;
+        return instance ? node.toJson(options) : QString();
+    }, list.join(", "));
 }
 
 QString ResourceTreeJson::scenePartTree(bool isScene, int ownerId, int partType, int kindMask) const
@@ -216,9 +223,12 @@ QString ResourceTreeJson::scenePartTree(bool isScene, int ownerId, int partType,
     const ObjectData *object = isScene ? nullptr : mProject.collection<ObjectData>().getData(ownerId);
     const TreeDataTemplate<ScenePartData> *parts =
             scene ? &scene->scenePartList : (object ? &object->physicsPartList : nullptr);
+    // An owner that is gone offers nothing, which the menu reads as an empty root.
     if (!parts)
-        return folderRoot({});
+        return QString();
     return filtered(*parts, parts->root, [=](const TreeItem<ScenePartData> &node, const ScenePartData *part) {
+        if (partType < 0)
+            return fixedLeaf(node.id, part->getName());
         if (part->partType != partType)
             return QString();
         const int kind = partType == Gui::PartTypeOthers ? part->others.othersType

@@ -44,17 +44,36 @@ void ScenePhysicsDetach::detachFromPart(bool isScene, int ownerId, int partId)
                     : nullptr;
     if (parts && parts->getData(partId))
         ScenePhysicsDetach(isScene, ownerId, *parts).detach({ partId });
+    if (isScene || !project)
+        return;
+    // The scenes' parts attached to the layout part through an instance of the object.
+    for (SceneData *scene : QList<SceneData *>(project->collection<SceneData>().items)) {
+        QList<int> instances;
+        for (const ScenePartData *part : scene->scenePartList.items) {
+            if (part->partType == kPartTypeObject && part->sceneObject.objectId() == ownerId)
+                instances.append(part->getId());
+        }
+        if (!instances.isEmpty())
+            ScenePhysicsDetach(true, scene->getId(), scene->scenePartList).detach([&](int id, int subId) {
+                return subId == partId && instances.contains(id);
+            });
+    }
 }
 
 void ScenePhysicsDetach::detach(const QList<int> &held)
 {
+    detach([&held](int id, int) { return held.contains(id); }, held);
+}
+
+void ScenePhysicsDetach::detach(const Holds &holds, const QList<int> &skipped)
+{
     QList<int> physics;
     for (const ScenePartData *part : mParts.items) {
-        if (part->partType == kPartTypePhysics && !held.contains(part->getId()))
+        if (part->partType == kPartTypePhysics && !skipped.contains(part->getId()))
             physics.append(part->getId());
     }
     for (int partId : physics)
-        visit(partId, held);
+        visit(partId, holds);
 }
 
 int ScenePhysicsDetach::field(int partId, const char *key, int fallback) const
@@ -70,9 +89,10 @@ void ScenePhysicsDetach::set(int partId, const char *key, const QVariant &value)
         part->physics.setValue(mIsScene, mOwnerId, partId, key, value);
 }
 
-bool ScenePhysicsDetach::attached(int partId, const End &end, const QList<int> &held) const
+bool ScenePhysicsDetach::attached(int partId, const End &end, const Holds &holds) const
 {
-    return held.contains(field(partId, end.id));
+    const int id = field(partId, end.id);
+    return id >= 0 && holds(id, field(partId, end.subId));
 }
 
 // The end stays where it was, fixed in the scene or layout.
@@ -107,7 +127,7 @@ void ScenePhysicsDetach::remove(const ScenePartData &part)
         qWarning() << kSource << "ScenePhysicsDetach::remove" << __LINE__ << result << part.getId();
 }
 
-bool ScenePhysicsDetach::visit(int partId, const QList<int> &held)
+bool ScenePhysicsDetach::visit(int partId, const Holds &held)
 {
     static const End upper { "upperId", "upperSubId", "upperX", "upperY" };
     static const End lower { "lowerId", "lowerSubId", "lowerX", "lowerY" };

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 class ObjectData;
 class ScenePartData;
 
@@ -26,11 +28,15 @@ public:
 
     // Every scene lets go of the object's instances.
     static void detachInstances(const ObjectData &object);
-    // The parts of the owner let go of the part about to be deleted.
+    // The parts of the owner let go of the part about to be deleted; for a part of an object's
+    // layout, so do the scenes' parts that hold it through the object's instances.
     static void detachFromPart(bool isScene, int ownerId, int partId);
 
     // Each physics part of the owner lets go of the given parts.
     void detach(const QList<int> &held);
+    // Whether an end attached to (part id, sub id) is to let go.
+    using Holds = std::function<bool(int id, int subId)>;
+    void detach(const Holds &holds, const QList<int> &skipped = {});
 
 private:
     struct End {
@@ -40,10 +46,10 @@ private:
         const char *y;
     };
     // Whether the part is gone.
-    bool visit(int partId, const QList<int> &held);
+    bool visit(int partId, const Holds &holds);
     int field(int partId, const char *key, int fallback = -1) const;
     void set(int partId, const char *key, const QVariant &value);
-    bool attached(int partId, const End &end, const QList<int> &held) const;
+    bool attached(int partId, const End &end, const Holds &holds) const;
     void fix(int partId, const End &end);
     // The end takes over the other end's attachment, and the other end lets go.
     void takeOver(int partId, const End &end, const End &other);

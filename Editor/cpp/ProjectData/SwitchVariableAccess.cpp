@@ -2,9 +2,12 @@
 
 #include "ObjectData.h"
 #include "ProjectData.h"
+#include "SceneData.h"
+#include "ScenePartData.h"
 #include "SwitchData.h"
 #include "SystemSwitchVariable.h"
 #include "VariableData.h"
+#include "quick/Gui.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -256,7 +259,7 @@ QVariant SwitchVariableAccess::variableValue(int objectId, int id, const QString
 }
 
 template<class T>
-QString SwitchVariableAccess::referenceName(int objectId, int qualifierId, int id) const
+QString SwitchVariableAccess::referenceName(int sceneId, int objectId, int qualifierId, int id) const
 {
     if (objectId == -1)
         return tr("(None)");
@@ -264,9 +267,16 @@ QString SwitchVariableAccess::referenceName(int objectId, int qualifierId, int i
         return QString("%1/%2").arg(mProject.getGlobalObjectName(),
                                     mProject.collection<T>().getDataValue(id, "name").toString());
     }
-    // One placed instance: the scene's parts are kept as read until scenes are modelled.
-    if (qualifierId >= 0)
-        return QString();
+    // One placed instance: its own name, and the item of the instance's object.
+    if (qualifierId >= 0) {
+        const SceneData *scene = mProject.collection<SceneData>().getData(sceneId);
+        const ScenePartData *part = scene ? scene->scenePartList.getData(qualifierId) : nullptr;
+        const ObjectData *object = part && part->partType == Gui::PartTypeObject
+                ? mProject.collection<ObjectData>().getData(part->sceneObject.objectId()) : nullptr;
+        if (!object)
+            return QString();
+        return QString("%1/%2").arg(part->getName(), (object->*localList<T>()).getDataValue(id, "name").toString());
+    }
     QString objectName;
     QString itemName;
     if (objectId < 0) {
@@ -344,7 +354,7 @@ void SwitchVariableAccess::setVariableValue(int objectId, int id, const QString 
     template QVariantList SwitchVariableAccess::listByNodeId<T>(int) const;                                          \
     template QString SwitchVariableAccess::vacantName<T>(int, const QString &, int) const;                           \
     template QString SwitchVariableAccess::validName<T>(int, const QString &) const;                                 \
-    template QString SwitchVariableAccess::referenceName<T>(int, int, int) const;
+    template QString SwitchVariableAccess::referenceName<T>(int, int, int, int) const;
 
 INSTANTIATE_SWITCH_VARIABLE_ACCESS(SwitchData)
 INSTANTIATE_SWITCH_VARIABLE_ACCESS(VariableData)

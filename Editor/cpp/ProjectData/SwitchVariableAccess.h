@@ -43,8 +43,9 @@ public:
 
     QVariant switchValue(int objectId, int id, const QString &propertyName) const;
     QVariant variableValue(int objectId, int id, const QString &propertyName) const;
-    // The label of a reference: "(None)", "owner/name" or "object(qualifier)/name".
-    template<class T> QString referenceName(int objectId, int qualifierId, int id) const;
+    // The label of a reference: "(None)", "owner/name", "object(qualifier)/name" or, for one
+    // instance placed in the scene (a qualifier of 0 or more), "instance/name".
+    template<class T> QString referenceName(int sceneId, int objectId, int qualifierId, int id) const;
 
     // The item's id after the rename: a user item takes the id its new name has elsewhere in the
     // project. A name another item of the owner has is refused: the id stays.

@@ -120,7 +120,18 @@ void walkCommand(ObjCommand *command, int selfId, const Visitor &visit)
     pair(timer, Variable, "timerVariableObjectId", "timerVariableId");
     pair(timer, Variable, "secondVariableObjectId", "secondVariableId");
     pair(payloadOfType(26), Variable, "variableObjectId", "variableId");
-    pair(payloadOfType(1), Variable, "compareVariableObjectId", "compareVariableId");
+    ObjCommandPayload &lock = payloadOfType(1);
+    pair(lock, Variable, "compareVariableObjectId", "compareVariableId");
+    // The lock's own switch and variable belong to the object it locks on.
+    const int locked = lock.intField("objectType") == 1 && lock.intField("objectId") >= 0 ? lock.intField("objectId")
+                                                                                         : kAnyOwner;
+    for (const auto &[key, kind] : { std::pair("switchId", Switch), std::pair("variableId", Variable) }) {
+        int id = lock.intField(key);
+        const int oldId = id;
+        visit(kind, locked, &id);
+        if (id != oldId)
+            lock.setField(key, id);
+    }
 }
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit)

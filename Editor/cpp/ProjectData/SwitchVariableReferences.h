@@ -24,6 +24,9 @@ namespace SwitchVariableReferences {
 
 enum Kind { Switch, Variable };
 
+// The owner reported for an id that names the item of every owner (a lock command's on a group).
+constexpr int kAnyOwner = -100;
+
 // Called once per reference; may change the id.
 using Visitor = std::function<void(Kind kind, int objectId, int *id)>;
 

@@ -460,8 +460,9 @@ void TransitionFlowData::ensureStartLink()
             return;
     }
     const int startId = start->id();
+    // The game starts in a scene, never on a menu screen.
     for (const TransitionFlowScreen &screen : qAsConst(flowScreenList)) {
-        if (screen.sceneMenuId() == -1)
+        if (screen.sceneMenuId() == -1 || !screen.isScene())
             continue;
         const int linkId = appendNewLink(kScreen, startId, kScreen, screen.id());
         if (linkId >= 0)
@@ -648,6 +649,13 @@ void TransitionFlowData::removeGroup(int groupId)
         push(target("deleteGroup"), index);
     else
         flowGroupList.removeAt(index);
+}
+
+void TransitionFlowData::startAtScene(int sceneId)
+{
+    const int screenId = makeAndGetScreenIdBySceneId(sceneId);
+    if (screenId >= 0)
+        setScreenValue(screenId, "start", true);
 }
 
 int TransitionFlowData::makeAndGetScreenIdBySceneId(int sceneId)
@@ -934,6 +942,17 @@ QRect TransitionFlowData::endRect(const TransitionFlowLink &link, int end) const
     return box;
 }
 
+QPoint TransitionFlowData::neighbourOf(const TransitionFlowLink &link, bool second) const
+{
+    const int n = link.coordList.size();
+    // A straight link aims at the other box's centre: its other end is itself fitted to a box,
+    // and aiming at it would move both ends again at every fitting.
+    QRect other;
+    if (n == 2 && getFlowGroupCoord(link.endType[!second], link.endId[!second], &other))
+        return QPoint(other.x() + other.width() / 2, other.y() + other.height() / 2);
+    return link.coordList[second ? n - 2 : 1];
+}
+
 QPointF TransitionFlowData::getCrossPoint(int linkId, bool second, int factor) const
 {
     const TransitionFlowLink *link = findLinkById(linkId);
@@ -944,10 +963,8 @@ QPointF TransitionFlowData::getCrossPoint(int linkId, bool second, int factor) c
     QRect box;
     if (!getFlowGroupCoord(link->endType[second], link->endId[second], &box) || link->coordList.size() < 2)
         return QPointF();
-    const int n = link->coordList.size();
-    const QPoint neighbour = link->coordList[second ? n - 2 : 1];
     const QVector3D point = RoundRectSupport::getCrossPoint(box.x(), box.y(), box.width(), box.height(), 0.0f,
-                                                            point3(neighbour), factor);
+                                                            point3(neighbourOf(*link, second)), factor);
     return QPointF(point.x(), point.y());
 }
 
@@ -961,9 +978,8 @@ QPointF TransitionFlowData::getEndPointNormal(int linkId, bool second) const
     QRect box;
     if (!getFlowGroupCoord(link->endType[second], link->endId[second], &box) || link->coordList.size() < 2)
         return QPointF();
-    const int n = link->coordList.size();
     const QVector3D normal = RoundRectSupport::getEndPointNormal(box.x(), box.y(), box.width(), box.height(), 0.0f,
-                                                                 point3(link->coordList[second ? n - 2 : 1]),
+                                                                 point3(neighbourOf(*link, second)),
                                                                  link->endPointFactor[second]);
     return QPointF(normal.x(), normal.y());
 }

@@ -76,6 +76,8 @@ public:
     void removeLink(int linkId);
     void removeScreen(int screenId);
     void removeGroup(int groupId);
+    // The scene (put on the flow when it is not there) becomes the flow's start.
+    void startAtScene(int sceneId);
     int makeAndGetScreenIdBySceneId(int sceneId);
     void setGroupCollapsed(int groupId, bool collapsed);
     // Adds a copy of the link between the two screens, as a paste does; the new link's id or -1.
@@ -95,6 +97,8 @@ public:
     // Geometry: the box an end names, the points of a link's ends on the outlines.
     bool getFlowGroupCoord(int type, int id, QRect *rect) const;
     QPointF getCrossPoint(int linkId, bool second, int factor) const;
+    // The point an end of a link (of two points or more) aims from.
+    QPoint neighbourOf(const TransitionFlowLink &link, bool second) const;
     QPointF getEndPointNormal(int linkId, bool second) const;
     int calcEndPointFactor(int linkId, bool second, const QPointF &start, const QPointF &aim) const;
     void updateActionLinkEndPoints(int linkId);

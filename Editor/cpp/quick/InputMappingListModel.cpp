@@ -94,6 +94,11 @@ void InputMappingListModel::appendNew()
         keyIds.append(item->data(RoleKeyId).toInt());
         names.append(item->data(RoleName).toString());
     }
+    // A key of the project that no row shows is still taken: settings may name it.
+    if (ProjectData *project = ProjectData::instance()) {
+        for (const OperationKey &key : project->inputMappingData().operationKeyList)
+            keyIds.append(key.id);
+    }
     const int id = DataSupport::allocateNewId(ids, 1);
     const int keyId = DataSupport::allocateNewId(keyIds, OperationKey::kFirstUserKeyId);
     const QString name = DataSupport::getVacantName(names, tr("input"), 3);

@@ -166,8 +166,16 @@ void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBullet
     ObjectData *object = objectOf(objectId);
     if (!object || fireBulletId < 0)
         return;
+    const auto fires = [fireBulletId](const ObjCommand &command) {
+        return command.commandType() == kBulletFireCommand && command.getValue("bulletId").toInt() == fireBulletId;
+    };
+    // The placed instances' copies first: they fire the setting under the object's own ids.
+    SceneInstanceUpkeep::setCopyFields(objectId, "ReferrerListModel::removeObjectBulletReference",
+                                       [&](const ObjCommand &command) {
+        return fires(command) ? QList<QPair<QString, int>> { { "bulletId", -1 } } : QList<QPair<QString, int>>();
+    });
     ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
-        if (command.commandType() == kBulletFireCommand && command.getValue("bulletId").toInt() == fireBulletId)
+        if (fires(command))
             command.setValue(objectId, containerType, containerId, "bulletId", -1);
     });
 }
@@ -305,11 +313,13 @@ void ReferrerListModel::removeSceneReference(int sceneId)
 namespace {
 
 // The cells of the scenes' layers painted from the tileset show nothing, so that a tileset
-// taking its id later does not appear in them.
-void clearTilesetCells(int tilesetId)
+// taking its id later does not appear in them; listedOnly keeps to the scenes that list it.
+void clearTilesetCells(int tilesetId, bool listedOnly = false)
 {
     ProjectData *project = ProjectData::instance();
     for (SceneData *scene : qAsConst(project->collection<SceneData>().items)) {
+        if (listedOnly && !scene->tilesetIdList().contains(tilesetId))
+            continue;
         for (LayerData *layer : qAsConst(scene->layerList)) {
             const int width = layer->horzLayoutTileCount();
             for (int index = 0; index < layer->grid().size(); index++) {
@@ -383,11 +393,14 @@ void ReferrerListModel::removeVoiceReference(int voiceId)
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
+    // A reset command loses the entry rather than keep one that resets nothing.
+    ObjectReferences::removeResetEntries(false, owner, variableId);
     ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
+    ObjectReferences::removeResetEntries(true, owner, switchId);
     ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 
@@ -401,6 +414,15 @@ void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
 
 void ReferrerListModel::removeAnimationReference(int animationId)
 {
+    ProjectData *project = ProjectData::instance();
+    if (!project || animationId < 0)
+        return;
+    // An object losing its body lets go of its motions and connection points with it, so that
+    // a later change of animation does not map from one that is gone.
+    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
+        if (object->field("animationId").toInt() == animationId)
+            object->setAnimationId(-1);
+    }
     ReferenceResetCommand::Register(ProjectData::DataTypeAnimation, 0, animationId);
 }
 
@@ -478,7 +500,10 @@ void ReferrerListModel::removePluginReference(int pluginId)
             continue;
         if (tileset->tilesetType() == ProjectData::AutoTile)
             tileset->setTilesetType(ProjectData::NormalTile);
+        // The plug-in made those tiles: without it they mean nothing.
+        clearTilesetCells(tileset->getId(), true);
         tileset->setPluginId(-1);
+        tileset->setPluginParam(QString());
     }
     ReferenceResetCommand::Register(ProjectData::DataTypePlugin, 0, pluginId);
 }

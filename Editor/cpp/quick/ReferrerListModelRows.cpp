@@ -216,8 +216,16 @@ void ReferrerListModel::refresh()
 
 void ReferrerListModel::rebuild()
 {
+    // The material kinds list their users; scenes, objects, animations and the other kinds
+    // list nothing here.
+    static const QList<int> listed = { ProjectData::DataTypeVariable, ProjectData::DataTypeSwitch,
+                                       ProjectData::DataTypeImage,    ProjectData::DataTypeFont,
+                                       ProjectData::DataTypeText,     ProjectData::DataTypeMovie,
+                                       ProjectData::DataTypeBgm,      ProjectData::DataTypeSe,
+                                       ProjectData::DataTypeVoice,    ProjectData::DataTypeAnimOnly };
     const bool owned = mDataType == ProjectData::DataTypeSwitch || mDataType == ProjectData::DataTypeVariable;
-    mEntryList = entriesOf(mDataType, owned ? mObjectId : 0, mItemId);
+    mEntryList = listed.contains(mDataType) ? entriesOf(mDataType, owned ? mObjectId : 0, mItemId)
+                                            : QList<ReferrerEntry>();
 }
 
 ReferrerEntry ReferrerListModel::shownEntry(int row) const

@@ -1115,6 +1115,9 @@ int TreeListModel::addItem(const QModelIndex &index, const QString &itemName)
                                          { "othersType", 0 } };
         CreateItemCommand::Register(ProjectData::DataTypeScenePart, -1, -1, Gui::tr("Camera"), QString(),
                                     cameraParams);
+        TransitionFlowData &flow = ProjectData::instance()->transitionFlowData();
+        if (flow.getStartSceneId() < 0)
+            flow.startAtScene(newId);
     }
     return newId;
 }
@@ -1134,9 +1137,22 @@ void TreeListModel::deleteIdList(const QList<int> &idList)
     }
     QVariantMap params;
     const QString link = makeUndoRegionMap(ids, &params);
+    TransitionFlowData &flow = ProjectData::instance()->transitionFlowData();
+    const bool startDeleted = mDataType == ProjectData::DataTypeScene && ids.contains(flow.getStartSceneId());
     const QVariant result = DeleteTreeItemCommand::Register(mDataType, ids, link, params);
-    if (result.type() == QVariant::String && ProjectData::instance())
+    if (result.type() == QVariant::String)
         ProjectData::instance()->onInvokeAlertRequested(result.toString());
+    // The start passes to the first scene of the list, whatever the flow shows next to it.
+    if (mDataType == ProjectData::DataTypeScene && (startDeleted || flow.getStartSceneId() < 0)) {
+        TreeDataTemplate<SceneData> &scenes = ProjectData::instance()->collection<SceneData>();
+        for (int id : scenes.getIdList()) {
+            const TreeItem<SceneData> *node = scenes.getTreeItem(id);
+            if (node && !node->folder) {
+                flow.startAtScene(id);
+                break;
+            }
+        }
+    }
 }
 
 void TreeListModel::moveBeforeIndex(const QModelIndex &baseIndex, const QModelIndex &movedIndex)

@@ -281,7 +281,8 @@ void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMappi
 
     // A reference is rewritten only when it names the owner whose ids moved.
     SwitchVariableReferences::walkProject(mProject, [&](SwitchVariableReferences::Kind kind, int objectId, int *id) {
-        if (kind == kKind<T> && objectId == owner && mapping.contains(*id))
+        if (kind == kKind<T> && (objectId == owner || objectId == SwitchVariableReferences::kAnyOwner)
+            && mapping.contains(*id))
             *id = mapping.value(*id);
     });
     // The settings and link conditions of every object.

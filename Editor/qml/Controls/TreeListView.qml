@@ -466,15 +466,16 @@ Q.TreeView {
         renamingId = -1
         if (text === "" || text === treeListModel.data(index, treeListModel.RoleName))
             return
-        var id = treeListModel.data(index, treeListModel.RoleId)
+        // A callback names the row itself, with the name it settles on: a duplicate the user
+        // declines to change never reaches the row.
         if (textChangedCallback) {
             textChangedCallback(index, text)
-        } else {
-            UndoRedo.beginSequence("changeItemName")
-            treeListModel.changeItemName(index, text)
-            UndoRedo.endSequence()
+            return
         }
-        treeListModel.updateName(id, text)
+        UndoRedo.beginSequence("changeItemName")
+        treeListModel.changeItemName(index, text)
+        UndoRedo.endSequence()
+        treeListModel.updateName(treeListModel.data(index, treeListModel.RoleId), text)
     }
 
     // Drags

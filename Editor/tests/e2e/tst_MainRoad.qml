@@ -4048,6 +4048,48 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The jump targets of the switch's "used by" rows.
+    function jumpsUsedByTargets(switchId) {
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        switches.setSelectedIdList([switchId])
+        tryCompare(usedBy, "itemId", switchId)
+        usedBy.refresh()
+        var targets = []
+        for (var row = 0; row < usedBy.model.rowCount(); row++)
+            targets.push(JSON.parse(usedBy.model.data(usedBy.model.index(row, 0), usedBy.model.RoleReference)))
+        return targets
+    }
+
+    // On the reopened sample: "Move" on the switch's rows lands on the goal's command, chosen in
+    // its action's list, and on the flow link whose condition names the switch.
+    function test_8bb_jumps_aUsedByRowLandsOnTheCommandAndTheFlowLink() {
+        var targets = jumpsUsedByTargets(2000)
+        var command = targets.filter(function(t) { return t.region === Gui.RegionObject && t.commandId !== undefined })[0]
+        verify(command !== undefined, "no row names the command: " + JSON.stringify(targets))
+        shell.jumpLinkJson(JSON.stringify(command))
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the jump did not show the action program")
+        tryCompare(graph, "objectId", command.objectId, jobTimeout)
+        tryCompare(graph, "actionId", command.actionId, jobTimeout)
+        var lists = testFiles.visibleObject(shell, "objectActionLists")
+        tryVerify(function() {
+            return lists.commandModel.actionId === command.actionId
+                   && lists.commandModel.selectedIdList.indexOf(command.commandId) >= 0
+        }, jobTimeout, "the command is not chosen in its action's list")
+
+        var link = targets.filter(function(t) { return t.transitionFlowLinkId !== undefined })[0]
+        verify(link !== undefined, "no row names the flow link: " + JSON.stringify(targets))
+        shell.jumpLinkJson(JSON.stringify(link))
+        var flow = null
+        tryVerify(function() { flow = testFiles.visibleObject(shell, "transitionFlowView"); return flow !== null },
+                  jobTimeout, "the jump did not show the flow")
+        tryCompare(flow, "linkId", link.transitionFlowLinkId, jobTimeout)
+
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The command picker's page of a kind: the kind checked on its tab, its page shown.
     function commandsCheckKind(picker, type) {
         var tab = picker.tabTypes.findIndex(function(types, index) { return picker.typesOfTab(index).indexOf(type) >= 0 })

@@ -61,7 +61,6 @@ Item {
             currentTab = "actionProgram"
     }
 
-    onObjectIdChanged: readFlags()
     // Another project starts on the action program.
     Connections {
         target: ProjectData
@@ -342,15 +341,90 @@ Item {
             callback: page.readFlags
         }
     }
+    // The tab of each sub-region a link can name inside the object.
+    readonly property var subRegionTabs: {
+        var tabs = {}
+        tabs[Gui.SubRegionActionProgram] = "actionProgram"
+        tabs[Gui.SubRegionBasicSetting] = "basic"
+        tabs[Gui.SubRegionMoveJump] = "moveJump"
+        tabs[Gui.SubRegionDisplayParentChild] = "displayParentChild"
+        tabs[Gui.SubRegionDisappear] = "disappear"
+        tabs[Gui.SubRegionFireBullet] = "fireBullet"
+        tabs[Gui.SubRegionEffect] = "effect"
+        tabs[Gui.SubRegionConnect] = "connect"
+        tabs[Gui.SubRegionMoveDispDirection] = "moveDispDirection"
+        tabs[Gui.SubRegionViewportLight] = "viewportLight"
+        tabs[Gui.SubRegionCommonAction] = "commonAction"
+        tabs[Gui.SubRegionAroundCharacterView] = "aroundCharacterView"
+        tabs[Gui.SubRegionInvincible] = "invincible"
+        tabs[Gui.SubRegionDamage] = "damaged"
+        return tabs
+    }
+
+    // The action program shows the link, group or action a link names, and the command in
+    // the action's list.
+    function showInActionProgram(info) {
+        var targets = [[info.linkId, Gui.TypeActionLink], [info.groupId, Gui.TypeActionGroup],
+                       [info.actionId, Gui.TypeAction]]
+        for (var i = 0; i < targets.length; i++) {
+            if (targets[i][0] !== undefined && targets[i][0] >= 0) {
+                actionGraph.focusOn(targets[i][1], targets[i][0])
+                actionGraph.readFocus()
+                actionGraph.scrollToFocus()
+                break
+            }
+        }
+        if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
+            return
+        actionLists.refresh()
+        var model = actionLists.commandModel
+        if (model.getIndexById(info.commandId) < 0)
+            return
+        model.setSelected(info.commandId, true, true)
+        actionLists.commandList.currentIndex = model.getIndexById(info.commandId)
+        actionLists.commandList.positionViewAtIndex(actionLists.commandList.currentIndex, ListView.Contain)
+        actionLists.commandList.forceActiveFocus()
+    }
+
+    // A link to another object waits until the list has chosen that object: its tabs decide
+    // where the link can go.
+    property var pendingLink: null
+    onObjectIdChanged: {
+        readFlags()
+        var link = pendingLink
+        if (link && link.objectId === objectId) {
+            pendingLink = null
+            // After the views bound to the object have taken it.
+            Qt.callLater(followLink, link)
+        }
+    }
+
     onLinkInfoChanged: {
         var info = linkInfo
         if (!info || info.region !== undefined && info.region !== region)
             return
+        if (info.objectId !== undefined && info.objectId > 0 && info.objectId !== objectId) {
+            pendingLink = info
+            objectList.treeListView.focusOn(info.objectId)
+            return
+        }
+        followLink(info)
+    }
+
+    function followLink(info) {
         // Undo and redo name the object's place: the tabs and the shown page read again.
         readFlags()
+        // A link into the object shows the tab of its sub-region, when the object shows it.
+        var named = tabs.filter(function(tab) { return tab.name === page.subRegionTabs[info.subRegion] })[0]
+        if (info.objectActionProgram)
+            named = tabs[0]
+        if (named && tabShown(named))
+            currentTab = named.name
         // A link to a common action shows it on its tab.
         if (info.commonActionId !== undefined && info.commonActionId >= 0 && settingFlags.commonActionSettingFlag === true)
             currentTab = "commonAction"
+        if (currentTab === "actionProgram")
+            showInActionProgram(info)
         for (var i = 0; i < settingArea.children.length; i++) {
             var child = settingArea.children[i]
             if (child.objectName === "settingPageLoader" && child.item)

@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectConnectSetting"
     previewable: true
+    jumpKey: "connectSettingId"
     listModel: ObjectConnectListModel {}
     modelName: "objectConnectListModel"
     listTitle: qsTr("Connect list")

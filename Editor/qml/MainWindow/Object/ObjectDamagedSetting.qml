@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectDamagedSetting"
     previewable: true
+    jumpKey: "damagedId"
     listModel: ObjectDamagedListModel {}
     modelName: "objectDamagedListModel"
     listTitle: qsTr("Damage list")

@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectEffectSetting"
     previewable: true
+    jumpKey: "effectSettingId"
     listModel: ObjectEffectListModel {}
     modelName: "objectEffectListModel"
     listTitle: qsTr("Effect list")

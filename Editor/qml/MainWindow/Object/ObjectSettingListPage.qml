@@ -14,6 +14,8 @@ Item {
     property int objectId: -1
     property int focusId: -1
     property var linkInfo: null
+    // The key by which links name an entry of the list ("effectSettingId" and the like).
+    property string jumpKey: ""
     // The object's list model (ObjectBulletListModel, ...) and its name in the step names.
     property QtObject listModel: null
     property string modelName: ""
@@ -71,8 +73,10 @@ Item {
         var link = linkInfo
         if (!link)
             return
-        if (link.focusId !== undefined && link.focusId >= 0)
-            focusId = link.focusId
+        // A used-by row names the entry by the list's own key, an undo by focusId.
+        var named = jumpKey !== "" && link[jumpKey] !== undefined ? link[jumpKey] : link.focusId
+        if (named !== undefined && named >= 0)
+            focusId = named
         else if (link.refresh)
             updateSettings()
     }

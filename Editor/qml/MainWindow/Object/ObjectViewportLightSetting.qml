@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectViewportLightSetting"
     previewable: true
+    jumpKey: "viewportLightId"
     listModel: ObjectViewportLightListModel {}
     modelName: "objectViewportLightListModel"
     listTitle: qsTr("Viewport/light list")

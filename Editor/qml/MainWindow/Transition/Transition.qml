@@ -130,6 +130,7 @@ Item {
                 }
                 TransitionFlowView {
                     id: flowView
+                    objectName: "transitionFlowView"
                     thumbnails: !page.simpleDisplay
                     Layout.fillWidth: true
                     Layout.minimumWidth: 200
