@@ -847,6 +847,39 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
     return true;
 }
 
+bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
+{
+    ScenePartData *record = part(focusId());
+    if (mItemType != Gui::ItemTypeSceneOthers || !record || record->partType != Gui::PartTypeOthers) {
+        setMode(-1);
+        return true;
+    }
+    QPointF m(mouseX / mScaling, mouseY / mScaling);
+    m += getGridSnapOffset({ m }, modifiers);
+    const int id = focusId();
+    const int type = record->others.othersType;
+    if (type == Gui::OthersTypeSlope) {
+        setPartValue(id, "endX", m.x());
+        setPartValue(id, "endY", m.y());
+    } else if ((type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
+               && !record->others.course.pointList.isEmpty()) {
+        SceneCourseData &course = record->others.course;
+        const int last = course.pointList.size() - 1;
+        course.pointList[last].setValue(mSceneId, id, "offsetX", static_cast<int>(std::trunc(m.x() - course.doubleField("x"))));
+        // The setter may have gone through the undo stack: the record is found again.
+        if (ScenePartData *again = part(id); again && last < again->others.course.pointList.size()) {
+            SceneCourseData &same = again->others.course;
+            same.pointList[last].setValue(mSceneId, id, "offsetY", static_cast<int>(std::trunc(m.y() - same.doubleField("y"))));
+        }
+    } else {
+        qWarning() << kSource << "FocusHandleItem::appendingStep" << __LINE__ << "not a line course nor curve course" << type;
+        setMode(-1);
+        return true;
+    }
+    emit geometryShown();
+    return true;
+}
+
 // Slope ends and rope and spring ends follow the pointer; a slope's middle moves it whole.
 bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
 {

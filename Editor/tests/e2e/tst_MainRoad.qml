@@ -1487,15 +1487,17 @@ TestCase {
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling
 
-        // Placed by a click (rows the shortest canvas view shows), a second point by the next click, Escape ends the laying out.
+        // Placed by a click (rows the shortest canvas view shows), a second point by the next click, Escape ends the
+        // laying out and drops the point that followed the pointer.
         var course = canvas2Place(canvas, palette, Gui.OthersTypeLineCourse, [512 * s, 160 * s])
         compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
         waitForJobEnd()
         mouseClick(area, 576 * s, 160 * s)
-        compare(canvas2Value(course, "pointCount"), 2, "the second click added no point")
+        compare(canvas2Value(course, "pointCount"), 3, "the second click added no point, or none follows the pointer")
         canvas.forceActiveFocus()
         verify(testFiles.keyClick(shell, Qt.Key_Escape, 0))
         compare(canvas.focusHandle.mode, -1, "Escape did not end the laying out")
+        compare(canvas2Value(course, "pointCount"), 2, "Escape kept the point that followed the pointer")
         compare(canvas.focusHandle.focusId, course)
 
         var offsetX = canvas3CoursePoint(course, 1, "offsetX"), offsetY = canvas3CoursePoint(course, 1, "offsetY")
@@ -1517,6 +1519,66 @@ TestCase {
         waitForJobEnd()
         canvas2PartOrder = canvas2Parts(-1)
     }
+
+    // --- scene canvas parts: laying out, joining and moving by the pointer
+
+    function scenepartsRun(tab, steps) {
+        var shellWidth = shell.width, shellHeight = shell.height
+        shell.width = 1600
+        shell.height = Math.max(shell.height, 700)
+        try {
+            waitForUndoLinks()
+            steps(canvas2Open(tab))
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+            shell.height = shellHeight
+        }
+    }
+
+    // A line course dragged out of the palette is a line from the press to the release; a slope
+    // left unfinished by a right press leaves nothing behind, one dragged out ends at the release.
+    function test_2acb_sceneparts_aCourseAndASlopeAreLaidOutByADrag() {
+        scenepartsRun(Gui.ItemTypeSceneOthers, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
+            palette.pickKind(Gui.OthersTypeLineCourse)
+            tryCompare(palette, "pickedId", Gui.OthersTypeLineCourse)
+            canvas2Drag(area, [22 * tw * s, 3 * th * s], [25 * tw * s, 5 * th * s])
+            var course = canvas.focusHandle.focusId
+            compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
+            waitForJobEnd()
+            mouseClick(area, 25 * tw * s, 5 * th * s, Qt.RightButton)
+            compare(canvas.focusHandle.mode, -1, "the right press did not end the laying out")
+            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line")
+            compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the line does not end at the release")
+            compare(canvas3CoursePoint(course, 1, "offsetY"), 2 * th)
+
+            var count = canvas2Parts(-1).length
+            var slope = canvas2Place(canvas, palette, Gui.OthersTypeSlope, [22 * tw * s, 8 * th * s])
+            waitForJobEnd()
+            mouseMove(area, 24 * tw * s, 8 * th * s)
+            compare(canvas2Value(slope, "endX"), 24 * tw, "the slope's end does not follow the pointer")
+            waitForJobEnd()
+            mouseClick(area, 24 * tw * s, 8 * th * s, Qt.RightButton)
+            compare(canvas2Parts(-1).length, count, "the cancelled slope stayed in the scene")
+            verify(!UndoRedo.canRedo, "the cancelled slope can be redone")
+
+            palette.pickKind(Gui.OthersTypeSlope)
+            tryCompare(palette, "pickedId", Gui.OthersTypeSlope)
+            canvas2Drag(area, [22 * tw * s, 10 * th * s], [26 * tw * s, 11 * th * s])
+            slope = canvas.focusHandle.focusId
+            compare(canvas2Value(slope, "othersType"), Gui.OthersTypeSlope)
+            compare(canvas.focusHandle.mode, -1, "the dragged slope is still being laid out")
+            compare([canvas2Value(slope, "endX"), canvas2Value(slope, "endY")], [26 * tw, 11 * th])
+            UndoRedo.undo()
+            verify(canvas2Parts(-1).indexOf(slope) < 0, "one undo does not take the dragged slope away")
+            waitForUndoLinks()
+        })
+    }
+
+    // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
     // left margin stays there, snapped to the nearest grid line (a truncating snap gave 0).

@@ -209,6 +209,7 @@ Item {
         }
         if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
             focusHandle.mode = -1
+        appendingFrom = null
         if (partEditing) {
             partEditing = false
             UndoRedo.endSequence()
@@ -582,17 +583,55 @@ Item {
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
+                // The second point follows the pointer from here.
+                focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
         return true
+    }
+
+    // Points are appended to a new slope or course: where the press that placed it, or the last
+    // point, was; null otherwise.
+    property var appendingFrom: null
+    function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
+    function appendedSlope() {
+        return ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "othersType") === Gui.OthersTypeSlope
+    }
+    // Ends the appending: a slope never finished is taken back with its placement, a course
+    // drops the point that followed the pointer.
+    function endAppending() {
+        if (!appending())
+            return
+        var slope = appendedSlope()
+        focusHandle.mode = -1
+        focusHandle.setFocusHandle(-1, 0, 0)
+        appendingFrom = null
+        if (slope) {
+            UndoRedo.rollBackLastSequence()
+            focusHandle.setFocusIdList([])
+        } else {
+            UndoRedo.beginSequence("SceneLayout.endCourse")
+            focusHandle.removeLastPoint()
+            UndoRedo.endSequence()
+        }
+        partsChanged()
+    }
+
+    // The point that followed the pointer gives way to one at the point, and a new one follows.
+    function appendCoursePoint(mouseX, mouseY, modifiers) {
+        focusHandle.removeLastPoint()
+        focusHandle.onPressed(mouseX, mouseY, modifiers)
+        focusHandle.onPressed(mouseX, mouseY, modifiers)
     }
 
     function partPress(mouseX, mouseY, button, modifiers) {
         partPressPoint = [Math.floor(mouseX / scaling), Math.floor(mouseY / scaling)]
         pastePending = true
         if (button === Qt.RightButton) {
-            // A right press ends the appending of course points.
-            focusHandle.mode = -1
+            if (appending()) {
+                endAppending()
+                return
+            }
             partMenu.popup()
             return
         }
@@ -600,8 +639,11 @@ Item {
         UndoRedo.beginSequence("SceneLayout.pressed")
         partEditing = true
         var kind = partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
-        if (kind < 0 || !placePart(mouseX, mouseY, kind))
+        if (appending() && !appendedSlope())
+            appendCoursePoint(mouseX, mouseY, modifiers)
+        else if (kind < 0 || !placePart(mouseX, mouseY, kind))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
+        appendingFrom = appending() ? [mouseX, mouseY] : null
         partsChanged()
     }
 
@@ -612,6 +654,11 @@ Item {
         var picking = !pressed && item && partsPalette && partTab <= Gui.ItemTypeSceneOthers && partsPalette.pickedId >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
         ghostXy = ghost ? [ghost.x, ghost.y] : null
+        // While points are appended the newest one follows the pointer, pressed or not.
+        if (!pressed && appending() && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
+            refreshParts(focusHandle.getFocusIdList())
+            return
+        }
         if (!pressed) {
             focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
             return
@@ -624,6 +671,18 @@ Item {
         if (!partEditing)
             return
         focusHandle.onReleased(mouseX, mouseY, modifiers)
+        // A drag lays out the new slope or course point at once: the release ends the slope
+        // there, or fixes the course point and starts the next one.
+        if (appending() && appendingFrom && (appendingFrom[0] !== mouseX || appendingFrom[1] !== mouseY)) {
+            if (appendedSlope()) {
+                focusHandle.onPositionChanged(mouseX, mouseY, modifiers)
+                focusHandle.mode = -1
+                appendingFrom = null
+            } else {
+                appendCoursePoint(mouseX, mouseY, modifiers)
+                appendingFrom = [mouseX, mouseY]
+            }
+        }
         partEditing = false
         UndoRedo.endSequence()
         partsChanged()
@@ -643,6 +702,8 @@ Item {
             partsChanged()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
+            if (appending())
+                endAppending()
             focusHandle.mode = -1
             event.accepted = true
         } else if (event.key === Qt.Key_Delete) {
