@@ -166,5 +166,42 @@ Item {
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40, "one undo takes the drag back")
         }
+
+        // An area partly off its scene keeps its place when the user tabs through its boxes,
+        // in the transition page's view and on the scene page; the layer is one of the scene's
+        // layers or none.
+        function test_tabbingThroughTheBoxesKeepsAnAreaOffTheScene() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "off stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, sceneId, 0, -100, -40)
+            UndoRedo.beginSequence("sizePortal")
+            ProjectData.setTransitionPortalAreaValue(portalId, 0, "width", 64)
+            ProjectData.setTransitionPortalAreaValue(portalId, 0, "height", 32)
+            UndoRedo.endSequence()
+            var stored = { "x": -100, "y": -40, "width": 64, "height": 32 }
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 0 })
+            view.updateSettings()
+            var setting = createTemporaryObject(settingComponent, area, { "y": 220, "sceneId": sceneId, "portalId": portalId })
+            ;[view, setting].forEach(function(page) {
+                for (var name in stored) {
+                    var box = findChild(page, name + "0")
+                    verify(box, "no box for " + name)
+                    compare(box.value, stored[name], name + " shows another value")
+                    box.editingFinished()
+                    compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, name), stored[name], "tabbing through moved " + name)
+                }
+            })
+            var layers = findChild(view, "layerIndex0")
+            var count = ProjectData.getSceneDataValue(sceneId, "layerCount")
+            compare(layers.count, count + 1, "the layer box offers more than the scene's layers")
+            compare(layers.currentIndex, 1)
+            layers.activated(0)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), -1, "\"None\" is not the first choice")
+            layers.activated(count)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), count - 1)
+        }
     }
 }

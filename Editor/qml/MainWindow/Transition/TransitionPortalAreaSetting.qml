@@ -6,6 +6,7 @@ import "../../Controls"
 import "../../QtControls" as C
 import "../../Singletons"
 import "../Scene"
+import "TransitionFlowLinkLogic.js" as Logic
 
 // One side of a portal: the scene and layer it lies on, its place and size, and which of its
 // coordinates a player keeps on arriving. Every edit is an undo step.
@@ -30,7 +31,12 @@ Column {
         if (portalId < 0 || value(name) === newValue)
             return
         UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        var layer = value("layerIndex")
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, newValue)
+        // Another scene: its last layer when the old index lies past it, else its first.
+        if (name === "sceneId")
+            ProjectData.setTransitionPortalAreaValue(portalId, index, "layerIndex", sceneLayerCount(newValue) <= 0 ? -1
+                                                     : layer >= sceneLayerCount(newValue) ? sceneLayerCount(newValue) - 1 : 0)
         UndoRedo.endSequence()
         revision++
         areaChanged()
@@ -47,8 +53,19 @@ Column {
         areaChanged()
     }
 
+    function sceneLayerCount(sceneId) {
+        return sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
+    }
+    // "None" first, then the layers of the area's scene.
+    function layerChoices(sceneId) {
+        var names = [qsTr("None")]
+        for (var i = 0; i < sceneLayerCount(sceneId); i++)
+            names.push(ProjectData.getSceneLayerName(sceneId, i))
+        return names
+    }
+
     function updateSettings() {
-        sceneTreeJson = ProjectData.getSceneTreeJson()
+        sceneTreeJson = Logic.treeWithFirst(ProjectData.getSceneTreeJson(), -1, qsTr("None"))
         revision++
         preview.reload()
     }
@@ -75,22 +92,36 @@ Column {
         C.Label { text: qsTr("Scene:"); anchors.verticalCenter: parent.verticalCenter }
         SettingPicker { view: root; name: "sceneId"; itemTreeJson: root.sceneTreeJson }
     }
+    Row {
+        spacing: 4
+        C.Label { width: 60; text: qsTr("Layer:"); anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            objectName: "layerIndex" + root.index
+            width: 160
+            readonly property int sceneId: root.revision >= 0 && root.value("sceneId") !== undefined ? root.value("sceneId") : -1
+            model: root.layerChoices(sceneId)
+            currentIndex: root.revision >= 0 ? Math.max(0, Math.min(count - 1, (root.value("layerIndex") === undefined ? -1 : root.value("layerIndex")) + 1)) : 0
+            onActivated: root.write("layerIndex", index - 1)
+        }
+    }
     Repeater {
-        model: [{ "name": "layerIndex", "text": qsTr("Layer:"), "decimals": 0 },
-                { "name": "x", "text": qsTr("x:"), "decimals": 0 }, { "name": "y", "text": qsTr("y:"), "decimals": 0 },
-                { "name": "width", "text": qsTr("Width:"), "decimals": 0 },
-                { "name": "height", "text": qsTr("Height:"), "decimals": 0 }]
+        model: [{ "name": "x", "text": qsTr("x:"), "minimum": -999999 }, { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
+                { "name": "width", "text": qsTr("Width:"), "minimum": 0 }, { "name": "height", "text": qsTr("Height:"), "minimum": 0 }]
         Row {
             spacing: 4
             C.Label { width: 60; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
             C.SpinBox {
+                id: areaBox
                 objectName: modelData.name + root.index
-                minimumValue: 0
+                // An area may lie partly off the scene, left of or above it.
+                minimumValue: modelData.minimum
                 maximumValue: 999999
-                decimals: modelData.decimals
-                readonly property real shown: Math.round(root.value(modelData.name) || 0)
+                decimals: 0
+                readonly property real stored: root.value(modelData.name) || 0
+                // What the box can show of the stored value: whole dots within its range.
+                readonly property real shown: Math.max(minimumValue, Math.min(maximumValue, Math.round(stored)))
                 value: shown
-                // Leaving the box unchanged keeps a stored fraction: the box shows whole dots.
+                // Leaving the box unchanged keeps the stored value, fraction or not.
                 onEditingFinished: {
                     if (value !== shown)
                         root.write(modelData.name, value)
