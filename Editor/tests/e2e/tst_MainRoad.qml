@@ -1578,6 +1578,35 @@ TestCase {
         })
     }
 
+    // An area lifted and dragged two rows down on layer 0 is set down there when the user picks
+    // another edit layer; the tiles do not stay afloat on the layer left behind.
+    function test_2acc_sceneparts_aLiftedAreaIsSetDownWhenTheEditLayerChanges() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = [2, 3, 4].map(function(x) { return canvasTile(canvas, x, 2) })
+            var below = [2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) })
+            palette.setMode(Gui.DrawModeBounding)
+            canvas2Drag(area, canvasCellCentre(canvas, 2, 2), canvasCellCentre(canvas, 4, 2))
+            compare(canvas.boundingRects.length, 1, "the drag selected no area")
+            verify(canvas.layerItem(0).hasHoverTiles(), "the selected tiles are not lifted")
+            canvas2Drag(area, canvasCellCentre(canvas, 3, 2), canvasCellCentre(canvas, 3, 4))
+            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 1
+            tryCompare(canvas, "layerIndex", 1)
+            verify(!canvas.layerItem(0).hasHoverTiles(), "the tiles stayed afloat on the layer left")
+            compare(canvas.boundingRects.length, 0)
+            compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) }), tiles, "the moved tiles were not set down")
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) }), below, "undo does not take the move back")
+            compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 2) }), tiles)
+            palette.setMode(Gui.DrawModePen)
+            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+            waitForUndoLinks()
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the

@@ -285,6 +285,9 @@ Item {
         }
     }
 
+    // Floating tiles stay on the layer they were lifted from: another edit layer sets them down.
+    onLayerIndexChanged: placeBack()
+
     // Drops every floating tile back into its layer's grid; tiles off the scene are gone.
     function placeBack() {
         if (boundingRects.length === 0 && !hasFloatingTiles())

@@ -151,7 +151,11 @@ Item {
                         TilesetImageItem {
                             id: image
                             objectName: "sceneTilesetImageItem"
+                            // An auto tileset shows its plug-in's layout, whose cells the canvas paints with.
+                            readonly property bool autoTiles: ProjectData.getTilesetDataValue(model.id, "tilesetType") === Gui.TilesetAuto
                             tilesetId: model.id
+                            pluginId: autoTiles ? ProjectData.getTilesetDataValue(model.id, "pluginId") : -1
+                            pluginParam: autoTiles ? ProjectData.getTilesetDataValue(model.id, "pluginParam") || "" : ""
                             scaling: root.scaling
                             wallVisible: root.wallVisible
                             gridding: true
