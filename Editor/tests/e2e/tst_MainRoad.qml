@@ -1607,6 +1607,61 @@ TestCase {
         })
     }
 
+    // With real pointer events: a spring's free end dropped on a second disk hangs on it; a
+    // rope's body and a loop are dragged whole.
+    function test_2acd_sceneparts_partsAreDraggedWholeAndASpringEndHangsOnTheDiskItIsDroppedOn() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var diskA = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [64 * s, 208 * s])
+            var diskB = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [160 * s, 208 * s])
+            palette.pickKind(Gui.PhysicsTypeSpring)
+            tryCompare(palette, "pickedId", Gui.PhysicsTypeSpring)
+            canvas2Drag(area, [72 * s, 216 * s], [120 * s, 216 * s])
+            var spring = canvas.focusHandle.focusId
+            compare(canvas2Value(spring, "connectId1"), diskA, "the spring does not start on the first disk")
+            compare(canvas2Value(spring, "connectId2"), -1)
+            canvas2Drag(area, [canvas2Value(spring, "connectX2") * s, 216 * s], [168 * s, 216 * s])
+            compare(canvas2Value(spring, "connectId2"), diskB, "the dropped spring end does not hang on the second disk")
+            compare(canvas2Value(spring, "connectId1"), diskA)
+
+            palette.pickKind(Gui.PhysicsTypeRope)
+            tryCompare(palette, "pickedId", Gui.PhysicsTypeRope)
+            canvas2Drag(area, [288 * s, 176 * s], [352 * s, 176 * s])
+            var rope = canvas.focusHandle.focusId
+            compare(canvas2Value(rope, "type"), Gui.PhysicsTypeRope)
+            var division = canvas2Value(rope, "divisionCount")
+            verify(division > 1, "the rope got no points")
+            var endX = canvas2Value(rope, "connectX2")
+            canvas2Drag(area, [320 * s, 176 * s], [320 * s, 192 * s])
+            compare(canvas2Value(rope, "divisionCount"), division)
+            compare(canvas2Value(rope, "connectX2"), endX, "the body drag moved the rope's end")
+            compare(canvas.focusHandle.focusId, rope)
+
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            var loop = canvas2Place(canvas, palette, Gui.OthersTypeLoop, [448 * s, 240 * s])
+            var loopX = canvas2Value(loop, "x"), startX = canvas2Value(loop, "startX"), startY = canvas2Value(loop, "startY")
+            // A press on the circle of a loop not yet focused takes it whole (once the list has
+            // shown the new loop, which focuses it again).
+            tryVerify(function() {
+                var list = testFiles.visibleObject(shell, "scenePartList")
+                return list !== null && list.selectedIdList.indexOf(loop) >= 0
+            }, jobTimeout, "the list does not show the new loop")
+            waitForJobEnd()
+            canvas.focusHandle.setFocusIdList([])
+            var onCircle = [(loopX + canvas2Value(loop, "radius")) * s, canvas2Value(loop, "y") * s]
+            canvas2Drag(area, onCircle, [onCircle[0] + 32 * s, onCircle[1]])
+            compare(canvas2Value(loop, "x"), loopX + 32, "the loop was not dragged whole")
+            compare(canvas2Value(loop, "startX"), startX + 32, "the loop's start stayed")
+            UndoRedo.undo()
+            compare(canvas2Value(loop, "x"), loopX, "one undo does not take the loop's drag back")
+            waitForUndoLinks()
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
@@ -5486,6 +5541,28 @@ TestCase {
         var shown = wall.sourceTile(2, 1)
         compare([shown.x, shown.y], [front[0], front[1]], "the tile is remapped through the front list")
         tryVerify(function() { return wall.imageWidth > 16 }, jobTimeout, "the tileset's image is not drawn")
+    }
+
+    // The scene palette shows the auto tileset as its layout: the cell picked there is the cell
+    // painted, stored as the layout's front tile, with its quarters laid out by the plug-in.
+    function test_9zzb_sceneparts_anAutoTilesetsPaletteShowsTheLayoutItPaints() {
+        var canvas = canvas2Open(0)
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        verify(tiles !== null, "the palette shows no tileset")
+        compare(tiles.pluginId, ProjectData.getTilesetDataValue(tiles.tilesetId, "pluginId"), "the palette shows the raw image")
+        tryCompare(tiles, "horzTileCount", 8, jobTimeout, "the palette does not show the auto-tile layout")
+        compare(tiles.vertTileCount, 4)
+        mouseClick(tiles, 2.5 * canvas.tileWidth * palette.scaling, 1.5 * canvas.tileHeight * palette.scaling)
+        compare(palette.brushSelection().x, 2)
+        compare(palette.brushSelection().y, 1)
+        var area = canvasPointer(canvas)
+        var cell = canvasCellCentre(canvas, 3, 3)
+        waitForJobEnd()
+        mouseClick(area, cell[0], cell[1])
+        compare(canvas.layerItem(0).getTileInfo(3, 3), [tiles.tilesetId, 2, 1], "the painted cell is not the picked one")
+        UndoRedo.undo()
+        waitForUndoLinks()
     }
 
     // ---- Guided tutorials and CoffeeScript through the companion the editor started
