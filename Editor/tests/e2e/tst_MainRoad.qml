@@ -5543,10 +5543,54 @@ TestCase {
         tryVerify(function() { return wall.imageWidth > 16 }, jobTimeout, "the tileset's image is not drawn")
     }
 
+    // The auto tileset's image pane zoomed past its height: the wheel scrolls it to its last
+    // row, where a click picks the tile; the grid and wall buttons toggle their marks.
+    function test_9zzab_sceneparts_theTilesetPaneScrollsToItsLastRowAndZooms() {
+        shell.setRegion(Gui.RegionTileset)
+        var tilesetPage = shell.mainWindow.tileset
+        tryVerify(function() { return tilesetPage.visible })
+        var image = findChild(tilesetPage, "tilesetImageItem")
+        tryVerify(function() { return image.vertTileCount > 0 }, jobTimeout, "the pane shows no tiles")
+        var view = findChild(tilesetPage, "tilesetImageScrollView")
+        var pane = view.parent
+        var flick = view.flickableItem
+        for (var i = 0; i < 12 && pane.contentHeight <= view.viewport.height + 40; i++)
+            mouseWheel(view, 40, 40, 0, 120, Qt.NoButton, Qt.ControlModifier)
+        tryVerify(function() { return pane.contentHeight > view.viewport.height + 40 }, jobTimeout,
+                  "Ctrl with the wheel does not zoom the pane")
+        var zoom = findChild(pane, "tilesetImageZoom")
+        tryVerify(function() { return image.scaling === zoom.value / 100 }, jobTimeout, "the zoom does not settle")
+        var atEnd = function() { return flick.contentY >= pane.contentHeight - view.viewport.height - 1 }
+        for (i = 0; i < 200 && !atEnd(); i++)
+            mouseWheel(view, 40, 40, 0, -120)
+        tryVerify(atEnd, jobTimeout, "the wheel does not reach the last row")
+        var settled = flick.contentY
+        tryVerify(function() { var was = settled; settled = flick.contentY; return was === settled }, jobTimeout)
+        var picked = null
+        var pick = function(tiles) { picked = tiles }
+        pane.selectionEdited.connect(pick)
+        var last = image.mapFromItem(view.viewport, 10, view.viewport.height - image.scaling * ProjectData.tileHeight / 2)
+        mouseClick(image, last.x, last.y)
+        pane.selectionEdited.disconnect(pick)
+        verify(picked !== null, "the click reached no tile")
+        compare(picked[0][1], image.vertTileCount - 1, "the last row cannot be picked")
+        var gridding = image.gridding, walls = image.wallVisible
+        mouseClick(findChild(pane, "gridButton"))
+        mouseClick(findChild(pane, "wallButton"))
+        compare([image.gridding, image.wallVisible], [!gridding, !walls])
+        mouseClick(findChild(pane, "gridButton"))
+        mouseClick(findChild(pane, "wallButton"))
+        findChild(pane, "tilesetImageZoom").setScaling(1)
+        waitForJobEnd()
+    }
+
     // The scene palette shows the auto tileset as its layout: the cell picked there is the cell
     // painted, stored as the layout's front tile, with its quarters laid out by the plug-in.
     function test_9zzb_sceneparts_anAutoTilesetsPaletteShowsTheLayoutItPaints() {
-        var canvas = canvas2Open(0)
+        scenepartsRun(0, scenepartsPaintAutoTiles)
+    }
+
+    function scenepartsPaintAutoTiles(canvas) {
         var palette = testFiles.visibleObject(shell, "sceneTilesetList")
         var tiles = findChild(palette, "sceneTilesetImageItem")
         verify(tiles !== null, "the palette shows no tileset")
