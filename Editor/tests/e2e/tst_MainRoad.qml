@@ -1536,6 +1536,26 @@ TestCase {
         }
     }
 
+    // A click on the row of a kind in the parts panel's catalogue list picks it.
+    function scenepartsClickKind(listName, kind) {
+        var list = findChild(shell.mainWindow, listName)
+        var row = null
+        var walk = function(item) {
+            if (item.objectName === "treeRowIcon" && item.parent && item.parent.rowId === kind && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = walk(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        tryVerify(function() { row = walk(list); return row !== null }, jobTimeout, "the list shows no row of kind " + kind)
+        waitForJobEnd()
+        mouseClick(row, row.width / 2, row.height / 2)
+        tryCompare(findChild(shell.mainWindow, "partsPalette"), "pickedId", kind, jobTimeout, "the row's click picked nothing")
+    }
+
     // A line course dragged out of the palette is a line from the press to the release; a slope
     // left unfinished by a right press leaves nothing behind, one dragged out ends at the release.
     function test_2acb_sceneparts_aCourseAndASlopeAreLaidOutByADrag() {
@@ -1617,8 +1637,7 @@ TestCase {
             var s = canvas.scaling
             var diskA = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [64 * s, 208 * s])
             var diskB = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [160 * s, 208 * s])
-            palette.pickKind(Gui.PhysicsTypeSpring)
-            tryCompare(palette, "pickedId", Gui.PhysicsTypeSpring)
+            scenepartsClickKind("partsPhysicsList", Gui.PhysicsTypeSpring)
             canvas2Drag(area, [72 * s, 216 * s], [120 * s, 216 * s])
             var spring = canvas.focusHandle.focusId
             compare(canvas2Value(spring, "connectId1"), diskA, "the spring does not start on the first disk")

@@ -5,7 +5,7 @@ import "../../Controls"
 import "../../Singletons"
 
 // What can be placed in the chosen scene, by the part tab in use: the player start point and the
-// project's objects, the eight physics kinds, or the cameras, courses, slopes and loops. A pick
+// project's objects, the eight physics kinds, or the cameras, courses and slopes. A pick
 // is placed by the next press on the canvas. It only offers them; it never changes the objects.
 Item {
     id: palette
@@ -29,8 +29,6 @@ Item {
 
     onItemTypeChanged: kindPick = -1
 
-    ScenePartPhysics { id: physics }
-
     TreeListPane {
         id: objectTree
         anchors.fill: parent
@@ -41,27 +39,42 @@ Item {
         renamable: false
         Component.onCompleted: treeListModel.startPoint = true
     }
-    ListView {
-        id: catalogue
-        objectName: "partKindCatalogue"
-        anchors.fill: parent
-        visible: palette.itemType === Gui.ItemTypeScenePhysics || palette.itemType === Gui.ItemTypeSceneOthers
-        clip: true
-        model: palette.itemType === Gui.ItemTypeScenePhysics ? 8 : palette.itemType === Gui.ItemTypeSceneOthers ? 6 : 0
-        delegate: Rectangle {
-            objectName: "partKindRow"
-            width: catalogue.width
-            height: 24
-            color: palette.kindPick === index ? Theme.selectedBack : "transparent"
-            Text {
-                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                text: palette.itemType === Gui.ItemTypeScenePhysics ? physics.getPhysicsTypeName(index)
-                                                                   : physics.getOthersTypeName(index)
-                color: Theme.normalText
+    // The physics kinds in their two folders, or the cameras, courses and slopes; a folder
+    // row picks nothing.
+    Repeater {
+        // The kind tab, the model's catalogue (its PartCategoryPhysics 0, PartCategoryOthers 1), the list.
+        model: [[Gui.ItemTypeScenePhysics, 0, "partsPhysicsList", qsTr("Physics part list")],
+                [Gui.ItemTypeSceneOthers, 1, "partsOthersList", qsTr("Other part list")]]
+        TreeListView {
+            id: kinds
+            readonly property int kindType: modelData[0]
+            objectName: modelData[2]
+            anchors.fill: parent
+            visible: palette.itemType === kindType
+            treeListViewTitle: modelData[3]
+            treeListModel: PartsListModel { partCategory: modelData[1] }
+            nameChangeable: false
+            dragAndDropEnabled: false
+            multiple: false
+            // The catalogue keeps no row of its own to come back to.
+            visibleAutoFocusEnabled: false
+            getIconFilename: function(id, folder) {
+                var icon = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleIcon)
+                return icon ? "../../icon/" + icon : ""
             }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: palette.kindPick = palette.kindPick === index ? -1 : index
+            onItemClicked: palette.kindPick = itemId >= 0 && !selectedIsFolder ? itemId : -1
+            // Every kind in sight: the folders open.
+            Component.onCompleted: {
+                for (var i = 0; i < treeListModel.rowCount(); i++)
+                    expand(treeListModel.index(i, 0))
+            }
+            // A pick made elsewhere (cleared after placing) shows as no selection.
+            Connections {
+                target: palette
+                function onKindPickChanged() {
+                    if (palette.itemType === kinds.kindType && palette.kindPick < 0)
+                        kinds.setSelectedIdList([])
+                }
             }
         }
     }
