@@ -223,6 +223,8 @@ Item {
                 Layout.minimumHeight: 100
                 // A folder or no scene: nothing to place into.
                 enabled: page.sceneId >= 0
+                sceneId: page.sceneId
+                onPhysicsUpdated: layoutCanvas.partsChanged()
             }
             // Every tab is made at once, so that links reach lists not yet shown.
             Q.TabView {

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
+import "../Object"
 
 // What can be placed in the chosen scene, by the part tab in use: the player start point and the
 // project's objects, the eight physics kinds, or the cameras, courses and slopes. A pick
@@ -17,6 +18,10 @@ Item {
     readonly property int objectPick: objectTree.focusId >= 0 && !objectTree.treeListView.selectedIsFolder
                                       ? objectTree.focusId : -1
     property int kindPick: -1
+    // The scene edited: the physics simulation runs it in the test play.
+    property int sceneId: -1
+    // A physics report of the test play was written into the scene.
+    signal physicsUpdated()
     readonly property alias objectTree: objectTree
     readonly property alias treeListModel: objectTree.treeListModel
 
@@ -28,6 +33,20 @@ Item {
     function pickKind(kind) { kindPick = kind }
 
     onItemTypeChanged: kindPick = -1
+    // The simulation runs only while the physics kinds are shown.
+    readonly property bool physicsShown: visible && itemType === Gui.ItemTypeScenePhysics
+    onPhysicsShownChanged: if (!physicsShown) simulation.stop()
+
+    ObjectPhysicsSimulation {
+        id: simulation
+        link: PlayerPhysicsLink { container: palette }
+        sceneId: palette.sceneId
+        onApplied: palette.physicsUpdated()
+        onFailed: {
+            if (typeof applicationWindow !== "undefined" && applicationWindow)
+                applicationWindow.alert(qsTr("The physics simulation could not start the test play."), null, palette)
+        }
+    }
 
     TreeListPane {
         id: objectTree
@@ -49,7 +68,7 @@ Item {
             id: kinds
             readonly property int kindType: modelData[0]
             objectName: modelData[2]
-            anchors.fill: parent
+            anchors { fill: parent; bottomMargin: kindType === Gui.ItemTypeScenePhysics ? simulationBar.height : 0 }
             visible: palette.itemType === kindType
             treeListViewTitle: modelData[3]
             treeListModel: PartsListModel { partCategory: modelData[1] }
@@ -74,6 +93,45 @@ Item {
                 function onKindPickChanged() {
                     if (palette.itemType === kinds.kindType && palette.kindPick < 0)
                         kinds.setSelectedIdList([])
+                }
+            }
+        }
+    }
+
+    // Under the physics kinds: the switch that runs the scene's physics in the test play.
+    Row {
+        id: simulationBar
+        anchors { left: parent.left; leftMargin: 4; bottom: parent.bottom }
+        height: 32
+        spacing: 6
+        visible: palette.itemType === Gui.ItemTypeScenePhysics
+        Text {
+            text: qsTr("Physics simulation:")
+            color: Theme.normalText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Rectangle {
+            objectName: "simulationButton"
+            width: 48
+            height: 24
+            radius: 4
+            border { color: "black"; width: 1 }
+            color: simulation.running ? "#40c040" : "#808080"
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                anchors.centerIn: parent
+                text: simulation.running ? qsTr("ON") : qsTr("OFF")
+                color: "black"
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: palette.sceneId >= 0
+                onClicked: {
+                    TutorialManager.onButtonClicked("Simulation")
+                    if (simulation.running)
+                        simulation.stop()
+                    else
+                        simulation.start()
                 }
             }
         }
