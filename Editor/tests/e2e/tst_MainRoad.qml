@@ -1681,6 +1681,26 @@ TestCase {
         })
     }
 
+    // A part chosen in its list while the canvas is scrolled away comes into sight.
+    function test_2acf_sceneparts_aPartChosenInItsListScrollsIntoSight() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var id = canvas2Parts(0)[0]
+            verify(id !== undefined, "the scene has no placed object")
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var left = (canvas2Value(id, "x") + canvas.horzMargin) * canvas.scaling
+            var inSight = function() { return left >= flick.contentX && left <= flick.contentX + view.viewport.width }
+            flick.contentX = Math.max(0, flick.contentWidth - view.viewport.width)
+            verify(!inSight(), "the part is in sight already")
+            var list = findChild(shell.mainWindow, "scenePartList")
+            list.forceActiveFocus()
+            list.setSelectedIdList([])
+            list.setSelectedIdList([id])
+            tryVerify(function() { return canvas.focusHandle.getFocusIdList().indexOf(id) >= 0 }, jobTimeout,
+                      "the canvas does not focus the chosen part")
+            tryVerify(inSight, jobTimeout, "the chosen part did not come into sight")
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the

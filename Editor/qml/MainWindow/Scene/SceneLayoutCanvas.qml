@@ -222,6 +222,14 @@ Item {
     Connections {
         target: ProjectData
         function onCancelOperationRequested() { root.cancelGesture() }
+        // Placed objects that show the motion draw its new picture.
+        function onMotionIconChanged(animationId, motionId) {
+            if (root.sceneId < 0)
+                return
+            var ids = ProjectData.getScenePartIdListByMotionInfo(root.sceneId, animationId, motionId, true)
+            if (ids.length > 0)
+                root.refreshParts(ids)
+        }
         function onSceneLayerTileChanged(changedSceneId, changedLayerIndex, tileX, tileY) {
             var item = changedSceneId === root.sceneId ? root.layerItem(changedLayerIndex) : null
             if (item)
@@ -844,9 +852,20 @@ Item {
         ignoreUnknownSignals: true
         function onSelectedIdListChanged() {
             // While the canvas has the keyboard the list only follows it.
-            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus)
+            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus) {
                 focusHandle.setFocusIdList(root.partList.selectedIdList)
+                root.scrollToFocus()
+            }
         }
+    }
+
+    // The focused parts come into sight, smoothly; folders and nothing focused move nothing.
+    function scrollToFocus() {
+        var rect = focusHandle.getFocusRect()
+        if (rect[0] === 0 && rect[1] === 0 && rect[2] === 0 && rect[3] === 0)
+            return
+        view.scrollToMinMax((rect[0] + horzMargin) * scaling, (rect[1] + vertMargin) * scaling,
+                            (rect[2] + horzMargin) * scaling, (rect[3] + vertMargin) * scaling)
     }
 
     Q.Menu {
