@@ -1701,6 +1701,42 @@ TestCase {
         })
     }
 
+    // The parts panel's object menu: "Change display" switches the lists' icons, "Jump to edit"
+    // opens the chosen object's page, and is off on the start point.
+    function test_2acg_sceneparts_theObjectMenuChangesTheDisplayAndJumpsToTheObject() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var menu = findChild(palette, "objectPartListPopup")
+            var entry = function(name) {
+                for (var i = 0; i < menu.items.length; i++) {
+                    if (menu.items[i].objectName === name)
+                        return menu.items[i]
+                }
+                return null
+            }
+            var jump = entry("jumpToEditMi"), display = entry("changeDisplayMi")
+            var shown = shell.iconDisplay
+            display.trigger()
+            compare(shell.iconDisplay, !shown, "the display did not change")
+            display.trigger()
+            palette.objectTree.treeListView.focusOn(Gui.StartPointObjectId)
+            tryCompare(palette, "pickedId", Gui.StartPointObjectId)
+            verify(!jump.enabled, "the start point offers its object for editing")
+            var objectId = ProjectData.getObjectIdList().filter(function(id) {
+                return ProjectData.getObjectDataValue(id, "folder") !== true
+            })[0]
+            palette.objectTree.treeListView.focusOn(objectId)
+            tryCompare(palette, "pickedId", objectId)
+            verify(jump.enabled)
+            jump.trigger()
+            tryCompare(shell, "lastRegion", Gui.RegionObject, jobTimeout, "the object page did not open")
+            waitForJobEnd()
+            shell.setRegion(Gui.RegionScene)
+            waitForJobEnd()
+            palette.clearPick()
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the

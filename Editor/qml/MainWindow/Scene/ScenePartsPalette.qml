@@ -56,7 +56,36 @@ Item {
         title: qsTr("Parts")
         editable: false
         renamable: false
-        Component.onCompleted: treeListModel.startPoint = true
+        Component.onCompleted: {
+            treeListModel.startPoint = true
+            treeListView.contextMenu = objectMenu
+        }
+    }
+    Q.Menu {
+        id: objectMenu
+        objectName: "objectPartListPopup"
+        title: qsTr("Object Menu")
+        Q.MenuItem {
+            objectName: "changeDisplayMi"
+            text: qsTr("Change display")
+            onTriggered: {
+                TutorialManager.onActionTriggered("ChangeDisplay")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.iconDisplay = !applicationWindow.iconDisplay
+                objectTree.treeListView.iconRevision++
+            }
+        }
+        Q.MenuItem {
+            objectName: "jumpToEditMi"
+            text: qsTr("Jump to edit")
+            // The start point has no object to edit.
+            enabled: palette.objectPick >= 0 && palette.objectPick !== Gui.StartPointObjectId
+            onTriggered: {
+                TutorialManager.onActionTriggered("JumpToEdit")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.jumpLink({ "region": Gui.RegionObject, "objectId": palette.objectPick })
+            }
+        }
     }
     // The physics kinds in their two folders, or the cameras, courses and slopes; a folder
     // row picks nothing.
