@@ -203,5 +203,33 @@ Item {
             layers.activated(count)
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), count - 1)
         }
+
+        // The area view's tool bar: Ctrl with the wheel zooms the scene about the pointer, the
+        // magnet and grid buttons switch snapping and the grid.
+        function test_theAreaViewZoomsAndSwitchesItsMagnetAndGrid() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "zoomed stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, sceneId, 0, 10, 10)
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 0 })
+            view.updateSettings()
+            var preview = findChild(view, "portalAreaPreview0")
+            tryVerify(function() { return preview.visible })
+            compare(preview.scaling, 0.5)
+            var mouse = findChild(view, "portalAreaMouseArea0")
+            mouseWheel(mouse, 40, 40, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            tryVerify(function() { return preview.scaling > 0.5 }, 2000, "Ctrl with the wheel does not zoom")
+            var magnet = findChild(view, "portalMagnet0"), grid = findChild(view, "portalGrid0")
+            verify(!preview.focusHandle.aligning)
+            mouseClick(magnet)
+            verify(preview.focusHandle.aligning, "the magnet does not snap")
+            var front = findChild(view, "portalAreaFront0")
+            var shown = front.gridVisible
+            mouseClick(grid)
+            compare(front.gridVisible, !shown)
+            mouseClick(grid)
+        }
     }
 }

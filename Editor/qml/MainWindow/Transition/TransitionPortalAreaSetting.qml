@@ -165,10 +165,11 @@ Column {
         property int layerCount: 0
         property int horzScreenCount: 1
         property int vertScreenCount: 1
-        property double scaling: 0.5
+        // Half size at first; the tool bar's slider and Ctrl with the wheel zoom it.
+        readonly property double scaling: areaZoom.scaling
         readonly property alias focusHandle: areaHandle
         width: 360
-        height: 240
+        height: 280
         visible: sceneId >= 0
         color: Theme.outsideArea
         border.color: "black"
@@ -195,16 +196,49 @@ Column {
             category: "TransitionPortalAreaSetting.gridButton." + root.index
             property alias checked: areaGrid.checked
         }
-        Row {
+        Rectangle {
             id: areaTools
-            x: 4
-            height: 28
-            spacing: 8
-            Q.CheckBox { id: areaMagnet; objectName: "portalMagnet" + root.index; text: qsTr("Magnet"); anchors.verticalCenter: parent.verticalCenter }
-            Q.CheckBox { id: areaGrid; objectName: "portalGrid" + root.index; text: qsTr("Grid"); checked: true; anchors.verticalCenter: parent.verticalCenter }
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: 40
+            color: Theme.window2
+            MiniZoomSlider {
+                id: areaZoom
+                objectName: "portalZoom" + root.index
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                scrollView: areaView
+                Component.onCompleted: setScaling(0.5)
+            }
+            Row {
+                anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                spacing: 4
+                // name reported to tutorials, icon, tooltip, the toggle
+                Repeater {
+                    model: [["Magnet", "magnet", qsTr("Snap to grid"), areaMagnet], ["Grid", "grid", qsTr("Show/hide grid"), areaGrid]]
+                    MiniIconButton {
+                        objectName: "portal" + modelData[0] + root.index
+                        imageSource: "../../../icon/" + modelData[1] + (modelData[3].checked ? "_on.png" : "_off.png")
+                        tooltip: modelData[2]
+                        checkable: true
+                        checked: modelData[3].checked
+                        onClicked: {
+                            modelData[3].checked = !modelData[3].checked
+                            checked = Qt.binding(function() { return modelData[3].checked })
+                            TutorialManager.onButtonClicked(modelData[0])
+                        }
+                    }
+                }
+            }
+            QtObject { id: areaMagnet; property bool checked: false }
+            QtObject { id: areaGrid; property bool checked: true }
         }
-        Q.ScrollView {
-            anchors { fill: parent; topMargin: areaTools.height; margins: 1 }
+        ZoomAnchorScrollView {
+            id: areaView
+            anchors { fill: parent; topMargin: areaTools.height + 1; margins: 1 }
+            zoomSpinBox: areaZoom
+            mouseMiddleFlickMouseArea: areaFlick
             Item {
                 id: areaContent
                 width: (2 * preview.horzMargin + ProjectData.flipScreenWidth * preview.horzScreenCount) * preview.scaling
@@ -292,6 +326,18 @@ Column {
                     }
                 }
             }
+        }
+        // The middle button pans anywhere; Ctrl with the wheel zooms about the pointer.
+        MouseMiddleFlickMouseArea {
+            id: areaFlick
+            scrollView: areaView
+            horzLimit: false
+            vertLimit: false
+        }
+        ControlZoomMouseArea {
+            anchors.fill: areaView
+            scrollView: areaView
+            zoomSpinBox: areaZoom
         }
     }
 
