@@ -1309,6 +1309,14 @@ TestCase {
         x = canvas2Value(id, "x")
         verify(testFiles.keyClick(shell, Qt.Key_Right, 0))
         compare(canvas2Value(id, "x"), x + 1, "the arrow key did not move the object one dot")
+        // Quick nudges are one undo step.
+        verify(testFiles.keyClick(shell, Qt.Key_Right, 0))
+        compare(canvas2Value(id, "x"), x + 2)
+        UndoRedo.undo()
+        compare(canvas2Value(id, "x"), x, "one undo does not take both nudges back")
+        UndoRedo.redo()
+        waitForUndoLinks()
+        canvas.forceActiveFocus()
 
         // A start point beside it; a rubber band takes both and they move together.
         var start = canvas2Place(canvas, palette, Gui.StartPointObjectId, [240 * s, 128 * s])

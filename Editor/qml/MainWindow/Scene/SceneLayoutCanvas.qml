@@ -707,9 +707,10 @@ Item {
         steps[Qt.Key_Down] = [0, 1]
         var step = steps[event.key]
         if (step && focusHandle.getFocusIdList().length > 0) {
-            UndoRedo.beginSequence("SceneLayout.moveByDot")
+            // Quick presses merge into one undo step.
+            UndoRedo.beginSingle("SceneLayout.moveByDot")
             focusHandle.moveByDot(step[0], step[1])
-            UndoRedo.endSequence()
+            UndoRedo.endSingle()
             partsChanged()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
