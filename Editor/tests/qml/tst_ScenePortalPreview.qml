@@ -231,5 +231,38 @@ Item {
             compare(front.gridVisible, !shown)
             mouseClick(grid)
         }
+
+        // A press on another portal of the scene shows that portal in the list and leaves no
+        // transaction open; the area of this portal stays where it was.
+        function test_aPressOnAnotherPortalShowsItInTheList() {
+            UndoRedo.clear()
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "two portals")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var first = portals.addPortal(0, sceneId, 0, 0, 0)
+            var second = portals.addPortal(0, sceneId, 0, 200, 100)
+            UndoRedo.beginSequence("size")
+            for (var id of [first, second]) {
+                ProjectData.setTransitionPortalAreaValue(id, 0, "width", 64)
+                ProjectData.setTransitionPortalAreaValue(id, 0, "height", 64)
+            }
+            UndoRedo.endSequence()
+            var view = createTemporaryObject(areaComponent, area, { "portalId": first, "index": 0, "portalList": portals })
+            view.updateSettings()
+            var preview = findChild(view, "portalAreaPreview0")
+            tryVerify(function() { return preview.visible })
+            var mouse = findChild(view, "portalAreaMouseArea0")
+            var s = preview.scaling
+            var at = [(preview.horzMargin + 232) * s, (preview.vertMargin + 132) * s]
+            mousePress(mouse, at[0], at[1])
+            mouseMove(mouse, at[0] + 10, at[1])
+            mouseRelease(mouse, at[0] + 10, at[1])
+            verify(!UndoRedo.inTransaction(), "the press left a transaction open")
+            compare(portals.selectedIdList, [second], "the list does not show the pressed portal")
+            compare(ProjectData.getTransitionPortalAreaValue(second, 0, "x"), 200, "the other portal was dragged")
+            compare(ProjectData.getTransitionPortalAreaValue(first, 0, "x"), 0)
+        }
     }
 }

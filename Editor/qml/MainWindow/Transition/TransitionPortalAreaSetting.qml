@@ -288,7 +288,6 @@ Column {
                         sceneId: preview.sceneId
                         scaling: preview.scaling
                         aligning: areaMagnet.checked
-                        limitedPortalId: root.portalId
                     }
                 }
                 // The margins take presses as well: an area may be dragged partly off the scene.
@@ -308,6 +307,15 @@ Column {
                         UndoRedo.beginSequence("setTransitionPortalArea")
                         dragging = true
                         areaHandle.onPressed(x, y, mouse.modifiers & ~Qt.ControlModifier)
+                        // Another portal pressed: the list shows it, and this press drags nothing.
+                        var other = areaHandle.focusId
+                        if (other >= 0 && other !== root.portalId) {
+                            dragging = false
+                            UndoRedo.endSequence()
+                            mouse.accepted = false
+                            if (root.portalList)
+                                root.portalList.setSelectedIdList([other])
+                        }
                     }
                     onPositionChanged: {
                         if (dragging && areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
