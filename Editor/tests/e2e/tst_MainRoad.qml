@@ -1745,6 +1745,33 @@ TestCase {
         })
     }
 
+    // In the tile tab a press with Alt is a part gesture whatever the draw mode: it focuses the
+    // part under it and shows that part's tab, paints nothing and leaves no transaction open.
+    function test_2ach_sceneparts_anAltPressInTheTileTabFocusesAPart() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            var s = canvas.scaling
+            var disk = canvas2Place(canvas, findChild(shell.mainWindow, "partsPalette"), Gui.PhysicsTypeDisk, [256 * s, 96 * s])
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            tryCompare(canvas, "partTab", 0)
+            canvas.focusHandle.setFocusIdList([])
+            var area = canvasPointer(canvas)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            palette.setMode(Gui.DrawModeBucket)
+            var middle = [264 * s, 104 * s]
+            var cell = canvas.layerItem(0).tileAt(middle[0], middle[1])
+            var tile = canvasTile(canvas, cell[0], cell[1])
+            waitForJobEnd()
+            mousePress(area, middle[0], middle[1], Qt.LeftButton, Qt.AltModifier)
+            mouseRelease(area, middle[0], middle[1], Qt.LeftButton, Qt.AltModifier)
+            verify(!UndoRedo.inTransaction(), "the Alt press left a transaction open")
+            compare(canvasTile(canvas, cell[0], cell[1]), tile, "the Alt press painted")
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics, jobTimeout, "the part's tab is not shown")
+            compare(canvas.focusHandle.getFocusIdList(), [disk], "the Alt press did not focus the part")
+            palette.setMode(Gui.DrawModePen)
+            canvas.focusHandle.setFocusIdList([])
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the

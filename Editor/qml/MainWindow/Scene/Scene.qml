@@ -301,6 +301,12 @@ Item {
                     requestedSceneId: page.sceneId
                     layerIndex: layerList.layerIndex
                     onLayerStepRequested: layerList.selectNext(step)
+                    onPartFocusRequested: {
+                        page.currentTab = partType + 1
+                        var list = page.partList(partType)
+                        if (list && list.setSelectedIdList)
+                            list.setSelectedIdList([partId])
+                    }
                     palette: tilesetPalette
                     // The scene tab paints tiles; the part tabs place and edit their parts.
                     partTab: page.currentTab

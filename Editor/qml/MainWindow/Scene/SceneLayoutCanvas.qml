@@ -120,6 +120,8 @@ Item {
     }
     // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
     signal layerStepRequested(int step)
+    // A part focused from the tile tab (with Alt): its tab shows it.
+    signal partFocusRequested(int partType, int partId)
     // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
     function pageKey(event) {
         var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
@@ -649,7 +651,7 @@ Item {
         // One press to its release is one undo step, also when it only focuses.
         UndoRedo.beginSequence("SceneLayout.pressed")
         partEditing = true
-        var kind = partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
+        var kind = partMode && partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
         if (appending() && !appendedSlope())
             appendCoursePoint(mouseX, mouseY, modifiers)
         else if (kind < 0 || !placePart(mouseX, mouseY, kind))
@@ -682,6 +684,9 @@ Item {
         if (!partEditing)
             return
         focusHandle.onReleased(mouseX, mouseY, modifiers)
+        if (!partMode && focusHandle.focusId >= 0 && focusHandle.itemType >= Gui.ItemTypeSceneObject
+                && focusHandle.itemType <= Gui.ItemTypeSceneOthers)
+            partFocusRequested(focusHandle.itemType - Gui.ItemTypeSceneObject, focusHandle.focusId)
         // A drag lays out the new slope or course point at once: the release ends the slope
         // there, or fixes the course point and starts the next one.
         if (appending() && appendingFrom && (appendingFrom[0] !== mouseX || appendingFrom[1] !== mouseY)) {
@@ -1186,7 +1191,8 @@ Item {
                 visible: root.partMode || root.positionCallback !== null
                 focusVisible: root.partMode
                 hoverXy: Qt.point(root.pointerXy[0], root.pointerXy[1])
-                sceneId: root.partMode ? root.sceneId : -1
+                // Also in the tile tab, where an Alt gesture works on parts.
+                sceneId: root.sceneId
                 itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
                 scaling: root.scaling
                 aligning: root.magnetChecked
@@ -1208,6 +1214,8 @@ Item {
                 id: pointer
                 objectName: "sceneLayoutMouseArea"
                 property bool refused: false
+                // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
+                property bool partGesture: false
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -1229,7 +1237,8 @@ Item {
                     if (refused)
                         return
                     root.forceActiveFocus()
-                    if (root.partMode)
+                    partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
+                    if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
                     else
                         root.press(x, y, mouse.button)
@@ -1246,7 +1255,7 @@ Item {
                     frontItem.onPositionChanged(canvasX, canvasY, modifiers)
                     if (root.gestureCancelled && pressed)
                         return
-                    if (root.partMode)
+                    if (root.partMode || (pressed && partGesture))
                         root.partMove(x, y, modifiers, pressed)
                     else
                         root.move(x, y)
@@ -1294,10 +1303,11 @@ Item {
                     var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
                     if (mouse.button !== Qt.LeftButton)
                         return
-                    if (root.partMode)
+                    if (partGesture)
                         root.partRelease(x, y, mouse.modifiers)
                     else
                         root.release(x, y)
+                    partGesture = false
                 }
                 onExited: {
                     root.ghostXy = null
