@@ -566,6 +566,24 @@ void LayoutImageItem::setBoundingRects(const QVariantList &rects)
     data->setBoundingList(sorted);
 }
 
+void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
+{
+    SceneData *data = scene();
+    const LayerData *grid = layer();
+    if (!data || !grid)
+        return;
+    const QList<int> removed = TileGrid::floatingIndexes(QVariantList { QVariant(QVariantList { x0, y0, x1, y1 }) },
+                                                         grid->horzLayoutTileCount(), grid->vertLayoutTileCount());
+    QSet<int> kept = data->boundingSet();
+    for (int index : removed)
+        kept.remove(index);
+    if (kept == data->boundingSet())
+        return;
+    QList<int> sorted = kept.values();
+    std::sort(sorted.begin(), sorted.end());
+    data->setBoundingList(sorted);
+}
+
 QVariantList LayoutImageItem::boundingRects() const
 {
     const SceneData *data = scene();

@@ -1772,6 +1772,42 @@ TestCase {
         })
     }
 
+    // The area selection: Ctrl with a drag adds an area, Ctrl with a click inside takes a cell
+    // back into the layer, a plain click outside drops the selection without lifting a cell;
+    // the dropper takes the floating tile.
+    function test_2acca_sceneparts_theSelectionGrowsAndShrinksWithCtrl() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var layer = canvas.layerItem(0)
+            var cellAt = function(x, y) { return canvasCellCentre(canvas, x, y) }
+            var drag = function(from, to, modifiers) {
+                waitForJobEnd()
+                var a = cellAt(from[0], from[1]), b = cellAt(to[0], to[1])
+                mousePress(area, a[0], a[1], Qt.LeftButton, modifiers)
+                mouseMove(area, b[0], b[1], -1, Qt.LeftButton, modifiers)
+                mouseRelease(area, b[0], b[1], Qt.LeftButton, modifiers)
+            }
+            var before = canvasTile(canvas, 2, 2), far = canvasTile(canvas, 10, 10)
+            palette.setMode(Gui.DrawModeBounding)
+            drag([2, 2], [3, 2], 0)
+            drag([6, 2], [7, 2], Qt.ControlModifier)
+            verify(canvas.inBounding([2, 2]) && canvas.inBounding([7, 2]), "Ctrl with a drag did not add the area")
+            canvas.spoitFloating()
+            compare(palette.focusTileInfo[0], layer.getHoverTileInfo()[0], "the dropper took no floating tile")
+            drag([2, 2], [2, 2], Qt.ControlModifier)
+            verify(!canvas.inBounding([2, 2]), "Ctrl with a click inside kept the cell")
+            verify(canvas.inBounding([3, 2]))
+            compare(canvasTile(canvas, 2, 2), before, "the cell taken out is not back in the layer")
+            drag([10, 10], [10, 10], 0)
+            compare(canvas.boundingRects.length, 0, "a click outside kept the selection")
+            verify(!layer.hasHoverTiles(), "a click outside lifted tiles")
+            compare(canvasTile(canvas, 10, 10), far)
+            palette.setMode(Gui.DrawModePen)
+            waitForUndoLinks()
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the

@@ -201,6 +201,12 @@ Item {
             endEdit()
         }
         addingStart = null
+        if (removingStart) {
+            removingStart = null
+            inTransaction = false
+            endEdit()
+            syncBounding()
+        }
         if (rectangling) {
             rectangling = false
             hover(pointerXy[0], pointerXy[1])
@@ -263,6 +269,12 @@ Item {
     property int pasteOffset: 0
     property var movingLast: null
     property var addingStart: null
+    // An area dragged open with Ctrl joins the selection; a press with Ctrl inside takes a part
+    // of it out. Where the press was, in dots, and the rectangles selected before it.
+    property bool addingKept: false
+    property var addingPress: [0, 0]
+    property var addingBase: []
+    property var removingStart: null
     property bool inTransaction: false
 
     function gridRect() {
@@ -383,6 +395,22 @@ Item {
         Q.MenuItem { id: cutMi; text: qsTr("Cut"); enabled: tileMenu.floating; onTriggered: root.cutTiles() }
         Q.MenuItem { id: pasteMi; text: qsTr("Paste"); enabled: root.canPaste(); onTriggered: root.pasteTiles() }
         Q.MenuItem { id: deleteMi; text: qsTr("Delete"); enabled: tileMenu.floating; onTriggered: root.deleteTiles() }
+        // The dropper on the one floating area: its first tile becomes the palette's pick.
+        property bool spoitable: false
+        Q.MenuItem {
+            objectName: "spoitMi"
+            text: qsTr("Spoit")
+            visible: root.drawMode === Gui.DrawModeBounding
+            enabled: tileMenu.spoitable
+            onTriggered: root.spoitFloating()
+        }
+    }
+    function spoitFloating() {
+        var item = editItem()
+        var info = item ? item.getHoverTileInfo() : [-1, 0, 0]
+        if (info[0] >= 0 && palette)
+            palette.selectTile(info[0], info[1], info[2])
+        TutorialManager.onActionTriggered("Spoit")
     }
 
     // --- pointer operations
@@ -438,11 +466,18 @@ Item {
         frontItem.setSelection([from[0], from[1], to[0], to[1]].join(","))
     }
 
-    function press(mouseX, mouseY, button) {
+    function press(mouseX, mouseY, button, modifiers) {
         var item = editItem()
         if (!item)
             return
         var tile = item.tileAt(mouseX, mouseY)
+        var ctrl = (modifiers & Qt.ControlModifier) !== 0
+        if (button === Qt.RightButton && drawMode === Gui.DrawModeBounding) {
+            var floating = item.getHoverTileInfo()
+            tileMenu.spoitable = boundingRects.length === 1 && floating[0] >= 0
+            tileMenu.popup()
+            return
+        }
         if (button === Qt.RightButton) {
             var info = item.getTileInfo(tile[0], tile[1])
             if (palette)
@@ -459,13 +494,21 @@ Item {
             rectangling = true
             strokeStart = tile
         } else if (drawMode === Gui.DrawModeBounding) {
-            if (inBounding(tile)) {
+            if (inBounding(tile) && ctrl) {
+                beginEdit("RemoveTile")
+                inTransaction = true
+                removingStart = tile
+            } else if (inBounding(tile)) {
                 beginEdit("MovingTile")
                 inTransaction = true
                 movingLast = tile
             } else {
-                placeBack()
+                if (!ctrl)
+                    placeBack()
                 addingStart = tile
+                addingKept = ctrl
+                addingPress = [mouseX / scaling, mouseY / scaling]
+                addingBase = boundingRects.slice()
             }
         } else if (drawMode === Gui.DrawModeBucket && brushTileset() >= 0) {
             beginEdit("FloodFillTile")
@@ -486,14 +529,19 @@ Item {
             shiftBounding(tile[0] - movingLast[0], tile[1] - movingLast[1])
             movingLast = tile
         }
-        if (addingStart)
-            boundingRects = [[addingStart[0], addingStart[1], tile[0], tile[1]]]
+        if (addingStart && openedFar(mouseX, mouseY))
+            boundingRects = addingBase.concat([[addingStart[0], addingStart[1], tile[0], tile[1]]])
         if (rectangling) {
             item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
                                         tile[1] * tileHeight, brushTileset(), brushRect())
             showSelection(strokeStart, tile)
         } else
             hover(mouseX, mouseY)
+    }
+
+    // Whether the pointer went more than 3 dots from the press that began an area.
+    function openedFar(mouseX, mouseY) {
+        return Math.abs(mouseX / scaling - addingPress[0]) > 3 || Math.abs(mouseY / scaling - addingPress[1]) > 3
     }
 
     function release(mouseX, mouseY) {
@@ -512,11 +560,28 @@ Item {
         if (addingStart && item) {
             var end = item.tileAt(mouseX, mouseY)
             var picked = [addingStart[0], addingStart[1], end[0], end[1]]
+            var dragged = openedFar(mouseX, mouseY)
             addingStart = null
-            floatingEdit("AddTile", function() {
-                item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
-                setBounding([picked])
-            })
+            // A plain click outside the selection only drops it.
+            if (dragged || addingKept) {
+                var base = addingBase
+                floatingEdit("AddTile", function() {
+                    item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
+                    setBounding(base.concat([picked]))
+                })
+            } else {
+                syncBounding()
+            }
+        }
+        if (removingStart && item) {
+            var last = item.tileAt(mouseX, mouseY)
+            var taken = [removingStart[0], removingStart[1], last[0], last[1]]
+            removingStart = null
+            item.restoreHoverTileList(taken[0], taken[1], taken[2], taken[3])
+            item.removeBoundingRect(taken[0], taken[1], taken[2], taken[3])
+            syncBounding()
+            inTransaction = false
+            endEdit()
         }
         if (rectangling) {
             rectangling = false
@@ -1241,7 +1306,7 @@ Item {
                     if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
                     else
-                        root.press(x, y, mouse.button)
+                        root.press(x, y, mouse.button, mouse.modifiers)
                 }
                 onPositionChanged: {
                     if (edgeScroll.running)
