@@ -265,8 +265,6 @@ Item {
         var item = editItem()
         boundingRects = item ? item.boundingRects() : []
     }
-    property var pastePosition: [0, 0]
-    property int pasteOffset: 0
     property var movingLast: null
     property var addingStart: null
     // An area dragged open with Ctrl joins the selection; a press with Ctrl inside takes a part
@@ -346,8 +344,8 @@ Item {
         if (!canCopy())
             return
         var topLeft = editItem().copyHoverTileList()
-        pastePosition = [topLeft[0] * tileWidth, topLeft[1] * tileHeight]
-        pasteOffset = tileWidth
+        // The first paste lands one tile right of and below what was copied.
+        ProjectData.setTilePasteInfo(topLeft[0] * tileWidth, topLeft[1] * tileHeight, tileWidth)
     }
 
     function deleteTiles() {
@@ -371,11 +369,18 @@ Item {
         var item = editItem()
         if (palette)
             palette.setMode(Gui.DrawModeBounding)
+        // At the last press or copy, each paste a tile further; where that lies out of sight,
+        // at the view's centre.
+        var info = ProjectData.getTilePasteInfo()
+        if (!isPointInViewport(info[0] + info[2], info[1] + info[2])) {
+            var centre = getViewportCenter()
+            info = [Math.floor(centre.x), Math.floor(centre.y), 0]
+        }
         floatingEdit("pasteTile", function() {
             placeBack()
-            setBounding(item.pasteHoverTileList(pastePosition[0], pastePosition[1], pasteOffset))
+            setBounding(item.pasteHoverTileList(info[0], info[1], info[2]))
         })
-        pasteOffset += tileWidth
+        ProjectData.setTilePasteInfo(info[0], info[1], info[2] + tileWidth)
     }
 
     function shiftBounding(dx, dy) {
@@ -1302,6 +1307,8 @@ Item {
                     if (refused)
                         return
                     root.forceActiveFocus()
+                    // The next tile paste goes where this press was.
+                    ProjectData.setTilePasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
                     partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
                     if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
