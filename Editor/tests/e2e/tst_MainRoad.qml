@@ -1813,6 +1813,32 @@ TestCase {
         })
     }
 
+    // The tileset palette: D, S, R, E and F choose the draw modes, its wall button toggles the
+    // walls of its images, a section closes under its header and opens again.
+    function test_2accb_sceneparts_thePaletteKeysWallButtonAndSections() {
+        scenepartsRun(0, function(canvas) {
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = findChild(palette, "sceneTilesetImageItem")
+            waitForJobEnd()
+            mouseClick(tiles, canvas.tileWidth / 2, canvas.tileHeight / 2)
+            var keys = [[Qt.Key_S, Gui.DrawModeRectangle], [Qt.Key_R, Gui.DrawModeBounding], [Qt.Key_E, Gui.DrawModeEraser],
+                        [Qt.Key_F, Gui.DrawModeBucket], [Qt.Key_D, Gui.DrawModePen]]
+            for (var i = 0; i < keys.length; i++) {
+                verify(testFiles.keyClick(shell, keys[i][0], 0))
+                compare(palette.drawMode, keys[i][1], "key " + keys[i][0] + " chose another mode")
+            }
+            var walls = tiles.wallVisible
+            mouseClick(findChild(palette, "paletteWallButton"))
+            compare(tiles.wallVisible, !walls, "the wall button did not toggle the walls")
+            mouseClick(findChild(palette, "paletteWallButton"))
+            var header = findChild(palette, "tilesetHeader")
+            mouseClick(header)
+            verify(!tiles.parent.visible, "the section did not close")
+            mouseClick(header)
+            verify(tiles.parent.visible, "the section did not open again")
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
