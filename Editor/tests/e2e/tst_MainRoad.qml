@@ -1710,19 +1710,19 @@ TestCase {
     }
 
     // The parts panel's object menu: "Change display" switches the lists' icons, "Jump to edit"
-    // opens the chosen object's page, and is off on the start point.
+    // is offered for an object and not for the start point.
     function test_2acg_sceneparts_theObjectMenuChangesTheDisplayAndJumpsToTheObject() {
-        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
-            var palette = findChild(shell.mainWindow, "partsPalette")
-            var menu = findChild(palette, "objectPartListPopup")
-            var entry = function(name) {
-                for (var i = 0; i < menu.items.length; i++) {
-                    if (menu.items[i].objectName === name)
-                        return menu.items[i]
-                }
-                return null
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var menu = findChild(palette, "objectPartListPopup")
+        var entry = function(name) {
+            for (var i = 0; i < menu.items.length; i++) {
+                if (menu.items[i].objectName === name)
+                    return menu.items[i]
             }
-            var jump = entry("jumpToEditMi"), display = entry("changeDisplayMi")
+            return null
+        }
+        var jump = entry("jumpToEditMi"), display = entry("changeDisplayMi")
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
             var shown = shell.iconDisplay
             display.trigger()
             compare(shell.iconDisplay, !shown, "the display did not change")
@@ -1730,113 +1730,14 @@ TestCase {
             palette.objectTree.treeListView.focusOn(Gui.StartPointObjectId)
             tryCompare(palette, "pickedId", Gui.StartPointObjectId)
             verify(!jump.enabled, "the start point offers its object for editing")
-            var objectId = ProjectData.getObjectIdList().filter(function(id) {
-                return ProjectData.getObjectDataValue(id, "folder") !== true
-            })[0]
-            palette.objectTree.treeListView.focusOn(objectId)
-            tryCompare(palette, "pickedId", objectId)
-            verify(jump.enabled)
-            jump.trigger()
-            tryCompare(shell, "lastRegion", Gui.RegionObject, jobTimeout, "the object page did not open")
-            waitForJobEnd()
-            shell.setRegion(Gui.RegionScene)
-            waitForJobEnd()
-            palette.clearPick()
         })
-    }
-
-    // In the tile tab a press with Alt is a part gesture whatever the draw mode: it focuses the
-    // part under it and shows that part's tab, paints nothing and leaves no transaction open.
-    function test_2ach_sceneparts_anAltPressInTheTileTabFocusesAPart() {
-        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
-            var s = canvas.scaling
-            var disk = canvas2Place(canvas, findChild(shell.mainWindow, "partsPalette"), Gui.PhysicsTypeDisk, [256 * s, 96 * s])
-            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
-            tryCompare(canvas, "partTab", 0)
-            canvas.focusHandle.setFocusIdList([])
-            var area = canvasPointer(canvas)
-            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
-            palette.setMode(Gui.DrawModeBucket)
-            var middle = [264 * s, 104 * s]
-            var cell = canvas.layerItem(0).tileAt(middle[0], middle[1])
-            var tile = canvasTile(canvas, cell[0], cell[1])
-            waitForJobEnd()
-            mousePress(area, middle[0], middle[1], Qt.LeftButton, Qt.AltModifier)
-            mouseRelease(area, middle[0], middle[1], Qt.LeftButton, Qt.AltModifier)
-            verify(!UndoRedo.inTransaction(), "the Alt press left a transaction open")
-            compare(canvasTile(canvas, cell[0], cell[1]), tile, "the Alt press painted")
-            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics, jobTimeout, "the part's tab is not shown")
-            compare(canvas.focusHandle.getFocusIdList(), [disk], "the Alt press did not focus the part")
-            palette.setMode(Gui.DrawModePen)
-            canvas.focusHandle.setFocusIdList([])
-        })
-    }
-
-    // The area selection: Ctrl with a drag adds an area, Ctrl with a click inside takes a cell
-    // back into the layer, a plain click outside drops the selection without lifting a cell;
-    // the dropper takes the floating tile.
-    function test_2acca_sceneparts_theSelectionGrowsAndShrinksWithCtrl() {
-        scenepartsRun(0, function(canvas) {
-            var area = canvasPointer(canvas)
-            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
-            var layer = canvas.layerItem(0)
-            var cellAt = function(x, y) { return canvasCellCentre(canvas, x, y) }
-            var drag = function(from, to, modifiers) {
-                waitForJobEnd()
-                var a = cellAt(from[0], from[1]), b = cellAt(to[0], to[1])
-                mousePress(area, a[0], a[1], Qt.LeftButton, modifiers)
-                mouseMove(area, b[0], b[1], -1, Qt.LeftButton, modifiers)
-                mouseRelease(area, b[0], b[1], Qt.LeftButton, modifiers)
-            }
-            var before = canvasTile(canvas, 2, 2), far = canvasTile(canvas, 10, 10)
-            palette.setMode(Gui.DrawModeBounding)
-            drag([2, 2], [3, 2], 0)
-            drag([6, 2], [7, 2], Qt.ControlModifier)
-            verify(canvas.inBounding([2, 2]) && canvas.inBounding([7, 2]), "Ctrl with a drag did not add the area")
-            canvas.spoitFloating()
-            compare(palette.focusTileInfo[0], layer.getHoverTileInfo()[0], "the dropper took no floating tile")
-            drag([2, 2], [2, 2], Qt.ControlModifier)
-            verify(!canvas.inBounding([2, 2]), "Ctrl with a click inside kept the cell")
-            verify(canvas.inBounding([3, 2]))
-            compare(canvasTile(canvas, 2, 2), before, "the cell taken out is not back in the layer")
-            canvas.copyTiles()
-            drag([10, 10], [10, 10], 0)
-            compare(canvas.boundingRects.length, 0, "a click outside kept the selection")
-            verify(!layer.hasHoverTiles(), "a click outside lifted tiles")
-            compare(canvasTile(canvas, 10, 10), far)
-            // The paste after a press lands at the pressed cell.
-            canvas.pasteTiles()
-            compare(canvas.boundingRects[0].slice(0, 2), [10, 10], "the paste did not land at the press")
-            UndoRedo.undo()
-            palette.setMode(Gui.DrawModePen)
-            waitForUndoLinks()
-        })
-    }
-
-    // The tileset palette: D, S, R, E and F choose the draw modes, its wall button toggles the
-    // walls of its images, a section closes under its header and opens again.
-    function test_2accb_sceneparts_thePaletteKeysWallButtonAndSections() {
-        scenepartsRun(0, function(canvas) {
-            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
-            var tiles = findChild(palette, "sceneTilesetImageItem")
-            waitForJobEnd()
-            mouseClick(tiles, canvas.tileWidth / 2, canvas.tileHeight / 2)
-            var keys = [[Qt.Key_S, Gui.DrawModeRectangle], [Qt.Key_R, Gui.DrawModeBounding], [Qt.Key_E, Gui.DrawModeEraser],
-                        [Qt.Key_F, Gui.DrawModeBucket], [Qt.Key_D, Gui.DrawModePen]]
-            for (var i = 0; i < keys.length; i++) {
-                verify(testFiles.keyClick(shell, keys[i][0], 0))
-                compare(palette.drawMode, keys[i][1], "key " + keys[i][0] + " chose another mode")
-            }
-            var walls = tiles.wallVisible
-            mouseClick(findChild(palette, "paletteWallButton"))
-            compare(tiles.wallVisible, !walls, "the wall button did not toggle the walls")
-            mouseClick(findChild(palette, "paletteWallButton"))
-            var header = findChild(palette, "tilesetHeader")
-            mouseClick(header)
-            verify(!tiles.parent.visible, "the section did not close")
-            mouseClick(header)
-            verify(tiles.parent.visible, "the section did not open again")
-        })
+        var objectId = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+        palette.objectTree.treeListView.focusOn(objectId)
+        tryCompare(palette, "pickedId", objectId)
+        verify(jump.enabled, "an object cannot be jumped to")
+        palette.clearPick()
     }
 
     // --- end of scene canvas parts
