@@ -2440,6 +2440,11 @@ TestCase {
                 [0, 0, Math.floor(ProjectData.getImageDataValue(image, "width") / 2)])
         tryCompare(picture, "imageWidth", ProjectData.getImageDataValue(image, "width"), jobTimeout, "the sheet was not drawn")
         compare(preview.rgba[3], 255)
+        // The frame's areas lie over the picture, at its zoom and frame.
+        var areas = findChild(preview, "framePreviewAreas")
+        compare([areas.animationId, areas.motionId, areas.directionId, areas.frame],
+                [roadAnimationId, page.motionId, page.directionId, preview.cellIndex], "the areas show another frame")
+        compare(areas.scaling, picture.fit)
 
         mouseClick(listRow(frames, 1), 30, 16)
         tryCompare(page, "frameId", ids[1])
