@@ -467,7 +467,8 @@ TestCase {
         shell.width = 1600
         try {
             var mainWindow = testFiles.visibleObject(shell, "MainWindow")
-            tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+            // The whole width: the zoom steps below depend on the view's size.
+            tryVerify(function() { return mainWindow.width >= shell.width - 10 }, jobTimeout, "the window did not widen")
             mainWindow.currentIndex = Gui.RegionScene
             testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
