@@ -401,3 +401,28 @@ TEST_F(SceneCanvasTest, TheSelectedAreaLivesInTheSceneAndUndoRestoresTheWholeSet
             << "a cell beyond one scene's size around the scene is not selected, never wrapped";
     EXPECT_TRUE(scene->toJson(QString(), QString(), false, false, false).indexOf("bounding") < 0) << "never saved";
 }
+
+// Tiles lifted off the layer and set down again report the cells they leave and the cells they
+// land on, per tileset, as drawn tiles do: the auto-tile plug-in lays out the quarters there.
+TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
+{
+    item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
+    QList<QList<int>> reports;
+    QObject::connect(item.get(), &LayoutImageItem::tileAreaDrawn, [&](int tilesetId, int x, int y, int width, int height) {
+        reports.append({ tilesetId, x, y, width, height });
+    });
+    stroke([&] { item->moveToHoverTileList(0, 0, 2, 0); });
+    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 0, 0, 2, 1 } })) << "the hole left is not reported";
+    reports.clear();
+    stroke([&] {
+        item->moveHoverTileList(2, 1);
+        item->restoreHoverTileList(0, 0, 7, 7);
+    });
+    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 2, 1, 2, 1 } })) << "the tiles set down are not reported";
+    reports.clear();
+    stroke([&] {
+        item->pasteHoverTileList(0, 96, 0);
+        item->restoreHoverTileList(0, 0, 7, 7);
+    });
+    EXPECT_TRUE(reports.isEmpty()) << "an empty clipboard reports nothing";
+}

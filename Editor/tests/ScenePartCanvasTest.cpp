@@ -685,3 +685,82 @@ TEST_F(ScenePartCanvasTest, theFrontOverlayDrawsCamerasAndCoursesOnNoLayer)
 }
 
 } // namespace
+
+namespace {
+
+// Parts dragged by their bodies move whole: a loop with both its ends, an explosion and a force
+// by their connection points, a rope by its points; a spring end dropped on a second disk hangs
+// on it and the spring comes in front of it. Each drag is one undo step.
+TEST_F(ScenePartCanvasTest, partsDraggedByTheirBodiesMoveWholeAndJointEndsHangOnWhatTheyAreDroppedOn)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(200, 200, 3, Gui::OthersTypeLoop);
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int explosion = create(300, 100, 2, Gui::PhysicsTypeExplosion);
+    const int force = create(400, 100, 2, Gui::PhysicsTypeForce);
+    const int rope = create(500, 300, 2, Gui::PhysicsTypeRope);
+    ASSERT_GE(rope, 0);
+    handle.setFocusIdIdx(rope, -1);
+    handle.setMode(FocusHandleItem::ModeRopeExtending);
+    undoRedo.beginSequence("rope");
+    handle.onPositionChanged(530, 300, 0);
+    handle.onReleased(530, 300, 0);
+    undoRedo.endSequence();
+    ASSERT_FALSE(part(rope)->physics.rope.pointList.isEmpty());
+
+    struct Case {
+        int id;
+        int kind;
+        QPoint from;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        { loop, Gui::ItemTypeSceneOthers, { 200, 216 }, { "x", "y", "startX", "startY", "endX", "endY" } },
+        { explosion, Gui::ItemTypeScenePhysics, { 300, 90 }, { "connectX", "connectY" } },
+        { force, Gui::ItemTypeScenePhysics, { 400, 100 }, { "connectX", "connectY" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        QList<double> before;
+        for (const QString &key : c.keys)
+            before.append(part(c.id)->getValue(key).toDouble());
+        handle.setItemType(c.kind);
+        handle.setFocusIdIdx(c.id, -1);
+        handle.setFocusHandle(5, c.from.x(), c.from.y());
+        undoRedo.beginSequence("move");
+        handle.onPositionChanged(c.from.x() + 10, c.from.y() + 4, 0);
+        handle.onReleased(c.from.x() + 20, c.from.y() + 8, 0);
+        undoRedo.endSequence();
+        for (int i = 0; i < c.keys.size(); i++)
+            EXPECT_EQ(part(c.id)->getValue(c.keys[i]).toDouble(), before[i] + (c.keys[i].endsWith("X") || c.keys[i] == "x" ? 20 : 8))
+                    << c.keys[i].toStdString();
+        undoRedo.undo();
+        EXPECT_EQ(part(c.id)->getValue(c.keys[0]).toDouble(), before[0]) << "one undo does not take the move back";
+    }
+
+    const QList<QPointF> points = part(rope)->physics.rope.pointList;
+    handle.setFocusIdIdx(rope, -1);
+    handle.setFocusHandle(5, 510, 300);
+    undoRedo.beginSequence("rope body");
+    handle.onPositionChanged(510, 320, 0);
+    handle.onReleased(510, 320, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(part(rope)->physics.rope.pointList.first(), points.first() + QPointF(0, 20)) << "the rope's body stayed";
+
+    const int diskA = create(600, 0, 2, Gui::PhysicsTypeDisk);
+    const int diskB = create(700, 0, 2, Gui::PhysicsTypeDisk);
+    const int spring = create(608, 8, 2, Gui::PhysicsTypeSpring);
+    ASSERT_EQ(part(spring)->getValue("connectId1").toInt(), diskA);
+    handle.setFocusIdIdx(spring, -1);
+    handle.setFocusHandle(1, 608, 8);
+    undoRedo.beginSequence("spring end");
+    handle.onPositionChanged(650, 8, 0);
+    handle.onReleased(708, 8, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(part(spring)->getValue("connectId2").toInt(), diskB) << "the dropped end does not hang on the disk under it";
+    EXPECT_EQ(part(spring)->getValue("connectId1").toInt(), diskA);
+    EXPECT_GT(scene->scenePartList.getDataIndex(spring), scene->scenePartList.getDataIndex(diskB))
+            << "the spring is drawn behind what it joins";
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "quick/Gui.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
@@ -23,7 +24,7 @@ QJsonObject written(const SceneData &scene, bool excludeUnused)
 }
 
 // A part of the kind as a scene writes it, on layer 0 unless told.
-QJsonObject writtenPart(int id, int partType, int layerIndex = 0)
+QJsonObject writtenPart(int id, int partType, int layerIndex = 0, int othersType = 0)
 {
     SceneData holder;
     auto *part = new ScenePartData();
@@ -31,6 +32,7 @@ QJsonObject writtenPart(int id, int partType, int layerIndex = 0)
     part->name = QString("p%1").arg(id);
     part->partType = partType;
     part->layerIndex = layerIndex;
+    part->others.othersType = othersType;
     holder.scenePartList.items.append(part);
     TreeItem<ScenePartData> node;
     node.id = id;
@@ -300,4 +302,38 @@ TEST_F(SceneRecordTest, EveryStoredMemberSurvivesAReadAndAWrite)
     ASSERT_TRUE(again);
     EXPECT_EQ(written(*again, false), once) << "a second read and write changes nothing";
     EXPECT_EQ(once.value("scenePartList").toArray().at(0).toObject().value("layerIndex").toInt(), 1);
+}
+
+// Removing a layer deletes its parts as their own deletion does: the object's single instance
+// passes to one that stays, a kept instance lets go of a removed course, and one undo brings
+// the layer, its parts and every link back.
+TEST_F(SceneRecordTest, RemovingALayerDeletesItsPartsWithTheirUpkeepInOneStep)
+{
+    const auto part = [](int id, int partType, int layerIndex, QJsonObject values) {
+        QJsonObject json = writtenPart(id, partType, layerIndex, Gui::OthersTypeLineCourse);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            json.insert(it.key(), it.value());
+        return json;
+    };
+    const QJsonArray parts { part(1, 0, 1, { { "objectId", 7 } }), part(2, 0, 0, { { "objectId", 7 }, { "courseScenePartId", 3 } }),
+                             part(3, 2, 1, {}) };
+    SceneData *placed = SceneData::fromJson(JsonWrapper(QJsonObject {
+            { "id", 6 }, { "name", "s" }, { "layer1", QJsonObject() }, { "layer2", QJsonObject() },
+            { "scenePartList", parts }, { "objectSingleIdHash", QJsonObject { { "7", 1 } } } }));
+    ASSERT_TRUE(placed);
+    project.collection<SceneData>().appendData(placed);
+    ASSERT_EQ(placed->scenePartList.getData(2)->getValue("courseScenePartId").toInt(), 3);
+
+    step([&] { project.removeSceneLayer(6, placed->layerList[1]->id); });
+    EXPECT_EQ(placed->layerList.size(), 1);
+    EXPECT_EQ(placed->scenePartList.getIdList(), QList<int>({ 2 })) << "the layer's parts stayed";
+    EXPECT_EQ(placed->getObjectSingleId(7), 2) << "the single instance still names a removed part";
+    EXPECT_EQ(placed->scenePartList.getData(2)->getValue("courseScenePartId").toInt(), -1)
+            << "a kept instance still follows the removed course";
+
+    undoRedo.undo();
+    EXPECT_EQ(placed->layerList.size(), 2);
+    EXPECT_EQ(placed->scenePartList.getData(1)->layerIndex, 1);
+    EXPECT_EQ(placed->getObjectSingleId(7), 1);
+    EXPECT_EQ(placed->scenePartList.getData(2)->getValue("courseScenePartId").toInt(), 3);
 }

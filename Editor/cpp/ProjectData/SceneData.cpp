@@ -11,6 +11,7 @@
 #include "SceneImageCache.h"
 #include "TileData.h"
 #include "TransitionPortalData.h"
+#include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
@@ -861,6 +862,18 @@ void SceneData::removeLayer(int layerId)
     }
     const int removedLayerId = layerList[removed]->id;
     if (isRecorded()) {
+        // The layer's parts get the upkeep of their deletion first, in this step: instances leave
+        // the single-instance table, what follows a removed course or hangs on a removed part
+        // lets go of it. The rewrite of the part tree below then drops them.
+        QList<int> partIds;
+        for (const ScenePartData *part : scenePartList.items) {
+            if (part->layerIndex == removed && !scenePartList.isFolderOrAbsent(part->getId()))
+                partIds.append(part->getId());
+        }
+        const QVariantMap owner { { "sceneId", id } };
+        for (int partId : qAsConst(partIds))
+            ReferrerListModel::removeScenePartReference(partId, owner);
+        ReferrerListModel::releaseSingleTargets(partIds, owner);
         PropertyHash target("target", "deleteLayer");
         target.insert("index", removed);
         ModifySceneDataCommand::Register(id, target, 0, QString());

@@ -281,6 +281,17 @@ void FocusHandleItem::setPhysicsDiskCreating()
     mPartCreatingMoved = false;
 }
 
+void FocusHandleItem::removeLastPoint()
+{
+    ScenePartData *course = part(focusId());
+    if (!course || course->partType != Gui::PartTypeOthers
+        || (course->others.othersType != Gui::OthersTypeLineCourse && course->others.othersType != Gui::OthersTypeCurveCourse)
+        || course->others.course.pointList.size() < 2)
+        return;
+    course->others.course.deleteCoursePoint(mSceneId, focusId(), course->others.course.pointList.size() - 1);
+    emit geometryShown();
+}
+
 void FocusHandleItem::refresh()
 {
     emit geometryShown();
@@ -452,6 +463,8 @@ bool FocusHandleItem::onPositionChanged(int mouseX, int mouseY, int modifiers)
         extendRope(mouseX, mouseY);
         return true;
     }
+    if (mMode == ModeCoursePointAppending)
+        return appendingStep(mouseX, mouseY, modifiers);
     if (mPressedHandleId < 0 || !mHandlePressed)
         return false;
     return dragStep(mouseX, mouseY, modifiers);

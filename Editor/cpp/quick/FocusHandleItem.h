@@ -144,6 +144,8 @@ public:
     Q_INVOKABLE void setFocusFlash();
     Q_INVOKABLE void setFocusHandle(int handle, int mouseX, int mouseY);
     Q_INVOKABLE void setPhysicsDiskCreating();
+    // Drops the point of the focused line or curve course that followed the pointer.
+    Q_INVOKABLE void removeLastPoint();
     // The things' data changed: the frames are read again.
     Q_INVOKABLE void refresh();
 
@@ -255,6 +257,8 @@ private:
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
     QVector<QPair<int, QPointF>> pointHandles(int id) const;
     bool dragCourseOrLoop(ScenePartData *record, const QPointF &pointer);
+    // While points are appended: the end of a new slope, or the last course point, follows the pointer.
+    bool appendingStep(int mouseX, int mouseY, int modifiers);
     void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
     bool isScene() const { return mSceneId >= 0; }
     int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
@@ -283,9 +287,14 @@ private:
     void extendRope(int mouseX, int mouseY);
     void finishRope();
     void finishSpring(int mouseX, int mouseY);
+    // The search leaves out the part excludedId and the connection (skipId, skipSubId, and for
+    // ropes the point index skipIndex) that the joint's other end holds.
     void connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,
-                        SceneData::ConnectTarget *first, SceneData::ConnectTarget *second) const;
-    void hangSecondEnd(SceneData &scene, int partId, int jointType, int excludedId, const QPointF &m);
+                        SceneData::ConnectTarget *first, SceneData::ConnectTarget *second, int skipId = -1,
+                        int skipSubId = -1, int skipIndex = -1) const;
+    // End 1 or 2 of a rope or spring hangs on the top-most part under m, else lies free at m;
+    // the joint then comes in front of what it joins.
+    void hangEnd(SceneData &scene, int partId, int end, const QPointF &m, bool wholeDots);
 
     int mItemType = -1;
     int mSceneId = -1;

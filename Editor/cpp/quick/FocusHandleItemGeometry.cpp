@@ -303,6 +303,19 @@ void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo 
             for (const auto &value : values)
                 setPartValue(id, value.first, value.second);
             scene->moveScenePartAfter(id, a.scenePartId, b.scenePartId);
+        } else if ((type == Gui::PhysicsTypeExplosion || type == Gui::PhysicsTypeForce) && isScene()) {
+            // An explosion hangs on what lies 19 dots above its frame's bottom middle, a force
+            // on what lies under its pivot.
+            SceneData *scene = project->collection<SceneData>().getData(mSceneId);
+            const QPointF at = type == Gui::PhysicsTypeExplosion ? QPointF(info.x + info.width / 2, info.y + info.height - 19)
+                                                                 : QPointF(info.x, info.y);
+            SceneData::ConnectTarget a, b;
+            connectTargets(*scene, type, id, at, &a, &b);
+            setPartValue(id, "connectId", a.found ? a.scenePartId : -1);
+            setPartValue(id, "connectSubId", a.found ? a.subId : -1);
+            setPartValue(id, "connectX", a.offset.x());
+            setPartValue(id, "connectY", a.offset.y());
+            scene->moveScenePartAfter(id, a.scenePartId, -1);
         }
         return;
     }
@@ -336,7 +349,13 @@ void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo 
         break;
     }
     case Gui::OthersTypeLoop: {
-        if (handle < 1 || handle > 9 || handle == 5)
+        if (handle == 5) {
+            // The circle and both ends go together.
+            const ItemInfo now = getItemInfo(id, idx, itemType);
+            moveOne(id, idx, itemType, QPointF(info.x - now.x, info.y - now.y), QPointF(info.x - now.x, info.y - now.y));
+            break;
+        }
+        if (handle < 1 || handle > 9)
             break;
         // A side handle moves the centre as the resize placed it, in the loop's own turned axes,
         // so the opposite side stays; a corner handle only changes the radius.
@@ -816,12 +835,15 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
             && mPressedHandleId >= kFirstCoursePointHandle;
     const bool loopPoint = type == Gui::OthersTypeLoop && mPressedHandleId >= kLoopStartHandle
             && mPressedHandleId <= kLoopCentreHandle;
-    if (!coursePoint && !loopPoint)
+    const bool loopWhole = type == Gui::OthersTypeLoop && mPressedHandleId == 5;
+    if (!coursePoint && !loopPoint && !loopWhole)
         return false;
     const QPointF d = (pointer - mPressXy) / mScaling;
     const QPoint di(static_cast<int>(std::trunc(d.x())), static_cast<int>(std::trunc(d.y())));
     const int id = record->getId();
-    if (coursePoint) {
+    if (loopWhole) {
+        moveOne(id, -1, Gui::ItemTypeSceneOthers, QPointF(di), QPointF(di));
+    } else if (coursePoint) {
         const int k = mPressedHandleId - kFirstCoursePointHandle;
         QList<SceneCourseData::CoursePointData> &points = record->others.course.pointList;
         if (k < points.size()) {
@@ -843,6 +865,39 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
         }
     }
     mPressXy += QPointF(di) * mScaling;
+    emit geometryShown();
+    return true;
+}
+
+bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
+{
+    ScenePartData *record = part(focusId());
+    if (mItemType != Gui::ItemTypeSceneOthers || !record || record->partType != Gui::PartTypeOthers) {
+        setMode(-1);
+        return true;
+    }
+    QPointF m(mouseX / mScaling, mouseY / mScaling);
+    m += getGridSnapOffset({ m }, modifiers);
+    const int id = focusId();
+    const int type = record->others.othersType;
+    if (type == Gui::OthersTypeSlope) {
+        setPartValue(id, "endX", m.x());
+        setPartValue(id, "endY", m.y());
+    } else if ((type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
+               && !record->others.course.pointList.isEmpty()) {
+        SceneCourseData &course = record->others.course;
+        const int last = course.pointList.size() - 1;
+        course.pointList[last].setValue(mSceneId, id, "offsetX", static_cast<int>(std::trunc(m.x() - course.doubleField("x"))));
+        // The setter may have gone through the undo stack: the record is found again.
+        if (ScenePartData *again = part(id); again && last < again->others.course.pointList.size()) {
+            SceneCourseData &same = again->others.course;
+            same.pointList[last].setValue(mSceneId, id, "offsetY", static_cast<int>(std::trunc(m.y() - same.doubleField("y"))));
+        }
+    } else {
+        qWarning() << kSource << "FocusHandleItem::appendingStep" << __LINE__ << "not a line course nor curve course" << type;
+        setMode(-1);
+        return true;
+    }
     emit geometryShown();
     return true;
 }
@@ -869,13 +924,25 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
         emit geometryShown();
         return true;
     }
-    if (mPressedHandleId != 0 && mPressedHandleId != 1)
+    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+    if (mPressedHandleId == 5 && record->physics.type == Gui::PhysicsTypeRope) {
+        // The body carries the rope's points; its ends stay where they hang.
+        const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
+        record->physics.rope.movePointList(isScene(), ownerId(), id, d.x(), d.y());
+        mPressXy = QPointF(mouseX, mouseY);
+    } else if (mPressedHandleId == 0 || mPressedHandleId == 1) {
+        const QString n = QString::number(mPressedHandleId + 1);
+        if (scene) {
+            hangEnd(*scene, id, mPressedHandleId + 1, c, false);
+        } else {
+            setPartValue(id, "connectId" + n, -1);
+            setPartValue(id, "connectSubId" + n, -1);
+            setPartValue(id, "connectX" + n, c.x());
+            setPartValue(id, "connectY" + n, c.y());
+        }
+    } else {
         return false;
-    const QString n = QString::number(mPressedHandleId + 1);
-    setPartValue(id, "connectId" + n, -1);
-    setPartValue(id, "connectSubId" + n, -1);
-    setPartValue(id, "connectX" + n, c.x());
-    setPartValue(id, "connectY" + n, c.y());
+    }
     emit geometryShown();
     return true;
 }
@@ -937,24 +1004,37 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
 
 // The top-most two parts under the point that a joint of the type may hang on.
 void FocusHandleItem::connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,
-                                     SceneData::ConnectTarget *first, SceneData::ConnectTarget *second) const
+                                     SceneData::ConnectTarget *first, SceneData::ConnectTarget *second, int skipId,
+                                     int skipSubId, int skipIndex) const
 {
     SceneData::ConnectFilter filter;
     filter.jointType = jointType;
     filter.layerIndex = qMax(0, mLimitedLayerIndex);
     filter.excludedId = excludedId;
+    filter.otherConnectId = skipId;
+    filter.otherConnectSubId = skipSubId;
+    filter.otherConnectX = skipIndex;
     scene.getConnectTargets(filter, at.x(), at.y(), first, second);
 }
 
-// A released rope or spring end hangs on what lies under it, else stays at the whole dot there.
-void FocusHandleItem::hangSecondEnd(SceneData &scene, int partId, int jointType, int excludedId, const QPointF &m)
+void FocusHandleItem::hangEnd(SceneData &scene, int partId, int end, const QPointF &m, bool wholeDots)
 {
+    const ScenePartData *record = part(partId);
+    if (!record || record->partType != Gui::PartTypePhysics)
+        return;
+    const int type = record->physics.type;
+    const QString n = QString::number(end), other = end == 1 ? "2" : "1";
+    // A rope skips its other end by that end's point index: 0 for the first, the last point's for the second.
+    const int skipIndex = type == Gui::PhysicsTypeRope ? (end == 1 ? 0 : record->physics.rope.pointList.size() - 1) : -1;
     SceneData::ConnectTarget a, b;
-    connectTargets(scene, jointType, excludedId, m, &a, &b);
-    setPartValue(partId, "connectId2", a.found ? a.scenePartId : -1);
-    setPartValue(partId, "connectSubId2", a.found ? a.subId : -1);
-    setPartValue(partId, "connectX2", std::trunc(a.found ? a.offset.x() : m.x()));
-    setPartValue(partId, "connectY2", std::trunc(a.found ? a.offset.y() : m.y()));
+    connectTargets(scene, type, partId, m, &a, &b, partValue(partId, "connectId" + other).toInt(),
+                   partValue(partId, "connectSubId" + other).toInt(), skipIndex);
+    const QPointF at = a.found ? a.offset : m;
+    setPartValue(partId, "connectId" + n, a.found ? a.scenePartId : -1);
+    setPartValue(partId, "connectSubId" + n, a.found ? a.subId : -1);
+    setPartValue(partId, "connectX" + n, wholeDots ? std::trunc(at.x()) : at.x());
+    setPartValue(partId, "connectY" + n, wholeDots ? std::trunc(at.y()) : at.y());
+    scene.moveScenePartAfter(partId, partValue(partId, "connectId1").toInt(), partValue(partId, "connectId2").toInt());
 }
 
 void FocusHandleItem::extendRope(int mouseX, int mouseY)
@@ -1012,7 +1092,7 @@ void FocusHandleItem::finishRope()
         length = segment;
     }
     setPartValue(id, "length-", length);
-    hangSecondEnd(*scene, id, Gui::PhysicsTypeRope, rope.intField("connectId1"), m);
+    hangEnd(*scene, id, 2, m, true);
     emit geometryShown();
 }
 
@@ -1028,7 +1108,7 @@ void FocusHandleItem::finishSpring(int mouseX, int mouseY)
     }
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    hangSecondEnd(*scene, id, Gui::PhysicsTypeSpring, record->getValue("connectId1").toInt(), m);
+    hangEnd(*scene, id, 2, m, true);
     const auto end = [&](const char *n) {
         const QString k(n);
         return scene->getScenePos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),

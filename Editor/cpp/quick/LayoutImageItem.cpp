@@ -382,17 +382,22 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
         return;
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
             & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    QMap<int, QRect> lifted;
     for (int y = area.top(); y <= area.bottom(); y++) {
         for (int x = area.left(); x <= area.right(); x++) {
             const int index = floatingIndex(QPoint(x, y));
             // Cells already floating stay as they are.
             if (index < 0 || data->hoverTiles().contains(index))
                 continue;
+            const int tilesetId = data->tileData(x, y)->tilesetId;
             data->insertHoverTile(index, *data->tileData(x, y));
             data->setTileData(mSceneId, data->id, x, y, LayerTileEditor::kNoTileset, 0, 0);
             markCell(QPoint(x, y));
+            lifted[tilesetId] |= QRect(x, y, 1, 1);
         }
     }
+    // The auto-tiles around the hole join up again.
+    areasDrawn(lifted);
     requestPaint();
 }
 
@@ -435,6 +440,7 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         return;
     const QRect area = TileGrid::cellRect(QPoint(x0, y0), QPoint(x1, y1))
             & QRect(0, 0, data->horzLayoutTileCount(), data->vertLayoutTileCount());
+    QMap<int, QRect> placed;
     for (int index : data->hoverTiles().keys()) {
         const QPoint cell = floatingCell(index);
         if (!area.contains(cell))
@@ -443,8 +449,17 @@ void LayoutImageItem::restoreHoverTileList(int x0, int y0, int x1, int y1)
         data->setTileData(mSceneId, data->id, cell.x(), cell.y(), tile.tilesetId, tile.tileX, tile.tileY);
         data->deleteHoverTile(index);
         markCell(cell);
+        placed[tile.tilesetId] |= QRect(cell, QSize(1, 1));
     }
+    // Auto-tiles set down get their quarters from their new neighbours, as drawn ones do.
+    areasDrawn(placed);
     requestPaint();
+}
+
+void LayoutImageItem::areasDrawn(const QMap<int, QRect> &byTileset)
+{
+    for (auto it = byTileset.cbegin(); it != byTileset.cend(); ++it)
+        areaDrawn(it.key(), it.value());
 }
 
 QByteArray LayoutImageItem::tileListText(const QList<QPair<QPoint, LayerData::TileData>> &tiles, QPoint *topLeft)
@@ -547,6 +562,24 @@ void LayoutImageItem::setBoundingRects(const QVariantList &rects)
     if (keys == data->boundingSet())
         return;
     QList<int> sorted = keys.values();
+    std::sort(sorted.begin(), sorted.end());
+    data->setBoundingList(sorted);
+}
+
+void LayoutImageItem::removeBoundingRect(int x0, int y0, int x1, int y1)
+{
+    SceneData *data = scene();
+    const LayerData *grid = layer();
+    if (!data || !grid)
+        return;
+    const QList<int> removed = TileGrid::floatingIndexes(QVariantList { QVariant(QVariantList { x0, y0, x1, y1 }) },
+                                                         grid->horzLayoutTileCount(), grid->vertLayoutTileCount());
+    QSet<int> kept = data->boundingSet();
+    for (int index : removed)
+        kept.remove(index);
+    if (kept == data->boundingSet())
+        return;
+    QList<int> sorted = kept.values();
     std::sort(sorted.begin(), sorted.end());
     data->setBoundingList(sorted);
 }

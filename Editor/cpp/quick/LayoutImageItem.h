@@ -90,6 +90,8 @@ public:
     // [x0, y0, x1, y1] cell rectangles in, the same out (cells joined into rectangles).
     Q_INVOKABLE void setBoundingRects(const QVariantList &rects);
     Q_INVOKABLE QVariantList boundingRects() const;
+    // Takes the cells of the rectangle (corners in cells) out of the selected area.
+    Q_INVOKABLE void removeBoundingRect(int x0, int y0, int x1, int y1);
     // The rectangles covering the cells: runs of each row, joined with equal runs below them.
     static QList<QRect> cellRects(const QList<QPoint> &cells);
     Q_INVOKABLE void clearHoverTileset() { onHoverPositionChanged(0, 0, 0, 0, -1, QRect(-1, -1, 0, 0)); }
@@ -138,6 +140,8 @@ private:
     // Runs one edit on the layer; false when there is no layer.
     bool edit(const std::function<void(LayerTileEditor &)> &operation);
     void areaDrawn(int tilesetId, const QRect &area);
+    // One report per tileset of the cells it covers now or covered before.
+    void areasDrawn(const QMap<int, QRect> &byTileset);
     void markAllDirty();
     void requestPaint();
     void markCell(const QPoint &cell);

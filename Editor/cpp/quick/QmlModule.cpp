@@ -85,6 +85,7 @@
 #include "quick/FocusHandleItem.h"
 #include "quick/SceneFilterEffectListModel.h"
 #include "quick/SceneLayerListModel.h"
+#include "quick/PartsListModel.h"
 #include "quick/SceneTilesetListModel.h"
 #include "quick/TilesetGimmickAssignListModel.h"
 #include "quick/TilesetGimmickConditionListModel.h"
@@ -205,6 +206,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<AreaItem>(kUri, 1, 0, "AreaItem");
     qmlRegisterType<FocusHandleItem>(kUri, 1, 0, "FocusHandleItem");
     qmlRegisterType<SceneTilesetListModel>(kUri, 1, 0, "SceneTilesetListModel");
+    qmlRegisterType<PartsListModel>(kUri, 1, 0, "PartsListModel");
     qmlRegisterType<SceneLayerListModel>(kUri, 1, 0, "SceneLayerListModel");
     qmlRegisterType<SceneFilterEffectListModel>(kUri, 1, 0, "SceneFilterEffectListModel");
     qmlRegisterType<TilesetGimmickConditionListModel>(kUri, 1, 0, "TilesetGimmickConditionListModel");

@@ -467,7 +467,8 @@ TestCase {
         shell.width = 1600
         try {
             var mainWindow = testFiles.visibleObject(shell, "MainWindow")
-            tryVerify(function() { return mainWindow.width > 1200 }, jobTimeout, "the window did not widen")
+            // The whole width: the zoom steps below depend on the view's size.
+            tryVerify(function() { return mainWindow.width >= shell.width - 10 }, jobTimeout, "the window did not widen")
             mainWindow.currentIndex = Gui.RegionScene
             testFiles.visibleObject(shell, "sceneList").treeListView.focusOn(1)
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
@@ -1309,6 +1310,14 @@ TestCase {
         x = canvas2Value(id, "x")
         verify(testFiles.keyClick(shell, Qt.Key_Right, 0))
         compare(canvas2Value(id, "x"), x + 1, "the arrow key did not move the object one dot")
+        // Quick nudges are one undo step.
+        verify(testFiles.keyClick(shell, Qt.Key_Right, 0))
+        compare(canvas2Value(id, "x"), x + 2)
+        UndoRedo.undo()
+        compare(canvas2Value(id, "x"), x, "one undo does not take both nudges back")
+        UndoRedo.redo()
+        waitForUndoLinks()
+        canvas.forceActiveFocus()
 
         // A start point beside it; a rubber band takes both and they move together.
         var start = canvas2Place(canvas, palette, Gui.StartPointObjectId, [240 * s, 128 * s])
@@ -1487,15 +1496,17 @@ TestCase {
         var palette = findChild(shell.mainWindow, "partsPalette")
         var s = canvas.scaling
 
-        // Placed by a click (rows the shortest canvas view shows), a second point by the next click, Escape ends the laying out.
+        // Placed by a click (rows the shortest canvas view shows), a second point by the next click, Escape ends the
+        // laying out and drops the point that followed the pointer.
         var course = canvas2Place(canvas, palette, Gui.OthersTypeLineCourse, [512 * s, 160 * s])
         compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
         waitForJobEnd()
         mouseClick(area, 576 * s, 160 * s)
-        compare(canvas2Value(course, "pointCount"), 2, "the second click added no point")
+        compare(canvas2Value(course, "pointCount"), 3, "the second click added no point, or none follows the pointer")
         canvas.forceActiveFocus()
         verify(testFiles.keyClick(shell, Qt.Key_Escape, 0))
         compare(canvas.focusHandle.mode, -1, "Escape did not end the laying out")
+        compare(canvas2Value(course, "pointCount"), 2, "Escape kept the point that followed the pointer")
         compare(canvas.focusHandle.focusId, course)
 
         var offsetX = canvas3CoursePoint(course, 1, "offsetX"), offsetY = canvas3CoursePoint(course, 1, "offsetY")
@@ -1517,6 +1528,220 @@ TestCase {
         waitForJobEnd()
         canvas2PartOrder = canvas2Parts(-1)
     }
+
+    // --- scene canvas parts: laying out, joining and moving by the pointer
+
+    function scenepartsRun(tab, steps) {
+        var shellWidth = shell.width, shellHeight = shell.height
+        shell.width = 1600
+        shell.height = Math.max(shell.height, 700)
+        try {
+            waitForUndoLinks()
+            steps(canvas2Open(tab))
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+            shell.height = shellHeight
+        }
+    }
+
+    // A click on the row of a kind in the parts panel's catalogue list picks it.
+    function scenepartsClickKind(listName, kind) {
+        var list = findChild(shell.mainWindow, listName)
+        var row = null
+        var walk = function(item) {
+            if (item.objectName === "treeRowIcon" && item.parent && item.parent.rowId === kind && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = walk(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        tryVerify(function() { row = walk(list); return row !== null }, jobTimeout, "the list shows no row of kind " + kind)
+        waitForJobEnd()
+        mouseClick(row, row.width / 2, row.height / 2)
+        tryCompare(findChild(shell.mainWindow, "partsPalette"), "pickedId", kind, jobTimeout, "the row's click picked nothing")
+    }
+
+    // A line course dragged out of the palette is a line from the press to the release; a slope
+    // left unfinished by a right press leaves nothing behind, one dragged out ends at the release.
+    function test_2acb_sceneparts_aCourseAndASlopeAreLaidOutByADrag() {
+        scenepartsRun(Gui.ItemTypeSceneOthers, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
+            palette.pickKind(Gui.OthersTypeLineCourse)
+            tryCompare(palette, "pickedId", Gui.OthersTypeLineCourse)
+            canvas2Drag(area, [22 * tw * s, 3 * th * s], [25 * tw * s, 5 * th * s])
+            var course = canvas.focusHandle.focusId
+            compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
+            waitForJobEnd()
+            mouseClick(area, 25 * tw * s, 5 * th * s, Qt.RightButton)
+            compare(canvas.focusHandle.mode, -1, "the right press did not end the laying out")
+            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line")
+            compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the line does not end at the release")
+            compare(canvas3CoursePoint(course, 1, "offsetY"), 2 * th)
+
+            var count = canvas2Parts(-1).length
+            var slope = canvas2Place(canvas, palette, Gui.OthersTypeSlope, [22 * tw * s, 8 * th * s])
+            waitForJobEnd()
+            mouseMove(area, 24 * tw * s, 8 * th * s)
+            compare(canvas2Value(slope, "endX"), 24 * tw, "the slope's end does not follow the pointer")
+            waitForJobEnd()
+            mouseClick(area, 24 * tw * s, 8 * th * s, Qt.RightButton)
+            compare(canvas2Parts(-1).length, count, "the cancelled slope stayed in the scene")
+            verify(!UndoRedo.canRedo, "the cancelled slope can be redone")
+
+            palette.pickKind(Gui.OthersTypeSlope)
+            tryCompare(palette, "pickedId", Gui.OthersTypeSlope)
+            canvas2Drag(area, [22 * tw * s, 10 * th * s], [26 * tw * s, 11 * th * s])
+            slope = canvas.focusHandle.focusId
+            compare(canvas2Value(slope, "othersType"), Gui.OthersTypeSlope)
+            compare(canvas.focusHandle.mode, -1, "the dragged slope is still being laid out")
+            compare([canvas2Value(slope, "endX"), canvas2Value(slope, "endY")], [26 * tw, 11 * th])
+            UndoRedo.undo()
+            verify(canvas2Parts(-1).indexOf(slope) < 0, "one undo does not take the dragged slope away")
+            waitForUndoLinks()
+        })
+    }
+
+    // An area lifted and dragged two rows down on layer 0 is set down there when the user picks
+    // another edit layer; the tiles do not stay afloat on the layer left behind.
+    function test_2acc_sceneparts_aLiftedAreaIsSetDownWhenTheEditLayerChanges() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = [2, 3, 4].map(function(x) { return canvasTile(canvas, x, 2) })
+            var below = [2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) })
+            palette.setMode(Gui.DrawModeBounding)
+            canvas2Drag(area, canvasCellCentre(canvas, 2, 2), canvasCellCentre(canvas, 4, 2))
+            compare(canvas.boundingRects.length, 1, "the drag selected no area")
+            verify(canvas.layerItem(0).hasHoverTiles(), "the selected tiles are not lifted")
+            canvas2Drag(area, canvasCellCentre(canvas, 3, 2), canvasCellCentre(canvas, 3, 4))
+            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 1
+            tryCompare(canvas, "layerIndex", 1)
+            verify(!canvas.layerItem(0).hasHoverTiles(), "the tiles stayed afloat on the layer left")
+            compare(canvas.boundingRects.length, 0)
+            compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) }), tiles, "the moved tiles were not set down")
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) }), below, "undo does not take the move back")
+            compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 2) }), tiles)
+            palette.setMode(Gui.DrawModePen)
+            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+            waitForUndoLinks()
+        })
+    }
+
+    // With real pointer events: a spring's free end dropped on a second disk hangs on it; a
+    // rope's body and a loop are dragged whole.
+    function test_2acd_sceneparts_partsAreDraggedWholeAndASpringEndHangsOnTheDiskItIsDroppedOn() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var diskA = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [64 * s, 208 * s])
+            var diskB = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [160 * s, 208 * s])
+            scenepartsClickKind("partsPhysicsList", Gui.PhysicsTypeSpring)
+            canvas2Drag(area, [72 * s, 216 * s], [120 * s, 216 * s])
+            var spring = canvas.focusHandle.focusId
+            compare(canvas2Value(spring, "connectId1"), diskA, "the spring does not start on the first disk")
+            compare(canvas2Value(spring, "connectId2"), -1)
+            canvas2Drag(area, [canvas2Value(spring, "connectX2") * s, 216 * s], [168 * s, 216 * s])
+            compare(canvas2Value(spring, "connectId2"), diskB, "the dropped spring end does not hang on the second disk")
+            compare(canvas2Value(spring, "connectId1"), diskA)
+
+            palette.pickKind(Gui.PhysicsTypeRope)
+            tryCompare(palette, "pickedId", Gui.PhysicsTypeRope)
+            canvas2Drag(area, [288 * s, 176 * s], [352 * s, 176 * s])
+            var rope = canvas.focusHandle.focusId
+            compare(canvas2Value(rope, "type"), Gui.PhysicsTypeRope)
+            var division = canvas2Value(rope, "divisionCount")
+            verify(division > 1, "the rope got no points")
+            var endX = canvas2Value(rope, "connectX2")
+            canvas2Drag(area, [320 * s, 176 * s], [320 * s, 192 * s])
+            compare(canvas2Value(rope, "divisionCount"), division)
+            compare(canvas2Value(rope, "connectX2"), endX, "the body drag moved the rope's end")
+            compare(canvas.focusHandle.focusId, rope)
+
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeSceneOthers
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneOthers)
+            var loop = canvas2Place(canvas, palette, Gui.OthersTypeLoop, [448 * s, 240 * s])
+            var loopX = canvas2Value(loop, "x"), startX = canvas2Value(loop, "startX"), startY = canvas2Value(loop, "startY")
+            // A press on the circle of a loop not yet focused takes it whole (once the list has
+            // shown the new loop, which focuses it again).
+            tryVerify(function() {
+                var list = testFiles.visibleObject(shell, "scenePartList")
+                return list !== null && list.selectedIdList.indexOf(loop) >= 0
+            }, jobTimeout, "the list does not show the new loop")
+            waitForJobEnd()
+            canvas.focusHandle.setFocusIdList([])
+            var onCircle = [(loopX + canvas2Value(loop, "radius")) * s, canvas2Value(loop, "y") * s]
+            canvas2Drag(area, onCircle, [onCircle[0] + 32 * s, onCircle[1]])
+            compare(canvas2Value(loop, "x"), loopX + 32, "the loop was not dragged whole")
+            compare(canvas2Value(loop, "startX"), startX + 32, "the loop's start stayed")
+            UndoRedo.undo()
+            compare(canvas2Value(loop, "x"), loopX, "one undo does not take the loop's drag back")
+            waitForUndoLinks()
+        })
+    }
+
+    // A part chosen in its list while the canvas is scrolled away comes into sight.
+    function test_2acf_sceneparts_aPartChosenInItsListScrollsIntoSight() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var id = canvas2Parts(0)[0]
+            verify(id !== undefined, "the scene has no placed object")
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var left = (canvas2Value(id, "x") + canvas.horzMargin) * canvas.scaling
+            var inSight = function() { return left >= flick.contentX && left <= flick.contentX + view.viewport.width }
+            flick.contentX = Math.max(0, flick.contentWidth - view.viewport.width)
+            verify(!inSight(), "the part is in sight already")
+            var list = findChild(shell.mainWindow, "scenePartList")
+            list.forceActiveFocus()
+            list.setSelectedIdList([])
+            list.setSelectedIdList([id])
+            tryVerify(function() { return canvas.focusHandle.getFocusIdList().indexOf(id) >= 0 }, jobTimeout,
+                      "the canvas does not focus the chosen part")
+            tryVerify(inSight, jobTimeout, "the chosen part did not come into sight")
+        })
+    }
+
+    // The parts panel's object menu: "Change display" switches the lists' icons, "Jump to edit"
+    // is offered for an object and not for the start point.
+    function test_2acg_sceneparts_theObjectMenuChangesTheDisplayAndJumpsToTheObject() {
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var menu = findChild(palette, "objectPartListPopup")
+        var entry = function(name) {
+            for (var i = 0; i < menu.items.length; i++) {
+                if (menu.items[i].objectName === name)
+                    return menu.items[i]
+            }
+            return null
+        }
+        var jump = entry("jumpToEditMi"), display = entry("changeDisplayMi")
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var shown = shell.iconDisplay
+            display.trigger()
+            compare(shell.iconDisplay, !shown, "the display did not change")
+            display.trigger()
+            palette.objectTree.treeListView.focusOn(Gui.StartPointObjectId)
+            tryCompare(palette, "pickedId", Gui.StartPointObjectId)
+            verify(!jump.enabled, "the start point offers its object for editing")
+        })
+        var objectId = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+        palette.objectTree.treeListView.focusOn(objectId)
+        tryCompare(palette, "pickedId", objectId)
+        verify(jump.enabled, "an object cannot be jumped to")
+        palette.clearPick()
+    }
+
+    // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
     // left margin stays there, snapped to the nearest grid line (a truncating snap gave 0).
@@ -2216,6 +2441,11 @@ TestCase {
                 [0, 0, Math.floor(ProjectData.getImageDataValue(image, "width") / 2)])
         tryCompare(picture, "imageWidth", ProjectData.getImageDataValue(image, "width"), jobTimeout, "the sheet was not drawn")
         compare(preview.rgba[3], 255)
+        // The frame's areas lie over the picture, at its zoom and frame.
+        var areas = findChild(preview, "framePreviewAreas")
+        compare([areas.animationId, areas.motionId, areas.directionId, areas.frame],
+                [roadAnimationId, page.motionId, page.directionId, preview.cellIndex], "the areas show another frame")
+        compare(areas.scaling, picture.fit)
 
         mouseClick(listRow(frames, 1), 30, 16)
         tryCompare(page, "frameId", ids[1])
@@ -5646,6 +5876,72 @@ TestCase {
         var shown = wall.sourceTile(2, 1)
         compare([shown.x, shown.y], [front[0], front[1]], "the tile is remapped through the front list")
         tryVerify(function() { return wall.imageWidth > 16 }, jobTimeout, "the tileset's image is not drawn")
+    }
+
+    // The auto tileset's image pane zoomed past its height: the wheel scrolls it to its last
+    // row, where a click picks the tile; the grid and wall buttons toggle their marks.
+    function test_9zzab_sceneparts_theTilesetPaneScrollsToItsLastRowAndZooms() {
+        shell.setRegion(Gui.RegionTileset)
+        var tilesetPage = shell.mainWindow.tileset
+        tryVerify(function() { return tilesetPage.visible })
+        var image = findChild(tilesetPage, "tilesetImageItem")
+        tryVerify(function() { return image.vertTileCount > 0 }, jobTimeout, "the pane shows no tiles")
+        var view = findChild(tilesetPage, "tilesetImageScrollView")
+        var pane = view.parent
+        var flick = view.flickableItem
+        for (var i = 0; i < 12 && pane.contentHeight <= view.viewport.height + 40; i++)
+            mouseWheel(view, 40, 40, 0, 120, Qt.NoButton, Qt.ControlModifier)
+        tryVerify(function() { return pane.contentHeight > view.viewport.height + 40 }, jobTimeout,
+                  "Ctrl with the wheel does not zoom the pane")
+        var zoom = findChild(pane, "tilesetImageZoom")
+        tryVerify(function() { return image.scaling === zoom.value / 100 }, jobTimeout, "the zoom does not settle")
+        var atEnd = function() { return flick.contentY >= pane.contentHeight - view.viewport.height - 1 }
+        for (i = 0; i < 200 && !atEnd(); i++)
+            mouseWheel(view, 40, 40, 0, -120)
+        tryVerify(atEnd, jobTimeout, "the wheel does not reach the last row")
+        var settled = flick.contentY
+        tryVerify(function() { var was = settled; settled = flick.contentY; return was === settled }, jobTimeout)
+        var picked = null
+        var pick = function(tiles) { picked = tiles }
+        pane.selectionEdited.connect(pick)
+        var last = image.mapFromItem(view.viewport, 10, view.viewport.height - image.scaling * ProjectData.tileHeight / 2)
+        mouseClick(image, last.x, last.y)
+        pane.selectionEdited.disconnect(pick)
+        verify(picked !== null, "the click reached no tile")
+        compare(picked[0][1], image.vertTileCount - 1, "the last row cannot be picked")
+        var gridding = image.gridding, walls = image.wallVisible
+        mouseClick(findChild(pane, "gridButton"))
+        mouseClick(findChild(pane, "wallButton"))
+        compare([image.gridding, image.wallVisible], [!gridding, !walls])
+        mouseClick(findChild(pane, "gridButton"))
+        mouseClick(findChild(pane, "wallButton"))
+        findChild(pane, "tilesetImageZoom").setScaling(1)
+        waitForJobEnd()
+    }
+
+    // The scene palette shows the auto tileset as its layout: the cell picked there is the cell
+    // painted, stored as the layout's front tile, with its quarters laid out by the plug-in.
+    function test_9zzb_sceneparts_anAutoTilesetsPaletteShowsTheLayoutItPaints() {
+        scenepartsRun(0, scenepartsPaintAutoTiles)
+    }
+
+    function scenepartsPaintAutoTiles(canvas) {
+        var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+        var tiles = findChild(palette, "sceneTilesetImageItem")
+        verify(tiles !== null, "the palette shows no tileset")
+        compare(tiles.pluginId, ProjectData.getTilesetDataValue(tiles.tilesetId, "pluginId"), "the palette shows the raw image")
+        tryCompare(tiles, "horzTileCount", 8, jobTimeout, "the palette does not show the auto-tile layout")
+        compare(tiles.vertTileCount, 4)
+        mouseClick(tiles, 2.5 * canvas.tileWidth * palette.scaling, 1.5 * canvas.tileHeight * palette.scaling)
+        compare(palette.brushSelection().x, 2)
+        compare(palette.brushSelection().y, 1)
+        var area = canvasPointer(canvas)
+        var cell = canvasCellCentre(canvas, 3, 3)
+        waitForJobEnd()
+        mouseClick(area, cell[0], cell[1])
+        compare(canvas.layerItem(0).getTileInfo(3, 3), [tiles.tilesetId, 2, 1], "the painted cell is not the picked one")
+        UndoRedo.undo()
+        waitForUndoLinks()
     }
 
     // ---- Guided tutorials and CoffeeScript through the companion the editor started

@@ -30,6 +30,7 @@ Item {
         property var sent: []
         property bool starts: true
         function start(objectId, done) { done(starts) }
+        function startScene(sceneId, done) { done(starts) }
         function send(message) { sent.push(message) }
     }
 
@@ -39,6 +40,9 @@ Item {
         when: windowShown
 
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: sceneModelComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
+        Component { id: scenePartsComponent; ScenePartItem { layerIndex: 0 } }
+        Component { id: sceneSimulationComponent; ObjectPhysicsSimulation { link: fakeLink } }
         Component { id: pageComponent; ObjectPhysicsSetting { width: 1100; height: 700 } }
 
         property int objectId: -1
@@ -284,6 +288,34 @@ Item {
             page.config.simulation.start()
             verify(!page.config.simulation.running)
             compare(fakeLink.sent.length, 0)
+        }
+
+        // The scene parts panel's switch: the scene's moving parts are watched, each report is
+        // written into the scene's parts, and the whole run is one step.
+        function test_aSceneSimulationWatchesItsBodiesAndWritesReportsBack() {
+            var scenes = createTemporaryObject(sceneModelComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "falling")
+            UndoRedo.endSequence()
+            var parts = createTemporaryObject(scenePartsComponent, area, { "sceneId": sceneId })
+            UndoRedo.beginSequence("place")
+            var disk = parts.createScenePart(40, 40, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            UndoRedo.endSequence()
+            verify(disk >= 0)
+            var simulation = createTemporaryObject(sceneSimulationComponent, testCase, { "sceneId": sceneId })
+            fakeLink.sent = []
+            simulation.start()
+            verify(simulation.running)
+            compare(fakeLink.sent[0].scene[0].watchPhysics.scenePartIdList, PlayerIf.getPhysicsScenePartIdList(sceneId))
+            verify(fakeLink.sent[0].scene[0].watchPhysics.scenePartIdList.indexOf(disk) >= 0, "the disk is not watched")
+            var x = ProjectData.getScenePartDataValue(true, sceneId, disk, "x")
+            fakeLink.physicsFeedback(JSON.stringify([{ "scenePartId": disk, "x": x + 30, "y": 90, "rotation": 0 }]))
+            fakeLink.physicsFeedback(JSON.stringify([{ "scenePartId": disk, "x": x + 40, "y": 95, "rotation": 0 }]))
+            compare(ProjectData.getScenePartDataValue(true, sceneId, disk, "x"), x + 40)
+            simulation.stop()
+            compare(fakeLink.sent[fakeLink.sent.length - 1].system[0].setPreviewMode, "scene")
+            UndoRedo.undo()
+            compare(ProjectData.getScenePartDataValue(true, sceneId, disk, "x"), x, "the run is more than one step")
         }
     }
 }

@@ -166,5 +166,103 @@ Item {
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40, "one undo takes the drag back")
         }
+
+        // An area partly off its scene keeps its place when the user tabs through its boxes,
+        // in the transition page's view and on the scene page; the layer is one of the scene's
+        // layers or none.
+        function test_tabbingThroughTheBoxesKeepsAnAreaOffTheScene() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "off stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, sceneId, 0, -100, -40)
+            UndoRedo.beginSequence("sizePortal")
+            ProjectData.setTransitionPortalAreaValue(portalId, 0, "width", 64)
+            ProjectData.setTransitionPortalAreaValue(portalId, 0, "height", 32)
+            UndoRedo.endSequence()
+            var stored = { "x": -100, "y": -40, "width": 64, "height": 32 }
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 0 })
+            view.updateSettings()
+            var setting = createTemporaryObject(settingComponent, area, { "y": 220, "sceneId": sceneId, "portalId": portalId })
+            ;[view, setting].forEach(function(page) {
+                for (var name in stored) {
+                    var box = findChild(page, name + "0")
+                    verify(box, "no box for " + name)
+                    compare(box.value, stored[name], name + " shows another value")
+                    box.editingFinished()
+                    compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, name), stored[name], "tabbing through moved " + name)
+                }
+            })
+            var layers = findChild(view, "layerIndex0")
+            var count = ProjectData.getSceneDataValue(sceneId, "layerCount")
+            compare(layers.count, count + 1, "the layer box offers more than the scene's layers")
+            compare(layers.currentIndex, 1)
+            layers.activated(0)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), -1, "\"None\" is not the first choice")
+            layers.activated(count)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "layerIndex"), count - 1)
+        }
+
+        // The area view's tool bar: Ctrl with the wheel zooms the scene about the pointer, the
+        // magnet and grid buttons switch snapping and the grid.
+        function test_theAreaViewZoomsAndSwitchesItsMagnetAndGrid() {
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "zoomed stage")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, sceneId, 0, 10, 10)
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 0 })
+            view.updateSettings()
+            var preview = findChild(view, "portalAreaPreview0")
+            tryVerify(function() { return preview.visible })
+            compare(preview.scaling, 0.5)
+            var mouse = findChild(view, "portalAreaMouseArea0")
+            mouseWheel(mouse, 40, 40, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            tryVerify(function() { return preview.scaling > 0.5 }, 2000, "Ctrl with the wheel does not zoom")
+            var magnet = findChild(view, "portalMagnet0"), grid = findChild(view, "portalGrid0")
+            verify(!preview.focusHandle.aligning)
+            mouseClick(magnet)
+            verify(preview.focusHandle.aligning, "the magnet does not snap")
+            var front = findChild(view, "portalAreaFront0")
+            var shown = front.gridVisible
+            mouseClick(grid)
+            compare(front.gridVisible, !shown)
+            mouseClick(grid)
+        }
+
+        // A press on another portal of the scene shows that portal in the list and leaves no
+        // transaction open; the area of this portal stays where it was.
+        function test_aPressOnAnotherPortalShowsItInTheList() {
+            UndoRedo.clear()
+            var scenes = createTemporaryObject(scenePaneComponent, area).treeListModel
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "two portals")
+            UndoRedo.endSequence()
+            var portals = createTemporaryObject(portalsComponent, area)
+            var first = portals.addPortal(0, sceneId, 0, 0, 0)
+            var second = portals.addPortal(0, sceneId, 0, 200, 100)
+            UndoRedo.beginSequence("size")
+            for (var id of [first, second]) {
+                ProjectData.setTransitionPortalAreaValue(id, 0, "width", 64)
+                ProjectData.setTransitionPortalAreaValue(id, 0, "height", 64)
+            }
+            UndoRedo.endSequence()
+            var view = createTemporaryObject(areaComponent, area, { "portalId": first, "index": 0, "portalList": portals })
+            view.updateSettings()
+            var preview = findChild(view, "portalAreaPreview0")
+            tryVerify(function() { return preview.visible })
+            var mouse = findChild(view, "portalAreaMouseArea0")
+            var s = preview.scaling
+            var at = [(preview.horzMargin + 232) * s, (preview.vertMargin + 132) * s]
+            mousePress(mouse, at[0], at[1])
+            mouseMove(mouse, at[0] + 10, at[1])
+            mouseRelease(mouse, at[0] + 10, at[1])
+            verify(!UndoRedo.inTransaction(), "the press left a transaction open")
+            compare(portals.selectedIdList, [second], "the list does not show the pressed portal")
+            compare(ProjectData.getTransitionPortalAreaValue(second, 0, "x"), 200, "the other portal was dragged")
+            compare(ProjectData.getTransitionPortalAreaValue(first, 0, "x"), 0)
+        }
     }
 }

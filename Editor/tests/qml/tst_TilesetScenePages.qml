@@ -250,6 +250,37 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The four wall buttons around the preview: a click puts one wall on every selected tile
+    // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
+    function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "walled"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        ProjectData.setTilesetTileValueMulti(id, [[1, 0, 1, 0]], "wallTop", 1)
+        UndoRedo.endSequence()
+        var wall = function(x, name) { return ProjectData.getTilesetTileValueMulti(id, [[x, 0, x, 0]], name || "wallSetting")[1] }
+        var settings = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetBasicSettings.qml"), testCase,
+                                             { "width": 300, "height": 400, "tilesetId": id, "selection": [[0, 0, 1, 0]] })
+        var top = findChild(settings, "wallTopButton")
+        verify(top.source.toString().indexOf("_mixed.png") > 0, "one of two tiles with the wall shows no mixed state")
+        settings.toggleWall(top.wall)
+        compare([wall(0, "wallTop"), wall(1, "wallTop")], [1, 1], "the click did not put the wall on both tiles")
+        verify(top.source.toString().indexOf("_on.png") > 0)
+        settings.toggleWall(top.wall)
+        compare([wall(0, "wallTop"), wall(1, "wallTop")], [0, 0])
+        settings.tilesetType = 2
+        settings.toggleWall(findChild(settings, "wallLeftButton").wall)
+        compare([wall(0), wall(1)], [15, 15], "an auto tileset's wall button set one wall")
+        settings.toggleWall(findChild(settings, "wallBottomButton").wall)
+        compare([wall(0), wall(1)], [0, 0])
+        UndoRedo.clear()
+    }
+
     // A key's tile is chosen for its row and the row shows it afterwards, one undo step.
     function test_animationKeyTileIsChosenForItsRow() {
         UndoRedo.clear()

@@ -53,4 +53,20 @@ Rectangle {
         trimY1: trimY0
         Component.onCompleted: setRgba(preview.rgba[0], preview.rgba[1], preview.rgba[2], preview.rgba[3])
     }
+
+    // The direction's wall, hit, attack and connection areas of the frame shown, their origin
+    // at the frame's origin in the middle of the box, at the picture's zoom.
+    AreaItem {
+        id: frameAreas
+        objectName: "framePreviewAreas"
+        x: preview.width / 2
+        y: preview.height / 2
+        scaling: frameImage.fit
+        animationId: preview.animationId
+        motionId: preview.motionId
+        directionId: preview.directionId
+        frame: preview.cellIndex
+        readonly property int revision: preview.revision
+        onRevisionChanged: refresh()
+    }
 }

@@ -1,15 +1,18 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 
-// The physics simulation of an object's layout in the test play. The link does the talking:
-// start(objectId, done) brings the game to the object's simulation scene and calls done(true)
-// when it runs; send(message) hands a message to the game; its physicsFeedback(text) signal
-// brings each report. Every report is written into the object's parts, and one run of the
-// simulation, however many reports it takes, is one undo step.
+// The physics simulation of an object's layout, or of a scene, in the test play. The link does
+// the talking: start(objectId, done) or startScene(sceneId, done) brings the game to the
+// simulated scene and calls done(true) when it runs; send(message) hands a message to the game;
+// its physicsFeedback(text) signal brings each report. Every report is written into the parts,
+// and one run of the simulation, however many reports it takes, is one undo step.
 QtObject {
     id: simulation
     property var link: null
     property int objectId: -1
+    // A scene of 0 or more is simulated in place of the object.
+    property int sceneId: -1
+    readonly property bool isScene: sceneId >= 0
     property bool running: false
     // A report was written into the project.
     signal applied()
@@ -17,22 +20,30 @@ QtObject {
     signal failed()
 
     function start() {
-        if (running || !link || objectId < 0)
+        if (running || !link || ownerId() < 0)
             return
         running = true
-        var startedFor = objectId
-        link.start(objectId, function(ok) {
-            if (!running || startedFor !== objectId)
+        var startedFor = ownerId()
+        var started = function(ok) {
+            if (!running || startedFor !== ownerId())
                 return
             if (ok !== true) {
                 running = false
                 failed()
                 return
             }
+            // A scene's watched parts are those the runtime moves: the test play's own list.
+            var watched = isScene ? PlayerIf.getPhysicsScenePartIdList(sceneId) : [1]
             link.send({ "system": [{ "setPreviewMode": "physics" }],
-                        "scene": [{ "watchPhysics": { "scenePartIdList": [1] } }, { "requestPhysics": null }] })
-        })
+                        "scene": [{ "watchPhysics": { "scenePartIdList": watched } }, { "requestPhysics": null }] })
+        }
+        if (isScene)
+            link.startScene(sceneId, started)
+        else
+            link.start(objectId, started)
     }
+
+    function ownerId() { return isScene ? sceneId : objectId }
 
     function stop() {
         if (!running)
@@ -51,7 +62,7 @@ QtObject {
             UndoRedo.beginSingle(name)
         else
             UndoRedo.beginSequence(name)
-        PlayerIf.applyPhysicsInfo(false, objectId, physicsInfo)
+        PlayerIf.applyPhysicsInfo(isScene, ownerId(), physicsInfo)
         if (merging)
             UndoRedo.endSingle()
         else
@@ -61,6 +72,7 @@ QtObject {
     }
 
     onObjectIdChanged: stop()
+    onSceneIdChanged: stop()
 
     property Connections linkConnections: Connections {
         target: simulation.link

@@ -22,6 +22,40 @@ QtObject {
             projectData.sendMessageToPlayer(JSON.stringify(message))
     }
 
+    // Each step starts after the previous one succeeded; done(true) after the last.
+    function runSteps(steps, done) {
+        function run(index) {
+            if (index === steps.length)
+                return done(true)
+            steps[index](function(result) {
+                if (result === true)
+                    run(index + 1)
+                else
+                    done(false)
+            })
+        }
+        run(0)
+    }
+
+    // The scene itself, its parts' physics from the object layouts; started twice, as the
+    // runtime needs a reloaded scene before it reports its bodies.
+    function startScene(sceneId, done) {
+        if (!available()) {
+            done(false)
+            return
+        }
+        physicsHelper.createSceneObjectPhysicsPartHash(sceneId)
+        runSteps([
+            function(next) { window.startPlayer(container, next) },
+            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
+            function(next) { window.startPlayerProjectLoad(container, next) },
+            function(next) { window.startPlayerFlushObject(container, next) },
+            function(next) { window.startPlayerFlushScene(container, next) },
+            function(next) { window.startPlayerScene(sceneId, true, container, next) },
+            function(next) { window.startPlayerScene(sceneId, true, container, next) }
+        ], done)
+    }
+
     function start(objectId, done) {
         if (!available()) {
             done(false)
@@ -36,19 +70,10 @@ QtObject {
             function(next) { window.sendObjectPhysicsSimulationScene(objectId, container, next) },
             function(next) { window.startPlayerScene(Gui.PhysicsSimulationSceneId, true, container, next) }
         ]
-        function run(index) {
-            if (index === steps.length)
-                return done(true)
-            steps[index](function(result) {
-                if (result === true)
-                    run(index + 1)
-                else
-                    done(false)
-            })
-        }
-        run(0)
+        runSteps(steps, done)
     }
 
+    property ScenePartPhysics physicsHelper: ScenePartPhysics {}
     property Connections playerConnections: Connections {
         target: PlayerIf
         ignoreUnknownSignals: true

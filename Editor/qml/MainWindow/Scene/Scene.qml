@@ -224,6 +224,8 @@ Item {
                 Layout.minimumHeight: 100
                 // A folder or no scene: nothing to place into.
                 enabled: page.sceneId >= 0
+                sceneId: page.sceneId
+                onPhysicsUpdated: layoutCanvas.partsChanged()
             }
             // Every tab is made at once, so that links reach lists not yet shown.
             // Its tabs are as wide as their titles: the pane is wide enough for them all.
@@ -301,6 +303,12 @@ Item {
                     requestedSceneId: page.sceneId
                     layerIndex: layerList.layerIndex
                     onLayerStepRequested: layerList.selectNext(step)
+                    onPartFocusRequested: {
+                        page.currentTab = partType + 1
+                        var list = page.partList(partType)
+                        if (list && list.setSelectedIdList)
+                            list.setSelectedIdList([partId])
+                    }
                     palette: tilesetPalette
                     // The scene tab paints tiles; the part tabs place and edit their parts.
                     partTab: page.currentTab

@@ -120,6 +120,8 @@ Item {
     }
     // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
     signal layerStepRequested(int step)
+    // A part focused from the tile tab (with Alt): its tab shows it.
+    signal partFocusRequested(int partType, int partId)
     // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
     function pageKey(event) {
         var alt = (event.modifiers & Qt.AltModifier) !== 0, ctrl = (event.modifiers & Qt.ControlModifier) !== 0
@@ -199,6 +201,12 @@ Item {
             endEdit()
         }
         addingStart = null
+        if (removingStart) {
+            removingStart = null
+            inTransaction = false
+            endEdit()
+            syncBounding()
+        }
         if (rectangling) {
             rectangling = false
             hover(pointerXy[0], pointerXy[1])
@@ -209,6 +217,7 @@ Item {
         }
         if (focusHandle.mode !== FocusHandleItem.ModeCrossMouse)
             focusHandle.mode = -1
+        appendingFrom = null
         if (partEditing) {
             partEditing = false
             UndoRedo.endSequence()
@@ -221,6 +230,14 @@ Item {
     Connections {
         target: ProjectData
         function onCancelOperationRequested() { root.cancelGesture() }
+        // Placed objects that show the motion draw its new picture.
+        function onMotionIconChanged(animationId, motionId) {
+            if (root.sceneId < 0)
+                return
+            var ids = ProjectData.getScenePartIdListByMotionInfo(root.sceneId, animationId, motionId, true)
+            if (ids.length > 0)
+                root.refreshParts(ids)
+        }
         function onSceneLayerTileChanged(changedSceneId, changedLayerIndex, tileX, tileY) {
             var item = changedSceneId === root.sceneId ? root.layerItem(changedLayerIndex) : null
             if (item)
@@ -248,10 +265,14 @@ Item {
         var item = editItem()
         boundingRects = item ? item.boundingRects() : []
     }
-    property var pastePosition: [0, 0]
-    property int pasteOffset: 0
     property var movingLast: null
     property var addingStart: null
+    // An area dragged open with Ctrl joins the selection; a press with Ctrl inside takes a part
+    // of it out. Where the press was, in dots, and the rectangles selected before it.
+    property bool addingKept: false
+    property var addingPress: [0, 0]
+    property var addingBase: []
+    property var removingStart: null
     property bool inTransaction: false
 
     function gridRect() {
@@ -283,6 +304,9 @@ Item {
             endEdit()
         }
     }
+
+    // Floating tiles stay on the layer they were lifted from: another edit layer sets them down.
+    onLayerIndexChanged: placeBack()
 
     // Drops every floating tile back into its layer's grid; tiles off the scene are gone.
     function placeBack() {
@@ -320,8 +344,8 @@ Item {
         if (!canCopy())
             return
         var topLeft = editItem().copyHoverTileList()
-        pastePosition = [topLeft[0] * tileWidth, topLeft[1] * tileHeight]
-        pasteOffset = tileWidth
+        // The first paste lands one tile right of and below what was copied.
+        ProjectData.setTilePasteInfo(topLeft[0] * tileWidth, topLeft[1] * tileHeight, tileWidth)
     }
 
     function deleteTiles() {
@@ -345,11 +369,18 @@ Item {
         var item = editItem()
         if (palette)
             palette.setMode(Gui.DrawModeBounding)
+        // At the last press or copy, each paste a tile further; where that lies out of sight,
+        // at the view's centre.
+        var info = ProjectData.getTilePasteInfo()
+        if (!isPointInViewport(info[0] + info[2], info[1] + info[2])) {
+            var centre = getViewportCenter()
+            info = [Math.floor(centre.x), Math.floor(centre.y), 0]
+        }
         floatingEdit("pasteTile", function() {
             placeBack()
-            setBounding(item.pasteHoverTileList(pastePosition[0], pastePosition[1], pasteOffset))
+            setBounding(item.pasteHoverTileList(info[0], info[1], info[2]))
         })
-        pasteOffset += tileWidth
+        ProjectData.setTilePasteInfo(info[0], info[1], info[2] + tileWidth)
     }
 
     function shiftBounding(dx, dy) {
@@ -369,6 +400,22 @@ Item {
         Q.MenuItem { id: cutMi; text: qsTr("Cut"); enabled: tileMenu.floating; onTriggered: root.cutTiles() }
         Q.MenuItem { id: pasteMi; text: qsTr("Paste"); enabled: root.canPaste(); onTriggered: root.pasteTiles() }
         Q.MenuItem { id: deleteMi; text: qsTr("Delete"); enabled: tileMenu.floating; onTriggered: root.deleteTiles() }
+        // The dropper on the one floating area: its first tile becomes the palette's pick.
+        property bool spoitable: false
+        Q.MenuItem {
+            objectName: "spoitMi"
+            text: qsTr("Spoit")
+            visible: root.drawMode === Gui.DrawModeBounding
+            enabled: tileMenu.spoitable
+            onTriggered: root.spoitFloating()
+        }
+    }
+    function spoitFloating() {
+        var item = editItem()
+        var info = item ? item.getHoverTileInfo() : [-1, 0, 0]
+        if (info[0] >= 0 && palette)
+            palette.selectTile(info[0], info[1], info[2])
+        TutorialManager.onActionTriggered("Spoit")
     }
 
     // --- pointer operations
@@ -424,11 +471,18 @@ Item {
         frontItem.setSelection([from[0], from[1], to[0], to[1]].join(","))
     }
 
-    function press(mouseX, mouseY, button) {
+    function press(mouseX, mouseY, button, modifiers) {
         var item = editItem()
         if (!item)
             return
         var tile = item.tileAt(mouseX, mouseY)
+        var ctrl = (modifiers & Qt.ControlModifier) !== 0
+        if (button === Qt.RightButton && drawMode === Gui.DrawModeBounding) {
+            var floating = item.getHoverTileInfo()
+            tileMenu.spoitable = boundingRects.length === 1 && floating[0] >= 0
+            tileMenu.popup()
+            return
+        }
         if (button === Qt.RightButton) {
             var info = item.getTileInfo(tile[0], tile[1])
             if (palette)
@@ -445,13 +499,21 @@ Item {
             rectangling = true
             strokeStart = tile
         } else if (drawMode === Gui.DrawModeBounding) {
-            if (inBounding(tile)) {
+            if (inBounding(tile) && ctrl) {
+                beginEdit("RemoveTile")
+                inTransaction = true
+                removingStart = tile
+            } else if (inBounding(tile)) {
                 beginEdit("MovingTile")
                 inTransaction = true
                 movingLast = tile
             } else {
-                placeBack()
+                if (!ctrl)
+                    placeBack()
                 addingStart = tile
+                addingKept = ctrl
+                addingPress = [mouseX / scaling, mouseY / scaling]
+                addingBase = boundingRects.slice()
             }
         } else if (drawMode === Gui.DrawModeBucket && brushTileset() >= 0) {
             beginEdit("FloodFillTile")
@@ -472,14 +534,19 @@ Item {
             shiftBounding(tile[0] - movingLast[0], tile[1] - movingLast[1])
             movingLast = tile
         }
-        if (addingStart)
-            boundingRects = [[addingStart[0], addingStart[1], tile[0], tile[1]]]
+        if (addingStart && openedFar(mouseX, mouseY))
+            boundingRects = addingBase.concat([[addingStart[0], addingStart[1], tile[0], tile[1]]])
         if (rectangling) {
             item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
                                         tile[1] * tileHeight, brushTileset(), brushRect())
             showSelection(strokeStart, tile)
         } else
             hover(mouseX, mouseY)
+    }
+
+    // Whether the pointer went more than 3 dots from the press that began an area.
+    function openedFar(mouseX, mouseY) {
+        return Math.abs(mouseX / scaling - addingPress[0]) > 3 || Math.abs(mouseY / scaling - addingPress[1]) > 3
     }
 
     function release(mouseX, mouseY) {
@@ -498,11 +565,28 @@ Item {
         if (addingStart && item) {
             var end = item.tileAt(mouseX, mouseY)
             var picked = [addingStart[0], addingStart[1], end[0], end[1]]
+            var dragged = openedFar(mouseX, mouseY)
             addingStart = null
-            floatingEdit("AddTile", function() {
-                item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
-                setBounding([picked])
-            })
+            // A plain click outside the selection only drops it.
+            if (dragged || addingKept) {
+                var base = addingBase
+                floatingEdit("AddTile", function() {
+                    item.moveToHoverTileList(picked[0], picked[1], picked[2], picked[3])
+                    setBounding(base.concat([picked]))
+                })
+            } else {
+                syncBounding()
+            }
+        }
+        if (removingStart && item) {
+            var last = item.tileAt(mouseX, mouseY)
+            var taken = [removingStart[0], removingStart[1], last[0], last[1]]
+            removingStart = null
+            item.restoreHoverTileList(taken[0], taken[1], taken[2], taken[3])
+            item.removeBoundingRect(taken[0], taken[1], taken[2], taken[3])
+            syncBounding()
+            inTransaction = false
+            endEdit()
         }
         if (rectangling) {
             rectangling = false
@@ -582,26 +666,67 @@ Item {
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
+                // The second point follows the pointer from here.
+                focusHandle.onPressed(placed[0], placed[1], 0)
             }
         }
         return true
+    }
+
+    // Points are appended to a new slope or course: where the press that placed it, or the last
+    // point, was; null otherwise.
+    property var appendingFrom: null
+    function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
+    function appendedSlope() {
+        return ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "othersType") === Gui.OthersTypeSlope
+    }
+    // Ends the appending: a slope never finished is taken back with its placement, a course
+    // drops the point that followed the pointer.
+    function endAppending() {
+        if (!appending())
+            return
+        var slope = appendedSlope()
+        focusHandle.mode = -1
+        focusHandle.setFocusHandle(-1, 0, 0)
+        appendingFrom = null
+        if (slope) {
+            UndoRedo.rollBackLastSequence()
+            focusHandle.setFocusIdList([])
+        } else {
+            UndoRedo.beginSequence("SceneLayout.endCourse")
+            focusHandle.removeLastPoint()
+            UndoRedo.endSequence()
+        }
+        partsChanged()
+    }
+
+    // The point that followed the pointer gives way to one at the point, and a new one follows.
+    function appendCoursePoint(mouseX, mouseY, modifiers) {
+        focusHandle.removeLastPoint()
+        focusHandle.onPressed(mouseX, mouseY, modifiers)
+        focusHandle.onPressed(mouseX, mouseY, modifiers)
     }
 
     function partPress(mouseX, mouseY, button, modifiers) {
         partPressPoint = [Math.floor(mouseX / scaling), Math.floor(mouseY / scaling)]
         pastePending = true
         if (button === Qt.RightButton) {
-            // A right press ends the appending of course points.
-            focusHandle.mode = -1
+            if (appending()) {
+                endAppending()
+                return
+            }
             partMenu.popup()
             return
         }
         // One press to its release is one undo step, also when it only focuses.
         UndoRedo.beginSequence("SceneLayout.pressed")
         partEditing = true
-        var kind = partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
-        if (kind < 0 || !placePart(mouseX, mouseY, kind))
+        var kind = partMode && partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
+        if (appending() && !appendedSlope())
+            appendCoursePoint(mouseX, mouseY, modifiers)
+        else if (kind < 0 || !placePart(mouseX, mouseY, kind))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
+        appendingFrom = appending() ? [mouseX, mouseY] : null
         partsChanged()
     }
 
@@ -612,6 +737,11 @@ Item {
         var picking = !pressed && item && partsPalette && partTab <= Gui.ItemTypeSceneOthers && partsPalette.pickedId >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
         ghostXy = ghost ? [ghost.x, ghost.y] : null
+        // While points are appended the newest one follows the pointer, pressed or not.
+        if (!pressed && appending() && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
+            refreshParts(focusHandle.getFocusIdList())
+            return
+        }
         if (!pressed) {
             focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
             return
@@ -624,6 +754,21 @@ Item {
         if (!partEditing)
             return
         focusHandle.onReleased(mouseX, mouseY, modifiers)
+        if (!partMode && focusHandle.focusId >= 0 && focusHandle.itemType >= Gui.ItemTypeSceneObject
+                && focusHandle.itemType <= Gui.ItemTypeSceneOthers)
+            partFocusRequested(focusHandle.itemType - Gui.ItemTypeSceneObject, focusHandle.focusId)
+        // A drag lays out the new slope or course point at once: the release ends the slope
+        // there, or fixes the course point and starts the next one.
+        if (appending() && appendingFrom && (appendingFrom[0] !== mouseX || appendingFrom[1] !== mouseY)) {
+            if (appendedSlope()) {
+                focusHandle.onPositionChanged(mouseX, mouseY, modifiers)
+                focusHandle.mode = -1
+                appendingFrom = null
+            } else {
+                appendCoursePoint(mouseX, mouseY, modifiers)
+                appendingFrom = [mouseX, mouseY]
+            }
+        }
         partEditing = false
         UndoRedo.endSequence()
         partsChanged()
@@ -637,12 +782,15 @@ Item {
         steps[Qt.Key_Down] = [0, 1]
         var step = steps[event.key]
         if (step && focusHandle.getFocusIdList().length > 0) {
-            UndoRedo.beginSequence("SceneLayout.moveByDot")
+            // Quick presses merge into one undo step.
+            UndoRedo.beginSingle("SceneLayout.moveByDot")
             focusHandle.moveByDot(step[0], step[1])
-            UndoRedo.endSequence()
+            UndoRedo.endSingle()
             partsChanged()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
+            if (appending())
+                endAppending()
             focusHandle.mode = -1
             event.accepted = true
         } else if (event.key === Qt.Key_Delete) {
@@ -780,9 +928,20 @@ Item {
         ignoreUnknownSignals: true
         function onSelectedIdListChanged() {
             // While the canvas has the keyboard the list only follows it.
-            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus)
+            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus) {
                 focusHandle.setFocusIdList(root.partList.selectedIdList)
+                root.scrollToFocus()
+            }
         }
+    }
+
+    // The focused parts come into sight, smoothly; folders and nothing focused move nothing.
+    function scrollToFocus() {
+        var rect = focusHandle.getFocusRect()
+        if (rect[0] === 0 && rect[1] === 0 && rect[2] === 0 && rect[3] === 0)
+            return
+        view.scrollToMinMax((rect[0] + horzMargin) * scaling, (rect[1] + vertMargin) * scaling,
+                            (rect[2] + horzMargin) * scaling, (rect[3] + vertMargin) * scaling)
     }
 
     Q.Menu {
@@ -1102,7 +1261,8 @@ Item {
                 visible: root.partMode || root.positionCallback !== null
                 focusVisible: root.partMode
                 hoverXy: Qt.point(root.pointerXy[0], root.pointerXy[1])
-                sceneId: root.partMode ? root.sceneId : -1
+                // Also in the tile tab, where an Alt gesture works on parts.
+                sceneId: root.sceneId
                 itemType: root.partTab > 0 ? root.partTab : Gui.ItemTypeSceneObject
                 scaling: root.scaling
                 aligning: root.magnetChecked
@@ -1124,6 +1284,8 @@ Item {
                 id: pointer
                 objectName: "sceneLayoutMouseArea"
                 property bool refused: false
+                // The gesture works on parts: in a part tab, or begun with Alt in the tile tab.
+                property bool partGesture: false
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -1145,10 +1307,13 @@ Item {
                     if (refused)
                         return
                     root.forceActiveFocus()
-                    if (root.partMode)
+                    // The next tile paste goes where this press was.
+                    ProjectData.setTilePasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
+                    partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
+                    if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
                     else
-                        root.press(x, y, mouse.button)
+                        root.press(x, y, mouse.button, mouse.modifiers)
                 }
                 onPositionChanged: {
                     if (edgeScroll.running)
@@ -1162,7 +1327,7 @@ Item {
                     frontItem.onPositionChanged(canvasX, canvasY, modifiers)
                     if (root.gestureCancelled && pressed)
                         return
-                    if (root.partMode)
+                    if (root.partMode || (pressed && partGesture))
                         root.partMove(x, y, modifiers, pressed)
                     else
                         root.move(x, y)
@@ -1210,10 +1375,11 @@ Item {
                     var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
                     if (mouse.button !== Qt.LeftButton)
                         return
-                    if (root.partMode)
+                    if (partGesture)
                         root.partRelease(x, y, mouse.modifiers)
                     else
                         root.release(x, y)
+                    partGesture = false
                 }
                 onExited: {
                     root.ghostXy = null

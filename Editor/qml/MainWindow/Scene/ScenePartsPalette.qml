@@ -3,9 +3,10 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
+import "../Object"
 
 // What can be placed in the chosen scene, by the part tab in use: the player start point and the
-// project's objects, the eight physics kinds, or the cameras, courses, slopes and loops. A pick
+// project's objects, the eight physics kinds, or the cameras, courses and slopes. A pick
 // is placed by the next press on the canvas. It only offers them; it never changes the objects.
 Item {
     id: palette
@@ -17,6 +18,10 @@ Item {
     readonly property int objectPick: objectTree.focusId >= 0 && !objectTree.treeListView.selectedIsFolder
                                       ? objectTree.focusId : -1
     property int kindPick: -1
+    // The scene edited: the physics simulation runs it in the test play.
+    property int sceneId: -1
+    // A physics report of the test play was written into the scene.
+    signal physicsUpdated()
     readonly property alias objectTree: objectTree
     readonly property alias treeListModel: objectTree.treeListModel
 
@@ -28,8 +33,20 @@ Item {
     function pickKind(kind) { kindPick = kind }
 
     onItemTypeChanged: kindPick = -1
+    // The simulation runs only while the physics kinds are shown.
+    readonly property bool physicsShown: visible && itemType === Gui.ItemTypeScenePhysics
+    onPhysicsShownChanged: if (!physicsShown) simulation.stop()
 
-    ScenePartPhysics { id: physics }
+    ObjectPhysicsSimulation {
+        id: simulation
+        link: PlayerPhysicsLink { container: palette }
+        sceneId: palette.sceneId
+        onApplied: palette.physicsUpdated()
+        onFailed: {
+            if (typeof applicationWindow !== "undefined" && applicationWindow)
+                applicationWindow.alert(qsTr("The physics simulation could not start the test play."), null, palette)
+        }
+    }
 
     TreeListPane {
         id: objectTree
@@ -39,29 +56,112 @@ Item {
         title: qsTr("Parts")
         editable: false
         renamable: false
-        Component.onCompleted: treeListModel.startPoint = true
+        Component.onCompleted: {
+            treeListModel.startPoint = true
+            treeListView.contextMenu = objectMenu
+        }
     }
-    ListView {
-        id: catalogue
-        objectName: "partKindCatalogue"
-        anchors.fill: parent
-        visible: palette.itemType === Gui.ItemTypeScenePhysics || palette.itemType === Gui.ItemTypeSceneOthers
-        clip: true
-        model: palette.itemType === Gui.ItemTypeScenePhysics ? 8 : palette.itemType === Gui.ItemTypeSceneOthers ? 6 : 0
-        delegate: Rectangle {
-            objectName: "partKindRow"
-            width: catalogue.width
+    Q.Menu {
+        id: objectMenu
+        objectName: "objectPartListPopup"
+        title: qsTr("Object Menu")
+        Q.MenuItem {
+            objectName: "changeDisplayMi"
+            text: qsTr("Change display")
+            onTriggered: {
+                TutorialManager.onActionTriggered("ChangeDisplay")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.iconDisplay = !applicationWindow.iconDisplay
+                objectTree.treeListView.iconRevision++
+            }
+        }
+        Q.MenuItem {
+            objectName: "jumpToEditMi"
+            text: qsTr("Jump to edit")
+            // The start point has no object to edit.
+            enabled: palette.objectPick >= 0 && palette.objectPick !== Gui.StartPointObjectId
+            onTriggered: {
+                TutorialManager.onActionTriggered("JumpToEdit")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.jumpLink({ "region": Gui.RegionObject, "objectId": palette.objectPick })
+            }
+        }
+    }
+    // The physics kinds in their two folders, or the cameras, courses and slopes; a folder
+    // row picks nothing.
+    Repeater {
+        // The kind tab, the model's catalogue (its PartCategoryPhysics 0, PartCategoryOthers 1), the list.
+        model: [[Gui.ItemTypeScenePhysics, 0, "partsPhysicsList", qsTr("Physics part list")],
+                [Gui.ItemTypeSceneOthers, 1, "partsOthersList", qsTr("Other part list")]]
+        TreeListView {
+            id: kinds
+            readonly property int kindType: modelData[0]
+            objectName: modelData[2]
+            anchors { fill: parent; bottomMargin: kindType === Gui.ItemTypeScenePhysics ? simulationBar.height : 0 }
+            visible: palette.itemType === kindType
+            treeListViewTitle: modelData[3]
+            treeListModel: PartsListModel { partCategory: modelData[1] }
+            nameChangeable: false
+            dragAndDropEnabled: false
+            multiple: false
+            // The catalogue keeps no row of its own to come back to.
+            visibleAutoFocusEnabled: false
+            getIconFilename: function(id, folder) {
+                var icon = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleIcon)
+                return icon ? "../../icon/" + icon : ""
+            }
+            onItemClicked: palette.kindPick = itemId >= 0 && !selectedIsFolder ? itemId : -1
+            // Every kind in sight: the folders open.
+            Component.onCompleted: {
+                for (var i = 0; i < treeListModel.rowCount(); i++)
+                    expand(treeListModel.index(i, 0))
+            }
+            // A pick made elsewhere (cleared after placing) shows as no selection.
+            Connections {
+                target: palette
+                function onKindPickChanged() {
+                    if (palette.itemType === kinds.kindType && palette.kindPick < 0)
+                        kinds.setSelectedIdList([])
+                }
+            }
+        }
+    }
+
+    // Under the physics kinds: the switch that runs the scene's physics in the test play.
+    Row {
+        id: simulationBar
+        anchors { left: parent.left; leftMargin: 4; bottom: parent.bottom }
+        height: 32
+        spacing: 6
+        visible: palette.itemType === Gui.ItemTypeScenePhysics
+        Text {
+            text: qsTr("Physics simulation:")
+            color: Theme.normalText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Rectangle {
+            objectName: "simulationButton"
+            width: 48
             height: 24
-            color: palette.kindPick === index ? Theme.selectedBack : "transparent"
+            radius: 4
+            border { color: "black"; width: 1 }
+            color: simulation.running ? "#40c040" : "#808080"
+            anchors.verticalCenter: parent.verticalCenter
             Text {
-                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                text: palette.itemType === Gui.ItemTypeScenePhysics ? physics.getPhysicsTypeName(index)
-                                                                   : physics.getOthersTypeName(index)
-                color: Theme.normalText
+                anchors.centerIn: parent
+                text: simulation.running ? qsTr("ON") : qsTr("OFF")
+                color: "black"
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: palette.kindPick = palette.kindPick === index ? -1 : index
+                enabled: palette.sceneId >= 0
+                onClicked: {
+                    TutorialManager.onButtonClicked("Simulation")
+                    if (simulation.running)
+                        simulation.stop()
+                    else
+                        simulation.start()
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Singletons"
+import "../../Controls"
 
 // The tileset palette of the scene page: the five tile drawing modes and the wall toggle above
 // the tilesets the scene draws with, one image each, in which the user picks the tiles to draw.
@@ -13,7 +14,9 @@ Item {
     property int sceneId: -1
     property int drawMode: Gui.DrawModePen
     property bool wallVisible: true
-    property double scaling: 1.0
+    readonly property double scaling: paletteZoom.scaling
+    // Per tileset id, whether its section is closed; forgotten with another scene.
+    property var closedList: ({})
     // The tileset image in which the current selection lies, null for none.
     property var focusTilesetImageItem: null
     // [tilesetId, tileX, tileY] of the tile last shown on request.
@@ -29,6 +32,22 @@ Item {
     function setMode(mode) {
         if (modes.indexOf(mode) >= 0)
             drawMode = mode
+    }
+
+    // D, S, R, E and F choose the draw modes while the palette has the keyboard.
+    Keys.onPressed: {
+        var keys = {}
+        keys[Qt.Key_D] = [Gui.DrawModePen, "D"]
+        keys[Qt.Key_S] = [Gui.DrawModeRectangle, "S"]
+        keys[Qt.Key_R] = [Gui.DrawModeBounding, "R"]
+        keys[Qt.Key_E] = [Gui.DrawModeEraser, "E"]
+        keys[Qt.Key_F] = [Gui.DrawModeBucket, "F"]
+        var key = event.modifiers === Qt.NoModifier ? keys[event.key] : undefined
+        if (!key)
+            return
+        setMode(key[0])
+        TutorialManager.onShortcutPressed(key[1])
+        event.accepted = true
     }
 
     // The tileset and the first picked rectangle (palette cells) the canvas draws with.
@@ -67,8 +86,12 @@ Item {
     function selectTile(tilesetId, tileX, tileY) {
         focusTileInfo = [tilesetId, tileX, tileY]
         var item = tilesetId >= 0 ? imageItemOf(tilesetId) : null
-        if (item)
+        if (item) {
             item.setSelection([tileX, tileY, tileX, tileY].join(","))
+            // The picked tile comes into sight.
+            var at = item.mapToItem(paletteView.flickableItem.contentItem, tileX * tileWidth, tileY * tileHeight)
+            paletteView.scrollToMinMax(at.x, at.y, at.x + tileWidth * scaling - 1, at.y + tileHeight * scaling - 1)
+        }
         focusImage(item)
     }
 
@@ -93,6 +116,7 @@ Item {
     onSceneIdChanged: {
         focusTilesetImageItem = null
         emphasisRect = Qt.rect(-1, -1, 0, 0)
+        closedList = {}
     }
     onVisibleChanged: if (visible) tilesetModel.refresh()
 
@@ -113,24 +137,49 @@ Item {
             width: parent.width - 8
             spacing: 2
             Repeater {
-                model: [[Gui.DrawModePen, qsTr("Pen(D)"), "drawModePen"],
-                        [Gui.DrawModeRectangle, qsTr("Rectangle pen(S)"), "drawModeRectangle"],
-                        [Gui.DrawModeEraser, qsTr("Eraser(E)"), "drawModeEraser"],
-                        [Gui.DrawModeBounding, qsTr("Select area(R)"), "drawModeBounding"],
-                        [Gui.DrawModeBucket, qsTr("Flood fill(F)"), "drawModeBucket"]]
+                model: [[Gui.DrawModePen, qsTr("Pen(D)"), "drawModePen", "Pen"],
+                        [Gui.DrawModeRectangle, qsTr("Rectangle pen(S)"), "drawModeRectangle", "Rectangle"],
+                        [Gui.DrawModeEraser, qsTr("Eraser(E)"), "drawModeEraser", "Eraser"],
+                        [Gui.DrawModeBounding, qsTr("Select area(R)"), "drawModeBounding", "Bounding"],
+                        [Gui.DrawModeBucket, qsTr("Flood fill(F)"), "drawModeBucket", "Bucket"]]
                 Q.Button {
                     objectName: modelData[2]
                     text: modelData[1]
                     checkable: true
                     checked: root.drawMode === modelData[0]
-                    onClicked: { root.setMode(modelData[0]); checked = Qt.binding(function() { return root.drawMode === modelData[0] }) }
+                    onClicked: {
+                        root.setMode(modelData[0])
+                        checked = Qt.binding(function() { return root.drawMode === modelData[0] })
+                        TutorialManager.onButtonClicked(modelData[3])
+                    }
                 }
+            }
+            MiniIconButton {
+                objectName: "paletteWallButton"
+                imageSource: "../../../icon/" + (root.wallVisible ? "wall_on.png" : "wall_off.png")
+                tooltip: qsTr("Show/hide wall setting")
+                checkable: true
+                checked: root.wallVisible
+                onClicked: {
+                    root.wallVisible = !root.wallVisible
+                    checked = Qt.binding(function() { return root.wallVisible })
+                    TutorialManager.onButtonClicked("Wall")
+                }
+            }
+            MiniZoomSlider {
+                id: paletteZoom
+                objectName: "paletteZoom"
+                scrollView: paletteView
             }
         }
     }
 
-    Q.ScrollView {
+    ZoomAnchorScrollView {
+        id: paletteView
+        objectName: "paletteScrollView"
         anchors { top: toolBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        zoomSpinBox: paletteZoom
+        mouseMiddleFlickMouseArea: paletteFlick
         Column {
             spacing: 4
             Repeater {
@@ -141,17 +190,30 @@ Item {
                     readonly property int tilesetId: model.id
                     readonly property alias imageItem: image
                     spacing: 2
-                    Text {
-                        text: model.name
-                        color: Theme.normalText
+                    readonly property bool open: root.closedList[model.id] !== true
+                    OpenCloseHeader {
+                        objectName: "tilesetHeader"
+                        iconFilename: "../../icon/tileset.png"
+                        headerName: model.name
+                        contentVisible: parent.open
+                        onContentVisibleChanged: {
+                            var closed = root.closedList
+                            closed[model.id] = !contentVisible
+                            root.closedList = closed
+                        }
                     }
                     Item {
+                        visible: parent.open
                         width: Math.max(1, image.horzTileCount * root.tileWidth * root.scaling)
                         height: Math.max(1, image.vertTileCount * root.tileHeight * root.scaling)
                         TilesetImageItem {
                             id: image
                             objectName: "sceneTilesetImageItem"
+                            // An auto tileset shows its plug-in's layout, whose cells the canvas paints with.
+                            readonly property bool autoTiles: ProjectData.getTilesetDataValue(model.id, "tilesetType") === Gui.TilesetAuto
                             tilesetId: model.id
+                            pluginId: autoTiles ? ProjectData.getTilesetDataValue(model.id, "pluginId") : -1
+                            pluginParam: autoTiles ? ProjectData.getTilesetDataValue(model.id, "pluginParam") || "" : ""
                             scaling: root.scaling
                             wallVisible: root.wallVisible
                             gridding: true
@@ -177,6 +239,7 @@ Item {
                                     paletteMenu.popup()
                                     return
                                 }
+                                root.forceActiveFocus()
                                 start = tileAt(mouse)
                                 pick(start)
                             }
@@ -186,6 +249,16 @@ Item {
                 }
             }
         }
+    }
+
+    MouseMiddleFlickMouseArea {
+        id: paletteFlick
+        scrollView: paletteView
+    }
+    ControlZoomMouseArea {
+        anchors.fill: paletteView
+        scrollView: paletteView
+        zoomSpinBox: paletteZoom
     }
 
     Q.Menu {

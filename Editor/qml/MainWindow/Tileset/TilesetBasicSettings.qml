@@ -37,6 +37,14 @@ Flickable {
         return Logic.isMixed(a) ? Qt.PartiallyChecked : (Logic.valueOf(a) ? Qt.Checked : Qt.Unchecked)
     }
 
+    function toggleWall(name) {
+        var on = wallState(name) !== Qt.Checked
+        if (tilesetType === 2)
+            write("setTilesetWallSetting", "wallSetting", on ? 15 : 0)
+        else
+            write("setTilesetWallSetting", name, on ? 1 : 0)
+    }
+
     function write(transaction, name, value) {
         if (tilesetId < 0)
             return
@@ -49,6 +57,21 @@ Flickable {
             root.wallsChanged()
         if (done && ["a", "r", "g", "b"].indexOf(name) >= 0)
             root.tintsChanged()
+    }
+
+    // One wall of the selected tiles: its state over the selection, a click toggles it.
+    component WallButton: Image {
+        property string wall
+        property string facing
+        readonly property int state: root.wallState(wall)
+        objectName: wall + "Button"
+        width: 24
+        height: 24
+        source: "../../../icon/wall_" + facing + (state === Qt.Checked ? "_on.png" : state === Qt.PartiallyChecked ? "_mixed.png" : "_off.png")
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.toggleWall(parent.wall)
+        }
     }
 
     Column {
@@ -84,12 +107,25 @@ Flickable {
             text: root.tilesetType === 1 ? qsTr("Gimmick tileset") : (root.tilesetType === 2 ? qsTr("Auto tileset") : qsTr("Normal tileset"))
         }
 
-        Row {
-            spacing: 6
-            Text { text: qsTr("Wall setting"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: qsTr("Wall setting"); color: "#e0e0e0" }
+        // The four walls around a preview of the selected tiles: a click puts the wall on every
+        // selected tile unless all have it, then takes it off; an auto tileset's tiles have all
+        // four walls or none.
+        Grid {
+            objectName: "wallDirections"
+            columns: 3
+            spacing: 2
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+            Item { width: 24; height: 24 }
+            WallButton { wall: "wallTop"; facing: "down" }
+            Item { width: 24; height: 24 }
+            WallButton { wall: "wallLeft"; facing: "right" }
             TilesetTileBox {
                 id: wallTile
                 objectName: "wallTile"
+                width: 80
+                height: 80
                 imageId: root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "imageId") : -1
                 corners: root.selection.length > 0 ? root.selection[0] : []
                 // [columns, rows, front tiles, back tiles] of the auto-tile layout; empty lists show the tiles as they are.
@@ -100,20 +136,9 @@ Flickable {
                 onLayoutChanged: trimItem.setFrontBackTileList(layout[0], layout[1], layout[2], layout[3])
                 Component.onCompleted: layoutChanged()
             }
-        }
-        Row {
-            spacing: 4
-            Repeater {
-                model: [["wallTop", qsTr("Top")], ["wallLeft", qsTr("Left")], ["wallRight", qsTr("Right")], ["wallBottom", qsTr("Bottom")]]
-                Q.CheckBox {
-                    text: modelData[1]
-                    checkedState: root.wallState(modelData[0])
-                    onClicked: {
-                        root.write("setTilesetWall", modelData[0], checkedState === Qt.Checked ? 1 : 0)
-                        checkedState = Qt.binding(function() { return root.wallState(modelData[0]) })
-                    }
-                }
-            }
+            WallButton { wall: "wallRight"; facing: "left" }
+            Item { width: 24; height: 24 }
+            WallButton { wall: "wallBottom"; facing: "up" }
         }
         Row {
             spacing: 4

@@ -1,25 +1,33 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
 import Brask.qel 1.0
+import "../../Controls"
+import "../../Singletons"
 
-// The tileset's image under its tile grid, drawn with its tints and wall marks: a press starts a
-// new selection (with Ctrl it adds a rectangle) and a drag extends it; the selection is handed
-// on as corner lists [x0, y0, x1, y1]. Its menu copies, cuts, pastes and deletes the settings
-// of the selected tiles: the group of the shown detail tab (paste: the basic settings only).
-Flickable {
+// The tileset's image under its tile grid, drawn with its tints and wall marks, in a scroll
+// view with its zoom, grid and wall toggles: a press starts a new selection (with Ctrl it adds
+// a rectangle) and a drag extends it; the selection is handed on as corner lists [x0, y0, x1,
+// y1]. The middle button pans, Ctrl with the wheel zooms about the pointer. Its menu copies,
+// cuts, pastes and deletes the settings of the selected tiles: the group of the shown detail
+// tab (paste: the basic settings only).
+Item {
     id: root
     property int tilesetId: -1
     // The jump link last handed to this pane; it re-reads its settings then.
     property var linkInfo: null
     property var selection: []
-    property alias scaling: image.scaling
+    readonly property alias scaling: zoom.scaling
     property alias gridding: image.gridding
     property alias wallVisible: image.wallVisible
     readonly property alias imageItem: image
+    readonly property alias scrollView: view
     readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property int horzTileCount: Math.max(0, image.horzTileCount)
     readonly property int vertTileCount: Math.max(0, image.vertTileCount)
+    readonly property real contentWidth: horzTileCount * tileWidth * image.scaling
+    readonly property real contentHeight: vertTileCount * tileHeight * image.scaling
     // The settings group the menu's clearing and copying use: the detail tab shown.
     property int detailTabIndex: 0
     // Whether the menu edits the tiles (not in a dialog that only picks one).
@@ -32,10 +40,7 @@ Flickable {
     // The tiles' settings changed through the menu; the details re-read them.
     signal tilesEdited()
 
-    contentWidth: horzTileCount * tileWidth * image.scaling
-    contentHeight: vertTileCount * tileHeight * image.scaling
     clip: true
-    interactive: false
 
     function reload() {
         // An auto tileset shows the front cells of its plug-in's layout.
@@ -124,39 +129,97 @@ Flickable {
                 Math.max(0, Math.min(vertTileCount - 1, Math.floor(y / (tileHeight * image.scaling))))]
     }
 
-    TilesetImageItem {
-        id: image
-        objectName: "tilesetImageItem"
-        tilesetId: root.tilesetId
-        gridding: true
-        wallVisible: true
+    // The zoom, then the grid and wall toggles, kept between sessions.
+    Rectangle {
+        id: tools
+        width: root.width
+        height: 32
+        color: Theme.tabBack
+        MiniZoomSlider {
+            id: zoom
+            objectName: "tilesetImageZoom"
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            scrollView: view
+        }
+        Row {
+            anchors { left: zoom.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 4
+            Repeater {
+                model: [["gridding", "grid", qsTr("Show/hide grid")], ["wallVisible", "wall", qsTr("Show/hide wall setting")]]
+                MiniIconButton {
+                    objectName: modelData[1] + "Button"
+                    imageSource: "../../../icon/" + modelData[1] + (root[modelData[0]] ? "_on.png" : "_off.png")
+                    tooltip: modelData[2]
+                    checkable: true
+                    checked: root[modelData[0]]
+                    onClicked: {
+                        root[modelData[0]] = !root[modelData[0]]
+                        checked = Qt.binding(function() { return root[modelData[0]] })
+                    }
+                }
+            }
+        }
+    }
+    Settings {
+        category: "TilesetImageView"
+        property alias gridding: image.gridding
+        property alias wallVisible: image.wallVisible
     }
 
-    MouseArea {
-        id: selector
-        width: root.contentWidth
-        height: root.contentHeight
-        property var start: [0, 0]
-        property var kept: []
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onPressed: {
-            if (mouse.button === Qt.RightButton) {
-                if (root.editable) {
-                    root.menuRevision++
-                    tileMenu.popup()
-                }
-                return
+    ZoomAnchorScrollView {
+        id: view
+        objectName: "tilesetImageScrollView"
+        anchors { top: tools.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        zoomSpinBox: zoom
+        mouseMiddleFlickMouseArea: middleFlick
+        Item {
+            width: root.contentWidth
+            height: root.contentHeight
+            TilesetImageItem {
+                id: image
+                objectName: "tilesetImageItem"
+                tilesetId: root.tilesetId
+                scaling: zoom.scaling
+                gridding: true
+                wallVisible: true
             }
-            start = root.tileAt(mouse.x, mouse.y)
-            kept = (mouse.modifiers & Qt.ControlModifier) ? root.selection.slice() : []
-            root.selectionEdited(kept.concat([[start[0], start[1], start[0], start[1]]]))
+
+            MouseArea {
+                id: selector
+                anchors.fill: parent
+                property var start: [0, 0]
+                property var kept: []
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: {
+                    if (mouse.button === Qt.RightButton) {
+                        if (root.editable) {
+                            root.menuRevision++
+                            tileMenu.popup()
+                        }
+                        return
+                    }
+                    start = root.tileAt(mouse.x, mouse.y)
+                    kept = (mouse.modifiers & Qt.ControlModifier) ? root.selection.slice() : []
+                    root.selectionEdited(kept.concat([[start[0], start[1], start[0], start[1]]]))
+                }
+                onPositionChanged: {
+                    if (!(mouse.buttons & Qt.LeftButton))
+                        return
+                    var end = root.tileAt(mouse.x, mouse.y)
+                    root.selectionEdited(kept.concat([[start[0], start[1], end[0], end[1]]]))
+                }
+            }
         }
-        onPositionChanged: {
-            if (!(mouse.buttons & Qt.LeftButton))
-                return
-            var end = root.tileAt(mouse.x, mouse.y)
-            root.selectionEdited(kept.concat([[start[0], start[1], end[0], end[1]]]))
-        }
+    }
+    MouseMiddleFlickMouseArea {
+        id: middleFlick
+        scrollView: view
+    }
+    ControlZoomMouseArea {
+        anchors.fill: view
+        scrollView: view
+        zoomSpinBox: zoom
     }
 
     Q.Menu {

@@ -120,18 +120,27 @@ Column {
                 }
             }
             Repeater {
-                model: [{ "name": "x", "text": qsTr("Position:") + " " + qsTr("x:") }, { "name": "y", "text": qsTr("y:") },
-                        { "name": "width", "text": qsTr("Size:") + " " + qsTr("x:") }, { "name": "height", "text": qsTr("y:") }]
+                model: [{ "name": "x", "text": qsTr("Position:") + " " + qsTr("x:"), "minimum": -999999 },
+                        { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
+                        { "name": "width", "text": qsTr("Size:") + " " + qsTr("x:"), "minimum": 0 },
+                        { "name": "height", "text": qsTr("y:"), "minimum": 0 }]
                 Row {
                     spacing: 4
                     C.Label { width: 90; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
                     C.SpinBox {
                         objectName: modelData.name + side.sideIndex
-                        minimumValue: 0
+                        // A side may lie partly off its scene, left of or above it.
+                        minimumValue: modelData.minimum
                         maximumValue: 999999
                         decimals: 0
-                        value: root.revision >= 0 ? (root.areaValue(side.sideIndex, modelData.name) || 0) : 0
-                        onEditingFinished: root.writeArea(side.sideIndex, modelData.name, value)
+                        readonly property real stored: root.revision >= 0 ? (root.areaValue(side.sideIndex, modelData.name) || 0) : 0
+                        readonly property real shown: Math.max(minimumValue, Math.min(maximumValue, Math.round(stored)))
+                        value: shown
+                        // Leaving the box unchanged keeps the stored value.
+                        onEditingFinished: {
+                            if (value !== shown)
+                                root.writeArea(side.sideIndex, modelData.name, value)
+                        }
                     }
                 }
             }

@@ -6,6 +6,7 @@ import "../../Controls"
 import "../../QtControls" as C
 import "../../Singletons"
 import "../Scene"
+import "TransitionFlowLinkLogic.js" as Logic
 
 // One side of a portal: the scene and layer it lies on, its place and size, and which of its
 // coordinates a player keeps on arriving. Every edit is an undo step.
@@ -30,7 +31,12 @@ Column {
         if (portalId < 0 || value(name) === newValue)
             return
         UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        var layer = value("layerIndex")
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, newValue)
+        // Another scene: its last layer when the old index lies past it, else its first.
+        if (name === "sceneId")
+            ProjectData.setTransitionPortalAreaValue(portalId, index, "layerIndex", sceneLayerCount(newValue) <= 0 ? -1
+                                                     : layer >= sceneLayerCount(newValue) ? sceneLayerCount(newValue) - 1 : 0)
         UndoRedo.endSequence()
         revision++
         areaChanged()
@@ -47,8 +53,19 @@ Column {
         areaChanged()
     }
 
+    function sceneLayerCount(sceneId) {
+        return sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
+    }
+    // "None" first, then the layers of the area's scene.
+    function layerChoices(sceneId) {
+        var names = [qsTr("None")]
+        for (var i = 0; i < sceneLayerCount(sceneId); i++)
+            names.push(ProjectData.getSceneLayerName(sceneId, i))
+        return names
+    }
+
     function updateSettings() {
-        sceneTreeJson = ProjectData.getSceneTreeJson()
+        sceneTreeJson = Logic.treeWithFirst(ProjectData.getSceneTreeJson(), -1, qsTr("None"))
         revision++
         preview.reload()
     }
@@ -75,22 +92,36 @@ Column {
         C.Label { text: qsTr("Scene:"); anchors.verticalCenter: parent.verticalCenter }
         SettingPicker { view: root; name: "sceneId"; itemTreeJson: root.sceneTreeJson }
     }
+    Row {
+        spacing: 4
+        C.Label { width: 60; text: qsTr("Layer:"); anchors.verticalCenter: parent.verticalCenter }
+        Q.ComboBox {
+            objectName: "layerIndex" + root.index
+            width: 160
+            readonly property int sceneId: root.revision >= 0 && root.value("sceneId") !== undefined ? root.value("sceneId") : -1
+            model: root.layerChoices(sceneId)
+            currentIndex: root.revision >= 0 ? Math.max(0, Math.min(count - 1, (root.value("layerIndex") === undefined ? -1 : root.value("layerIndex")) + 1)) : 0
+            onActivated: root.write("layerIndex", index - 1)
+        }
+    }
     Repeater {
-        model: [{ "name": "layerIndex", "text": qsTr("Layer:"), "decimals": 0 },
-                { "name": "x", "text": qsTr("x:"), "decimals": 0 }, { "name": "y", "text": qsTr("y:"), "decimals": 0 },
-                { "name": "width", "text": qsTr("Width:"), "decimals": 0 },
-                { "name": "height", "text": qsTr("Height:"), "decimals": 0 }]
+        model: [{ "name": "x", "text": qsTr("x:"), "minimum": -999999 }, { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
+                { "name": "width", "text": qsTr("Width:"), "minimum": 0 }, { "name": "height", "text": qsTr("Height:"), "minimum": 0 }]
         Row {
             spacing: 4
             C.Label { width: 60; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
             C.SpinBox {
+                id: areaBox
                 objectName: modelData.name + root.index
-                minimumValue: 0
+                // An area may lie partly off the scene, left of or above it.
+                minimumValue: modelData.minimum
                 maximumValue: 999999
-                decimals: modelData.decimals
-                readonly property real shown: Math.round(root.value(modelData.name) || 0)
+                decimals: 0
+                readonly property real stored: root.value(modelData.name) || 0
+                // What the box can show of the stored value: whole dots within its range.
+                readonly property real shown: Math.max(minimumValue, Math.min(maximumValue, Math.round(stored)))
                 value: shown
-                // Leaving the box unchanged keeps a stored fraction: the box shows whole dots.
+                // Leaving the box unchanged keeps the stored value, fraction or not.
                 onEditingFinished: {
                     if (value !== shown)
                         root.write(modelData.name, value)
@@ -134,10 +165,11 @@ Column {
         property int layerCount: 0
         property int horzScreenCount: 1
         property int vertScreenCount: 1
-        property double scaling: 0.5
+        // Half size at first; the tool bar's slider and Ctrl with the wheel zoom it.
+        readonly property double scaling: areaZoom.scaling
         readonly property alias focusHandle: areaHandle
         width: 360
-        height: 240
+        height: 280
         visible: sceneId >= 0
         color: Theme.outsideArea
         border.color: "black"
@@ -164,16 +196,49 @@ Column {
             category: "TransitionPortalAreaSetting.gridButton." + root.index
             property alias checked: areaGrid.checked
         }
-        Row {
+        Rectangle {
             id: areaTools
-            x: 4
-            height: 28
-            spacing: 8
-            Q.CheckBox { id: areaMagnet; objectName: "portalMagnet" + root.index; text: qsTr("Magnet"); anchors.verticalCenter: parent.verticalCenter }
-            Q.CheckBox { id: areaGrid; objectName: "portalGrid" + root.index; text: qsTr("Grid"); checked: true; anchors.verticalCenter: parent.verticalCenter }
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: 40
+            color: Theme.window2
+            MiniZoomSlider {
+                id: areaZoom
+                objectName: "portalZoom" + root.index
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                scrollView: areaView
+                Component.onCompleted: setScaling(0.5)
+            }
+            Row {
+                anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                spacing: 4
+                // name reported to tutorials, icon, tooltip, the toggle
+                Repeater {
+                    model: [["Magnet", "magnet", qsTr("Snap to grid"), areaMagnet], ["Grid", "grid", qsTr("Show/hide grid"), areaGrid]]
+                    MiniIconButton {
+                        objectName: "portal" + modelData[0] + root.index
+                        imageSource: "../../../icon/" + modelData[1] + (modelData[3].checked ? "_on.png" : "_off.png")
+                        tooltip: modelData[2]
+                        checkable: true
+                        checked: modelData[3].checked
+                        onClicked: {
+                            modelData[3].checked = !modelData[3].checked
+                            checked = Qt.binding(function() { return modelData[3].checked })
+                            TutorialManager.onButtonClicked(modelData[0])
+                        }
+                    }
+                }
+            }
+            QtObject { id: areaMagnet; property bool checked: false }
+            QtObject { id: areaGrid; property bool checked: true }
         }
-        Q.ScrollView {
-            anchors { fill: parent; topMargin: areaTools.height; margins: 1 }
+        ZoomAnchorScrollView {
+            id: areaView
+            anchors { fill: parent; topMargin: areaTools.height + 1; margins: 1 }
+            zoomSpinBox: areaZoom
+            mouseMiddleFlickMouseArea: areaFlick
             Item {
                 id: areaContent
                 width: (2 * preview.horzMargin + ProjectData.flipScreenWidth * preview.horzScreenCount) * preview.scaling
@@ -223,7 +288,6 @@ Column {
                         sceneId: preview.sceneId
                         scaling: preview.scaling
                         aligning: areaMagnet.checked
-                        limitedPortalId: root.portalId
                     }
                 }
                 // The margins take presses as well: an area may be dragged partly off the scene.
@@ -243,6 +307,15 @@ Column {
                         UndoRedo.beginSequence("setTransitionPortalArea")
                         dragging = true
                         areaHandle.onPressed(x, y, mouse.modifiers & ~Qt.ControlModifier)
+                        // Another portal pressed: the list shows it, and this press drags nothing.
+                        var other = areaHandle.focusId
+                        if (other >= 0 && other !== root.portalId) {
+                            dragging = false
+                            UndoRedo.endSequence()
+                            mouse.accepted = false
+                            if (root.portalList)
+                                root.portalList.setSelectedIdList([other])
+                        }
                     }
                     onPositionChanged: {
                         if (dragging && areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
@@ -261,6 +334,18 @@ Column {
                     }
                 }
             }
+        }
+        // The middle button pans anywhere; Ctrl with the wheel zooms about the pointer.
+        MouseMiddleFlickMouseArea {
+            id: areaFlick
+            scrollView: areaView
+            horzLimit: false
+            vertLimit: false
+        }
+        ControlZoomMouseArea {
+            anchors.fill: areaView
+            scrollView: areaView
+            zoomSpinBox: areaZoom
         }
     }
 
