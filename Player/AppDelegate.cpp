@@ -105,6 +105,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     manager->setEditorLocale(playLocale(getCurrentLanguage()));
     vexa::GameDataEnvironment::install();
+    // Made before the project is read: the editor's link names where its unsaved files are.
+    _testPlayLink = vexa::TestPlayLink::fromStart(_arguments);
     if (!manager->loadJsonFile(projectFile)) {
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;

@@ -1,9 +1,12 @@
 #include "testplay/TestPlayLink.h"
 
+#include "data/FileNames.h"
+
 #include "AppDelegate.h"
 #include "FramePixels.h"
 #include "GameManager.h"
 #include "audio/AudioManager.h"
+#include "data/FileNames.h"
 #include "data/ImageData.h"
 #include "data/ObjectData.h"
 #include "data/ProjectData.h"
@@ -106,6 +109,9 @@ std::unique_ptr<TestPlayLink> TestPlayLink::fromStart(const std::vector<std::str
     const long port = std::strtol(portText, &end, 10);
     if (!*portText || *end != '\0' || port <= 0 || port > 65535)
         return nullptr;
+    // Files the editor holds for the project but has not saved into its folder yet.
+    if (const char* staged = std::getenv("TESSAL_STAGED_FOLDER"))
+        data::fileNames::setStagedFolder(staged);
     return std::make_unique<TestPlayLink>(static_cast<uint16_t>(port), token);
 }
 
