@@ -9,6 +9,9 @@
 class HeadlessRun;
 namespace vexa {
 class TestPlayLink;
+namespace data {
+class ProjectData;
+}
 }
 
 /**
@@ -43,6 +46,8 @@ public:
      * Any problem (no file, not JSON, no "key", undecryptable) leaves files read as stored.
      */
     static bool installBuildKey(const std::string& projectFile);
+    /** The game window's title: the game's title, else "player". */
+    static std::string windowTitle(const vexa::data::ProjectData* project);
     /** Starts the action log anew with the header: graphics driver, windowing, engine, language. */
     static void writeActionLogHeader(int language);
 

@@ -1070,6 +1070,9 @@ signals:
     void keyboardModifiersChanged();
     void playerObjectIdChanged();
     void playerInstanceIdChanged();
+    // Every report of the previewed instance, also one that changes nothing: a connect that
+    // found no place for the object answers with the ids it had, -1.
+    void playerInstanceReported();
     void connectionCountChanged();
     void playerActionIdChanged();
     void playerLinkIdChanged();

@@ -492,6 +492,7 @@ void ProjectData::onTextMessageReceived(const QString &message)
             setPlayerInstanceId(body.value("instanceId").toInt(-1));
         if (body.contains("objectId"))
             setPlayerObjectId(body.value("objectId").toInt(-1));
+        emit playerInstanceReported();
     }
     if (matches("object feedbackActionInfo ")) {
         const QJsonObject body = bodyOf("object feedbackActionInfo ");

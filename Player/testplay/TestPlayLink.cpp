@@ -26,6 +26,7 @@
 #include "2d/CCLayer.h"
 #include "base/CCDirector.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCGLView.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -247,6 +248,9 @@ void TestPlayLink::loadProject(const std::string& path)
     if (data::ProjectData* project = manager->getProjectData()) {
         AudioManager::getInstance()->init(project->getSoundSetting());
         InputManager::getInstance()->init(project->getInputMapping());
+        // A preview starts on the editor's empty project: the window takes the game's title now.
+        if (cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView())
+            view->setViewName(AppDelegate::windowTitle(project));
     }
     reportProject();
 }
