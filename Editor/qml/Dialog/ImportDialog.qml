@@ -75,7 +75,7 @@ Window {
         id: fileDialog
         objectName: "ImportFileDialog"
         title: qsTr("Select a exported file")
-        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)")]
+        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)"), "All files (*)"]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())
