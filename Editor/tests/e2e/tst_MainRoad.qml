@@ -4520,6 +4520,7 @@ TestCase {
 
         mouseClick(ok)
         tryCompare(dialog, "visible", false, jobTimeout, "the export did not end")
+        closeMessage("Export finished.", "the export's end was not told")
         waitForJobEnd()
         verify(SystemService.fileExists(exchangeArchive))
         verify(testFiles.zipEntries(exchangeArchive).indexOf("data/asset.json") >= 0)
@@ -5529,5 +5530,199 @@ TestCase {
         verify(SystemService.fileExists(baseFolder + "/PresetGame/data/project.json"))
         companionMenuEntry("Stop tutorial").trigger()
         tryCompare(TutorialManager, "running", false)
+    }
+
+    // ---- Mends of the window's faults a new user met (switch page, previews, dialogs, ...)
+
+    // The switch page's list takes the column's height with its buttons under it, and the
+    // "Used by" pane stays below the list.
+    function test_8e_fixes61_theSwitchPageShowsItsListAndButtons() {
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        var add = visualChild(switches, "treeAddButton")
+        verify(add !== null, "the switch list offers no Add")
+        verify(switches.height > 200, "the switch list is " + switches.height + " px high")
+        verify(add.height >= 16, "the Add button is " + add.height + " px high")
+        var listBottom = switches.mapToItem(null, 0, switches.height).y
+        verify(usedBy.mapToItem(null, 0, 0).y >= listBottom - 1, "the Used by pane lies over the list")
+        var view = visualChild(switches, "treeListView")
+        verify(view.height > 100, "the switch tree is " + view.height + " px high")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // A name typed into a new object's settings stays when an animation is chosen next; the
+    // question about a name another object holds belongs to the dialog, which "No" leaves open.
+    function test_8e_fixes61_theObjectSettingsKeepTheTypedNameAndStayInFront() {
+        objectPage()
+        var list = testFiles.visibleObject(shell, "objectList")
+        waitForJobEnd()
+        var animation = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "folder") !== true })[0]
+        verify(animation !== undefined, "the project has no animation")
+        list.createItem(null)
+        var dialog = list.settingsDialog
+        tryCompare(dialog, "visible", true)
+        var field = findChild(dialog.contentItem, "objName")
+        field.text = ""
+        mouseClick(field)
+        tryVerify(function() { return field.input.activeFocus }, jobTimeout, "the name field took no focus")
+        ;[Qt.Key_Z, Qt.Key_E, Qt.Key_D].forEach(function(key) { verify(testFiles.keyClick(dialog, key)) })
+        compare(dialog.objName, "zed")
+        findChild(dialog.contentItem, "animationBox").itemId = animation
+        tryCompare(dialog, "animationId", animation)
+        compare(dialog.objName, "zed", "choosing the animation overwrote the typed name")
+
+        var taken = ProjectData.getObjectDataValue(ProjectData.getObjectIdList()[0], "name")
+        field.text = taken
+        mouseClick(findChild(dialog.contentItem, "okButton"))
+        var question = objsettingsQuestion(dialog.contentItem)
+        compare(question.transientParent, dialog, "the question does not belong to the settings dialog")
+        question.answerNo()
+        tryVerify(function() { return testFiles.visibleObject(dialog.contentItem, "ConfirmDialog") === null })
+        verify(dialog.visible, "No closed the settings dialog")
+        mouseClick(findChild(dialog.contentItem, "cancelButton"))
+        tryCompare(dialog, "visible", false, jobTimeout)
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The action program's Preview plays a new project's object in the runtime: the object comes
+    // into the game and the waiting ends.
+    function test_8e_fixes61_thePreviewPlaysTheObjectOfANewProject() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        waitForJobEnd()
+        var objectId = graph.objectId
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the preview did not put the object into the game")
+        objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // A flow link clicked on the canvas goes with the Delete key and with Edit > Delete, one undo
+    // step each, as every other item does.
+    function test_8e_fixes61_aFlowLinkIsDeletedWithTheKeyAndTheEditMenu() {
+        shell.setRegion(Gui.RegionTransition)
+        var canvas = null
+        tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null },
+                  jobTimeout, "the flow page shows no canvas")
+        tryVerify(function() { return canvas.links.length > 0 }, jobTimeout, "the flow has no link")
+        var area = findChild(canvas, "transitionFlowMouseArea")
+        var link = canvas.links[0]
+        var middle = Math.floor(link.curve.length / 4) * 2
+        var x = link.curve[middle] - canvas.originX, y = link.curve[middle + 1] - canvas.originY
+        var flick = canvas.flickableItem
+        flick.contentX = Math.max(0, Math.min(x - canvas.viewport.width / 2, flick.contentWidth - canvas.viewport.width))
+        flick.contentY = Math.max(0, Math.min(y - canvas.viewport.height / 2, flick.contentHeight - canvas.viewport.height))
+        waitForRendering(canvas)
+        var linkShown = function() { return canvas.links.some(function(l) { return l.id === link.id }) }
+        var select = function() {
+            mouseClick(area, x, y)
+            var focus = canvas.graph.focusGraphItem()
+            compare([focus[0], focus[1]], [Gui.TypeActionLink, link.id], "the click did not choose the link")
+        }
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        select()
+        verify(shell.activeMenuItemEnabled("deleteMi"), "Edit > Delete is off for the chosen link")
+        verify(testFiles.keyClick(shell, Qt.Key_Delete))
+        tryVerify(function() { return !linkShown() }, jobTimeout, "Delete left the link")
+        compare(UndoRedo.lastTransactionName(), "removeTransitionFlowLink")
+        UndoRedo.undo()
+        waitForUndoLinks()
+        shell.setRegion(Gui.RegionTransition)
+        tryVerify(linkShown, jobTimeout, "undo did not bring the link back")
+
+        canvas.refresh()
+        waitForRendering(canvas)
+        select()
+        shell.triggerActiveMenuItem("deleteMi")
+        tryVerify(function() { return !linkShown() }, jobTimeout, "Edit > Delete left the link")
+        UndoRedo.undo()
+        waitForUndoLinks()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // Edit > Export stays on for the chosen object when the keyboard moves from the list to the
+    // action program, and goes with the list when another tab is shown.
+    function test_8e_fixes61_exportStaysOnForTheChosenObject() {
+        var graph = objectPage()
+        var list = testFiles.visibleObject(shell, "objectList")
+        waitForJobEnd()
+        list.treeListView.forceActiveFocus()
+        tryVerify(function() { return shell.activeMenuItemEnabled("exportMi") }, jobTimeout,
+                  "Export is off for the chosen object")
+        graph.forceActiveFocus()
+        tryVerify(function() { return !list.treeListView.activeFocus })
+        verify(shell.activeMenuItemEnabled("exportMi"), "Export went off when the keyboard left the list")
+        verify(shell.activeMenuItemEnabled("importMi"), "Import went off when the keyboard left the list")
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return shell.exchangeMenu !== list.contextMenu }, jobTimeout,
+                  "the hidden object list keeps Export")
+    }
+
+    // The new animation's dialog cuts a chosen image into the cells its image page gives.
+    function test_8e_fixes61_theAnimationDialogCutsTheImageAsItsPageSays() {
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        var image = ProjectData.getImageIdList().filter(function(id) {
+            return ProjectData.getImageDataValue(id, "folder") !== true
+                    && ProjectData.getImageDataValue(id, "horzDivCount") * ProjectData.getImageDataValue(id, "vertDivCount") > 1
+        })[0]
+        verify(image !== undefined, "the project has no image cut into cells")
+        pane.createItem(null)
+        var dialog = pane.settingDialog
+        tryCompare(dialog, "visible", true)
+        findChild(dialog.contentItem, "animationImageBox").itemId = image
+        tryVerify(function() { return dialog.resourceInfoList.length > 0 })
+        var sheet = dialog.resourceInfoList[0]
+        compare([sheet[2], sheet[3], sheet[4]], [image, ProjectData.getImageDataValue(image, "horzDivCount"),
+                                                 ProjectData.getImageDataValue(image, "vertDivCount")],
+                "the chosen image is not cut as its page says")
+        dialog.cancel()
+        tryCompare(dialog, "visible", false)
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
+    // The font page's two kinds: a click on either ticks exactly the one the font has.
+    function test_8e_fixes61_theFontKindRadiosShowTheFontsKind() {
+        var page = materialPage(Gui.SubRegionFont, "materialFont")
+        var fontId = testFiles.visibleObject(shell, "fontList").addItem()
+        verify(fontId >= 0, "no font was added")
+        tryCompare(page, "itemId", fontId)
+        waitForJobEnd()
+        var trueType = findChild(page, "trueTypeFontButton"), imageFont = findChild(page, "imageFontButton")
+        ;[imageFont, trueType, trueType].forEach(function(button) {
+            mouseClick(button)
+            var image = ProjectData.getFontDataValue(fontId, "imageFontFlag") === true
+            compare([trueType.checked, imageFont.checked], [!image, image],
+                    "the radios do not show the font's kind after a click on " + button.objectName)
+        })
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The text page names the font a text was made with.
+    function test_8e_fixes61_theTextPageShowsTheTextsFont() {
+        var fontId = ProjectData.getFontIdList().filter(function(id) { return ProjectData.getFontDataValue(id, "folder") !== true })[0]
+        verify(fontId !== undefined, "the project has no font")
+        var page = materialPage(Gui.SubRegionText, "materialText")
+        var list = testFiles.visibleObject(shell, "textList")
+        var id = list.addItem()
+        verify(id >= 0, "no text was added")
+        UndoRedo.beginSequence("fixes61.textFont")
+        ProjectData.setTextDataValue(id, "fontId", fontId)
+        UndoRedo.endSequence()
+        shell.setRegion(Gui.RegionScene)
+        page = materialPage(Gui.SubRegionText, "materialText")
+        list = testFiles.visibleObject(shell, "textList")
+        list.setSelectedIdList([id])
+        tryCompare(page, "itemId", id)
+        var box = findChild(page, "textFontInput")
+        tryCompare(box, "currentText", String(ProjectData.getFontDataValue(fontId, "name")), jobTimeout,
+                   "the text page does not name the text's font")
+        shell.setRegion(Gui.RegionScene)
     }
 }
