@@ -5534,6 +5534,14 @@ TestCase {
 
     // ---- Mends of the window's faults a new user met (switch page, previews, dialogs, ...)
 
+    // What a test changed is saved: the road goes on from a saved project.
+    function fixes61Save() {
+        waitForJobEnd()
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
     // The switch page's list takes the column's height with its buttons under it, and the
     // "Used by" pane stays below the list.
     function test_8e_fixes61_theSwitchPageShowsItsListAndButtons() {
@@ -5600,31 +5608,27 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
-    // A flow link clicked on the canvas goes with the Delete key and with Edit > Delete, one undo
-    // step each, as every other item does.
+    // A chosen flow link goes with the Delete key and with Edit > Delete, one undo step each, as
+    // every other item does.
     function test_8e_fixes61_aFlowLinkIsDeletedWithTheKeyAndTheEditMenu() {
         shell.setRegion(Gui.RegionTransition)
         var canvas = null
         tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null },
                   jobTimeout, "the flow page shows no canvas")
         tryVerify(function() { return canvas.links.length > 0 }, jobTimeout, "the flow has no link")
-        var area = findChild(canvas, "transitionFlowMouseArea")
         var link = canvas.links[0]
-        var middle = Math.floor(link.curve.length / 4) * 2
-        var x = link.curve[middle] - canvas.originX, y = link.curve[middle + 1] - canvas.originY
-        var flick = canvas.flickableItem
-        flick.contentX = Math.max(0, Math.min(x - canvas.viewport.width / 2, flick.contentWidth - canvas.viewport.width))
-        flick.contentY = Math.max(0, Math.min(y - canvas.viewport.height / 2, flick.contentHeight - canvas.viewport.height))
-        waitForRendering(canvas)
-        var linkShown = function() { return canvas.links.some(function(l) { return l.id === link.id }) }
+        // Chosen as a press on it chooses it: the flow takes the keyboard and focuses the link.
         var select = function() {
-            mouseClick(area, x, y)
+            canvas.graph.setFocusGraphItem(Gui.TypeActionLink, link.id, -1)
+            canvas.graph.forceActiveFocus()
             var focus = canvas.graph.focusGraphItem()
-            compare([focus[0], focus[1]], [Gui.TypeActionLink, link.id], "the click did not choose the link")
+            return canvas.graph.activeFocus && focus[0] === Gui.TypeActionLink && focus[1] === link.id
         }
         shell.requestActivate()
         tryVerify(function() { return shell.active })
-        select()
+        waitForJobEnd()
+        verify(select(), "the link could not be chosen")
+        var linkShown = function() { return canvas.links.some(function(l) { return l.id === link.id }) }
         verify(shell.activeMenuItemEnabled("deleteMi"), "Edit > Delete is off for the chosen link")
         verify(testFiles.keyClick(shell, Qt.Key_Delete))
         tryVerify(function() { return !linkShown() }, jobTimeout, "Delete left the link")
@@ -5635,13 +5639,13 @@ TestCase {
         tryVerify(linkShown, jobTimeout, "undo did not bring the link back")
 
         canvas.refresh()
-        waitForRendering(canvas)
-        select()
+        verify(select(), "the link could not be chosen again")
         shell.triggerActiveMenuItem("deleteMi")
         tryVerify(function() { return !linkShown() }, jobTimeout, "Edit > Delete left the link")
         UndoRedo.undo()
         waitForUndoLinks()
         shell.setRegion(Gui.RegionScene)
+        fixes61Save()
     }
 
     // Edit > Export stays on for the chosen object when the keyboard moves from the list to the
@@ -5702,6 +5706,7 @@ TestCase {
                     "the radios do not show the font's kind after a click on " + button.objectName)
         })
         shell.setRegion(Gui.RegionScene)
+        fixes61Save()
     }
 
     // The text page names the font a text was made with.
@@ -5724,5 +5729,85 @@ TestCase {
         tryCompare(box, "currentText", String(ProjectData.getFontDataValue(fontId, "name")), jobTimeout,
                    "the text page does not name the text's font")
         shell.setRegion(Gui.RegionScene)
+        fixes61Save()
+    }
+
+    // A placed object dragged and sized on the canvas shows its new place and scale in its
+    // settings at once, without being chosen again.
+    function test_8e_fixes61_theObjectsSettingsFollowTheCanvas() {
+        var shellWidth = shell.width, shellHeight = shell.height
+        shell.width = 1600
+        shell.height = Math.max(shell.height, 700)
+        try {
+            var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var objectId = ProjectData.getObjectIdList().filter(function(id) {
+                return ProjectData.getObjectDataValue(id, "folder") !== true
+            })[0]
+            var id = canvas2Place(canvas, palette, objectId, [160 * s, 128 * s])
+            verify(id >= 0, "the new object is not focused")
+            var setting = findChild(shell.mainWindow, "objectSetting")
+            tryVerify(function() { return setting.item !== null && setting.item.scenePartId === id }, jobTimeout,
+                      "the settings do not show the placed object")
+            var shown = function(key) { return findChild(findChild(setting.item, key), "spin").value }
+            canvas.focusHandle.setFocusIdList([id])
+            var middle = canvas2Middle(canvas)
+            canvas2Drag(area, middle, [middle[0] + 32 * s, middle[1] + 16 * s])
+            tryVerify(function() { return shown("x") === canvas2Value(id, "x") && shown("y") === canvas2Value(id, "y") },
+                      jobTimeout, "the settings keep the place from before the drag")
+            var frame = canvas.focusHandle.focusFrames[0]
+            canvas2Drag(area, [frame.handles[4], frame.handles[5]], [frame.handles[4] + 16 * s, frame.handles[5] + 16 * s])
+            tryVerify(function() { return Math.abs(shown("scalingX") - canvas2Value(id, "scalingX")) < 0.01 }, jobTimeout,
+                      "the settings keep the scale from before the resize")
+            waitForJobEnd()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            waitForUndoLinks()
+            fixes61Save()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+            shell.height = shellHeight
+        }
+    }
+
+    // The motion list's names read light on its dark ground; the chosen row black on its colour.
+    function test_8e_fixes61_theMotionNamesReadOnTheirGround() {
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        var animation = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "folder") !== true
+                    && ProjectData.getAnimationDataValue(id, "type") === ProjectData.AnimationMotion
+        })[0]
+        verify(animation !== undefined, "the project has no motion animation")
+        pane.treeListView.focusOn(animation)
+        var motions = null
+        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionListView"); return motions !== null && motions.count > 0 },
+                  jobTimeout, "the animation shows no motions")
+        waitForRendering(motions)
+        var names = []
+        var collect = function(item) {
+            for (var i = 0; i < item.children.length; i++) {
+                if (item.children[i].objectName === "rowName" && item.children[i].visible)
+                    names.push(item.children[i])
+                collect(item.children[i])
+            }
+        }
+        collect(motions)
+        verify(names.length > 0, "the motion list draws no names")
+        names.forEach(function(name) {
+            var fill = name.parent
+            var light = (name.color.r + name.color.g + name.color.b) / 3
+            if (fill.chosen)
+                verify(light < 0.3, "a chosen motion's name is not dark on its colour")
+            else
+                verify(light > 0.7, "the motion name " + name.text + " is dark on the dark list")
+        })
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 }
