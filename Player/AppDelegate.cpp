@@ -123,6 +123,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     manager->setEditorLocale(playLocale(getCurrentLanguage()));
     vexa::GameDataEnvironment::install();
+    // Made before the project is read: the editor's link names where its unsaved files are.
+    _testPlayLink = vexa::TestPlayLink::fromStart(_arguments);
     if (!manager->loadJsonFile(projectFile)) {
         std::fprintf(stderr, "player: no project data could be read from \"%s\"\n", projectFile.c_str());
         return false;
@@ -215,14 +217,19 @@ void AppDelegate::addSearchPaths(const std::string& projectFile)
     }
 }
 
+std::string AppDelegate::windowTitle(const vexa::data::ProjectData* project)
+{
+    const auto* information = project ? project->getGameInformation() : nullptr;
+    return information && information->getTitle() && *information->getTitle() ? information->getTitle() : "player";
+}
+
 bool AppDelegate::openView()
 {
     Director* director = Director::getInstance();
     if (director->getOpenGLView())
         return true;
     auto* project = GameManager::getInstance()->getProjectData();
-    auto* information = project->getGameInformation();
-    const std::string title = information && *information->getTitle() ? information->getTitle() : "player";
+    const std::string title = windowTitle(project);
     const float width = static_cast<float>(project->getScreenWidth());
     const float height = static_cast<float>(project->getScreenHeight());
     if (width <= 0 || height <= 0) {

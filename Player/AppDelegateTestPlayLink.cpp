@@ -9,7 +9,6 @@ using namespace cocos2d;
 
 void AppDelegate::startTestPlayLink()
 {
-    _testPlayLink = vexa::TestPlayLink::fromStart(_arguments);
     if (!_testPlayLink)
         return;
     if (!_testPlayLink->open()) {

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QSet>
 #include <QTimer>
@@ -269,6 +270,9 @@ public:
     // The runtime program to start: the one beside the editor, else the user's setting, never
     // one inside the project folder (that would run a file a project brought); empty for none.
     static QString playerProgram(const QString &beside, const QString &setting, const QString &projectFolder);
+    // The environment of a runtime the editor starts: the link's port and token, and the folder
+    // of the files not saved into the project yet.
+    static QProcessEnvironment playerEnvironment(quint16 port, const QString &token);
     Q_INVOKABLE void sendMessageToPlayer(const QString &message);
     Q_INVOKABLE void requestParticleCapture();
     Q_INVOKABLE void sendObjectDirtyDataToPlayer();
@@ -1092,6 +1096,9 @@ signals:
     void keyboardModifiersChanged();
     void playerObjectIdChanged();
     void playerInstanceIdChanged();
+    // Every report of the previewed instance, also one that changes nothing: a connect that
+    // found no place for the object answers with the ids it had, -1.
+    void playerInstanceReported();
     void connectionCountChanged();
     void playerActionIdChanged();
     void playerLinkIdChanged();

@@ -10,6 +10,7 @@
 #include "ProjectData/SoundSettingData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "SystemService.h"
+#include "UndoRedo.h"
 #include "comm/PlayerProcess.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
@@ -189,11 +190,7 @@ bool ProjectData::execPlayer()
     process->setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
                             SystemService::getDebugLocale() });
     process->setWorkingDirectory(QFileInfo(program).absolutePath());
-    // The link's port and secret go in the environment, which other users cannot read.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TESSAL_LINK_PORT", QString::number(webSocket->port()));
-    environment.insert("TESSAL_LINK_TOKEN", webSocket->newLaunchToken());
-    process->setProcessEnvironment(environment);
+    process->setProcessEnvironment(playerEnvironment(webSocket->port(), webSocket->newLaunchToken()));
     qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process->arguments()
              << process->workingDirectory();
     process->start();
@@ -203,6 +200,22 @@ bool ProjectData::execPlayer()
         return false;
     }
     return true;
+}
+
+QProcessEnvironment ProjectData::playerEnvironment(quint16 port, const QString &token)
+{
+    // The link's port and secret go in the environment, which other users cannot read.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TESSAL_LINK_PORT", QString::number(port));
+    environment.insert("TESSAL_LINK_TOKEN", token);
+    // Pictures and sounds added since the last save wait in the undo folder; the test data names
+    // them there, and the runtime reads from that one folder besides the project's.
+    const UndoRedo *undoRedo = UndoRedo::instance();
+    if (undoRedo && undoRedo->isTemporaryDirAvailable())
+        environment.insert("TESSAL_STAGED_FOLDER", undoRedo->getTemporaryDirPath());
+    else
+        environment.remove("TESSAL_STAGED_FOLDER");
+    return environment;
 }
 
 void ProjectData::failPlayerStart(const QString &reason)
@@ -475,6 +488,7 @@ void ProjectData::onTextMessageReceived(const QString &message)
             setPlayerInstanceId(body.value("instanceId").toInt(-1));
         if (body.contains("objectId"))
             setPlayerObjectId(body.value("objectId").toInt(-1));
+        emit playerInstanceReported();
     }
     if (matches("object feedbackActionInfo ")) {
         const QJsonObject body = bodyOf("object feedbackActionInfo ");

@@ -33,6 +33,9 @@ W.Window {
     property int lastSubRegion: -1
     readonly property bool menuEnabled: !inputMask.masked
     property var activeMenu: null
+    // The menu of the list that last had the keyboard, while that list is shown: Import and
+    // Export stay on for its selection wherever the focus goes.
+    property var exchangeMenu: null
     property bool iconDisplay: true
     property bool disableWaitCursor: true
     property url materialFolder: SystemService.getUrlFromLocalFile(SystemService.getDefaultMaterialPath())
@@ -541,14 +544,26 @@ W.Window {
             dialog.show()
     }
 
+    // The menu whose entry of that name the Edit menu runs: the one of what has the keyboard, and
+    // for Import and Export, when that has none, the one of the list that last had it.
+    function activeMenuItem(name) {
+        var holds = function(menu) { return menu && menu[name] !== undefined && menu[name] !== null }
+        if (holds(activeMenu))
+            return activeMenu[name]
+        if ((name === "importMi" || name === "exportMi") && holds(exchangeMenu))
+            return exchangeMenu[name]
+        return null
+    }
+
     function triggerActiveMenuItem(name) {
-        if (activeMenu && activeMenu[name])
-            activeMenu[name].trigger()
+        var item = activeMenuItem(name)
+        if (item)
+            item.trigger()
     }
 
     function activeMenuItemEnabled(name) {
-        return activeMenu !== null && activeMenu[name] !== undefined && activeMenu[name] !== null
-               && activeMenu[name].enabled
+        var item = activeMenuItem(name)
+        return item !== null && item.enabled
     }
 
     function appendShortcutHandler(handler) { builtMainWindow().appendShortcutHandler(handler) }

@@ -898,6 +898,9 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
         { folder.filePath("beside"), QString() },
         { folder.filePath("new"), folder.filePath("new.tslexport") },
         { folder.filePath("Upper.TSLEXPORT"), folder.filePath("Upper.TSLEXPORT") },
+        { folder.filePath("pack.zip"), folder.filePath("pack.zip") },
+        { folder.filePath("old.zuvexport"), folder.filePath("old.zuvexport") },
+        { folder.filePath("notes.txt"), folder.filePath("notes.txt.tslexport") },
     };
     for (const Case &c : cases) {
         QString error;
@@ -907,6 +910,11 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
     QString error;
     for (const char *name : { "notes.txt", "missing.tslexport", "sub.tslexport" })
         EXPECT_TRUE(ImportExport::importPath(folder.filePath(name), &error).isEmpty()) << name;
+    // An archive the user named ".zip" on export is taken back.
+    QFile zipped(folder.filePath("pack.zip"));
+    ASSERT_TRUE(zipped.open(QIODevice::WriteOnly));
+    zipped.close();
+    EXPECT_EQ(ImportExport::importPath(folder.filePath("pack.zip"), &error), folder.filePath("pack.zip"));
 }
 
 TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "UndoRedo.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
@@ -356,6 +357,24 @@ TEST(PlayerProgramTest, OnlyTheInstalledRuntimeOrTheUsersChoiceIsStarted)
     EXPECT_EQ(ProjectData::playerProgram(missing, projectFolder + "/../project/player.exe", projectFolder), QString());
     EXPECT_EQ(ProjectData::playerProgram(plain, QString(), projectFolder), QString());
     EXPECT_EQ(ProjectData::playerProgram(missing, QString(), projectFolder), QString());
+}
+
+// A runtime the editor starts hears the link and the one folder besides the project's where the
+// files not saved yet wait; without that folder it is told none, whatever the editor inherited.
+TEST(PlayerStartTest, TheRuntimesEnvironmentNamesTheLinkAndTheStagedFolder)
+{
+    qputenv("TESSAL_STAGED_FOLDER", "/somewhere/else");
+    QProcessEnvironment environment = ProjectData::playerEnvironment(4321, "00ff");
+    EXPECT_EQ(environment.value("TESSAL_LINK_PORT"), "4321");
+    EXPECT_EQ(environment.value("TESSAL_LINK_TOKEN"), "00ff");
+    EXPECT_FALSE(environment.contains("TESSAL_STAGED_FOLDER")) << "a folder the editor did not name was passed on";
+    {
+        UndoRedo undoRedo;
+        ASSERT_TRUE(undoRedo.isTemporaryDirAvailable());
+        environment = ProjectData::playerEnvironment(4321, "00ff");
+        EXPECT_EQ(environment.value("TESSAL_STAGED_FOLDER"), undoRedo.getTemporaryDirPath());
+    }
+    qunsetenv("TESSAL_STAGED_FOLDER");
 }
 
 TEST(PlayerStartTest, WithoutAListeningLinkNoRuntimeIsStarted)

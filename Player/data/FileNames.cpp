@@ -57,6 +57,37 @@ std::string cleanRelativePath(const std::string& path)
     return result;
 }
 
+namespace {
+
+std::string& stagedFolderText()
+{
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+void setStagedFolder(const std::string& folder)
+{
+    std::string clean = folder;
+    while (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    // Only a plain absolute folder: a relative one or one with steps could name anything.
+    const bool plain = clean.size() > 1 && clean[0] == '/' && cleanRelativePath(clean.substr(1)) == clean.substr(1);
+    stagedFolderText() = plain ? clean : std::string();
+}
+
+const std::string& stagedFolder() { return stagedFolderText(); }
+
+std::string stagedFile(const std::string& path)
+{
+    const std::string& folder = stagedFolder();
+    if (folder.empty() || path.compare(0, folder.size() + 1, folder + "/") != 0)
+        return std::string();
+    const std::string relative = cleanRelativePath(path.substr(folder.size() + 1));
+    return relative.empty() ? std::string() : folder + "/" + relative;
+}
+
 } // namespace fileNames
 } // namespace data
 } // namespace vexa

@@ -17,6 +17,16 @@ std::string replaceExtension(const std::string& path, const std::string& extensi
 // absolute (a leading "/" or a drive letter), climbs above its start or holds a NUL byte.
 std::string cleanRelativePath(const std::string& path);
 
+// The one folder besides the project's from which a test play started by the editor reads files
+// the editor has not yet saved into the project (absolute, without a trailing "/"). Empty, as in
+// every game, means none: absolute names are then always refused.
+void setStagedFolder(const std::string& folder);
+const std::string& stagedFolder();
+
+// path, an absolute name of a file in the staged folder, cleaned; empty for any other name or
+// when there is no staged folder.
+std::string stagedFile(const std::string& path);
+
 } // namespace fileNames
 } // namespace data
 } // namespace vexa

@@ -82,11 +82,12 @@ std::string projectPath(const std::string& projectFolder, const std::string& nam
     if (name.empty())
         return std::string();
     const std::string relative = fileNames::cleanRelativePath(name);
-    if (relative.empty()) {
+    if (!relative.empty())
+        return projectFolder + relative;
+    const std::string staged = fileNames::stagedFile(name);
+    if (staged.empty())
         cocos2d::log("Refused a file name outside the project folder: %s", name.c_str());
-        return std::string();
-    }
-    return projectFolder + relative;
+    return staged;
 }
 
 cocos2d::__String* projectFile(const std::string& projectFolder, const rapidjson::Value& json, const char* name)

@@ -67,7 +67,8 @@ int keyNumber(const char* text);
 
 // The project folder followed by name, a file name from project data, cleaned. A name that could
 // lead outside the folder (absolute, a drive, climbing above it, a NUL byte) is refused and
-// logged: the answer is then empty, as it is for no name, so nothing outside is ever opened.
+// logged: the answer is then empty, as it is for no name, so nothing outside is ever opened. The
+// one exception is a file in the staged folder of a test play (fileNames::stagedFile).
 std::string projectPath(const std::string& projectFolder, const std::string& name);
 
 // A new string: projectPath of the member's file name.

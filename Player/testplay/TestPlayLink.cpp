@@ -1,9 +1,12 @@
 #include "testplay/TestPlayLink.h"
 
+#include "data/FileNames.h"
+
 #include "AppDelegate.h"
 #include "FramePixels.h"
 #include "GameManager.h"
 #include "audio/AudioManager.h"
+#include "data/FileNames.h"
 #include "data/ImageData.h"
 #include "data/ObjectData.h"
 #include "data/ProjectData.h"
@@ -23,6 +26,7 @@
 #include "2d/CCLayer.h"
 #include "base/CCDirector.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCGLView.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -106,6 +110,9 @@ std::unique_ptr<TestPlayLink> TestPlayLink::fromStart(const std::vector<std::str
     const long port = std::strtol(portText, &end, 10);
     if (!*portText || *end != '\0' || port <= 0 || port > 65535)
         return nullptr;
+    // Files the editor holds for the project but has not saved into its folder yet.
+    if (const char* staged = std::getenv("TESSAL_STAGED_FOLDER"))
+        data::fileNames::setStagedFolder(staged);
     return std::make_unique<TestPlayLink>(static_cast<uint16_t>(port), token);
 }
 
@@ -244,6 +251,9 @@ void TestPlayLink::loadProject(const std::string& path)
     if (data::ProjectData* project = manager->getProjectData()) {
         AudioManager::getInstance()->init(project->getSoundSetting());
         InputManager::getInstance()->init(project->getInputMapping());
+        // A preview starts on the editor's empty project: the window takes the game's title now.
+        if (cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView())
+            view->setViewName(AppDelegate::windowTitle(project));
     }
     reportProject();
 }

@@ -33,7 +33,8 @@ class Scene;
 class TestPlayLink {
 public:
     /** The link of a player the editor started: the editor's process id as argument 1 and the
-     *  link's port and token in TESSAL_LINK_PORT and TESSAL_LINK_TOKEN. Null for any other start. */
+     *  link's port and token in TESSAL_LINK_PORT and TESSAL_LINK_TOKEN. Null for any other start.
+     *  Such a start also reads the files named in TESSAL_STAGED_FOLDER (data::fileNames). */
     static std::unique_ptr<TestPlayLink> fromStart(const std::vector<std::string>& arguments);
 
     TestPlayLink(uint16_t port, std::string token);

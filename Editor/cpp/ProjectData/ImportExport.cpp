@@ -287,6 +287,17 @@ QString ImportExport::listKey(int type)
     }
 }
 
+namespace {
+
+// The archive is a zip file: the user may name it so; any other name gets the archive's suffix.
+bool hasArchiveSuffix(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "tslexport" || suffix == "zuvexport" || suffix == "zip";
+}
+
+} // namespace
+
 QString ImportExport::exportPath(const QString &chosen, QString *error)
 {
     QString path = QDir::cleanPath(chosen);
@@ -294,7 +305,7 @@ QString ImportExport::exportPath(const QString &chosen, QString *error)
         fail(error, tr("Choose a file to export to."), "not an absolute path");
         return QString();
     }
-    if (!path.endsWith(kSuffix, Qt::CaseInsensitive))
+    if (!hasArchiveSuffix(path))
         path += kSuffix;
     // Replacing a link would write wherever it points; a folder is not a file to replace.
     // The archive is written beside the path first, then renamed over it.
@@ -310,8 +321,7 @@ QString ImportExport::exportPath(const QString &chosen, QString *error)
 QString ImportExport::importPath(const QString &chosen, QString *error)
 {
     const QFileInfo info(QDir::cleanPath(chosen));
-    const QString suffix = info.suffix().toLower();
-    if (chosen.isEmpty() || !info.isAbsolute() || !info.isFile() || (suffix != "tslexport" && suffix != "zuvexport")) {
+    if (chosen.isEmpty() || !info.isAbsolute() || !info.isFile() || !hasArchiveSuffix(info.fileName())) {
         fail(error, tr("Choose an exported file."), "not an archive file");
         return QString();
     }

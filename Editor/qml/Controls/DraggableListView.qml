@@ -22,6 +22,8 @@ ListView {
     property color selectedColor: Theme.animSelectColor1
     // Chosen rows while the list does not have the keyboard focus.
     property color unfocusedSelectedColor: Theme.animSelectColor2
+    // The names of rows that are not chosen; chosen rows keep black on their colour.
+    property color textColor: "black"
     property bool contextMenuEnabled: true
     // A right click below the rows clears the selection and opens the menu.
     property bool emptyAreaMenu: false
@@ -399,7 +401,7 @@ ListView {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     opacity: listView.commandRows && model.ignored === true ? 0.5 : 1
-                    color: lost ? "gray" : "black"
+                    color: lost ? "gray" : rowArea.held || rowContent.chosen ? "black" : listView.textColor
                     font.italic: lost
                     text: lost ? qsTr("Plug-in command not found") : model.name
                 }

@@ -352,6 +352,11 @@ QtObject {
             if (requests.projectData.getPlayerPreviewMode() === requests.startPlayerPreviewMode)
                 requests.finish(requests.previewWait, true)
         }
+        // A connect the game could not place reports no instance: the preview ends there.
+        function onPlayerInstanceReported() {
+            if (requests.projectData.playerInstanceId < 0)
+                requests.finish(requests.objectConnectWait, -1)
+        }
         function onPlayerObjectIdChanged() {
             var objectId = requests.projectData.playerObjectId
             if (objectId === requests.startPlayerObjectConnectObjectId)

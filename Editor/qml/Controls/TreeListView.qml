@@ -742,7 +742,12 @@ Q.TreeView {
         focusOn(focusId)
     }
 
-    onVisibleChanged: if (visible && enabled && visibleAutoFocusEnabled) visibleAutoFocus()
+    onVisibleChanged: {
+        if (visible && enabled && visibleAutoFocusEnabled)
+            visibleAutoFocus()
+        else if (!visible)
+            dropExchangeMenu()
+    }
 
     // Another project: nothing of the last one stays selected.
     Connections {
@@ -774,11 +779,20 @@ Q.TreeView {
     onActiveFocusChanged: {
         if (typeof applicationWindow === "undefined" || !contextMenu)
             return
-        if (activeFocus)
+        if (activeFocus) {
             applicationWindow.activeMenu = contextMenu
-        else if (applicationWindow.activeMenu === contextMenu)
+            applicationWindow.exchangeMenu = contextMenu
+        } else if (applicationWindow.activeMenu === contextMenu) {
             applicationWindow.activeMenu = null
+        }
     }
+
+    // A list that is no longer shown takes its Import and Export with it.
+    function dropExchangeMenu() {
+        if (typeof applicationWindow !== "undefined" && contextMenu && applicationWindow.exchangeMenu === contextMenu)
+            applicationWindow.exchangeMenu = null
+    }
+    Component.onDestruction: dropExchangeMenu()
 
     Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())
 }

@@ -64,10 +64,12 @@ C.Window {
         applicationWindow.runJob(qsTr("Exporting..."), model, true, function() {
             model.startExport(target, archiveTitle, author, description)
         }, function(success) {
-            if (success)
-                close()
-            else
+            if (!success) {
                 model.cancel()
+                return
+            }
+            close()
+            applicationWindow.showMessage(qsTr("Export finished."), null, applicationWindow)
         }, dialog)
         return true
     }
@@ -77,7 +79,7 @@ C.Window {
         objectName: "ExportFileDialog"
         title: qsTr("Export file")
         selectExisting: false
-        nameFilters: [qsTr("Exported files (*.tslexport)")]
+        nameFilters: [qsTr("Exported files (*.tslexport)"), "All files (*)"]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             dialog.path = SystemService.getLocalFileFromUrl(String(fileUrl))

@@ -75,7 +75,7 @@ C.Window {
         id: fileDialog
         objectName: "ImportFileDialog"
         title: qsTr("Select an exported file")
-        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)")]
+        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)"), "All files (*)"]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())

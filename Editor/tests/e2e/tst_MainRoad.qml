@@ -4794,6 +4794,7 @@ TestCase {
 
         mouseClick(ok)
         tryCompare(dialog, "visible", false, jobTimeout, "the export did not end")
+        closeMessage("Export finished.", "the export's end was not told")
         waitForJobEnd()
         verify(SystemService.fileExists(exchangeArchive))
         verify(testFiles.zipEntries(exchangeArchive).indexOf("data/asset.json") >= 0)
@@ -6076,5 +6077,284 @@ TestCase {
         verify(SystemService.fileExists(baseFolder + "/PresetGame/data/project.json"))
         companionMenuEntry("Stop tutorial").trigger()
         tryCompare(TutorialManager, "running", false)
+    }
+
+    // ---- Mends of the window's faults a new user met (switch page, previews, dialogs, ...)
+
+    // What a test changed is saved: the road goes on from a saved project.
+    function fixes61Save() {
+        waitForJobEnd()
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+    }
+
+    // The switch page's list takes the column's height with its buttons under it, and the
+    // "Used by" pane stays below the list.
+    function test_8e_fixes61_theSwitchPageShowsItsListAndButtons() {
+        var switches = materialPage(Gui.SubRegionSwitch, "switchList")
+        var usedBy = testFiles.visibleObject(shell, "switchReferrers")
+        var add = visualChild(switches, "treeAddButton")
+        verify(add !== null, "the switch list offers no Add")
+        verify(switches.height > 200, "the switch list is " + switches.height + " px high")
+        verify(add.height >= 16, "the Add button is " + add.height + " px high")
+        var listBottom = switches.mapToItem(null, 0, switches.height).y
+        verify(usedBy.mapToItem(null, 0, 0).y >= listBottom - 1, "the Used by pane lies over the list")
+        var view = visualChild(switches, "treeListView")
+        verify(view.height > 100, "the switch tree is " + view.height + " px high")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // A name typed into a new object's settings stays when an animation is chosen next; the
+    // question about a name another object holds belongs to the dialog, which "No" leaves open.
+    function test_8e_fixes61_theObjectSettingsKeepTheTypedNameAndStayInFront() {
+        objectPage()
+        var list = testFiles.visibleObject(shell, "objectList")
+        waitForJobEnd()
+        var animation = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "folder") !== true })[0]
+        verify(animation !== undefined, "the project has no animation")
+        list.createItem(null)
+        var dialog = list.settingsDialog
+        tryCompare(dialog, "visible", true)
+        var field = findChild(dialog.contentItem, "objName")
+        field.text = ""
+        mouseClick(field)
+        tryVerify(function() { return field.input.activeFocus }, jobTimeout, "the name field took no focus")
+        ;[Qt.Key_Z, Qt.Key_E, Qt.Key_D].forEach(function(key) { verify(testFiles.keyClick(dialog, key)) })
+        compare(dialog.objName, "zed")
+        findChild(dialog.contentItem, "animationBox").itemId = animation
+        tryCompare(dialog, "animationId", animation)
+        compare(dialog.objName, "zed", "choosing the animation overwrote the typed name")
+
+        var taken = ProjectData.getObjectDataValue(ProjectData.getObjectIdList()[0], "name")
+        field.text = taken
+        mouseClick(findChild(dialog.contentItem, "okButton"))
+        var question = objsettingsQuestion(dialog.contentItem)
+        compare(question.transientParent, dialog, "the question does not belong to the settings dialog")
+        question.answerNo()
+        tryVerify(function() { return testFiles.visibleObject(dialog.contentItem, "ConfirmDialog") === null })
+        verify(dialog.visible, "No closed the settings dialog")
+        mouseClick(findChild(dialog.contentItem, "cancelButton"))
+        tryCompare(dialog, "visible", false, jobTimeout)
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // The action program's Preview plays a new project's object in the runtime: the object comes
+    // into the game and the waiting ends.
+    function test_8e_fixes61_thePreviewPlaysTheObjectOfANewProject() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        waitForJobEnd()
+        var objectId = graph.objectId
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the preview did not put the object into the game")
+        objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // A chosen flow link goes with the Delete key and with Edit > Delete, one undo step each, as
+    // every other item does.
+    function test_8e_fixes61_aFlowLinkIsDeletedWithTheKeyAndTheEditMenu() {
+        shell.setRegion(Gui.RegionTransition)
+        var canvas = null
+        tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null },
+                  jobTimeout, "the flow page shows no canvas")
+        tryVerify(function() { return canvas.links.length > 0 }, jobTimeout, "the flow has no link")
+        var link = canvas.links[0]
+        // Chosen as a press on it chooses it: the flow takes the keyboard and focuses the link.
+        var select = function() {
+            canvas.graph.setFocusGraphItem(Gui.TypeActionLink, link.id, -1)
+            canvas.graph.forceActiveFocus()
+            var focus = canvas.graph.focusGraphItem()
+            return canvas.graph.activeFocus && focus[0] === Gui.TypeActionLink && focus[1] === link.id
+        }
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        waitForJobEnd()
+        verify(select(), "the link could not be chosen")
+        var linkShown = function() { return canvas.links.some(function(l) { return l.id === link.id }) }
+        verify(shell.activeMenuItemEnabled("deleteMi"), "Edit > Delete is off for the chosen link")
+        verify(testFiles.keyClick(shell, Qt.Key_Delete))
+        tryVerify(function() { return !linkShown() }, jobTimeout, "Delete left the link")
+        compare(UndoRedo.lastTransactionName(), "removeTransitionFlowLink")
+        UndoRedo.undo()
+        waitForUndoLinks()
+        shell.setRegion(Gui.RegionTransition)
+        tryVerify(linkShown, jobTimeout, "undo did not bring the link back")
+
+        canvas.refresh()
+        verify(select(), "the link could not be chosen again")
+        shell.triggerActiveMenuItem("deleteMi")
+        tryVerify(function() { return !linkShown() }, jobTimeout, "Edit > Delete left the link")
+        UndoRedo.undo()
+        waitForUndoLinks()
+        shell.setRegion(Gui.RegionScene)
+        fixes61Save()
+    }
+
+    // Edit > Export stays on for the chosen object when the keyboard moves from the list to the
+    // action program, and goes with the list when another tab is shown.
+    function test_8e_fixes61_exportStaysOnForTheChosenObject() {
+        var graph = objectPage()
+        var list = testFiles.visibleObject(shell, "objectList")
+        waitForJobEnd()
+        list.treeListView.forceActiveFocus()
+        tryVerify(function() { return shell.activeMenuItemEnabled("exportMi") }, jobTimeout,
+                  "Export is off for the chosen object")
+        graph.forceActiveFocus()
+        tryVerify(function() { return !list.treeListView.activeFocus })
+        verify(shell.activeMenuItemEnabled("exportMi"), "Export went off when the keyboard left the list")
+        verify(shell.activeMenuItemEnabled("importMi"), "Import went off when the keyboard left the list")
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return shell.exchangeMenu !== list.contextMenu }, jobTimeout,
+                  "the hidden object list keeps Export")
+    }
+
+    // The new animation's dialog cuts a chosen image into the cells its image page gives.
+    function test_8e_fixes61_theAnimationDialogCutsTheImageAsItsPageSays() {
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        var image = ProjectData.getImageIdList().filter(function(id) {
+            return ProjectData.getImageDataValue(id, "folder") !== true
+                    && ProjectData.getImageDataValue(id, "horzDivCount") * ProjectData.getImageDataValue(id, "vertDivCount") > 1
+        })[0]
+        verify(image !== undefined, "the project has no image cut into cells")
+        pane.createItem(null)
+        var dialog = pane.settingDialog
+        tryCompare(dialog, "visible", true)
+        findChild(dialog.contentItem, "animationImageBox").itemId = image
+        tryVerify(function() { return dialog.resourceInfoList.length > 0 })
+        var sheet = dialog.resourceInfoList[0]
+        compare([sheet[2], sheet[3], sheet[4]], [image, ProjectData.getImageDataValue(image, "horzDivCount"),
+                                                 ProjectData.getImageDataValue(image, "vertDivCount")],
+                "the chosen image is not cut as its page says")
+        dialog.cancel()
+        tryCompare(dialog, "visible", false)
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
+    }
+
+    // The font page's two kinds: a click on either ticks exactly the one the font has.
+    function test_8e_fixes61_theFontKindRadiosShowTheFontsKind() {
+        var page = materialPage(Gui.SubRegionFont, "materialFont")
+        var fontId = testFiles.visibleObject(shell, "fontList").addItem()
+        verify(fontId >= 0, "no font was added")
+        tryCompare(page, "itemId", fontId)
+        waitForJobEnd()
+        var trueType = findChild(page, "trueTypeFontButton"), imageFont = findChild(page, "imageFontButton")
+        ;[imageFont, trueType, trueType].forEach(function(button) {
+            mouseClick(button)
+            var image = ProjectData.getFontDataValue(fontId, "imageFontFlag") === true
+            compare([trueType.checked, imageFont.checked], [!image, image],
+                    "the radios do not show the font's kind after a click on " + button.objectName)
+        })
+        shell.setRegion(Gui.RegionScene)
+        fixes61Save()
+    }
+
+    // The text page names the font a text was made with.
+    function test_8e_fixes61_theTextPageShowsTheTextsFont() {
+        var fontId = ProjectData.getFontIdList().filter(function(id) { return ProjectData.getFontDataValue(id, "folder") !== true })[0]
+        verify(fontId !== undefined, "the project has no font")
+        var page = materialPage(Gui.SubRegionText, "materialText")
+        var list = testFiles.visibleObject(shell, "textList")
+        var id = list.addItem()
+        verify(id >= 0, "no text was added")
+        UndoRedo.beginSequence("fixes61.textFont")
+        ProjectData.setTextDataValue(id, "fontId", fontId)
+        UndoRedo.endSequence()
+        shell.setRegion(Gui.RegionScene)
+        page = materialPage(Gui.SubRegionText, "materialText")
+        list = testFiles.visibleObject(shell, "textList")
+        list.setSelectedIdList([id])
+        tryCompare(page, "itemId", id)
+        var box = findChild(page, "textFontInput")
+        tryCompare(box, "currentText", String(ProjectData.getFontDataValue(fontId, "name")), jobTimeout,
+                   "the text page does not name the text's font")
+        shell.setRegion(Gui.RegionScene)
+        fixes61Save()
+    }
+
+    // A placed object dragged and sized on the canvas shows its new place and scale in its
+    // settings at once, without being chosen again.
+    function test_8e_fixes61_theObjectsSettingsFollowTheCanvas() {
+        var shellWidth = shell.width, shellHeight = shell.height
+        shell.width = 1600
+        shell.height = Math.max(shell.height, 700)
+        try {
+            var canvas = canvas2Open(Gui.ItemTypeSceneObject)
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var objectId = ProjectData.getObjectIdList().filter(function(id) {
+                return ProjectData.getObjectDataValue(id, "folder") !== true
+            })[0]
+            var id = canvas2Place(canvas, palette, objectId, [160 * s, 128 * s])
+            verify(id >= 0, "the new object is not focused")
+            var setting = findChild(shell.mainWindow, "objectSetting")
+            tryVerify(function() { return setting.item !== null && setting.item.scenePartId === id }, jobTimeout,
+                      "the settings do not show the placed object")
+            var shown = function(key) { return findChild(findChild(setting.item, key), "spin").value }
+            canvas.focusHandle.setFocusIdList([id])
+            var middle = canvas2Middle(canvas)
+            canvas2Drag(area, middle, [middle[0] + 32 * s, middle[1] + 16 * s])
+            tryVerify(function() { return shown("x") === canvas2Value(id, "x") && shown("y") === canvas2Value(id, "y") },
+                      jobTimeout, "the settings keep the place from before the drag")
+            var frame = canvas.focusHandle.focusFrames[0]
+            canvas2Drag(area, [frame.handles[4], frame.handles[5]], [frame.handles[4] + 16 * s, frame.handles[5] + 16 * s])
+            tryVerify(function() { return Math.abs(shown("scalingX") - canvas2Value(id, "scalingX")) < 0.01 }, jobTimeout,
+                      "the settings keep the scale from before the resize")
+            waitForJobEnd()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            UndoRedo.undo()
+            waitForUndoLinks()
+            fixes61Save()
+        } finally {
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.width = shellWidth
+            shell.height = shellHeight
+        }
+    }
+
+    // The motion list's names read light on its dark ground; the chosen row black on its colour.
+    function test_8e_fixes61_theMotionNamesReadOnTheirGround() {
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionAnimation
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null },
+                  jobTimeout, "the animation tab shows no animation tree")
+        var animation = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "folder") !== true
+                    && ProjectData.getAnimationDataValue(id, "type") === ProjectData.AnimationMotion
+        })[0]
+        verify(animation !== undefined, "the project has no motion animation")
+        pane.treeListView.focusOn(animation)
+        var motions = null
+        tryVerify(function() { motions = testFiles.visibleObject(shell, "motionListView"); return motions !== null && motions.count > 0 },
+                  jobTimeout, "the animation shows no motions")
+        waitForRendering(motions)
+        var names = []
+        var collect = function(item) {
+            for (var i = 0; i < item.children.length; i++) {
+                if (item.children[i].objectName === "rowName" && item.children[i].visible)
+                    names.push(item.children[i])
+                collect(item.children[i])
+            }
+        }
+        collect(motions)
+        verify(names.length > 0, "the motion list draws no names")
+        names.forEach(function(name) {
+            var fill = name.parent
+            var light = (name.color.r + name.color.g + name.color.b) / 3
+            if (fill.chosen)
+                verify(light < 0.3, "a chosen motion's name is not dark on its colour")
+            else
+                verify(light > 0.7, "the motion name " + name.text + " is dark on the dark list")
+        })
+        testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
 }

@@ -23,6 +23,7 @@ QtObject {
     signal playerObjectSetJsonChanged(int objectId)
     signal playerSceneIdChanged()
     signal playerPreviewModeChanged()
+    signal playerInstanceReported()
     signal playerStartFailed(string reason)
     signal audioInfoObtained(int soundId, string mediaType, string audioFormat, int sampleRate, int channelCount)
 

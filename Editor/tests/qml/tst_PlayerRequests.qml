@@ -246,6 +246,18 @@ TestCase {
         compare(results, [12])
     }
 
+    // The game answers a connect it cannot place with no instance: the wait ends with -1, its
+    // dialog goes, and the preview that asked ends too.
+    function test_anObjectTheGameCannotPlaceEndsTheWait() {
+        previewStage("connect")
+        var results = []
+        requests.startObjectPreview(5, 2, null, function(result) { results.push(result) })
+        verify(dialogCancel !== null, "no waiting dialog")
+        projectData.playerInstanceReported()
+        compare(results, [false])
+        compare(dialogCancel, null, "the waiting dialog stayed")
+    }
+
     function test_sharedDialogCancelsOnlyItsOpener() {
         var first = []
         var second = []

@@ -64,7 +64,7 @@ public:
     // points with y up.
     Vec2 convertFrameToDesign(const Vec2& framePoint) const;
 
-    void setViewName(const std::string& viewName) { _viewName = viewName; }
+    virtual void setViewName(const std::string& viewName) { _viewName = viewName; }
     const std::string& getViewName() const { return _viewName; }
 
     // Makes this the director's view: a renderer of its own when the director has none, the

@@ -164,6 +164,13 @@ void GLViewImpl::setFullScreen(bool fullScreen)
     updateFrameFromWindow();
 }
 
+void GLViewImpl::setViewName(const std::string& viewName)
+{
+    GLView::setViewName(viewName);
+    if (_window)
+        SDL_SetWindowTitle(_window, viewName.c_str());
+}
+
 void GLViewImpl::setCursorVisible(bool visible)
 {
     GLView::setCursorVisible(visible);

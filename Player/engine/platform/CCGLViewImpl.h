@@ -31,6 +31,8 @@ public:
     using GLView::setFullScreen;
     void setFullScreen(bool fullScreen) override;
     void setCursorVisible(bool visible) override;
+    // The name is the window's title.
+    void setViewName(const std::string& viewName) override;
 
     void setEventHandler(const std::function<void(const SDL_Event&)>& handler) { _eventHandler = handler; }
     SDL_Window* getWindow() const { return _window; }

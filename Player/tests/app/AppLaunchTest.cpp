@@ -8,6 +8,9 @@
 #include "base/base64.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
+#include "platform/CCGLViewImpl.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,23 @@ TEST(AppLaunch, TheRandomNumbersAreSeededFromTheClockUnlessASeedIsGiven)
     }
     unsetenv("TESSAL_PLAYER_SEED");
     vexa::Random::seed(std::mt19937::default_seed);
+}
+
+// A preview opens on the editor's empty project: loading the game then titles the window after it.
+TEST_F(BuiltGameFolder, TheWindowTakesTheTitleOfTheGameLoaded)
+{
+    test_support::writeFile(projectFile, plainProject);
+    ASSERT_TRUE(GameManager::getInstance()->loadJsonFile(projectFile));
+    EXPECT_EQ(AppDelegate::windowTitle(GameManager::getInstance()->getProjectData()), "Starter");
+    EXPECT_EQ(AppDelegate::windowTitle(nullptr), "player");
+
+    GLViewImpl* view = GLViewImpl::createWithRect("Title", Rect(0, 0, 64, 64));
+    if (!view)
+        GTEST_SKIP() << "no window through SDL (set SDL_VIDEODRIVER=offscreen)";
+    view->setViewName(AppDelegate::windowTitle(GameManager::getInstance()->getProjectData()));
+    EXPECT_STREQ(SDL_GetWindowTitle(view->getWindow()), "Starter");
+    view->end();
+    view->release();
 }
 
 TEST(AppLaunch, CommandLineNamesTheProjectFileInItsSecondArgument)

@@ -244,6 +244,30 @@ TEST(ListReading, ProjectFilesStayInsideTheProjectFolder)
     }
 }
 
+// A test play reads the editor's files not yet saved from the folder the editor named, and only
+// from there; without that folder, as in a game, absolute names stay refused.
+TEST(ListReading, AStagedFolderAddsOnlyItsOwnFiles)
+{
+    const struct {
+        std::string name;
+        const char* expected;
+    } cases[] = {
+        { "/tmp/TESAL-7/ab12/new.png", "/tmp/TESAL-7/ab12/new.png" },
+        { "/tmp/TESAL-7/ab12/img/./b.png", "/tmp/TESAL-7/ab12/img/b.png" },
+        { "/tmp/TESAL-7/ab12/../other/x.png", "" }, { "/tmp/TESAL-7/ab12", "" },
+        { "/tmp/TESAL-7/ab123/x.png", "" }, { "/etc/passwd", "" }, { "img/001.png", "game/img/001.png" },
+    };
+    fileNames::setStagedFolder("/tmp/TESAL-7/ab12/");
+    EXPECT_EQ(fileNames::stagedFolder(), "/tmp/TESAL-7/ab12");
+    for (const auto& c : cases)
+        EXPECT_EQ(projectPath("game/", c.name), c.expected) << c.name;
+    for (const char* refused : { "tmp/x", "/tmp/../etc", "/" }) {
+        fileNames::setStagedFolder(refused);
+        EXPECT_EQ(fileNames::stagedFolder(), "") << refused;
+    }
+    EXPECT_EQ(projectPath("game/", "/tmp/TESAL-7/ab12/new.png"), "");
+}
+
 TEST(Utf8, CountsCodePointsAndRejectsBrokenText)
 {
     EXPECT_EQ(utf8::codePointCount("ABC"), 3);

@@ -40,6 +40,8 @@ Column {
             anchors.margins: 1
             clip: true
             nameEditable: true
+            // Light names on the list's dark ground.
+            textColor: "#e0e0e0"
             onInsertNewAfterRequested: root.addRequested()
             onDeleteSelectedRequested: root.deleteRequested()
             onCopyRequested: root.copyRequested()

@@ -112,8 +112,18 @@ C.Window {
             visible: dialog.type !== ProjectData.AnimationParticle
             NameIdComboBox {
                 id: imageBox
+                objectName: "animationImageBox"
                 width: 160
-                onItemIdChanged: if (dialog.visible && itemId !== dialog.imageId()) dialog.chooseImage(itemId, hdiv.value, vdiv.value)
+                // A newly chosen image is cut as its image page says.
+                onItemIdChanged: {
+                    if (!dialog.visible || itemId === dialog.imageId())
+                        return
+                    var cut = function(name, fallback) {
+                        var count = itemId >= 0 ? ProjectData.getImageDataValue(itemId, name) : undefined
+                        return typeof count === "number" && count >= 1 ? count : fallback
+                    }
+                    dialog.chooseImage(itemId, cut("horzDivCount", hdiv.value), cut("vertDivCount", vdiv.value))
+                }
                 function reloadChoices() {
                     var ids = ProjectData.getImageIdList().filter(function(id) { return !ProjectData.getImageDataValue(id, "folder") })
                     nameList = [qsTr("None")].concat(ids.map(function(id) { return String(ProjectData.getImageDataValue(id, "name")) }))

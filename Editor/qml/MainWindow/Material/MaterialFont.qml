@@ -24,6 +24,14 @@ ResourcePage {
 
     FontFamilyListModel { id: fontNames }
 
+    // A click ticks one radio and unticks the other, which undoes both bindings: they follow
+    // the font's flag again, whether the change was taken or not.
+    function chooseKind(imageFont) {
+        page.setValue("imageFontFlag", imageFont, "fontImageFontFlag")
+        trueTypeButton.checked = Qt.binding(function() { return page.valid && page.values.imageFontFlag !== true })
+        imageFontButton.checked = Qt.binding(function() { return page.valid && page.values.imageFontFlag === true })
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
@@ -32,18 +40,20 @@ ResourcePage {
         RowLayout {
             Q.ExclusiveGroup { id: fontKind }
             Q.RadioButton {
+                id: trueTypeButton
                 objectName: "trueTypeFontButton"
                 text: qsTr("TrueType font")
                 exclusiveGroup: fontKind
                 checked: page.valid && page.values.imageFontFlag !== true
-                onClicked: page.setValue("imageFontFlag", false, "fontImageFontFlag")
+                onClicked: page.chooseKind(false)
             }
             Q.RadioButton {
+                id: imageFontButton
                 objectName: "imageFontButton"
                 text: qsTr("Image font")
                 exclusiveGroup: fontKind
                 checked: page.valid && page.values.imageFontFlag === true
-                onClicked: page.setValue("imageFontFlag", true, "fontImageFontFlag")
+                onClicked: page.chooseKind(true)
             }
         }
 

@@ -35,6 +35,10 @@ ResourcePage {
         fonts = [[qsTr("(none)"), -1]].concat(ProjectData.getFontIdList().map(function(id) {
             return [String(ProjectData.getFontDataValue(id, "name")), id]
         }).filter(function(font) { return ProjectData.getFontDataValue(font[1], "folder") !== true }))
+        // A new model puts the box on its first row and drops the binding: it follows the text again.
+        fontInput.currentIndex = Qt.binding(function() {
+            return Math.max(0, page.fonts.findIndex(function(font) { return font[1] === page.values.fontId }))
+        })
     }
 
     // "Add" of the text list: the dialog asks for the contents, font and spacings, and on OK
@@ -78,6 +82,7 @@ ResourcePage {
         RowLayout {
             Q.Label { text: qsTr("Font:") }
             Q.ComboBox {
+                id: fontInput
                 objectName: "textFontInput"
                 Layout.preferredWidth: 200
                 model: page.fonts.map(function(font) { return font[0] })

@@ -4,8 +4,11 @@ import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 
 // The places that use one item. A right click on a row offers "Move", which jumps there.
+// In a page's column it keeps the height the page gives it: a layout would fill by default and
+// take the height of the list beside it.
 ColumnLayout {
     id: pane
+    Layout.fillHeight: false
     property alias objectId: referrers.objectId
     property alias itemId: referrers.itemId
     property alias dataType: referrers.dataType

@@ -118,7 +118,8 @@ TreeListPane {
     }
 
     // callback(null) keeps the name; a name another object holds asks for the valid one, and
-    // No leaves the dialog open.
+    // No leaves the dialog open. The question belongs to the dialog, so that the dialog stays
+    // above the main window once it is answered.
     function checkNameBatting(oldName, callback) {
         var name = settingsDialog.objName
         if (name === oldName) {
@@ -133,7 +134,7 @@ TreeListPane {
         applicationWindow.confirm(kind.renameTitle, kind.renameText.arg(valid).arg(name), function(answer) {
             if (answer === 1)
                 callback(valid)
-        }, objectList)
+        }, settingsDialog.contentItem)
     }
 
     function feedbackSetting(id, defaultFlag) {

@@ -215,7 +215,14 @@ Window {
             id: nameField
             objectName: "objName"
             width: 160
-            onTextChanged: if (text !== dialog.objName) dialog.objName = text
+            // A typed name is the user's at once: an animation chosen next keeps it.
+            onTextChanged: {
+                if (text === dialog.objName)
+                    return
+                dialog.objName = text
+                if (!dialog.updating)
+                    dialog.nameChanged = true
+            }
             onEditingFinished: if (!dialog.updating) dialog.nameChanged = true
         }
 

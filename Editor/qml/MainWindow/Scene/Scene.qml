@@ -175,6 +175,14 @@ Item {
         return ""
     }
 
+    // The settings views shown read their part's values again.
+    function reloadPartSettings() {
+        [objectSetting, othersSetting, physicsSetting].forEach(function(loader) {
+            if (loader.item && typeof loader.item.reload === "function")
+                loader.item.reload()
+        })
+    }
+
     // The settings view of a placed object or start point.
     function objectSettingSource(partId) {
         if (sceneId < 0 || partId < 0 || partTypeOf(partId) !== Gui.PartTypeObject)
@@ -314,6 +322,8 @@ Item {
                     partTab: page.currentTab
                     partsPalette: partsPalette
                     partList: page.partList(page.currentTab - 1)
+                    // A part dragged or sized on the canvas shows its new values in its settings.
+                    onPartsEdited: page.reloadPartSettings()
                 }
             }
         }

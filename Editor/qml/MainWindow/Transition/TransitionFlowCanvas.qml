@@ -193,6 +193,30 @@ Q.ScrollView {
         edited()
     }
 
+    // What the focus names that a Delete may remove: a link, a group box or a screen other than
+    // the start; else [-1, -1].
+    function deletableFocus() {
+        var focus = graph.focusGraphItem()
+        var type = focus[0], id = focus[1]
+        var shown = function(items) { return items.some(function(item) { return item.id === id }) }
+        var removable = (type === Gui.TypeActionLink && shown(links)) || (type === Gui.TypeActionGroup && shown(groups))
+                || (type === Gui.TypeAction && shown(screens) && !isStart(id))
+        return removable ? [type, id] : [-1, -1]
+    }
+
+    // The Delete key and Edit > Delete remove the focused item as its menu entry does.
+    function deleteFocused() {
+        var focus = deletableFocus()
+        if (focus[0] === Gui.TypeActionLink) {
+            edit("removeTransitionFlowLink", function() { ProjectData.removeTransitionFlowLink(focus[1]) })
+            linkSelected(-1)
+        } else if (focus[0] === Gui.TypeActionGroup) {
+            edit("removeTransitionFlowGroup", function() { ProjectData.removeTransitionFlowGroup(focus[1]) })
+        } else if (focus[0] === Gui.TypeAction) {
+            edit("removeTransitionFlowScreen", function() { ProjectData.removeTransitionFlowScreen(focus[1]) })
+        }
+    }
+
     function pasteLink(toId) {
         var from = pasteSource
         pasteSource = -1
@@ -240,7 +264,20 @@ Q.ScrollView {
                 width: canvas.areaWidth
                 height: canvas.areaHeight
                 onGraphChanged: canvas.refresh()
-                onFocusGraphItemChanged: canvas.readFocus()
+                onFocusGraphItemChanged: {
+                    canvas.readFocus()
+                    editItems.focusRevision++
+                }
+                Keys.onDeletePressed: canvas.deleteFocused()
+                // The Edit menu acts on the flow while it has the keyboard.
+                onActiveFocusChanged: {
+                    if (typeof applicationWindow === "undefined")
+                        return
+                    if (activeFocus)
+                        applicationWindow.activeMenu = editItems
+                    else if (applicationWindow.activeMenu === editItems)
+                        applicationWindow.activeMenu = null
+                }
                 onPasteLinkingFinished: canvas.pasteLink(actionId)
                 onLinkChanged: {
                     canvas.refresh()
@@ -258,6 +295,7 @@ Q.ScrollView {
                 // A Shift-drag from a screen draws a link to the screen it is released on.
                 property bool shiftLinking: false
                 onPressed: {
+                    graph.forceActiveFocus()
                     var x = canvas.graphX(mouse.x), y = canvas.graphY(mouse.y)
                     if (mouse.button === Qt.RightButton) {
                         if (!graph.onRightPressed())
@@ -320,6 +358,17 @@ Q.ScrollView {
                     graph.dragEnd(true)
                     if (drop.source && canvas.placeScene(drop.source.itemId, canvas.graphX(drop.x), canvas.graphY(drop.y)) >= 0)
                         drop.accept(Qt.CopyAction)
+                }
+            }
+
+            // The Edit menu's entries while the flow has the keyboard.
+            QtObject {
+                id: editItems
+                // Counts focus changes: the entries read the focus again.
+                property int focusRevision: 0
+                property Q.MenuItem deleteMi: Q.MenuItem {
+                    enabled: editItems.focusRevision >= 0 && canvas.deletableFocus()[0] >= 0
+                    onTriggered: canvas.deleteFocused()
                 }
             }
 
