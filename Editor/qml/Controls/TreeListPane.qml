@@ -483,9 +483,11 @@ Item {
 
         // The leading tools have a line of their own, so that the row's buttons keep their texts.
         Loader { Layout.fillWidth: true; sourceComponent: pane.leadingTools; visible: pane.leadingTools !== null }
+        // The layer choice and the filter have a line of their own, so that a narrow pane's
+        // buttons leave them room.
         RowLayout {
             Layout.fillWidth: true
-            visible: pane.editable || filterInput.visible || layerInput.visible
+            visible: filterInput.visible || layerInput.visible
             Q.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"
@@ -502,6 +504,10 @@ Item {
                 visible: [9, 10, 14, 15].indexOf(pane.dataType) >= 0
                 onTextChanged: treeModel.filterText = text
             }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: pane.editable
             Q.Button {
                 objectName: "treeAddButton"
                 Layout.fillWidth: true

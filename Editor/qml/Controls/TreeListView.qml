@@ -11,6 +11,8 @@ import "../Js/ListIcons.js" as ListIcons
 Q.TreeView {
     id: treeView
     property var treeListModel: null
+    // Its rows are the project's names, in whatever language the user wrote them.
+    readonly property bool showsProjectData: true
     property string treeListViewTitle: ""
     property bool dragAndDropEnabled: true
     // With keys, rows are offered to other drop areas under these keys and never moved here.

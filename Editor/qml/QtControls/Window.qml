@@ -45,6 +45,9 @@ W.Window {
                 mPlaced = true
                 if (x === 0 && y === 0)
                     placeOverParent()
+            } else if (mCentred) {
+                // Its window may have moved or changed size since it was last shown.
+                placeOverParent()
             }
             if (autoAdjustXy)
                 adjustTimer.start()

@@ -328,7 +328,7 @@ QString placeOf(const QQuickItem *item)
 
 // Rows of lists show data of any length: they may elide it, and scroll it out of sight.
 void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString &language, bool inList,
-                       QStringList *faults)
+                       bool inData, QStringList *faults)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
@@ -350,7 +350,9 @@ void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString
                    && item->property("contentHeight").toDouble() > item->height() + 2) {
             faults->append("lines past its item: \"" + text + "\" " + placeOf(item));
         }
-        if (language == "en" && hasJapanese(text))
+        // Names the user gave are in any language.
+        if (inData) {
+        } else if (language == "en" && hasJapanese(text))
             faults->append("Japanese: \"" + text + "\" " + placeOf(item));
         else if (language == "ja" && hasEnglishWords(text))
             faults->append("English: \"" + text + "\" " + placeOf(item));
@@ -366,8 +368,9 @@ void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString
     if (inner.isEmpty())
         return;
     const bool list = inList || item->inherits("QQuickListView") || item->inherits("QQuickGridView");
+    const bool data = inData || item->property("showsProjectData").toBool();
     for (const QQuickItem *child : item->childItems())
-        collectTextFaults(child, inner, language, list, faults);
+        collectTextFaults(child, inner, language, list, data, faults);
 }
 
 } // namespace
@@ -379,7 +382,7 @@ QStringList TestFiles::shownTextFaults(QObject *root, const QString &language) c
         item = window->contentItem();
     QStringList faults;
     if (item && item->window())
-        collectTextFaults(item, QRectF(QPointF(0, 0), item->window()->size()), language, false, &faults);
+        collectTextFaults(item, QRectF(QPointF(0, 0), item->window()->size()), language, false, false, &faults);
     return faults;
 }
 

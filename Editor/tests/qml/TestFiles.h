@@ -67,7 +67,8 @@ public:
     // compiled translations; the texts shown are translated anew.
     Q_INVOKABLE void installEditorTranslation();
     // The texts shown below the item that do not fit or read: elided, drawn past their item or
-    // past what clips them, or (with a language "en" or "ja") written in the other language.
+    // past what clips them, or (with a language "en" or "ja") written in the other language, unless
+    // they lie in an item whose showsProjectData is true (names the user gave).
     // One line per text: the fault, the text and where it is.
     Q_INVOKABLE QStringList shownTextFaults(QObject *root, const QString &language) const;
     // Presses and releases the key in the window as the user would, shortcuts included; without a
