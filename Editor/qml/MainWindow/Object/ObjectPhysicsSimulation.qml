@@ -45,17 +45,7 @@ QtObject {
     function apply(physicsInfo) {
         if (!running)
             return
-        var name = "applyPhysicsSimulation"
-        var merging = UndoRedo.lastTransactionName() === name
-        if (merging)
-            UndoRedo.beginSingle(name)
-        else
-            UndoRedo.beginSequence(name)
-        PlayerIf.applyPhysicsInfo(false, objectId, physicsInfo)
-        if (merging)
-            UndoRedo.endSingle()
-        else
-            UndoRedo.endSequence()
+        PlayerIf.applySimulationReport(false, objectId, physicsInfo)
         link.send({ "scene": [{ "requestPhysics": null }] })
         applied()
     }

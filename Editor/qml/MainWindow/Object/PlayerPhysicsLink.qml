@@ -36,17 +36,7 @@ QtObject {
             function(next) { window.sendObjectPhysicsSimulationScene(objectId, container, next) },
             function(next) { window.startPlayerScene(Gui.PhysicsSimulationSceneId, true, container, next) }
         ]
-        function run(index) {
-            if (index === steps.length)
-                return done(true)
-            steps[index](function(result) {
-                if (result === true)
-                    run(index + 1)
-                else
-                    done(false)
-            })
-        }
-        run(0)
+        window.playerRequests().runSteps(steps, function(result) { done(result === true) })
     }
 
     property Connections playerConnections: Connections {
