@@ -32,6 +32,10 @@
         <source>Failed to get JavaScript.</source>
         <translation>JavaScriptの取得に失敗しました。</translation>
     </message>
+    <message>
+        <source>The physics simulation could not start the test play.</source>
+        <translation>物理シミュレーションのテストプレイを開始できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SceneLayoutCanvas</name>
@@ -358,6 +362,53 @@
     <message>
         <source>Layout navigator</source>
         <translation>レイアウトナビゲーター</translation>
+    </message>
+</context>
+<context>
+    <name>BuildGameItem</name>
+    <message>
+        <source>Games for %1 are not built here: the runtime is for %2.</source>
+        <translation>ここでは%1向けのゲームはビルドできません。ランタイムは%2向けです。</translation>
+    </message>
+    <message>
+        <source>an unknown platform</source>
+        <translation>不明なプラットフォーム</translation>
+    </message>
+</context>
+<context>
+    <name>AnimOnlyItem</name>
+    <message>
+        <source>This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include.</source>
+        <translation>このSpriteStudioアニメーションを表示するにはSpriteStudioキットが必要ですが、このエディタには含まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ParticlePreviewView</name>
+    <message>
+        <source>Preview scene</source>
+        <translation>プレビューシーン</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettingDialog</name>
+    <message>
+        <source>The effect&apos;s picture holds no named animations.</source>
+        <translation>エフェクトの画像には名前の付いたアニメーションがありません。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSettingPage</name>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
     </message>
 </context>
 </TS>
