@@ -12,9 +12,7 @@
 #include "scene/SceneLayer.h"
 #include "testplay/ParticlePreview.h"
 
-#include "2d/CCCamera.h"
 #include "2d/CCDrawNode.h"
-#include "2d/CCLayer.h"
 #include "base/CCInteger.h"
 #include "base/base64.h"
 #include "renderer/CCTextureCache.h"
@@ -142,11 +140,7 @@ TEST_F(ParticlePreviewTest, InASceneLargerThanTheScreenTheEmittersStandWhereTheC
     GameManager::getInstance()->setCurrentScene(_scene);
     vexa::Camera* camera = _scene->getCamera();
     ASSERT_NE(camera, nullptr);
-    camera->setLayer(cocos2d::Layer::create());
-    auto* engineCamera = cocos2d::Camera::create();
-    engineCamera->setContentSize(cocos2d::Size(640, 360));
-    engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
-    camera->setCamera(engineCamera);
+    attachEngineCamera(camera);
     // The view's centre at (1000, 500) of the scene: its top-left corner at (680, 320).
     camera->setTargetFixedPosition(cocos2d::Vec2(1000, 500), true);
     tick(_scene, 2);
