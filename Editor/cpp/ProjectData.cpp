@@ -1586,24 +1586,11 @@ bool ProjectData::writeProjectFile()
 
 bool ProjectData::removeDir(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // The creation pages clear a half-made project with it: its folders go too, links as links.
+    if (DataSupport::rmdir(path))
         return true;
-    QDir dir(path);
-    const QStringList entries = dir.entryList(QStringList("*.*"), QDir::AllEntries | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry == "." || entry == "..")
-            continue;
-        if (!DataSupport::removeFile(dir.filePath(entry))) {
-            qWarning() << kSource << "ProjectData::removeDir" << __LINE__ << "Failed to remove" << dir.filePath(entry);
-            return false;
-        }
-    }
-    if (!info.dir().rmdir(info.fileName())) {
-        qWarning() << kSource << "ProjectData::removeDir" << __LINE__ << "Failed to rmdir" << path;
-        return false;
-    }
-    return true;
+    qWarning() << kSource << "ProjectData::removeDir" << __LINE__ << "Failed to remove" << path;
+    return false;
 }
 
 namespace {

@@ -237,6 +237,7 @@ public:
     Q_INVOKABLE QStringList getMissingResourceFiles() const;
     void addMissingResourceFile(const QString &path);
     void saveProjectWithProjectJsonFilePathAsync(const QString &path, const QVariantMap &options);
+    // Removes the folder with all it holds; true when nothing is left at path.
     Q_INVOKABLE bool removeDir(const QString &path);
     void setFileWriter(FileWriter writer);
 

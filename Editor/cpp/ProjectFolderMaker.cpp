@@ -132,23 +132,24 @@ QString ProjectFolderMaker::unpackEntry(const QString &projectPath, const QStrin
     return QString();
 }
 
-int ProjectFolderMaker::countUpDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes)
+int ProjectFolderMaker::countUpDirRecur(const QString &path, const QStringList &excludes, bool countExcludedFolders)
 {
-    if (excludes.contains(dstPath))
+    if (excludes.contains(path))
         return 0;
-    const QDir source(srcPath);
-    if (!source.exists()) {
-        qWarning() << kSource << "ProjectFolderMaker::countUpDirRecur" << __LINE__ << "failed" << srcPath;
+    const QDir folder(path);
+    if (!folder.exists()) {
+        qWarning() << kSource << "ProjectFolderMaker::countUpDirRecur" << __LINE__ << "failed" << path;
         return -1;
     }
     int count = 0;
-    for (const QString &name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const int below = countUpDirRecur(srcPath + '/' + name, dstPath + '/' + name, excludes);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const int below = countUpDirRecur(path + '/' + name, excludes, countExcludedFolders);
         if (below < 0)
             return below;
-        count += below + 1;
+        if (countExcludedFolders || !excludes.contains(path + '/' + name))
+            count += below + 1;
     }
-    return count + source.entryList(QDir::Files | QDir::Hidden).size();
+    return count + folder.entryList(QDir::Files | QDir::Hidden).size();
 }
 
 QVariant ProjectFolderMaker::copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes)
@@ -205,7 +206,7 @@ QVariant ProjectFolderMaker::copyAndSaveProject(const QString &srcProjectPath, c
         return failCopy(ProjectData::tr("The directory it not empty."));
     // Caches and play data stay behind: the copy is a project, not a record of its plays.
     const QStringList excludes = { destination + "/cache", destination + "/save" };
-    mReport.setMax(countUpDirRecur(source, destination, excludes));
+    mReport.setMax(countUpDirRecur(source, { source + "/cache", source + "/save" }, true));
     const QVariant copied = copyDirRecur(source, destination, excludes);
     if (!isTrue(copied)) {
         DataSupport::rmdir(destination);

@@ -35,8 +35,9 @@ public:
     QVariant copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath,
                                 const std::function<bool()> &save);
 
-    // Every folder and file below the source, excluded destinations left out; -1 without a source.
-    static int countUpDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
+    // Every folder and file below the path, -1 without it. An excluded folder's contents are left
+    // out; the folder itself counts where the walk still makes it (a copy does, an archive not).
+    static int countUpDirRecur(const QString &path, const QStringList &excludes, bool countExcludedFolders);
     QVariant copyDirRecur(const QString &srcPath, const QString &dstPath, const QStringList &excludes);
 
 private:

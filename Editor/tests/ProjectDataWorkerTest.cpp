@@ -364,6 +364,32 @@ TEST_F(ProjectDataWorkerTest, createAndClearDirEmptiesOnlyFoldersOfTheProjectOrT
     EXPECT_FALSE(mProject.createAndClearDir(source.path()));
     EXPECT_TRUE(QFileInfo(path("mine/keep.txt")).isFile());
     EXPECT_TRUE(QFileInfo(source.file("data/project.json")).isFile());
+
+    // A folder of the project with folders of its own is cleared too.
+    source.write("js/lib/deep/a.js", "a");
+    EXPECT_TRUE(mProject.createAndClearDir(source.file("js")));
+    EXPECT_TRUE(QDir(source.file("js")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// The creation pages take a half-made project away again: folders, names without a dot and
+// hidden files go with it; what a link inside points at stays.
+TEST_F(ProjectDataWorkerTest, removeDirTakesAHalfMadeProjectAwayWithItsFolders)
+{
+    const QString folder = path("HalfMade");
+    for (const QString &name : { QString("data/project.json"), QString("img/tiles/a.png"), QString("LICENSE"),
+                                 QString(".hidden") }) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + '/' + name).path()));
+        QFile file(folder + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir().mkpath(path("outside")));
+    QFile(path("outside/keep.txt")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(path("outside"), folder + "/img/linked"));
+
+    EXPECT_TRUE(mProject.removeDir(folder));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo(path("outside/keep.txt")).isFile());
+    EXPECT_TRUE(mProject.removeDir(folder)) << "nothing there is nothing to remove";
 }
 
 } // namespace

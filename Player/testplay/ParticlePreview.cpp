@@ -6,6 +6,7 @@
 #include "particle/Particle.h"
 #include "particle/ParticleGroup.h"
 #include "particle/ParticleManager.h"
+#include "scene/Camera.h"
 #include "scene/Scene.h"
 
 #include "2d/CCDrawNode.h"
@@ -72,6 +73,18 @@ cocos2d::Texture2D* textureOf(int layerId, const rapidjson::Value& parameters)
     CC_SAFE_RELEASE(image);
     std::free(bytes);
     return texture;
+}
+
+// The top-left corner of what the camera shows, in scene coordinates: the emitters' positions are
+// measured from the screen, wherever the camera stands in a scene larger than one screen. A scene
+// nothing views yet (no engine camera) shows from its own corner.
+cocos2d::Vec2 screenOrigin(const Scene* scene)
+{
+    const Camera* camera = scene->getCamera();
+    if (!camera || !camera->getCamera())
+        return cocos2d::Vec2::ZERO;
+    const cocos2d::Vec2 half = camera->getHalfScreenSize();
+    return camera->getPositionSceneFromCamera(cocos2d::Vec2(-half.x, half.y));
 }
 
 } // namespace
@@ -213,7 +226,7 @@ void ParticlePreview::play()
         running.push_back(layerId);
     }
     const int sceneId = static_cast<int>(scene->getSceneData()->getId());
-    _group = manager->addParticle(nullptr, sceneId, manager->getLayerIndex() + 1, -1, cocos2d::Vec2::ZERO, -1, 0.0f,
+    _group = manager->addParticle(nullptr, sceneId, manager->getLayerIndex() + 1, -1, screenOrigin(scene), -1, 0.0f,
                                   true, settings);
     CC_SAFE_RETAIN(_group);
     applyTextures(running);

@@ -17,8 +17,9 @@ class ParticleGroup;
  * The particle preview of the editor's animation pages, played in the running scene. The editor
  * sends the emitters' parameters by particle layer id (an edit sends only what changed), which
  * layers run and in which order, and the scene layer to show them in; the emitters stand where
- * the parameters put them, measured from the scene's top-left corner. Start, pause and stop work
- * as the preview's buttons; on request every live particle's wall box is outlined.
+ * the parameters put them, measured from the top-left corner of what the camera shows when the
+ * preview plays. Start, pause and stop work as the preview's buttons; on request every live
+ * particle's wall box is outlined.
  *
  * The running layers, the scene layer index, the show-box flag and the outline live in the
  * particle manager (its layer list, layer index, show-box flag and bounding-box list); the preview

@@ -1,4 +1,5 @@
 #include "BuildGameWorker.h"
+#include "ProjectFolderMaker.h"
 
 #include "SystemService.h"
 #include "tool/DataSupport.h"
@@ -67,27 +68,6 @@ QByteArray BuildGameWorker::cleanedProjectJson(const QByteArray &projectJson)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-int BuildGameWorker::countUpDirRecur(const QString &path, const QStringList &excludes)
-{
-    if (excludes.contains(path))
-        return 0;
-    const QDir folder(path);
-    if (!folder.exists()) {
-        qWarning() << kSource << "BuildGameWorker::countUpDirRecur" << __LINE__ << "failed" << path;
-        return -1;
-    }
-    int count = 0;
-    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const int below = countUpDirRecur(path + '/' + name, excludes);
-        if (below < 0)
-            return below;
-        // An excluded folder is left out with its own entry.
-        if (!excludes.contains(path + '/' + name))
-            count += below + 1;
-    }
-    return count + folder.entryList(QDir::Files | QDir::Hidden).size();
-}
-
 void BuildGameWorker::onArchiveProjectRequested(const QString &filename)
 {
     qDebug() << kSource << "BuildGameWorker::onArchiveProjectRequested" << __LINE__ << filename;
@@ -107,7 +87,7 @@ bool BuildGameWorker::archive(const QString &filename)
     if (!zip.create(filename))
         return false;
     const QStringList excludes = { mProjectPath + "/cache", mProjectPath + "/save" };
-    emit maxChanged(countUpDirRecur(mProjectPath, excludes) + 1);
+    emit maxChanged(ProjectFolderMaker::countUpDirRecur(mProjectPath, excludes, false) + 1);
     QByteArray projectJson;
     if (!DataSupport::readFile(mProjectPath + "/data/project.json", projectJson))
         return false;

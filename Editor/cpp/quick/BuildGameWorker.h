@@ -31,7 +31,6 @@ public:
 
     // The project data as archived: the source paths of imported files left empty.
     static QByteArray cleanedProjectJson(const QByteArray &projectJson);
-    static int countUpDirRecur(const QString &path, const QStringList &excludes);
 
     // Why a game cannot be built into the folder, for the user; empty when it can: the folder
     // must be new or empty, and neither the project folder, inside it nor above it.

@@ -95,19 +95,27 @@ void PlayerIf::applyScenePhysicsFeedback(const QString &physicsInfo)
     // Reports of another simulation (an object's) are not the scene's.
     if (!mSimulationRunning || !project || !undoRedo || project->getPlayerSceneId() != mSimulatedSceneId)
         return;
+    applySimulationReport(true, mSimulatedSceneId, physicsInfo);
+    project->sendMessageToPlayer(QStringLiteral("{\"scene\":[{\"requestPhysics\":null}]}"));
+}
+
+void PlayerIf::applySimulationReport(bool isScene, int id, const QString &physicsInfo)
+{
+    UndoRedo *undoRedo = UndoRedo::instance();
+    if (!undoRedo)
+        return;
     const QString name = QString::fromLatin1(kSimulationTransaction);
-    // Every report of one run joins the run's one undo step.
+    // A report after one of the same run merges into its step; the run's first begins it.
     const bool merging = undoRedo->lastTransactionName() == name;
     if (merging)
         undoRedo->beginSingle(name);
     else
         undoRedo->beginSequence(name);
-    applyPhysicsInfo(true, mSimulatedSceneId, physicsInfo);
+    applyPhysicsInfo(isScene, id, physicsInfo);
     if (merging)
         undoRedo->endSingle();
     else
         undoRedo->endSequence();
-    project->sendMessageToPlayer(QStringLiteral("{\"scene\":[{\"requestPhysics\":null}]}"));
 }
 
 PlayerIf::~PlayerIf()

@@ -35,6 +35,8 @@ public:
     // Writes a physics report of the test play into the scene (isScene) or the object id, as
     // edits of the caller's transaction.
     Q_INVOKABLE void applyPhysicsInfo(bool isScene, int id, const QString &physicsInfo);
+    // The same as one report of a simulation run: every report of the run joins one undo step.
+    Q_INVOKABLE void applySimulationReport(bool isScene, int id, const QString &physicsInfo);
     // The parts of the scene whose positions a scene simulation reports: instances of objects
     // with physics, disks, rectangles and ropes, in the scene's order.
     Q_INVOKABLE QVariantList getPhysicsScenePartIdList(int sceneId) const;

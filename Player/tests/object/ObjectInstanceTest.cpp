@@ -1,7 +1,5 @@
 #include "../scene/SceneTestSupport.h"
 
-#include "2d/CCCamera.h"
-#include "2d/CCLayer.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -188,11 +186,7 @@ TEST_F(ObjectInstanceTest, AnObjectFixedInTheCameraKeepsItsPlaceOnTheScreen)
     vexa::Object* o = object(0);
     vexa::Camera* camera = _scene->getCamera();
     ASSERT_NE(camera, nullptr);
-    camera->setLayer(cocos2d::Layer::create());
-    auto* engineCamera = cocos2d::Camera::create();
-    engineCamera->setContentSize(cocos2d::Size(640, 360));
-    engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
-    camera->setCamera(engineCamera);
+    attachEngineCamera(camera);
     auto cameraInScene = [&] { return vexa::Scene::getPositionCocos2dFromScene(camera->getPosition(), _scene); };
     tick(_scene, 1);
     const cocos2d::Vec2 offset = o->getPosition() - cameraInScene();

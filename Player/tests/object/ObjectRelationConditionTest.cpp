@@ -1,7 +1,5 @@
 #include "../scene/SceneTestSupport.h"
 
-#include "2d/CCCamera.h"
-#include "2d/CCLayer.h"
 #include "collision/ObjectCollision.h"
 #include "collision/ObjectWallIntersect.h"
 #include "data/ObjectActionLinkConditionData.h"
@@ -209,11 +207,7 @@ TEST_F(ObjectRelationConditionTest, LockedByThisOrAnotherObject)
 TEST_F(ObjectRelationConditionTest, CameraOutOfRangeOfOthersNeedsOthers)
 {
     vexa::Camera* camera = _scene->getCamera();
-    camera->setLayer(cocos2d::Layer::create());
-    auto* engineCamera = cocos2d::Camera::create();
-    engineCamera->setContentSize(cocos2d::Size(640, 360));
-    engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
-    camera->setCamera(engineCamera);
+    attachEngineCamera(camera);
     camera->setTargetPosition(cocos2d::Vec2(320, 180), false);
     camera->update(1.0f / 60.0f);
     auto* others = condition(13, "cameraOutOfRange", R"({"objectId": -3})");

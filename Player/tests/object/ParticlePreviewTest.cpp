@@ -7,6 +7,8 @@
 #include "particle/Particle.h"
 #include "particle/ParticleGroup.h"
 #include "particle/ParticleManager.h"
+#include "scene/Camera.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 #include "testplay/ParticlePreview.h"
 
@@ -47,7 +49,13 @@ protected:
     void SetUp() override
     {
         GameParts game;
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})") + "]";
+        // Scene 2 is three screens wide and two high.
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}}, "layer2": {"name": "B", "tile": {}})") +
+                      ", " +
+                      sceneJson(2, R"("layer1": {"name": "A", "tile": {}})", "[]",
+                                R"("horzScreenCount": 3, "vertScreenCount": 2, "limitCameraX": 0, "limitCameraY": 0,
+                                   "limitCameraWidth": 1920, "limitCameraHeight": 720)") +
+                      "]";
         loadGame(game);
         ASSERT_NE(buildScene(1), nullptr);
         GameManager::getInstance()->setCurrentScene(_scene);
@@ -124,6 +132,29 @@ TEST_F(ParticlePreviewTest, TheRunningLayersPlayInTheirOrderOnTheChosenLayerAndA
     EXPECT_EQ(preview.getGroup(), nullptr);
     EXPECT_EQ(vexa::ParticleManager::getInstance()->getParticleGroupList()->count(), 0);
     EXPECT_EQ(ticksReportingTheEnd(5), 0) << "a stop the editor asked for is not reported back";
+}
+
+TEST_F(ParticlePreviewTest, InASceneLargerThanTheScreenTheEmittersStandWhereTheCameraLooks)
+{
+    ASSERT_NE(buildScene(2), nullptr);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    vexa::Camera* camera = _scene->getCamera();
+    ASSERT_NE(camera, nullptr);
+    attachEngineCamera(camera);
+    // The view's centre at (1000, 500) of the scene: its top-left corner at (680, 320).
+    camera->setTargetFixedPosition(cocos2d::Vec2(1000, 500), true);
+    tick(_scene, 2);
+    ASSERT_FLOAT_EQ(camera->getCameraCenterPos().x, 1000.0f) << "the camera moved";
+    ASSERT_NEAR(camera->getCameraCenterPos().y, 720.0f - 500.0f, 1.0f);
+
+    send("[1]", R"({"1": )" + emitterJson(10) + "}");
+    preview.start();
+    ASSERT_EQ(emitterCount(), 1);
+    // The parameters' (320, 180) from the view's corner: (1000, 500) of the scene, at the view's centre.
+    const cocos2d::Vec2 shown = emitter(0)->getPosition() + emitter(0)->getSourcePosition();
+    EXPECT_EQ(shown, camera->getCameraCenterPos());
+    ticksReportingTheEnd(3);
+    EXPECT_EQ(emitter(0)->getPosition() + emitter(0)->getSourcePosition(), shown) << "the emitters stay put";
 }
 
 TEST_F(ParticlePreviewTest, APausedPreviewStandsStillAndResumesWhereItWas)

@@ -27,11 +27,7 @@ protected:
         scene = buildScene(1);
         ASSERT_NE(scene, nullptr);
         camera = scene->getCamera();
-        camera->setLayer(cocos2d::Layer::create());
-        auto* engineCamera = cocos2d::Camera::create();
-        engineCamera->setContentSize(cocos2d::Size(640, 480));
-        engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
-        camera->setCamera(engineCamera);
+        attachEngineCamera(camera, cocos2d::Size(640, 480));
     }
     // Follows a scene point until the ease has settled.
     void settle(int ticks = 30)

@@ -1,6 +1,5 @@
 #include "SceneTestSupport.h"
 
-#include "2d/CCCamera.h"
 #include "2d/CCLayer.h"
 #include "GameManager.h"
 #include "data/ObjectReappearData.h"
@@ -30,11 +29,7 @@ protected:
         ASSERT_NE(buildScene(1), nullptr);
         layer = _scene->getSceneLayer(1);
         vexa::Camera* camera = _scene->getCamera();
-        camera->setLayer(cocos2d::Layer::create());
-        auto* engineCamera = cocos2d::Camera::create();
-        engineCamera->setContentSize(cocos2d::Size(640, 360));
-        engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
-        camera->setCamera(engineCamera);
+        attachEngineCamera(camera);
         _scene->start(cocos2d::Layer::create(), false);
         lookAt(320);
     }

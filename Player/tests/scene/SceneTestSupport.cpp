@@ -1,6 +1,8 @@
 #include "SceneTestSupport.h"
 
 #include "GameManager.h"
+#include "2d/CCCamera.h"
+#include "2d/CCLayer.h"
 #include "2d/CCScene.h" // before CCDirector.h, whose Vector<Scene*> needs the class
 #include "base/CCDirector.h"
 #include "base/CCAutoreleasePool.h"
@@ -106,6 +108,15 @@ void writeWhitePng(const std::string& path)
 {
     const std::vector<unsigned char> pixels(8 * 8 * 4, 255);
     ASSERT_NE(stbi_write_png(path.c_str(), 8, 8, 4, pixels.data(), 8 * 4), 0) << path;
+}
+
+void attachEngineCamera(vexa::Camera* camera, const cocos2d::Size& screen)
+{
+    camera->setLayer(cocos2d::Layer::create());
+    auto* engineCamera = cocos2d::Camera::create();
+    engineCamera->setContentSize(screen);
+    engineCamera->setAnchorPoint(cocos2d::Vec2::ZERO);
+    camera->setCamera(engineCamera);
 }
 
 void pressOperationKey(int operationKeyId, bool pressed)

@@ -67,6 +67,10 @@ void writeBmp(const std::string& path, int width, int height);
 // Writes an 8 x 8 PNG, opaque white.
 void writeWhitePng(const std::string& path);
 
+// Gives the scene's camera what the program's canvas gives it: a layer and an engine camera of
+// the screen's size whose position is the view's bottom-left corner.
+void attachEngineCamera(vexa::Camera* camera, const cocos2d::Size& screen = cocos2d::Size(640, 360));
+
 // Presses or releases an operation key on the keyboard (controller 0); the next tick sees it.
 void pressOperationKey(int operationKeyId, bool pressed);
 

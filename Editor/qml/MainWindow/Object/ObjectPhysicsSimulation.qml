@@ -56,17 +56,7 @@ QtObject {
     function apply(physicsInfo) {
         if (!running)
             return
-        var name = "applyPhysicsSimulation"
-        var merging = UndoRedo.lastTransactionName() === name
-        if (merging)
-            UndoRedo.beginSingle(name)
-        else
-            UndoRedo.beginSequence(name)
-        PlayerIf.applyPhysicsInfo(isScene, ownerId(), physicsInfo)
-        if (merging)
-            UndoRedo.endSingle()
-        else
-            UndoRedo.endSequence()
+        PlayerIf.applySimulationReport(isScene, ownerId(), physicsInfo)
         link.send({ "scene": [{ "requestPhysics": null }] })
         applied()
     }

@@ -24,17 +24,7 @@ QtObject {
 
     // Each step starts after the previous one succeeded; done(true) after the last.
     function runSteps(steps, done) {
-        function run(index) {
-            if (index === steps.length)
-                return done(true)
-            steps[index](function(result) {
-                if (result === true)
-                    run(index + 1)
-                else
-                    done(false)
-            })
-        }
-        run(0)
+        window.playerRequests().runSteps(steps, function(result) { done(result === true) })
     }
 
     // The scene itself, its parts' physics from the object layouts; started twice, as the
