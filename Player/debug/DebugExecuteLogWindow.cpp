@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 
 namespace vexa {
 namespace {
@@ -92,7 +93,7 @@ void DebugExecuteLogWindow::appendExecutionLog(const char* format, ...)
     va_start(arguments, format);
     std::vsnprintf(line + numberLength, kMessageBytes, format ? format : "", arguments);
     va_end(arguments);
-    keepLine(line);
+    keepLine(std::string_view(line));
 }
 
 void DebugExecuteLogWindow::appendExecutionText(std::initializer_list<std::string_view> pieces)
@@ -108,10 +109,10 @@ void DebugExecuteLogWindow::appendExecutionText(std::initializer_list<std::strin
         room -= length;
     }
     *out = '\0';
-    keepLine(line);
+    keepLine(std::string_view(line, static_cast<size_t>(out - line)));
 }
 
-void DebugExecuteLogWindow::keepLine(const char* line)
+void DebugExecuteLogWindow::keepLine(std::string_view line)
 {
     if (!_logList)
         return;
@@ -120,22 +121,24 @@ void DebugExecuteLogWindow::keepLine(const char* line)
         return;
     }
     putInOrder();
-    auto* text = new cocos2d::__String(line);
+    auto* text = new cocos2d::__String(std::string(line));
     _logList->addObject(text);
     text->release();
 }
 
-void DebugExecuteLogWindow::replaceOldestLine(const char* line)
+void DebugExecuteLogWindow::replaceOldestLine(std::string_view line)
 {
     if (_oldest >= _logList->count())
         _oldest = 0;
     // The dropped line carries the new text when nothing else holds it, so a busy log turns
-    // over without allocating.
-    auto* oldest = dynamic_cast<cocos2d::__String*>(_logList->getObjectAtIndex(_oldest));
+    // over without allocating. The lines are this log's own texts: their exact type is compared,
+    // a cast that searches the class tree would cost as much as the rest of the line.
+    cocos2d::Ref* entry = _logList->getObjectAtIndex(_oldest);
+    auto* oldest = entry && typeid(*entry) == typeid(cocos2d::__String) ? static_cast<cocos2d::__String*>(entry) : nullptr;
     if (oldest && oldest->getReferenceCount() == 1) {
         oldest->_string.assign(line);
     } else {
-        auto* text = new cocos2d::__String(line);
+        auto* text = new cocos2d::__String(std::string(line));
         _logList->replaceObjectAtIndex(_oldest, text);
         text->release();
     }

@@ -38,8 +38,8 @@ protected:
 
 private:
     // Keeps the numbered line, the oldest dropped past the limit.
-    void keepLine(const char* line);
-    void replaceOldestLine(const char* line);
+    void keepLine(std::string_view line);
+    void replaceOldestLine(std::string_view line);
     // Turns the list so that the oldest line comes first again.
     void putInOrder() const;
 

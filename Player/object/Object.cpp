@@ -474,12 +474,11 @@ void Object::prefetchUpdateParts() const
 
 void Object::prefetchUpdateFields() const
 {
-    constexpr uintptr_t kCacheLine = 64;
     // The vtable pointer, the reference count and the visibility.
     prefetchBytes(this, 1);
-    const auto first = reinterpret_cast<uintptr_t>(&_lateInit) & ~(kCacheLine - 1);
-    const auto end = reinterpret_cast<uintptr_t>(&mPassableSlopeTouchedList + 1);
-    prefetchBytes(reinterpret_cast<const void*>(first), end - first);
+    // From the field, not its line's start: the span is then a constant of the class.
+    const auto* first = reinterpret_cast<const char*>(&_lateInit);
+    prefetchBytes(first, reinterpret_cast<const char*>(&mPassableSlopeTouchedList + 1) - first);
 }
 
 void Object::prefetchUpdateCommands() const
