@@ -22,6 +22,86 @@
 <context>
     <name>ProjectData</name>
     <message>
+        <source>Attack</source>
+        <translation>攻撃</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Course(Circle)</source>
+        <translation>コース（円）</translation>
+    </message>
+    <message>
+        <source>Course(Curve)</source>
+        <translation>コース（曲線）</translation>
+    </message>
+    <message>
+        <source>Course(Line)</source>
+        <translation>コース（直線）</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>円盤</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>爆発</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>力</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>当たり</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Rope</source>
+        <translation>ロープ</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>坂</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>ばね</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁</translation>
+    </message>
+    <message>
         <source>folder</source>
         <translation>フォルダ</translation>
     </message>
@@ -549,6 +629,10 @@
 <context>
     <name>ApplicationMain</name>
     <message>
+        <source>The physics simulation could not start the test play.</source>
+        <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
+    </message>
+    <message>
         <source>Failed to get JavaScript by timeout.</source>
         <translation>JavaScriptの取得に失敗しました。(タイムアウト）</translation>
     </message>
@@ -715,6 +799,10 @@ Check the path, and then try again.</source>
 </context>
 <context>
     <name>SceneLayoutCanvas</name>
+    <message>
+        <source>Spoit</source>
+        <translation>スポイト</translation>
+    </message>
     <message>
         <source>Unable to edit an invisible layer.</source>
         <translation>非表示中のレイヤーは編集できません。</translation>
@@ -1530,6 +1618,14 @@ Change %2 to %1 ?</source>
 <context>
     <name>AnimationSettingDialog</name>
     <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>The effect's picture holds no named animations.</source>
+        <translation>エフェクトの画像には名前の付いたアニメーションがありません。</translation>
+    </message>
+    <message>
         <source>Animation settings</source>
         <translation>アニメーションの設定</translation>
     </message>
@@ -1668,6 +1764,14 @@ Change %2 to %1 ?</source>
 </context>
 <context>
     <name>BuildGameItem</name>
+    <message>
+        <source>Games for %1 are not built here: the runtime is for %2.</source>
+        <translation>%1向けのゲームはここではビルドできません。ランタイムは%2向けです。</translation>
+    </message>
+    <message>
+        <source>an unknown platform</source>
+        <translation>不明なプラットフォーム</translation>
+    </message>
     <message>
         <source>May not select a directory in project directory.</source>
         <translation>プロジェクトフォルダ内のフォルダは選べません。</translation>
@@ -1852,6 +1956,10 @@ Change %2 to %1 ?</source>
 <context>
     <name>CommandSettingPage</name>
     <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
         <source>This command has no settings.</source>
         <translation>このコマンドには設定がありません。</translation>
     </message>
@@ -1973,6 +2081,10 @@ Check the path, and then try again.</source>
 </context>
 <context>
     <name>ExportDialog</name>
+    <message>
+        <source>Export finished.</source>
+        <translation>エクスポートが完了しました。</translation>
+    </message>
     <message>
         <source>Export</source>
         <translation>エクスポート</translation>
@@ -6083,6 +6195,10 @@ Parameters added for "Add parts for physical calculation" are set for each part.
 <context>
     <name>ParticlePreviewView</name>
     <message>
+        <source>Preview scene</source>
+        <translation>プレビューするシーン</translation>
+    </message>
+    <message>
         <source>Play</source>
         <translation>再生</translation>
     </message>
@@ -7140,6 +7256,42 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
 <context>
     <name>ScenePartsPalette</name>
     <message>
+        <source>Change display</source>
+        <translation>表示を切り替える</translation>
+    </message>
+    <message>
+        <source>Jump to edit</source>
+        <translation>編集へ移動</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Object Menu</source>
+        <translation>オブジェクトのメニュー</translation>
+    </message>
+    <message>
+        <source>Other part list</source>
+        <translation>その他のパーツ一覧</translation>
+    </message>
+    <message>
+        <source>Physics part list</source>
+        <translation>物理パーツ一覧</translation>
+    </message>
+    <message>
+        <source>Physics simulation:</source>
+        <translation>物理シミュレーション：</translation>
+    </message>
+    <message>
+        <source>The physics simulation could not start the test play.</source>
+        <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
+    </message>
+    <message>
         <source>Parts</source>
         <translation>パーツ</translation>
     </message>
@@ -7954,6 +8106,10 @@ Are you sure?</source>
 </context>
 <context>
     <name>SceneTilesetList</name>
+    <message>
+        <source>Show/hide wall setting</source>
+        <translation>壁設定の表示を切り替える</translation>
+    </message>
     <message>
         <source>Pen(D)</source>
         <translation>ペン(D)</translation>
@@ -8905,6 +9061,14 @@ Change %2 to %1 ?</source>
 <context>
     <name>TilesetImageView</name>
     <message>
+        <source>Show/hide grid</source>
+        <translation>グリッドの表示を切り替える</translation>
+    </message>
+    <message>
+        <source>Show/hide wall setting</source>
+        <translation>壁設定の表示を切り替える</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
@@ -9356,6 +9520,18 @@ Change %2 to %1 ?</source>
 </context>
 <context>
     <name>TransitionPortalAreaSetting</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Show/hide grid</source>
+        <translation>グリッドの表示を切り替える</translation>
+    </message>
+    <message>
+        <source>Snap to grid</source>
+        <translation>グリッドに吸着</translation>
+    </message>
     <message>
         <source>Portal settings</source>
         <translation>ポータルの設定</translation>
@@ -10099,6 +10275,28 @@ Change %2 to %1 ?</source>
     <message>
         <source>Initial jump speed of this object.</source>
         <translation>このオブジェクトのジャンプの初速です。</translation>
+    </message>
+</context>
+<context>
+    <name>AnimOnlyItem</name>
+    <message>
+        <source>This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include.</source>
+        <translation>このSpriteStudioアニメーションの表示にはSpriteStudioキットが必要ですが、このエディターには含まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchSelectDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select switch</source>
+        <translation>スイッチを選択</translation>
     </message>
 </context>
 </TS>
