@@ -501,9 +501,13 @@ TestCase {
         tryVerify(function() { return placed })
     }
 
-    function pagekeysCompareDot(actual, expected, what) {
-        verify(Math.abs(actual[0] - expected[0]) <= 1 && Math.abs(actual[1] - expected[1]) <= 1,
-               what + ": " + actual + " instead of " + expected)
+    // The view places its anchor once its content has taken the new size, which can take more
+    // than one turn of the event loop on a loaded machine: wait for the dot to come back.
+    function pagekeysCompareDot(canvas, viewX, viewY, expected, what) {
+        tryVerify(function() {
+            var actual = pagekeysDotAt(canvas, viewX, viewY)
+            return Math.abs(actual[0] - expected[0]) <= 1 && Math.abs(actual[1] - expected[1]) <= 1
+        }, jobTimeout, what + ": the dot under it is not " + expected + " again")
     }
 
     // The bottom bar shows the cell and dot under the pointer; Ctrl with the wheel zooms a step
@@ -528,10 +532,10 @@ TestCase {
             mouseWheel(area, at[0], at[1], 0, 120, Qt.NoButton, Qt.ControlModifier)
             pagekeysZoomed(canvas, 2)
             compare(slider.value, 200)
-            pagekeysCompareDot(pagekeysDotAt(canvas, point.x, point.y), under, "the zoom moved the dot under the pointer")
+            pagekeysCompareDot(canvas, point.x, point.y, under, "the zoom moved the dot under the pointer")
             mouseWheel(view.viewport, point.x, point.y, 0, -240, Qt.NoButton, Qt.ControlModifier)
             pagekeysZoomed(canvas, 0.5)
-            pagekeysCompareDot(pagekeysDotAt(canvas, point.x, point.y), under, "zooming out moved the dot under the pointer")
+            pagekeysCompareDot(canvas, point.x, point.y, under, "zooming out moved the dot under the pointer")
             mouseWheel(view.viewport, point.x, point.y, 0, 120 * 30, Qt.NoButton, Qt.ControlModifier)
             pagekeysZoomed(canvas, 8)
             compare(slider.value, 800, "the zoom went past its last step")
@@ -553,11 +557,11 @@ TestCase {
             var centre = pagekeysDotAt(canvas, middle[0], middle[1])
             verify(testFiles.keyClick(shell, Qt.Key_Up, Qt.ControlModifier))
             pagekeysZoomed(canvas, 2)
-            pagekeysCompareDot(pagekeysDotAt(canvas, middle[0], middle[1]), centre, "Ctrl+Up moved the view's centre")
+            pagekeysCompareDot(canvas, middle[0], middle[1], centre, "Ctrl+Up moved the view's centre")
             verify(testFiles.keyClick(shell, Qt.Key_Down, Qt.ControlModifier))
             verify(testFiles.keyClick(shell, Qt.Key_Down, Qt.ControlModifier))
             pagekeysZoomed(canvas, 0.5)
-            pagekeysCompareDot(pagekeysDotAt(canvas, middle[0], middle[1]), centre, "Ctrl+Down moved the view's centre")
+            pagekeysCompareDot(canvas, middle[0], middle[1], centre, "Ctrl+Down moved the view's centre")
 
             // The middle button drags the canvas; a double click on the loupe brings its corner back.
             var left = flick.contentX
