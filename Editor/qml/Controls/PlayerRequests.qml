@@ -226,10 +226,10 @@ QtObject {
         ], callback)
     }
 
-    // The physics simulation of a scene: its objects' layout copies made, the game linked and
-    // loaded with every change, the scene started afresh, then the game simulates it and reports
-    // the parts the scene's layout keeps. True once the game was asked for its first report.
-    function startScenePhysicsSimulation(sceneId, container, callback) {
+    // The scene of a physics simulation: its objects' layout copies made, the game linked and
+    // loaded with every change, the scene started afresh twice, as the runtime needs a reloaded
+    // scene before it reports its bodies. True once the scene runs.
+    function startPhysicsScene(sceneId, container, callback) {
         playerIf.prepareScenePhysicsSimulation(sceneId)
         runSteps([
             function(next) { startPlayer(container, next) },
@@ -238,7 +238,15 @@ QtObject {
             function(next) { startPlayerFlushObject(container, next) },
             function(next) { startPlayerFlushScene(container, next) },
             function(next) { startPlayerScene(sceneId, true, container, next) },
-            function(next) { startPlayerScene(sceneId, true, container, next) },
+            function(next) { startPlayerScene(sceneId, true, container, next) }
+        ], callback)
+    }
+
+    // The physics simulation of a scene: its scene started, then the game simulates it and
+    // reports the parts the scene's layout keeps. True once the game was asked for its first report.
+    function startScenePhysicsSimulation(sceneId, container, callback) {
+        runSteps([
+            function(next) { startPhysicsScene(sceneId, container, next) },
             function(next) {
                 send({ "system": [{ "setPreviewMode": "physics" }],
                        "scene": [{ "watchPhysics": { "scenePartIdList": playerIf.getPhysicsScenePartIdList(sceneId) } },

@@ -27,23 +27,13 @@ QtObject {
         window.playerRequests().runSteps(steps, function(result) { done(result === true) })
     }
 
-    // The scene itself, its parts' physics from the object layouts; started twice, as the
-    // runtime needs a reloaded scene before it reports its bodies.
+    // The scene itself, its parts' physics from the object layouts.
     function startScene(sceneId, done) {
         if (!available()) {
             done(false)
             return
         }
-        physicsHelper.createSceneObjectPhysicsPartHash(sceneId)
-        runSteps([
-            function(next) { window.startPlayer(container, next) },
-            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
-            function(next) { window.startPlayerProjectLoad(container, next) },
-            function(next) { window.startPlayerFlushObject(container, next) },
-            function(next) { window.startPlayerFlushScene(container, next) },
-            function(next) { window.startPlayerScene(sceneId, true, container, next) },
-            function(next) { window.startPlayerScene(sceneId, true, container, next) }
-        ], done)
+        window.playerRequests().startPhysicsScene(sceneId, container, function(result) { done(result === true) })
     }
 
     function start(objectId, done) {
@@ -63,7 +53,6 @@ QtObject {
         runSteps(steps, done)
     }
 
-    property ScenePartPhysics physicsHelper: ScenePartPhysics {}
     property Connections playerConnections: Connections {
         target: PlayerIf
         ignoreUnknownSignals: true
