@@ -137,6 +137,7 @@ Item {
             onTriggered: applicationWindow.undo()
         }
         Q.MenuItem {
+            id: redoItem
             text: qsTr("&Redo")
             shortcut: StandardKey.Redo
             enabled: UndoRedo.canRedo && menuBar.inputEnabled
@@ -232,6 +233,23 @@ Item {
                                               + "\n" + SystemService.copyright())
             })
         }
+    }
+
+    // The Edit menu's Redo item holds one redo key; this answers the others.
+    Shortcut {
+        sequences: Gui.otherRedoKeys()
+        enabled: menuBar.inputEnabled
+        onActivated: menuBar.redoFromKey()
+    }
+
+    // Ctrl+Y in a text field redoes its typing, as the field's own redo keys do; a field whose
+    // undo is the editor's (undoEnabled false) passes it on.
+    function redoFromKey() {
+        var focus = applicationWindow.activeFocusItem
+        if (focus && focus.canRedo !== undefined && !focus.readOnly && focus.undoEnabled !== false)
+            focus.redo()
+        else if (redoItem.enabled)
+            applicationWindow.redo()
     }
 
     // Triggers the item of the page that offers the Edit menu's actions.

@@ -4,6 +4,7 @@
 #include "quick/FocusHandleItem.h"
 
 #include <QDebug>
+#include <QKeySequence>
 
 namespace {
 
@@ -85,6 +86,20 @@ int Gui::getImeCount(const QVariant &window) const
 bool Gui::isImeEnabled(const QVariant &window) const
 {
     return getImeCount(window) == 0;
+}
+
+QStringList Gui::otherRedoKeys() const
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    const QKeySequence held(QKeySequence::Redo);
+    QStringList others;
+    for (const QKeySequence &key : keys) {
+        const QString text = key.toString(QKeySequence::PortableText);
+        if (key != held && !others.contains(text))
+            others.append(text);
+    }
+    return others;
 }
 
 int Gui::layoutMargin(int screenSize, int tileSize) const

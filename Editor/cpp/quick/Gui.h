@@ -216,6 +216,11 @@ public:
     // The scene page's margin around the scene on one axis, in dots (TileGrid::wholeTileSpan).
     Q_INVOKABLE int layoutMargin(int screenSize, int tileSize) const;
 
+    // The redo keys beside the first standard one, which the Edit menu's item holds (a menu item
+    // takes one key only): the platform's other redo keys and Ctrl+Y, which not every platform
+    // counts among them. Portable texts, each once.
+    Q_INVOKABLE QStringList otherRedoKeys() const;
+
     // Forwarded to the scene canvas's class-wide camera settings (FocusHandleItem).
     Q_INVOKABLE bool getKeepCameraSizeRatio() const;
     Q_INVOKABLE void setKeepCameraSizeRatio(bool keep);

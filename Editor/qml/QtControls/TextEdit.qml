@@ -3,7 +3,7 @@ import "../Singletons"
 
 Q.TextEdit {
     id: textEdit
-    // With false, Ctrl+Z undoes the editor's last step instead of the typing.
+    // With false, the undo and redo keys undo and redo the editor's steps instead of the typing.
     property bool undoEnabled: true
 
     font.family: Theme.fixedFont
@@ -15,8 +15,13 @@ Q.TextEdit {
     wrapMode: Q.TextEdit.Wrap
 
     Q.Keys.onPressed: {
-        if (!undoEnabled && event.matches(Q.StandardKey.Undo)) {
+        if (undoEnabled)
+            return
+        if (event.matches(Q.StandardKey.Undo)) {
             applicationWindow.undo()
+            event.accepted = true
+        } else if (event.matches(Q.StandardKey.Redo)) {
+            applicationWindow.redo()
             event.accepted = true
         }
     }

@@ -457,6 +457,48 @@ TestCase {
         shell.height = shellHeight
     }
 
+    // --- issue 61: the redo keys, the tileset's tile size and the font page
+
+    // Ctrl+Y redoes an undone stroke, and so does every other redo key of the platform: the
+    // Edit menu's item holds only one of them. A text edit whose undo is the editor's passes
+    // the redo keys on as well.
+    function test_2aa_canvasredo_ctrlYAndTheOtherRedoKeysRedoAnUndoneStroke() {
+        pagekeysWithCanvas(function(canvas) {
+            var area = canvasPointer(canvas), cell = canvasCellCentre(canvas, 8, 3)
+            var before = canvasTile(canvas, 8, 3)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = findChild(palette, "sceneTilesetImageItem")
+            mouseClick(tiles, (before[1] === 4 ? 5.5 : 4.5) * canvas.tileWidth, canvas.tileHeight / 2)
+            palette.setMode(Gui.DrawModePen)
+            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+            mousePress(area, cell[0], cell[1])
+            mouseRelease(area, cell[0], cell[1])
+            var painted = canvasTile(canvas, 8, 3)
+            verify(painted[1] !== before[1], "the click painted nothing")
+            // Made by the shell, whose names the edit reaches as the pages' edits do.
+            var edit = shell.makeDialog("QtControls/TextEdit.qml", shell.contentItem, { "undoEnabled": false })
+            try {
+                shell.requestActivate()
+                tryVerify(function() { return shell.active })
+                var keys = [[Qt.Key_Y, Qt.ControlModifier, "Ctrl+Y"],
+                            [Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier, "Ctrl+Shift+Z"]]
+                ;[canvas, edit].forEach(function(target) {
+                    keys.forEach(function(key) {
+                        target.forceActiveFocus()
+                        verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+                        compare(canvasTile(canvas, 8, 3), before, "Ctrl+Z did not undo the stroke in " + target)
+                        verify(testFiles.keyClick(shell, key[0], key[1]))
+                        compare(canvasTile(canvas, 8, 3), painted, key[2] + " did not redo the stroke in " + target)
+                    })
+                })
+            } finally {
+                edit.destroy()
+            }
+            UndoRedo.undo()
+            compare(canvasTile(canvas, 8, 3), before)
+        })
+    }
+
     // --- the scene page's zoom, bottom bar and keys, and the layer list's menu and keys
 
     // The canvas of scene 1 in its tile tab, widened; the body runs with it and the width is
