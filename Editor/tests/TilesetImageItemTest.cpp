@@ -202,6 +202,22 @@ TEST_F(TilesetImageItemTest, ATileSizeChangeRecountsTheTilesetInTheSameStep)
     EXPECT_EQ(tileset->vertTileCount(), 6);
 }
 
+// The shown grid is cut again at the new tile size, not kept at the old counts: a sheet of
+// 32-pixel tiles shown at 24 pixels shows its own tiles once the project takes 32.
+TEST_F(TilesetImageItemTest, ATileSizeChangeCutsTheShownImageAgain)
+{
+    ASSERT_EQ(item.horzTileCount(), 3);
+    project.setTileWidth(20);
+    EXPECT_EQ(item.horzTileCount(), 5) << "100 pixels in tiles of 20";
+    EXPECT_EQ(item.implicitWidth(), 100);
+    project.setTileHeight(35);
+    EXPECT_EQ(item.vertTileCount(), 2) << "70 pixels in tiles of 35";
+    EXPECT_EQ(item.implicitHeight(), 70);
+    project.setTileWidth(32);
+    EXPECT_EQ(item.horzTileCount(), 3);
+    EXPECT_EQ(item.implicitWidth(), 96);
+}
+
 TEST_F(TilesetImageItemTest, TheEmphasisBlinksOncePerSecond)
 {
     const int alphas[][2] = { { 0, 0 }, { 25, 127 }, { 50, 255 }, { 75, 127 }, { 99, 5 } };

@@ -9088,6 +9088,18 @@ Change %2 to %1 ?</source>
 <context>
     <name>TilesetSettingsDialog</name>
     <message>
+        <source>Tile size</source>
+        <translation>タイルサイズ</translation>
+    </message>
+    <message>
+        <source>%1 × %2 (project settings)</source>
+        <translation>%1 × %2（プロジェクト設定）</translation>
+    </message>
+    <message>
+        <source>The image is %1 × %2 pixels, not a whole number of tiles of this size: the tiles at its right or bottom edge are cut off. If its tiles have another size, change the tile size in Settings &gt; Project settings.</source>
+        <translation>画像は %1 × %2 ピクセルで、このサイズのタイルで割り切れません。右端や下端のタイルは欠けます。画像のタイルが別のサイズなら、設定 &gt; プロジェクト設定でタイルサイズを変更してください。</translation>
+    </message>
+    <message>
         <source>Tileset settings</source>
         <translation>タイルセットの設定</translation>
     </message>

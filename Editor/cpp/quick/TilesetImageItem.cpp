@@ -279,10 +279,12 @@ void TilesetImageItem::onTileHeightChanged()
     onTileSettingReset();
 }
 
+// The counts were cut at the old tile size: they are worked out again at the new one.
 void TilesetImageItem::onTileSettingReset()
 {
     mRebuildGeneration++;
     clearSelection();
+    setCounts(-1, -1);
     updateLayout();
     update();
 }

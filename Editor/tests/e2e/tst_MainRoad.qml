@@ -499,6 +499,46 @@ TestCase {
         })
     }
 
+    // The tileset settings name the tile size the image is cut at, and warn when the image is
+    // no whole number of such tiles (a sheet of 32-pixel tiles in a project of 24-pixel ones)
+    // until the project takes its size; the image box stands out from the dialog's ground.
+    function test_2hcb_tilesize_theTilesetSettingsShowTheTileSizeAndWarnOfAnImageThatDoesNotFit() {
+        materialPage(Gui.SubRegionImage, "materialImage")
+        var sheet = testFiles.visibleObject(shell, "imageList")
+                .addFromFile(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../icon/down_arrow.png")))
+        verify(sheet >= 0, "the image was not added")
+        compare([ProjectData.getImageDataValue(sheet, "width"), ProjectData.tileWidth], [32, 24])
+        shell.setRegion(Gui.RegionTileset)
+        var tilesetPage = shell.mainWindow.tileset
+        tryVerify(function() { return tilesetPage.visible })
+        var dialog = findChild(tilesetPage, "tilesetSettingsDialog")
+        dialog.open(1)
+        try {
+            waitForRendering(dialog.contentItem)
+            var size = findChild(dialog, "tilesetTileSize"), warning = findChild(dialog, "tilesetTileSizeWarning")
+            var box = findChild(dialog, "tilesetImageBox")
+            verify(size.text.indexOf("24 × 24") === 0, size.text)
+            var ground = testFiles.shownColor(dialog.contentItem, dialog.width - 4, size.y + size.height / 2)
+            var boxGround = testFiles.shownColor(box, 4, 4)
+            verify(Math.abs(boxGround.hslLightness - ground.hslLightness) > 0.05,
+                   "the image box " + boxGround + " does not stand out from the ground " + ground)
+            var image = ProjectData.getTilesetDataValue(1, "imageId")
+            compare(warning.visible, ProjectData.getImageDataValue(image, "width") % 24 !== 0
+                    || ProjectData.getImageDataValue(image, "height") % 24 !== 0)
+            box.itemId = sheet
+            verify(warning.visible, "no warning for a 32-pixel image cut in 24-pixel tiles")
+            verify(warning.text.indexOf("32 × 32") >= 0, warning.text)
+            ProjectData.tileWidth = 32
+            ProjectData.tileHeight = 32
+            verify(size.text.indexOf("32 × 32") === 0, size.text)
+            verify(!warning.visible, "the warning stays when the image fits the tile size")
+        } finally {
+            ProjectData.tileWidth = 24
+            ProjectData.tileHeight = 24
+            dialog.close()
+        }
+    }
+
     // --- the scene page's zoom, bottom bar and keys, and the layer list's menu and keys
 
     // The canvas of scene 1 in its tile tab, widened; the body runs with it and the width is

@@ -16,7 +16,8 @@ C.Window {
     width: 420
     height: 440
     modality: Qt.ApplicationModal
-    color: "#303030"
+    // The theme's ground, on which its drop-down boxes stand out.
+    color: Theme.window2
     property int tilesetId: -1
     // A new tileset: OK hands the values to the page, which makes the tileset and closes the dialog.
     property bool isNew: false
@@ -100,13 +101,14 @@ C.Window {
         columns: 2
         spacing: 6
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-        Text { text: qsTr("Name"); color: "#e0e0e0" }
+        Text { text: qsTr("Name"); color: Theme.normalText }
         Q.TextField { id: nameField; width: 260 }
-        Text { text: qsTr("Type"); color: "#e0e0e0" }
+        Text { text: qsTr("Type"); color: Theme.normalText }
         Q.ComboBox { id: typeBox; objectName: "tilesetTypeBox"; width: 260; model: [qsTr("Normal tileset"), qsTr("Gimmick tileset"), qsTr("Auto tileset")] }
-        Text { text: qsTr("Image"); color: "#e0e0e0" }
+        Text { text: qsTr("Image"); color: Theme.normalText }
         NameIdComboBox {
             id: imageBox
+            objectName: "tilesetImageBox"
             width: 260
             function reloadChoices() {
                 var ids = ProjectData.getImageIdList().filter(function(id) { return !ProjectData.getImageDataValue(id, "folder") })
@@ -114,9 +116,30 @@ C.Window {
                 idList = ids
             }
         }
-        Text { text: qsTr("Memo"); color: "#e0e0e0" }
+        Text { text: qsTr("Tile size"); color: Theme.normalText }
+        Text {
+            objectName: "tilesetTileSize"
+            color: Theme.normalText
+            text: qsTr("%1 × %2 (project settings)").arg(ProjectData.tileWidth).arg(ProjectData.tileHeight)
+        }
+        Item { width: 1; height: 1; visible: sizeWarning.visible }
+        Text {
+            id: sizeWarning
+            objectName: "tilesetTileSizeWarning"
+            // The image is cut at the project's tile size from its top-left corner.
+            readonly property int imageWidth: imageBox.itemId >= 0 ? ProjectData.getImageDataValue(imageBox.itemId, "width") || 0 : 0
+            readonly property int imageHeight: imageBox.itemId >= 0 ? ProjectData.getImageDataValue(imageBox.itemId, "height") || 0 : 0
+            visible: imageWidth > 0 && (imageWidth % ProjectData.tileWidth !== 0 || imageHeight % ProjectData.tileHeight !== 0)
+            width: 260
+            wrapMode: Text.Wrap
+            color: Theme.normalText
+            font.italic: true
+            text: qsTr("The image is %1 × %2 pixels, not a whole number of tiles of this size: the tiles at its right or bottom edge are cut off. If its tiles have another size, change the tile size in Settings > Project settings.")
+                  .arg(imageWidth).arg(imageHeight)
+        }
+        Text { text: qsTr("Memo"); color: Theme.normalText }
         Q.TextArea { id: memoField; width: 260; height: 80 }
-        Text { text: qsTr("Plug-in"); color: "#e0e0e0"; visible: typeBox.currentIndex === 2 }
+        Text { text: qsTr("Plug-in"); color: Theme.normalText; visible: typeBox.currentIndex === 2 }
         Row {
             visible: typeBox.currentIndex === 2
             spacing: 6
@@ -128,7 +151,7 @@ C.Window {
                 onValueChanged: dialog.refreshAutoTile()
             }
             Text {
-                color: "#e0e0e0"
+                color: Theme.normalText
                 anchors.verticalCenter: parent.verticalCenter
                 text: pluginField.value >= 0 ? String(ProjectData.getPluginDataValue(pluginField.value, "name") || "") : ""
             }
