@@ -112,6 +112,49 @@ TEST_F(FontSupportTest, MissingFontsFolderGivesEmptyListAndOneWarning)
     EXPECT_TRUE(capture.hasWarning("projectPath not found"));
 }
 
+// --- Adding a font file to the project -------------------------------------
+
+TEST_F(FontSupportTest, AFontFileIsCopiedIntoTheFontsFolderUnderItsName)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(outside.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QByteArray font = renamedFont();
+    ASSERT_FALSE(font.isEmpty()) << "the system font " << kSystemFont << " is missing";
+    QString error;
+    EXPECT_EQ(FontSupport::addProjectFontFile(write("Body.TTF", font), &error), "Body");
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    QFile copied(mDir.filePath("fonts/Body.ttf"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << "the lower-case name the look-up opens";
+    EXPECT_EQ(copied.readAll(), font);
+    EXPECT_EQ(FontSupport::getFontFamilyName("Body"), kTestFamily);
+    EXPECT_EQ(FontSupport::addProjectFontFile(outside.filePath("Body.TTF"), &error), "Body")
+            << "the same file again is the font already there";
+
+    const struct {
+        const char *file;
+        QByteArray bytes;
+        const char *message;
+    } refused[] = {
+        { "Body.ttc", renamedFont(kOtherFamily), "already has another font file named Body." },
+        { "notes.txt", font, "notes.txt is not a TrueType font file" },
+        { "broken.ttf", "not a font", "broken.ttf cannot be read as a font" },
+        { "mplus-1m-regular.ttf", font, "has the name of the built-in font" },
+    };
+    for (const auto &c : refused) {
+        error.clear();
+        EXPECT_TRUE(FontSupport::addProjectFontFile(write(c.file, c.bytes), &error).isEmpty()) << c.file;
+        EXPECT_TRUE(error.contains(c.message)) << c.file << ": " << error.toStdString();
+    }
+    EXPECT_EQ(QDir(mDir.filePath("fonts")).entryList(QDir::Files), QStringList{ "Body.ttf" })
+            << "a refused file leaves nothing behind";
+}
+
 // --- Family look-up and registration --------------------------------------
 
 TEST_F(FontSupportTest, ProjectFontFileIsFoundWhateverTheLetterCase)

@@ -1174,6 +1174,10 @@ Check the path, and then try again.</source>
 <context>
     <name>MaterialFont</name>
     <message>
+        <source>Add font file...</source>
+        <translation>フォントファイルを追加...</translation>
+    </message>
+    <message>
         <source>Letters:</source>
         <translation>文字画像：</translation>
     </message>
@@ -2139,6 +2143,14 @@ Check the path, and then try again.</source>
 </context>
 <context>
     <name>FileSelectDialog</name>
+    <message>
+        <source>Load font</source>
+        <translation>フォントの読み込み</translation>
+    </message>
+    <message>
+        <source>TrueType fonts</source>
+        <translation>TrueTypeフォント</translation>
+    </message>
     <message>
         <source>Load image</source>
         <translation>画像の読み込み</translation>
@@ -10309,6 +10321,29 @@ Change %2 to %1 ?</source>
     <message>
         <source>Select switch</source>
         <translation>スイッチを選択</translation>
+    </message>
+</context>
+<context>
+    <name>FontSupport</name>
+    <message>
+        <source>%1 is not a TrueType font file (.ttf or .ttc).</source>
+        <translation>%1 はTrueTypeフォントファイル（.ttf または .ttc）ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a font.</source>
+        <translation>%1 をフォントとして読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 has the name of the built-in font.</source>
+        <translation>%1 は組み込みフォントと同じ名前です。</translation>
+    </message>
+    <message>
+        <source>The project already has another font file named %1.</source>
+        <translation>プロジェクトには %1 という名前の別のフォントファイルが既にあります。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the project's fonts folder.</source>
+        <translation>%1 をプロジェクトのfontsフォルダーにコピーできませんでした。</translation>
     </message>
 </context>
 </TS>

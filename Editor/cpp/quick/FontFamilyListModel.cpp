@@ -45,6 +45,16 @@ void FontFamilyListModel::refresh()
         appendRow(new QStandardItem(name));
 }
 
+QVariantMap FontFamilyListModel::addFile(const QString &path)
+{
+    QString error;
+    const QString name = FontSupport::addProjectFontFile(path, &error);
+    if (name.isEmpty())
+        return { { "error", error } };
+    refresh();
+    return { { "name", name } };
+}
+
 int FontFamilyListModel::getIndexByName(const QString &name) const
 {
     for (int row = 0; row < rowCount(); row++) {

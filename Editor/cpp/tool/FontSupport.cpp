@@ -4,6 +4,7 @@
 #include "SystemService.h"
 #include "tool/DataSupport.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QRawFont>
 #include <QRect>
+#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -242,6 +245,40 @@ void unloadAllFonts()
     for (int id : qAsConst(ids))
         QFontDatabase::removeApplicationFont(id);
     sFontIdCache.clear();
+}
+
+QString addProjectFontFile(const QString &source, QString *error)
+{
+    const QFileInfo info(source);
+    const QString name = info.completeBaseName();
+    const QString suffix = '.' + info.suffix().toLower();
+    const auto fail = [&](const char *message, const QString &argument) {
+        *error = QCoreApplication::translate("FontSupport", message).arg(argument);
+        return QString();
+    };
+    if (!kFontSuffixes.contains(suffix) || !isPlainName(name))
+        return fail(QT_TRANSLATE_NOOP("FontSupport", "%1 is not a TrueType font file (.ttf or .ttc)."),
+                    info.fileName());
+    QFile file(source);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.isEmpty() || !QRawFont(bytes, kDefaultPointSize).isValid())
+        return fail(QT_TRANSLATE_NOOP("FontSupport", "%1 cannot be read as a font."), info.fileName());
+    if (name == kBuiltInFontName)
+        return fail(QT_TRANSLATE_NOOP("FontSupport", "%1 has the name of the built-in font."), info.fileName());
+    const QString present = getProjectFontFilePath(name);
+    if (!present.isEmpty()) {
+        QFile old(present);
+        if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+            return name;
+        return fail(QT_TRANSLATE_NOOP("FontSupport", "The project already has another font file named %1."), name);
+    }
+    const QString folder = projectFontsFolder();
+    QSaveFile copy(folder + '/' + name + suffix);
+    if (!QDir().mkpath(folder) || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()
+        || !copy.commit())
+        return fail(QT_TRANSLATE_NOOP("FontSupport", "%1 could not be copied into the project's fonts folder."),
+                    info.fileName());
+    return name;
 }
 
 QSize getTextSize(const QString &text, const QString &family, const QString &styleName, int pointSize)

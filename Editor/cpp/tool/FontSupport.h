@@ -33,6 +33,11 @@ void unloadFont(const QString &fontName);
 void unloadAllFonts();
 // Unloads the fonts of the project's files; the built-in font stays, as the user interface uses it.
 void removeProjectFonts();
+// Copies a ".ttf" or ".ttc" file into the project's fonts folder under its own base name and
+// gives that name; a file already there with the same bytes is taken as it is. Empty, with
+// the message for the user in error, when the file is no readable font, its name is taken by
+// another file or the built-in font, or the copy fails.
+QString addProjectFontFile(const QString &source, QString *error);
 
 // An empty family means the default family, a point size below 1 means 24.
 QSize getTextSize(const QString &text, const QString &family, const QString &styleName, int pointSize);

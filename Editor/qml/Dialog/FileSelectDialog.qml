@@ -63,6 +63,9 @@ Item {
     function selectMovieMulti(fileName, callback) {
         pick(qsTr("Load movie"), qsTr("Movie files"), "*.mp4 *.webm", { "multiple": true }, fileName, callback)
     }
+    function selectFont(fileName, callback) {
+        pick(qsTr("Load font"), qsTr("TrueType fonts"), "*.ttf *.ttc", {}, fileName, callback)
+    }
     function selectPlugin(fileName, callback) {
         pick(qsTr("Load plugin"), qsTr("Plugin files"), "*.js *.coffee", {}, fileName, callback)
     }

@@ -539,6 +539,52 @@ TestCase {
         }
     }
 
+    // The font page's sample stands on the transparency checker, where both white TrueType
+    // letters and dark image-font letters read; "Add font file..." asks for a TrueType file,
+    // which joins the project's fonts and becomes the font's file in one undo step, and a file
+    // that is no font is refused with a message.
+    function test_2hcc_fontpage_theSampleReadsAndAFontFileIsAdded() {
+        var page = materialPage(Gui.SubRegionFont, "materialFont")
+        var fontId = testFiles.visibleObject(shell, "fontList").addItem()
+        verify(fontId >= 0, "no font was added")
+        tryCompare(page, "itemId", fontId)
+        waitForJobEnd()
+        mouseClick(findChild(page, "trueTypeFontButton"))
+        compare(ProjectData.getFontDataValue(fontId, "imageFontFlag"), false)
+
+        var ground = findChild(page, "fontSampleGround")
+        waitForRendering(ground)
+        ;[[4, ground.height - 4], [12, ground.height - 4]].forEach(function(at) {
+            var shown = testFiles.shownColor(ground, at[0], at[1]).hslLightness
+            verify(shown > 0.25 && shown < 0.75, "letters in black or white do not read on the sample's ground " + shown)
+        })
+
+        mouseClick(findChild(page, "addFontFileButton"))
+        tryVerify(function() { return testFiles.fileDialogCount(true) > 0 }, jobTimeout, "Add font file showed no dialog")
+        verify(testFiles.cancelShownFileDialogs() > 0)
+        tryVerify(function() { return testFiles.fileDialogCount(true) === 0 }, jobTimeout, "the cancelled dialog stayed")
+        compare(ProjectData.getFontDataValue(fontId, "fontName"), "mplus-1m-regular", "a cancel changed the font")
+        // What the dialog hands over on OK.
+        page.addFontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+        compare(ProjectData.getFontDataValue(fontId, "fontName"), "DejaVuSans")
+        verify(SystemService.fileExists(projectFolder + "/fonts/DejaVuSans.ttf"), "the font file is not in the project")
+        tryCompare(findChild(page, "fontNameInput"), "currentText", "DejaVuSans")
+        UndoRedo.undo()
+        waitForUndoLinks()
+        compare(ProjectData.getFontDataValue(fontId, "fontName"), "mplus-1m-regular", "undo kept the new file")
+        UndoRedo.redo()
+        waitForUndoLinks()
+        compare(ProjectData.getFontDataValue(fontId, "fontName"), "DejaVuSans")
+
+        page = materialPage(Gui.SubRegionFont, "materialFont")
+        page.addFontFile(projectFolder + "/data/project.json")
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "a file that is no font was taken silently")
+        verify(shownAlert().text.indexOf("project.json") >= 0, shownAlert().text)
+        dismissAlert()
+        compare(ProjectData.getFontDataValue(fontId, "fontName"), "DejaVuSans")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // --- the scene page's zoom, bottom bar and keys, and the layer list's menu and keys
 
     // The canvas of scene 1 in its tile tab, widened; the body runs with it and the width is

@@ -3,6 +3,8 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
+import "../../Dialog"
+import "../../Singletons"
 
 // One font: a TrueType file of the project (or the built-in one) with its size, or an image
 // font cut from a picture by its letter layout, with its letter widths; a sample shows it.
@@ -23,6 +25,16 @@ ResourcePage {
     }
 
     FontFamilyListModel { id: fontNames }
+    FileSelectDialog { id: fontFiles }
+
+    // A chosen file joins the project's fonts and becomes this font's file.
+    function addFontFile(path) {
+        var answer = fontNames.addFile(path)
+        if (answer.error !== undefined)
+            applicationWindow.alert(answer.error)
+        else
+            page.setValue("fontName", answer.name, "fontFontName")
+    }
 
     // A click ticks one radio and unticks the other, which undoes both bindings: they follow
     // the font's flag again, whether the change was taken or not.
@@ -61,13 +73,20 @@ ResourcePage {
             columns: 2
             visible: page.valid && page.values.imageFontFlag !== true
             Q.Label { text: qsTr("Font file:") }
-            Q.ComboBox {
-                objectName: "fontNameInput"
-                Layout.preferredWidth: 240
-                model: fontNames
-                textRole: "name"
-                currentIndex: page.valid ? Math.max(0, fontNames.getIndexByName(page.values.fontName)) : 0
-                onActivated: page.setValue("fontName", textAt(index), "fontFontName")
+            RowLayout {
+                Q.ComboBox {
+                    objectName: "fontNameInput"
+                    Layout.preferredWidth: 240
+                    model: fontNames
+                    textRole: "name"
+                    currentIndex: page.valid ? Math.max(0, fontNames.getIndexByName(page.values.fontName)) : 0
+                    onActivated: page.setValue("fontName", textAt(index), "fontFontName")
+                }
+                Q.Button {
+                    objectName: "addFontFileButton"
+                    text: qsTr("Add font file...")
+                    onClicked: fontFiles.selectFont("", page.addFontFile)
+                }
             }
             Q.Label { text: qsTr("Font size:") }
             Q.SpinBox {
@@ -155,11 +174,19 @@ ResourcePage {
             Q.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; minimumValue: -64; maximumValue: 64 }
         }
 
+        // On the transparency checker, as the game's own picture shows through: white TrueType
+        // letters and the dark letters of most image fonts both read on it.
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "black"
+            color: "transparent"
+            border.color: Theme.border1
             clip: true
+            TransparentChecker {
+                objectName: "fontSampleGround"
+                anchors.fill: parent
+                anchors.margins: 1
+            }
             FontImageItem {
                 id: sample
                 objectName: "fontSample"
