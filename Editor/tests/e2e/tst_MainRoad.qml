@@ -457,7 +457,7 @@ TestCase {
         shell.height = shellHeight
     }
 
-    // --- issue 61: the redo keys, the tileset's tile size and the font page
+    // --- the redo keys, the tileset's tile size and the font page
 
     // Ctrl+Y redoes an undone stroke, and so does every other redo key of the platform: the
     // Edit menu's item holds only one of them. A text edit whose undo is the editor's passes
