@@ -2,10 +2,12 @@
 #include "../GifFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/FontData.h"
 #include "UndoRedo.h"
 #include "WindowFrame.h"
 #include "quick/AnimGifItem.h"
 #include "quick/AnimParticleItem.h"
+#include "quick/FontImageItem.h"
 #include "quick/GridImageItem.h"
 #include "quick/GridItem.h"
 #include "quick/TimelineCellListItem.h"
@@ -157,6 +159,19 @@ QQuickItem *makeGridImage(RedrawnItemsDrawingTest &test, QQuickItem *parent)
     return sheet;
 }
 
+// The font page's sample of a TrueType font (the built-in one), first without text.
+QQuickItem *makeFontSample(RedrawnItemsDrawingTest &test, QQuickItem *parent)
+{
+    auto *font = new FontData();
+    font->setId(5);
+    font->setImageFontFlag(false);
+    font->setFontSize(24);
+    test.project.collection<FontData>().appendData(font);
+    auto *sample = new FontImageItem(parent);
+    sample->setFontId(5);
+    return sample;
+}
+
 } // namespace
 
 TEST_P(RedrawnItemsDrawingTest, NodesAddedAfterTheFirstFrameShowAtTheItemsPlace)
@@ -194,5 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                 // A cell focused: its red frame over the picture.
                 RedrawCase{ "GridImageFocus", makeGridImage,
                             [](QQuickItem *item) { static_cast<GridImageItem *>(item)->setFocusIndex(0); }, { 1, 8 },
-                            QColor(Qt::red) }),
+                            QColor(Qt::red) },
+                // A text typed: a full block in white, the colour the letters are drawn in.
+                RedrawCase{ "FontSample", makeFontSample,
+                            [](QQuickItem *item) { static_cast<FontImageItem *>(item)->setText(QString(QChar(0x2588))); },
+                            { 6, 16 }, QColor(Qt::white) }),
         [](const testing::TestParamInfo<RedrawCase> &info) { return std::string(info.param.title); });
