@@ -116,6 +116,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     _sceneLayer = layer;
     setSceneData(layer->getSceneData());
     setObjectData(definition);
+    // An object set up again counts once, by its new definition.
     if (_connectsObjects)
         --_connectingObjectCount;
     _connectsObjects = definition->getConnectSettingFlag() && definition->getConnectSettingList();
