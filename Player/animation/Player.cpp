@@ -299,6 +299,8 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
     _basePlayer->onRotationChanged = [this](float r) { getVisibleCtrlNode()->setRotation(r); };
     _basePlayer->setDisplayNode(getVisibleCtrlNode());
     node->addChild(getTransformNode());
+    // A new node may take the address of the one it replaces: the kept inner part goes.
+    _innerLinkCount = 0;
     markTimelineTransformDirty();
 }
 
