@@ -5,6 +5,9 @@
 
 #include <new>
 
+#include <algorithm>
+#include <limits>
+
 namespace vexa {
 
 namespace {
@@ -55,6 +58,7 @@ void AnimationTimeline::setTimelineInfoData(data::TimelineInfoData* info)
     CC_SAFE_RETAIN(info);
     CC_SAFE_RELEASE(_timelineInfoData);
     _timelineInfoData = info;
+    forgetSteadyFrames();
 }
 
 data::TimelineInfoAreaData* AnimationTimeline::keyframeAt(int index) const
@@ -66,14 +70,20 @@ data::TimelineInfoAreaData* AnimationTimeline::keyframeAt(int index) const
     return static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(index));
 }
 
-int AnimationTimeline::keyframeIndexAt(int frame) const
+int AnimationTimeline::keyframeIndexAt(int frame, int* from, int* to) const
 {
     cocos2d::__Array* list = _timelineInfoData ? _timelineInfoData->getAreaList() : nullptr;
     int found = -1;
+    *from = std::numeric_limits<int>::min();
+    *to = std::numeric_limits<int>::max();
     for (ssize_t i = 0; list && i < list->count(); ++i) {
         // The record's reader fills the list with keyframes only.
-        if (static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(i))->getFrame() > frame)
+        const int at = static_cast<data::TimelineInfoAreaData*>(list->getObjectAtIndex(i))->getFrame();
+        if (at > frame) {
+            *to = at;
             break;
+        }
+        *from = std::max(*from, at);
         found = static_cast<int>(i);
     }
     return found;
@@ -81,19 +91,28 @@ int AnimationTimeline::keyframeIndexAt(int frame) const
 
 void AnimationTimeline::update(int time300)
 {
+    const int frame = time300 / kTime300PerFrame;
+    if (frame >= _steadyFrom && frame < _steadyTo)
+        return;
     _rect = cocos2d::Rect::ZERO;
     _backSide = false;
-    const int frame = time300 / kTime300PerFrame;
-    // One walk finds the keyframe and its place.
-    const int index = keyframeIndexAt(frame);
+    // One walk finds the keyframe, its place and the frames it is in force over.
+    int from = 0;
+    int to = 0;
+    const int index = keyframeIndexAt(frame, &from, &to);
     data::TimelineInfoAreaData* cur = keyframeAt(index);
     data::TimelineInfoAreaData* next = keyframeAt(index + 1);
+    // Until the next keyframe the area stays, unless it moves toward that one.
+    const int interp = cur ? cur->getInterpType() : kInterpNone;
+    const bool steady = !cur || !cur->getValid() || (interp != kInterpLinear && interp != kInterpCurve);
+    _steadyFrom = steady ? from : 1;
+    _steadyTo = steady ? to : 0;
     if (!cur || !cur->getValid())
         return;
     if (!next)
         next = cur;
     float values[4] = {};
-    switch (cur->getInterpType()) {
+    switch (interp) {
     case kInterpNone:
         for (int i = 0; i < 4; ++i)
             values[i] = fieldAt(cur, i);

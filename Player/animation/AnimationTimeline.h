@@ -22,19 +22,34 @@ public:
     virtual data::TimelineInfoData* getTimelineInfoData() const { return _timelineInfoData; }
     virtual void setTimelineInfoData(data::TimelineInfoData* info);
     virtual const cocos2d::Rect& getRect() const { return _rect; }
-    virtual void setRect(const cocos2d::Rect& rect) { _rect = rect; }
+    virtual void setRect(const cocos2d::Rect& rect)
+    {
+        _rect = rect;
+        forgetSteadyFrames();
+    }
     virtual bool getBackSide() const { return _backSide; }
-    virtual void setBackSide(bool backSide) { _backSide = backSide; }
+    virtual void setBackSide(bool backSide)
+    {
+        _backSide = backSide;
+        forgetSteadyFrames();
+    }
 
-    // Recomputes the area for a moment of the direction, in 1/300 s.
+    // Recomputes the area for a moment of the direction, in 1/300 s. Between two keyframes that
+    // do not move it the area stays: within the frames it was last worked out for it is kept.
     void update(int time300);
 
 protected:
     AnimationTimeline() = default;
 
 private:
-    // The place of the last keyframe at or before the frame; -1 before the first.
-    int keyframeIndexAt(int frame) const;
+    // The place of the last keyframe at or before the frame; -1 before the first. from and to
+    // are the frames [from, to) that find the same place.
+    int keyframeIndexAt(int frame, int* from, int* to) const;
+    void forgetSteadyFrames()
+    {
+        _steadyFrom = 1;
+        _steadyTo = 0;
+    }
     data::TimelineInfoAreaData* keyframeAt(int index) const;
     float getSplineInterpolate(int frame, int index, const std::string& name) const;
     static float getFrameKeyframeValue(const data::TimelineInfoAreaData* area, const std::string& name);
@@ -42,6 +57,9 @@ private:
     data::TimelineInfoData* _timelineInfoData = nullptr;
     cocos2d::Rect _rect;
     bool _backSide = false;
+    // The frames [_steadyFrom, _steadyTo) over which _rect and _backSide stay; none when empty.
+    int _steadyFrom = 1;
+    int _steadyTo = 0;
 };
 
 } // namespace vexa

@@ -299,6 +299,8 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
     _basePlayer->onRotationChanged = [this](float r) { getVisibleCtrlNode()->setRotation(r); };
     _basePlayer->setDisplayNode(getVisibleCtrlNode());
     node->addChild(getTransformNode());
+    // A new node may take the address of the one it replaces: the kept inner part goes.
+    _innerLinkCount = 0;
     markTimelineTransformDirty();
 }
 
@@ -651,6 +653,38 @@ cocos2d::Vec2 Player::toLayer(const cocos2d::Vec2& point) const
     return cocos2d::Vec2(layer.x, layer.y) + fraction;
 }
 
+bool Player::innerChainHolds() const
+{
+    const cocos2d::Node* node = getTransformNode();
+    for (int i = 0; i < _innerLinkCount; ++i) {
+        if (node != _innerLinks[i].node || node->getTransformVersion() != _innerLinks[i].version)
+            return false;
+        node = node->getParent();
+    }
+    return _innerLinkCount > 0 && node == this;
+}
+
+cocos2d::Mat4 Player::transformNodeToWorld()
+{
+    const cocos2d::Node* transformNode = getTransformNode();
+    if (!innerChainHolds()) {
+        _innerLinkCount = 0;
+        int count = 0;
+        const cocos2d::Node* node = transformNode;
+        for (; node && node != this && count < kInnerLinks; node = node->getParent())
+            _innerLinks[count++] = {node, node->getTransformVersion()};
+        // A transform node elsewhere than below this player is walked whole each time.
+        if (node != this)
+            return transformNode->getNodeToWorldTransform();
+        _transformNodeToThisNode = transformNode->getNodeToParentTransform(this);
+        _innerLinkCount = count;
+    }
+    // The walk goes on from this node as it would have without the kept part.
+    cocos2d::Mat4 transform = _transformNodeToThisNode;
+    applyTransformsUpTo(transform, nullptr);
+    return transform;
+}
+
 bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin)
 {
     data::TimelineInfoData* info = timeline->getTimelineInfoData();
@@ -667,7 +701,7 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     const cocos2d::Vec2 right((bits & kCollidedRight) ? m : 0.0f, 0.0f);
     const cocos2d::Vec2 uL = up + left, uR = up + right, lR = down + right, lL = down + left;
     if (_timelineTransformDirty) {
-        _transformNodeToWorld = getTransformNode()->getNodeToWorldTransform();
+        _transformNodeToWorld = transformNodeToWorld();
         _layerTranslation = cocos2d::Mat4::IDENTITY;
         // The object's layer: the parent of the object that holds this node.
         cocos2d::Node* object = getParent();

@@ -12,6 +12,7 @@
 #include "scene/RenderTextureCtrl.h"
 #include "Vertex4.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,10 @@ private:
         _timelineTransformDirty = true;
     }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
+    // The transform node's world transform. The part of the walk inside this player changes with
+    // the frame's values only, the rest with every move: the inner part is kept while it holds.
+    cocos2d::Mat4 transformNodeToWorld();
+    bool innerChainHolds() const;
     // Calls found (timeline id, quad) for every current timeline of the type that shows an area.
     template <typename Found>
     void forEachTimelineQuad(int type, int bits, int margin, Found found);
@@ -165,6 +170,16 @@ private:
     int _pendingMotionId = -1;
     int _pendingDirectionId = -1;
     cocos2d::Mat4 _transformNodeToWorld;
+    // The nodes from the transform node up to this one with their transform counts when
+    // _transformNodeToThisNode was taken; none kept while _innerLinkCount is 0.
+    struct InnerLink {
+        const cocos2d::Node* node;
+        unsigned int version;
+    };
+    static constexpr int kInnerLinks = 8;
+    std::array<InnerLink, kInnerLinks> _innerLinks {};
+    int _innerLinkCount = 0;
+    cocos2d::Mat4 _transformNodeToThisNode;
     cocos2d::Mat4 _layerTranslation;
     bool _timelineTransformDirty = true;
     // False once no debug shape was visible and none has been shown or made since.

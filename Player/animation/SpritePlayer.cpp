@@ -56,8 +56,17 @@ AnimationMotion* SpritePlayer::switchMotion(int motionId, bool withImage)
     }
     motion->flipXCallback = [this](bool flip) { setFlippedX(flip); };
     motion->flipYCallback = [this](bool flip) { setFlippedY(flip); };
-    motion->alphaCallback = [this](uint8_t alpha) { setOpacity(alpha); };
-    motion->colorCallback = [this](uint8_t r, uint8_t g, uint8_t b) { setColor(cocos2d::Color3B(r, g, b)); };
+    // The motion passes its frame's values on every update. The shown opacity and colour follow
+    // the parent's through the cascade, so setting the sprite's own again to the same changes nothing.
+    motion->alphaCallback = [this](uint8_t alpha) {
+        if (alpha != getOpacity())
+            setOpacity(alpha);
+    };
+    motion->colorCallback = [this](uint8_t r, uint8_t g, uint8_t b) {
+        const cocos2d::Color3B color(r, g, b);
+        if (color != getColor())
+            setColor(color);
+    };
     motion->scaleCallback = [this](float x, float y) { setInnerScale(x, y); };
     motion->rotationCallback = [this](float rotation) { setInnerRotation(rotation); };
     motion->offsetCallback = [this](float x, float y) { setOffset(x, y); };

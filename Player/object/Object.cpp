@@ -37,6 +37,7 @@
 namespace vexa {
 
 int Object::_objectCount = 0;
+int Object::_connectingObjectCount = 0;
 Object::CreateFunc Object::create = &Object::_create;
 Object::CreateWithPartFunc Object::createWithSceneDataAndScenePartObjectData =
     &Object::_createWithSceneDataAndScenePartObjectData;
@@ -73,6 +74,8 @@ Object::~Object()
     CC_SAFE_RELEASE(_objectCollision);
     CC_SAFE_RELEASE(_physicsNode);
     --_objectCount;
+    if (_connectsObjects)
+        --_connectingObjectCount;
 }
 
 Object* Object::_create(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
@@ -113,7 +116,12 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     _sceneLayer = layer;
     setSceneData(layer->getSceneData());
     setObjectData(definition);
+    // An object set up again counts once, by its new definition.
+    if (_connectsObjects)
+        --_connectingObjectCount;
     _connectsObjects = definition->getConnectSettingFlag() && definition->getConnectSettingList();
+    if (_connectsObjects)
+        ++_connectingObjectCount;
     _leavesAfterimages = definition->getAfterimage() && definition->getAfterimageCount() > 0;
     setPlayObjectData(data::PlayObjectData::create(definition));
     if (!getPlayObjectData())

@@ -110,6 +110,9 @@ public:
     static Object* _createWithSceneDataAndScenePartObjectData(SceneLayer* layer, data::ScenePartObjectData* part,
                                                               int objectId);
     static int getObjectCount() { return _objectCount; }
+    // Objects alive whose definition has connect settings: with none, a switch change has no
+    // connected object to make or let go anywhere.
+    static int getConnectingObjectCount() { return _connectingObjectCount; }
 
     ~Object() override;
 
@@ -619,6 +622,7 @@ private:
     cocos2d::Vec2 _followTarget;
 
     static int _objectCount;
+    static int _connectingObjectCount;
     static int directionBit(int direction) { return direction < 0 ? 0 : 1 << direction; }
 
     cocos2d::Node* _physicsNode = nullptr;

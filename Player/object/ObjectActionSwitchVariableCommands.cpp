@@ -100,7 +100,7 @@ void ObjectAction::recheckConnectObjects() const
 {
     // Connected objects on any object may hang on the changed switches and variables.
     Scene* scene = getScene();
-    if (!scene)
+    if (!scene || Object::getConnectingObjectCount() == 0)
         return;
     for (int type : {SceneLayer::kTypeScene, SceneLayer::kTypeMenu}) {
         cocos2d::__Array* objects = scene->getObjectAll(type);

@@ -136,6 +136,7 @@ void Node::markSubtreeChanged()
 void Node::markTransformDirty()
 {
     _transformUpdated = _transformDirty = _inverseDirty = true;
+    ++_transformVersion;
 }
 
 void Node::setScaleX(float scaleX)
@@ -427,15 +428,6 @@ void Node::refreshTransform() const
     _transformDirty = false;
 }
 
-const Mat4& Node::getNodeToParentTransform() const
-{
-    // Kept small: the parent walk of world transforms calls it for every node up the tree.
-    if (_transformDirty) {
-        refreshTransform();
-    }
-    return _transform;
-}
-
 const Mat4& Node::getParentToNodeTransform() const
 {
     if (_inverseDirty || _transformDirty) {
@@ -472,7 +464,15 @@ Mat4 Node::getNodeToWorldTransform() const
 Mat4 Node::getNodeToParentTransform(const Node* ancestor) const
 {
     Mat4 transform = getNodeToParentTransform();
-    for (const Node* p = _parent; p && p != ancestor; p = p->_parent) {
+    if (_parent) {
+        _parent->applyTransformsUpTo(transform, ancestor);
+    }
+    return transform;
+}
+
+void Node::applyTransformsUpTo(Mat4& transform, const Node* ancestor) const
+{
+    for (const Node* p = this; p && p != ancestor; p = p->_parent) {
         // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
         if (p->_transformIsIdentity) {
@@ -484,7 +484,6 @@ Mat4 Node::getNodeToParentTransform(const Node* ancestor) const
             transform = parent * transform;
         }
     }
-    return transform;
 }
 
 void Node::prefetchWalkedFields() const

@@ -210,11 +210,23 @@ public:
     virtual GLProgramState* getGLProgramState() const;
 
     // --- transforms ----------------------------------------------------------------------
-    virtual const Mat4& getNodeToParentTransform() const;
+    /** Not virtual: the parent walk of world transforms calls it for every node up the tree. */
+    const Mat4& getNodeToParentTransform() const
+    {
+        if (_transformDirty) {
+            refreshTransform();
+        }
+        return _transform;
+    }
     virtual const Mat4& getParentToNodeTransform() const;
     virtual Mat4 getNodeToWorldTransform() const;
     /** Up to the ancestor's own space; an ancestor not above the node, or nullptr, gives the world. */
     Mat4 getNodeToParentTransform(const Node* ancestor) const;
+    /** transform becomes this node's and its ancestors' (up to the ancestor, left out) times it. */
+    void applyTransformsUpTo(Mat4& transform, const Node* ancestor) const;
+    /** Counts the changes of this node's own transform, so that a product kept of several
+     * nodes' transforms can tell whether it still holds. */
+    unsigned int getTransformVersion() const { return _transformVersion; }
     virtual Mat4 getWorldToNodeTransform() const;
     /** Applied in the node's own space before its own transform; nullptr removes it. */
     virtual void setAdditionalTransform(const Mat4* additionalTransform);
@@ -349,6 +361,7 @@ protected:
     bool _contentSizeDirty = true;
     bool _cascadeColorEnabled = false;
     bool _cascadeOpacityEnabled = false;
+    unsigned int _transformVersion = 0;
     Vector<Node*> _children;
     Vec2 _position;
     mutable Mat4 _transform;

@@ -58,6 +58,12 @@ TEST_F(AnimationTimelineTest, TheKeyframeInForceGivesTheArea)
     vexa::AnimationTimeline* last = timeline(key(0, 1, 1, 1, 1) + "," + key(10, 4, 4, 4, 4, true, 1));
     last->update(9999);
     EXPECT_EQ(last->getRect(), cocos2d::Rect(4, 4, 4, 4)) << "the last keyframe stays, linear or not";
+    // An area set from outside is worked out again by the next update, of the same frame too.
+    last->setRect(cocos2d::Rect(7, 7, 7, 7));
+    last->setBackSide(true);
+    last->update(9998);
+    EXPECT_EQ(last->getRect(), cocos2d::Rect(4, 4, 4, 4));
+    EXPECT_FALSE(last->getBackSide());
 }
 
 TEST_F(AnimationTimelineTest, LinearAreasMoveTowardTheNextKeyframeEvenOneThatSwitchesOff)

@@ -326,6 +326,16 @@ TEST_F(PlayerDisplayTest, AreasFollowTheNodesTurnAndScaleAndGrowByTheirMargins)
     ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(2, hit, 0, 0));
     EXPECT_NEAR(wall.getRect().size.width, 32.0f, 1e-3f);
     EXPECT_NEAR(hit.getRect().size.width, 16.0f, 1e-3f);
+    // A move alone leaves the nodes inside the player as they were; a change inside after it shows.
+    const cocos2d::Rect scaled = wall.getRect();
+    player->addPosition(cocos2d::Vec2(5.0f, 0.0f));
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, wall, 0, 0));
+    EXPECT_NEAR(wall.getRect().getMinX(), scaled.getMinX() + 5.0f, 1e-3f);
+    EXPECT_NEAR(wall.getRect().size.width, 32.0f, 1e-3f);
+    player->setRotation(90.0f);
+    player->update(0.0f);
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(2, hit, 0, 0));
+    EXPECT_NEAR(side(hit, 0, 1).x, 0.0f, 1e-3f) << "the turn inside is taken again";
 
     std::vector<cocos2d::Rect> rects;
     player->convertToLayerSpaceTimelineRectList(vexa::Player::kTimelineHit, rects);
