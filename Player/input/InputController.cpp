@@ -199,7 +199,9 @@ void InputController::setGamepad(int padNumber)
     setInputKeyboardData(nullptr);
     setInputMouseData(nullptr);
     _gamepadNo = padNumber;
-    _controller = _inputGamepadData && _inputGamepadData->getConnected() ? _inputGamepadData->getGamepadType() : kNone;
+    // A pad's type numbers are the controller numbers of the same pads.
+    _controller = _inputGamepadData && _inputGamepadData->getConnected()
+        ? static_cast<int>(_inputGamepadData->getGamepadType()) : static_cast<int>(kNone);
 }
 
 void InputController::update(float /*seconds*/)
