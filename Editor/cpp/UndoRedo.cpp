@@ -263,6 +263,7 @@ void UndoRedo::beginSequence(const QString &name)
     mInTransaction = true;
     mMergeable = false;
     mLastSequenceIndex = -1;
+    mRollBackRequested = false;
     mTransactionName = name;
     mTransactionTime = mClock();
     mUndoStack->beginMacro(name);
@@ -338,22 +339,36 @@ void UndoRedo::breakMergeChain()
 
 void UndoRedo::undo()
 {
+    if (rollBackRequested())
+        return;
     mUndoStack->undo();
     breakMergeChain();
 }
 
 void UndoRedo::redo()
 {
+    if (rollBackRequested())
+        return;
     // Redoing the marker would only cost the next undo.
     if (canRedo())
         mUndoStack->redo();
     breakMergeChain();
 }
 
+bool UndoRedo::rollBackRequested()
+{
+    if (!mRollBackRequested)
+        return false;
+    mRollBackRequested = false;
+    // Nothing left to take back: the request does its own step.
+    return rollBackLastSequence();
+}
+
 void UndoRedo::clear()
 {
     // Clearing also drops an open macro.
     mSequenceDepth = 0;
+    mRollBackRequested = false;
     mUndoStack->clear();
     breakMergeChain();
     updateModified();
@@ -368,12 +383,18 @@ void UndoRedo::undoAndMakeUnredoable()
     cancelJumpLink();
 }
 
-void UndoRedo::rollBackLastSequence()
+void UndoRedo::rollBackLastSequenceOnNextRequest()
+{
+    mRollBackRequested = mLastSequenceIndex > 0 && mLastSequenceIndex == mUndoStack->index() && !mInTransaction;
+}
+
+bool UndoRedo::rollBackLastSequence()
 {
     const bool left = mLastSequenceIndex > 0 && mLastSequenceIndex == mUndoStack->index() && !mInTransaction;
     mLastSequenceIndex = -1;
     if (left)
         undoAndMakeUnredoable();
+    return left;
 }
 
 void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)

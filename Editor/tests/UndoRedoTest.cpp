@@ -184,6 +184,37 @@ TEST_F(UndoRedoTest, UndoAndMakeUnredoableWithdrawsTheLastStep)
     EXPECT_EQ(log, QStringList({ "undo a" }));
 }
 
+// A gesture cut short by the user's undo or redo: that request takes the gesture back, for
+// good, and does nothing else; a gesture that recorded nothing leaves the request its own step.
+TEST_F(UndoRedoTest, ARollBackOnTheNextRequestIsWhatThatRequestDoes)
+{
+    struct Case { bool undo; QStringList gesture; QStringList log; int index; };
+    const QList<Case> cases = {
+        { true, { "g" }, { "undo g" }, 1 },
+        { false, { "g" }, { "undo g" }, 1 },
+        { true, {}, { "undo a" }, 0 },
+        { false, {}, {}, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.log.join(",").toStdString() + (c.undo ? " undo" : " redo"));
+        undoRedo.clear();
+        push("a");
+        sequence("gesture", c.gesture);
+        undoRedo.rollBackLastSequenceOnNextRequest();
+        log.clear();
+        if (c.undo)
+            undoRedo.undo();
+        else
+            undoRedo.redo();
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(stack()->index(), c.index);
+        EXPECT_FALSE(undoRedo.canRedo() && !c.gesture.isEmpty()) << "the gesture can be redone";
+        log.clear();
+        undoRedo.undo();
+        EXPECT_EQ(log, c.index > 0 ? QStringList({ "undo a" }) : QStringList()) << "the request was kept for later";
+    }
+}
+
 // Saved state
 
 TEST_F(UndoRedoTest, SavedStateFollowsTheStepsTheUndoLimitDrops)

@@ -404,7 +404,7 @@ TestCase {
         compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
         compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
         // The Edit menu's Copy and Paste reach the canvas while it has the keyboard.
-        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
         shell.triggerActiveMenuItem("copyMi")
         compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
@@ -424,7 +424,7 @@ TestCase {
         waitForJobEnd()
         tryVerify(function() { return canvas.layerItem(0) !== null })
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered in the second scene")
         shell.triggerActiveMenuItem("pasteMi")
         verify(canvas.boundingRects.length > 0, "Paste pasted nothing")
@@ -1339,7 +1339,7 @@ TestCase {
         // Copy, a press on the canvas, paste: the copies land at the press point.
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused parts")
         shell.triggerActiveMenuItem("copyMi")
         compare(ProjectData.mimeType, "ScenePartObject/ItemList")
@@ -1349,7 +1349,7 @@ TestCase {
         var before = canvas2Parts(0)
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         shell.triggerActiveMenuItem("pasteMi")
         var pasted = canvas2Parts(0).filter(function(part) { return before.indexOf(part) < 0 })
         compare(pasted.length, 2, "the paste did not bring both parts")
@@ -1745,6 +1745,72 @@ TestCase {
         palette.clearPick()
     }
 
+    // --- scene canvas: cancelling, the one menu, portal focus, the palette's object icons
+
+    // A drag cut short by Escape, by a right press or by an undo is gone for good: the disk is
+    // back where it was, no redo brings the drag back, and the step before it (the placing)
+    // is still the one an undo takes back.
+    function test_2ach_canvascancel_aCancelledDragIsTakenBackForGood() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [96 * s, 304 * s])
+            waitForJobEnd()
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            var cancels = [
+                ["Escape", function(at) { verify(testFiles.keyClick(shell, Qt.Key_Escape)) }],
+                ["right press", function(at) {
+                    mousePress(area, at[0], at[1], Qt.RightButton)
+                    mouseRelease(area, at[0], at[1], Qt.RightButton)
+                }],
+                ["undo", function(at) { verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier)) }]
+            ]
+            cancels.forEach(function(cancel) {
+                var place = [canvas2Value(disk, "x"), canvas2Value(disk, "y")]
+                canvas.focusHandle.setFocusIdList([disk])
+                var from = canvas2Middle(canvas), to = [from[0] + 48 * s, from[1] + 16 * s]
+                waitForJobEnd()
+                mousePress(area, from[0], from[1])
+                mouseMove(area, to[0], to[1])
+                verify(canvas2Value(disk, "x") !== place[0], cancel[0] + ": the drag moved nothing")
+                cancel[1](to)
+                mouseMove(area, to[0] + 32 * s, to[1])
+                mouseRelease(area, to[0] + 32 * s, to[1])
+                compare([canvas2Value(disk, "x"), canvas2Value(disk, "y")], place, cancel[0] + ": the disk is not back")
+                verify(!UndoRedo.canRedo, cancel[0] + ": the cancelled drag can be redone")
+                verify(canvas2Parts(-1).indexOf(disk) >= 0, cancel[0] + ": the cancel took the placing back too")
+            })
+            UndoRedo.undo()
+            verify(canvas2Parts(-1).indexOf(disk) < 0, "the placing is not the step before the cancelled drags")
+            waitForUndoLinks()
+        })
+    }
+
+    // A pen stroke ended by Escape leaves the row as it was and nothing to redo.
+    function test_2aci_canvascancel_anEscapedStrokeLeavesTheLayerAsItWas() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = findChild(palette, "sceneTilesetImageItem")
+            tryVerify(function() { return tiles.horzTileCount > 4 })
+            mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+            palette.setMode(Gui.DrawModePen)
+            var before = canvasauditRow(canvas, 7, 2, 6)
+            var from = canvasCellCentre(canvas, 2, 7), to = canvasCellCentre(canvas, 6, 7)
+            waitForJobEnd()
+            mousePress(area, from[0], from[1])
+            mouseMove(area, to[0], to[1])
+            verify(JSON.stringify(canvasauditRow(canvas, 7, 2, 6)) !== JSON.stringify(before), "the pen did not paint")
+            verify(testFiles.keyClick(shell, Qt.Key_Escape))
+            mouseRelease(area, to[0], to[1])
+            compare(canvasauditRow(canvas, 7, 2, 6), before, "the escaped stroke stayed")
+            verify(!UndoRedo.canRedo, "the escaped stroke can be redone")
+            waitForUndoLinks()
+        })
+    }
+
     // --- end of scene canvas parts
 
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
@@ -1880,7 +1946,7 @@ TestCase {
         compare(canvas.focusHandle.focusIdx, 0)
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused portal")
         verify(!shell.activeMenuItemEnabled("deleteMi"), "portals are deleted in the transition page only")
         shell.triggerActiveMenuItem("copyMi")
@@ -1889,7 +1955,7 @@ TestCase {
         mouseClick(canvasArea, 300 * s, 200 * s)
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         shell.triggerActiveMenuItem("pasteMi")
         var pasted = canvas.focusHandle.focusId
         verify(pasted >= 0 && pasted !== portal, "the paste focused no new portal")
