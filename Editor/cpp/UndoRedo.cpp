@@ -243,7 +243,8 @@ void UndoRedo::createTemporaryFolder()
 
 bool UndoRedo::canUndo() const
 {
-    return mUndoStack->canUndo();
+    // An open sequence is a gesture under way: the undo asked for cancels it and takes it back.
+    return mSequenceDepth > 0 || mUndoStack->canUndo();
 }
 
 bool UndoRedo::canRedo() const
@@ -266,8 +267,9 @@ void UndoRedo::beginSequence(const QString &name)
     mRollBackRequested = false;
     mTransactionName = name;
     mTransactionTime = mClock();
-    mUndoStack->beginMacro(name);
+    // Counted first: the stack's change signal then reads the open sequence.
     mSequenceDepth++;
+    mUndoStack->beginMacro(name);
 }
 
 void UndoRedo::endSequence()
@@ -494,7 +496,8 @@ void UndoRedo::updateModified()
 
 void UndoRedo::onCanUndoChanged(bool canUndo)
 {
-    emit canUndoChanged(canUndo);
+    Q_UNUSED(canUndo)
+    emit canUndoChanged(this->canUndo());
 }
 
 void UndoRedo::onCanRedoChanged(bool canRedo)

@@ -45,6 +45,7 @@ public:
     static void setDocument(UndoRedoDocument *document);
     static UndoRedoDocument *document();
 
+    // True also while a sequence is open.
     bool canUndo() const;
     // False also when the step above the index is the unredoable marker.
     bool canRedo() const;

@@ -184,6 +184,23 @@ TEST_F(UndoRedoTest, UndoAndMakeUnredoableWithdrawsTheLastStep)
     EXPECT_EQ(log, QStringList({ "undo a" }));
 }
 
+// The undo stays offered while a gesture's sequence is open, so that it can cancel the gesture.
+TEST_F(UndoRedoTest, AnOpenSequenceCanBeUndone)
+{
+    QList<bool> reported;
+    QObject::connect(&undoRedo, &UndoRedo::canUndoChanged, [&](bool canUndo) { reported << canUndo; });
+    undoRedo.beginSequence("drag");
+    EXPECT_TRUE(undoRedo.canUndo());
+    push("a");
+    undoRedo.endSequence();
+    EXPECT_TRUE(undoRedo.canUndo());
+    undoRedo.undo();
+    EXPECT_FALSE(undoRedo.canUndo());
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_TRUE(reported.first()) << "the open sequence was reported as nothing to undo";
+    EXPECT_FALSE(reported.last());
+}
+
 // A gesture cut short by the user's undo or redo: that request takes the gesture back, for
 // good, and does nothing else; a gesture that recorded nothing leaves the request its own step.
 TEST_F(UndoRedoTest, ARollBackOnTheNextRequestIsWhatThatRequestDoes)

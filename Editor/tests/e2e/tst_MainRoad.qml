@@ -1742,6 +1742,7 @@ TestCase {
         palette.objectTree.treeListView.focusOn(objectId)
         tryCompare(palette, "pickedId", objectId)
         verify(jump.enabled, "an object cannot be jumped to")
+        canvasjumpToEdit(jump, objectId)
         palette.clearPick()
     }
 
@@ -1775,6 +1776,8 @@ TestCase {
                 mousePress(area, from[0], from[1])
                 mouseMove(area, to[0], to[1])
                 verify(canvas2Value(disk, "x") !== place[0], cancel[0] + ": the drag moved nothing")
+                // The part list follows the drag for a tick, masking the keys meanwhile.
+                waitForJobEnd()
                 cancel[1](to)
                 mouseMove(area, to[0] + 32 * s, to[1])
                 mouseRelease(area, to[0] + 32 * s, to[1])
@@ -1809,6 +1812,136 @@ TestCase {
             verify(!UndoRedo.canRedo, "the escaped stroke can be redone")
             waitForUndoLinks()
         })
+    }
+
+    // "Jump to edit" opens the object page on the object, whose views follow it; the page
+    // works on as usual afterwards (another object chosen in its list is shown).
+    function canvasjumpToEdit(jump, objectId) {
+        waitForJobEnd()
+        jump.trigger()
+        var list = null, graph = null
+        tryVerify(function() {
+            list = testFiles.visibleObject(shell, "objectList")
+            graph = testFiles.visibleObject(shell, "objectActionGraph")
+            return list !== null && graph !== null && list.itemId === objectId && graph.objectId === objectId
+        }, jobTimeout, "Jump to edit did not show the object")
+        // The parts panel left with the scene page must not leave the window masked.
+        tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the jump left the input masked")
+        var other = ProjectData.getObjectIdList().filter(function(id) {
+            return id !== objectId && ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+        if (other !== undefined) {
+            list.setSelectedIdList([other])
+            tryCompare(graph, "objectId", other, jobTimeout, "after the jump the page does not follow its list")
+        }
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return testFiles.visibleObject(shell, "sceneLayoutCanvas") !== null }, jobTimeout,
+                  "the scene page did not come back")
+        tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the scene page left the input masked")
+    }
+
+    // The canvas's one menu shows, per tab, the entries of its kind of target.
+    function test_2acj_canvasmenu_theOneMenuOffersTheEntriesOfEachTab() {
+        var edits = ["copyMi", "cutMi", "pasteMi", "deleteMi"]
+        var priority = ["-", "MoveToTheFrontMi", "MoveOneStepFrontMi", "MoveToTheBackMi", "MoveOneStepBackMi"]
+        var cases = [[0, "tile", edits.concat(["spoitMi"])],
+                     [Gui.ItemTypeSceneObject, "object", edits.concat(priority, ["-", "editBaseObjectMi"])],
+                     [Gui.ItemTypeScenePhysics, "physics", edits.concat(priority)],
+                     [Gui.ItemTypePortal, "portal", edits]]
+        scenepartsRun(0, function(canvas) {
+            var menu = findChild(canvas, "sceneLayoutPopup")
+            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+            cases.forEach(function(c) {
+                findChild(shell.mainWindow, "sceneTabView").currentIndex = c[0]
+                tryCompare(canvas, "partTab", c[0])
+                compare(menu.current, c[1])
+                var shown = []
+                for (var i = 0; i < menu.items.length; i++) {
+                    if (menu.items[i].visible)
+                        shown.push(menu.items[i].text === undefined ? "-" : menu.items[i].objectName)
+                }
+                compare(shown, c[2], "the entries of the " + c[1] + " menu")
+            })
+            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModePen)
+        })
+    }
+
+    // The palette's object list marks the start point and folders and shows each object as the
+    // object list does: its starting motion's picture while icons are on, the object mark off.
+    function test_2ack_canvasicons_thePaletteShowsTheObjectsAsTheObjectListDoes() {
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var icon = palette.objectTree.treeListView.getIconFilename
+        var motionOf = function(id) {
+            var action = ProjectData.getObjectDataValue(id, "initialActionId")
+            var motion = action >= 0 ? ProjectData.getObjectActionValue(id, action, "animMotionId") : -1
+            return motion === undefined || motion === null ? -1 : motion
+        }
+        var moving = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true && motionOf(id) >= 0
+        })[0]
+        verify(moving !== undefined, "no object starts with a motion")
+        var picture = "image://animation/" + ProjectData.getObjectDataValue(moving, "animationId") + "/" + motionOf(moving) + "?"
+        var shown = shell.iconDisplay
+        var cases = [[Gui.StartPointObjectId, false, true, "../../icon/start_point.png"],
+                     [-1, false, true, ""],
+                     [moving, true, true, "../../icon/mini_folder.png"],
+                     [moving, false, false, "../../icon/object.png"],
+                     [moving, false, true, picture]]
+        try {
+            cases.forEach(function(c) {
+                shell.iconDisplay = c[2]
+                var source = icon(c[0], c[1])
+                compare(c[3] === picture ? source.slice(0, picture.length) : source, c[3], "the icon of " + c)
+            })
+        } finally {
+            shell.iconDisplay = shown
+        }
+    }
+
+    // A portal chosen in the scene's portal list while the canvas is scrolled away is focused
+    // on its area in this scene and comes into sight.
+    function test_2adb_canvasportal_aPortalChosenInTheListScrollsIntoSight() {
+        scenepartsRun(Gui.ItemTypePortal, function(canvas) {
+            var portal = -1
+            for (var id = 0; id < 200 && portal < 0; id++) {
+                if (canvas3Area(id, 0, "sceneId") === 1)
+                    portal = id
+            }
+            verify(portal >= 0, "the scene has no portal")
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var left = (canvas3Area(portal, 0, "x") + canvas.horzMargin) * canvas.scaling
+            var inSight = function() { return left >= flick.contentX && left <= flick.contentX + view.viewport.width }
+            canvas.focusHandle.setFocusIdList([])
+            flick.contentX = Math.max(0, flick.contentWidth - view.viewport.width)
+            verify(!inSight(), "the portal is in sight already")
+            var list = testFiles.visibleObject(shell, "scenePortalList")
+            list.forceActiveFocus()
+            list.setSelectedIdList([])
+            list.setSelectedIdList([portal])
+            tryCompare(canvas.focusHandle, "focusId", portal, jobTimeout, "the canvas does not focus the chosen portal")
+            compare(canvas.focusHandle.focusIdx, 0)
+            tryVerify(inSight, jobTimeout, "the chosen portal did not come into sight")
+        })
+    }
+
+    // The frame preview shows the focus of the chosen track over its areas: the frame row's
+    // picture at the frame shown and the preview's zoom.
+    function test_2bdc_animfocus_theFramePreviewShowsTheFocusOfTheChosenTrack() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var preview = findChild(page, "framePreview")
+        var focus = findChild(preview, "framePreviewFocus")
+        page.timelineId = Gui.AnimMotionDirectionFrameTimelineId
+        compare([focus.animationId, focus.motionId, focus.directionId, focus.frame, focus.scaling, focus.x, focus.y],
+                [preview.animationId, preview.motionId, preview.directionId, preview.cellIndex, preview.frameImage.fit,
+                 preview.width / 2, preview.height / 2], "the focus shows another frame than the areas")
+        // The picture's corner handles lie on its box at the preview's zoom, and stay focused
+        // once drawn.
+        var far = [focus.frameItemWidth * focus.scaling, focus.frameItemHeight * focus.scaling]
+        tryVerify(function() { return focus.getHandle(0, 0) === 1 && focus.getHandle(far[0], far[1]) === 9 }, jobTimeout,
+                  "the frame's picture shows no handles on its corners")
+        waitForRendering(preview)
+        compare(focus.focusIdList, [Gui.AnimMotionDirectionFrameTimelineId], "the picture's focus was dropped")
     }
 
     // --- end of scene canvas parts

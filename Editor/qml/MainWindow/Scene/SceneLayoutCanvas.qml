@@ -978,24 +978,28 @@ Item {
         property bool spoitable: false
         Q.MenuItem {
             id: copyMi
+            objectName: "copyMi"
             text: qsTr("Copy")
             enabled: layoutMenu.copyable
             onTriggered: layoutMenu.tile ? root.copyTiles() : root.copyParts()
         }
         Q.MenuItem {
             id: cutMi
+            objectName: "cutMi"
             text: qsTr("Cut")
             enabled: layoutMenu.deletable
             onTriggered: layoutMenu.tile ? root.cutTiles() : root.cutParts()
         }
         Q.MenuItem {
             id: pasteMi
+            objectName: "pasteMi"
             text: qsTr("Paste")
             enabled: layoutMenu.tile ? root.canPaste() : layoutMenu.parts && ProjectData.mimeType !== "" && root.canPasteParts()
             onTriggered: layoutMenu.tile ? root.pasteTiles() : root.pasteParts()
         }
         Q.MenuItem {
             id: deleteMi
+            objectName: "deleteMi"
             text: qsTr("Delete")
             enabled: layoutMenu.deletable
             onTriggered: layoutMenu.tile ? root.deleteTiles() : root.deleteParts()
