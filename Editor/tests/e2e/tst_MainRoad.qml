@@ -1791,8 +1791,8 @@ TestCase {
         })
     }
 
-    // A pen stroke ended by Escape leaves the row as it was and nothing to redo.
-    function test_2aci_canvascancel_anEscapedStrokeLeavesTheLayerAsItWas() {
+    // A pen stroke ended by Escape or by an undo leaves the row as it was and nothing to redo.
+    function test_2aci_canvascancel_aCancelledStrokeLeavesTheLayerAsItWas() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
             var palette = testFiles.visibleObject(shell, "sceneTilesetList")
@@ -1800,16 +1800,20 @@ TestCase {
             tryVerify(function() { return tiles.horzTileCount > 4 })
             mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
             palette.setMode(Gui.DrawModePen)
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
             var before = canvasauditRow(canvas, 7, 2, 6)
             var from = canvasCellCentre(canvas, 2, 7), to = canvasCellCentre(canvas, 6, 7)
-            waitForJobEnd()
-            mousePress(area, from[0], from[1])
-            mouseMove(area, to[0], to[1])
-            verify(JSON.stringify(canvasauditRow(canvas, 7, 2, 6)) !== JSON.stringify(before), "the pen did not paint")
-            verify(testFiles.keyClick(shell, Qt.Key_Escape))
-            mouseRelease(area, to[0], to[1])
-            compare(canvasauditRow(canvas, 7, 2, 6), before, "the escaped stroke stayed")
-            verify(!UndoRedo.canRedo, "the escaped stroke can be redone")
+            ;[[Qt.Key_Escape, 0], [Qt.Key_Z, Qt.ControlModifier]].forEach(function(key) {
+                waitForJobEnd()
+                mousePress(area, from[0], from[1])
+                mouseMove(area, to[0], to[1])
+                verify(JSON.stringify(canvasauditRow(canvas, 7, 2, 6)) !== JSON.stringify(before), "the pen did not paint")
+                verify(testFiles.keyClick(shell, key[0], key[1]))
+                mouseRelease(area, to[0], to[1])
+                compare(canvasauditRow(canvas, 7, 2, 6), before, "the cancelled stroke stayed (key " + key[0] + ")")
+                verify(!UndoRedo.canRedo, "the cancelled stroke can be redone")
+            })
             waitForUndoLinks()
         })
     }
@@ -1924,8 +1928,8 @@ TestCase {
         })
     }
 
-    // The frame preview shows the focus of the chosen track over its areas: the frame row's
-    // picture at the frame shown and the preview's zoom.
+    // The frame preview shows the focus of the chosen track over the picture and its areas:
+    // the frame row's picture at the frame shown and the preview's zoom.
     function test_2bdc_animfocus_theFramePreviewShowsTheFocusOfTheChosenTrack() {
         var page = animationPage()
         tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
@@ -1934,11 +1938,11 @@ TestCase {
         page.timelineId = Gui.AnimMotionDirectionFrameTimelineId
         compare([focus.animationId, focus.motionId, focus.directionId, focus.frame, focus.scaling, focus.x, focus.y],
                 [preview.animationId, preview.motionId, preview.directionId, preview.cellIndex, preview.frameImage.fit,
-                 preview.width / 2, preview.height / 2], "the focus shows another frame than the areas")
+                 preview.frameImage.x, preview.frameImage.y], "the focus shows another frame than the picture")
         // The picture's corner handles lie on its box at the preview's zoom, and stay focused
         // once drawn.
         var far = [focus.frameItemWidth * focus.scaling, focus.frameItemHeight * focus.scaling]
-        tryVerify(function() { return focus.getHandle(0, 0) === 1 && focus.getHandle(far[0], far[1]) === 9 }, jobTimeout,
+        tryVerify(function() { return focus.getHandle(0, 0) === 7 && focus.getHandle(far[0], far[1]) === 3 }, jobTimeout,
                   "the frame's picture shows no handles on its corners")
         waitForRendering(preview)
         compare(focus.focusIdList, [Gui.AnimMotionDirectionFrameTimelineId], "the picture's focus was dropped")
@@ -3128,6 +3132,8 @@ TestCase {
         list.setSelectedIdList([operable[0]])
         tryCompare(graph, "objectId", operable[0], jobTimeout)
         tryVerify(function() { return graph.actions.length >= 2 }, jobTimeout, "the operable object shows no actions")
+        // The list's focus masks the input until its next tick.
+        waitForJobEnd()
         return graph
     }
 

@@ -56,13 +56,14 @@ Rectangle {
         Component.onCompleted: setRgba(preview.rgba[0], preview.rgba[1], preview.rgba[2], preview.rgba[3])
     }
 
-    // The direction's wall, hit, attack and connection areas of the frame shown, their origin
-    // at the frame's origin in the middle of the box, at the picture's zoom.
+    // The direction's wall, hit, attack and connection areas of the frame shown, at the
+    // picture's zoom. The picture is centred in the box: its corner is the frame's origin, so
+    // that the areas and the focus lie on it.
     AreaItem {
         id: frameAreas
         objectName: "framePreviewAreas"
-        x: preview.width / 2
-        y: preview.height / 2
+        x: frameImage.x
+        y: frameImage.y
         scaling: frameImage.fit
         animationId: preview.animationId
         motionId: preview.motionId
