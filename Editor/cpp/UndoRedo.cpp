@@ -243,7 +243,8 @@ void UndoRedo::createTemporaryFolder()
 
 bool UndoRedo::canUndo() const
 {
-    return mUndoStack->canUndo();
+    // An open sequence is a gesture under way: the undo asked for cancels it and takes it back.
+    return mSequenceDepth > 0 || mUndoStack->canUndo();
 }
 
 bool UndoRedo::canRedo() const
@@ -263,10 +264,12 @@ void UndoRedo::beginSequence(const QString &name)
     mInTransaction = true;
     mMergeable = false;
     mLastSequenceIndex = -1;
+    mRollBackRequested = false;
     mTransactionName = name;
     mTransactionTime = mClock();
-    mUndoStack->beginMacro(name);
+    // Counted first: the stack's change signal then reads the open sequence.
     mSequenceDepth++;
+    mUndoStack->beginMacro(name);
 }
 
 void UndoRedo::endSequence()
@@ -338,22 +341,36 @@ void UndoRedo::breakMergeChain()
 
 void UndoRedo::undo()
 {
+    if (rollBackRequested())
+        return;
     mUndoStack->undo();
     breakMergeChain();
 }
 
 void UndoRedo::redo()
 {
+    if (rollBackRequested())
+        return;
     // Redoing the marker would only cost the next undo.
     if (canRedo())
         mUndoStack->redo();
     breakMergeChain();
 }
 
+bool UndoRedo::rollBackRequested()
+{
+    if (!mRollBackRequested)
+        return false;
+    mRollBackRequested = false;
+    // Nothing left to take back: the request does its own step.
+    return rollBackLastSequence();
+}
+
 void UndoRedo::clear()
 {
     // Clearing also drops an open macro.
     mSequenceDepth = 0;
+    mRollBackRequested = false;
     mUndoStack->clear();
     breakMergeChain();
     updateModified();
@@ -368,12 +385,18 @@ void UndoRedo::undoAndMakeUnredoable()
     cancelJumpLink();
 }
 
-void UndoRedo::rollBackLastSequence()
+void UndoRedo::rollBackLastSequenceOnNextRequest()
+{
+    mRollBackRequested = mLastSequenceIndex > 0 && mLastSequenceIndex == mUndoStack->index() && !mInTransaction;
+}
+
+bool UndoRedo::rollBackLastSequence()
 {
     const bool left = mLastSequenceIndex > 0 && mLastSequenceIndex == mUndoStack->index() && !mInTransaction;
     mLastSequenceIndex = -1;
     if (left)
         undoAndMakeUnredoable();
+    return left;
 }
 
 void UndoRedo::requestRefreshScene(int sceneId, int layerId, bool refreshOnRedo)
@@ -473,7 +496,8 @@ void UndoRedo::updateModified()
 
 void UndoRedo::onCanUndoChanged(bool canUndo)
 {
-    emit canUndoChanged(canUndo);
+    Q_UNUSED(canUndo)
+    emit canUndoChanged(this->canUndo());
 }
 
 void UndoRedo::onCanRedoChanged(bool canRedo)

@@ -45,6 +45,7 @@ public:
     static void setDocument(UndoRedoDocument *document);
     static UndoRedoDocument *document();
 
+    // True also while a sequence is open.
     bool canUndo() const;
     // False also when the step above the index is the unredoable marker.
     bool canRedo() const;
@@ -62,7 +63,10 @@ public:
     Q_INVOKABLE void undoAndMakeUnredoable();
     // Takes back the sequence just closed when it left a step, and makes it unredoable; a
     // sequence that recorded nothing leaves the history, and the user's last edit, alone.
-    Q_INVOKABLE void rollBackLastSequence();
+    Q_INVOKABLE bool rollBackLastSequence();
+    // The same, but done by the user's next undo or redo in place of its own step: a gesture
+    // cut short by that undo is what the undo takes back, and nothing before it.
+    Q_INVOKABLE void rollBackLastSequenceOnNextRequest();
     Q_INVOKABLE void closeUndoView() { clear(); }
     Q_INVOKABLE QString lastTransactionName() const { return mLastTransactionName; }
     // The name of the open transaction; empty outside one.
@@ -124,6 +128,8 @@ private:
     void endTransaction();
     // After undo, redo or clear the next command must not merge into an older one.
     void breakMergeChain();
+    // Runs a rollback asked for by rollBackLastSequenceOnNextRequest; true when it took a step back.
+    bool rollBackRequested();
     void updateModified();
 
     static UndoRedo *sInstance;
@@ -142,6 +148,7 @@ private:
     bool mTransactionPushed = false;
     // The undo index right after the last closed sequence that left a step; -1: none.
     int mLastSequenceIndex = -1;
+    bool mRollBackRequested = false;
     // The per-process folder that holds the temporary folder; empty when it is not ours.
     QString mBaseFolder;
     std::unique_ptr<QTemporaryDir> mTemporaryDir;

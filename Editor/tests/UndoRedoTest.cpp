@@ -184,6 +184,54 @@ TEST_F(UndoRedoTest, UndoAndMakeUnredoableWithdrawsTheLastStep)
     EXPECT_EQ(log, QStringList({ "undo a" }));
 }
 
+// The undo stays offered while a gesture's sequence is open, so that it can cancel the gesture.
+TEST_F(UndoRedoTest, AnOpenSequenceCanBeUndone)
+{
+    QList<bool> reported;
+    QObject::connect(&undoRedo, &UndoRedo::canUndoChanged, [&](bool canUndo) { reported << canUndo; });
+    undoRedo.beginSequence("drag");
+    EXPECT_TRUE(undoRedo.canUndo());
+    push("a");
+    undoRedo.endSequence();
+    EXPECT_TRUE(undoRedo.canUndo());
+    undoRedo.undo();
+    EXPECT_FALSE(undoRedo.canUndo());
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_TRUE(reported.first()) << "the open sequence was reported as nothing to undo";
+    EXPECT_FALSE(reported.last());
+}
+
+// A gesture cut short by the user's undo or redo: that request takes the gesture back, for
+// good, and does nothing else; a gesture that recorded nothing leaves the request its own step.
+TEST_F(UndoRedoTest, ARollBackOnTheNextRequestIsWhatThatRequestDoes)
+{
+    struct Case { bool undo; QStringList gesture; QStringList log; int index; };
+    const QList<Case> cases = {
+        { true, { "g" }, { "undo g" }, 1 },
+        { false, { "g" }, { "undo g" }, 1 },
+        { true, {}, { "undo a" }, 0 },
+        { false, {}, {}, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.log.join(",").toStdString() + (c.undo ? " undo" : " redo"));
+        undoRedo.clear();
+        push("a");
+        sequence("gesture", c.gesture);
+        undoRedo.rollBackLastSequenceOnNextRequest();
+        log.clear();
+        if (c.undo)
+            undoRedo.undo();
+        else
+            undoRedo.redo();
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(stack()->index(), c.index);
+        EXPECT_FALSE(undoRedo.canRedo() && !c.gesture.isEmpty()) << "the gesture can be redone";
+        log.clear();
+        undoRedo.undo();
+        EXPECT_EQ(log, c.index > 0 ? QStringList({ "undo a" }) : QStringList()) << "the request was kept for later";
+    }
+}
+
 // Saved state
 
 TEST_F(UndoRedoTest, SavedStateFollowsTheStepsTheUndoLimitDrops)

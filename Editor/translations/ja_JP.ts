@@ -848,20 +848,24 @@ Check the path, and then try again.</source>
         <translation>削除</translation>
     </message>
     <message>
-        <source>Bring to front</source>
-        <translation>最前面へ</translation>
+        <source>Layout menu</source>
+        <translation>レイアウトメニュー</translation>
     </message>
     <message>
-        <source>Bring forward</source>
-        <translation>前面へ</translation>
+        <source>Move to the front</source>
+        <translation>最前面へ移動</translation>
     </message>
     <message>
-        <source>Send backward</source>
-        <translation>背面へ</translation>
+        <source>Move one step front</source>
+        <translation>前面へ移動</translation>
     </message>
     <message>
-        <source>Send to back</source>
-        <translation>最背面へ</translation>
+        <source>Move to the back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Move one step back</source>
+        <translation>背面へ移動</translation>
     </message>
     <message>
         <source>Edit base object</source>

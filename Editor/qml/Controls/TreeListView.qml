@@ -723,17 +723,28 @@ Q.TreeView {
         }
         focusRunId = path[path.length - 1]
         var token = ++focusRunToken
-        if (inputMask)
+        if (inputMask) {
             inputMask.disableInput()
+            focusMasks++
+        }
         Qt.callLater(function() {
             if (token === treeView.focusRunToken) {
                 if (treeView.__listView)
                     treeView.__listView.positionViewAtIndex(treeView.__listView.currentIndex, ListView.Contain)
                 treeView.focusRunId = -2
             }
-            if (inputMask)
-                inputMask.enableInput()
+            treeView.releaseFocusMasks(1)
         })
+    }
+    // The input masks a focus still holds. A view destroyed before its focus ends (its page
+    // left at once, as a jump to another page does) never gets its delayed call: it lifts
+    // them as it goes, or the whole window would stay masked.
+    property int focusMasks: 0
+    function releaseFocusMasks(count) {
+        for (; count > 0 && focusMasks > 0; count--) {
+            focusMasks--
+            inputMask.enableInput()
+        }
     }
 
     // The same on becoming visible, except in an empty tree (the root folder alone).
@@ -794,7 +805,10 @@ Q.TreeView {
         if (typeof applicationWindow !== "undefined" && contextMenu && applicationWindow.exchangeMenu === contextMenu)
             applicationWindow.exchangeMenu = null
     }
-    Component.onDestruction: dropExchangeMenu()
+    Component.onDestruction: {
+        dropExchangeMenu()
+        releaseFocusMasks(focusMasks)
+    }
 
     Component.onCompleted: if (treeListModel) expand(treeListModel.getRootIndex())
 }

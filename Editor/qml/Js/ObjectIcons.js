@@ -9,3 +9,12 @@ function startMotionId(project, objectId, ownActionId) {
     var motionId = project.getObjectActionValue(objectId, actionId, "animMotionId")
     return motionId === undefined || motionId === null ? -1 : motionId
 }
+
+// An object's row icon: the picture of the motion it starts with while icons are on (a new
+// address for every serial, so that the view loads it again), the object mark otherwise.
+function objectIcon(project, objectId, iconDisplay, serial) {
+    var motionId = iconDisplay ? startMotionId(project, objectId, -1) : -1
+    if (motionId < 0)
+        return "../../icon/object.png"
+    return "image://animation/" + project.getObjectDataValue(objectId, "animationId") + "/" + motionId + "?" + serial
+}

@@ -404,7 +404,7 @@ TestCase {
         compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
         compare(canvas.boundingRects[0], [0, 0, canvas.layerItem(0).horzTileCount - 1, canvas.layerItem(0).vertTileCount - 1])
         // The Edit menu's Copy and Paste reach the canvas while it has the keyboard.
-        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selection")
         shell.triggerActiveMenuItem("copyMi")
         compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
@@ -424,7 +424,7 @@ TestCase {
         waitForJobEnd()
         tryVerify(function() { return canvas.layerItem(0) !== null })
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "sceneTileMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered in the second scene")
         shell.triggerActiveMenuItem("pasteMi")
         verify(canvas.boundingRects.length > 0, "Paste pasted nothing")
@@ -1467,7 +1467,7 @@ TestCase {
         // Copy, a press on the canvas, paste: the copies land at the press point.
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused parts")
         shell.triggerActiveMenuItem("copyMi")
         compare(ProjectData.mimeType, "ScenePartObject/ItemList")
@@ -1477,7 +1477,7 @@ TestCase {
         var before = canvas2Parts(0)
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         shell.triggerActiveMenuItem("pasteMi")
         var pasted = canvas2Parts(0).filter(function(part) { return before.indexOf(part) < 0 })
         compare(pasted.length, 2, "the paste did not bring both parts")
@@ -1870,7 +1870,210 @@ TestCase {
         palette.objectTree.treeListView.focusOn(objectId)
         tryCompare(palette, "pickedId", objectId)
         verify(jump.enabled, "an object cannot be jumped to")
+        canvasjumpToEdit(jump, objectId)
         palette.clearPick()
+    }
+
+    // --- scene canvas: cancelling, the one menu, portal focus, the palette's object icons
+
+    // A drag cut short by Escape, by a right press or by an undo is gone for good: the disk is
+    // back where it was, no redo brings the drag back, and the step before it (the placing)
+    // is still the one an undo takes back.
+    function test_2ach_canvascancel_aCancelledDragIsTakenBackForGood() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [96 * s, 304 * s])
+            waitForJobEnd()
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            var cancels = [
+                ["Escape", function(at) { verify(testFiles.keyClick(shell, Qt.Key_Escape)) }],
+                ["right press", function(at) {
+                    mousePress(area, at[0], at[1], Qt.RightButton)
+                    mouseRelease(area, at[0], at[1], Qt.RightButton)
+                }],
+                ["undo", function(at) { verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier)) }]
+            ]
+            cancels.forEach(function(cancel) {
+                var place = [canvas2Value(disk, "x"), canvas2Value(disk, "y")]
+                canvas.focusHandle.setFocusIdList([disk])
+                var from = canvas2Middle(canvas), to = [from[0] + 48 * s, from[1] + 16 * s]
+                waitForJobEnd()
+                mousePress(area, from[0], from[1])
+                mouseMove(area, to[0], to[1])
+                verify(canvas2Value(disk, "x") !== place[0], cancel[0] + ": the drag moved nothing")
+                // The part list follows the drag for a tick, masking the keys meanwhile.
+                waitForJobEnd()
+                cancel[1](to)
+                mouseMove(area, to[0] + 32 * s, to[1])
+                mouseRelease(area, to[0] + 32 * s, to[1])
+                compare([canvas2Value(disk, "x"), canvas2Value(disk, "y")], place, cancel[0] + ": the disk is not back")
+                verify(!UndoRedo.canRedo, cancel[0] + ": the cancelled drag can be redone")
+                verify(canvas2Parts(-1).indexOf(disk) >= 0, cancel[0] + ": the cancel took the placing back too")
+            })
+            UndoRedo.undo()
+            verify(canvas2Parts(-1).indexOf(disk) < 0, "the placing is not the step before the cancelled drags")
+            waitForUndoLinks()
+        })
+    }
+
+    // A pen stroke ended by Escape or by an undo leaves the row as it was and nothing to redo.
+    function test_2aci_canvascancel_aCancelledStrokeLeavesTheLayerAsItWas() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tiles = findChild(palette, "sceneTilesetImageItem")
+            tryVerify(function() { return tiles.horzTileCount > 4 })
+            mouseClick(tiles, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+            palette.setMode(Gui.DrawModePen)
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            var before = canvasauditRow(canvas, 7, 2, 6)
+            var from = canvasCellCentre(canvas, 2, 7), to = canvasCellCentre(canvas, 6, 7)
+            ;[[Qt.Key_Escape, 0], [Qt.Key_Z, Qt.ControlModifier]].forEach(function(key) {
+                waitForJobEnd()
+                mousePress(area, from[0], from[1])
+                mouseMove(area, to[0], to[1])
+                verify(JSON.stringify(canvasauditRow(canvas, 7, 2, 6)) !== JSON.stringify(before), "the pen did not paint")
+                verify(testFiles.keyClick(shell, key[0], key[1]))
+                mouseRelease(area, to[0], to[1])
+                compare(canvasauditRow(canvas, 7, 2, 6), before, "the cancelled stroke stayed (key " + key[0] + ")")
+                verify(!UndoRedo.canRedo, "the cancelled stroke can be redone")
+            })
+            waitForUndoLinks()
+        })
+    }
+
+    // "Jump to edit" opens the object page on the object, whose views follow it; the page
+    // works on as usual afterwards (another object chosen in its list is shown).
+    function canvasjumpToEdit(jump, objectId) {
+        waitForJobEnd()
+        jump.trigger()
+        var list = null, graph = null
+        tryVerify(function() {
+            list = testFiles.visibleObject(shell, "objectList")
+            graph = testFiles.visibleObject(shell, "objectActionGraph")
+            return list !== null && graph !== null && list.itemId === objectId && graph.objectId === objectId
+        }, jobTimeout, "Jump to edit did not show the object")
+        // The parts panel left with the scene page must not leave the window masked.
+        tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the jump left the input masked")
+        var other = ProjectData.getObjectIdList().filter(function(id) {
+            return id !== objectId && ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+        if (other !== undefined) {
+            list.setSelectedIdList([other])
+            tryCompare(graph, "objectId", other, jobTimeout, "after the jump the page does not follow its list")
+        }
+        shell.setRegion(Gui.RegionScene)
+        tryVerify(function() { return testFiles.visibleObject(shell, "sceneLayoutCanvas") !== null }, jobTimeout,
+                  "the scene page did not come back")
+        tryVerify(function() { return shell.menuEnabled }, jobTimeout, "the scene page left the input masked")
+    }
+
+    // The canvas's one menu shows, per tab, the entries of its kind of target.
+    function test_2acj_canvasmenu_theOneMenuOffersTheEntriesOfEachTab() {
+        var edits = ["copyMi", "cutMi", "pasteMi", "deleteMi"]
+        var priority = ["-", "MoveToTheFrontMi", "MoveOneStepFrontMi", "MoveToTheBackMi", "MoveOneStepBackMi"]
+        var cases = [[0, "tile", edits.concat(["spoitMi"])],
+                     [Gui.ItemTypeSceneObject, "object", edits.concat(priority, ["-", "editBaseObjectMi"])],
+                     [Gui.ItemTypeScenePhysics, "physics", edits.concat(priority)],
+                     [Gui.ItemTypePortal, "portal", edits]]
+        scenepartsRun(0, function(canvas) {
+            var menu = findChild(canvas, "sceneLayoutPopup")
+            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModeBounding)
+            cases.forEach(function(c) {
+                findChild(shell.mainWindow, "sceneTabView").currentIndex = c[0]
+                tryCompare(canvas, "partTab", c[0])
+                compare(menu.current, c[1])
+                var shown = []
+                for (var i = 0; i < menu.items.length; i++) {
+                    if (menu.items[i].visible)
+                        shown.push(menu.items[i].text === undefined ? "-" : menu.items[i].objectName)
+                }
+                compare(shown, c[2], "the entries of the " + c[1] + " menu")
+            })
+            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModePen)
+        })
+    }
+
+    // The palette's object list marks the start point and folders and shows each object as the
+    // object list does: its starting motion's picture while icons are on, the object mark off.
+    function test_2ack_canvasicons_thePaletteShowsTheObjectsAsTheObjectListDoes() {
+        var palette = findChild(shell.mainWindow, "partsPalette")
+        var icon = palette.objectTree.treeListView.getIconFilename
+        var motionOf = function(id) {
+            var action = ProjectData.getObjectDataValue(id, "initialActionId")
+            var motion = action >= 0 ? ProjectData.getObjectActionValue(id, action, "animMotionId") : -1
+            return motion === undefined || motion === null ? -1 : motion
+        }
+        var moving = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true && motionOf(id) >= 0
+        })[0]
+        verify(moving !== undefined, "no object starts with a motion")
+        var picture = "image://animation/" + ProjectData.getObjectDataValue(moving, "animationId") + "/" + motionOf(moving) + "?"
+        var shown = shell.iconDisplay
+        var cases = [[Gui.StartPointObjectId, false, true, "../../icon/start_point.png"],
+                     [-1, false, true, ""],
+                     [moving, true, true, "../../icon/mini_folder.png"],
+                     [moving, false, false, "../../icon/object.png"],
+                     [moving, false, true, picture]]
+        try {
+            cases.forEach(function(c) {
+                shell.iconDisplay = c[2]
+                var source = icon(c[0], c[1])
+                compare(c[3] === picture ? source.slice(0, picture.length) : source, c[3], "the icon of " + c)
+            })
+        } finally {
+            shell.iconDisplay = shown
+        }
+    }
+
+    // A portal chosen in the scene's portal list while the canvas is scrolled away is focused
+    // on its area in this scene and comes into sight.
+    function test_2adb_canvasportal_aPortalChosenInTheListScrollsIntoSight() {
+        scenepartsRun(Gui.ItemTypePortal, function(canvas) {
+            var portal = -1
+            for (var id = 0; id < 200 && portal < 0; id++) {
+                if (canvas3Area(id, 0, "sceneId") === 1)
+                    portal = id
+            }
+            verify(portal >= 0, "the scene has no portal")
+            var view = findChild(canvas, "sceneLayoutView"), flick = view.flickableItem
+            var left = (canvas3Area(portal, 0, "x") + canvas.horzMargin) * canvas.scaling
+            var inSight = function() { return left >= flick.contentX && left <= flick.contentX + view.viewport.width }
+            canvas.focusHandle.setFocusIdList([])
+            flick.contentX = Math.max(0, flick.contentWidth - view.viewport.width)
+            verify(!inSight(), "the portal is in sight already")
+            var list = testFiles.visibleObject(shell, "scenePortalList")
+            list.forceActiveFocus()
+            list.setSelectedIdList([])
+            list.setSelectedIdList([portal])
+            tryCompare(canvas.focusHandle, "focusId", portal, jobTimeout, "the canvas does not focus the chosen portal")
+            compare(canvas.focusHandle.focusIdx, 0)
+            tryVerify(inSight, jobTimeout, "the chosen portal did not come into sight")
+        })
+    }
+
+    // The frame preview shows the focus of the chosen track over the picture and its areas:
+    // the frame row's picture at the frame shown and the preview's zoom.
+    function test_2bdc_animfocus_theFramePreviewShowsTheFocusOfTheChosenTrack() {
+        var page = animationPage()
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 }, jobTimeout, "no direction chosen")
+        var preview = findChild(page, "framePreview")
+        var focus = findChild(preview, "framePreviewFocus")
+        page.timelineId = Gui.AnimMotionDirectionFrameTimelineId
+        compare([focus.animationId, focus.motionId, focus.directionId, focus.frame, focus.scaling, focus.x, focus.y],
+                [preview.animationId, preview.motionId, preview.directionId, preview.cellIndex, preview.frameImage.fit,
+                 preview.frameImage.x, preview.frameImage.y], "the focus shows another frame than the picture")
+        // The picture's corner handles lie on its box at the preview's zoom, and stay focused
+        // once drawn.
+        var far = [focus.frameItemWidth * focus.scaling, focus.frameItemHeight * focus.scaling]
+        tryVerify(function() { return focus.getHandle(0, 0) === 7 && focus.getHandle(far[0], far[1]) === 3 }, jobTimeout,
+                  "the frame's picture shows no handles on its corners")
+        waitForRendering(preview)
+        compare(focus.focusIdList, [Gui.AnimMotionDirectionFrameTimelineId], "the picture's focus was dropped")
     }
 
     // --- end of scene canvas parts
@@ -2008,7 +2211,7 @@ TestCase {
         compare(canvas.focusHandle.focusIdx, 0)
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the focused portal")
         verify(!shell.activeMenuItemEnabled("deleteMi"), "portals are deleted in the transition page only")
         shell.triggerActiveMenuItem("copyMi")
@@ -2017,7 +2220,7 @@ TestCase {
         mouseClick(canvasArea, 300 * s, 200 * s)
         waitForJobEnd()
         canvas.forceActiveFocus()
-        tryCompare(shell.activeMenu, "objectName", "scenePartMenu")
+        tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
         shell.triggerActiveMenuItem("pasteMi")
         var pasted = canvas.focusHandle.focusId
         verify(pasted >= 0 && pasted !== portal, "the paste focused no new portal")
@@ -3057,6 +3260,8 @@ TestCase {
         list.setSelectedIdList([operable[0]])
         tryCompare(graph, "objectId", operable[0], jobTimeout)
         tryVerify(function() { return graph.actions.length >= 2 }, jobTimeout, "the operable object shows no actions")
+        // The list's focus masks the input until its next tick.
+        waitForJobEnd()
         return graph
     }
 

@@ -405,6 +405,7 @@ Item {
                     directionId: page.ownerDirection()
                     cellIndex: Math.max(0, timeline.cellIndex)
                     frameVisible: timeline.framePreviewVisible
+                    focusTimelineId: page.timelineId
                     revision: page.revision
                 }
                 // The selected motions' settings: where they differ a field says so, and an edit
@@ -652,6 +653,19 @@ Item {
                             scaling: parent.width / Math.max(1, ProjectData.flipScreenWidth)
                             animationId: particleLayers.animationId
                         }
+                        // The chosen layer's emitter: its point, or the handles of its spread.
+                        FocusHandleItem {
+                            id: particleFocus
+                            objectName: "particlePreviewFocus"
+                            x: particleMarkers.x
+                            y: particleMarkers.y
+                            itemType: Gui.ItemTypeAnimation
+                            scaling: particleMarkers.scaling
+                            animationId: particleMarkers.animationId
+                            focusIdList: page.particleId >= 0 ? [page.particleId] : []
+                            readonly property int revision: page.revision
+                            onRevisionChanged: refresh()
+                        }
                     }
                     AnimationParticleSetting {
                         id: particleSettings
@@ -660,7 +674,7 @@ Item {
                         animationId: particleLayers.animationId
                         layerId: particleLayers.layerId
                         particleVisible: particleLayers.particleVisible
-                        updateFocusHandle: function() { particleMarkers.refresh() }
+                        updateFocusHandle: function() { particleMarkers.refresh(); particleFocus.refresh() }
                     }
                 }
             }

@@ -12,6 +12,8 @@ Rectangle {
     property int directionId: -1
     property int cellIndex: 0
     property bool frameVisible: true
+    // The track the user works on: the frame row (its picture) or a timeline (its area).
+    property int focusTimelineId: -1
     // Raised by the page after every edit, so that the shown frame is read again.
     property int revision: 0
     // Image flag, image id, file name, division counts and the sheet cell of the frame there.
@@ -54,18 +56,39 @@ Rectangle {
         Component.onCompleted: setRgba(preview.rgba[0], preview.rgba[1], preview.rgba[2], preview.rgba[3])
     }
 
-    // The direction's wall, hit, attack and connection areas of the frame shown, their origin
-    // at the frame's origin in the middle of the box, at the picture's zoom.
+    // The direction's wall, hit, attack and connection areas of the frame shown, at the
+    // picture's zoom. The picture is centred in the box: its corner is the frame's origin, so
+    // that the areas and the focus lie on it.
     AreaItem {
         id: frameAreas
         objectName: "framePreviewAreas"
-        x: preview.width / 2
-        y: preview.height / 2
+        x: frameImage.x
+        y: frameImage.y
         scaling: frameImage.fit
         animationId: preview.animationId
         motionId: preview.motionId
         directionId: preview.directionId
         frame: preview.cellIndex
+        focusTimelineId: preview.focusTimelineId
+        readonly property int revision: preview.revision
+        onRevisionChanged: refresh()
+    }
+    // Over the areas, at their origin and zoom: the handles or the frame of the track's picture
+    // or area at the frame shown.
+    FocusHandleItem {
+        id: frameFocus
+        objectName: "framePreviewFocus"
+        x: frameAreas.x
+        y: frameAreas.y
+        itemType: Gui.ItemTypeAnimation
+        scaling: frameAreas.scaling
+        animationId: preview.animationId
+        motionId: preview.motionId
+        directionId: preview.directionId
+        frame: preview.cellIndex
+        frameItemWidth: preview.cellWidth
+        frameItemHeight: preview.cellHeight
+        focusIdList: preview.focusTimelineId >= 0 ? [preview.focusTimelineId] : []
         readonly property int revision: preview.revision
         onRevisionChanged: refresh()
     }

@@ -29,12 +29,7 @@ TreeListPane {
     // The picture of the motion the object starts with, while icons are on; the object mark
     // otherwise.
     function iconOf(id, folder) {
-        if (folder)
-            return ListIcons.folder
-        var motionId = iconDisplay ? ObjectIcons.startMotionId(ProjectData, id, -1) : -1
-        if (motionId < 0)
-            return "../../icon/object.png"
-        return "image://animation/%1/%2?%3".arg(ProjectData.getObjectDataValue(id, "animationId")).arg(motionId).arg(counter++)
+        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, counter++)
     }
 
     function updateIcon(id) { treeListView.updateIcon(id) }

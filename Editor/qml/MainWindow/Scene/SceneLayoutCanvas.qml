@@ -159,8 +159,8 @@ Item {
         }
         var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
                       "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
-        if (event.key === Qt.Key_Escape && (stroking || movingLast)) {
-            cancelGesture()
+        if (event.key === Qt.Key_Escape && gestureLive()) {
+            cancelGesture(false)
             event.accepted = true
             return
         }
@@ -181,19 +181,25 @@ Item {
     function updateActiveMenu() {
         if (typeof applicationWindow === "undefined")
             return
-        var menu = partMode ? partMenu : tileMenu
         if (activeFocus)
-            applicationWindow.activeMenu = menu
-        else if (applicationWindow.activeMenu === tileMenu || applicationWindow.activeMenu === partMenu)
+            applicationWindow.activeMenu = layoutMenu
+        else if (applicationWindow.activeMenu === layoutMenu)
             applicationWindow.activeMenu = null
     }
     Component.onCompleted: reload()
 
-    // Ends what the pointer began, keeping what it did so far as one undo step: Escape does it,
-    // and the main window before every undo and redo, whose undo then takes back the gesture
-    // alone. Moves do nothing more until the button is released.
+    // Takes back what the pointer began, for good: Escape and a right press during a drag do it
+    // at once. The main window cancels before every undo and redo, and then it is that undo or
+    // redo which takes the gesture back, and nothing before it. Moves do nothing more until the
+    // button is released.
     property bool gestureCancelled: false
-    function cancelGesture() {
+    function gestureLive() {
+        return stroking || movingLast !== null || addingStart !== null || removingStart !== null || rectangling
+                || partEditing
+    }
+    function cancelGesture(byRequest) {
+        var recorded = stroking || movingLast !== null || partEditing
+        var parts = partEditing
         if (stroking || movingLast) {
             stroking = false
             movingLast = null
@@ -205,7 +211,6 @@ Item {
             removingStart = null
             inTransaction = false
             endEdit()
-            syncBounding()
         }
         if (rectangling) {
             rectangling = false
@@ -221,15 +226,23 @@ Item {
         if (partEditing) {
             partEditing = false
             UndoRedo.endSequence()
-            partsChanged()
         }
+        if (recorded && byRequest)
+            UndoRedo.rollBackLastSequenceOnNextRequest()
+        else if (recorded)
+            UndoRedo.rollBackLastSequence()
+        // The parts are drawn again once the gesture is gone.
+        if (parts && byRequest)
+            Qt.callLater(partsChanged)
+        else if (parts)
+            partsChanged()
         syncBounding()
         gestureCancelled = pointer.pressed
     }
 
     Connections {
         target: ProjectData
-        function onCancelOperationRequested() { root.cancelGesture() }
+        function onCancelOperationRequested() { root.cancelGesture(true) }
         // Placed objects that show the motion draw its new picture.
         function onMotionIconChanged(animationId, motionId) {
             if (root.sceneId < 0)
@@ -387,29 +400,6 @@ Item {
         setBounding(boundingRects.map(function(r) { return [r[0] + dx, r[1] + dy, r[2] + dx, r[3] + dy] }))
     }
 
-    Q.Menu {
-        id: tileMenu
-        objectName: "sceneTileMenu"
-        readonly property alias copyMi: copyMi
-        readonly property alias cutMi: cutMi
-        readonly property alias pasteMi: pasteMi
-        readonly property alias deleteMi: deleteMi
-        // The selection's frames change with every lift, move and drop: the entries ask again.
-        readonly property bool floating: root.boundingRects.length >= 0 && root.canCopy()
-        Q.MenuItem { id: copyMi; text: qsTr("Copy"); enabled: tileMenu.floating; onTriggered: root.copyTiles() }
-        Q.MenuItem { id: cutMi; text: qsTr("Cut"); enabled: tileMenu.floating; onTriggered: root.cutTiles() }
-        Q.MenuItem { id: pasteMi; text: qsTr("Paste"); enabled: root.canPaste(); onTriggered: root.pasteTiles() }
-        Q.MenuItem { id: deleteMi; text: qsTr("Delete"); enabled: tileMenu.floating; onTriggered: root.deleteTiles() }
-        // The dropper on the one floating area: its first tile becomes the palette's pick.
-        property bool spoitable: false
-        Q.MenuItem {
-            objectName: "spoitMi"
-            text: qsTr("Spoit")
-            visible: root.drawMode === Gui.DrawModeBounding
-            enabled: tileMenu.spoitable
-            onTriggered: root.spoitFloating()
-        }
-    }
     function spoitFloating() {
         var item = editItem()
         var info = item ? item.getHoverTileInfo() : [-1, 0, 0]
@@ -479,8 +469,8 @@ Item {
         var ctrl = (modifiers & Qt.ControlModifier) !== 0
         if (button === Qt.RightButton && drawMode === Gui.DrawModeBounding) {
             var floating = item.getHoverTileInfo()
-            tileMenu.spoitable = boundingRects.length === 1 && floating[0] >= 0
-            tileMenu.popup()
+            layoutMenu.spoitable = boundingRects.length === 1 && floating[0] >= 0
+            layoutMenu.popup()
             return
         }
         if (button === Qt.RightButton) {
@@ -715,7 +705,7 @@ Item {
                 endAppending()
                 return
             }
-            partMenu.popup()
+            layoutMenu.popup()
             return
         }
         // One press to its release is one undo step, also when it only focuses.
@@ -787,6 +777,9 @@ Item {
             focusHandle.moveByDot(step[0], step[1])
             UndoRedo.endSingle()
             partsChanged()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape && partEditing) {
+            cancelGesture(false)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
             if (appending())
@@ -928,11 +921,23 @@ Item {
         ignoreUnknownSignals: true
         function onSelectedIdListChanged() {
             // While the canvas has the keyboard the list only follows it.
-            if (root.partMode && root.partTab <= Gui.ItemTypeSceneOthers && !root.activeFocus) {
+            if (!root.partMode || root.activeFocus)
+                return
+            if (root.partTab <= Gui.ItemTypeSceneOthers)
                 focusHandle.setFocusIdList(root.partList.selectedIdList)
-                root.scrollToFocus()
-            }
+            else if (root.partTab === Gui.ItemTypePortal && root.partList.portalIdList)
+                root.focusPortals(root.partList.portalIdList)
+            root.scrollToFocus()
         }
+    }
+
+    // Each portal by its area in this scene: the first, unless only the second lies here.
+    function focusPortals(ids) {
+        var idxs = ids.map(function(id) {
+            return ProjectData.getTransitionPortalAreaValue(id, 0, "sceneId") !== sceneId
+                    && ProjectData.getTransitionPortalAreaValue(id, 1, "sceneId") === sceneId ? 1 : 0
+        })
+        focusHandle.setFocusIdIdxList(ids, idxs)
     }
 
     // The focused parts come into sight, smoothly; folders and nothing focused move nothing.
@@ -944,42 +949,98 @@ Item {
                             (rect[2] + horzMargin) * scaling, (rect[3] + vertMargin) * scaling)
     }
 
+    // The one menu of the canvas, also the Edit menu's Copy, Cut, Paste and Delete while the
+    // canvas has the keyboard: on the floating tiles in the tile tab's range selection, else
+    // on the focused parts of the tab.
     Q.Menu {
-        id: partMenu
-        objectName: "scenePartMenu"
-        readonly property alias copyMi: partCopyMi
-        readonly property alias cutMi: partCutMi
-        readonly property alias pasteMi: partPasteMi
-        readonly property alias deleteMi: partDeleteMi
-        // The focus changes with every press: the entries ask again.
-        readonly property bool focused: focusHandle.focusIdList.length >= 0 && root.canCopyParts()
+        id: layoutMenu
+        objectName: "sceneLayoutPopup"
+        title: qsTr("Layout menu")
+        // "tile", "object", "physics", "others", "portal", or "" where the menu edits nothing.
+        readonly property string current: root.partTab > 0 ? ["", "object", "physics", "others", "portal"][root.partTab] || ""
+                                          : root.drawMode === Gui.DrawModeBounding ? "tile" : ""
+        readonly property bool tile: current === "tile"
+        readonly property bool parts: current !== "" && !tile
+        readonly property alias copyMi: copyMi
+        readonly property alias cutMi: cutMi
+        readonly property alias pasteMi: pasteMi
+        readonly property alias deleteMi: deleteMi
+        readonly property var addFolderMi: null
+        readonly property var addItemMi: null
+        readonly property var exportMi: null
+        readonly property var importMi: null
+        // The floating tiles and the focus change with every press: the entries ask again.
+        readonly property bool copyable: root.boundingRects.length >= 0 && focusHandle.focusIdList.length >= 0
+                                         && (tile ? root.canCopy() : parts && root.canCopyParts())
+        readonly property bool deletable: copyable && (tile || root.canDeleteParts())
         readonly property bool sideView: ProjectData.getProjectSettingValue("gameType") === ProjectData.GameTypeSideView
-        Q.MenuItem { id: partCopyMi; text: qsTr("Copy"); enabled: partMenu.focused; onTriggered: root.copyParts() }
-        Q.MenuItem { id: partCutMi; text: qsTr("Cut"); enabled: partMenu.focused && root.canDeleteParts(); onTriggered: root.cutParts() }
-        Q.MenuItem { id: partPasteMi; text: qsTr("Paste"); enabled: ProjectData.mimeType !== "" && root.canPasteParts(); onTriggered: root.pasteParts() }
-        Q.MenuItem { id: partDeleteMi; text: qsTr("Delete"); enabled: partMenu.focused && root.canDeleteParts(); onTriggered: root.deleteParts() }
-        Q.MenuSeparator { visible: partMenu.sideView }
+        // The dropper on the one floating area, as the right press found it.
+        property bool spoitable: false
         Q.MenuItem {
-            text: qsTr("Bring to front"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
-            onTriggered: root.changePriority(ScenePartPhysics.MoveToFront)
+            id: copyMi
+            objectName: "copyMi"
+            text: qsTr("Copy")
+            enabled: layoutMenu.copyable
+            onTriggered: layoutMenu.tile ? root.copyTiles() : root.copyParts()
         }
         Q.MenuItem {
-            text: qsTr("Bring forward"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
-            onTriggered: root.changePriority(ScenePartPhysics.MoveOneStepFront)
+            id: cutMi
+            objectName: "cutMi"
+            text: qsTr("Cut")
+            enabled: layoutMenu.deletable
+            onTriggered: layoutMenu.tile ? root.cutTiles() : root.cutParts()
         }
         Q.MenuItem {
-            text: qsTr("Send backward"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
-            onTriggered: root.changePriority(ScenePartPhysics.MoveOneStepBack)
+            id: pasteMi
+            objectName: "pasteMi"
+            text: qsTr("Paste")
+            enabled: layoutMenu.tile ? root.canPaste() : layoutMenu.parts && ProjectData.mimeType !== "" && root.canPasteParts()
+            onTriggered: layoutMenu.tile ? root.pasteTiles() : root.pasteParts()
         }
         Q.MenuItem {
-            text: qsTr("Send to back"); visible: partMenu.sideView; enabled: partMenu.focused && root.canDeleteParts()
-            onTriggered: root.changePriority(ScenePartPhysics.MoveToBack)
+            id: deleteMi
+            objectName: "deleteMi"
+            text: qsTr("Delete")
+            enabled: layoutMenu.deletable
+            onTriggered: layoutMenu.tile ? root.deleteTiles() : root.deleteParts()
         }
-        Q.MenuSeparator {}
+        Q.MenuSeparator { visible: layoutMenu.parts && layoutMenu.current !== "portal" }
+        Instantiator {
+            // text, tutorial name, move kind
+            model: [[qsTr("Move to the front"), "MoveToTheFront", ScenePartPhysics.MoveToFront],
+                    [qsTr("Move one step front"), "MoveOneStepFront", ScenePartPhysics.MoveOneStepFront],
+                    [qsTr("Move to the back"), "MoveToTheBack", ScenePartPhysics.MoveToBack],
+                    [qsTr("Move one step back"), "MoveOneStepBack", ScenePartPhysics.MoveOneStepBack]]
+            Q.MenuItem {
+                objectName: modelData[1] + "Mi"
+                text: modelData[0]
+                visible: layoutMenu.parts && layoutMenu.current !== "portal"
+                enabled: layoutMenu.sideView && layoutMenu.copyable
+                onTriggered: {
+                    TutorialManager.onActionTriggered(modelData[1])
+                    root.changePriority(modelData[2])
+                }
+            }
+            onObjectAdded: layoutMenu.insertItem(4 + 1 + index, object)
+            onObjectRemoved: layoutMenu.removeItem(object)
+        }
         Q.MenuItem {
+            objectName: "spoitMi"
+            text: qsTr("Spoit")
+            visible: layoutMenu.tile
+            enabled: layoutMenu.spoitable
+            onTriggered: root.spoitFloating()
+        }
+        Q.MenuSeparator { visible: layoutMenu.current === "object" }
+        Q.MenuItem {
+            objectName: "editBaseObjectMi"
             text: qsTr("Edit base object")
-            enabled: root.partTab === Gui.ItemTypeSceneObject && focusHandle.focusId >= 0
-            onTriggered: root.editBaseObject()
+            visible: layoutMenu.current === "object"
+            enabled: focusHandle.focusIdList.length === 1
+            onTriggered: {
+                TutorialManager.onActionTriggered("EditBaseObject")
+                root.editBaseObject()
+            }
         }
     }
 
@@ -1294,6 +1355,12 @@ Item {
                 // left and top margins; the overlay takes the canvas's own.
                 onPressed: {
                     var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
+                    // A right press while the left button drags takes the drag back.
+                    if (mouse.button === Qt.RightButton && (pressedButtons & Qt.LeftButton)) {
+                        if (root.gestureLive())
+                            root.cancelGesture(false)
+                        return
+                    }
                     root.gestureCancelled = false
                     if (mouse.button === Qt.LeftButton)
                         edgeScroll.follow(mouse.x, mouse.y, mouse.modifiers)
@@ -1363,7 +1430,7 @@ Item {
                 onReleased: {
                     edgeScroll.stop()
                     if (root.gestureCancelled) {
-                        root.gestureCancelled = false
+                        root.gestureCancelled = pressed
                         return
                     }
                     if (refused) {

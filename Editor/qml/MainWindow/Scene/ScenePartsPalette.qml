@@ -4,6 +4,8 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
 import "../Object"
+import "../../Js/ObjectIcons.js" as ObjectIcons
+import "../../Js/ListIcons.js" as ListIcons
 
 // What can be placed in the chosen scene, by the part tab in use: the player start point and the
 // project's objects, the eight physics kinds, or the cameras, courses and slopes. A pick
@@ -59,7 +61,19 @@ Item {
         Component.onCompleted: {
             treeListModel.startPoint = true
             treeListView.contextMenu = objectMenu
+            treeListView.getIconFilename = palette.objectIconOf
         }
+    }
+    // The start point's mark, folders, and each object as the object list shows it.
+    property int iconSerial: 0
+    readonly property bool iconDisplay: typeof applicationWindow !== "undefined" && applicationWindow.iconDisplay === true
+    onIconDisplayChanged: objectTree.treeListView.refreshIcons()
+    function objectIconOf(id, folder) {
+        if (id === Gui.StartPointObjectId)
+            return "../../icon/start_point.png"
+        if (id < 0)
+            return ""
+        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, iconSerial++)
     }
     Q.Menu {
         id: objectMenu
@@ -72,7 +86,6 @@ Item {
                 TutorialManager.onActionTriggered("ChangeDisplay")
                 if (typeof applicationWindow !== "undefined")
                     applicationWindow.iconDisplay = !applicationWindow.iconDisplay
-                objectTree.treeListView.iconRevision++
             }
         }
         Q.MenuItem {
