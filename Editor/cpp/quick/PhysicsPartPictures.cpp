@@ -204,12 +204,12 @@ QVector<ScenePicture> PhysicsPartPictures::physics(const ScenePartData &part) co
 {
     const Look drawn = look(part);
     const auto value = [&part](const char *name) { return part.getValue(name).toDouble(); };
-    const QSizeF size(value("width"), value("height"));
     // Coloured quads and plain disks keep their place; images move by their placement offsets.
-    const QPointF offset = part.getValue("coloring").toBool() ? QPointF() : drawn.offset;
-    const QPointF diskOffset = drawn.plain ? QPointF() : drawn.offset;
+    const auto placedBy = [&]() { return part.getValue("coloring").toBool() ? QPointF() : drawn.offset; };
     switch (part.physics.type) {
     case Gui::PhysicsTypeDisk: {
+        const QSizeF size(value("width"), value("height"));
+        const QPointF diskOffset = drawn.plain ? QPointF() : drawn.offset;
         ScenePicture disk;
         disk.image = QImage(pictureSize(size), QImage::Format_ARGB32_Premultiplied);
         disk.image.fill(Qt::transparent);
@@ -236,12 +236,13 @@ QVector<ScenePicture> PhysicsPartPictures::physics(const ScenePartData &part) co
         return { placed(disk) };
     }
     case Gui::PhysicsTypeRectangle:
-        return { quad(drawn, QPointF(value("x"), value("y")), size, offset, value("rotation"), 0.5) };
+        return { quad(drawn, QPointF(value("x"), value("y")), QSizeF(value("width"), value("height")), placedBy(),
+                      value("rotation"), 0.5) };
     case Gui::PhysicsTypePin:
     case Gui::PhysicsTypeAxis: {
         double turn = 0;
         const QPointF at = end(part, "upper", "", &turn);
-        return { quad(drawn, at, size, offset, turn, 0.5) };
+        return { quad(drawn, at, QSizeF(value("width"), value("height")), placedBy(), turn, 0.5) };
     }
     case Gui::PhysicsTypeSpring: {
         const QPointF a = end(part, "connect", "1", nullptr), b = end(part, "connect", "2", nullptr);
