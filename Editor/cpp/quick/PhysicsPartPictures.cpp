@@ -52,6 +52,14 @@ const char *typeIcon(int type)
 
 } // namespace
 
+// The built-in icons live in the core library, which the linker would otherwise drop; declared
+// outside every namespace, as the resource's initialiser is.
+static bool registerIcons()
+{
+    Q_INIT_RESOURCE(icons);
+    return true;
+}
+
 // How a physics part is drawn: in a plain colour, or under a texture laid out by its placement.
 struct PhysicsPartPictures::Look {
     bool plain = true;
@@ -88,6 +96,8 @@ PhysicsPartPictures::PhysicsPartPictures(ProjectData &project, Position position
 
 QImage PhysicsPartPictures::icon(const QString &name)
 {
+    static const bool registered = registerIcons();
+    Q_UNUSED(registered)
     static QHash<QString, QImage> loaded;
     auto it = loaded.find(name);
     if (it == loaded.end())

@@ -184,9 +184,7 @@ void ScenePartItem::setHoverFocusId(int id)
         return;
     mHoverFocusId = id;
     emit hoverFocusIdChanged();
-    mGhost = ghostPictures();
-    mGhostChanged = true;
-    update();
+    updateGhost();
 }
 
 void ScenePartItem::setHoverItemType(int type)
@@ -195,6 +193,11 @@ void ScenePartItem::setHoverItemType(int type)
         return;
     mHoverItemType = type;
     emit hoverItemTypeChanged();
+    updateGhost();
+}
+
+void ScenePartItem::updateGhost()
+{
     mGhost = ghostPictures();
     mGhostChanged = true;
     update();
@@ -232,8 +235,7 @@ void ScenePartItem::setOthersVisible(bool visible)
         return;
     mOthersVisible = visible;
     emit othersVisibleChanged();
-    mGhost = ghostPictures();
-    mGhostChanged = true;
+    updateGhost();
     refresh();
 }
 

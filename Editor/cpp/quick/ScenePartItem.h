@@ -150,6 +150,7 @@ private:
     void gatherPortals();
     void repaint();
     void resetHover();
+    void updateGhost();
 
     class PartNode;
     class CanvasRoot;

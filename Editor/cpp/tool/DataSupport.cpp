@@ -100,14 +100,6 @@ bool isCompleteCopy(const QString &srcPath, const QString &copyPath)
 
 } // namespace
 
-// The built-in icons live in the core library, which the linker would otherwise drop; outside
-// every namespace, as the resource's initialiser is declared where this runs.
-static bool registerIcons()
-{
-    Q_INIT_RESOURCE(icons);
-    return true;
-}
-
 namespace DataSupport {
 
 bool copyFile(const QString &srcPath, const QString &dstPath)
@@ -305,8 +297,6 @@ bool isConfinedName(const QString &name)
 
 QString getIconPath(const QString &name)
 {
-    static const bool registered = registerIcons();
-    Q_UNUSED(registered)
     return ":/icon/" + name;
 }
 
