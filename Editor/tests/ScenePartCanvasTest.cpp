@@ -829,6 +829,12 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     EXPECT_EQ(factory->textures, withGhost) << "a moved ghost makes nothing again";
     EXPECT_EQ(nodesOf<FakeImageNode>(root).mid(after.size()), ghost);
     EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(26, 16));
+    item.setHoverItemType(Gui::ItemTypeSceneObject);
+    item.setHoverFocusId(kObject);
+    const QVector<ScenePartItem::Picture> placing = item.hoverPictures();
+    ASSERT_EQ(placing.size(), 5);
+    EXPECT_EQ(placing[0].image.size(), QSize(32, 32)) << "an object without a picture shows its box";
+    EXPECT_EQ(placing[0].transform.map(QPointF()), QPointF(30, 20));
     delete root;
 }
 

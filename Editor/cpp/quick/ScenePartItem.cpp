@@ -40,22 +40,27 @@ QTransform placed(double x, double y, const QPointF &origin, double scaleX, doub
     return transform;
 }
 
-// A placed object's picture: the captured image of its starting action, or else the first
-// cell of that action's motion; with its origin.
-QImage instanceImage(ProjectData &project, const ScenePartData &part, double *originX, double *originY)
+// An object's picture: the captured image of the action (its starting action when the id is
+// negative), or else the first cell of that action's motion; with its origin.
+QImage objectImage(ProjectData &project, int objectId, int actionId, double *originX, double *originY)
 {
-    const int objectId = part.sceneObject.objectId();
     ObjectData *object = project.collection<ObjectData>().getData(objectId);
     if (!object)
         return QImage();
-    const int own = part.getId() == ObjectData::kSelfPhysicsPartId ? -1 : part.sceneObject.intField("initialActionId");
-    const ObjAction *action = object->getAction(own >= 0 ? own : object->field("initialActionId").toInt());
+    const ObjAction *action = object->getAction(actionId >= 0 ? actionId : object->field("initialActionId").toInt());
     if (!action)
         return QImage();
     const QImage image = action->getActionImage(objectId, originX, originY);
     if (!image.isNull())
         return image;
     return MotionIcon::firstCell(project, object->field("animationId").toInt(), action->intField("animMotionId"));
+}
+
+// A placed object's picture: its own starting action's, the object's in its own layout.
+QImage instanceImage(ProjectData &project, const ScenePartData &part, double *originX, double *originY)
+{
+    const int own = part.getId() == ObjectData::kSelfPhysicsPartId ? -1 : part.sceneObject.intField("initialActionId");
+    return objectImage(project, part.sceneObject.objectId(), own, originX, originY);
 }
 
 QImage groupLetter(int group)
@@ -453,11 +458,12 @@ QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
         return framed({ marker, QTransform(), true }, QRectF(-4, -4, marker.width() + 8, marker.height() + 8));
     }
     if (mHoverItemType == Gui::ItemTypeSceneObject) {
-        ObjectData *object = project->collection<ObjectData>().getData(mHoverFocusId);
-        if (!object)
+        if (!project->collection<ObjectData>().getData(mHoverFocusId))
             return {};
         QPointF origin;
-        QImage image = object->getObjectImage(nullptr, &origin.rx(), &origin.ry());
+        QImage image = objectImage(*project, mHoverFocusId, -1, &origin.rx(), &origin.ry());
+        if (image.isNull())
+            origin = QPointF();
         image = image.isNull() ? emptyImage() : PhysicsPartPictures::halfOpacity(image);
         const QRectF box(-origin, QSizeF(image.size()));
         return framed({ image, QTransform::fromTranslate(box.x(), box.y()) },
