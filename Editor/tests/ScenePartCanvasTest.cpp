@@ -816,18 +816,31 @@ TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
     for (int i = 1; i < before.size(); i++)
         EXPECT_EQ(after[i], before[i]) << "part " << i << " was built again";
 
+    // A part under a project image keeps its texture when it moves.
+    const int framed = create(20, 20, 2, Gui::PhysicsTypeRectangle);
+    setValues(framed, { { "coloring", false }, { "imageId", 3 }, { "placementType", 1 } });
+    item.updateItem(framed);
+    item.updatePaintNode(root, nullptr);
+    const int withImage = factory->textures;
+    setValues(framed, { { "x", 60.0 } });
+    item.updateItem(framed);
+    item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, withImage) << "the moved part's image was made into a texture again";
+    const int partNodes = nodesOf<FakeImageNode>(root).size();
+    EXPECT_EQ(partNodes, after.size() + 1);
+
     item.setHoverItemType(Gui::ItemTypeScenePhysics);
     item.setHoverFocusId(Gui::PhysicsTypePin);
     item.onHoverPositionChanged(10, 10);
     item.updatePaintNode(root, nullptr);
     const int withGhost = factory->textures;
-    const QList<FakeImageNode *> ghost = nodesOf<FakeImageNode>(root).mid(after.size());
+    const QList<FakeImageNode *> ghost = nodesOf<FakeImageNode>(root).mid(partNodes);
     ASSERT_EQ(ghost.size(), 5) << "the picture and its frame";
     EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(6, 6)) << "half of 16 x 16 about the pointer";
     item.onHoverPositionChanged(30, 20);
     item.updatePaintNode(root, nullptr);
     EXPECT_EQ(factory->textures, withGhost) << "a moved ghost makes nothing again";
-    EXPECT_EQ(nodesOf<FakeImageNode>(root).mid(after.size()), ghost);
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).mid(partNodes), ghost);
     EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(26, 16));
     item.setHoverItemType(Gui::ItemTypeSceneObject);
     item.setHoverFocusId(kObject);

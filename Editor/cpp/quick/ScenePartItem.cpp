@@ -125,7 +125,7 @@ OthersGhost othersGhost(int type)
 } // namespace
 
 // The nodes of one part (or of the portal areas, or of the ghost) under a transform node that
-// holds their place, with the textures made for them alone.
+// holds their place, with the textures made for them alone, by their images' cache keys.
 class ScenePartItem::PartNode : public QSGTransformNode
 {
 public:
@@ -134,7 +134,7 @@ public:
         QuickItem::removeAllChildNodes(this);
         qDeleteAll(textures);
     }
-    QList<QSGTexture *> textures;
+    QHash<qint64, QSGTexture *> textures;
 };
 
 // The item's root: a kept transform node, so that part nodes added after the first frame draw
@@ -640,21 +640,23 @@ QList<int> ScenePartItem::rebuildIds(const SceneData &scene, int layerIndex, int
     return ids;
 }
 
-ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVector<Picture> &pictures)
+// A part drawn again takes over the textures of its old nodes whose images it still shows (a
+// moved part under a project image), and the shared ones of the root.
+ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVector<Picture> &pictures, PartNode *old)
 {
     const QuickNodeFactory &factory = nodeFactory();
     auto *node = new PartNode;
     for (const Picture &picture : pictures) {
-        QSGTexture *texture = picture.shared ? root->shared.value(picture.image.cacheKey()) : nullptr;
-        if (!texture) {
+        const qint64 key = picture.image.cacheKey();
+        QHash<qint64, QSGTexture *> &kept = picture.shared ? root->shared : node->textures;
+        QSGTexture *texture = kept.value(key);
+        if (!texture && old && !picture.shared)
+            texture = old->textures.take(key);
+        if (!texture)
             texture = factory.createTexture(picture.image);
-            if (!texture)
-                continue;
-            if (picture.shared)
-                root->shared.insert(picture.image.cacheKey(), texture);
-            else
-                node->textures.append(texture);
-        }
+        if (!texture)
+            continue;
+        kept.insert(key, texture);
         auto *place = new QSGTransformNode;
         place->setMatrix(QMatrix4x4(picture.transform));
         const QRectF whole(QPointF(), QSizeF(picture.image.size()));
@@ -699,10 +701,11 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     if (!mChangedParts.isEmpty() || mPortalsChanged || mGhostChanged)
         mPaintReport.painted();
     for (int id : qAsConst(mChangedParts)) {
-        QuickItem::removeNode(mPartNodes.take(id));
+        PartNode *old = mPartNodes.take(id);
         const auto found = mPartPictures.constFind(id);
         if (found != mPartPictures.constEnd())
-            mPartNodes.insert(id, buildNode(root, found.value()));
+            mPartNodes.insert(id, buildNode(root, found.value(), old));
+        QuickItem::removeNode(old);
     }
     mOrderChanged = mOrderChanged || !mChangedParts.isEmpty();
     mChangedParts.clear();
@@ -718,8 +721,9 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         mOrderChanged = true;
     }
     if (mGhostChanged) {
-        QuickItem::removeNode(mGhostNode);
-        mGhostNode = buildNode(root, mGhost);
+        PartNode *old = mGhostNode;
+        mGhostNode = buildNode(root, mGhost, old);
+        QuickItem::removeNode(old);
         mGhostChanged = false;
         mGhostMoved = true;
     }

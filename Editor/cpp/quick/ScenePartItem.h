@@ -154,7 +154,7 @@ private:
 
     class PartNode;
     class CanvasRoot;
-    PartNode *buildNode(CanvasRoot *root, const QVector<Picture> &pictures);
+    PartNode *buildNode(CanvasRoot *root, const QVector<Picture> &pictures, PartNode *old);
     void reorder(CanvasRoot *root);
 
     int mSceneId = -1;
