@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Makes the small icons of the editor's resource lists (Editor/icon/*.png).
+"""Makes the small icons of the editor's resource lists (Editor/icon/*.png), and the textures and
+placing ghosts of the scene canvas's parts.
 
-Each icon is drawn from a few rectangles and polygons on a transparent 16 x 16 ground, four
-times over-sampled. Run from the repository root; the output is committed, so the build needs
+Each icon is drawn from a few rectangles and polygons on a transparent 16 x 16 ground (the
+canvas textures on a ground of their own size), four times over-sampled. Run from the repository root; the output is committed, so the build needs
 no Python.
 """
 
@@ -17,12 +18,13 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Editor", 
 
 
 def write_png(path, pixels):
+    height, width = len(pixels), len(pixels[0])
     rows = bytearray()
-    for y in range(SIZE):
+    for y in range(height):
         rows.append(0)
-        for x in range(SIZE):
+        for x in range(width):
             rows += bytes(pixels[y][x])
-    pngfile.write_rgba(path, SIZE, SIZE, rows)
+    pngfile.write_rgba(path, width, height, rows)
 
 
 def inside_polygon(px, py, points):
@@ -37,11 +39,11 @@ def inside_polygon(px, py, points):
     return hit
 
 
-def render(shapes):
-    """shapes: (colour, polygon) pairs, later ones on top; a polygon in 16-unit coordinates."""
-    pixels = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
+def render(shapes, width=SIZE, height=SIZE):
+    """shapes: (colour, polygon) pairs, later ones on top; a polygon in pixel coordinates."""
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    for y in range(height):
+        for x in range(width):
             r = g = b = a = 0.0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
@@ -151,9 +153,69 @@ ICONS = {
 }
 
 
+def arrow(x, y, dy, w=2.4):
+    """An arrow from (x, y) dy long, up for a negative dy."""
+    tip = y + dy
+    head = 5 if dy > 0 else -5
+    return [(DARK, line(x, y, x, tip - head, w)), (DARK, [(x - 4.5, tip - head), (x + 4.5, tip - head), (x, tip)])]
+
+
+def zigzag(x0, y0, x1, y1, turns, amplitude, w):
+    """Strokes across the line from (x0, y0) to (x1, y1), alternating sides."""
+    points = [(x0, y0)]
+    for i in range(1, turns):
+        t = i / turns
+        side = amplitude if i % 2 else -amplitude
+        points.append((x0 + (x1 - x0) * t + side, y0 + (y1 - y0) * t))
+    points.append((x1, y1))
+    return [(DARK, line(a[0], a[1], b[0], b[1], w)) for a, b in zip(points, points[1:])]
+
+
+def arc(cx, cy, r, start, end, w, colour, n=24):
+    """A stroke along the circle from angle start to end (degrees, clockwise from the right)."""
+    points = [(cx + r * math.cos(math.radians(start + (end - start) * i / n)),
+               cy + r * math.sin(math.radians(start + (end - start) * i / n))) for i in range(n + 1)]
+    return [(colour, line(a[0], a[1], b[0], b[1], w)) for a, b in zip(points, points[1:])]
+
+
+# The scene canvas's textures: the type images of the physics kinds (the placing ghost shows a
+# half-opacity copy of each), the force's overlays over its base, the slope's passability marks
+# and the placing ghosts of slopes, loops and courses. Their sizes are those the canvas places
+# them by: a ghost's point of placing lies where the part's own point will be.
+TEXTURES = {
+    "disk_tex.png": (32, 32, [(DARK, circle(16, 16, 15.5, 48)), (BLUE, circle(16, 16, 13.5, 48))]),
+    "rectangle_tex.png": (32, 32, [(DARK, rect(0, 0, 32, 32)), (BLUE, rect(2, 2, 28, 28))]),
+    "pin_tex.png": (16, 16, [(DARK, circle(8, 8, 7.5)), (RED, circle(8, 8, 5.8)), (DARK, circle(8, 8, 1.5))]),
+    "rope_tex.png": (16, 32, [(OUTLINE, rect(4, 0, 8, 32)), (FOLDER, rect(5.5, 0, 5, 32))]
+                     + [(OUTLINE, line(5, y, 11, y + 4, 1.2)) for y in range(0, 32, 6)]),
+    "spring_tex.png": (16, 64, zigzag(8, 0, 8, 64, 12, 6, 1.8)),
+    "axis_tex.png": (16, 16, [(DARK, circle(8, 8, 7.5)), (None, circle(8, 8, 5.5)), (DARK, circle(8, 8, 2.5))]),
+    "force_attractive_tex.png": (18, 18, [(GREEN, line(2, 9, 6.5, 9, 2)), (GREEN, [(5, 5.5), (9, 9), (5, 12.5)]),
+                                          (GREEN, line(16, 9, 11.5, 9, 2)), (GREEN, [(13, 5.5), (9, 9), (13, 12.5)])]),
+    "force_repulsive_tex.png": (18, 18, [(RED, line(7, 9, 3, 9, 2)), (RED, [(4.5, 5.5), (0.5, 9), (4.5, 12.5)]),
+                                         (RED, line(11, 9, 15, 9, 2)), (RED, [(13.5, 5.5), (17.5, 9), (13.5, 12.5)])]),
+    "slope_upper_passable.png": (32, 32, arrow(16, 28, -24)),
+    "slope_lower_passable.png": (32, 32, arrow(16, 4, 24)),
+    "slope_dual_passable.png": (32, 32, arrow(16, 15, -13) + arrow(16, 17, 13)),
+    "hover/others/course_line.png": (64, 12, [(GREEN, line(0, 6, 64, 6, 2)), (DARK, circle(29, 6, 3))]),
+    "hover/others/course_curve.png": (72, 24, [(GREEN, line(0, 20, 18, 9, 2)), (GREEN, line(18, 9, 36, 6, 2)),
+                                               (GREEN, line(36, 6, 54, 9, 2)), (GREEN, line(54, 9, 72, 20, 2)),
+                                               (DARK, circle(36, 6, 3))]),
+    "hover/others/course_circle.png": (72, 72, arc(36, 36, 32, 0, 360, 2, GREEN, 48) + [(DARK, circle(36, 36, 3))]),
+    "hover/others/slope.png": (90, 14, [(RED, line(0, 13, 90, 1, 2)), (DARK, circle(45, 7, 3))]),
+    "hover/others/loop.png": (88, 64, arc(44, 28, 16, 0, 360, 2, GREEN, 32)
+                              + [(GREEN, line(12, 60, 44, 44, 2)), (GREEN, line(44, 44, 76, 60, 2)),
+                                 (DARK, circle(44, 28, 3))]),
+}
+
+
 def main():
     for name, shapes in ICONS.items():
         write_png(os.path.join(ROOT, name), render(shapes))
+    for name, (width, height, shapes) in TEXTURES.items():
+        path = os.path.join(ROOT, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_png(path, render(shapes, width, height))
 
 
 if __name__ == "__main__":

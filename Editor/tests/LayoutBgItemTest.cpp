@@ -145,7 +145,8 @@ TEST_F(LayoutBgNodeTest, PlacedStartPointsOfTheLayerDrawTheirLetter)
     QSGNode *root = item.updatePaintNode(nullptr, nullptr);
     const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(root);
     ASSERT_FALSE(images.isEmpty());
-    EXPECT_EQ(nodesOf<QSGTransformNode>(root).size(), images.size()) << "each picture under its own placement";
+    for (FakeImageNode *image : images)
+        EXPECT_TRUE(dynamic_cast<QSGTransformNode *>(image->parent())) << "each picture under its own placement";
     delete root;
 }
 

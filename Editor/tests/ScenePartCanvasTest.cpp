@@ -1,3 +1,4 @@
+#include "FakeNodeFactory.h"
 #include "FocusDrag.h"
 #include "SceneCanvasFixture.h"
 #include "WaitFor.h"
@@ -14,9 +15,11 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSGTransformNode>
 #include <QThread>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -761,6 +764,91 @@ TEST_F(ScenePartCanvasTest, partsDraggedByTheirBodiesMoveWholeAndJointEndsHangOn
     EXPECT_EQ(part(spring)->getValue("connectId1").toInt(), diskA);
     EXPECT_GT(scene->scenePartList.getDataIndex(spring), scene->scenePartList.getDataIndex(diskB))
             << "the spring is drawn behind what it joins";
+}
+
+} // namespace
+
+namespace {
+
+class PaintedPartItem : public ScenePartItem
+{
+public:
+    using ScenePartItem::updatePaintNode;
+};
+
+// The nodes and textures of each part are kept until that part changes: an edit makes again only
+// what it touches, parts of one kind share their type's texture, and the ghost moves without
+// being made again. An object without a picture stands in its 32 x 32 box.
+TEST_F(ScenePartCanvasTest, anEditRedrawsOnlyTheNodesOfThePartsItTouches)
+{
+    const int disk = create(40, 40, 2, Gui::PhysicsTypeDisk);
+    create(100, 40, 2, Gui::PhysicsTypeDisk);
+    create(20, 100, 2, Gui::PhysicsTypeExplosion);
+    create(60, 100, 2, Gui::PhysicsTypeExplosion);
+    create(100, 100, 1, kObject);
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    const QList<FakeImageNode *> before = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(before.size(), 5);
+    QList<QSGTexture *> explosions;
+    for (FakeImageNode *node : before) {
+        if (node->texture()->textureSize() == QSize(38, 38))
+            explosions.append(node->texture());
+    }
+    ASSERT_EQ(explosions.size(), 2);
+    EXPECT_EQ(explosions[0], explosions[1]) << "one texture for every explosion";
+    EXPECT_EQ(factory->textures, 4);
+    EXPECT_EQ(before.last()->rect(), QRectF(0, 0, 32, 32)) << "the object without a picture";
+    EXPECT_EQ(item.pictures().last().transform.map(QPointF()), QPointF(100, 100));
+
+    setValues(disk, { { "x", 20.0 } });
+    item.updateItem(disk);
+    ASSERT_EQ(item.updatePaintNode(root, nullptr), root);
+    const QList<FakeImageNode *> after = nodesOf<FakeImageNode>(root);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(factory->textures, 5) << "only the moved disk's picture is made again";
+    auto *moved = dynamic_cast<QSGTransformNode *>(after[0]->parent());
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->matrix().map(QPointF(0, 0)), QPointF(12, 40)) << "the moved disk at its new place";
+    for (int i = 1; i < before.size(); i++)
+        EXPECT_EQ(after[i], before[i]) << "part " << i << " was built again";
+
+    // A part under a project image keeps its texture when it moves.
+    const int framed = create(20, 20, 2, Gui::PhysicsTypeRectangle);
+    setValues(framed, { { "coloring", false }, { "imageId", 3 }, { "placementType", 1 } });
+    item.updateItem(framed);
+    item.updatePaintNode(root, nullptr);
+    const int withImage = factory->textures;
+    setValues(framed, { { "x", 60.0 } });
+    item.updateItem(framed);
+    item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, withImage) << "the moved part's image was made into a texture again";
+    const int partNodes = nodesOf<FakeImageNode>(root).size();
+    EXPECT_EQ(partNodes, after.size() + 1);
+
+    item.setHoverItemType(Gui::ItemTypeScenePhysics);
+    item.setHoverFocusId(Gui::PhysicsTypePin);
+    item.onHoverPositionChanged(10, 10);
+    item.updatePaintNode(root, nullptr);
+    const int withGhost = factory->textures;
+    const QList<FakeImageNode *> ghost = nodesOf<FakeImageNode>(root).mid(partNodes);
+    ASSERT_EQ(ghost.size(), 5) << "the picture and its frame";
+    EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(6, 6)) << "half of 16 x 16 about the pointer";
+    item.onHoverPositionChanged(30, 20);
+    item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(factory->textures, withGhost) << "a moved ghost makes nothing again";
+    EXPECT_EQ(nodesOf<FakeImageNode>(root).mid(partNodes), ghost);
+    EXPECT_EQ(item.hoverPictures()[0].transform.map(QPointF()), QPointF(26, 16));
+    item.setHoverItemType(Gui::ItemTypeSceneObject);
+    item.setHoverFocusId(kObject);
+    const QVector<ScenePartItem::Picture> placing = item.hoverPictures();
+    ASSERT_EQ(placing.size(), 5);
+    EXPECT_EQ(placing[0].image.size(), QSize(32, 32)) << "an object without a picture shows its box";
+    EXPECT_EQ(placing[0].transform.map(QPointF()), QPointF(30, 20));
+    delete root;
 }
 
 } // namespace

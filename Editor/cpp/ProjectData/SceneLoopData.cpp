@@ -128,6 +128,20 @@ void SceneLoopData::getBoundingRect(float &minX, float &minY, float &maxX, float
     }
 }
 
+QVector<QPointF> SceneLoopData::linePoints() const
+{
+    constexpr int kLinePoints = 49;
+    LoopPath path(*this);
+    QVector<QPointF> points;
+    for (int k = 0; k < kLinePoints; k++) {
+        float sx = 0;
+        float sy = 0;
+        path.sample(k, &sx, &sy);
+        points.append(QPointF(sx, sy));
+    }
+    return points;
+}
+
 bool SceneLoopData::isInsideRect(int left, int top, int right, int bottom) const
 {
     float minX = 0;

@@ -3,6 +3,9 @@
 
 #include "FieldRecord.h"
 
+#include <QPointF>
+#include <QVector>
+
 // A 360 degree loop: a circle by centre, radius and rotation, entered at the start point and
 // left at the end point, with the conditions for running it.
 class SceneLoopData : public FieldRecord<SceneLoopData>
@@ -22,6 +25,9 @@ public:
     // The box of the loop's path from the start round the circle to the end.
     void getBoundingRect(float &minX, float &minY, float &maxX, float &maxY) const;
     bool isInsideRect(int left, int top, int right, int bottom) const;
+    // The drawn path: 49 points from the start through the bottom, round the circle and back
+    // through the bottom to the end.
+    QVector<QPointF> linePoints() const;
     // Whether the scene position lies within tolerance of the start, the end or the path.
     bool hitTest(double x, double y, int tolerance) const;
 

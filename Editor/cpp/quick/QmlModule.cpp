@@ -136,6 +136,7 @@ void QmlModule::registerTypes()
 {
     // The filter shaders live in the core library, which the linker would otherwise drop.
     Q_INIT_RESOURCE(shaders);
+    Q_INIT_RESOURCE(icons);
     // The theme loads its fonts from the resources as soon as it is first used.
     FontSupport::initBuiltInFonts();
     for (const Singleton &entry : singletons())

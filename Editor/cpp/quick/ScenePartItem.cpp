@@ -5,11 +5,13 @@
 #include "ProjectData/MotionIcon.h"
 #include "ProjectData/ObjAction.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PhysicsData.h"
+#include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/TreeItem.h"
-#include "ScenePartShapes.h"
+#include "PhysicsPartPictures.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
@@ -17,7 +19,9 @@
 #include <QDebug>
 #include <QSet>
 #include <cmath>
+#include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGTransformNode>
 
 namespace {
 
@@ -36,22 +40,27 @@ QTransform placed(double x, double y, const QPointF &origin, double scaleX, doub
     return transform;
 }
 
-// A placed object's picture: the captured image of its starting action, or else the first
-// cell of that action's motion; with its origin.
-QImage instanceImage(ProjectData &project, const ScenePartData &part, double *originX, double *originY)
+// An object's picture: the captured image of the action (its starting action when the id is
+// negative), or else the first cell of that action's motion; with its origin.
+QImage objectImage(ProjectData &project, int objectId, int actionId, double *originX, double *originY)
 {
-    const int objectId = part.sceneObject.objectId();
     ObjectData *object = project.collection<ObjectData>().getData(objectId);
     if (!object)
         return QImage();
-    const int own = part.sceneObject.intField("initialActionId");
-    const ObjAction *action = object->getAction(own >= 0 ? own : object->field("initialActionId").toInt());
+    const ObjAction *action = object->getAction(actionId >= 0 ? actionId : object->field("initialActionId").toInt());
     if (!action)
         return QImage();
     const QImage image = action->getActionImage(objectId, originX, originY);
     if (!image.isNull())
         return image;
     return MotionIcon::firstCell(project, object->field("animationId").toInt(), action->intField("animMotionId"));
+}
+
+// A placed object's picture: its own starting action's, the object's in its own layout.
+QImage instanceImage(ProjectData &project, const ScenePartData &part, double *originX, double *originY)
+{
+    const int own = part.getId() == ObjectData::kSelfPhysicsPartId ? -1 : part.sceneObject.intField("initialActionId");
+    return objectImage(project, part.sceneObject.objectId(), own, originX, originY);
 }
 
 QImage groupLetter(int group)
@@ -61,7 +70,86 @@ QImage groupLetter(int group)
                                                 Qt::black, QStringLiteral("DejaVu Sans"), kLetterPointSize);
 }
 
+// What an object without a picture shows: nothing, over the 32 x 32 box its handles frame.
+QImage emptyImage()
+{
+    static const QImage empty = [] {
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }();
+    return empty;
+}
+
+// A line of a ghost's frame, stretched from one black dot.
+ScenePicture frameLine(double x, double y, double w, double h)
+{
+    static const QImage dot = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0, 0, 0, 255));
+        return image;
+    }();
+    return { dot, QTransform(w, 0, 0, h, x, y), true };
+}
+
+QVector<ScenePicture> framed(const ScenePicture &picture, const QRectF &frame)
+{
+    return { picture, frameLine(frame.x(), frame.y(), frame.width(), 1),
+             frameLine(frame.x(), frame.bottom(), frame.width(), 1), frameLine(frame.x(), frame.y(), 1, frame.height()),
+             frameLine(frame.right(), frame.y(), 1, frame.height()) };
+}
+
+// The ghosts of the camera and of the others kinds 1 to 5, and where their point of placing lies.
+struct OthersGhost {
+    const char *icon;
+    QPoint offset;
+};
+OthersGhost othersGhost(int type)
+{
+    switch (type) {
+    case Gui::OthersTypeLineCourse:
+        return { "hover/others/course_line.png", QPoint(-29, -6) };
+    case Gui::OthersTypeCurveCourse:
+        return { "hover/others/course_curve.png", QPoint(-36, -6) };
+    case Gui::OthersTypeCircleCourse:
+        return { "hover/others/course_circle.png", QPoint(-36, -36) };
+    case Gui::OthersTypeSlope:
+        return { "hover/others/slope.png", QPoint(-45, -7) };
+    case Gui::OthersTypeLoop:
+        return { "hover/others/loop.png", QPoint(-44, -28) };
+    default:
+        return { "camera.png", QPoint() };
+    }
+}
+
 } // namespace
+
+// The nodes of one part (or of the portal areas, or of the ghost) under a transform node that
+// holds their place, with the textures made for them alone, by their images' cache keys.
+class ScenePartItem::PartNode : public QSGTransformNode
+{
+public:
+    ~PartNode() override
+    {
+        QuickItem::removeAllChildNodes(this);
+        qDeleteAll(textures);
+    }
+    QHash<qint64, QSGTexture *> textures;
+};
+
+// The item's root: a kept transform node, so that part nodes added after the first frame draw
+// where the item lies; it holds the textures the parts share and frees them after its children.
+class ScenePartItem::CanvasRoot : public QSGTransformNode
+{
+public:
+    ~CanvasRoot() override
+    {
+        QuickItem::removeAllChildNodes(this);
+        qDeleteAll(shared);
+    }
+    // By the images' cache keys.
+    QHash<qint64, QSGTexture *> shared;
+};
 
 ScenePartItem::ScenePartItem(QQuickItem *parent)
     : ScaledQuickItem(parent)
@@ -81,7 +169,50 @@ void ScenePartItem::setSceneId(int id)
         return;
     mSceneId = id;
     emit sceneIdChanged();
+    resetHover();
     refresh();
+}
+
+void ScenePartItem::setObjectId(int id)
+{
+    if (id == mObjectId)
+        return;
+    mObjectId = id;
+    emit objectIdChanged();
+    resetHover();
+    refresh();
+}
+
+void ScenePartItem::setHoverFocusId(int id)
+{
+    if (id == mHoverFocusId)
+        return;
+    mHoverFocusId = id;
+    emit hoverFocusIdChanged();
+    updateGhost();
+}
+
+void ScenePartItem::setHoverItemType(int type)
+{
+    if (type == mHoverItemType)
+        return;
+    mHoverItemType = type;
+    emit hoverItemTypeChanged();
+    updateGhost();
+}
+
+void ScenePartItem::updateGhost()
+{
+    mGhost = ghostPictures();
+    mGhostChanged = true;
+    update();
+}
+
+// A new scene, object or layer has nothing to place yet.
+void ScenePartItem::resetHover()
+{
+    setHoverFocusId(-1);
+    setHoverItemType(-1);
 }
 
 void ScenePartItem::setLayerIndex(int index)
@@ -90,6 +221,7 @@ void ScenePartItem::setLayerIndex(int index)
         return;
     mLayerIndex = index;
     emit layerIndexChanged();
+    resetHover();
     refresh();
 }
 
@@ -108,6 +240,7 @@ void ScenePartItem::setOthersVisible(bool visible)
         return;
     mOthersVisible = visible;
     emit othersVisibleChanged();
+    updateGhost();
     refresh();
 }
 
@@ -161,13 +294,13 @@ void ScenePartItem::gatherPortals()
             }
         }
     }
+    mPortalsChanged = true;
     repaint();
 }
 
 // The page hears of the repaint through paintNodeUpdated.
 void ScenePartItem::repaint()
 {
-    mRebuild = true;
     mPaintReport.changed();
     update();
 }
@@ -176,6 +309,20 @@ SceneData *ScenePartItem::scene() const
 {
     ProjectData *project = ProjectData::instance();
     return project && mSceneId >= 0 ? project->collection<SceneData>().getData(mSceneId) : nullptr;
+}
+
+ObjectData *ScenePartItem::layoutObject() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && mSceneId < 0 && mObjectId >= 0 ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
+}
+
+TreeDataTemplate<ScenePartData> *ScenePartItem::partList() const
+{
+    if (SceneData *data = scene())
+        return &data->scenePartList;
+    ObjectData *object = layoutObject();
+    return object ? &object->physicsPartList : nullptr;
 }
 
 QVector<ScenePartItem::Picture> ScenePartItem::startPointPictures(const QPointF &at, const QImage &character,
@@ -231,44 +378,172 @@ bool ScenePartItem::drawnHere(const ScenePartData *part) const
 QVector<ScenePartItem::Picture> ScenePartItem::partPictures(const ScenePartData &part) const
 {
     ProjectData *project = ProjectData::instance();
-    SceneData *data = scene();
-    if (!project || !data)
+    if (!project)
         return {};
-    if (part.partType != Gui::PartTypeObject) {
-        Picture shape;
-        QPointF topLeft;
-        if (!ScenePartShapes::draw(*data, part, &shape.image, &topLeft))
+    if (part.partType == Gui::PartTypeOthers)
+        return PhysicsPartPictures::others(part);
+    if (part.partType == Gui::PartTypePhysics) {
+        if (SceneData *data = scene()) {
+            return PhysicsPartPictures(*project, [data](int id, int subId, double x, double y, double *rotation) {
+                return data->getScenePos(id, subId, x, y, rotation);
+            }).physics(part);
+        }
+        ObjectData *object = layoutObject();
+        if (!object)
             return {};
-        shape.transform = QTransform::fromTranslate(topLeft.x(), topLeft.y());
-        return { shape };
+        return PhysicsPartPictures(*project, [object](int id, int, double x, double y, double *rotation) {
+            return PhysicsLayoutGeometry(object->physicsPartList).getScenePos(id, x, y, rotation);
+        }).physics(part);
     }
     const SceneObjectData &instance = part.sceneObject;
-    const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
-    QPointF origin;
     if (instance.isStartPoint()) {
+        QPointF origin;
         const QImage character = instance.getStartPointImage(&origin.rx(), &origin.ry());
-        return startPointPictures(QPointF(x, y), character, origin, QImage(DataSupport::getIconPath("start_point.png")),
+        return startPointPictures(QPointF(instance.field("x").toDouble(), instance.field("y").toDouble()), character,
+                                  origin, PhysicsPartPictures::icon("start_point.png"),
                                   groupLetter(instance.intField("startPointGroupIndex")));
     }
-    const QImage image = instanceImage(*project, part, &origin.rx(), &origin.ry());
-    if (image.isNull())
-        return {};
-    return { { image, placed(x, y, origin, instance.field("scalingX").toDouble() / 100,
-                             instance.field("scalingY").toDouble() / 100, instance.field("rotation").toDouble()) } };
+    return instancePictures(part);
 }
 
-// All parts' pictures in the scene's drawing order.
+// The instance's image with the physics parts of its layout (its own copies when it has them)
+// behind and before it, as the layout orders them round the object's own entry.
+QVector<ScenePartItem::Picture> ScenePartItem::instancePictures(const ScenePartData &part) const
+{
+    ProjectData *project = ProjectData::instance();
+    const SceneObjectData &instance = part.sceneObject;
+    const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
+    const double rotation = instance.field("rotation").toDouble();
+    QPointF origin;
+    QImage image = instanceImage(*project, part, &origin.rx(), &origin.ry());
+    if (image.isNull()) {
+        image = emptyImage();
+        origin = QPointF();
+    }
+    const Picture own { image, placed(x, y, origin, instance.field("scalingX").toDouble() / 100,
+                                      instance.field("scalingY").toDouble() / 100, rotation),
+                        image.cacheKey() == emptyImage().cacheKey() };
+    ObjectData *object = project->collection<ObjectData>().getData(instance.objectId());
+    if (!scene() || !object || !object->field("physicsSettingFlag").toBool())
+        return { own };
+    const bool ownCopies = !instance.physicsPartList.isEmpty();
+    QTransform carried;
+    carried.translate(x, y);
+    carried.rotate(rotation);
+    const PhysicsPartPictures physics(*project, [&](int id, int, double u, double v, double *turn) {
+        return ownCopies ? object->getScenePosWithSceneObject(instance, id, u, v, turn)
+                         : PhysicsLayoutGeometry(object->physicsPartList).getScenePos(id, u, v, turn);
+    }, carried);
+    QVector<Picture> pictures;
+    for (const ScenePartData *layoutPart : object->physicsPartList.items) {
+        if (layoutPart->getId() == ObjectData::kSelfPhysicsPartId) {
+            pictures.append(own);
+            continue;
+        }
+        const auto copy = instance.physicsPartList.constFind(layoutPart->getId());
+        const ScenePartData &drawn = ownCopies && copy != instance.physicsPartList.constEnd() ? copy.value() : *layoutPart;
+        if (drawn.visible && drawn.partType == Gui::PartTypePhysics)
+            pictures += physics.physics(drawn);
+    }
+    return pictures;
+}
+
+QVector<ScenePartItem::Picture> ScenePartItem::ghostPictures() const
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || mHoverFocusId < 0)
+        return {};
+    if (mHoverItemType == Gui::ItemTypeSceneObject && mHoverFocusId == Gui::StartPointObjectId) {
+        const QImage marker = PhysicsPartPictures::icon("start_point.png");
+        return framed({ marker, QTransform(), true }, QRectF(-4, -4, marker.width() + 8, marker.height() + 8));
+    }
+    if (mHoverItemType == Gui::ItemTypeSceneObject) {
+        if (!project->collection<ObjectData>().getData(mHoverFocusId))
+            return {};
+        QPointF origin;
+        QImage image = objectImage(*project, mHoverFocusId, -1, &origin.rx(), &origin.ry());
+        if (image.isNull())
+            origin = QPointF();
+        image = image.isNull() ? emptyImage() : PhysicsPartPictures::halfOpacity(image);
+        const QRectF box(-origin, QSizeF(image.size()));
+        return framed({ image, QTransform::fromTranslate(box.x(), box.y()) },
+                      box.adjusted(0, 0, -1, -1));
+    }
+    if (mHoverItemType == Gui::ItemTypeScenePhysics) {
+        const QImage type = PhysicsData::getTypeImage(mHoverFocusId);
+        if (type.isNull())
+            return {};
+        const int divisor = mHoverFocusId == Gui::PhysicsTypeSpring ? 4 : 2;
+        const QSizeF size(type.width() / divisor, type.height() / divisor);
+        const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+        const QImage ghost = PhysicsPartPictures::halfOpacity(type);
+        return framed({ ghost, QTransform::fromScale(size.width() / ghost.width(), size.height() / ghost.height())
+                                       * QTransform::fromTranslate(box.x(), box.y()) },
+                      box.adjusted(-4, -4, 4, 4));
+    }
+    if (mHoverItemType == Gui::ItemTypeSceneOthers && mOthersVisible) {
+        const OthersGhost ghost = othersGhost(mHoverFocusId);
+        return { { PhysicsPartPictures::icon(ghost.icon),
+                   QTransform::fromTranslate(ghost.offset.x(), ghost.offset.y()), true } };
+    }
+    return {};
+}
+
+QVector<ScenePartItem::Picture> ScenePartItem::hoverPictures() const
+{
+    QVector<Picture> placedGhost = mGhost;
+    for (Picture &picture : placedGhost)
+        picture.transform *= QTransform::fromTranslate(mHover.x(), mHover.y());
+    return placedGhost;
+}
+
+bool ScenePartItem::onHoverPositionChanged(int x, int y)
+{
+    const QPoint at = placedPoint(x, y);
+    mHover = QPoint(int(at.x() / scaling()), int(at.y() / scaling()));
+    if (mHoverFocusId < 0)
+        return false;
+    mGhostMoved = true;
+    update();
+    return true;
+}
+
+// All parts' pictures in the drawing order of the scene's (or the layout's) part list.
 void ScenePartItem::gatherPictures()
 {
-    mPictures = ScenePicture::inSceneOrder(scene(), mPartPictures);
+    QList<int> order;
+    mPictures.clear();
+    if (TreeDataTemplate<ScenePartData> *parts = partList()) {
+        for (const ScenePartData *part : parts->items) {
+            const auto found = mPartPictures.constFind(part->getId());
+            if (found == mPartPictures.constEnd())
+                continue;
+            order.append(part->getId());
+            mPictures += found.value();
+        }
+    }
+    if (order != mOrder) {
+        mOrder = order;
+        mOrderChanged = true;
+    }
     repaint();
+}
+
+void ScenePartItem::setPartPictures(int id, const ScenePartData *part)
+{
+    if (drawnHere(part))
+        mPartPictures.insert(id, partPictures(*part));
+    else
+        mPartPictures.remove(id);
+    mChangedParts.insert(id);
 }
 
 void ScenePartItem::refresh()
 {
     mPartPictures.clear();
-    if (const SceneData *data = scene()) {
-        for (const ScenePartData *part : data->scenePartList.items) {
+    mRebuild = true;
+    if (TreeDataTemplate<ScenePartData> *parts = partList()) {
+        for (const ScenePartData *part : parts->items) {
             if (drawnHere(part))
                 mPartPictures.insert(part->getId(), partPictures(*part));
         }
@@ -284,6 +559,11 @@ void ScenePartItem::updateItem(int scenePartId)
 
 void ScenePartItem::updateItemList(const QList<int> &scenePartIds)
 {
+    if (layoutObject()) {
+        // A layout's parts hang on one another throughout; they are few.
+        refresh();
+        return;
+    }
     SceneData *data = scene();
     if (!data)
         return;
@@ -293,11 +573,7 @@ void ScenePartItem::updateItemList(const QList<int> &scenePartIds)
             if (done.contains(id))
                 continue;
             done.insert(id);
-            const ScenePartData *part = data->scenePartList.getData(id);
-            if (drawnHere(part))
-                mPartPictures.insert(id, partPictures(*part));
-            else
-                mPartPictures.remove(id);
+            setPartPictures(id, data->scenePartList.getData(id));
         }
     }
     gatherPictures();
@@ -364,17 +640,100 @@ QList<int> ScenePartItem::rebuildIds(const SceneData &scene, int layerIndex, int
     return ids;
 }
 
+// A part drawn again takes over the textures of its old nodes whose images it still shows (a
+// moved part under a project image), and the shared ones of the root.
+ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVector<Picture> &pictures, PartNode *old)
+{
+    const QuickNodeFactory &factory = nodeFactory();
+    auto *node = new PartNode;
+    for (const Picture &picture : pictures) {
+        const qint64 key = picture.image.cacheKey();
+        QHash<qint64, QSGTexture *> &kept = picture.shared ? root->shared : node->textures;
+        QSGTexture *texture = kept.value(key);
+        if (!texture && old && !picture.shared)
+            texture = old->textures.take(key);
+        if (!texture)
+            texture = factory.createTexture(picture.image);
+        if (!texture)
+            continue;
+        kept.insert(key, texture);
+        auto *place = new QSGTransformNode;
+        place->setMatrix(QMatrix4x4(picture.transform));
+        const QRectF whole(QPointF(), QSizeF(picture.image.size()));
+        place->appendChildNode(factory.imageNode(texture, whole, whole));
+        node->appendChildNode(place);
+    }
+    root->appendChildNode(node);
+    return node;
+}
+
+// The parts in their drawing order, then the portal areas and the ghost over them; the nodes
+// only change places.
+void ScenePartItem::reorder(CanvasRoot *root)
+{
+    QList<QSGNode *> order;
+    for (int id : qAsConst(mOrder)) {
+        if (PartNode *node = mPartNodes.value(id))
+            order.append(node);
+    }
+    order << mPortalNode << mGhostNode;
+    for (QSGNode *node : qAsConst(order)) {
+        if (!node)
+            continue;
+        root->removeChildNode(node);
+        root->appendChildNode(node);
+    }
+}
+
 QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (!mRebuild && oldNode)
-        return oldNode;
-    mRebuild = false;
-    mPaintReport.painted();
-    delete oldNode;
-    QSGNode *root = ScenePicture::buildNodes(mPictures, nodeFactory());
-    for (const PortalRect &area : qAsConst(mPortalRects)) {
-        if (QSGNode *node = nodeFactory().rectangleNode(area.rect, area.color))
-            root->appendChildNode(node);
+    auto *root = static_cast<CanvasRoot *>(oldNode);
+    // A root the scene graph dropped (the item left its window) took the kept nodes along.
+    if (!root || mRebuild) {
+        delete root;
+        root = new CanvasRoot;
+        mPartNodes.clear();
+        mPortalNode = mGhostNode = nullptr;
+        mChangedParts = QSet<int>(mOrder.begin(), mOrder.end());
+        mRebuild = false;
+        mPortalsChanged = mGhostChanged = mOrderChanged = true;
+    }
+    if (!mChangedParts.isEmpty() || mPortalsChanged || mGhostChanged)
+        mPaintReport.painted();
+    for (int id : qAsConst(mChangedParts)) {
+        PartNode *old = mPartNodes.take(id);
+        const auto found = mPartPictures.constFind(id);
+        if (found != mPartPictures.constEnd())
+            mPartNodes.insert(id, buildNode(root, found.value(), old));
+        QuickItem::removeNode(old);
+    }
+    mOrderChanged = mOrderChanged || !mChangedParts.isEmpty();
+    mChangedParts.clear();
+    if (mPortalsChanged) {
+        QuickItem::removeNode(mPortalNode);
+        mPortalNode = new PartNode;
+        for (const PortalRect &area : qAsConst(mPortalRects)) {
+            if (QSGNode *node = nodeFactory().rectangleNode(area.rect, area.color))
+                mPortalNode->appendChildNode(node);
+        }
+        root->appendChildNode(mPortalNode);
+        mPortalsChanged = false;
+        mOrderChanged = true;
+    }
+    if (mGhostChanged) {
+        PartNode *old = mGhostNode;
+        mGhostNode = buildNode(root, mGhost, old);
+        QuickItem::removeNode(old);
+        mGhostChanged = false;
+        mGhostMoved = true;
+    }
+    if (mGhostMoved) {
+        mGhostNode->setMatrix(QMatrix4x4(QTransform::fromTranslate(mHover.x(), mHover.y())));
+        mGhostMoved = false;
+    }
+    if (mOrderChanged) {
+        reorder(root);
+        mOrderChanged = false;
     }
     return root;
 }

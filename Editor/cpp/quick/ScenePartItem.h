@@ -10,22 +10,36 @@
 #include <QImage>
 #include <QRectF>
 #include <QList>
+#include <QPoint>
+#include <QSet>
 #include <QTransform>
 #include <QVector>
 
+class ObjectData;
 class SceneData;
 class ScenePartData;
+template<class T> class TreeDataTemplate;
 
 // The parts placed on one layer of a scene, drawn in scene dots and scaled by `scaling`: every
-// object instance with the image of its initial action, scaled and turned about its origin, and
-// every start point with its player character, its marker and its group letter, and the physics
-// and other parts as their shapes, and the portal areas on the layer (cameras and courses lie on
-// no layer: LayoutFrontItem draws them). What to draw is gathered on the user interface thread
-// by refresh and updateItem; the paint only turns it into nodes.
+// object instance with the image of its initial action, scaled and turned about its origin, with
+// the physics parts of its object's layout behind and before it, every start point with its
+// player character, its marker and its group letter, the physics parts, slopes and loops
+// (PhysicsPartPictures), and the portal areas on the layer (cameras and courses lie on no layer:
+// LayoutFrontItem draws them). Given an object instead of a scene, it draws the object's physics
+// layout: its parts and the object's own picture. Over them lies the ghost of the part about to
+// be placed. What to draw is gathered on the user interface thread by refresh and updateItem;
+// the paint turns the pictures of the parts that changed into nodes and keeps every other
+// part's nodes and textures.
 class ScenePartItem : public ScaledQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(int sceneId READ sceneId WRITE setSceneId NOTIFY sceneIdChanged)
+    // The object whose physics layout is drawn while sceneId is negative.
+    Q_PROPERTY(int objectId READ objectId WRITE setObjectId NOTIFY objectIdChanged)
+    // The part about to be placed, drawn at the hover position: an object (99999999 a start point)
+    // for item type 1, a physics type for 2, a camera, course, slope or loop type for 3; -1 none.
+    Q_PROPERTY(int hoverFocusId READ hoverFocusId WRITE setHoverFocusId NOTIFY hoverFocusIdChanged)
+    Q_PROPERTY(int hoverItemType READ hoverItemType WRITE setHoverItemType NOTIFY hoverItemTypeChanged)
     Q_PROPERTY(int layerIndex READ layerIndex WRITE setLayerIndex NOTIFY layerIndexChanged)
     // The portal areas on the layer are drawn; the area (portalId, idx) stands out.
     Q_PROPERTY(bool portalVisible READ portalVisible WRITE setPortalVisible NOTIFY portalVisibleChanged)
@@ -42,6 +56,12 @@ public:
 
     int sceneId() const { return mSceneId; }
     void setSceneId(int id);
+    int objectId() const { return mObjectId; }
+    void setObjectId(int id);
+    int hoverFocusId() const { return mHoverFocusId; }
+    void setHoverFocusId(int id);
+    int hoverItemType() const { return mHoverItemType; }
+    void setHoverItemType(int type);
     int layerIndex() const { return mLayerIndex; }
     void setLayerIndex(int index);
     bool portalVisible() const { return mPortalVisible; }
@@ -64,6 +84,11 @@ public:
     static int placedCoordinate(int v, int pitch, double scaling, bool aligning);
     // Where a click at (x, y) would place a part, in item pixels: the ghost under the pointer.
     Q_INVOKABLE QPoint placedPoint(int x, int y) const;
+    // Moves the ghost to where a click at (x, y) (item pixels) would place the part; true when a
+    // ghost is shown.
+    Q_INVOKABLE bool onHoverPositionChanged(int x, int y);
+    // The ghost's pictures, placed at the hover position.
+    QVector<Picture> hoverPictures() const;
 
     // Gathers the layer's pictures again.
     Q_INVOKABLE void refresh();
@@ -95,6 +120,9 @@ public:
 
 signals:
     void sceneIdChanged();
+    void objectIdChanged();
+    void hoverFocusIdChanged();
+    void hoverItemTypeChanged();
     void layerIndexChanged();
     void portalVisibleChanged();
     void portalIdChanged();
@@ -109,26 +137,57 @@ protected:
 
 private:
     SceneData *scene() const;
+    // The object whose layout is drawn: none while a scene is.
+    ObjectData *layoutObject() const;
+    // The scene's parts, or the layout's.
+    TreeDataTemplate<ScenePartData> *partList() const;
     QVector<Picture> partPictures(const ScenePartData &part) const;
+    QVector<Picture> instancePictures(const ScenePartData &part) const;
+    QVector<Picture> ghostPictures() const;
     bool drawnHere(const ScenePartData *part) const;
+    void setPartPictures(int id, const ScenePartData *part);
     void gatherPictures();
     void gatherPortals();
     void repaint();
+    void resetHover();
+    void updateGhost();
+
+    class PartNode;
+    class CanvasRoot;
+    PartNode *buildNode(CanvasRoot *root, const QVector<Picture> &pictures, PartNode *old);
+    void reorder(CanvasRoot *root);
 
     int mSceneId = -1;
+    int mObjectId = -1;
     int mLayerIndex = 0;
     bool mAligning = false;
-    // Each drawn part's pictures, and all of them in the scene's order.
+    int mHoverFocusId = -1;
+    int mHoverItemType = -1;
+    QPoint mHover;
+    // Each drawn part's pictures, the drawn parts in the scene's order and all pictures in it.
     QHash<int, QVector<Picture>> mPartPictures;
+    QList<int> mOrder;
     QVector<Picture> mPictures;
+    QVector<Picture> mGhost;
     bool mPortalVisible = false;
     bool mOthersVisible = true;
     int mPortalId = -1;
     int mIdx = -1;
     QVector<PortalRect> mPortalRects;
     PaintReport mPaintReport;
-    // Read by the render thread while the user interface thread waits.
+    // What the next paint builds anew, set on the user interface thread and read by the render
+    // thread while it waits: everything, the parts whose pictures changed, the drawing order,
+    // the portal areas, the ghost and the ghost's place.
     bool mRebuild = true;
+    QSet<int> mChangedParts;
+    bool mOrderChanged = true;
+    bool mPortalsChanged = true;
+    bool mGhostChanged = true;
+    bool mGhostMoved = true;
+    // The nodes kept between paints (render thread).
+    QHash<int, PartNode *> mPartNodes;
+    PartNode *mPortalNode = nullptr;
+    PartNode *mGhostNode = nullptr;
 };
 
 #endif // SCENEPARTITEM_H

@@ -4,18 +4,21 @@
 #include <QImage>
 #include <QPointF>
 
-class SceneData;
+#include <functional>
+
+class QPainter;
+class QRectF;
 class ScenePartData;
 
-// The pictures of the scene parts that have no image of their own: physics bodies in their
-// colour, joints, ropes and springs between their ends, explosions and forces, slopes and loops,
-// and the cameras and courses on no layer. Each is painted in scene dots into a picture of its
-// own extent.
+// The pictures of the cameras and courses, which lie on no layer, painted in scene dots into a
+// picture of their own extent.
 class ScenePartShapes
 {
 public:
-    // The part's picture and where its top-left corner lies; false for parts drawn otherwise.
-    static bool draw(SceneData &scene, const ScenePartData &part, QImage *image, QPointF *topLeft);
+    // Painted into a picture of the extent with a margin, without smoothing, so that one-dot lines
+    // stay on whole dots; false for an empty or huge extent.
+    static bool paintSharp(const std::function<void(QPainter &)> &draw, const QRectF &extent, QImage *image,
+                           QPointF *topLeft);
     // Cameras and courses, which lie on no layer: a camera as a red frame on its first and last
     // dots, a course as a line in its colour with a yellow square on each point.
     static bool drawUnlayered(const ScenePartData &part, QImage *image, QPointF *topLeft);

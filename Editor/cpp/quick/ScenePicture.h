@@ -6,18 +6,15 @@
 #include <QTransform>
 #include <QVector>
 
-class QSGNode;
 class SceneData;
-class QuickNodeFactory;
 
 // One picture a scene canvas item draws: the image, and where its pixels go in scene dots.
 struct ScenePicture {
     QImage image;
     QTransform transform;
+    // A built-in image that many parts show: its texture is made once and shared.
+    bool shared = false;
 
-    // The nodes of the pictures in order, under a root that owns their textures and frees
-    // them after its children.
-    static QSGNode *buildNodes(const QVector<ScenePicture> &pictures, const QuickNodeFactory &factory);
     // Each part's pictures (by part id) one after the other, in the scene's drawing order.
     static QVector<ScenePicture> inSceneOrder(const SceneData *scene, const QHash<int, QVector<ScenePicture>> &byPart);
 };

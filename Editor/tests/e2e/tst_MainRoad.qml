@@ -2078,6 +2078,33 @@ TestCase {
 
     // --- end of scene canvas parts
 
+    // --- scene part drawing
+    // The edit layer shows the ghost of the picked kind under the pointer, and only while the
+    // pointer is over the scene with a pick.
+    function test_2ach_partdrawing_theGhostOfThePickedKindFollowsThePointer() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var parts = canvas.partItem(0)
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            tryCompare(palette, "pickedId", Gui.PhysicsTypeDisk)
+            // The first move brings the pointer in, the second moves it over the scene; a job's
+            // input mask would take them.
+            waitForJobEnd()
+            mouseMove(area, 96 * s, 120 * s)
+            mouseMove(area, 100 * s, 120 * s)
+            tryCompare(parts, "hoverFocusId", Gui.PhysicsTypeDisk, jobTimeout, "no ghost under the pointer")
+            compare(parts.hoverItemType, Gui.ItemTypeScenePhysics)
+            compare(canvas.partItem(1) ? canvas.partItem(1).hoverFocusId : -1, -1, "another layer shows the ghost")
+            verify(parts.onHoverPositionChanged(100 * s, 120 * s), "the ghost does not follow the pointer")
+            palette.clearPick()
+            tryCompare(parts, "hoverFocusId", -1, jobTimeout, "the ghost stays without a pick")
+        })
+    }
+    // --- end of scene part drawing
+
+
     // The scene page keeps a screen of whole tiles around the scene: an object clicked into the
     // left margin stays there, snapped to the nearest grid line (a truncating snap gave 0).
     function test_2ae_canvasfocus_aPartIsPlacedInTheMarginLeftOfTheScene() {

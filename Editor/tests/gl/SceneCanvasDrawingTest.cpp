@@ -112,3 +112,177 @@ TEST_F(SceneCanvasDrawingTest, ATilePaintedLaterShowsAtTheItemsPlace)
     EXPECT_EQ(pixel(picture, 32 + 8, 16 + 8), QColor(Qt::red)) << "the new tile on its cell";
     EXPECT_EQ(pixel(picture, 8, 8), QColor(Qt::black)) << "nothing at the window's corner";
 }
+
+#include "ProjectData/ObjectData.h"
+#include "quick/Gui.h"
+#include "quick/ScenePartItem.h"
+
+
+namespace {
+
+// One layer's parts on black, in a window of the scene's size.
+class ScenePartDrawingTest : public ScenePartFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScenePartFixture::SetUp();
+        window.resize(128, 128);
+        window.setColor(Qt::black);
+        item = new ScenePartItem(window.contentItem());
+        item->setSceneId(kScene);
+    }
+
+    QImage frame()
+    {
+        return drawnFrame(window, [this] { item->update(); });
+    }
+
+    // Only the part made last is shown.
+    void showOnly(int id)
+    {
+        for (ScenePartData *p : scene->scenePartList.items)
+            p->visible = p->getId() == id;
+    }
+
+    // An icon's pixel, as drawn over black.
+    static QColor iconPixel(const char *name, int x, int y)
+    {
+        const QColor c = QImage(QString(":/icon/") + name).pixelColor(x, y);
+        return QColor(c.red() * c.alpha() / 255, c.green() * c.alpha() / 255, c.blue() * c.alpha() / 255);
+    }
+
+    // Whether one of the 3 x 3 pixels round the point has the colour, within a few steps.
+    static bool near(const QImage &picture, const QPoint &at, const QColor &colour)
+    {
+        for (int dy = -1; dy <= 1; dy++) {
+            for (int dx = -1; dx <= 1; dx++) {
+                const QColor c = picture.pixelColor(at + QPoint(dx, dy));
+                if (qAbs(c.red() - colour.red()) <= 12 && qAbs(c.green() - colour.green()) <= 12
+                    && qAbs(c.blue() - colour.blue()) <= 12)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The object with a red 8 x 8 disk 16 dots right of its origin in its physics layout, before
+    // the object's own entry; both copied from parts placed in the scene.
+    void giveObjectALayoutDisk()
+    {
+        ObjectData *object = project.collection<ObjectData>().getData(kObject);
+        object->assignField("physicsSettingFlag", true);
+        const int disk = create(0, 0, 2, Gui::PhysicsTypeDisk);
+        setValues(disk, { { "x", 16.0 }, { "y", 0.0 }, { "width", 8.0 }, { "height", 8.0 }, { "r", 255 }, { "g", 0 },
+                          { "b", 0 }, { "a", 255 } });
+        auto *inLayout = new ScenePartData(*part(disk));
+        inLayout->setId(1);
+        auto *self = new ScenePartData(*part(create(0, 0, 1, kObject)));
+        self->setId(ObjectData::kSelfPhysicsPartId);
+        object->physicsPartList.items << inLayout << self;
+    }
+
+    QQuickWindow window;
+    ScenePartItem *item = nullptr;
+};
+
+} // namespace
+
+// Each kind as it is drawn: bodies in their colour or under an image laid out by its placement
+// type, joints under their type texture, the explosion's icon, the force's mark, the slope's
+// red line with its mark, the loop's green path and the physics parts of a placed object turned
+// with it. The image is the fixture's white, red and blue 16-dot columns.
+TEST_F(ScenePartDrawingTest, EachPartKindIsDrawnAsItsValuesSay)
+{
+    const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+    const auto rectangle = [](int placement) {
+        return QVariantMap { { "x", 64.0 }, { "y", 32.0 }, { "width", 96.0 }, { "coloring", false }, { "imageId", 3 },
+                             { "placementType", placement }, { "scaling", 2.0 } };
+    };
+    struct Case {
+        const char *name;
+        int itemType;
+        int kind;
+        QPoint at;
+        QVariantMap values;
+        QList<QPair<QPoint, QColor>> pixels;
+    };
+    const QList<Case> cases {
+        { "plain disk", 2, Gui::PhysicsTypeDisk, { 40, 40 }, {},
+          { { { 48, 48 }, QColor(125, 75, 25) }, { { 60, 48 }, black } } },
+        { "tiled image", 2, Gui::PhysicsTypeRectangle, { 0, 0 }, rectangle(2),
+          { { { 24, 32 }, white }, { { 40, 32 }, red }, { { 56, 32 }, blue }, { { 72, 32 }, white }, { { 88, 32 }, red } } },
+        { "stretched image", 2, Gui::PhysicsTypeRectangle, { 0, 0 }, rectangle(1),
+          { { { 30, 32 }, white }, { { 64, 32 }, red }, { { 100, 32 }, blue } } },
+        { "image at its own size", 2, Gui::PhysicsTypeRectangle, { 0, 0 }, rectangle(0),
+          { { { 24, 32 }, white }, { { 40, 32 }, red }, { { 56, 32 }, blue }, { { 100, 32 }, blue } } },
+        { "image scaled twice", 2, Gui::PhysicsTypeRectangle, { 0, 0 }, rectangle(3),
+          { { { 40, 32 }, white }, { { 64, 32 }, red }, { { 100, 32 }, blue } } },
+        { "coloured spring", 2, Gui::PhysicsTypeSpring, { 20, 64 },
+          { { "connectX2", 100 }, { "coloring", true }, { "r", 0 }, { "g", 255 }, { "b", 0 }, { "a", 255 } },
+          { { { 60, 64 }, QColor(0, 255, 0) }, { { 60, 75 }, black }, { { 110, 64 }, black } } },
+        // The image's columns run across the rope, its first column on the rope's right.
+        { "rope under an image", 2, Gui::PhysicsTypeRope, { 20, 64 },
+          { { "connectX2", 100 }, { "connectY2", 64 }, { "width", 16.0 }, { "coloring", false }, { "imageId", 3 },
+            { "placementType", 1 } },
+          { { { 60, 70 }, white }, { { 60, 64 }, red }, { { 60, 58 }, blue } } },
+        { "explosion", 2, Gui::PhysicsTypeExplosion, { 64, 64 }, {},
+          { { { 64, 64 }, iconPixel("explosion_tex.png", 19, 19) }, { { 64, 90 }, black } } },
+        { "attractive force", 2, Gui::PhysicsTypeForce, { 64, 64 }, { { "attractiveForce", true } },
+          { { { 59, 64 }, iconPixel("force_attractive_tex.png", 4, 9) } } },
+        { "repulsive force", 2, Gui::PhysicsTypeForce, { 64, 64 }, { { "attractiveForce", false } },
+          { { { 59, 64 }, iconPixel("force_repulsive_tex.png", 4, 9) } } },
+        { "slope passable from above", 3, Gui::OthersTypeSlope, { 10, 100 },
+          { { "endX", 110 }, { "passableFromUpper", true } },
+          { { { 30, 100 }, red }, { { 60, 94 }, iconPixel("slope_lower_passable.png", 16, 4) } } },
+        { "loop", 3, Gui::OthersTypeLoop, { 64, 64 }, {},
+          { { { 64, 80 }, QColor(0, 255, 0) }, { { 80, 64 }, QColor(0, 255, 0) }, { { 64, 48 }, QColor(0, 255, 0) },
+            { { 48, 64 }, QColor(0, 255, 0) }, { { 64, 64 }, black } } },
+        { "object with its layout", 1, kObject, { 64, 64 }, { { "rotation", 90.0 } },
+          { { { 64, 80 }, red }, { { 80, 64 }, black } } },
+    };
+    giveObjectALayoutDisk();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = create(c.at.x(), c.at.y(), c.itemType, c.kind);
+        ASSERT_GE(id, 0);
+        setValues(id, c.values);
+        showOnly(id);
+        item->refresh();
+        const QImage picture = frame();
+        ASSERT_FALSE(picture.isNull());
+        for (const auto &pixel : c.pixels)
+            EXPECT_TRUE(near(picture, pixel.first, pixel.second))
+                    << pixel.first.x() << "," << pixel.first.y() << " " << QColor(picture.pixel(pixel.first)).name().toStdString()
+                    << " for " << pixel.second.name().toStdString();
+    }
+}
+
+// The ghost of the part about to be placed is its type's picture at half opacity (a quarter of
+// the picture's size for springs, half for the others) centred on the pointer; an object's
+// layout drawn on its own has its origin at the item's corner.
+TEST_F(ScenePartDrawingTest, TheGhostFollowsThePointerAndAnObjectsLayoutDrawsOnItsOwn)
+{
+    showOnly(-1);
+    item->refresh();
+    item->setHoverItemType(Gui::ItemTypeScenePhysics);
+    item->setHoverFocusId(Gui::PhysicsTypeDisk);
+    EXPECT_TRUE(item->onHoverPositionChanged(40, 40));
+    const QColor body = iconPixel("disk_tex.png", 16, 16);
+    const QColor half(body.red() / 2, body.green() / 2, body.blue() / 2);
+    QImage picture = frame();
+    EXPECT_TRUE(near(picture, QPoint(40, 40), half)) << QColor(picture.pixel(40, 40)).name().toStdString();
+    EXPECT_TRUE(near(picture, QPoint(52, 40), QColor(0, 0, 0))) << "half the type picture's size";
+    item->onHoverPositionChanged(90, 90);
+    picture = frame();
+    EXPECT_TRUE(near(picture, QPoint(90, 90), half));
+    EXPECT_TRUE(near(picture, QPoint(40, 40), QColor(0, 0, 0)));
+
+    giveObjectALayoutDisk();
+    item->setSceneId(-1);
+    item->setObjectId(kObject);
+    item->setPosition(QPointF(32, 32));
+    picture = frame();
+    EXPECT_TRUE(near(picture, QPoint(48, 32), QColor(255, 0, 0))) << QColor(picture.pixel(48, 32)).name().toStdString();
+    EXPECT_TRUE(near(picture, QPoint(90, 90), QColor(0, 0, 0))) << "a new object has nothing to place yet";
+}

@@ -149,6 +149,9 @@ Item {
             compare(partValue(ids[0], "width"), to.x - from.x)
             compare(partValue(ids[0], "height"), to.y - from.y)
             compare(layout.chosenKind, Gui.PhysicsTypeDisk, "the kind stays chosen for bodies")
+            var parts = findChild(layout, "physicsLayoutParts")
+            compare(parts.objectId, layout.objectId, "the layout's parts are not drawn")
+            compare(parts.hoverFocusId, Gui.PhysicsTypeDisk, "no ghost of the chosen kind under the pointer")
             UndoRedo.undo()
             compare(partIds().length, 0, "the press, drag and release were one step")
         }

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Js/Tutorial.js" as Tutorial
-import "../../Js/ObjectIcons.js" as ObjectIcons
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
 // tiles on every side, red lines through the object's origin (the screen area's top-left
@@ -38,36 +37,24 @@ Item {
     function value(id, key) { return ProjectData.getScenePartDataValue(false, objectId, id, key) }
     function position(id, x, y) { return physics.getScenePartScenePos(false, objectId, id, x, y) }
     function redraw() {
-        updatePicture()
+        updateSelfBox()
+        parts.refresh()
         canvas.requestPaint()
     }
 
-    // The object itself: the box of its picture (or stand-in) on the plane, and the picture's
-    // address, made new when the picture may have changed so that it is asked for again.
+    // The object itself: the box of its picture (or stand-in) on the plane.
     property rect selfBox: Qt.rect(0, 0, 32, 32)
-    property string pictureBase: ""
-    property string selfPicture: ""
-    property int pictureCounter: 0
-    function updatePicture() {
-        var base = ""
-        if (objectId >= 0) {
-            var corner = position(selfPartId, 0, 0)
-            var size = physics.getScenePartSize(false, objectId, selfPartId)
-            selfBox = Qt.rect(corner[0], corner[1], size.width > 0 ? size.width : 32, size.height > 0 ? size.height : 32)
-            var motionId = ObjectIcons.startMotionId(ProjectData, objectId, -1)
-            if (motionId >= 0)
-                base = "image://animation/%1/%2".arg(ProjectData.getObjectDataValue(objectId, "animationId")).arg(motionId)
-        }
-        if (base !== pictureBase) {
-            pictureBase = base
-            refreshPicture()
-        }
+    function updateSelfBox() {
+        if (objectId < 0)
+            return
+        var corner = position(selfPartId, 0, 0)
+        var size = physics.getScenePartSize(false, objectId, selfPartId)
+        selfBox = Qt.rect(corner[0], corner[1], size.width > 0 ? size.width : 32, size.height > 0 ? size.height : 32)
     }
-    function refreshPicture() { selfPicture = pictureBase === "" ? "" : pictureBase + "?" + pictureCounter++ }
 
     Connections {
         target: ProjectData
-        function onMotionIconChanged(animationId, motionId) { layout.refreshPicture() }
+        function onMotionIconChanged(animationId, motionId) { parts.refresh() }
     }
 
     // A plane point of a press on the canvas, snapped to the grid when asked.
@@ -304,12 +291,11 @@ Item {
                 ctx.restore()
             }
 
+            // The part item draws the parts; the chosen ones are outlined over it.
             function drawParts(ctx) {
-                var ids = layout.physics.getScenePartIdList(false, layout.objectId)
-                ids.forEach(function(id) {
-                    var selected = layout.selectedIds.indexOf(id) >= 0
-                    ctx.strokeStyle = selected ? "#ffff00" : "#80c0ff"
-                    ctx.fillStyle = selected ? "#60ffff00" : "#4080c0ff"
+                layout.selectedIds.forEach(function(id) {
+                    ctx.strokeStyle = "#ffff00"
+                    ctx.fillStyle = "#60ffff00"
                     ctx.lineWidth = 1
                     // The object itself: the box of its picture, which is drawn beneath.
                     if (id === layout.selfPartId || layout.value(id, "partType") !== Gui.PartTypePhysics) {
@@ -367,18 +353,19 @@ Item {
                 height: ProjectData.screenHeight * layout.zoom
                 color: "#404040"
             }
-            Image {
-                objectName: "objectPicture"
+            // The layout's parts and the object's own picture, with the ghost of the chosen kind
+            // under the pointer; its (0, 0) is the object's origin.
+            ScenePartItem {
+                id: parts
+                objectName: "physicsLayoutParts"
                 z: -1
-                visible: layout.selfPicture !== ""
-                source: layout.selfPicture
-                x: (layout.originX + layout.selfBox.x) * layout.zoom
-                y: (layout.originY + layout.selfBox.y) * layout.zoom
-                width: layout.selfBox.width * layout.zoom
-                height: layout.selfBox.height * layout.zoom
-                sourceSize: Qt.size(layout.selfBox.width, layout.selfBox.height)
-                smooth: false
-                cache: false
+                x: layout.originX * layout.zoom
+                y: layout.originY * layout.zoom
+                objectId: layout.objectId
+                scaling: layout.zoom
+                aligning: layout.snapToGrid
+                hoverItemType: Gui.ItemTypeScenePhysics
+                hoverFocusId: mouse.containsMouse ? layout.chosenKind : -1
             }
 
             function end(id, idKey, xKey, yKey) {
@@ -389,6 +376,7 @@ Item {
                 id: mouse
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
+                hoverEnabled: true
                 property int placedId: -1
                 property int placedKind: -1
                 property int movedId: -1
@@ -439,6 +427,7 @@ Item {
                     layout.redraw()
                 }
                 onPositionChanged: {
+                    parts.onHoverPositionChanged(mouse.x - parts.x, mouse.y - parts.y)
                     if (!open)
                         return
                     var to = layout.planePoint(mouse.x, mouse.y)

@@ -726,6 +726,8 @@ Item {
         var item = partItem(layerIndex)
         var picking = !pressed && item && partsPalette && partTab <= Gui.ItemTypeSceneOthers && partsPalette.pickedId >= 0
         var ghost = picking ? item.placedPoint(mouseX, mouseY) : null
+        if (ghost)
+            item.onHoverPositionChanged(mouseX, mouseY)
         ghostXy = ghost ? [ghost.x, ghost.y] : null
         // While points are appended the newest one follows the pointer, pressed or not.
         if (!pressed && appending() && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
@@ -1293,6 +1295,10 @@ Item {
                         portalId: root.partTab === Gui.ItemTypePortal ? focusHandle.focusId : -1
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
+                        // The edit layer shows the ghost of the palette's pick under the pointer.
+                        hoverItemType: root.partTab
+                        hoverFocusId: root.partMode && root.ghostXy !== null && layerIndex === root.layerIndex
+                                      ? root.partsPalette.pickedId : -1
                     }
                 }
             }
@@ -1329,17 +1335,6 @@ Item {
                 aligning: root.magnetChecked
                 limitedLayerIndex: root.layerIndex
                 onSelectionChanged: root.focusedPartsChanged()
-            }
-            // Where the palette's pick would go; the part takes its own shape when placed.
-            Rectangle {
-                objectName: "scenePlacingGhost"
-                visible: root.partMode && root.ghostXy !== null
-                x: root.sceneOrigin.x + (root.ghostXy ? root.ghostXy[0] : 0)
-                y: root.sceneOrigin.y + (root.ghostXy ? root.ghostXy[1] : 0)
-                width: 16 * root.scaling
-                height: 16 * root.scaling
-                color: "transparent"
-                border.color: Qt.rgba(1, 1, 1, 0.8)
             }
             MouseArea {
                 id: pointer
