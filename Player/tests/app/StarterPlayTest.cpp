@@ -93,6 +93,18 @@ int runPlayer(const std::vector<std::string>& variables, const std::string& proj
     return WEXITSTATUS(status);
 }
 
+// The TESSAL_PLAYER_CAPTURE value for every step-th frame from first to last, written into folder;
+// the files, in frame order, go to frames.
+std::string everyFrame(const std::string& folder, int first, int last, int step, std::vector<std::string>& frames)
+{
+    std::string captures;
+    for (int frame = first; frame <= last; frame += step) {
+        frames.push_back(folder + "/frame" + std::to_string(frame) + ".png");
+        captures += (captures.empty() ? "" : ",") + std::to_string(frame) + ":" + frames.back();
+    }
+    return captures;
+}
+
 // The scene position of the sample's first placed hero.
 bool heroStart(const std::string& projectFile, int& x, int& y)
 {
@@ -239,11 +251,7 @@ TEST(PluginGamePlay, WhatAPluginAddsToALayerIsDrawnUntilItIsTakenAway)
               0);
     // Every third frame until the game has saved and ended by itself.
     std::vector<std::string> frames;
-    std::string captures;
-    for (int frame = 30; frame <= 240; frame += 3) {
-        frames.push_back(home + "/frame" + std::to_string(frame) + ".png");
-        captures += (captures.empty() ? "" : ",") + std::to_string(frame) + ":" + frames.back();
-    }
+    const std::string captures = everyFrame(home, 30, 240, 3, frames);
     const int status = runPlayer({"TESSAL_PLAYER_FRAMES=1200", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
                                  game + "/data/project.json");
@@ -290,11 +298,7 @@ TEST(MenuGamePlay, AShownMenuScaleAndFrameVariablesAndASwitchedConnectionAreDraw
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string home = pattern;
     std::vector<std::string> frames;
-    std::string captures;
-    for (int frame = 60; frame <= 230; frame += 10) {
-        frames.push_back(home + "/frame" + std::to_string(frame) + ".png");
-        captures += (captures.empty() ? "" : ",") + std::to_string(frame) + ":" + frames.back();
-    }
+    const std::string captures = everyFrame(home, 60, 230, 10, frames);
     const int status = runPlayer({"TESSAL_PLAYER_FRAMES=240", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
                                  std::string(PLAYER_TESTS_DIR) + "app/MenuGame/data/project.json");
