@@ -10,8 +10,7 @@ namespace enginetest {
 
 /**
  * A clean, headless director with a 480×320 design size and the 2D projection, as the runtime
- * sets it. The drawing setup, the view geometry and projection and the physics hooks of the
- * program are put back afterwards: a later test draws in the geometry it finds.
+ * sets it. The drawing setup and the physics hooks of the program are put back afterwards.
  */
 class DirectorTest : public ::testing::Test {
 protected:
@@ -30,8 +29,6 @@ protected:
         director->reset();
         director->setRenderer(_savedRenderer);
         director->setRenderHooks(_savedRenderHooks);
-        director->setViewGeometry(_savedWinSize, _savedVisibleRect);
-        director->setProjection(_savedProjection);
         cocos2d::Scene::setPhysicsHooks(_savedPhysicsHooks);
     }
 
@@ -50,10 +47,6 @@ private:
     cocos2d::Renderer* _savedRenderer = cocos2d::Director::getInstance()->getRenderer();
     cocos2d::Director::RenderHooks _savedRenderHooks = cocos2d::Director::getInstance()->getRenderHooks();
     cocos2d::Scene::PhysicsHooks _savedPhysicsHooks = cocos2d::Scene::getPhysicsHooks();
-    cocos2d::Size _savedWinSize = cocos2d::Director::getInstance()->getWinSize();
-    cocos2d::Rect _savedVisibleRect {cocos2d::Director::getInstance()->getVisibleOrigin(),
-                                     cocos2d::Director::getInstance()->getVisibleSize()};
-    cocos2d::Director::Projection _savedProjection = cocos2d::Director::getInstance()->getProjection();
 };
 
 inline void expectMatrixNear(const cocos2d::Mat4& actual, const cocos2d::Mat4& expected, float tolerance = 1e-4f)
