@@ -70,6 +70,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <set>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -1421,56 +1422,115 @@ bool GameManager::takeNotReappearRecord(int objectId)
     return false;
 }
 
+namespace {
+
+// The objects a layer built, as they were before the restore made or moved any.
+struct BuiltObjects {
+    vexa::SceneLayer* layer;
+    std::vector<vexa::Object*> objects;
+};
+
+bool isKind(const vexa::Object* object, int objectId)
+{
+    return object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId;
+}
+
+// The first object of the kind not yet matched; with a scene part id, only the one of that part.
+vexa::Object* firstUnmatched(const std::vector<vexa::Object*>& objects, int objectId, int scenePartsId,
+                             const std::set<vexa::Object*>& matched)
+{
+    for (vexa::Object* object : objects) {
+        if (isKind(object, objectId) && !matched.count(object) &&
+            (scenePartsId <= 0 || static_cast<int>(object->getScenePartsId()) == scenePartsId))
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
 {
-    // Each saved object goes to the first object of its kind on its layer that was built for the
-    // scene and has no saved state yet; one that was kept away (never to reappear, or its appear
-    // condition unmet) and any other left over is made anew. Entries for layers the scene lacks
-    // are skipped.
-    std::vector<const rapidjson::Value*> pending;
-    vexa::data::forEachEntry(_currentScene->getSceneLayerList(), [&](cocos2d::Ref* ref, int) {
+    // The objects each layer built, before any is made or moved here.
+    std::vector<BuiltObjects> built;
+    vexa::data::forEachEntry(_currentScene->getSceneLayerList(), [&built](cocos2d::Ref* ref, int) {
         auto* layer = dynamic_cast<vexa::SceneLayer*>(ref);
         cocos2d::__Array* created = layer ? layer->getCreateObjectList() : nullptr;
         if (!created)
             return true;
-        // The layer's create list grows with the objects made here: only those built match.
-        const ssize_t built = created->count();
-        std::vector<cocos2d::Ref*> matched;
-        for (const auto& entry : entries.GetArray()) {
-            if (!entry.IsObject() || intMember(entry, "layerId", -1) != layer->getLayerId())
-                continue;
-            const int objectId = intMember(entry, "id", -1);
-            vexa::Object* found = nullptr;
-            for (ssize_t i = 0; i < built && !found; ++i) {
-                auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
-                if (object && object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId
-                    && std::find(matched.begin(), matched.end(), object) == matched.end())
-                    found = object;
-            }
-            if (found) {
-                if (PlayObjectData* play = savedPlayState(entry, found->getObjectData()))
-                    found->setPlayObjectData(play);
-                if (found->getDisabled()) {
-                    // A disabled object shows as it was saved: hidden, after one update of no time.
-                    found->setDisabled(false);
-                    found->setVisible(false);
-                    found->update(0.0f);
-                    found->setDisabled(true);
-                }
-                placeRestoredObject(found, entry);
-                matched.push_back(found);
-                _currentScene->forceUpdateObjectInstanceId(intMember(entry, "instanceId", 0));
-            } else if (takeNotReappearRecord(objectId) || layer->takeUncreatedPart(objectId)) {
-                createRestoredObject(layer, objectId, entry);
-            } else {
-                pending.push_back(&entry);
+        BuiltObjects layerObjects {layer, {}};
+        for (ssize_t i = 0; i < created->count(); ++i) {
+            if (auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i)))
+                layerObjects.objects.push_back(object);
+        }
+        built.push_back(std::move(layerObjects));
+        return true;
+    });
+    // Visits the entries saved with each layer's id, layers in list order; entries for layers
+    // the scene lacks are skipped.
+    auto eachEntry = [&](auto&& visit) {
+        for (const BuiltObjects& here : built) {
+            for (const auto& entry : entries.GetArray()) {
+                if (entry.IsObject() && intMember(entry, "layerId", -1) == here.layer->getLayerId())
+                    visit(here, entry);
             }
         }
-        return true;
+    };
+    std::set<vexa::Object*> matched;
+    std::set<const rapidjson::Value*> restored;
+    auto restore = [&](vexa::Object* object, vexa::SceneLayer* layer, const rapidjson::Value& entry) {
+        restoreBuiltObject(object, entry);
+        if (object->getLayerId() != layer->getLayerId())
+            layer->takeObject(object);
+        matched.insert(object);
+        restored.insert(&entry);
+    };
+    // First the objects of their own scene parts: one moved to another layer during play is
+    // found where its layer built it, and moved again.
+    eachEntry([&](const BuiltObjects& here, const rapidjson::Value& entry) {
+        const int objectId = intMember(entry, "id", -1);
+        const int scenePartsId = intMember(entry, "scenePartsId", -1);
+        if (scenePartsId <= 0)
+            return;
+        vexa::Object* found = firstUnmatched(here.objects, objectId, scenePartsId, matched);
+        for (auto other = built.begin(); !found && other != built.end(); ++other)
+            found = firstUnmatched(other->objects, objectId, scenePartsId, matched);
+        if (found)
+            restore(found, here.layer, entry);
+    });
+    // Then each other entry goes to the first object of its kind its layer built that has no
+    // saved state yet; one that was kept away (never to reappear, or its appear condition unmet)
+    // and any other left over is made anew.
+    std::vector<const rapidjson::Value*> pending;
+    eachEntry([&](const BuiltObjects& here, const rapidjson::Value& entry) {
+        if (restored.count(&entry))
+            return;
+        const int objectId = intMember(entry, "id", -1);
+        if (vexa::Object* found = firstUnmatched(here.objects, objectId, -1, matched))
+            restore(found, here.layer, entry);
+        else if (takeNotReappearRecord(objectId) || here.layer->takeUncreatedPart(objectId))
+            createRestoredObject(here.layer, objectId, entry);
+        else
+            pending.push_back(&entry);
     });
     for (const rapidjson::Value* entry : pending)
         createRestoredObject(_currentScene->getSceneLayer(intMember(*entry, "layerId", -1)), intMember(*entry, "id", -1),
                              *entry);
+}
+
+void GameManager::restoreBuiltObject(vexa::Object* object, const rapidjson::Value& entry)
+{
+    if (PlayObjectData* play = savedPlayState(entry, object->getObjectData()))
+        object->setPlayObjectData(play);
+    if (object->getDisabled()) {
+        // A disabled object shows as it was saved: hidden, after one update of no time.
+        object->setDisabled(false);
+        object->setVisible(false);
+        object->update(0.0f);
+        object->setDisabled(true);
+    }
+    placeRestoredObject(object, entry);
+    _currentScene->forceUpdateObjectInstanceId(intMember(entry, "instanceId", 0));
 }
 
 void GameManager::restorePlayers(const rapidjson::Value& players)

@@ -321,6 +321,8 @@ private:
     /** Sets the saved shaders of a layer (0 the background) from the owner's list of that name. */
     void restoreShaders(int layerId, const rapidjson::Value& owner, const char* listName);
     void restoreCreatedObjects(const rapidjson::Value& entries);
+    /** Gives an object the scene built its saved state and place. */
+    void restoreBuiltObject(vexa::Object* object, const rapidjson::Value& entry);
     void restorePlayers(const rapidjson::Value& players);
     /** Puts a restored object where the entry saved it, with its position variables and scale. */
     void placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry);

@@ -581,6 +581,14 @@ cocos2d::Vec2 Player::getCenterNodePosition() const
     return _realPosition + getCenterNode()->getPosition();
 }
 
+void Player::setScale(float scaleX, float scaleY)
+{
+    if (sameFloat(getScaleX(), scaleX) && sameFloat(getScaleY(), scaleY))
+        return;
+    cocos2d::Node::setScale(scaleX, scaleY);
+    markTimelineTransformDirty();
+}
+
 void Player::setRotation(float rotation)
 {
     getOriginNode()->setRotation(rotation);

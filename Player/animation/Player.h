@@ -55,6 +55,8 @@ public:
     cocos2d::Vec2 addPosition(const cocos2d::Vec2& delta);
     cocos2d::Vec2 getDispPosition() const { return cocos2d::Node::getPosition(); }
     cocos2d::Vec2 getCenterNodePosition() const;
+    // The object's scale: the whole picture and its areas, about the object's position.
+    void setScale(float scaleX, float scaleY) override;
     void setRotation(float rotation) override;
     float getRotation() const override;
     float addRotation(float delta);

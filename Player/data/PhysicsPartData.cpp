@@ -79,24 +79,14 @@ void PhysicsPartData::addParts(const rapidjson::Value* array, cocos2d::__Diction
         if (checked::get<bool>(element, "folder"))
             addParts(checked::findArray(element, "children"), parts);
         else if (PhysicsPartData* part = PhysicsPartData::create(element))
-            putEntry(parts, part, part->getId());
+            putEntry(parts, part, part->getPriority());
     }
-}
-
-// Keyed by id so that parts of equal priority are all kept.
-cocos2d::__Dictionary* PhysicsPartData::createList(const rapidjson::Value* array)
-{
-    auto* parts = cocos2d::__Dictionary::create();
-    addParts(array, parts);
-    return parts;
 }
 
 cocos2d::__Dictionary* PhysicsPartData::createListByPriority(const rapidjson::Value* array)
 {
-    cocos2d::__Array* ordered = byPriority(createList(array));
     auto* parts = cocos2d::__Dictionary::create();
-    for (int i = 0; i < static_cast<int>(ordered->count()); ++i)
-        putEntry(parts, ordered->getObjectAtIndex(i), i);
+    addParts(array, parts);
     return parts;
 }
 

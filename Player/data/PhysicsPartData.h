@@ -16,12 +16,10 @@ public:
 
     enum EnumPhysicsType { Disk = 0, Rectangle = 1, Pin = 2, Rope = 3, Spring = 4, Axis = 5, Explosion = 6, Force = 7 };
 
-    // The parts of a part list (folders walked through), keyed by id.
-    static cocos2d::__Dictionary* createList(const rapidjson::Value* array);
-    // The same keyed by priority: in ascending priority (list order on ties) the parts take the
-    // keys 0, 1, 2 ..., their priorities as the editor numbers them; a shared priority loses no part.
+    // The parts of a part list (folders walked through), keyed by their priority: the editor
+    // numbers them 0, 1, 2 ..., and of two with one priority the later replaces the earlier.
     static cocos2d::__Dictionary* createListByPriority(const rapidjson::Value* array);
-    // A new array of the parts ordered by priority; parts of equal priority keep their order.
+    // A new array of the parts ordered by priority.
     static cocos2d::__Array* byPriority(const cocos2d::__Dictionary* parts);
 
     VEXA_VALUE(int, Id, 0)

@@ -174,7 +174,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         setupInertia(false);
     }
     playActionAnimation();
-    _scale = scale;
+    setScale(scale);
     _rotation = rotation;
     setPosition(position);
     setOldPosition(position);
@@ -721,6 +721,8 @@ void Object::setPosition(const cocos2d::Vec2& position)
 void Object::setScale(const cocos2d::Vec2& scale)
 {
     _scale = scale;
+    if (_player)
+        _player->setScale(scale.x, scale.y);
 }
 
 void Object::setRotation(float rotation)

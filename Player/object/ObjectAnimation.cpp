@@ -28,6 +28,7 @@ bool Object::initAnimation(data::ObjectData* definition)
     if (!_player)
         return false;
     _player->retain();
+    _player->setScale(_scale.x, _scale.y);
     addChild(_player);
     return true;
 }

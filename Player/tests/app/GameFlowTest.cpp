@@ -132,12 +132,14 @@ protected:
         InputManager::purge();
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     }
-    /** The Starter sample's project and a fresh play state. */
-    void loadStarter()
+    /** The Starter sample's project, its text changed by edit when one is given, and a fresh play state. */
+    void loadStarter(const std::function<void(std::string&)>& edit = nullptr)
     {
         const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
         std::ifstream file(folder + "data/project.json");
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (edit)
+            edit(text);
         rapidjson::Document document;
         document.Parse(text.c_str());
         ASSERT_FALSE(document.HasParseError());
@@ -891,22 +893,32 @@ TEST_F(GameFlow, OperationSettingsCancelToTheOpeningAndResetToTheStart)
     EXPECT_EQ(pcInputs(), atStart) << "Reset goes back to the mappings at start-up";
 }
 
-TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuild)
+TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuildAndThoseMovedToAnotherLayer)
 {
     char pattern[] = "/tmp/tessal-flow-restore-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    loadStarter();
+    // Every scene gets a front layer 2 beside its ground layer.
+    loadStarter([](std::string& text) {
+        for (size_t at = text.find("\"layer1\": {"); at != std::string::npos; at = text.find("\"layer1\": {", at + 60))
+            text.insert(at, R"("layer2": {"name": "Front", "tile": {}}, )");
+    });
     manager->setSaveFolderPath(std::string(pattern) + "/save/");
     GameScene* game = startCanvas();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 1 && game->getMoveState() == 0; }, 60), 0);
+    ASSERT_NE(manager->getCurrentScene()->getSceneLayer(2), nullptr);
     cocos2d::__Array* objects = manager->getCurrentScene()->getSceneLayer(1)->getObjectList();
     auto* hero = static_cast<vexa::Object*>(objects->getObjectAtIndex(0));
     auto* walker = static_cast<vexa::Object*>(objects->getObjectAtIndex(1));
     const int walkerId = static_cast<int>(walker->getObjectData()->getId());
-    // A second walker made during play, which the scene does not build, and a moved hero.
+    const unsigned walkerPart = walker->getScenePartsId();
+    const int walkerInstance = walker->getInstanceId();
+    // A second walker made during play, which the scene does not build, a moved hero and the
+    // placed walker moved to the front layer.
     ASSERT_GE(vexa::ObjectAction::execActionObjectCreateForScript(walkerId, 300.0f, 100.0f, 1), 0);
     hero->setPosition(hero->getPosition() + cocos2d::Vec2(40.0f, 0.0f));
     const cocos2d::Vec2 heroSaved = hero->getPosition();
+    manager->getCurrentScene()->getSceneLayer(2)->takeObject(walker);
+    const cocos2d::Vec2 walkerSaved = walker->getPosition();
     const ssize_t before = objects->count();
     manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(3);
     manager->saveData();
@@ -929,10 +941,17 @@ TEST_F(GameFlow, ALoadedSaveBringsBackTheObjectsTheSceneDoesNotBuild)
         ++walkers;
         madeOneBack = madeOneBack || object->getPosition() == cocos2d::Vec2(300.0f, 100.0f);
     }
-    EXPECT_EQ(walkers, 2);
+    EXPECT_EQ(walkers, 1) << "the placed walker left the ground layer";
     EXPECT_TRUE(madeOneBack) << "at the place it was saved";
     auto* restoredHero = static_cast<vexa::Object*>(restored->getObjectAtIndex(0));
     EXPECT_EQ(restoredHero->getPosition(), heroSaved);
     EXPECT_EQ(restoredHero->getOldPosition(), heroSaved);
+    cocos2d::__Array* front = manager->getCurrentScene()->getSceneLayer(2)->getObjectList();
+    ASSERT_EQ(front->count(), 1) << "the moved walker is back on the front layer, once";
+    auto* movedWalker = static_cast<vexa::Object*>(front->getObjectAtIndex(0));
+    EXPECT_EQ(movedWalker->getScenePartsId(), walkerPart);
+    EXPECT_EQ(movedWalker->getInstanceId(), walkerInstance) << "the walker the scene built, moved again";
+    EXPECT_EQ(movedWalker->getLayerId(), 2);
+    EXPECT_EQ(movedWalker->getPosition(), walkerSaved);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }

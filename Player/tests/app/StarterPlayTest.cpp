@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -90,6 +91,18 @@ int runPlayer(const std::vector<std::string>& variables, const std::string& proj
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// The TESSAL_PLAYER_CAPTURE value for every step-th frame from first to last, written into folder;
+// the files, in frame order, go to frames.
+std::string everyFrame(const std::string& folder, int first, int last, int step, std::vector<std::string>& frames)
+{
+    std::string captures;
+    for (int frame = first; frame <= last; frame += step) {
+        frames.push_back(folder + "/frame" + std::to_string(frame) + ".png");
+        captures += (captures.empty() ? "" : ",") + std::to_string(frame) + ":" + frames.back();
+    }
+    return captures;
 }
 
 // The scene position of the sample's first placed hero.
@@ -238,11 +251,7 @@ TEST(PluginGamePlay, WhatAPluginAddsToALayerIsDrawnUntilItIsTakenAway)
               0);
     // Every third frame until the game has saved and ended by itself.
     std::vector<std::string> frames;
-    std::string captures;
-    for (int frame = 30; frame <= 240; frame += 3) {
-        frames.push_back(home + "/frame" + std::to_string(frame) + ".png");
-        captures += (captures.empty() ? "" : ",") + std::to_string(frame) + ":" + frames.back();
-    }
+    const std::string captures = everyFrame(home, 30, 240, 3, frames);
     const int status = runPlayer({"TESSAL_PLAYER_FRAMES=1200", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
                                  game + "/data/project.json");
@@ -277,5 +286,52 @@ TEST(PluginGamePlay, WhatAPluginAddsToALayerIsDrawnUntilItIsTakenAway)
     }
     EXPECT_TRUE(bothSeen) << "no frame shows what the plug-in drew";
     EXPECT_TRUE(pictureGone) << "the picture stayed after the plug-in took it away";
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The menu game's director waits 1.5 seconds, then shows menu screen 1 (a yellow box at (260, 40)),
+// sets the blue box's scale variables to 200, holds the red-then-green box on frame 1 and turns on
+// the switch the cyan box's connected magenta box hangs on: each takes effect on screen.
+TEST(MenuGamePlay, AShownMenuScaleAndFrameVariablesAndASwitchedConnectionAreDrawn)
+{
+    char pattern[] = "/tmp/tessal-menu-play-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    std::vector<std::string> frames;
+    const std::string captures = everyFrame(home, 60, 230, 10, frames);
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=240", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
+                                 std::string(PLAYER_TESTS_DIR) + "app/MenuGame/data/project.json");
+    ASSERT_EQ(status, 0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(frames.front())) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    constexpr uint8_t kRed[3] = {220, 30, 30}, kGreen[3] = {30, 200, 60}, kBlue[3] = {40, 60, 230},
+                      kYellow[3] = {240, 220, 20}, kMagenta[3] = {200, 40, 200}, kCyan[3] = {30, 200, 220};
+    // The first frame that shows the scene, before the director acts.
+    auto shown = std::find_if(frames.begin(), frames.end(),
+                              [&kCyan](const std::string& frame) { return findColour(frame, kCyan).pixels > 0; });
+    ASSERT_NE(shown, frames.end()) << "the scene is never drawn";
+    EXPECT_EQ(findColour(*shown, kBlue).pixels, 16 * 16) << *shown;
+    EXPECT_EQ(findColour(*shown, kRed).pixels, 16 * 16) << *shown << ": the animation starts on frame 0";
+    EXPECT_EQ(findColour(*shown, kGreen).pixels, 0) << *shown;
+    EXPECT_EQ(findColour(*shown, kMagenta).pixels, 0) << *shown << ": its switch is off";
+    EXPECT_EQ(findColour(*shown, kYellow).pixels, 0) << *shown << ": no menu yet";
+
+    const std::string& last = frames.back();
+    const ColourBox menu = findColour(last, kYellow);
+    EXPECT_EQ(menu.pixels, 16 * 16) << "the menu screen is drawn";
+    EXPECT_EQ(menu.left, 260);
+    EXPECT_EQ(menu.top, 40);
+    const ColourBox grown = findColour(last, kBlue);
+    EXPECT_EQ(grown.pixels, 32 * 32) << "scaled to 200 % by its variables";
+    EXPECT_EQ(grown.left, 40) << "about its origin";
+    EXPECT_EQ(grown.top, 90);
+    EXPECT_EQ(findColour(last, kGreen).pixels, 16 * 16) << "held on frame 1";
+    EXPECT_EQ(findColour(last, kRed).pixels, 0);
+    const ColourBox shield = findColour(last, kMagenta);
+    EXPECT_EQ(shield.pixels, 16 * 16) << "connected once the switch command ran";
+    EXPECT_EQ(shield.left, 208 + 32) << "at the base's centre and 32 ahead";
     std::system(("rm -rf '" + home + "'").c_str());
 }

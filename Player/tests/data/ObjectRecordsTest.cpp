@@ -141,27 +141,20 @@ TEST(ObjectInputConditionData, EveryMemberIsRequired)
     }
 }
 
-TEST(ObjectData, PhysicsPartsOfEqualPriorityAreAllKept)
+TEST(ObjectData, PhysicsPartsAreKeyedByPriorityTheLaterOfEqualOnesReplacingTheEarlier)
 {
-    cocos2d::__Array* parts = hero()->getPhysicsPartArray();
-    ASSERT_EQ(parts->count(), 3);
-    std::vector<int> ids;
-    for (int i = 0; i < 3; ++i)
-        ids.push_back(static_cast<PhysicsPartData*>(parts->getObjectAtIndex(i))->getId());
-    EXPECT_EQ(ids, (std::vector<int>{ 2, 1, 3 }));
-}
-
-TEST(ObjectData, PhysicsPartsAreKeyedInPriorityOrder)
-{
+    // Part 1 (priority 1), then a folder holding part 2 (priority 0) and part 3 (priority 1).
     cocos2d::__Dictionary* parts = hero()->getPhysicsPartList();
-    ASSERT_EQ(parts->count(), 3u);
-    std::vector<int> ids;
-    for (int key = 0; key < 3; ++key) {
-        auto* part = dynamic_cast<PhysicsPartData*>(parts->objectForKey(key));
-        ASSERT_NE(part, nullptr) << "no part under key " << key;
-        ids.push_back(part->getId());
-    }
-    EXPECT_EQ(ids, (std::vector<int>{ 2, 1, 3 })) << "two parts of priority 1 are both kept, in list order";
+    ASSERT_EQ(parts->count(), 2u);
+    auto* first = dynamic_cast<PhysicsPartData*>(parts->objectForKey(0));
+    auto* second = dynamic_cast<PhysicsPartData*>(parts->objectForKey(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getId(), 2) << "found inside the folder";
+    EXPECT_EQ(second->getId(), 3) << "the later part of priority 1";
+    cocos2d::__Array* ordered = hero()->getPhysicsPartArray();
+    ASSERT_EQ(ordered->count(), 2);
+    EXPECT_EQ(ordered->getObjectAtIndex(0), first);
+    EXPECT_EQ(ordered->getObjectAtIndex(1), second);
 }
 
 TEST(ObjectData, SettingRecords)

@@ -12,6 +12,7 @@
 #include "data/ProjectData.h"
 #include "data/SceneData.h"
 #include "data/SceneFilterEffectData.h"
+#include "data/ScenePartObjectData.h"
 #include "data/ScenePartOthersData.h"
 #include "data/Tile.h"
 
@@ -98,11 +99,11 @@ TEST(ScenePartObjectData, StartPointsAndPlacementCommands)
     cocos2d::__Array* physics = heroPart->getPhysicsPartArray();
     ASSERT_EQ(physics->count(), 2);
     EXPECT_EQ(static_cast<PhysicsPartData*>(physics->getObjectAtIndex(0))->getPriority(), 1);
-    // Keyed by priority order as the object definition's own parts, not by id.
+    // Keyed by priority as the object definition's own parts, not by id.
     cocos2d::__Dictionary* keyed = heroPart->getPhysicsPartList();
     ASSERT_EQ(keyed->count(), 2u);
-    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(0))->getId(), 5);
-    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(1))->getId(), 4);
+    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(1))->getId(), 5);
+    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(3))->getId(), 4);
 
     ScenePartObjectData* start = scene->getScenePartObjectData(2);
     EXPECT_TRUE(start->isStartPointObjectData());
@@ -115,6 +116,27 @@ T* partOf(int id)
 {
     auto* part = dynamic_cast<ScenePartOthersData*>(field()->getScenePartOthersList()->objectForKey(id));
     return part ? dynamic_cast<T*>(part->getPart()) : nullptr;
+}
+
+TEST(ScenePartObjectData, OfTwoPhysicsPartsOfOnePriorityTheLaterIsKept)
+{
+    const std::string disk = R"("type": 0, "disk": {"coloring": false, "a": 0, "r": 0, "g": 0, "b": 0, "imageId": -1,
+        "placementType": 0, "placementX": 0, "placementY": 0, "scaling": 1, "invisible": false, "x": 0, "y": 0,
+        "width": 8, "height": 8, "rotation": 0, "density": 1, "mass": 1, "friction": 0, "repulsion": 0}})";
+    auto part = [&disk](int id, int priority) {
+        return R"({"id": )" + std::to_string(id) + R"(, "partType": 1, "layerIndex": 0, "name": "p", "priority": )" +
+               std::to_string(priority) + ", " + disk;
+    };
+    // A folder walk as in the object definition's list: parts 6 and 7 share priority 0.
+    const std::string json = R"({"id": 1, "name": "Hero", "partType": 0, "layerIndex": 0, "objectId": 1,
+        "physicsPartList": [{"id": 9, "folder": true, "children": [)" + part(6, 0) + "]}, " + part(7, 0) + ", " +
+                             part(8, 2) + "]}";
+    ScenePartObjectData* placed = ScenePartObjectData::create(datatest::parse(json.c_str()));
+    ASSERT_NE(placed, nullptr);
+    cocos2d::__Dictionary* keyed = placed->getPhysicsPartList();
+    ASSERT_EQ(keyed->count(), 2u);
+    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(0))->getId(), 7);
+    EXPECT_EQ(static_cast<PhysicsPartData*>(keyed->objectForKey(2))->getId(), 8);
 }
 
 TEST(ScenePartOthersData, CamerasCoursesSlopesAndLoops)

@@ -89,6 +89,8 @@ protected:
     void SetUp() override
     {
         view = render_test::attachNullView(cocos2d::Size(640, 480), device);
+        // The director's geometry is the view's, not whatever an earlier test of the program left.
+        view->setDesignResolutionSize(640, 480, cocos2d::ResolutionPolicy::SHOW_ALL);
         device->setRecording(true);
         GameParts game = runnerGame("", "");
         // One screen, so that both runners are in view.
