@@ -469,7 +469,7 @@ W.Window {
         id: archiveDialog
         title: qsTr("Save as")
         selectExisting: false
-        nameFilters: [qsTr("%1 (*.zip)").arg(qsTr("Archive files")), "All files (*)"]
+        nameFilters: [qsTr("%1 (*.zip)").arg(qsTr("Archive files")), allFilesFilter]
         onAccepted: applicationWindow.writeArchive(fileUrl)
     }
 

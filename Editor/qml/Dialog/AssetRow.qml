@@ -1,10 +1,12 @@
 import QtQuick 2.15
+import "../QtControls" as C
+import "../Singletons"
 
 // One row of an archive's contents: a kind, or an item under it indented, marked when an
 // equal item of the project is used instead of a copy.
-Text {
+C.DialogCaption {
     readonly property bool caution: modelData.caution && !modelData.folder
     text: (modelData.folder ? "" : "    ") + modelData.name + (caution ? "  " + qsTr("(exists)") : "")
-    color: caution ? "#f0c040" : "white"
+    color: caution ? "#f0c040" : Theme.normalText
     font.bold: modelData.folder
 }

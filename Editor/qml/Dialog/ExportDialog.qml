@@ -9,14 +9,13 @@ import "../QtControls" as C
 // Writes the listed items of one list, with everything they use, into an archive file that
 // another project imports. Showing it lists what the archive will hold; OK writes it to the
 // chosen file and closes.
-C.Window {
+C.DialogWindow {
     id: dialog
     objectName: "ExportDialog"
     title: qsTr("Export")
     width: 460
     height: 420
     modality: Qt.ApplicationModal
-    color: "#303030"
     property int type: -1
     property var itemIdList: []
     // What the archive will hold, as the model's rows.
@@ -79,7 +78,7 @@ C.Window {
         objectName: "ExportFileDialog"
         title: qsTr("Export file")
         selectExisting: false
-        nameFilters: [qsTr("Exported files (*.tslexport)"), "All files (*)"]
+        nameFilters: [qsTr("Exported files (*.tslexport)"), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             dialog.path = SystemService.getLocalFileFromUrl(String(fileUrl))
@@ -91,7 +90,7 @@ C.Window {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8
-        Q.Label { text: qsTr("Items to export"); color: "white" }
+        C.DialogCaption { text: qsTr("Items to export") }
         ListView {
             id: itemList
             Layout.fillWidth: true
@@ -103,13 +102,13 @@ C.Window {
         GridLayout {
             columns: 2
             Layout.fillWidth: true
-            Q.Label { text: qsTr("Title"); color: "white" }
+            C.DialogCaption { text: qsTr("Title") }
             Q.TextField { id: titleField; Layout.fillWidth: true }
-            Q.Label { text: qsTr("Author"); color: "white" }
+            C.DialogCaption { text: qsTr("Author") }
             Q.TextField { id: authorField; Layout.fillWidth: true }
-            Q.Label { text: qsTr("Description"); color: "white" }
+            C.DialogCaption { text: qsTr("Description") }
             Q.TextField { id: descriptionField; Layout.fillWidth: true }
-            Q.Label { text: qsTr("File"); color: "white" }
+            C.DialogCaption { text: qsTr("File") }
             RowLayout {
                 Layout.fillWidth: true
                 Q.TextField { id: pathField; objectName: "exportPath"; Layout.fillWidth: true }

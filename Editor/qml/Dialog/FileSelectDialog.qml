@@ -12,7 +12,7 @@ Item {
 
     function pick(title, label, patterns, options, fileName, callback) {
         fileDialog.title = title
-        fileDialog.nameFilters = ["%1 (%2)".arg(label).arg(patterns), "All files (*)"]
+        fileDialog.nameFilters = ["%1 (%2)".arg(label).arg(patterns), fileDialog.allFilesFilter]
         fileDialog.selectExisting = options.existing !== false
         fileDialog.selectMultiple = options.multiple === true
         fileDialog.folder = fileName && !options.materialFolder

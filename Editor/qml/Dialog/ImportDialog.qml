@@ -10,14 +10,13 @@ import "../QtControls" as C
 // read first and its items shown, marked where an equal project item will be used; OK
 // imports, and callback(ids) runs with the new items of the list's kind. Reading and
 // importing show their progress and can be cancelled.
-C.Window {
+C.DialogWindow {
     id: dialog
     objectName: "ImportDialog"
     title: qsTr("Import")
     width: 460
     height: 420
     modality: Qt.ApplicationModal
-    color: "#303030"
     property int type: -1
     property var callback: null
     // What the opened archive holds, as the model's rows.
@@ -75,7 +74,7 @@ C.Window {
         id: fileDialog
         objectName: "ImportFileDialog"
         title: qsTr("Select an exported file")
-        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)"), "All files (*)"]
+        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)"), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())
@@ -87,7 +86,7 @@ C.Window {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8
-        Q.Label { text: qsTr("Asset list"); color: "white" }
+        C.DialogCaption { text: qsTr("Asset list") }
         ListView {
             id: itemList
             model: dialog.rows
@@ -99,12 +98,12 @@ C.Window {
         GridLayout {
             columns: 2
             Layout.fillWidth: true
-            Q.Label { text: qsTr("Title:"); color: "white" }
-            Q.Label { text: model.title; color: "white"; Layout.fillWidth: true }
-            Q.Label { text: qsTr("Author:"); color: "white" }
-            Q.Label { text: model.author; color: "white"; Layout.fillWidth: true }
-            Q.Label { text: qsTr("Description:"); color: "white" }
-            Q.Label { text: model.description; color: "white"; Layout.fillWidth: true; wrapMode: Text.Wrap }
+            C.DialogCaption { text: qsTr("Title:") }
+            C.DialogCaption { text: model.title; Layout.fillWidth: true }
+            C.DialogCaption { text: qsTr("Author:") }
+            C.DialogCaption { text: model.author; Layout.fillWidth: true }
+            C.DialogCaption { text: qsTr("Description:") }
+            C.DialogCaption { text: model.description; Layout.fillWidth: true; wrapMode: Text.Wrap }
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

@@ -12,6 +12,8 @@ Item {
     // Empty: the user's home folder.
     property url folder
     property var nameFilters: []
+    // The filter of every file, which most pickers offer after their own.
+    readonly property string allFilesFilter: qsTr("All files (*)")
     property bool selectFolder: false
     property bool selectExisting: true
     property bool selectMultiple: false

@@ -501,7 +501,7 @@ TestCase {
 
     // The tileset settings name the tile size the image is cut at, and warn when the image is
     // no whole number of such tiles (a sheet of 32-pixel tiles in a project of 24-pixel ones)
-    // until the project takes its size; the image box stands out from the dialog's ground.
+    // until the project takes its size.
     function test_2hcb_tilesize_theTilesetSettingsShowTheTileSizeAndWarnOfAnImageThatDoesNotFit() {
         materialPage(Gui.SubRegionImage, "materialImage")
         var sheet = testFiles.visibleObject(shell, "imageList")
@@ -518,10 +518,6 @@ TestCase {
             var size = findChild(dialog, "tilesetTileSize"), warning = findChild(dialog, "tilesetTileSizeWarning")
             var box = findChild(dialog, "tilesetImageBox")
             verify(size.text.indexOf("24 × 24") === 0, size.text)
-            var ground = testFiles.shownColor(dialog.contentItem, dialog.width - 4, size.y + size.height / 2)
-            var boxGround = testFiles.shownColor(box, 4, 4)
-            verify(Math.abs(boxGround.hslLightness - ground.hslLightness) > 0.05,
-                   "the image box " + boxGround + " does not stand out from the ground " + ground)
             var image = ProjectData.getTilesetDataValue(1, "imageId")
             compare(warning.visible, ProjectData.getImageDataValue(image, "width") % 24 !== 0
                     || ProjectData.getImageDataValue(image, "height") % 24 !== 0)
@@ -552,12 +548,7 @@ TestCase {
         mouseClick(findChild(page, "trueTypeFontButton"))
         compare(ProjectData.getFontDataValue(fontId, "imageFontFlag"), false)
 
-        var ground = findChild(page, "fontSampleGround")
-        waitForRendering(ground)
-        ;[[4, ground.height - 4], [12, ground.height - 4]].forEach(function(at) {
-            var shown = testFiles.shownColor(ground, at[0], at[1]).hslLightness
-            verify(shown > 0.25 && shown < 0.75, "letters in black or white do not read on the sample's ground " + shown)
-        })
+        dialoggroundSampleReads(findChild(page, "fontSampleGround"))
 
         mouseClick(findChild(page, "addFontFileButton"))
         tryVerify(function() { return testFiles.fileDialogCount(true) > 0 }, jobTimeout, "Add font file showed no dialog")
@@ -582,6 +573,100 @@ TestCase {
         verify(shownAlert().text.indexOf("project.json") >= 0, shownAlert().text)
         dismissAlert()
         compare(ProjectData.getFontDataValue(fontId, "fontName"), "DejaVuSans")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // --- the dialogs' and the samples' ground
+
+    // A sample's ground, away from its letters: both squares of the checker lie between black
+    // and white, so that letters in either read on it.
+    function dialoggroundSampleReads(ground) {
+        waitForRendering(ground)
+        ;[[4, ground.height - 4], [12, ground.height - 4]].forEach(function(at) {
+            var shown = testFiles.shownColor(ground, at[0], at[1]).hslLightness
+            verify(shown > 0.25 && shown < 0.75, "letters in black or white do not read on the ground of "
+                   + ground.objectName + ": " + shown)
+        })
+    }
+
+    // The item of the dialog that shows the text.
+    function dialoggroundCaption(item, text) {
+        if (item.text === text)
+            return item
+        for (var i = 0; i < item.children.length; i++) {
+            var found = dialoggroundCaption(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The settings, export, import and select-tile dialogs stand on the theme's ground with
+    // their captions in its text colour, and their drop-down or field stands out from that
+    // ground (the theme's #313131 box on a fixed #303030 ground did not).
+    function test_2hcd_dialogground_theDialogsStandOnTheThemesGroundAndTheirBoxesShow() {
+        var list = function(region, name) {
+            shell.setRegion(region)
+            var found = null
+            tryVerify(function() { found = testFiles.visibleObject(shell, name); return found !== null }, jobTimeout,
+                      "no " + name)
+            return found
+        }
+        var tilesetDialog = function(name) { return findChild(shell.mainWindow.tileset, name) }
+        // The dialog, how it opens, one of its captions and its box (none: the ground alone).
+        var rows = [
+            ["sceneListSettingsDialog", function() { list(Gui.RegionScene, "sceneList").addUpdateScene(null, 1) },
+             "Memo", "bgImage"],
+            ["ExportDialog", function() {
+                var scenes = list(Gui.RegionScene, "sceneList")
+                scenes.setSelectedIdList([1])
+                tryVerify(function() { return scenes.exportable }, jobTimeout, "scene 1 cannot be exported")
+                scenes.exportItems()
+            }, "Title", "exportPath"],
+            ["ImportDialog", function() { list(Gui.RegionScene, "sceneList").importDialog.show() }, "Title:", ""],
+            ["AnimationSettingDialog", function() { list(Gui.RegionAnimation, "animationList").openDialog(true, -1, null) },
+             "Name", "animationImageBox"],
+            ["tilesetSettingsDialog", function() { list(Gui.RegionTileset, "tilesetList"); tilesetDialog("tilesetSettingsDialog").open(1) },
+             "Name", "tilesetImageBox"],
+            ["tilesetTileSelectDialog", function() { list(Gui.RegionTileset, "tilesetList"); tilesetDialog("tilesetTileSelectDialog").open(1, [0, 0]) },
+             "", ""]
+        ]
+        var faults = []
+        rows.forEach(function(row) {
+            row[1]()
+            var dialog = null
+            tryVerify(function() { dialog = testFiles.visibleObject(shell, row[0]); return dialog !== null }, jobTimeout,
+                      row[0] + " did not open")
+            try {
+                waitForRendering(dialog.contentItem)
+                var ground = testFiles.shownColor(dialog.contentItem, dialog.width - 2, dialog.height - 2)
+                if (Math.max(Math.abs(ground.r - Theme.window2.r), Math.abs(ground.g - Theme.window2.g),
+                             Math.abs(ground.b - Theme.window2.b)) > 0.03)
+                    faults.push(row[0] + " stands on " + ground + ", not on the theme's " + Theme.window2)
+                var caption = row[2] === "" ? null : dialoggroundCaption(dialog.contentItem, row[2])
+                if (caption !== null && !Qt.colorEqual(caption.color, Theme.normalText))
+                    faults.push(row[0] + " writes \"" + row[2] + "\" in " + caption.color + ", not in the theme's " + Theme.normalText)
+                var box = row[3] === "" ? null : findChild(dialog.contentItem, row[3])
+                var boxGround = box !== null ? testFiles.shownColor(box, 4, 4) : null
+                if (boxGround !== null && Math.abs(boxGround.hslLightness - ground.hslLightness) <= 0.05)
+                    faults.push(row[0] + ": its box " + boxGround + " does not stand out from the ground " + ground)
+                verify(row[2] === "" || caption !== null, row[0] + " shows no \"" + row[2] + "\"")
+                verify(row[3] === "" || box !== null, row[0] + " has no " + row[3])
+            } finally {
+                dialog.visible = false
+            }
+            tryVerify(function() { return testFiles.visibleObject(shell, row[0]) === null })
+        })
+        shell.setRegion(Gui.RegionScene)
+        verify(faults.length === 0, faults.join("; "))
+    }
+
+    // The text page's preview stands on the transparency checker, as the font page's sample.
+    function test_2hce_dialogground_theTextPreviewReadsOnTheChecker() {
+        var page = materialPage(Gui.SubRegionText, "materialText")
+        testFiles.visibleObject(shell, "textList").setSelectedIdList([materialTextId])
+        tryCompare(page, "itemId", materialTextId)
+        dialoggroundSampleReads(findChild(page, "textPreviewGround"))
         shell.setRegion(Gui.RegionScene)
     }
 

@@ -8,14 +8,13 @@ import "../../Controls"
 // An animation's name, type, memo and image, or a new animation's, with a built-in particle
 // sample to start from. It fills itself when it becomes visible; OK calls callback(true) and
 // leaves closing to the caller, Cancel calls callback(false) and closes.
-C.Window {
+C.DialogWindow {
     id: dialog
     objectName: "AnimationSettingDialog"
     title: qsTr("Animation settings")
     width: 420
     height: 320
     modality: Qt.ApplicationModal
-    color: "#303030"
     property bool newAnim: true
     property int animationId: -1
     property var callback: null
@@ -94,9 +93,9 @@ C.Window {
         columns: 2
         spacing: 6
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-        Text { text: qsTr("Name"); color: "#e0e0e0" }
+        C.DialogCaption { text: qsTr("Name") }
         Q.TextField { id: nameField; objectName: "animationName"; width: 260; onTextChanged: dialog.animationName = text }
-        Text { text: qsTr("Type"); color: "#e0e0e0" }
+        C.DialogCaption { text: qsTr("Type") }
         Q.ComboBox {
             objectName: "animationType"
             width: 260
@@ -104,9 +103,9 @@ C.Window {
             currentIndex: Math.max(0, dialog.type)
             onActivated: dialog.type = index
         }
-        Text { text: qsTr("Memo"); color: "#e0e0e0" }
+        C.DialogCaption { text: qsTr("Memo") }
         Q.TextField { id: memoField; width: 260; onTextChanged: dialog.memo = text }
-        Text { text: qsTr("Image"); color: "#e0e0e0"; visible: dialog.type !== ProjectData.AnimationParticle }
+        C.DialogCaption { text: qsTr("Image"); visible: dialog.type !== ProjectData.AnimationParticle }
         Row {
             spacing: 6
             visible: dialog.type !== ProjectData.AnimationParticle
@@ -143,7 +142,7 @@ C.Window {
                 onEditingFinished: dialog.chooseImage(dialog.imageId(), hdiv.value, value)
             }
         }
-        Text { text: qsTr("Effect name"); color: "#e0e0e0"; visible: dialog.type === ProjectData.AnimationEffect }
+        C.DialogCaption { text: qsTr("Effect name"); visible: dialog.type === ProjectData.AnimationEffect }
         // The animations of the effect's animation-only resource, one of which it plays.
         Column {
             objectName: "effectAnimationList"
@@ -172,15 +171,14 @@ C.Window {
                     }
                 }
             }
-            Text {
+            C.DialogCaption {
                 visible: effectAnimationRows.count === 0
                 width: parent.width
                 wrapMode: Text.WordWrap
-                color: "#e0e0e0"
                 text: qsTr("The effect's picture holds no named animations.")
             }
         }
-        Text { text: qsTr("Sample"); color: "#e0e0e0"; visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle }
+        C.DialogCaption { text: qsTr("Sample"); visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle }
         Row {
             spacing: 6
             visible: dialog.newAnim && dialog.type === ProjectData.AnimationParticle

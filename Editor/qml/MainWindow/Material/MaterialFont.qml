@@ -4,7 +4,6 @@ import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Dialog"
-import "../../Singletons"
 
 // One font: a TrueType file of the project (or the built-in one) with its size, or an image
 // font cut from a picture by its letter layout, with its letter widths; a sample shows it.
@@ -174,19 +173,10 @@ ResourcePage {
             Q.SpinBox { id: sampleSpacing; objectName: "sampleLetterSpacing"; minimumValue: -64; maximumValue: 64 }
         }
 
-        // On the transparency checker, as the game's own picture shows through: white TrueType
-        // letters and the dark letters of most image fonts both read on it.
-        Rectangle {
+        SampleGround {
+            objectName: "fontSampleGround"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "transparent"
-            border.color: Theme.border1
-            clip: true
-            TransparentChecker {
-                objectName: "fontSampleGround"
-                anchors.fill: parent
-                anchors.margins: 1
-            }
             FontImageItem {
                 id: sample
                 objectName: "fontSample"

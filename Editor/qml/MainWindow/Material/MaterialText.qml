@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Dialog"
 
 // One text resource: its font and spacings, and its text in each of the game's languages,
@@ -108,11 +109,10 @@ ResourcePage {
         }
 
         // The main language's text as the game lays it out in the chosen font.
-        Rectangle {
+        SampleGround {
+            objectName: "textPreviewGround"
             Layout.fillWidth: true
             Layout.preferredHeight: 80
-            color: "black"
-            clip: true
             FontImageItem {
                 objectName: "textPreview"
                 x: 4

@@ -11,14 +11,13 @@ import "SceneSettingsLogic.js" as Logic
 // The scene's own settings: its tilesets, memo, music, background, layer scroll speeds, gravity and air
 // resistance, automatic scrolling, the player's and the camera's areas, the menu layers and the
 // filter effects, written together as one undo step when the user confirms.
-C.Window {
+C.DialogWindow {
     id: dialog
     title: qsTr("Scene settings")
     // Wide enough for its widest row, so that the first look needs no sideways scrolling.
     width: Math.min(Screen.desktopAvailableWidth, Math.max(520, settingsGrid.width + 40))
     height: 640
     modality: Qt.ApplicationModal
-    color: "#303030"
     property int sceneId: -1
     // A scene not made yet: the controls show the values a new scene starts with, and OK hands
     // the name and every value to createHandler(name, pairs), which makes the scene; a false
@@ -248,7 +247,6 @@ C.Window {
     SceneFilterEffectListModel { id: filterEffectModel }
     Component { id: filterEffectDialogComponent; SceneFilterEffectDialog {} }
 
-    component Caption: Text { color: "#e0e0e0" }
     // A rectangle in scene pixels with its "Whole" button.
     component RectFields: Row {
         spacing: 4
@@ -267,12 +265,12 @@ C.Window {
             id: settingsGrid
             columns: 2
             spacing: 6
-            Caption { text: qsTr("Name"); visible: dialog.isNew }
+            C.DialogCaption { text: qsTr("Name"); visible: dialog.isNew }
             Q.TextField { id: nameField; objectName: "sceneName"; width: 300; visible: dialog.isNew }
-            Caption { text: qsTr("Tilesets") }
+            C.DialogCaption { text: qsTr("Tilesets") }
             Column {
                 // An empty cell would be skipped by the grid and shift every row after it.
-                Caption { visible: dialog.tilesetChoices.length === 0; text: qsTr("(None)") }
+                C.DialogCaption { visible: dialog.tilesetChoices.length === 0; text: qsTr("(None)") }
                 Repeater {
                     model: dialog.tilesetChoices.length
                     C.CheckBox {
@@ -287,10 +285,10 @@ C.Window {
                 }
             }
 
-            Caption { text: qsTr("Memo") }
+            C.DialogCaption { text: qsTr("Memo") }
             Q.TextArea { id: memoField; objectName: "memo"; width: 300; height: 60 }
 
-            Caption { text: qsTr("BGM") }
+            C.DialogCaption { text: qsTr("BGM") }
             Column {
                 spacing: 4
                 enabled: !dialog.menuScene
@@ -304,7 +302,7 @@ C.Window {
                 C.RadioButton { id: takeOverBgm; objectName: "takeOverBgm"; text: qsTr("Take over BGM"); exclusiveGroup: bgmGroup }
             }
 
-            Caption { text: qsTr("Background color") }
+            C.DialogCaption { text: qsTr("Background color") }
             Row {
                 spacing: 6
                 Column {
@@ -315,7 +313,7 @@ C.Window {
                 Rectangle { width: 40; height: 40; color: Qt.rgba(colorR.value / 255, colorG.value / 255, colorB.value / 255, 1) }
             }
 
-            Caption { text: qsTr("Background image") }
+            C.DialogCaption { text: qsTr("Background image") }
             Column {
                 spacing: 4
                 C.CheckBox { id: bgImage; objectName: "setBgImage"; text: qsTr("Set background image") }
@@ -333,22 +331,22 @@ C.Window {
                 Row {
                     spacing: 6
                     enabled: bgImage.checked
-                    Caption { text: qsTr("Scroll speed:"); anchors.verticalCenter: parent.verticalCenter }
+                    C.DialogCaption { text: qsTr("Scroll speed:"); anchors.verticalCenter: parent.verticalCenter }
                     Q.SpinBox { id: bgSpeed; objectName: "bgImageMoveSpeed"; minimumValue: 0; maximumValue: 9999; decimals: 2 }
-                    Caption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
+                    C.DialogCaption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
                     Q.SpinBox { id: bgDirection; objectName: "bgImageMoveDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
                 }
             }
 
-            Caption { text: qsTr("Layer scroll speed(%):") }
+            C.DialogCaption { text: qsTr("Layer scroll speed(%):") }
             Column {
                 spacing: 2
-                Caption { visible: dialog.layerSpeeds.length === 0; text: qsTr("(None)") }
+                C.DialogCaption { visible: dialog.layerSpeeds.length === 0; text: qsTr("(None)") }
                 Repeater {
                     model: dialog.layerSpeeds.length
                     Row {
                         spacing: 6
-                        Caption { width: 120; text: ProjectData.getSceneLayerName(dialog.sceneId, index); elide: Text.ElideRight }
+                        C.DialogCaption { width: 120; text: ProjectData.getSceneLayerName(dialog.sceneId, index); elide: Text.ElideRight }
                         Q.SpinBox {
                             objectName: "layerSpeed" + index
                             minimumValue: 0
@@ -366,42 +364,42 @@ C.Window {
                 }
             }
 
-            Caption { text: qsTr("Gravity and air resistance:") }
+            C.DialogCaption { text: qsTr("Gravity and air resistance:") }
             Grid {
                 columns: 2
                 spacing: 4
-                Caption { text: qsTr("Gravity:") }
+                C.DialogCaption { text: qsTr("Gravity:") }
                 Q.SpinBox { id: gravity; objectName: "gravityAccel"; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
-                Caption { text: qsTr("Gravity direction:") }
+                C.DialogCaption { text: qsTr("Gravity direction:") }
                 Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
-                Caption { text: qsTr("Air resistance:") }
+                C.DialogCaption { text: qsTr("Air resistance:") }
                 Row {
                     spacing: 4
                     Q.SpinBox { id: airResistance; objectName: "airResistance"; minimumValue: 0; maximumValue: 100000; decimals: 1; suffix: "%" }
-                    Caption { text: qsTr("* Effective on physics"); anchors.verticalCenter: parent.verticalCenter }
+                    C.DialogCaption { text: qsTr("* Effective on physics"); anchors.verticalCenter: parent.verticalCenter }
                 }
             }
 
-            Caption { text: qsTr("Auto scroll") }
+            C.DialogCaption { text: qsTr("Auto scroll") }
             Row {
                 spacing: 6
                 C.CheckBox { id: autoScroll; objectName: "screenAutoScroll"; text: qsTr("Auto scroll") }
-                Caption { text: qsTr("Speed:"); anchors.verticalCenter: parent.verticalCenter }
+                C.DialogCaption { text: qsTr("Speed:"); anchors.verticalCenter: parent.verticalCenter }
                 Q.SpinBox { id: scrollSpeed; objectName: "screenAutoScrollSpeed"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 9999; decimals: 2 }
-                Caption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
+                C.DialogCaption { text: qsTr("Direction:"); anchors.verticalCenter: parent.verticalCenter }
                 Q.SpinBox { id: scrollDirection; objectName: "screenAutoScrollDirection"; enabled: autoScroll.checked; minimumValue: 0; maximumValue: 360; decimals: 1 }
             }
 
-            Caption { text: qsTr("Limit player's movable area") }
+            C.DialogCaption { text: qsTr("Limit player's movable area") }
             RectFields { id: areaFields; objectName: "limitArea" }
-            Caption { text: qsTr("Limit display area of camera") }
+            C.DialogCaption { text: qsTr("Limit display area of camera") }
             RectFields { id: cameraFields; objectName: "limitCamera" }
 
-            Caption { text: qsTr("Initial menu layer:") }
+            C.DialogCaption { text: qsTr("Initial menu layer:") }
             NameIdComboBox { id: initialMenuBox; objectName: "initialMenuLayer"; width: 200 }
-            Caption { text: qsTr("Preload menu layers:") }
+            C.DialogCaption { text: qsTr("Preload menu layers:") }
             Column {
-                Caption { visible: dialog.menuLayerIds.length === 0; text: qsTr("(None)") }
+                C.DialogCaption { visible: dialog.menuLayerIds.length === 0; text: qsTr("(None)") }
                 Repeater {
                     model: dialog.menuLayerIds.length
                     C.CheckBox {
@@ -417,7 +415,7 @@ C.Window {
                 }
             }
 
-            Caption { text: qsTr("Filter effects:") }
+            C.DialogCaption { text: qsTr("Filter effects:") }
             Column {
                 objectName: "filterEffectList"
                 spacing: 2
@@ -434,7 +432,7 @@ C.Window {
                             text: "-"
                             onClicked: dialog.deleteFilterEffect(effectRow.effectId)
                         }
-                        Caption {
+                        C.DialogCaption {
                             objectName: "filterEffectLabel"
                             width: 220
                             anchors.verticalCenter: parent.verticalCenter

@@ -9,15 +9,13 @@ import "TilesetPageLogic.js" as Logic
 
 // The settings of one tileset: name, type, image, memo and auto-tile plug-in, applied together as
 // one undo step when the user confirms.
-C.Window {
+C.DialogWindow {
     id: dialog
     objectName: "tilesetSettingsDialog"
     title: qsTr("Tileset settings")
     width: 420
     height: 440
     modality: Qt.ApplicationModal
-    // The theme's ground, on which its drop-down boxes stand out.
-    color: Theme.window2
     property int tilesetId: -1
     // A new tileset: OK hands the values to the page, which makes the tileset and closes the dialog.
     property bool isNew: false
@@ -101,11 +99,11 @@ C.Window {
         columns: 2
         spacing: 6
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-        Text { text: qsTr("Name"); color: Theme.normalText }
+        C.DialogCaption { text: qsTr("Name") }
         Q.TextField { id: nameField; width: 260 }
-        Text { text: qsTr("Type"); color: Theme.normalText }
+        C.DialogCaption { text: qsTr("Type") }
         Q.ComboBox { id: typeBox; objectName: "tilesetTypeBox"; width: 260; model: [qsTr("Normal tileset"), qsTr("Gimmick tileset"), qsTr("Auto tileset")] }
-        Text { text: qsTr("Image"); color: Theme.normalText }
+        C.DialogCaption { text: qsTr("Image") }
         NameIdComboBox {
             id: imageBox
             objectName: "tilesetImageBox"
@@ -116,14 +114,13 @@ C.Window {
                 idList = ids
             }
         }
-        Text { text: qsTr("Tile size"); color: Theme.normalText }
-        Text {
+        C.DialogCaption { text: qsTr("Tile size") }
+        C.DialogCaption {
             objectName: "tilesetTileSize"
-            color: Theme.normalText
             text: qsTr("%1 × %2 (project settings)").arg(ProjectData.tileWidth).arg(ProjectData.tileHeight)
         }
         Item { width: 1; height: 1; visible: sizeWarning.visible }
-        Text {
+        C.DialogCaption {
             id: sizeWarning
             objectName: "tilesetTileSizeWarning"
             // The image is cut at the project's tile size from its top-left corner.
@@ -132,14 +129,13 @@ C.Window {
             visible: imageWidth > 0 && (imageWidth % ProjectData.tileWidth !== 0 || imageHeight % ProjectData.tileHeight !== 0)
             width: 260
             wrapMode: Text.Wrap
-            color: Theme.normalText
             font.italic: true
             text: qsTr("The image is %1 × %2 pixels, not a whole number of tiles of this size: the tiles at its right or bottom edge are cut off. If its tiles have another size, change the tile size in Settings > Project settings.")
                   .arg(imageWidth).arg(imageHeight)
         }
-        Text { text: qsTr("Memo"); color: Theme.normalText }
+        C.DialogCaption { text: qsTr("Memo") }
         Q.TextArea { id: memoField; width: 260; height: 80 }
-        Text { text: qsTr("Plug-in"); color: Theme.normalText; visible: typeBox.currentIndex === 2 }
+        C.DialogCaption { text: qsTr("Plug-in"); visible: typeBox.currentIndex === 2 }
         Row {
             visible: typeBox.currentIndex === 2
             spacing: 6
@@ -150,8 +146,7 @@ C.Window {
                 maximumValue: 99999
                 onValueChanged: dialog.refreshAutoTile()
             }
-            Text {
-                color: Theme.normalText
+            C.DialogCaption {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pluginField.value >= 0 ? String(ProjectData.getPluginDataValue(pluginField.value, "name") || "") : ""
             }

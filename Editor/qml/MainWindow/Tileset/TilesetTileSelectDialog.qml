@@ -5,8 +5,9 @@ import "../../QtControls" as C
 
 // Picks the tile a gimmick changes into: the tileset's image with one tile chosen, handed on
 // only when the user confirms.
-C.Window {
+C.DialogWindow {
     id: dialog
+    objectName: "tilesetTileSelectDialog"
     title: qsTr("Select tile")
     width: 480
     height: 400
@@ -26,8 +27,6 @@ C.Window {
         if (chosenTile.length === 1)
             chosen(chosenTile[0][0], chosenTile[0][1])
     }
-
-    color: "#303030"
     TilesetImageView {
         id: view
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 4 }
