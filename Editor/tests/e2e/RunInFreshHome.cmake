@@ -4,7 +4,8 @@
 file(REMOVE_RECURSE ${HOME})
 file(MAKE_DIRECTORY ${HOME}/runtime)
 file(CHMOD ${HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-execute_process(COMMAND ${TEST} -input ${INPUT} -import ${IMPORT}
+# Every warning is kept: past the test library's default limit later ones would be dropped unseen.
+execute_process(COMMAND ${TEST} -maxwarnings 0 -input ${INPUT} -import ${IMPORT}
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 message("${log}")
 if(NOT result EQUAL 0)
