@@ -5141,6 +5141,17 @@ TestCase {
         verify(faults.length === 0, faults.length + " texts do not fit or read, the first: " + faults[0])
     }
 
+    // A shown dialog stands centred over the window, moved onto the screen where it would leave it.
+    function fitsPlacementFaults(dialog, name) {
+        var screen = dialog.screen
+        function onScreen(at, size, start, length) { return Math.max(start, Math.min(at, start + length - size)) }
+        var x = onScreen(shell.x + (shell.width - dialog.width) / 2, dialog.width, screen.virtualX, screen.width)
+        var y = onScreen(shell.y + (shell.height - dialog.height) / 2, dialog.height, screen.virtualY, screen.height)
+        tryVerify(function() { return Math.abs(dialog.x - x) <= 16 && Math.abs(dialog.y - y) <= 16 }, 5000,
+                  name + " opens at " + dialog.x + "," + dialog.y + ", not over the window at " + x + "," + y)
+        return dialog.transientParent === shell ? [] : [name + " does not belong to the window"]
+    }
+
     // Each main dialog opens centred over the window, and its texts fit and read.
     function fitsDialog(open, name, language) {
         open()
@@ -5148,16 +5159,7 @@ TestCase {
         tryVerify(function() { dialog = testFiles.visibleObject(shell, name); return dialog !== null }, jobTimeout,
                   name + " did not open")
         waitForRendering(dialog.contentItem)
-        var faults = []
-        // Centred over the window, then moved onto the screen where it would leave it.
-        var screen = dialog.screen
-        function onScreen(at, size, start, length) { return Math.max(start, Math.min(at, start + length - size)) }
-        var x = onScreen(shell.x + (shell.width - dialog.width) / 2, dialog.width, screen.virtualX, screen.width)
-        var y = onScreen(shell.y + (shell.height - dialog.height) / 2, dialog.height, screen.virtualY, screen.height)
-        tryVerify(function() { return Math.abs(dialog.x - x) <= 16 && Math.abs(dialog.y - y) <= 16 }, 5000,
-                  name + " opens at " + dialog.x + "," + dialog.y + ", not over the window at " + x + "," + y)
-        if (dialog.transientParent !== shell)
-            faults.push(name + " does not belong to the window")
+        var faults = fitsPlacementFaults(dialog, name)
         faults = faults.concat(testFiles.shownTextFaults(dialog, language).map(function(f) { return name + " " + f }))
         dialog.visible = false
         tryVerify(function() { return testFiles.visibleObject(shell, name) === null })
@@ -5211,6 +5213,41 @@ TestCase {
         for (var f = 0; f < Math.min(faults.length, 40); f++)
             console.warn("fits: " + faults[f])
         verify(faults.length === 0, faults.length + " dialog faults, the first: " + faults[0])
+    }
+
+    // ---- Fits and reads, issue 61's second round.
+
+    // Every other dialog of the editor is built on the editor's window and opens centred over the
+    // window it belongs to, as the main ones do: each is made as the window makes its dialogs,
+    // shown as it is and put away again.
+    function test_9zwd_fits61_everyDialogOpensOverTheWindow() {
+        var dialogs = [
+            "Controls/PlayerWaitingDialog.qml", "Controls/ProcessingDialog.qml", "Controls/ProgressBarDialog.qml",
+            "Dialog/AlertDialog.qml", "Dialog/BuildGameDialog.qml", "Dialog/ColorDialog.qml", "Dialog/ConfirmDialog.qml",
+            "Dialog/FilterEffectDialog.qml", "Dialog/NameChangeDialog.qml", "Dialog/PluginTrustDialog.qml",
+            "Dialog/SaveChangeDialog.qml", "Dialog/SceneFilterEffectDialog.qml", "Dialog/SwitchSelectDialog.qml",
+            "Dialog/SwitchVariableSelectDialog.qml", "Dialog/TextDialog.qml", "Dialog/TutorialSelectDialog.qml",
+            "MainWindow/Object/LinkInputConditionDialog.qml",
+            "MainWindow/Object/ObjectActionLinkOtherConditionDialog.qml",
+            "MainWindow/Object/ObjectActionOtherExecutionCommandDialog.qml",
+            "MainWindow/Object/ObjectAdditionalDisplayDialog.qml", "MainWindow/Object/ObjectGroupActionSettingDialog.qml",
+            "MainWindow/Object/ObjectSettingDialog.qml", "MainWindow/Plugin/PluginLogDialog.qml",
+            "MainWindow/Plugin/PluginScriptErrorDialog.qml", "MainWindow/Transition/FlowGroupScreenSettingDialog.qml",
+            "MainWindow/Transition/LinkInputConditionDialog.qml", "MainWindow/Transition/ObjectActionDialog.qml",
+            "MainWindow/Transition/SwitchVariableAssignDialog.qml",
+            "MainWindow/Transition/SwitchVariableConditionDialog.qml", "Settings/OptionDialog.qml",
+            "Settings/ProjectSettingsDialog.qml"]
+        var faults = []
+        dialogs.forEach(function(file) {
+            var dialog = shell.makeDialog(file, shell)
+            verify(dialog !== null, file + " was not made")
+            dialog.visible = true
+            tryVerify(function() { return dialog.visible }, jobTimeout, file + " did not show")
+            faults = faults.concat(fitsPlacementFaults(dialog, file))
+            dialog.visible = false
+            dialog.destroy()
+        })
+        verify(faults.length === 0, faults.length + " dialogs do not belong to the window, the first: " + faults[0])
     }
 
     // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).
