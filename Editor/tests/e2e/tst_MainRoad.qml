@@ -5250,6 +5250,58 @@ TestCase {
         verify(faults.length === 0, faults.length + " dialogs do not belong to the window, the first: " + faults[0])
     }
 
+    // The scene's corner at the view's corner once the view has laid itself out for the scene,
+    // at its full size, and drawn: a later layout pass must not scroll it back.
+    function fits61SceneAtTheCorner(canvas, sceneId, what) {
+        var view = findChild(canvas, "sceneLayoutView")
+        var flick = view.flickableItem
+        tryVerify(function() {
+            return canvas.sceneId === sceneId && view.viewport.width > 0 && view.viewport.height > 0
+                    && flick.contentWidth === (canvas.sceneWidth + 2 * canvas.horzMargin) * canvas.scaling
+                    && flick.contentHeight === (canvas.sceneHeight + 2 * canvas.vertMargin) * canvas.scaling
+        }, jobTimeout, what + ": the view did not take the scene's size")
+        waitForRendering(canvas)
+        var settled = false
+        Qt.callLater(function() { settled = true })
+        tryVerify(function() { return settled })
+        waitForRendering(canvas)
+        compare([canvas.contentX, canvas.contentY], [0, 0], what + ": the view is not at the scene's corner")
+    }
+
+    function fits61SceneCanvas(sceneId) {
+        shell.setRegion(Gui.RegionScene)
+        var scenes = null
+        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null })
+        scenes.treeListView.focusOn(sceneId)
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        var canvas = null
+        tryVerify(function() { canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas"); return canvas !== null })
+        return canvas
+    }
+
+    // The scene view opens with the scene's corner at its corner: on a project's first scene,
+    // on a scene just made, and again after the project is opened once more.
+    function test_9zwd_fits61_theSceneViewOpensAtTheScenesCorner() {
+        var width = shell.width, height = shell.height
+        shell.width = 1280
+        shell.height = 800
+        try {
+            fitsOpenStarter("Fits61Scene")
+            var first = ProjectData.getSceneIdList()[0]
+            fits61SceneAtTheCorner(fits61SceneCanvas(first), first, "the first scene")
+            var scenes = testFiles.visibleObject(shell, "sceneList")
+            var made = scenes.addItem()
+            verify(made >= 0)
+            tryCompare(scenes.treeListView, "focusId", made)
+            fits61SceneAtTheCorner(testFiles.visibleObject(shell, "sceneLayoutCanvas"), made, "a new scene")
+            fitsOpenStarter("Fits61Scene2")
+            fits61SceneAtTheCorner(fits61SceneCanvas(first), first, "the reopened project")
+        } finally {
+            shell.width = width
+            shell.height = height
+        }
+    }
+
     // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).
     function fitsContrast(a, b) {
         function channel(c) { return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
