@@ -5302,6 +5302,57 @@ TestCase {
         }
     }
 
+    // The tileset, flow link and portal panels write their labels in the theme's colours, on
+    // the theme's ground, as the other panels do: none is hard to read.
+    function test_9zwd_fits61_theTilesetLinkAndPortalPanelsRead() {
+        var width = shell.width, height = shell.height
+        shell.width = 1920
+        shell.height = 1080
+        var faults = []
+        function faint(where, name) {
+            var panel = null
+            tryVerify(function() { panel = testFiles.visibleObject(shell, name); return panel !== null && panel.width > 0 },
+                      jobTimeout, where + " shows no panel " + name)
+            waitForRendering(shell.contentItem)
+            var picture = testFiles.makeFolder("Fits61Shown") + "/window.png"
+            var saved = false
+            shell.contentItem.grabToImage(function(result) { saved = result.saveToFile(picture) })
+            tryVerify(function() { return saved })
+            faults = faults.concat(testFiles.faintTextFaults(panel, picture, [Theme.disabledText]).map(function(f) { return where + " " + f }))
+        }
+        try {
+            fitsOpenStarter("Fits61Panels")
+            shell.setRegion(Gui.RegionTileset)
+            var tilesets = null
+            tryVerify(function() { tilesets = testFiles.visibleObject(shell, "tilesetList"); return tilesets !== null })
+            tilesets.treeListView.focusOn(ProjectData.getTilesetIdList().filter(function(id) {
+                return !ProjectData.isTilesetFolder(id) })[0])
+            faint("tileset", "tilesetDetails")
+            shell.setRegion(Gui.RegionTransition)
+            var canvas = null
+            tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null && canvas.links.length > 0 },
+                      jobTimeout, "the flow shows no link")
+            // A link past the start, whose settings can be edited.
+            var flow = testFiles.visibleObject(shell, "transitionFlowView")
+            var linkSetting = findChild(flow, "TransitionFlowLinkConditionPrePost")
+            verify(canvas.links.some(function(link) { flow.linkId = link.id; return linkSetting.enabled }),
+                   "the flow has no link past the start")
+            faint("flow link", "TransitionFlowLinkConditionPrePost")
+            shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionTransition, "subRegion": Gui.SubRegionPortal }))
+            var portals = null
+            tryVerify(function() { portals = testFiles.visibleObject(shell, "portalList"); return portals !== null })
+            portals.treeListView.focusOn(portals.addItem())
+            faint("portal", "TransitionPortalPositionAB")
+        } finally {
+            shell.width = width
+            shell.height = height
+            shell.setRegion(Gui.RegionScene)
+        }
+        for (var f = 0; f < Math.min(faults.length, 40); f++)
+            console.warn("fits: " + faults[f])
+        verify(faults.length === 0, faults.length + " texts are hard to read, the first: " + faults[0])
+    }
+
     // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).
     function fitsContrast(a, b) {
         function channel(c) { return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
