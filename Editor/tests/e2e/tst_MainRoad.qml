@@ -3,6 +3,7 @@ import QtTest 1.2
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/Singletons"
+import "../../../Tutorforge/qml/Tutorial/TutorialList.js" as CompanionTutorials
 
 // The editor's main road through its real window, as a new user walks it: create a project
 // on the creation page, change a setting and add a variable, save, close, reopen it from the
@@ -5351,6 +5352,28 @@ TestCase {
         for (var f = 0; f < Math.min(faults.length, 40); f++)
             console.warn("fits: " + faults[f])
         verify(faults.length === 0, faults.length + " texts are hard to read, the first: " + faults[0])
+    }
+
+    // The tutorial picker shows the companion's group and tutorial titles whole.
+    function test_9zwd_fits61_theTutorialPickerShowsItsTitlesWhole() {
+        var dialog = shell.makeDialog("Dialog/TutorialSelectDialog.qml", shell)
+        try {
+            dialog.visible = true
+            dialog.readList(JSON.stringify(CompanionTutorials.list))
+            var entries = findChild(dialog, "TutorialEntryList")
+            var faults = []
+            for (var group = 0; group < dialog.groups.length; group++) {
+                findChild(dialog, "TutorialGroupList").currentIndex = group
+                tryCompare(entries, "count", dialog.groups[group].contents.length)
+                waitForRendering(dialog.contentItem)
+                // In the language the list was read in: only the fit is checked here.
+                faults = faults.concat(testFiles.shownTextFaults(dialog, ""))
+            }
+            verify(faults.length === 0, faults.length + " titles do not fit, the first: " + faults[0])
+        } finally {
+            dialog.visible = false
+            dialog.destroy()
+        }
     }
 
     // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).

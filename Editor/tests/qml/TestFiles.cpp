@@ -368,7 +368,9 @@ void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString
     const QRectF inner = item->clip() ? clip.intersected(box) : clip;
     if (inner.isEmpty())
         return;
-    const bool list = inList || item->inherits("QQuickListView") || item->inherits("QQuickGridView");
+    // A list whose rows are the program's own texts says so: those must fit as well.
+    const bool list = inList || ((item->inherits("QQuickListView") || item->inherits("QQuickGridView"))
+                                 && !item->property("rowsFit").toBool());
     const bool data = inData || item->property("showsProjectData").toBool();
     for (const QQuickItem *child : item->childItems())
         collectTextFaults(child, inner, language, list, data, faults);

@@ -68,7 +68,8 @@ public:
     Q_INVOKABLE void installEditorTranslation();
     // The texts shown below the item that do not fit or read: elided, drawn past their item or
     // past what clips them, or (with a language "en" or "ja") written in the other language, unless
-    // they lie in an item whose showsProjectData is true (names the user gave).
+    // they lie in an item whose showsProjectData is true (names the user gave). Rows of lists
+    // are left out of the fit checks unless the list's rowsFit is true.
     // One line per text: the fault, the text and where it is.
     Q_INVOKABLE QStringList shownTextFaults(QObject *root, const QString &language) const;
     // The texts shown below the item that are hard to read on what is drawn behind them (the
