@@ -5376,6 +5376,50 @@ TestCase {
         }
     }
 
+    // The animation page's preview shows one cell of the sheet, the frame's, and its Play
+    // button plays the direction cell by cell until Stop gives back the timeline's frame.
+    function test_9zwd_fits61_theAnimationPreviewPlaysOneCellAtATime() {
+        fitsOpenStarter("Fits61Preview")
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        var hero = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "name") === "Hero" })[0]
+        pane.treeListView.focusOn(hero)
+        var page = animationPage()
+        tryVerify(function() { return page.animationId === hero && page.motionModel.getIdByIndex(0) >= 0 })
+        page.motionModel.setSelected(page.motionModel.getIdByIndex(0), true, true)
+        page.selectMotions(page.motionModel.getSelectedIdList())
+        tryVerify(function() { return page.directionId >= 0 && page.frameModel.getIdByIndex(1) >= 0 }, jobTimeout,
+                  "the motion's direction shows fewer than two frames")
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var cell = function() { return [picture.trimX0, picture.trimY0, picture.trimX1, picture.trimY1] }
+        // The second frame draws the sheet's second cell, and that one alone.
+        page.timeline.selectFrameIndex(page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex))
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the preview does not show the second frame")
+        compare(cell(), [1, 0, 1, 0], "the preview shows more than the frame's cell")
+
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        var play = findChild(page, "framePreviewPlay")
+        settings.contentY = Math.max(0, play.mapToItem(settings.contentItem, 0, 0).y - 40)
+        waitForRendering(settings)
+        mouseClick(play)
+        tryVerify(function() { return preview.playing }, jobTimeout, "Play did not play the preview")
+        var shown = {}
+        var split = false
+        tryVerify(function() {
+            shown[picture.trimX0] = true
+            split = split || picture.trimX1 !== picture.trimX0
+            return shown[0] && shown[1]
+        }, jobTimeout, "the playing preview did not show both frames: " + JSON.stringify(shown))
+        verify(!split, "the playing preview showed more than one cell")
+        mouseClick(findChild(page, "framePreviewStop"))
+        tryVerify(function() { return !preview.playing }, jobTimeout, "Stop did not stop the preview")
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the stopped preview does not show the timeline's frame")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).
     function fitsContrast(a, b) {
         function channel(c) { return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
