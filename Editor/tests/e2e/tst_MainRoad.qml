@@ -5242,11 +5242,15 @@ TestCase {
         dialogs.forEach(function(file) {
             var dialog = shell.makeDialog(file, shell)
             verify(dialog !== null, file + " was not made")
+            // As on a first start: a place kept from the steps before is no place of its own.
+            dialog.x = 0
+            dialog.y = 0
             dialog.visible = true
             tryVerify(function() { return dialog.visible }, jobTimeout, file + " did not show")
             faults = faults.concat(fitsPlacementFaults(dialog, file))
             dialog.visible = false
             dialog.destroy()
+            tryVerify(function() { return shell.menuEnabled }, 5000, file + " left the input masked")
         })
         verify(faults.length === 0, faults.length + " dialogs do not belong to the window, the first: " + faults[0])
     }
