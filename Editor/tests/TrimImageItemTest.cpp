@@ -102,6 +102,23 @@ TEST_F(TrimImageItemTest, TheTrimShowsItsTilesInOrderFittedIntoTheBox)
     EXPECT_EQ(item.implicitWidth(), 48);
 }
 
+// A view binds one corner to the other (one cell: trimX1 follows trimX0): every change is told.
+TEST_F(TrimImageItemTest, EveryTrimAndImageChangeIsAnnounced)
+{
+    QSignalSpy x0(&item, &TrimImageItem::trimX0Changed), y0(&item, &TrimImageItem::trimY0Changed);
+    QSignalSpy x1(&item, &TrimImageItem::trimX1Changed), y1(&item, &TrimImageItem::trimY1Changed);
+    QSignalSpy image(&item, &TrimImageItem::imageIdChanged);
+    item.setTrimX0(2);
+    item.setTrimY0(1);
+    item.setTrimX1(2);
+    item.setTrimY1(1);
+    item.setTrimX0(2);
+    item.setImageId(4);
+    item.setImageId(4);
+    EXPECT_EQ(std::vector<int>({ x0.count(), y0.count(), x1.count(), y1.count(), image.count() }),
+              std::vector<int>({ 1, 1, 1, 1, 1 })) << "once per change, not for the same value";
+}
+
 TEST_F(TrimImageItemTest, TilesAreRemappedThroughTheFrontListAndTinted)
 {
     item.setSize(QSizeF(16, 16));

@@ -1287,6 +1287,14 @@ Change %2 to %1 ?</source>
 <context>
     <name>Animation</name>
     <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -1852,6 +1860,18 @@ Change %2 to %1 ?</source>
 </context>
 <context>
     <name>CommandRows</name>
+    <message>
+        <source>A position on the screen</source>
+        <translation>画面上の位置</translation>
+    </message>
+    <message>
+        <source>Center of the locked object</source>
+        <translation>ロックしたオブジェクトの中心</translation>
+    </message>
+    <message>
+        <source>Center of this object</source>
+        <translation>このオブジェクトの中心</translation>
+    </message>
     <message>
         <source>None</source>
         <translation>なし</translation>

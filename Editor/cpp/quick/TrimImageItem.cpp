@@ -82,12 +82,18 @@ void TrimImageItem::fitImplicitSize()
     setImplicitSize(std::max(cols * mTileWidth, 1) * mScaling, std::max(rows * mTileHeight, 1) * mScaling);
 }
 
+// Views bind one corner to the other: each change is announced.
 void TrimImageItem::setTrim(int index, int value)
 {
     if (value == mTrim[index])
         return;
     mTrim[index] = value;
     rebuild();
+    static constexpr void (TrimImageItem::*kChanged[4])() = {
+        &TrimImageItem::trimX0Changed, &TrimImageItem::trimY0Changed, &TrimImageItem::trimX1Changed,
+        &TrimImageItem::trimY1Changed
+    };
+    emit (this->*kChanged[index])();
 }
 
 void TrimImageItem::setImageId(int id)
@@ -98,6 +104,7 @@ void TrimImageItem::setImageId(int id)
     mImageId = id;
     resetSwapCount();
     rebuild();
+    emit imageIdChanged();
 }
 
 void TrimImageItem::setTileWidth(int width)

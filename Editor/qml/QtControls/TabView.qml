@@ -9,6 +9,9 @@ Q.TabView {
 
     style: TabViewStyle {
         frameOverlap: 0
+        // The pages lie on the window's ground, as the other panels do, so that their labels in
+        // the theme's text colour read.
+        frame: Rectangle { color: Theme.window2 }
         tab: Rectangle {
             implicitWidth: Math.max(56, tabText.implicitWidth + 20)
             implicitHeight: tabText.implicitHeight + 10

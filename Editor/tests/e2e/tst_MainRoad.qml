@@ -3,6 +3,7 @@ import QtTest 1.2
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/Singletons"
+import "../../../Tutorforge/qml/Tutorial/TutorialList.js" as CompanionTutorials
 
 // The editor's main road through its real window, as a new user walks it: create a project
 // on the creation page, change a setting and add a variable, save, close, reopen it from the
@@ -5586,6 +5587,17 @@ TestCase {
         verify(faults.length === 0, faults.length + " texts do not fit or read, the first: " + faults[0])
     }
 
+    // A shown dialog stands centred over the window, moved onto the screen where it would leave it.
+    function fitsPlacementFaults(dialog, name) {
+        var screen = dialog.screen
+        function onScreen(at, size, start, length) { return Math.max(start, Math.min(at, start + length - size)) }
+        var x = onScreen(shell.x + (shell.width - dialog.width) / 2, dialog.width, screen.virtualX, screen.width)
+        var y = onScreen(shell.y + (shell.height - dialog.height) / 2, dialog.height, screen.virtualY, screen.height)
+        tryVerify(function() { return Math.abs(dialog.x - x) <= 16 && Math.abs(dialog.y - y) <= 16 }, 5000,
+                  name + " opens at " + dialog.x + "," + dialog.y + ", not over the window at " + x + "," + y)
+        return dialog.transientParent === shell ? [] : [name + " does not belong to the window"]
+    }
+
     // Each main dialog opens centred over the window, and its texts fit and read.
     function fitsDialog(open, name, language) {
         open()
@@ -5593,16 +5605,7 @@ TestCase {
         tryVerify(function() { dialog = testFiles.visibleObject(shell, name); return dialog !== null }, jobTimeout,
                   name + " did not open")
         waitForRendering(dialog.contentItem)
-        var faults = []
-        // Centred over the window, then moved onto the screen where it would leave it.
-        var screen = dialog.screen
-        function onScreen(at, size, start, length) { return Math.max(start, Math.min(at, start + length - size)) }
-        var x = onScreen(shell.x + (shell.width - dialog.width) / 2, dialog.width, screen.virtualX, screen.width)
-        var y = onScreen(shell.y + (shell.height - dialog.height) / 2, dialog.height, screen.virtualY, screen.height)
-        tryVerify(function() { return Math.abs(dialog.x - x) <= 16 && Math.abs(dialog.y - y) <= 16 }, 5000,
-                  name + " opens at " + dialog.x + "," + dialog.y + ", not over the window at " + x + "," + y)
-        if (dialog.transientParent !== shell)
-            faults.push(name + " does not belong to the window")
+        var faults = fitsPlacementFaults(dialog, name)
         faults = faults.concat(testFiles.shownTextFaults(dialog, language).map(function(f) { return name + " " + f }))
         dialog.visible = false
         tryVerify(function() { return testFiles.visibleObject(shell, name) === null })
@@ -5656,6 +5659,214 @@ TestCase {
         for (var f = 0; f < Math.min(faults.length, 40); f++)
             console.warn("fits: " + faults[f])
         verify(faults.length === 0, faults.length + " dialog faults, the first: " + faults[0])
+    }
+
+    // ---- Fits and reads, issue 61's second round.
+
+    // Every other dialog of the editor is built on the editor's window and opens centred over the
+    // window it belongs to, as the main ones do: each is made as the window makes its dialogs,
+    // shown as it is and put away again.
+    function test_9zwd_fits61_everyDialogOpensOverTheWindow() {
+        var dialogs = [
+            "Controls/PlayerWaitingDialog.qml", "Controls/ProcessingDialog.qml", "Controls/ProgressBarDialog.qml",
+            "Dialog/AlertDialog.qml", "Dialog/BuildGameDialog.qml", "Dialog/ColorDialog.qml", "Dialog/ConfirmDialog.qml",
+            "Dialog/FilterEffectDialog.qml", "Dialog/NameChangeDialog.qml", "Dialog/PluginTrustDialog.qml",
+            "Dialog/SaveChangeDialog.qml", "Dialog/SceneFilterEffectDialog.qml", "Dialog/SwitchSelectDialog.qml",
+            "Dialog/SwitchVariableSelectDialog.qml", "Dialog/TextDialog.qml", "Dialog/TutorialSelectDialog.qml",
+            "MainWindow/Object/LinkInputConditionDialog.qml",
+            "MainWindow/Object/ObjectActionLinkOtherConditionDialog.qml",
+            "MainWindow/Object/ObjectActionOtherExecutionCommandDialog.qml",
+            "MainWindow/Object/ObjectAdditionalDisplayDialog.qml", "MainWindow/Object/ObjectGroupActionSettingDialog.qml",
+            "MainWindow/Object/ObjectSettingDialog.qml", "MainWindow/Plugin/PluginLogDialog.qml",
+            "MainWindow/Plugin/PluginScriptErrorDialog.qml", "MainWindow/Transition/FlowGroupScreenSettingDialog.qml",
+            "MainWindow/Transition/LinkInputConditionDialog.qml", "MainWindow/Transition/ObjectActionDialog.qml",
+            "MainWindow/Transition/SwitchVariableAssignDialog.qml",
+            "MainWindow/Transition/SwitchVariableConditionDialog.qml", "Settings/OptionDialog.qml",
+            "Settings/ProjectSettingsDialog.qml"]
+        var faults = []
+        dialogs.forEach(function(file) {
+            var dialog = shell.makeDialog(file, shell)
+            verify(dialog !== null, file + " was not made")
+            // As on a first start: a place kept from the steps before is no place of its own.
+            dialog.x = 0
+            dialog.y = 0
+            dialog.visible = true
+            tryVerify(function() { return dialog.visible }, jobTimeout, file + " did not show")
+            faults = faults.concat(fitsPlacementFaults(dialog, file))
+            dialog.visible = false
+            dialog.destroy()
+            tryVerify(function() { return shell.menuEnabled }, 5000, file + " left the input masked")
+        })
+        verify(faults.length === 0, faults.length + " dialogs do not belong to the window, the first: " + faults[0])
+    }
+
+    // The scene's corner at the view's corner once the view has laid itself out for the scene,
+    // at its full size, and drawn: a later layout pass must not scroll it back.
+    function fits61SceneAtTheCorner(canvas, sceneId, what) {
+        var view = findChild(canvas, "sceneLayoutView")
+        var flick = view.flickableItem
+        tryVerify(function() {
+            return canvas.sceneId === sceneId && view.viewport.width > 0 && view.viewport.height > 0
+                    && flick.contentWidth === (canvas.sceneWidth + 2 * canvas.horzMargin) * canvas.scaling
+                    && flick.contentHeight === (canvas.sceneHeight + 2 * canvas.vertMargin) * canvas.scaling
+        }, jobTimeout, what + ": the view did not take the scene's size")
+        waitForRendering(canvas)
+        var settled = false
+        Qt.callLater(function() { settled = true })
+        tryVerify(function() { return settled })
+        waitForRendering(canvas)
+        compare([canvas.contentX, canvas.contentY], [0, 0], what + ": the view is not at the scene's corner")
+    }
+
+    function fits61SceneCanvas(sceneId) {
+        shell.setRegion(Gui.RegionScene)
+        var scenes = null
+        tryVerify(function() { scenes = testFiles.visibleObject(shell, "sceneList"); return scenes !== null })
+        scenes.treeListView.focusOn(sceneId)
+        findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+        var canvas = null
+        tryVerify(function() { canvas = testFiles.visibleObject(shell, "sceneLayoutCanvas"); return canvas !== null })
+        return canvas
+    }
+
+    // The scene view opens with the scene's corner at its corner: on a project's first scene,
+    // on a scene just made, and again after the project is opened once more.
+    function test_9zwd_fits61_theSceneViewOpensAtTheScenesCorner() {
+        var width = shell.width, height = shell.height
+        shell.width = 1280
+        shell.height = 800
+        try {
+            fitsOpenStarter("Fits61Scene")
+            var first = ProjectData.getSceneIdList()[0]
+            fits61SceneAtTheCorner(fits61SceneCanvas(first), first, "the first scene")
+            var scenes = testFiles.visibleObject(shell, "sceneList")
+            var made = scenes.addItem()
+            verify(made >= 0)
+            tryCompare(scenes.treeListView, "focusId", made)
+            fits61SceneAtTheCorner(testFiles.visibleObject(shell, "sceneLayoutCanvas"), made, "a new scene")
+            fitsOpenStarter("Fits61Scene2")
+            fits61SceneAtTheCorner(fits61SceneCanvas(first), first, "the reopened project")
+        } finally {
+            shell.width = width
+            shell.height = height
+        }
+    }
+
+    // The tileset, flow link and portal panels write their labels in the theme's colours, on
+    // the theme's ground, as the other panels do: none is hard to read.
+    function test_9zwd_fits61_theTilesetLinkAndPortalPanelsRead() {
+        var width = shell.width, height = shell.height
+        shell.width = 1920
+        shell.height = 1080
+        var faults = []
+        function faint(where, name) {
+            var panel = null
+            tryVerify(function() { panel = testFiles.visibleObject(shell, name); return panel !== null && panel.width > 0 },
+                      jobTimeout, where + " shows no panel " + name)
+            waitForRendering(shell.contentItem)
+            var picture = testFiles.makeFolder("Fits61Shown") + "/window.png"
+            var saved = false
+            shell.contentItem.grabToImage(function(result) { saved = result.saveToFile(picture) })
+            tryVerify(function() { return saved })
+            faults = faults.concat(testFiles.faintTextFaults(panel, picture, [Theme.disabledText]).map(function(f) { return where + " " + f }))
+        }
+        try {
+            fitsOpenStarter("Fits61Panels")
+            shell.setRegion(Gui.RegionTileset)
+            var tilesets = null
+            tryVerify(function() { tilesets = testFiles.visibleObject(shell, "tilesetList"); return tilesets !== null })
+            tilesets.treeListView.focusOn(ProjectData.getTilesetIdList().filter(function(id) {
+                return !ProjectData.isTilesetFolder(id) })[0])
+            faint("tileset", "tilesetDetails")
+            shell.setRegion(Gui.RegionTransition)
+            var canvas = null
+            tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null && canvas.links.length > 0 },
+                      jobTimeout, "the flow shows no link")
+            // A link past the start, whose settings can be edited.
+            var flow = testFiles.visibleObject(shell, "transitionFlowView")
+            var linkSetting = findChild(flow, "TransitionFlowLinkConditionPrePost")
+            verify(canvas.links.some(function(link) { flow.linkId = link.id; return linkSetting.enabled }),
+                   "the flow has no link past the start")
+            faint("flow link", "TransitionFlowLinkConditionPrePost")
+            shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionTransition, "subRegion": Gui.SubRegionPortal }))
+            var portals = null
+            tryVerify(function() { portals = testFiles.visibleObject(shell, "portalList"); return portals !== null })
+            portals.treeListView.focusOn(portals.addItem())
+            faint("portal", "TransitionPortalPositionAB")
+        } finally {
+            shell.width = width
+            shell.height = height
+            shell.setRegion(Gui.RegionScene)
+        }
+        for (var f = 0; f < Math.min(faults.length, 40); f++)
+            console.warn("fits: " + faults[f])
+        verify(faults.length === 0, faults.length + " texts are hard to read, the first: " + faults[0])
+    }
+
+    // The tutorial picker shows the companion's group and tutorial titles whole.
+    function test_9zwd_fits61_theTutorialPickerShowsItsTitlesWhole() {
+        var dialog = shell.makeDialog("Dialog/TutorialSelectDialog.qml", shell)
+        try {
+            dialog.visible = true
+            dialog.readList(JSON.stringify(CompanionTutorials.list))
+            var entries = findChild(dialog, "TutorialEntryList")
+            var faults = []
+            for (var group = 0; group < dialog.groups.length; group++) {
+                findChild(dialog, "TutorialGroupList").currentIndex = group
+                tryCompare(entries, "count", dialog.groups[group].contents.length)
+                waitForRendering(dialog.contentItem)
+                // In the language the list was read in: only the fit is checked here.
+                faults = faults.concat(testFiles.shownTextFaults(dialog, ""))
+            }
+            verify(faults.length === 0, faults.length + " titles do not fit, the first: " + faults[0])
+        } finally {
+            dialog.visible = false
+            dialog.destroy()
+        }
+    }
+
+    // The animation page's preview shows one cell of the sheet, the frame's, and its Play
+    // button plays the direction cell by cell until Stop gives back the timeline's frame.
+    function test_9zwd_fits61_theAnimationPreviewPlaysOneCellAtATime() {
+        fitsOpenStarter("Fits61Preview")
+        shell.setRegion(Gui.RegionAnimation)
+        var pane = null
+        tryVerify(function() { pane = testFiles.visibleObject(shell, "animationList"); return pane !== null })
+        var hero = ProjectData.getAnimationIdList().filter(function(id) {
+            return ProjectData.getAnimationDataValue(id, "name") === "Hero" })[0]
+        pane.treeListView.focusOn(hero)
+        var page = animationPage()
+        tryVerify(function() { return page.animationId === hero && page.motionModel.getIdByIndex(0) >= 0 })
+        page.motionModel.setSelected(page.motionModel.getIdByIndex(0), true, true)
+        page.selectMotions(page.motionModel.getSelectedIdList())
+        tryVerify(function() { return page.directionId >= 0 && page.frameModel.getIdByIndex(1) >= 0 }, jobTimeout,
+                  "the motion's direction shows fewer than two frames")
+        var preview = findChild(page, "framePreview")
+        var picture = preview.frameImage
+        var cell = function() { return [picture.trimX0, picture.trimY0, picture.trimX1, picture.trimY1] }
+        // The second frame draws the sheet's second cell, and that one alone.
+        page.timeline.selectFrameIndex(page.frameModel.data(page.frameModel.index(1, 0), page.frameModel.RoleCellIndex))
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the preview does not show the second frame")
+        compare(cell(), [1, 0, 1, 0], "the preview shows more than the frame's cell")
+
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        var play = findChild(page, "framePreviewPlay")
+        settings.contentY = Math.max(0, play.mapToItem(settings.contentItem, 0, 0).y - 40)
+        waitForRendering(settings)
+        mouseClick(play)
+        tryVerify(function() { return preview.playing }, jobTimeout, "Play did not play the preview")
+        var shown = {}
+        var split = false
+        tryVerify(function() {
+            shown[picture.trimX0] = true
+            split = split || picture.trimX1 !== picture.trimX0
+            return shown[0] && shown[1]
+        }, jobTimeout, "the playing preview did not show both frames: " + JSON.stringify(shown))
+        verify(!split, "the playing preview showed more than one cell")
+        mouseClick(findChild(page, "framePreviewStop"))
+        tryVerify(function() { return !preview.playing }, jobTimeout, "Stop did not stop the preview")
+        tryCompare(picture, "trimX0", 1, jobTimeout, "the stopped preview does not show the timeline's frame")
+        shell.setRegion(Gui.RegionScene)
     }
 
     // The contrast of two colours as readers of text see it: 1 (none) to 21 (black on white).

@@ -36,6 +36,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -367,7 +368,9 @@ void collectTextFaults(const QQuickItem *item, const QRectF &clip, const QString
     const QRectF inner = item->clip() ? clip.intersected(box) : clip;
     if (inner.isEmpty())
         return;
-    const bool list = inList || item->inherits("QQuickListView") || item->inherits("QQuickGridView");
+    // A list whose rows are the program's own texts says so: those must fit as well.
+    const bool list = inList || ((item->inherits("QQuickListView") || item->inherits("QQuickGridView"))
+                                 && !item->property("rowsFit").toBool());
     const bool data = inData || item->property("showsProjectData").toBool();
     for (const QQuickItem *child : item->childItems())
         collectTextFaults(child, inner, language, list, data, faults);
@@ -383,6 +386,82 @@ QStringList TestFiles::shownTextFaults(QObject *root, const QString &language) c
     QStringList faults;
     if (item && item->window())
         collectTextFaults(item, QRectF(QPointF(0, 0), item->window()->size()), language, false, false, &faults);
+    return faults;
+}
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of the box shows: the ground, as a text's strokes cover little of it. Near
+// colours count as one, so that a gradient's rows make one ground.
+QColor groundOf(const QImage &shown, const QRect &box)
+{
+    struct Share { int count = 0; qint64 red = 0, green = 0, blue = 0; };
+    QHash<int, Share> shares;
+    const QRect inside = box.intersected(shown.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y++) {
+        for (int x = inside.left(); x <= inside.right(); x++) {
+            const QRgb pixel = shown.pixel(x, y);
+            Share &share = shares[(qRed(pixel) >> 4) << 8 | (qGreen(pixel) >> 4) << 4 | qBlue(pixel) >> 4];
+            share.count++;
+            share.red += qRed(pixel);
+            share.green += qGreen(pixel);
+            share.blue += qBlue(pixel);
+        }
+    }
+    Share most;
+    for (const Share &share : shares) {
+        if (share.count > most.count)
+            most = share;
+    }
+    return most.count ? QColor(int(most.red / most.count), int(most.green / most.count), int(most.blue / most.count))
+                      : QColor();
+}
+
+void collectFaintTexts(const QQuickItem *item, double opacity, const QImage &shown, const QList<QColor> &dimmed,
+                       QStringList *faults)
+{
+    opacity *= item->opacity();
+    if (!item->isVisible() || !item->isEnabled() || opacity < 0.9)
+        return;
+    const QString text = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+    if (!text.trimmed().isEmpty()) {
+        const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        const QColor colour = item->property("color").value<QColor>();
+        const QColor ground = groundOf(shown, box);
+        const double ratio = contrast(colour, ground);
+        if (box.intersects(shown.rect()) && ratio < 4.5 && !dimmed.contains(colour))
+            faults->append(QString("faint (%1, %2 on %3): \"%4\" %5").arg(ratio, 0, 'f', 1)
+                                   .arg(colour.name(), ground.name(), text, placeOf(item)));
+    }
+    for (const QQuickItem *child : item->childItems())
+        collectFaintTexts(child, opacity, shown, dimmed, faults);
+}
+
+} // namespace
+
+QStringList TestFiles::faintTextFaults(QObject *root, const QString &windowPicture, const QVariantList &dimmedColours) const
+{
+    auto *item = qobject_cast<QQuickItem *>(root);
+    const QImage shown = QImage(windowPicture).convertToFormat(QImage::Format_RGB32);
+    QStringList faults;
+    if (!item || shown.isNull())
+        return { "no picture of the window to read" };
+    QList<QColor> dimmed;
+    for (const QVariant &colour : dimmedColours)
+        dimmed.append(colour.value<QColor>());
+    collectFaintTexts(item, 1.0, shown, dimmed, &faults);
     return faults;
 }
 

@@ -68,9 +68,15 @@ public:
     Q_INVOKABLE void installEditorTranslation();
     // The texts shown below the item that do not fit or read: elided, drawn past their item or
     // past what clips them, or (with a language "en" or "ja") written in the other language, unless
-    // they lie in an item whose showsProjectData is true (names the user gave).
+    // they lie in an item whose showsProjectData is true (names the user gave). Rows of lists
+    // are left out of the fit checks unless the list's rowsFit is true.
     // One line per text: the fault, the text and where it is.
     Q_INVOKABLE QStringList shownTextFaults(QObject *root, const QString &language) const;
+    // The texts shown below the item that are hard to read on what is drawn behind them (the
+    // colour most of their box shows in windowPicture, a file of what the window's content item shows):
+    // a contrast below 4.5 to 1. Dimmed texts (disabled, drawn half transparent or in one of the
+    // dimmed colours) are meant to be faint and are left out.
+    Q_INVOKABLE QStringList faintTextFaults(QObject *root, const QString &windowPicture, const QVariantList &dimmedColours) const;
     // Presses and releases the key in the window as the user would, shortcuts included; without a
     // window, in the window that has the focus. A window the press closes gets no release.
     Q_INVOKABLE bool keyClick(QObject *window, int key, int modifiers = 0);

@@ -532,6 +532,30 @@ Item {
             UndoRedo.undo()
         }
 
+        // Where a display or a new object goes is picked by name, the screen only for the kinds
+        // that can show there.
+        function test_placementsArePickedByName() {
+            var kinds = [ProjectData.ActionCommandEffectShow, ProjectData.ActionCommandParticleShow,
+                         ProjectData.ActionCommandObjectCreate, ProjectData.ActionCommandObjectChange,
+                         ProjectData.ActionCommandMessageShow, ProjectData.ActionCommandScrollMessageShow,
+                         ProjectData.ActionCommandImageShow, ProjectData.ActionCommandMovieShow]
+            kinds.forEach(function(type, index) {
+                var page = makePage(type)
+                page.reset()
+                var key = type === ProjectData.ActionCommandObjectCreate || type === ProjectData.ActionCommandObjectChange
+                        ? "createPosition" : "positionType"
+                var row = findChild(page, "commandRow_" + key)
+                verify(row !== null, "kind " + type + " has no row for " + key)
+                compare(row.kind, "choice", "kind " + type + " " + key)
+                compare(CommandRows.label(key), "Position")
+                var list = findChild(page, "commandField_" + key).list
+                var onScreen = index >= 4
+                compare(list.ids, onScreen ? [0, 1, 2] : [0, 1], "kind " + type)
+                compare(list.names, ["Center of this object", "Center of the locked object"]
+                        .concat(onScreen ? ["A position on the screen"] : []), "kind " + type)
+            })
+        }
+
         // The reset list shows one labelled line per entry; a minus removes that entry and the
         // dialog hands back its ticks, switches first, each as one change of the page.
         function test_aResetListRemovesEntriesAndTakesTheDialogsTicks() {

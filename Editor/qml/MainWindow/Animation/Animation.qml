@@ -398,15 +398,41 @@ Item {
                     onChanged: page.reload()
                     onFrameIdChanged: if (frameId >= 0) page.frameId = frameId
                 }
-                AnimationFramePreview {
+                // The preview with its play buttons beside it.
+                Row {
+                    spacing: 4
                     visible: timeline.visible
-                    animationId: timeline.animationId
-                    motionId: page.ownerMotion()
-                    directionId: page.ownerDirection()
-                    cellIndex: Math.max(0, timeline.cellIndex)
-                    frameVisible: timeline.framePreviewVisible
-                    focusTimelineId: page.timelineId
-                    revision: page.revision
+                    AnimationFramePreview {
+                        id: framePreview
+                        animationId: timeline.animationId
+                        motionId: page.ownerMotion()
+                        directionId: page.ownerDirection()
+                        cellIndex: Math.max(0, timeline.cellIndex)
+                        cellCount: timeline.totalFrameCount
+                        focusTimelineId: page.timelineId
+                        frameVisible: timeline.framePreviewVisible
+                        revision: page.revision
+                        // Test play takes over: the page's own preview stops.
+                        Connections {
+                            target: typeof applicationWindow !== "undefined" ? applicationWindow : null
+                            function onPreviewRequested() { framePreview.stop() }
+                        }
+                    }
+                    Column {
+                        spacing: 4
+                        C.Button {
+                            objectName: "framePreviewPlay"
+                            text: qsTr("Play")
+                            enabled: framePreview.cellCount > 0
+                            onClicked: framePreview.play()
+                        }
+                        C.Button {
+                            objectName: "framePreviewStop"
+                            text: qsTr("Stop")
+                            enabled: framePreview.playing
+                            onClicked: framePreview.stop()
+                        }
+                    }
                 }
                 // The selected motions' settings: where they differ a field says so, and an edit
                 // sets every selected motion in one undo step.

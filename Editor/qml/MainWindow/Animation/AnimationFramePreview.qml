@@ -2,8 +2,8 @@ import QtQuick 2.15
 import Brask.qel 1.0
 
 // The frame at the timeline's current cell, as its cell of the image sheet in the frame's
-// colour and opacity there. The frame row's preview toggle hides it; frames drawn from an
-// animation-only resource show nothing here.
+// colour and opacity there; while it plays, the frame of each cell in turn. The frame row's
+// preview toggle hides it; frames drawn from an animation-only resource show nothing here.
 Rectangle {
     id: preview
     objectName: "framePreview"
@@ -11,14 +11,47 @@ Rectangle {
     property int motionId: -1
     property int directionId: -1
     property int cellIndex: 0
+    // The cells of the time axis played, 60 a second, from the first again after the last.
+    property int cellCount: 0
     property bool frameVisible: true
     // The track the user works on: the frame row (its picture) or a timeline (its area).
     property int focusTimelineId: -1
+    readonly property bool playing: playTimer.running
+    property int playedCell: 0
+    property double playStart: 0
+    readonly property int shownCell: playing ? playedCell : cellIndex
+
+    function play() {
+        if (cellCount <= 0)
+            return
+        playedCell = 0
+        playStart = Date.now()
+        playTimer.start()
+    }
+    function stop() { playTimer.stop() }
+
+    Timer {
+        id: playTimer
+        interval: 16
+        repeat: true
+        onTriggered: {
+            if (preview.cellCount <= 0) {
+                stop()
+                return
+            }
+            preview.playedCell = Math.floor((Date.now() - preview.playStart) * 60 / 1000) % preview.cellCount
+        }
+    }
+    // Another animation or direction is not played on.
+    onAnimationIdChanged: stop()
+    onMotionIdChanged: stop()
+    onDirectionIdChanged: stop()
+    onVisibleChanged: if (!visible) stop()
     // Raised by the page after every edit, so that the shown frame is read again.
     property int revision: 0
     // Image flag, image id, file name, division counts and the sheet cell of the frame there.
     readonly property var resource: revision >= 0 && animationId >= 0
-                                    ? ProjectData.getResourceInfo(animationId, motionId, directionId, cellIndex) : []
+                                    ? ProjectData.getResourceInfo(animationId, motionId, directionId, shownCell) : []
     readonly property bool sheet: resource.length >= 6 && resource[0] === true && resource[1] >= 0
     readonly property int imageId: sheet ? resource[1] : -1
     readonly property int horzDivCount: sheet ? Math.max(1, resource[3]) : 1
@@ -27,7 +60,7 @@ Rectangle {
     readonly property int cellWidth: sheet ? Math.max(1, Math.floor(ProjectData.getImageDataValue(imageId, "width") / horzDivCount)) : 1
     readonly property int cellHeight: sheet ? Math.max(1, Math.floor(ProjectData.getImageDataValue(imageId, "height") / vertDivCount)) : 1
     readonly property var rgba: revision >= 0 && sheet ? ["r", "g", "b", "alpha"].map(function(key) {
-        var value = ProjectData.getAnimationFrameInterpolatedValue(animationId, motionId, directionId, cellIndex, key)
+        var value = ProjectData.getAnimationFrameInterpolatedValue(animationId, motionId, directionId, shownCell, key)
         return typeof value === "number" ? Math.max(0, Math.min(255, Math.round(value))) : 255
     }) : [255, 255, 255, 255]
     readonly property alias frameImage: frameImage
@@ -68,7 +101,7 @@ Rectangle {
         animationId: preview.animationId
         motionId: preview.motionId
         directionId: preview.directionId
-        frame: preview.cellIndex
+        frame: preview.shownCell
         focusTimelineId: preview.focusTimelineId
         readonly property int revision: preview.revision
         onRevisionChanged: refresh()
@@ -85,7 +118,7 @@ Rectangle {
         animationId: preview.animationId
         motionId: preview.motionId
         directionId: preview.directionId
-        frame: preview.cellIndex
+        frame: preview.shownCell
         frameItemWidth: preview.cellWidth
         frameItemHeight: preview.cellHeight
         focusIdList: preview.focusTimelineId >= 0 ? [preview.focusTimelineId] : []

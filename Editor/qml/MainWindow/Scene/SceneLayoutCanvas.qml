@@ -103,15 +103,43 @@ Item {
     onSceneIdChanged: {
         hiddenLayerIds = hiddenLayersByScene[sceneId] || []
         reload()
-        scrollToSceneOrigin()
+        originPending = true
+        placePendingOrigin()
     }
     // The scene's top-left corner at the view's top-left corner.
     function scrollToSceneOrigin() {
         view.flickableItem.contentX = sceneOrigin.x
         view.flickableItem.contentY = sceneOrigin.y
     }
+    // A new scene's corner goes to the view's corner once the view is laid out for it: when the
+    // scene changes, the view may still be hidden and its content not yet of the scene's size,
+    // and its scroll bars would clamp the position to that size.
+    property bool originPending: false
+    function placePendingOrigin() {
+        var flick = view.flickableItem
+        if (!originPending || !view.visible || view.viewport.width <= 0 || view.viewport.height <= 0
+                || canvasArea.width <= 0 || flick.contentWidth !== canvasArea.width || flick.contentHeight !== canvasArea.height)
+            return
+        originPending = false
+        scrollToSceneOrigin()
+    }
+    Connections {
+        target: view.flickableItem
+        function onContentWidthChanged() { Qt.callLater(root.placePendingOrigin) }
+        function onContentHeightChanged() { Qt.callLater(root.placePendingOrigin) }
+    }
+    Connections {
+        target: view.viewport
+        function onWidthChanged() { Qt.callLater(root.placePendingOrigin) }
+        function onHeightChanged() { Qt.callLater(root.placePendingOrigin) }
+    }
     // Parts edited on the lists show when the canvas is seen again.
-    onVisibleChanged: if (visible) reload()
+    onVisibleChanged: {
+        if (visible) {
+            reload()
+            Qt.callLater(placePendingOrigin)
+        }
+    }
     onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
     onPartModeChanged: {
         if (partMode)
@@ -1238,6 +1266,7 @@ Item {
         mouseMiddleFlickMouseArea: middleFlick
         // The scene with its margins; the scene's own items cover the scene area only.
         Item {
+            id: canvasArea
             width: (root.sceneWidth + 2 * root.horzMargin) * root.scaling
             height: (root.sceneHeight + 2 * root.vertMargin) * root.scaling
 

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
+import "../../Singletons"
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "TilesetPageLogic.js" as Logic
@@ -59,9 +61,9 @@ Item {
 
         RowLayout {
             spacing: 4
-            Q.Button { text: qsTr("Play"); onClicked: preview.play() }
-            Q.Button { text: qsTr("Stop"); onClicked: preview.stop() }
-            Q.CheckBox { text: qsTr("Repeat"); checked: preview.repeat; onClicked: preview.repeat = checked }
+            C.Button { text: qsTr("Play"); onClicked: preview.play() }
+            C.Button { text: qsTr("Stop"); onClicked: preview.stop() }
+            C.CheckBox { text: qsTr("Repeat"); checked: preview.repeat; onClicked: preview.repeat = checked }
         }
         Rectangle {
             Layout.fillWidth: true
@@ -110,7 +112,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         visible: !parent.parent.oneRect
-                        color: "#e0e0e0"
+                        color: Theme.normalText
                         font.pixelSize: 10
                         text: qsTr("Multi")
                     }
@@ -146,7 +148,7 @@ Item {
                             root.edit("changeTilesetAnimation", function() { keys.setDuration(model.time, duration) })
                     }
                 }
-                Q.Button {
+                C.Button {
                     text: "-"
                     width: 24
                     visible: index > 0
@@ -154,7 +156,7 @@ Item {
                 }
             }
         }
-        Q.Button {
+        C.Button {
             text: "+"
             enabled: keyList.count > 0
             onClicked: root.edit("appendTilesetAnimation", function() { keys.appendNew() })

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
+import "../../Singletons"
 import Brask.qel 1.0
 import "TilesetPageLogic.js" as Logic
 
@@ -81,7 +83,7 @@ Flickable {
 
         Row {
             spacing: 6
-            Text { text: qsTr("Name"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Name"); color: Theme.normalText; anchors.verticalCenter: parent.verticalCenter }
             Q.TextField {
                 id: nameField
                 objectName: "tilesetName"
@@ -103,11 +105,11 @@ Flickable {
             }
         }
         Text {
-            color: "#e0e0e0"
+            color: Theme.normalText
             text: root.tilesetType === 1 ? qsTr("Gimmick tileset") : (root.tilesetType === 2 ? qsTr("Auto tileset") : qsTr("Normal tileset"))
         }
 
-        Text { text: qsTr("Wall setting"); color: "#e0e0e0" }
+        Text { text: qsTr("Wall setting"); color: Theme.normalText }
         // The four walls around a preview of the selected tiles: a click puts the wall on every
         // selected tile unless all have it, then takes it off; an auto tileset's tiles have all
         // four walls or none.
@@ -142,23 +144,23 @@ Flickable {
         }
         Row {
             spacing: 4
-            Q.Button {
+            C.Button {
                 text: qsTr("All wall")
                 tooltip: qsTr("make all directions unpassible")
                 onClicked: root.write("setTilesetWall", "wallSetting", 15)
             }
-            Q.Button {
+            C.Button {
                 text: qsTr("No wall")
                 tooltip: qsTr("make all directions passible")
                 onClicked: root.write("setTilesetWall", "wallSetting", 0)
             }
         }
 
-        Text { text: qsTr("Condition to affect:"); color: "#e0e0e0" }
+        Text { text: qsTr("Condition to affect:"); color: Theme.normalText }
         Q.ExclusiveGroup { id: conditionGroup }
         Repeater {
             model: [qsTr("When an object touches a wall area of a tile"), qsTr("When an object overlaps a tile")]
-            Q.RadioButton {
+            C.RadioButton {
                 text: modelData
                 exclusiveGroup: conditionGroup
                 checked: {
@@ -170,12 +172,12 @@ Flickable {
         }
         Text {
             text: qsTr("* It is effective even if a player is not on the layer which a tile is on.")
-            color: "#a0a0a0"
+            color: Theme.normalText
             width: parent.width
             wrapMode: Text.WordWrap
         }
 
-        Text { text: qsTr("Object type:"); color: "#e0e0e0" }
+        Text { text: qsTr("Object type:"); color: Theme.normalText }
         Row {
             spacing: 8
             TilesetFlagValueRow {
@@ -215,14 +217,14 @@ Flickable {
             }
         }
 
-        Text { text: qsTr("Change colors"); color: "#e0e0e0" }
+        Text { text: qsTr("Change colors"); color: Theme.normalText }
         Row {
             spacing: 4
             Repeater {
                 model: [["a", qsTr("Opacity:")], ["r", qsTr("Color:") + " R"], ["g", "G"], ["b", "B"]]
                 Row {
                     spacing: 2
-                    Text { text: modelData[1]; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: modelData[1]; color: Theme.normalText; anchors.verticalCenter: parent.verticalCenter }
                     Q.SpinBox {
                         minimumValue: 0
                         maximumValue: 255
@@ -236,10 +238,10 @@ Flickable {
             }
         }
 
-        Text { text: qsTr("Physics settings"); color: "#e0e0e0" }
+        Text { text: qsTr("Physics settings"); color: Theme.normalText }
         Row {
             spacing: 4
-            Text { text: qsTr("Repulsion:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Repulsion:"); color: Theme.normalText; anchors.verticalCenter: parent.verticalCenter }
             Q.SpinBox {
                 minimumValue: 0; maximumValue: 1; stepSize: 0.1; decimals: 1
                 value: Logic.valueOf(root.answer("physicsRepulsion"))
@@ -248,7 +250,7 @@ Flickable {
                     value = Qt.binding(function() { return Logic.valueOf(root.answer("physicsRepulsion")) })
                 }
             }
-            Text { text: qsTr("Friction:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Friction:"); color: Theme.normalText; anchors.verticalCenter: parent.verticalCenter }
             Q.SpinBox {
                 minimumValue: 0; maximumValue: 100; stepSize: 0.1; decimals: 1
                 value: Logic.valueOf(root.answer("physicsFriction"))
@@ -259,7 +261,7 @@ Flickable {
             }
         }
 
-        Text { text: qsTr("Memo"); color: "#e0e0e0" }
+        Text { text: qsTr("Memo"); color: Theme.normalText }
         Q.TextArea {
             width: column.width - 8
             height: 80

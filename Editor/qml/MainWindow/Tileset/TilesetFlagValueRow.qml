@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
 
 // A flag of the selected tiles with its amount: the check box shows the mixed state when the
 // tiles differ; the amount shows the common value, or stays empty when they differ.
@@ -29,7 +30,7 @@ Row {
     IntValidator { id: wholeValidator; bottom: Math.ceil(root.minimum); top: Math.floor(root.maximum) }
     DoubleValidator { id: realValidator; bottom: root.minimum; top: root.maximum }
 
-    Q.CheckBox {
+    C.CheckBox {
         id: check
         text: root.text
         partiallyCheckedEnabled: false

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import "../../QtControls" as C
+import "../../Singletons"
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Dialog"
@@ -124,7 +126,7 @@ Flickable {
 
         Row {
             spacing: 6
-            Text { text: qsTr("Before change"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: qsTr("Before change"); color: Theme.normalText; anchors.verticalCenter: parent.verticalCenter }
             TilesetTileBox {
                 objectName: "beforeTile"
                 imageId: root.imageId
@@ -137,26 +139,26 @@ Flickable {
             onEditingFinished: root.write("setTilesetGimmickMemo", function() { root.imageItem.setGimmickDescription(text) })
         }
 
-        Text { text: qsTr("Conditions to change"); color: "#e0e0e0" }
+        Text { text: qsTr("Conditions to change"); color: Theme.normalText }
         Q.ExclusiveGroup { id: moveTypeGroup }
         Repeater {
             model: [qsTr("None"), qsTr("An object touches wall of this tile"),
                     qsTr("An object gets apart from  wall of this tile"), qsTr("An object is on this tile")]
-            Q.RadioButton {
+            C.RadioButton {
                 text: modelData
                 exclusiveGroup: moveTypeGroup
                 checked: root.ask("getPlayerMoveType") === index
                 onClicked: root.write("setTilesetGimmickMoveType", function() { root.imageItem.setPlayerMoveType(index) })
             }
         }
-        Q.CheckBox {
+        C.CheckBox {
             text: qsTr("A tile attack area touched")
             checkedState: root.stateOf(root.ask("getTileAttackAreaTouched"))
             onClicked: root.write("setTilesetGimmickAttackAreaTouched", function() { root.imageItem.setTileAttackAreaTouched(checked) })
         }
         Row {
             spacing: 6
-            Q.CheckBox {
+            C.CheckBox {
                 text: qsTr("time passed")
                 checkedState: { var a = root.ask("getTimePassed3"); return root.stateOf(a ? a[0] : 0) }
                 onClicked: root.write("setTilesetGimmickMoveSpeedChange", function() { root.imageItem.setTimePassed(checked) })
@@ -168,7 +170,7 @@ Flickable {
                     root.imageItem.setPassedTime300(Math.round(value * 300)) })
             }
         }
-        Q.CheckBox {
+        C.CheckBox {
             text: qsTr("specify by switch/variable")
             checkedState: root.stateOf(root.ask("getSwitchVariableCondition"))
             onClicked: root.write("setTilesetGimmickSwitchVariableCondition", function() { root.imageItem.setSwitchVariableCondition(checked) })
@@ -182,32 +184,32 @@ Flickable {
         }
         Row {
             spacing: 8
-            Q.CheckBox {
+            C.CheckBox {
                 text: qsTr("Player group")
                 checkedState: root.stateOf(root.ask("getGimmickPlayerFlag"))
                 onClicked: root.write("setTilesetGimmickPlayerFlag", function() { root.imageItem.setGimmickPlayerFlag(checked) })
             }
-            Q.CheckBox {
+            C.CheckBox {
                 text: qsTr("Enemy group")
                 checkedState: root.stateOf(root.ask("getGimmickEnemyFlag"))
                 onClicked: root.write("setTilesetGimmickEnemyFlag", function() { root.imageItem.setGimmickEnemyFlag(checked) })
             }
         }
 
-        Text { text: qsTr("After change"); color: "#e0e0e0" }
+        Text { text: qsTr("After change"); color: Theme.normalText }
         Q.ExclusiveGroup { id: changeGroup }
         Row {
             spacing: 8
             Repeater {
                 model: [qsTr("Disappear"), qsTr("None"), qsTr("Change tiles")]
-                Q.RadioButton {
+                C.RadioButton {
                     text: modelData
                     exclusiveGroup: changeGroup
                     checked: root.ask("getChangeTileType") === index
                     onClicked: root.write("setTilesetGimmickChangeTile", function() { root.imageItem.setChangeTileType(index) })
                 }
             }
-            Q.Button {
+            C.Button {
                 objectName: "selectChangeTile"
                 text: qsTr("Select tile")
                 enabled: root.ask("getChangeTileType") === 2
@@ -235,7 +237,7 @@ Flickable {
         }
         Row {
             spacing: 6
-            Q.CheckBox {
+            C.CheckBox {
                 text: qsTr("Play SE")
                 checkedState: { var a = root.ask("getPlaySe3"); return root.stateOf(a ? a[0] : 0) }
                 onClicked: root.write("setTilesetGimmickPlaySe", function() { root.imageItem.setPlaySe(checked) })
@@ -248,7 +250,7 @@ Flickable {
                 itemId: root.commonId("getPlaySe3")
                 onActivated: if (itemId >= 0) root.setSeId(itemId)
             }
-            Q.Button {
+            C.Button {
                 text: qsTr("New")
                 onClicked: seFiles.selectSe("", function(path) { root.addSe(path) })
             }
@@ -268,7 +270,7 @@ Flickable {
                     if (chosen >= 0)
                         root.write(modelData[5], function() { root.imageItem[setter](chosen) })
                 }
-                Q.CheckBox {
+                C.CheckBox {
                     text: modelData[0]
                     checkedState: { var a = root.ask(modelData[1]); return root.stateOf(a ? a[0] : 0) }
                     onClicked: {
@@ -286,7 +288,7 @@ Flickable {
                 }
             }
         }
-        Q.CheckBox {
+        C.CheckBox {
             text: qsTr("Change switch/variable")
             checkedState: root.stateOf(root.ask("getSwitchVariableAssign"))
             onClicked: root.write("setTilesetGimmickSwitchVariableAssign", function() { root.imageItem.setSwitchVariableAssign(checked) })
@@ -299,7 +301,7 @@ Flickable {
             onRemoved: root.listEdit("deleteTilesetGimmickSwitchVariableAssign", function() { assigns.deleteById(id) })
         }
 
-        Text { text: qsTr("Memo"); color: "#e0e0e0" }
+        Text { text: qsTr("Memo"); color: Theme.normalText }
         Q.TextArea {
             width: column.width - 8
             height: 80
@@ -339,8 +341,8 @@ Flickable {
                 width: list.width
                 Row {
                     spacing: 4
-                    Text { text: model.name; color: "#e0e0e0"; width: list.width - 40; elide: Text.ElideRight }
-                    Q.Button { text: "-"; width: 24; onClicked: gimmickList.removed(rowId) }
+                    Text { text: model.name; color: Theme.normalText; width: list.width - 40; elide: Text.ElideRight }
+                    C.Button { text: "-"; width: 24; onClicked: gimmickList.removed(rowId) }
                 }
                 // The row of entries that differ between the tiles is only removed, never edited.
                 Row {
@@ -352,7 +354,7 @@ Flickable {
                         currentIndex: isSwitch ? 0 : 1
                         onActivated: gimmickList.edited(rowId, { "switch": index === 0 })
                     }
-                    Q.Button {
+                    C.Button {
                         visible: isSwitch
                         text: root.revision >= 0 && rowId >= 0
                               ? ProjectData.getSwitchDataValue(gimmickList.value(rowId, "switchObjectId"),
@@ -409,6 +411,6 @@ Flickable {
                 }
             }
         }
-        Q.Button { text: "+"; onClicked: gimmickList.added() }
+        C.Button { text: "+"; onClicked: gimmickList.added() }
     }
 }

@@ -144,7 +144,7 @@ Column {
                     root.write("rePortalDirectionBit", directionBit)
             }
         }
-        Q.CheckBox {
+        C.CheckBox {
             objectName: "reverseRePortalDirection"
             visible: root.index === 0
             enabled: root.mutualMove

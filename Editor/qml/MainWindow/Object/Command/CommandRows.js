@@ -38,7 +38,18 @@ var kListChoices = {
     },
     "keyId": function(page) { return Choices.operationKeys() },
     "layerIndex": function(page) { return [[kNone, qsTr("None")]].concat(sceneLayers(page.sceneId)) },
-    "layerId": function(page) { return menuLayers() }
+    "layerId": function(page) { return menuLayers() },
+    "positionType": function(page) { return placements(false) },
+    "createPosition": function(page) { return placements(false) }
+}
+
+// Where a display or a new object is placed; the message, image and movie kinds can also
+// place on the screen.
+function placements(onScreen) {
+    var choices = [[0, qsTr("Center of this object")], [1, qsTr("Center of the locked object")]]
+    if (onScreen)
+        choices.push([2, qsTr("A position on the screen")])
+    return choices
 }
 
 function connectionPoints(page) {
@@ -116,6 +127,7 @@ var kLabels = {
     "colorG": qsTr("Green"),
     "colorB": qsTr("Blue"),
     "positionType": qsTr("Position"),
+    "createPosition": qsTr("Position"),
     "horzAlign": qsTr("Horizontal alignment"),
     "vertAlign": qsTr("Vertical alignment")
 }

@@ -5,5 +5,6 @@ import "CommandRows.js" as Rows
 // The settings of the command kind "imageShow": the image shown and where.
 CommandSettingPage {
     type: ProjectData.ActionCommandImageShow
-    options: ({ "duration300": { "when": Rows.whenOff("durationUnlimited") } })
+    options: ({ "positionType": { "choices": Rows.placements(true) },
+                "duration300": { "when": Rows.whenOff("durationUnlimited") } })
 }

@@ -19,6 +19,7 @@ CommandSettingPage {
         "templateId": { "choices": [[0, "White frame"], [1, "Black"], [2, "White"]],
                         "when": Rows.whenEquals("windowType", 0) },
         "imageId": { "when": Rows.whenEquals("windowType", 1) },
+        "positionType": { "choices": Rows.placements(true) },
         "duration300": { "when": Rows.whenOff("durationUnlimited") },
         "keyId": { "when": Rows.whenOn("closeByKey") }
     })

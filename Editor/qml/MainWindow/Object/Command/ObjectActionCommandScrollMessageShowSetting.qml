@@ -9,6 +9,7 @@ CommandSettingPage {
         "backgroundType": { "choices": [[-1, "None"], [0, "Template"], [1, "Image"]] },
         "templateId": { "choices": [[1, "Black"], [2, "White"]], "when": Rows.whenEquals("backgroundType", 0) },
         "imageId": { "when": Rows.whenEquals("backgroundType", 1) },
+        "positionType": { "choices": Rows.placements(true) },
         "keyId": { "when": Rows.whenOn("speedUpByKey") }
     })
 }
