@@ -667,6 +667,7 @@ W.Window {
         playerRequests().startPlayerObjectConnect(objectId, container, callback)
     }
     function startPlayerObjectRemove(container, callback) { playerRequests().startPlayerObjectRemove(container, callback) }
+    function setPlayerAction(objectId, actionId) { return playerRequests().setPlayerAction(objectId, actionId) }
     function sendParticlePreviewScene(container, callback) { playerRequests().sendParticlePreviewScene(container, callback) }
     function sendObjectPhysicsSimulationScene(objectId, container, callback) {
         playerRequests().sendObjectPhysicsSimulationScene(objectId, container, callback)

@@ -215,16 +215,32 @@ Item {
         reload()
     }
 
+    // A link to another animation waits until the list has chosen it.
+    property var pendingLink: null
     onLinkInfoChanged: {
-        if (linkInfo && linkInfo.animationId !== undefined && linkInfo.animationId === animationId) {
-            motionModel.refresh()
-            directionModel.refresh()
-            frameModel.refresh()
-            particleLayers.updateSettings()
-            particleSettings.updateSettings()
-            reload()
-            selectFirstFrameIfNone()
+        if (!linkInfo || linkInfo.animationId === undefined)
+            return
+        if (linkInfo.animationId !== animationId) {
+            pendingLink = linkInfo
+            animationList.treeListView.focusOn(linkInfo.animationId)
+            return
         }
+        showLinked(linkInfo)
+    }
+
+    // Shows the linked animation read afresh, with the motion the link names chosen.
+    function showLinked(info) {
+        motionModel.refresh()
+        directionModel.refresh()
+        frameModel.refresh()
+        particleLayers.updateSettings()
+        particleSettings.updateSettings()
+        reload()
+        if (info.motionId !== undefined && contains(editor.motions(), info.motionId)) {
+            motionModel.setSelected(info.motionId, true, true)
+            selectMotions([info.motionId])
+        }
+        selectFirstFrameIfNone()
     }
 
     onVisibleChanged: {
@@ -276,6 +292,12 @@ Item {
                 page.animationId = focusId
                 page.clearSelection()
                 page.reload()
+                var link = page.pendingLink
+                if (link && link.animationId === focusId) {
+                    page.pendingLink = null
+                    // After the lists bound to the animation have taken it.
+                    Qt.callLater(page.showLinked, link)
+                }
             }
         }
 

@@ -232,7 +232,8 @@ Item {
     // The settings of the chosen action, link or group above the action's commands.
     Q.ScrollView {
         id: actionSettingPane
-        width: 240
+        // Wide enough for the motion preview beside its scroll bar.
+        width: 320
         height: visible ? parent.height * 0.45 : 0
         anchors.right: parent.right
         anchors.top: tabBar.bottom
@@ -270,7 +271,7 @@ Item {
     ObjectActionLists {
         id: actionLists
         objectName: "objectActionLists"
-        width: 240
+        width: actionSettingPane.width
         anchors.right: parent.right
         anchors.top: actionSettingPane.bottom
         anchors.bottom: parent.bottom

@@ -50,6 +50,8 @@ Column {
         motionIds = [-1].concat(animationId >= 0 ? ProjectData.getAnimationMotionIdList(animationId) || [] : [])
         motionNames = [qsTr("Unspecified")].concat(animationId >= 0 ? ProjectData.getAnimationMotionNameList(animationId) || [] : [])
         updating = false
+        motionPreview.animationId = animationId
+        motionPreview.reload()
     }
 
     // One user edit: the sequence is named after the key, numbers merge as a single edit.
@@ -127,6 +129,11 @@ Column {
             currentIndex: Math.max(0, page.motionIds.indexOf(page.values.animMotionId))
             onActivated: page.edit("animMotionId", page.motionIds[index], false)
         }
+    }
+
+    ObjectMotionPreview {
+        id: motionPreview
+        motionId: page.values.animMotionId === undefined ? -1 : page.values.animMotionId
     }
 
     Label { text: qsTr("Execution action") }

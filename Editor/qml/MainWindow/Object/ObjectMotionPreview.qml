@@ -1,0 +1,155 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
+import Brask.qel 1.0
+import "../../QtControls"
+import "../../Js/Tutorial.js" as Tutorial
+import "../Animation"
+
+// Plays one motion of an animation in its first direction, one timeline cell each 1/60 s,
+// round and round. F6 plays and pauses it while it is shown; a right click offers the motion
+// for editing on the animation page.
+Column {
+    id: preview
+    objectName: "objectMotionPreview"
+    property int animationId: -1
+    property int motionId: -1
+    // Raised by reload(), so that the motion's direction and length are read again.
+    property int revision: 0
+    readonly property int directionId: {
+        var ids = revision >= 0 && animationId >= 0 && motionId >= 0
+                ? ProjectData.getAnimationDirectionIdList(animationId, motionId) : []
+        return ids && ids.length > 0 ? ids[0] : -1
+    }
+    readonly property int cellCount: revision >= 0 && directionId >= 0 ? ProjectData.getTimelineTotalFrameCount(animationId, motionId, directionId) : 0
+    property int cellIndex: 0
+    readonly property bool playing: timer.running
+    readonly property bool editable: animationId >= 0 && motionId >= 0
+    property bool registered: false
+    spacing: 4
+
+    // The motion read again after an edit: it starts from its first cell.
+    function reload() {
+        stop()
+        revision++
+        frame.revision++
+    }
+
+    function togglePlay() {
+        if (timer.running)
+            timer.stop()
+        else if (cellCount > 0)
+            timer.start()
+    }
+
+    function stop() {
+        timer.stop()
+        cellIndex = 0
+    }
+
+    function editMotion() {
+        applicationWindow.jumpLink({ "region": Gui.RegionAnimation, "animationId": animationId, "motionId": motionId })
+    }
+
+    function onKey(event) {
+        if (event.key !== Qt.Key_F6 || event.modifiers !== Qt.NoModifier)
+            return
+        event.accepted = true
+        Tutorial.report("onShortcutPressed", "F6")
+        togglePlay()
+    }
+
+    function register(on) {
+        if (typeof applicationWindow === "undefined" || on === registered)
+            return
+        if (on)
+            applicationWindow.appendShortcutHandler(onKey)
+        else
+            applicationWindow.removeShortcutHandler(onKey)
+        registered = on
+    }
+
+    onAnimationIdChanged: stop()
+    onMotionIdChanged: stop()
+    onVisibleChanged: {
+        register(visible)
+        if (!visible)
+            timer.stop()
+    }
+    Component.onCompleted: register(visible)
+    Component.onDestruction: register(false)
+
+    Timer {
+        id: timer
+        interval: 1000 / 60
+        repeat: true
+        onTriggered: preview.cellIndex = preview.cellCount > 0 ? (preview.cellIndex + 1) % preview.cellCount : 0
+    }
+
+    Label { text: qsTr("Preview motion:") }
+    Rectangle {
+        id: stage
+        width: 300
+        height: 200
+        color: "#202020"
+        clip: true
+        AnimationFramePreview {
+            id: frame
+            anchors.centerIn: parent
+            width: stage.width
+            height: stage.height
+            scale: zoom.value
+            animationId: preview.directionId >= 0 ? preview.animationId : -1
+            motionId: preview.motionId
+            directionId: preview.directionId
+            cellIndex: preview.cellIndex
+        }
+        MouseArea {
+            objectName: "objectMotionPreviewArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: if (preview.editable) menu.popup()
+        }
+        Q.Menu {
+            id: menu
+            objectName: "objectMotionPreviewMenu"
+            title: qsTr("Menu")
+            Q.MenuItem {
+                objectName: "editMotionMenuItem"
+                text: qsTr("Edit motion")
+                onTriggered: preview.editMotion()
+            }
+        }
+    }
+    Row {
+        spacing: 4
+        Q.Slider {
+            id: zoom
+            objectName: "objectMotionPreviewZoom"
+            width: 120
+            anchors.verticalCenter: parent.verticalCenter
+            minimumValue: 0.25
+            maximumValue: 4
+            stepSize: 0.25
+            value: 1
+        }
+        Button {
+            objectName: "objectMotionPlayButton"
+            text: preview.playing ? qsTr("Pause") : qsTr("Play")
+            tooltip: qsTr("Play(F6)")
+            enabled: preview.cellCount > 0
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Play")
+                preview.togglePlay()
+            }
+        }
+        Button {
+            objectName: "objectMotionStopButton"
+            text: qsTr("Stop")
+            enabled: preview.playing || preview.cellIndex > 0
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Stop")
+                preview.stop()
+            }
+        }
+    }
+}
