@@ -210,6 +210,8 @@ Item {
             objectId: actionGraph.objectId
             pausesRunning: true
             owner: page
+            // F6 plays the chosen action's motion while it is shown.
+            shortcutEnabled: !actionSetting.motionPreview.visible
         }
         Q.Button {
             objectName: "objectToolbarStopButton"

@@ -17,6 +17,7 @@ Column {
     property var values: ({})
     property var motionIds: [-1]
     property var motionNames: [qsTr("Unspecified")]
+    readonly property alias motionPreview: motionPreview
     readonly property var keys: ["name", "a", "r", "g", "b", "takeOverMotion", "animMotionId", "jumpable",
         "enableCustomizedJump", "ignoreMoveInput", "keepDirection", "ignoreGravity", "gravity", "moveSpeed",
         "upDownMoveSpeed", "jumpSpeed", "turnSpeed", "memo"]

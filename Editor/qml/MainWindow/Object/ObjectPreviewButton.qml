@@ -26,8 +26,10 @@ Button {
     readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0
     readonly property bool available: typeof applicationWindow !== "undefined"
                                       && typeof applicationWindow.startObjectPreview === "function"
+    // Off while another control of the page holds F6.
+    property bool shortcutEnabled: true
     // A button in a dialog that is not shown cannot be pressed either.
-    readonly property bool armed: visible && enabled && Window.window !== null && Window.window.visible
+    readonly property bool armed: shortcutEnabled && visible && enabled && Window.window !== null && Window.window.visible
     property bool registered: false
     text: !running ? qsTr("Preview") : paused ? qsTr("Resume") : qsTr("Pause")
     enabled: objectId >= 0 && available
