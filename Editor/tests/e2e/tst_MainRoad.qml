@@ -4329,7 +4329,7 @@ TestCase {
     // On the reopened sample: "Move" on the switch's row of a viewport light lands on the light's
     // tab with that light chosen, not the first of the list.
     function test_8bc_jumps_aUsedByRowLandsOnTheObjectSetting() {
-        var objectId = ProjectData.getObjectIdList()[0]
+        var objectId = objectPage().objectId
         UndoRedo.beginSequence("test.addObjectViewportLight")
         ProjectData.setObjectDataValue(objectId, "viewportLightSettingFlag", true)
         ProjectData.addObjectViewportLight(objectId)
@@ -4359,7 +4359,7 @@ TestCase {
         var graph = objectPage()
         var objectId = graph.objectId
         var list = testFiles.visibleObject(shell, "objectList")
-        var other = ProjectData.getObjectIdList().filter(function(id) { return id !== objectId })[0]
+        var other = ProjectData.getObjectIdList().filter(function(id) { return id !== objectId && list.isObject(id) })[0]
         list.setSelectedIdList([other])
         tryCompare(graph, "objectId", other, jobTimeout)
         list.setSelectedIdList([objectId])
@@ -4390,7 +4390,12 @@ TestCase {
         tryVerify(function() { return motion.cellIndex > 0 }, jobTimeout, "F6 did not play the motion")
         verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
         verify(!motion.playing, "a second F6 did not pause")
-        mouseClick(findChild(motion, "objectMotionStopButton"))
+        // The pane scrolls to the button.
+        var stop = findChild(motion, "objectMotionStopButton")
+        var pane = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
+        pane.contentY = Math.min(stop.mapToItem(pane.contentItem, 0, 0).y, pane.contentHeight - pane.height)
+        waitForRendering(stop)
+        mouseClick(stop)
         compare(motion.cellIndex, 0)
 
         findChild(motion, "editMotionMenuItem").trigger()

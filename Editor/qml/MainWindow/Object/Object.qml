@@ -234,15 +234,17 @@ Item {
     // The settings of the chosen action, link or group above the action's commands.
     Q.ScrollView {
         id: actionSettingPane
-        // Wide enough for the motion preview beside its scroll bar.
-        width: 320
+        objectName: "actionSettingPane"
+        width: 240
         height: visible ? parent.height * 0.45 : 0
         anchors.right: parent.right
         anchors.top: tabBar.bottom
         anchors.margins: 4
         visible: page.actionProgramShown && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
+        // The motion preview keeps its width: a narrow pane scrolls to it.
         Column {
-            width: actionSettingPane.viewport.width
+            width: actionSetting.visible ? Math.max(actionSettingPane.viewport.width, actionSetting.motionPreview.width)
+                                         : actionSettingPane.viewport.width
             ObjectActionSetting {
                 id: actionSetting
                 width: parent.width
@@ -273,7 +275,7 @@ Item {
     ObjectActionLists {
         id: actionLists
         objectName: "objectActionLists"
-        width: actionSettingPane.width
+        width: 240
         anchors.right: parent.right
         anchors.top: actionSettingPane.bottom
         anchors.bottom: parent.bottom

@@ -125,7 +125,7 @@ Column {
         Q.Slider {
             id: zoom
             objectName: "objectMotionPreviewZoom"
-            width: 120
+            width: 80
             anchors.verticalCenter: parent.verticalCenter
             minimumValue: 0.25
             maximumValue: 4
