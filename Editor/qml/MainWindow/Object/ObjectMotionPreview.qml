@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 import "../Animation"
 
@@ -24,7 +25,6 @@ Column {
     property int cellIndex: 0
     readonly property bool playing: timer.running
     readonly property bool editable: animationId >= 0 && motionId >= 0
-    property bool registered: false
     spacing: 4
 
     // The motion read again after an edit: it starts from its first cell.
@@ -50,33 +50,14 @@ Column {
         applicationWindow.jumpLink({ "region": Gui.RegionAnimation, "animationId": animationId, "motionId": motionId })
     }
 
-    function onKey(event) {
-        if (event.key !== Qt.Key_F6 || event.modifiers !== Qt.NoModifier)
-            return
-        event.accepted = true
-        Tutorial.report("onShortcutPressed", "F6")
-        togglePlay()
-    }
-
-    function register(on) {
-        if (typeof applicationWindow === "undefined" || on === registered)
-            return
-        if (on)
-            applicationWindow.appendShortcutHandler(onKey)
-        else
-            applicationWindow.removeShortcutHandler(onKey)
-        registered = on
-    }
-
     onAnimationIdChanged: stop()
     onMotionIdChanged: stop()
-    onVisibleChanged: {
-        register(visible)
-        if (!visible)
-            timer.stop()
+    onVisibleChanged: if (!visible) timer.stop()
+
+    WindowShortcutKey {
+        active: preview.visible
+        onTriggered: preview.togglePlay()
     }
-    Component.onCompleted: register(visible)
-    Component.onDestruction: register(false)
 
     Timer {
         id: timer
