@@ -4330,24 +4330,25 @@ TestCase {
     // tab with that light chosen, not the first of the list.
     function test_8bc_jumps_aUsedByRowLandsOnTheObjectSetting() {
         var objectId = objectPage().objectId
+        var switchId = ProjectData.getSwitchIdList().filter(function(id) { return id >= 2000 })[0]
+        verify(switchId !== undefined, "the project has no switch of its own")
+        var lights = ProjectData.getObjectViewportLightIdList(objectId).length
         UndoRedo.beginSequence("test.addObjectViewportLight")
         ProjectData.setObjectDataValue(objectId, "viewportLightSettingFlag", true)
         ProjectData.addObjectViewportLight(objectId)
         var lightId = ProjectData.addObjectViewportLight(objectId)
         ProjectData.setObjectViewportLightValue(objectId, lightId, "objectSwitch", false)
-        ProjectData.setObjectViewportLightValue(objectId, lightId, "systemSwitchId", 2000)
+        ProjectData.setObjectViewportLightValue(objectId, lightId, "systemSwitchId", switchId)
         UndoRedo.endSequence()
-        var row = jumpsUsedByTargets(2000).filter(function(t) { return t.viewportLightId === lightId })[0]
+        var row = jumpsUsedByTargets(switchId).filter(function(t) { return t.viewportLightId === lightId })[0]
         verify(row !== undefined, "no row names the light")
         compare(row.subRegion, Gui.SubRegionViewportLight)
         shell.jumpLinkJson(JSON.stringify(row))
-        var page = null
-        tryVerify(function() { page = testFiles.visibleObject(shell, "objectViewportLightSetting"); return page !== null },
-                  jobTimeout, "the jump did not show the lights")
+        var page = objsettingsPage("objectViewportLightSetting")
         tryCompare(page, "objectId", objectId, jobTimeout)
         tryCompare(page, "focusId", lightId, jobTimeout, "the named light is not chosen")
         UndoRedo.undo()
-        tryVerify(function() { return ProjectData.getObjectViewportLightIdList(objectId).length === 0 }, jobTimeout)
+        tryVerify(function() { return ProjectData.getObjectViewportLightIdList(objectId).length === lights }, jobTimeout)
         objsettingsTab("actionProgramTab")
         shell.setRegion(Gui.RegionScene)
     }
@@ -4393,8 +4394,11 @@ TestCase {
         // The pane scrolls to the button.
         var stop = findChild(motion, "objectMotionStopButton")
         var pane = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
-        pane.contentY = Math.min(stop.mapToItem(pane.contentItem, 0, 0).y, pane.contentHeight - pane.height)
+        var at = stop.mapToItem(pane.contentItem, 0, 0)
+        pane.contentY = Math.max(0, Math.min(at.y, pane.contentHeight - pane.height))
+        pane.contentX = Math.max(0, Math.min(at.x, pane.contentWidth - pane.width))
         waitForRendering(stop)
+        verify(stop.enabled, "Stop is not offered for the paused motion")
         mouseClick(stop)
         compare(motion.cellIndex, 0)
 

@@ -27,11 +27,12 @@ Column {
     readonly property bool editable: animationId >= 0 && motionId >= 0
     spacing: 4
 
-    // The motion read again after an edit: it starts from its first cell.
+    // The motion read again after an edit; it plays on while it still has the cell shown.
     function reload() {
-        stop()
         revision++
         frame.revision++
+        if (cellIndex >= cellCount)
+            stop()
     }
 
     function togglePlay() {
