@@ -109,6 +109,16 @@ W.Window {
             mainWindow.jumpLink(link)
     }
 
+    // The animation page with the motion chosen, once the page is shown.
+    function showAnimationMotion(animationId, motionId) {
+        setRegion(Gui.RegionAnimation)
+        addDelayCallback(function() {
+            var page = builtMainWindow().animation
+            if (page)
+                page.showMotion(animationId, motionId)
+        })
+    }
+
     function jumpLinkJson(text) {
         var link
         try {

@@ -4396,7 +4396,6 @@ TestCase {
         var pane = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
         var at = stop.mapToItem(pane.contentItem, 0, 0)
         pane.contentY = Math.max(0, Math.min(at.y, pane.contentHeight - pane.height))
-        pane.contentX = Math.max(0, Math.min(at.x, pane.contentWidth - pane.width))
         waitForRendering(stop)
         verify(stop.enabled, "Stop is not offered for the paused motion")
         mouseClick(stop)

@@ -215,17 +215,19 @@ Item {
         reload()
     }
 
-    // A link to another animation waits until the list has chosen it.
-    property var pendingLink: null
     onLinkInfoChanged: {
-        if (!linkInfo || linkInfo.animationId === undefined)
-            return
-        if (linkInfo.animationId !== animationId) {
-            pendingLink = linkInfo
-            animationList.treeListView.focusOn(linkInfo.animationId)
-            return
-        }
-        showLinked(linkInfo)
+        if (linkInfo && linkInfo.animationId !== undefined && linkInfo.animationId === animationId)
+            showLinked(linkInfo)
+    }
+
+    // A motion of another animation waits until the list has chosen that animation.
+    property var pendingLink: null
+    function showMotion(animationId, motionId) {
+        var link = { "animationId": animationId, "motionId": motionId }
+        if (animationId === page.animationId)
+            return showLinked(link)
+        pendingLink = link
+        animationList.treeListView.focusOn(animationId)
     }
 
     // Shows the linked animation read afresh, with the motion the link names chosen.

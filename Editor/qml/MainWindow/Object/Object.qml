@@ -241,10 +241,8 @@ Item {
         anchors.top: tabBar.bottom
         anchors.margins: 4
         visible: page.actionProgramShown && (actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0)
-        // The motion preview keeps its width: a narrow pane scrolls to it.
         Column {
-            width: actionSetting.visible ? Math.max(actionSettingPane.viewport.width, actionSetting.motionPreview.width)
-                                         : actionSettingPane.viewport.width
+            width: actionSettingPane.viewport.width
             ObjectActionSetting {
                 id: actionSetting
                 width: parent.width

@@ -134,6 +134,7 @@ Column {
 
     ObjectMotionPreview {
         id: motionPreview
+        width: page.width
         motionId: page.values.animMotionId === undefined ? -1 : page.values.animMotionId
     }
 

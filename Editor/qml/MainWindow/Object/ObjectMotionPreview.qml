@@ -48,7 +48,7 @@ Column {
     }
 
     function editMotion() {
-        applicationWindow.jumpLink({ "region": Gui.RegionAnimation, "animationId": animationId, "motionId": motionId })
+        applicationWindow.showAnimationMotion(animationId, motionId)
     }
 
     onAnimationIdChanged: stop()
@@ -70,7 +70,8 @@ Column {
     Label { text: qsTr("Preview motion:") }
     Rectangle {
         id: stage
-        width: 300
+        // As wide as the pane lets it be.
+        width: preview.width
         height: 200
         color: "#202020"
         clip: true
@@ -107,7 +108,8 @@ Column {
         Q.Slider {
             id: zoom
             objectName: "objectMotionPreviewZoom"
-            width: 80
+            // The slider takes what the buttons leave of the row.
+            width: Math.max(40, preview.width - playButton.width - stopButton.width - 8)
             anchors.verticalCenter: parent.verticalCenter
             minimumValue: 0.25
             maximumValue: 4
@@ -115,6 +117,7 @@ Column {
             value: 1
         }
         Button {
+            id: playButton
             objectName: "objectMotionPlayButton"
             text: preview.playing ? qsTr("Pause") : qsTr("Play")
             tooltip: qsTr("Play(F6)")
@@ -125,6 +128,7 @@ Column {
             }
         }
         Button {
+            id: stopButton
             objectName: "objectMotionStopButton"
             text: qsTr("Stop")
             enabled: preview.playing || preview.cellIndex > 0
