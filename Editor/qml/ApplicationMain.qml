@@ -109,6 +109,16 @@ W.Window {
             mainWindow.jumpLink(link)
     }
 
+    // The animation page with the motion chosen, once the page is shown.
+    function showAnimationMotion(animationId, motionId) {
+        setRegion(Gui.RegionAnimation)
+        addDelayCallback(function() {
+            var page = builtMainWindow().animation
+            if (page)
+                page.showMotion(animationId, motionId)
+        })
+    }
+
     function jumpLinkJson(text) {
         var link
         try {
@@ -667,6 +677,7 @@ W.Window {
         playerRequests().startPlayerObjectConnect(objectId, container, callback)
     }
     function startPlayerObjectRemove(container, callback) { playerRequests().startPlayerObjectRemove(container, callback) }
+    function setPlayerAction(objectId, actionId) { return playerRequests().setPlayerAction(objectId, actionId) }
     function sendParticlePreviewScene(container, callback) { playerRequests().sendParticlePreviewScene(container, callback) }
     function sendObjectPhysicsSimulationScene(objectId, container, callback) {
         playerRequests().sendObjectPhysicsSimulationScene(objectId, container, callback)

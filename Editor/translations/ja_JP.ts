@@ -10377,4 +10377,35 @@ Change %2 to %1 ?</source>
         <translation>%1 をプロジェクトのfontsフォルダーにコピーできませんでした。</translation>
     </message>
 </context>
+<context>
+    <name>ObjectMotionPreview</name>
+    <message>
+        <source>Preview motion:</source>
+        <translation>モーションのプレビュー:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Edit motion</source>
+        <translation>モーションを編集</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Play(F6)</source>
+        <translation>再生(F6)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
 </TS>

@@ -169,6 +169,19 @@ QtObject {
         })
     }
 
+    function sendAction(objectId, instanceId, actionId) {
+        send({ "object": [{ "setAction": { "objectId": objectId, "instanceId": instanceId, "actionId": actionId } }] })
+    }
+
+    // Puts the object the game holds for its preview into one of its actions. An action of
+    // another object would name nothing there: false when the game holds no instance of objectId.
+    function setPlayerAction(objectId, actionId) {
+        if (projectData.playerInstanceId < 0 || projectData.playerObjectId !== objectId || actionId < 0)
+            return false
+        sendAction(objectId, projectData.playerInstanceId, actionId)
+        return true
+    }
+
     function sendParticlePreviewScene(container, callback) {
         wait(particlePreviewWait, callback, container, function() { playerIf.sendParticlePreviewScene() })
     }
@@ -195,10 +208,8 @@ QtObject {
                 startPlayerObjectConnect(objectId, container, function(instanceId) {
                     if (instanceId < 0)
                         return next(false)
-                    if (actionId >= 0) {
-                        send({ "object": [{ "setAction": { "objectId": objectId,
-                            "instanceId": instanceId, "actionId": actionId } }] })
-                    }
+                    if (actionId >= 0)
+                        sendAction(objectId, instanceId, actionId)
                     send({ "system": [{ "setPause": false }] })
                     next(true)
                 })

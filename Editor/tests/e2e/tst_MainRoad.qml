@@ -4770,6 +4770,124 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // --- the action program page and the jump into an object setting
+
+    // On the reopened sample: "Move" on the switch's row of a viewport light lands on the light's
+    // tab with that light chosen, not the first of the list.
+    function test_8bc_jumps_aUsedByRowLandsOnTheObjectSetting() {
+        var objectId = objectPage().objectId
+        var switchId = ProjectData.getSwitchIdList().filter(function(id) { return id >= 2000 })[0]
+        verify(switchId !== undefined, "the project has no switch of its own")
+        var lights = ProjectData.getObjectViewportLightIdList(objectId).length
+        UndoRedo.beginSequence("test.addObjectViewportLight")
+        ProjectData.setObjectDataValue(objectId, "viewportLightSettingFlag", true)
+        ProjectData.addObjectViewportLight(objectId)
+        var lightId = ProjectData.addObjectViewportLight(objectId)
+        ProjectData.setObjectViewportLightValue(objectId, lightId, "objectSwitch", false)
+        ProjectData.setObjectViewportLightValue(objectId, lightId, "systemSwitchId", switchId)
+        UndoRedo.endSequence()
+        var row = jumpsUsedByTargets(switchId).filter(function(t) { return t.viewportLightId === lightId })[0]
+        verify(row !== undefined, "no row names the light")
+        compare(row.subRegion, Gui.SubRegionViewportLight)
+        shell.jumpLinkJson(JSON.stringify(row))
+        var page = objsettingsPage("objectViewportLightSetting")
+        tryCompare(page, "objectId", objectId, jobTimeout)
+        tryCompare(page, "focusId", lightId, jobTimeout, "the named light is not chosen")
+        UndoRedo.undo()
+        tryVerify(function() { return ProjectData.getObjectViewportLightIdList(objectId).length === lights }, jobTimeout)
+        objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // Another object opens on its initial action; the Edit menu's Delete acts on the graph while
+    // it has the keyboard; F6 plays the chosen action's motion, and "Edit motion" opens the
+    // motion on the animation page.
+    function test_8bd_actionprogram_initialActionEditMenuAndMotionPreview() {
+        var graph = objectPage()
+        var objectId = graph.objectId
+        var list = testFiles.visibleObject(shell, "objectList")
+        var other = ProjectData.getObjectIdList().filter(function(id) { return id !== objectId && list.isObject(id) })[0]
+        list.setSelectedIdList([other])
+        tryCompare(graph, "objectId", other, jobTimeout)
+        list.setSelectedIdList([objectId])
+        tryCompare(graph, "objectId", objectId, jobTimeout)
+        var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
+        tryCompare(graph, "actionId", initial, jobTimeout, "the object did not open on its initial action")
+
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var box = graph.actions.filter(function(action) { return action.id === initial })[0]
+        waitForRendering(graph)
+        mouseClick(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
+        tryCompare(shell.activeMenu, "objectName", "objectActionGraphEditMenu")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the chosen action")
+        var count = graph.actions.length
+        shell.triggerActiveMenuItem("deleteMi")
+        tryVerify(function() { return graph.actions.length === count - 1 }, jobTimeout, "Delete left the action")
+        UndoRedo.undo()
+        tryVerify(function() { return graph.actions.length === count }, jobTimeout, "the undo did not bring the action back")
+
+        graph.actionId = initial
+        var motion = null
+        tryVerify(function() { motion = testFiles.visibleObject(shell, "objectMotionPreview"); return motion !== null },
+                  jobTimeout, "the action shows no motion preview")
+        var motionId = ProjectData.getObjectActionValue(objectId, initial, "animMotionId")
+        tryCompare(motion, "motionId", motionId)
+        verify(motion.cellCount > 1, "the sample's motion is a single cell")
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return motion.cellIndex > 0 }, jobTimeout, "F6 did not play the motion")
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        verify(!motion.playing, "a second F6 did not pause")
+        // The pane scrolls to the button.
+        var stop = findChild(motion, "objectMotionStopButton")
+        var pane = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
+        var at = stop.mapToItem(pane.contentItem, 0, 0)
+        pane.contentY = Math.max(0, Math.min(at.y, pane.contentHeight - pane.height))
+        waitForRendering(stop)
+        verify(stop.enabled, "Stop is not offered for the paused motion")
+        mouseClick(stop)
+        compare(motion.cellIndex, 0)
+
+        findChild(motion, "editMotionMenuItem").trigger()
+        var animation = null
+        tryVerify(function() { animation = testFiles.visibleObject(shell, "animationPage"); return animation !== null },
+                  jobTimeout, "Edit motion did not show the animation page")
+        tryCompare(animation, "animationId", motion.animationId, jobTimeout)
+        tryCompare(animation, "motionId", motionId, jobTimeout, "the motion is not chosen")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // What the running game reports as its object's action, in order.
+    property var reportedActions: []
+    Connections {
+        target: ProjectData
+        function onPlayerActionIdChanged() { testCase.reportedActions.push(ProjectData.playerActionId) }
+    }
+
+    // A double click on an action puts the previewed object into it in the running game.
+    function test_8be_actionprogram_aDoubleClickSetsTheRunningGamesAction() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        waitForJobEnd()
+        var objectId = graph.objectId
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the game did not take the object")
+        waitForJobEnd()
+        var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
+        var box = graph.actions.filter(function(action) { return action.id !== initial })[0]
+        graph.actionId = box.id
+        graph.scrollToFocus()
+        waitForRendering(graph)
+        reportedActions = []
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        mouseDoubleClickSequence(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
+        tryVerify(function() { return reportedActions.indexOf(box.id) >= 0 }, jobTimeout,
+                  "the game never ran the double-clicked action: " + JSON.stringify(reportedActions))
+        objsettingsEndPreview()
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The command picker's page of a kind: the kind checked on its tab, its page shown.
     function commandsCheckKind(picker, type) {
         var tab = picker.tabTypes.findIndex(function(types, index) { return picker.typesOfTab(index).indexOf(type) >= 0 })

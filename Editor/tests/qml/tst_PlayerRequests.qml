@@ -332,6 +332,25 @@ TestCase {
                                                      '{"system":[{"setPause":false}]}'])
     }
 
+    // A double click on an action puts the previewed instance into it, and only an instance
+    // of that action's object.
+    function test_setPlayerActionReachesOnlyThePreviewedObject_data() {
+        return [
+            { tag: "previewed", instance: 12, object: 5, actionId: 3,
+              sent: ['{"object":[{"setAction":{"objectId":5,"instanceId":12,"actionId":3}}]}'] },
+            { tag: "noInstance", instance: -1, object: 5, actionId: 3, sent: [] },
+            { tag: "anotherObject", instance: 12, object: 6, actionId: 3, sent: [] },
+            { tag: "noAction", instance: 12, object: 5, actionId: -1, sent: [] }
+        ]
+    }
+
+    function test_setPlayerActionReachesOnlyThePreviewedObject(data) {
+        projectData.playerInstanceId = data.instance
+        projectData.playerObjectId = data.object
+        compare(requests.setPlayerAction(5, data.actionId), data.sent.length > 0)
+        compare(projectData.sentMessages, data.sent)
+    }
+
     // A game that leaves partway through the preview's start ends it: no dialog (and so no
     // input mask) stays, and nothing more is sent.
     function test_aGameLeavingPartwayEndsThePreview_data() {

@@ -143,6 +143,15 @@ Item {
             compare(starts.count, 0)
         }
 
+        // A part whose scene is gone offers "(None)" alone.
+        function test_aSceneThatIsGoneOffersNoCourse() {
+            var page = createTemporaryObject(pageComponent, area, { "sceneId": sceneId + 1000, "scenePartId": 1 })
+            var courses = findChild(page, "courseChoice")
+            compare(menuNames(courses.itemTreeJson), "(None) -")
+            compare(courses.itemId, -1)
+            compare(findChild(page, "coursePointChoice").count, 0)
+        }
+
         function test_aCoursesNameColourLoopAndPointNamesAreEdited() {
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
             var point = inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })

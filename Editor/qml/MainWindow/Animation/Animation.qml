@@ -216,15 +216,33 @@ Item {
     }
 
     onLinkInfoChanged: {
-        if (linkInfo && linkInfo.animationId !== undefined && linkInfo.animationId === animationId) {
-            motionModel.refresh()
-            directionModel.refresh()
-            frameModel.refresh()
-            particleLayers.updateSettings()
-            particleSettings.updateSettings()
-            reload()
-            selectFirstFrameIfNone()
+        if (linkInfo && linkInfo.animationId !== undefined && linkInfo.animationId === animationId)
+            showLinked(linkInfo)
+    }
+
+    // A motion of another animation waits until the list has chosen that animation.
+    property var pendingLink: null
+    function showMotion(animationId, motionId) {
+        var link = { "animationId": animationId, "motionId": motionId }
+        if (animationId === page.animationId)
+            return showLinked(link)
+        pendingLink = link
+        animationList.treeListView.focusOn(animationId)
+    }
+
+    // Shows the linked animation read afresh, with the motion the link names chosen.
+    function showLinked(info) {
+        motionModel.refresh()
+        directionModel.refresh()
+        frameModel.refresh()
+        particleLayers.updateSettings()
+        particleSettings.updateSettings()
+        reload()
+        if (info.motionId !== undefined && contains(editor.motions(), info.motionId)) {
+            motionModel.setSelected(info.motionId, true, true)
+            selectMotions([info.motionId])
         }
+        selectFirstFrameIfNone()
     }
 
     onVisibleChanged: {
@@ -276,6 +294,12 @@ Item {
                 page.animationId = focusId
                 page.clearSelection()
                 page.reload()
+                var link = page.pendingLink
+                if (link && link.animationId === focusId) {
+                    page.pendingLink = null
+                    // After the lists bound to the animation have taken it.
+                    Qt.callLater(page.showLinked, link)
+                }
             }
         }
 

@@ -210,6 +210,8 @@ Item {
             objectId: actionGraph.objectId
             pausesRunning: true
             owner: page
+            // F6 plays the chosen action's motion while it is shown.
+            shortcutEnabled: !actionSetting.motionPreview.visible
         }
         Q.Button {
             objectName: "objectToolbarStopButton"
@@ -232,6 +234,7 @@ Item {
     // The settings of the chosen action, link or group above the action's commands.
     Q.ScrollView {
         id: actionSettingPane
+        objectName: "actionSettingPane"
         width: 240
         height: visible ? parent.height * 0.45 : 0
         anchors.right: parent.right

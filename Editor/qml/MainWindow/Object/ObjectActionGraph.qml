@@ -166,6 +166,12 @@ Q.ScrollView {
         return id
     }
 
+    // A pasted link starts at the action and joins the action of the next click.
+    function startPasteLink(actionId, x, y) {
+        pasteLinkSource = actionId
+        graph.startPasteLinking(Gui.TypeAction, actionId, -1, x, y)
+    }
+
     function pasteLink(fromId, toId) {
         pasteLinkSource = -1
         graph.stopLinking()
@@ -220,12 +226,33 @@ Q.ScrollView {
                  hit[0] === Gui.TypeActionGroup ? hit[1] : -1, hit[0] === Gui.TypeAction ? hit[2] : -1)
     }
 
+    // Another object opens on its initial action, unless a jump has chosen something first.
+    function focusInitialAction() {
+        if (objectId < 0 || graph.focusGraphItem()[1] >= 0)
+            return
+        var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
+        if (initial === undefined || initial < 0 || !graph.actions().some(function(a) { return a.id === initial }))
+            return
+        actionId = initial
+        scrollToFocus()
+    }
+
+    // A double click on an action puts the object previewed in the game into that action.
+    function setRunningAction(actionId) {
+        if (typeof applicationWindow !== "undefined")
+            applicationWindow.setPlayerAction(objectId, actionId)
+    }
+
     onObjectIdChanged: {
         actionId = -1
         linkId = -1
         groupId = -1
         pasteLinkSource = -1
         linkSource = -1
+        if (typeof applicationWindow !== "undefined")
+            applicationWindow.addDelayCallback(focusInitialAction)
+        else
+            Qt.callLater(focusInitialAction)
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
 
@@ -299,6 +326,57 @@ Q.ScrollView {
                         view.linkSource = -1
                 }
                 onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
+                // The Edit menu acts on the graph while it has the keyboard.
+                onActiveFocusChanged: {
+                    if (typeof applicationWindow === "undefined")
+                        return
+                    if (activeFocus)
+                        applicationWindow.activeMenu = editItems
+                    else if (applicationWindow.activeMenu === editItems)
+                        applicationWindow.activeMenu = null
+                }
+            }
+
+            // The entries the main window's Edit menu runs on the graph's choice.
+            QtObject {
+                id: editItems
+                objectName: "objectActionGraphEditMenu"
+                readonly property bool copyable: view.actionId >= 0 || view.linkId >= 0
+                readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
+                                                     && view.actionId < 0 && view.linkId < 0
+                readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
+                property Q.MenuItem addFolderMi: Q.MenuItem {
+                    enabled: view.objectId >= 0
+                    onTriggered: view.addGroupInView()
+                }
+                property Q.MenuItem addItemMi: Q.MenuItem {
+                    enabled: view.objectId >= 0
+                    onTriggered: view.addActionInView()
+                }
+                property Q.MenuItem copyMi: Q.MenuItem {
+                    enabled: editItems.copyable
+                    onTriggered: view.copySelected(view.actionId, view.linkId)
+                }
+                property Q.MenuItem cutMi: Q.MenuItem {
+                    enabled: editItems.copyable
+                    onTriggered: view.cutSelected(view.actionId, view.linkId)
+                }
+                property Q.MenuItem pasteMi: Q.MenuItem {
+                    enabled: editItems.pastesAction || editItems.pastesLink
+                    onTriggered: {
+                        if (editItems.pastesAction) {
+                            var at = view.viewCentre()
+                            view.pasteAction(at.x, at.y, view.groupId)
+                            return
+                        }
+                        var box = graph.getRect(Gui.TypeAction, view.actionId, graph.focusGraphItem()[3])
+                        view.startPasteLink(view.actionId, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+                    }
+                }
+                property Q.MenuItem deleteMi: Q.MenuItem {
+                    enabled: view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0
+                    onTriggered: view.deleteFocused()
+                }
             }
 
 
@@ -409,10 +487,7 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: qsTr("Paste link")
                     visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
-                    onTriggered: {
-                        view.pasteLinkSource = contextMenu.actionId
-                        graph.startPasteLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
-                    }
+                    onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.at.x, contextMenu.at.y)
                 }
                 Q.MenuSeparator {}
                 Q.MenuItem {
@@ -433,6 +508,7 @@ Q.ScrollView {
                 // A Shift-drag from an action draws a link to the action it is released on.
                 property bool shiftLinking: false
                 onPressed: {
+                    graph.forceActiveFocus()
                     var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
                     if (mouse.button === Qt.RightButton) {
                         if (!graph.onRightPressed())
@@ -468,6 +544,9 @@ Q.ScrollView {
                     view.updateExtent()
                 }
                 onDoubleClicked: {
+                    var hit = graph.getGraphItemAt(view.graphX(mouse.x), view.graphY(mouse.y))
+                    if (hit[0] === Gui.TypeAction && hit[1] >= 0)
+                        return view.setRunningAction(hit[1])
                     if (view.linkId < 0)
                         return
                     UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")

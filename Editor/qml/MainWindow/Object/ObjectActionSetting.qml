@@ -17,6 +17,7 @@ Column {
     property var values: ({})
     property var motionIds: [-1]
     property var motionNames: [qsTr("Unspecified")]
+    readonly property alias motionPreview: motionPreview
     readonly property var keys: ["name", "a", "r", "g", "b", "takeOverMotion", "animMotionId", "jumpable",
         "enableCustomizedJump", "ignoreMoveInput", "keepDirection", "ignoreGravity", "gravity", "moveSpeed",
         "upDownMoveSpeed", "jumpSpeed", "turnSpeed", "memo"]
@@ -50,6 +51,8 @@ Column {
         motionIds = [-1].concat(animationId >= 0 ? ProjectData.getAnimationMotionIdList(animationId) || [] : [])
         motionNames = [qsTr("Unspecified")].concat(animationId >= 0 ? ProjectData.getAnimationMotionNameList(animationId) || [] : [])
         updating = false
+        motionPreview.animationId = animationId
+        motionPreview.reload()
     }
 
     // One user edit: the sequence is named after the key, numbers merge as a single edit.
@@ -127,6 +130,12 @@ Column {
             currentIndex: Math.max(0, page.motionIds.indexOf(page.values.animMotionId))
             onActivated: page.edit("animMotionId", page.motionIds[index], false)
         }
+    }
+
+    ObjectMotionPreview {
+        id: motionPreview
+        width: page.width
+        motionId: page.values.animMotionId === undefined ? -1 : page.values.animMotionId
     }
 
     Label { text: qsTr("Execution action") }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import Brask.qel 1.0
+import "../../Controls"
 import "../../QtControls"
 import "../../Js/Tutorial.js" as Tutorial
 
@@ -26,9 +27,10 @@ Button {
     readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0
     readonly property bool available: typeof applicationWindow !== "undefined"
                                       && typeof applicationWindow.startObjectPreview === "function"
+    // Off while another control of the page holds F6.
+    property bool shortcutEnabled: true
     // A button in a dialog that is not shown cannot be pressed either.
-    readonly property bool armed: visible && enabled && Window.window !== null && Window.window.visible
-    property bool registered: false
+    readonly property bool armed: shortcutEnabled && visible && enabled && Window.window !== null && Window.window.visible
     text: !running ? qsTr("Preview") : paused ? qsTr("Resume") : qsTr("Pause")
     enabled: objectId >= 0 && available
     tooltip: available ? "" : qsTr("The object preview needs the editor's main window")
@@ -48,28 +50,12 @@ Button {
         }, settingCallback)
     }
 
-    function onKey(event) {
-        if (event.key !== Qt.Key_F6 || event.modifiers !== Qt.NoModifier)
-            return
-        event.accepted = true
-        Tutorial.report("onShortcutPressed", "F6")
-        preview()
-    }
+    onRunningChanged: paused = false
+    onClicked: preview()
 
     // The handler lives on the main window only while the button can be pressed.
-    function register(on) {
-        if (typeof applicationWindow === "undefined" || on === registered)
-            return
-        if (on)
-            applicationWindow.appendShortcutHandler(onKey)
-        else
-            applicationWindow.removeShortcutHandler(onKey)
-        registered = on
+    WindowShortcutKey {
+        active: button.armed
+        onTriggered: button.preview()
     }
-
-    onRunningChanged: paused = false
-    onArmedChanged: register(armed)
-    Component.onCompleted: register(armed)
-    Component.onDestruction: register(false)
-    onClicked: preview()
 }

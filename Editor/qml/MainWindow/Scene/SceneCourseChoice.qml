@@ -17,14 +17,17 @@ Row {
                                        | (1 << Gui.OthersTypeCircleCourse)
     spacing: 8
 
-    // The scene's courses as a menu tree, "(None)" and a separator first.
+    // The scene's courses as a menu tree, "(None)" and a separator first. A scene that is gone
+    // answers no tree: it has no courses.
     function courseTree() {
-        var tree
-        try {
-            tree = JSON.parse(ProjectData.getScenePartTreeJson(true, view.sceneId, Gui.PartTypeOthers, courseKinds))
-        } catch (e) {
-            console.log("SceneCourseChoice.courseTree(): " + e)
-            tree = { "id": -1, "name": "root", "folder": true, "children": [] }
+        var tree = { "id": -1, "name": "root", "folder": true, "children": [] }
+        var text = ProjectData.getScenePartTreeJson(true, view.sceneId, Gui.PartTypeOthers, courseKinds)
+        if (text !== "") {
+            try {
+                tree = JSON.parse(text)
+            } catch (e) {
+                console.warn("SceneCourseChoice.courseTree(): " + e)
+            }
         }
         tree.children = [{ "id": -1, "name": qsTr("(None)") }, { "separator": true }].concat(tree.children || [])
         return JSON.stringify(tree)
