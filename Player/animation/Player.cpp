@@ -591,6 +591,8 @@ void Player::setScale(float scaleX, float scaleY)
 
 void Player::setRotation(float rotation)
 {
+    if (sameFloat(getRotation(), rotation))
+        return;
     getOriginNode()->setRotation(rotation);
     markTimelineTransformDirty();
 }

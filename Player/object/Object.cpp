@@ -175,7 +175,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     }
     playActionAnimation();
     setScale(scale);
-    _rotation = rotation;
+    setRotation(rotation);
     setPosition(position);
     setOldPosition(position);
     // Commands of the first tick read the position from X and Y before any tick wrote them.
@@ -728,6 +728,8 @@ void Object::setScale(const cocos2d::Vec2& scale)
 void Object::setRotation(float rotation)
 {
     _rotation = rotation;
+    if (_player)
+        _player->setRotation(rotation);
 }
 
 void Object::setVisible(bool visible)

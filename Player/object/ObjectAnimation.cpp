@@ -29,6 +29,7 @@ bool Object::initAnimation(data::ObjectData* definition)
         return false;
     _player->retain();
     _player->setScale(_scale.x, _scale.y);
+    _player->setRotation(_rotation);
     addChild(_player);
     return true;
 }

@@ -173,6 +173,7 @@ TEST_F(BuiltGameFolder, TheWindowTakesTheTitleOfTheGameLoaded)
     GLViewImpl* view = GLViewImpl::createWithRect("Title", Rect(0, 0, 64, 64));
     if (!view)
         GTEST_SKIP() << "no window through SDL (set SDL_VIDEODRIVER=offscreen)";
+    view->retain(); // the view is autoreleased: the release below must not leave the pool a freed view
     view->setViewName(AppDelegate::windowTitle(GameManager::getInstance()->getProjectData()));
     EXPECT_STREQ(SDL_GetWindowTitle(view->getWindow()), "Starter");
     view->end();

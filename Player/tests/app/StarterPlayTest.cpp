@@ -290,8 +290,8 @@ TEST(PluginGamePlay, WhatAPluginAddsToALayerIsDrawnUntilItIsTakenAway)
 }
 
 // The menu game's director waits 1.5 seconds, then shows menu screen 1 (a yellow box at (260, 40)),
-// sets the blue box's scale variables to 200, holds the red-then-green box on frame 1 and turns on
-// the switch the cyan box's connected magenta box hangs on: each takes effect on screen.
+// sets the blue box's scale variables to 200, holds the red-then-green box (placed turned a quarter)
+// on frame 1 and turns on the switch the cyan box's connected magenta box hangs on: each takes effect on screen.
 TEST(MenuGamePlay, AShownMenuScaleAndFrameVariablesAndASwitchedConnectionAreDrawn)
 {
     char pattern[] = "/tmp/tessal-menu-play-XXXXXX";
@@ -314,7 +314,10 @@ TEST(MenuGamePlay, AShownMenuScaleAndFrameVariablesAndASwitchedConnectionAreDraw
                               [&kCyan](const std::string& frame) { return findColour(frame, kCyan).pixels > 0; });
     ASSERT_NE(shown, frames.end()) << "the scene is never drawn";
     EXPECT_EQ(findColour(*shown, kBlue).pixels, 16 * 16) << *shown;
-    EXPECT_EQ(findColour(*shown, kRed).pixels, 16 * 16) << *shown << ": the animation starts on frame 0";
+    const ColourBox turned = findColour(*shown, kRed);
+    EXPECT_EQ(turned.pixels, 16 * 16) << *shown << ": the animation starts on frame 0";
+    EXPECT_EQ(turned.left, 120 - 16) << "placed at (120, 90) and turned a quarter clockwise about its origin";
+    EXPECT_EQ(turned.top, 90);
     EXPECT_EQ(findColour(*shown, kGreen).pixels, 0) << *shown;
     EXPECT_EQ(findColour(*shown, kMagenta).pixels, 0) << *shown << ": its switch is off";
     EXPECT_EQ(findColour(*shown, kYellow).pixels, 0) << *shown << ": no menu yet";
@@ -328,7 +331,9 @@ TEST(MenuGamePlay, AShownMenuScaleAndFrameVariablesAndASwitchedConnectionAreDraw
     EXPECT_EQ(grown.pixels, 32 * 32) << "scaled to 200 % by its variables";
     EXPECT_EQ(grown.left, 40) << "about its origin";
     EXPECT_EQ(grown.top, 90);
-    EXPECT_EQ(findColour(last, kGreen).pixels, 16 * 16) << "held on frame 1";
+    const ColourBox held = findColour(last, kGreen);
+    EXPECT_EQ(held.pixels, 16 * 16) << "held on frame 1";
+    EXPECT_EQ(held.left, 120 - 16) << "still turned";
     EXPECT_EQ(findColour(last, kRed).pixels, 0);
     const ColourBox shield = findColour(last, kMagenta);
     EXPECT_EQ(shield.pixels, 16 * 16) << "connected once the switch command ran";
