@@ -136,10 +136,10 @@ QStringList ProjectJsonWriter::closingMembers() const
 template<class T>
 void ProjectJsonWriter::writeList(const char *name, const QVariantMap &options, QByteArray *bytes) const
 {
-    QString text = ",\n" + member(name, "[\n\t\t");
-    TreeItem<T>::appendJson(mProject->collection<T>().root.children, options, QStringLiteral(",\n\t\t"), &text);
-    text.append("\n\t]");
-    bytes->append(text.toUtf8());
+    bytes->append(",\n");
+    bytes->append(member(name, "[\n\t\t").toUtf8());
+    TreeItem<T>::appendJsonUtf8(mProject->collection<T>().root.children, options, ",\n\t\t", bytes);
+    bytes->append("\n\t]");
     mProject->addProcessFileCount();
 }
 

@@ -346,8 +346,9 @@ void Player::play(int motionId, int directionId, bool keepTime)
                             static_cast<int>(current->getMotionData()->getId()) == motionId;
     _basePlayer->play(motionId, directionId, keepTime && sameMotion ? current->getPlayTime() : 0.0f);
     setContentSize(getNodePlayer()->getContentSize());
-    createDisplayTimeline();
+    // The debug shapes follow the new direction once one of them is shown again.
     setVisibelTimelineAll(false);
+    _shapesStale = true;
     update(0.0f);
 }
 
@@ -1016,6 +1017,8 @@ void Player::removeDisplayTimelineAll()
 
 void Player::setVisibleTimeline(int type, bool visible)
 {
+    if (visible && _shapesStale)
+        rebuildHiddenShapes();
     cocos2d::__Array* list = getTimelineList(type);
     for (ssize_t i = 0; list && i < list->count(); ++i)
         static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->setVisible(visible);
@@ -1023,6 +1026,15 @@ void Player::setVisibleTimeline(int type, bool visible)
         _shapesMayShow = true;
         updateDisplayTimeline();
     }
+}
+
+void Player::rebuildHiddenShapes()
+{
+    // Every shape is hidden while they are stale, the new ones too until they are asked for.
+    _shapesStale = false;
+    createDisplayTimeline();
+    for (int type = kTimelineWall; type <= kTimelineConnect; ++type)
+        setVisibleTimeline(type, false);
 }
 
 bool Player::isAnyTimelineShapeVisible() const

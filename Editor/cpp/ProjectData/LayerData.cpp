@@ -572,11 +572,17 @@ QString LayerData::toJson(const QString &indent) const
     const QString separator = ",\n" + t;
     QString text = "{\n" + t + "\"tile\": {" + t;
     bool first = true;
+    // Most layers have no floating tile: their cells are not looked up one by one.
+    const bool anyFloating = !mHoverTiles.isEmpty();
     for (int x = 0; x < mHorzLayoutTileCount; x++) {
         for (int y = 0; y < mVertLayoutTileCount; y++) {
             // Tiles lifted off the grid are saved where they float: the file holds what is shown.
-            const auto floating = mHoverTiles.constFind(hoverTileIndex(x, y));
-            const TileData &cell = floating != mHoverTiles.constEnd() ? floating.value() : mGrid[x + y * mHorzLayoutTileCount];
+            const TileData *placed = &mGrid[x + y * mHorzLayoutTileCount];
+            if (anyFloating) {
+                const auto floating = mHoverTiles.constFind(hoverTileIndex(x, y));
+                placed = floating != mHoverTiles.constEnd() ? &floating.value() : placed;
+            }
+            const TileData &cell = *placed;
             if (cell.tilesetId < 0)
                 continue;
             if (!first)

@@ -182,18 +182,44 @@ public:
     // Appends the nodes whose records exist, separator between them.
     void writeNodes(const QList<TreeItem<T>> &nodes, const QString &separator, QString *text) const
     {
+        forEachWritten(nodes, [&](bool first, const TreeItem<T> &node, const T *record) {
+            if (!first)
+                text->append(separator);
+            write(node, record, text);
+        });
+    }
+
+    // The same in UTF-8: each node goes through one reused buffer, so the text of the whole
+    // list never exists a second time in UTF-16.
+    void writeNodes(const QList<TreeItem<T>> &nodes, const char *separator, QByteArray *bytes) const
+    {
+        QString text;
+        text.reserve(kNodeBufferSize);
+        forEachWritten(nodes, [&](bool first, const TreeItem<T> &node, const T *record) {
+            if (!first)
+                bytes->append(separator);
+            text.resize(0);
+            write(node, record, &text);
+            bytes->append(text.toUtf8());
+        });
+    }
+
+private:
+    static constexpr int kNodeBufferSize = 16 * 1024;
+
+    // Calls written(first, node, record) for every node whose record exists.
+    template<class Written>
+    void forEachWritten(const QList<TreeItem<T>> &nodes, Written written) const
+    {
         bool first = true;
         for (const TreeItem<T> &node : nodes) {
             if (const T *record = recordOf(node)) {
-                if (!first)
-                    text->append(separator);
+                written(first, node, record);
                 first = false;
-                write(node, record, text);
             }
         }
     }
 
-private:
     const T *recordOf(const TreeItem<T> &node) const
     {
         const T *record = mRecords.value(node.id);
@@ -306,6 +332,13 @@ void TreeItem<T>::appendJson(const QList<TreeItem> &nodes, const QVariantMap &op
                              QString *text)
 {
     TreeWriter<T>(writerCollection<T>(options), options).writeNodes(nodes, separator, text);
+}
+
+template<class T>
+void TreeItem<T>::appendJsonUtf8(const QList<TreeItem> &nodes, const QVariantMap &options, const char *separator,
+                                 QByteArray *bytes)
+{
+    TreeWriter<T>(writerCollection<T>(options), options).writeNodes(nodes, separator, bytes);
 }
 
 template<class T>

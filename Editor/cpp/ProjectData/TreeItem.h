@@ -74,6 +74,9 @@ public:
     // is missing are left out.
     static void appendJson(const QList<TreeItem> &nodes, const QVariantMap &options, const QString &separator,
                            QString *text);
+    // The same appended to UTF-8 bytes.
+    static void appendJsonUtf8(const QList<TreeItem> &nodes, const QVariantMap &options, const char *separator,
+                               QByteArray *bytes);
     // Reads one node with its subtree; the records made go to list. Null when reading failed.
     static TreeItem *createFromJson(JsonWrapper json, QList<T *> *list);
 

@@ -223,8 +223,9 @@ TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
         vexa::Object* made = find(1);
         ASSERT_NE(made, nullptr);
         cocos2d::__Array* walls = made->getPlayer()->getTimelineList(vexa::Player::kTimelineWall);
-        ASSERT_EQ(walls->count(), 1);
-        EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
+        ASSERT_EQ(walls->count(), shown ? 1 : 0) << "hidden areas have no shapes made";
+        if (shown)
+            EXPECT_TRUE(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible());
     }
 }
 

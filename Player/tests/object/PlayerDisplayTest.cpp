@@ -132,17 +132,23 @@ protected:
     vexa::Player* player = nullptr;
 };
 
-TEST_F(PlayerDisplayTest, EachAreaHasAHiddenShapeThatFollowsItsDirection)
+TEST_F(PlayerDisplayTest, AreaShapesAreMadeWhenShownAndFollowTheDirection)
 {
+    for (int type = vexa::Player::kTimelineWall; type <= vexa::Player::kTimelineConnect; ++type)
+        EXPECT_EQ(shapeCount(type), 0) << "no shape is made while all are hidden, type " << type;
+    EXPECT_EQ(player->getTimelineList(4), nullptr);
+
+    player->setVisibleTimeline(vexa::Player::kTimelineWall, true);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 1);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 2);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineAttack), 1);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineConnect), 1);
-    EXPECT_EQ(player->getTimelineList(4), nullptr);
     PrimitiveNode* wall = player->getTimelinePrimitiveNode(vexa::Player::kTimelineWall, 0);
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->getParent(), player);
-    EXPECT_FALSE(wall->isVisible()) << "shown only on request";
+    EXPECT_TRUE(wall->isVisible());
+    EXPECT_FALSE(player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0)->isVisible())
+        << "the other types stay hidden";
     EXPECT_EQ(player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 5), nullptr);
 
     // The wall outline is the area's size in the node's own space.
@@ -152,7 +158,6 @@ TEST_F(PlayerDisplayTest, EachAreaHasAHiddenShapeThatFollowsItsDirection)
     EXPECT_FLOAT_EQ(corners[2].y - corners[1].y, 32.0f);
 
     player->setVisibelTimelineAll(true);
-    EXPECT_TRUE(wall->isVisible());
     PrimitiveManager::getInstance()->update(0.0f);
     EXPECT_FALSE(wall->isDirty()) << "a visible shape is redrawn by the manager";
 
@@ -166,23 +171,51 @@ TEST_F(PlayerDisplayTest, EachAreaHasAHiddenShapeThatFollowsItsDirection)
     PrimitiveNode* secondHit = player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 1);
     PrimitiveNode* attack = player->getTimelinePrimitiveNode(vexa::Player::kTimelineAttack, 0);
     player->play(1, 2, false);
+    EXPECT_FALSE(hit->isVisible()) << "a new play hides them again";
+    player->setVisibleTimeline(vexa::Player::kTimelineHit, true);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1);
     EXPECT_EQ(player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0), hit) << "shapes are reused";
+    EXPECT_TRUE(hit->isVisible());
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineAttack), 0);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 0);
     EXPECT_EQ(secondHit->getParent(), nullptr) << "surplus shapes leave the node";
     EXPECT_FALSE(inPrimList(secondHit)) << "and the manager";
     EXPECT_FALSE(inPrimList(attack));
-    EXPECT_FALSE(hit->isVisible()) << "a new play hides them again";
 
     player->removeDisplayTimelineAll();
     EXPECT_EQ(hit->getParent(), nullptr);
     EXPECT_FALSE(inPrimList(hit));
 }
 
-TEST_F(PlayerDisplayTest, HiddenShapesTakeTheTurnBelowTheNodeButNotTheNodesOwnPlaceScaleOrTurn)
+TEST_F(PlayerDisplayTest, ShowingTheShapesAfterHiddenPlaysShowsTheCurrentDirection)
+{
+    player->setVisibelTimelineAll(true);
+    // Hidden plays leave the shapes of the first direction as they were.
+    player->play(1, 2, false);
+    player->play(1, 1, false);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 2);
+    player->play(1, 2, false);
+
+    player->setVisibelTimelineAll(true);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 0);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1);
+    player->setRotation(90.0f);
+    player->play(1, 1, false);
+    player->setVisibleTimeline(vexa::Player::kTimelineHit, true);
+    ASSERT_EQ(shapeCount(vexa::Player::kTimelineHit), 2);
+    PrimitiveNode* hit = player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0);
+    EXPECT_TRUE(hit->isVisible());
+    const std::vector<cocos2d::Vec2>& corners = hit->getPolygon();
+    ASSERT_EQ(corners.size(), 4u);
+    const cocos2d::Vec2 side = corners[1] - corners[0];
+    EXPECT_NEAR(side.x, 0.0f, 1e-3f) << "the turn below the node when it is shown";
+    EXPECT_NEAR(std::fabs(side.y), 8.0f, 1e-3f);
+}
+
+TEST_F(PlayerDisplayTest, ShapesTakeTheTurnBelowTheNodeButNotTheNodesOwnPlaceScaleOrTurn)
 {
     auto firstHit = [this] {
+        player->setVisibleTimeline(vexa::Player::kTimelineHit, true);
         return player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0)->getPolygon();
     };
     const std::vector<cocos2d::Vec2> still = firstHit();
