@@ -4826,6 +4826,18 @@ TestCase {
         UndoRedo.undo()
         tryVerify(function() { return graph.actions.length === count }, jobTimeout, "the undo did not bring the action back")
 
+        // A double click on the empty canvas cancels linking as a right press does.
+        graph.graph.startLinking(Gui.TypeAction, initial, -1, box.x, box.y)
+        verify(graph.graph.linking)
+        graph.doubleClickAt(graph.originX + 2, graph.originY + 2)
+        verify(!graph.graph.linking, "a double click on the empty canvas left linking on")
+        // Read again with nothing chosen, the page chooses the initial action.
+        graph.graph.setFocusGraphItem(-1, -1, -1)
+        graph.readFocus()
+        compare(graph.actionId, -1)
+        graph.parent.updateSettings()
+        compare(graph.actionId, initial, "updateSettings did not choose the initial action")
+
         graph.actionId = initial
         var motion = null
         tryVerify(function() { motion = testFiles.visibleObject(shell, "objectMotionPreview"); return motion !== null },

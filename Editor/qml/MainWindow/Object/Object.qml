@@ -40,8 +40,12 @@ Item {
     function unload() {
     }
 
+    // Everything the action program shows is read again, and with nothing chosen the object's
+    // initial action is.
     function updateSettings() {
         readFlags()
+        actionGraph.graph.refresh()
+        actionGraph.focusInitialAction()
     }
 
     function tabShown(tab) {

@@ -243,6 +243,19 @@ Q.ScrollView {
             applicationWindow.setPlayerAction(objectId, actionId)
     }
 
+    // A double click on an action sets it in the running game, on a link resets the end its press
+    // chose; anywhere else it cancels a picking mode as a right press does.
+    function doubleClickAt(x, y) {
+        var hit = graph.getGraphItemAt(x, y)
+        if (hit[0] === Gui.TypeAction && hit[1] >= 0)
+            return setRunningAction(hit[1])
+        if (linkId < 0)
+            return graph.onRightPressed()
+        UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")
+        graph.resetLinkPointFactor()
+        UndoRedo.endSequence()
+    }
+
     onObjectIdChanged: {
         actionId = -1
         linkId = -1
@@ -543,16 +556,7 @@ Q.ScrollView {
                     graph.cancelGesture()
                     view.updateExtent()
                 }
-                onDoubleClicked: {
-                    var hit = graph.getGraphItemAt(view.graphX(mouse.x), view.graphY(mouse.y))
-                    if (hit[0] === Gui.TypeAction && hit[1] >= 0)
-                        return view.setRunningAction(hit[1])
-                    if (view.linkId < 0)
-                        return
-                    UndoRedo.beginSequence("objectActionGraphItem.resetLinkPointFactor")
-                    graph.resetLinkPointFactor()
-                    UndoRedo.endSequence()
-                }
+                onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
             }
         }
     }
