@@ -1980,6 +1980,106 @@ Change %2 to %1 ?</source>
         <source>Vertical alignment</source>
         <translation>縦の揃え</translation>
     </message>
+    <message>
+        <source>An object group</source>
+        <translation>オブジェクトのグループ</translation>
+    </message>
+    <message>
+        <source>One object</source>
+        <translation>1つのオブジェクト</translation>
+    </message>
+    <message>
+        <source>Touched objects</source>
+        <translation>触れたオブジェクト</translation>
+    </message>
+    <message>
+        <source>Locked objects</source>
+        <translation>ロックしたオブジェクト</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <translation>すべてのオブジェクト</translation>
+    </message>
+    <message>
+        <source>Player group</source>
+        <translation>プレイヤーのグループ</translation>
+    </message>
+    <message>
+        <source>Enemy group</source>
+        <translation>敵のグループ</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>This object</source>
+        <translation>このオブジェクト</translation>
+    </message>
+    <message>
+        <source>Every one in the scene</source>
+        <translation>シーン内のすべて</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>ノイズ</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>モノクロ</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>ネガ反転</translation>
+    </message>
+    <message>
+        <source>Defocus</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Chromatic aberration</source>
+        <translation>色収差</translation>
+    </message>
+    <message>
+        <source>Darkness</source>
+        <translation>暗闇</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>塗りつぶす色</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>引き伸ばし</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>タイル状</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>比率を保って覆う</translation>
+    </message>
 </context>
 <context>
     <name>CommandSettingPage</name>
@@ -3711,12 +3811,28 @@ Change it anyway?</source>
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Bullet</source>
+        <translation>弾</translation>
+    </message>
 </context>
 <context>
     <name>ObjectActionCommandSoundPlaySetting</name>
     <message>
         <source>Preview:</source>
         <translation>プレビュー：</translation>
+    </message>
+    <message>
+        <source>Sound effect</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>ボイス</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>BGM</translation>
     </message>
 </context>
 <context>
@@ -10406,6 +10522,380 @@ Change %2 to %1 ?</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandEffectRemoveSetting</name>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>All effects</source>
+        <translation>すべてのエフェクト</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandParticleRemoveSetting</name>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>All particles</source>
+        <translation>すべてのパーティクル</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandMessageShowSetting</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>White frame</source>
+        <translation>白い枠</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandScrollMessageShowSetting</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandTemplateMoveSetting</name>
+    <message>
+        <source>Horizontal back and forth</source>
+        <translation>左右に往復</translation>
+    </message>
+    <message>
+        <source>Vertical back and forth</source>
+        <translation>上下に往復</translation>
+    </message>
+    <message>
+        <source>Bounding</source>
+        <translation>跳ね回る</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>Towards the nearest player</source>
+        <translation>最も近いプレイヤーに近づく</translation>
+    </message>
+    <message>
+        <source>Away from the nearest player</source>
+        <translation>最も近いプレイヤーから離れる</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandWaitSetting</name>
+    <message>
+        <source>Stop the whole game while waiting</source>
+        <translation>待つ間はゲーム全体を止める</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandSoundStopSetting</name>
+    <message>
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>ボイス</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>BGM</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandObjectPushPullSetting</name>
+    <message>
+        <source>An angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>The display direction</source>
+        <translation>表示方向</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandSwitchVariableChangeSetting</name>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandObjectMoveSetting</name>
+    <message>
+        <source>In a direction</source>
+        <translation>方向へ</translation>
+    </message>
+    <message>
+        <source>To a position</source>
+        <translation>位置へ</translation>
+    </message>
+    <message>
+        <source>To an object</source>
+        <translation>オブジェクトへ</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandObjectLockSetting</name>
+    <message>
+        <source>All objects</source>
+        <translation>すべてのオブジェクト</translation>
+    </message>
+    <message>
+        <source>Player group</source>
+        <translation>プレイヤーのグループ</translation>
+    </message>
+    <message>
+        <source>Enemy group</source>
+        <translation>敵のグループ</translation>
+    </message>
+    <message>
+        <source>By group</source>
+        <translation>グループで</translation>
+    </message>
+    <message>
+        <source>One object</source>
+        <translation>1つのオブジェクト</translation>
+    </message>
+    <message>
+        <source>By a switch</source>
+        <translation>スイッチで</translation>
+    </message>
+    <message>
+        <source>By a variable</source>
+        <translation>変数で</translation>
+    </message>
+    <message>
+        <source>No condition</source>
+        <translation>条件なし</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionCommandTimerSetting</name>
+    <message>
+        <source>Start (off: stop)</source>
+        <translation>開始（オフ：停止）</translation>
+    </message>
+    <message>
+        <source>Count up (off: down)</source>
+        <translation>カウントアップ（オフ：カウントダウン）</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+</context>
+<context>
+    <name>LinkConditionRows</name>
+    <message>
+        <source>Other object</source>
+        <translation>相手のオブジェクト</translation>
+    </message>
+    <message>
+        <source>An object group</source>
+        <translation>オブジェクトのグループ</translation>
+    </message>
+    <message>
+        <source>One object</source>
+        <translation>1つのオブジェクト</translation>
+    </message>
+    <message>
+        <source>Object group</source>
+        <translation>オブジェクトのグループ</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>Any other object</source>
+        <translation>自分以外のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Touched sides (bits)</source>
+        <translation>触れた辺（ビット）</translation>
+    </message>
+    <message>
+        <source>Directions other than the chosen ones</source>
+        <translation>選んだ方向以外</translation>
+    </message>
+    <message>
+        <source>Relative to the object's direction</source>
+        <translation>オブジェクトの向きを基準にする</translation>
+    </message>
+    <message>
+        <source>Directions (bits)</source>
+        <translation>方向（ビット）</translation>
+    </message>
+    <message>
+        <source>Distance type</source>
+        <translation>距離の種類</translation>
+    </message>
+    <message>
+        <source>Distance (dots)</source>
+        <translation>距離（ドット）</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Attribute value</source>
+        <translation>属性値</translation>
+    </message>
+    <message>
+        <source>Equal (off: not equal)</source>
+        <translation>等しい（オフ：等しくない）</translation>
+    </message>
+    <message>
+        <source>This object</source>
+        <translation>このオブジェクト</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionLinkConditionSwitchVariableChangedSetting</name>
+    <message>
+        <source>Compared with (1: a variable)</source>
+        <translation>比較する相手（1：変数）</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionLinkConditionObjectFoundSetting</name>
+    <message>
+        <source>Field of view</source>
+        <translation>視界</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionLinkConditionWaitTimeSetting</name>
+    <message>
+        <source>Time (seconds)</source>
+        <translation>時間（秒）</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionLinkConditionCameraOutOfRangeSetting</name>
+    <message>
+        <source>Beyond a distance from the view</source>
+        <translation>画面から指定の距離より外</translation>
+    </message>
+    <message>
+        <source>Distance (dots)</source>
+        <translation>距離（ドット）</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionLinkConditionObjectActionChangedSetting</name>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Any action other than the chosen one</source>
+        <translation>選んだアクション以外</translation>
     </message>
 </context>
 </TS>

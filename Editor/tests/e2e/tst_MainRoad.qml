@@ -5861,6 +5861,52 @@ TestCase {
 
     // The scene view opens with the scene's corner at its corner: on a project's first scene,
     // on a scene just made, and again after the project is opened once more.
+    // In Japanese, a command page and a condition page name their rows and choices in Japanese:
+    // the "Wait" command and the "Another object is in the field of view" condition of the
+    // first object's first action and link, each picked and cancelled again.
+    function test_9zwd_fits61_theCommandAndConditionPagesReadInJapanese() {
+        var faults = []
+        var shellHeight = shell.height
+        fitsUseLanguage("ja_JP")
+        try {
+            fitsOpenStarter("FitsPages")
+            var objectId = ProjectData.getObjectIdList()[0]
+            var first = commandsOfFirstAction(objectId)
+            shellHeight = first.shellHeight
+            mouseClick(findChild(first.lists, "appendCommandButton"))
+            var picker = commandsOpenPicker(first.lists, "\"+\"")
+            var page = commandsCheckKind(picker, ProjectData.ActionCommandWait)
+            waitForRendering(picker.contentItem)
+            faults = faults.concat(testFiles.shownTextFaults(page, "ja").map(function(f) { return "wait command " + f }))
+            mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+            tryVerify(function() { return !picker.visible }, jobTimeout, "the command picker stayed open")
+
+            var graph = testFiles.visibleObject(shell, "objectActionGraph")
+            var links = graph.links.filter(function(link) { return link.linkType === Gui.LinkTypeNormal })
+            verify(links.length > 0, "the first object has no link")
+            graph.linkId = links[0].id
+            var linkPage = null
+            tryVerify(function() { linkPage = testFiles.visibleObject(shell, "objectActionLinkSetting"); return linkPage !== null },
+                      jobTimeout, "no link settings are shown")
+            tryCompare(linkPage, "linkId", links[0].id)
+            waitForJobEnd()
+            var plus = null
+            tryVerify(function() { plus = visualChild(linkPage, "addLinkConditionButton"); return plus !== null && plus.enabled })
+            mouseClick(plus)
+            picker = linkpluginOpenPicker(linkPage, "\"+\"")
+            page = commandsCheckKind(picker, ProjectData.LinkConditionObjectFound)
+            waitForRendering(picker.contentItem)
+            faults = faults.concat(testFiles.shownTextFaults(page, "ja").map(function(f) { return "found condition " + f }))
+            mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+            tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
+        } finally {
+            fitsUseLanguage("en_US")
+            shell.height = shellHeight
+            shell.setRegion(Gui.RegionScene)
+        }
+        verify(faults.length === 0, faults.length + " texts of the pages do not read in Japanese: " + faults.join("; "))
+    }
+
     function test_9zwd_fits61_theSceneViewOpensAtTheScenesCorner() {
         var width = shell.width, height = shell.height
         shell.width = 1280

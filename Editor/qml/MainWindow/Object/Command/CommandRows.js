@@ -243,16 +243,16 @@ function whenOff(key) {
 // The target selection of the kinds that act on chosen objects; withScene adds "every one in
 // the scene" (5) of the effect and particle removals.
 function targetOptions(withScene) {
-    var targets = ["An object group", "One object", "Touched objects", "Locked objects"]
+    var targets = [qsTr("An object group"), qsTr("One object"), qsTr("Touched objects"), qsTr("Locked objects")]
     var choices = targets.map(function(name, index) { return [index, name] })
     if (withScene)
-        choices.push([5, "Every one in the scene"])
+        choices.push([5, qsTr("Every one in the scene")])
     return {
         "targettingType": { "choices": choices },
-        "targetObjectType": { "choices": ["All objects", "Player group", "Enemy group"],
+        "targetObjectType": { "choices": [qsTr("All objects"), qsTr("Player group"), qsTr("Enemy group")],
                               "when": whenEquals("targettingType", 0) },
         "targetObjectId": { "when": whenEquals("targettingType", 1),
-                            "specials": [[kNone, "(None)"], [kSelfObject, "This object"]] },
+                            "specials": [[kNone, qsTr("(None)")], [kSelfObject, qsTr("This object")]] },
         "targetQualifierId": { "when": whenEquals("targettingType", 1) },
         "playerObject": { "when": whenEquals("targettingType", 2) },
         "enemyObject": { "when": whenEquals("targettingType", 2) }
@@ -261,8 +261,8 @@ function targetOptions(withScene) {
 
 // A filter effect under path ("" for the payload itself): its type, then the setting of that type.
 function filterEffectOptions(path) {
-    var types = ["Noise", "Mosaic", "Monochrome", "Sepia", "Negative", "Defocus", "Chromatic aberration",
-                 "Darkness", "Image", "Fill colour"]
+    var types = [qsTr("Noise"), qsTr("Mosaic"), qsTr("Monochrome"), qsTr("Sepia"), qsTr("Negative"), qsTr("Defocus"), qsTr("Chromatic aberration"),
+                 qsTr("Darkness"), qsTr("Image"), qsTr("Fill colour")]
     var strengths = ["noise", "mosaic", "monochrome", "sepia", "negaPosiReverse", "defocus", "chromaticAberration",
                      "darkness"]
     var effectType = function(values) {
@@ -270,7 +270,7 @@ function filterEffectOptions(path) {
         return holder ? holder.effectType : -1
     }
     var options = {}
-    options[path + "effectType"] = { "label": "Effect", "choices": types }
+    options[path + "effectType"] = { "label": qsTr("Effect"), "choices": types }
     strengths.forEach(function(key, type) {
         options[path + key] = { "minimum": 0, "maximum": 100,
                                 "when": function(values) { return effectType(values) === type } }
@@ -279,7 +279,7 @@ function filterEffectOptions(path) {
         options[path + key] = { "when": function(values) { return effectType(values) === 8 } }
     })
     options[path + "imageId"].row = "resource"
-    options[path + "imagePlacement"].choices = ["Centre", "Stretch", "Tile", "Cover"]
+    options[path + "imagePlacement"].choices = [qsTr("Centre"), qsTr("Stretch"), qsTr("Tile"), qsTr("Cover")]
     ;["fillA", "fillR", "fillG", "fillB"].forEach(function(key) {
         options[path + key] = { "minimum": 0, "maximum": 255,
                                 "when": function(values) { return effectType(values) === 9 } }

@@ -9,7 +9,7 @@ CommandSettingPage {
     readonly property int bulletOwner: objectId >= 0 ? objectId : selfObjectId
 
     type: ProjectData.ActionCommandBulletFire
-    options: ({ "bulletId": { "label": "Bullet", "choices": function() { return page.bulletChoices() } } })
+    options: ({ "bulletId": { "label": qsTr("Bullet"), "choices": function() { return page.bulletChoices() } } })
 
     function bulletChoices() {
         var choices = [[-1, qsTr("None")]]

@@ -6,6 +6,6 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandEffectRemove
     options: Rows.merged(Rows.targetOptions(true), {
-        "effectId": { "specials": [[-1, "(None)"], [-2, "All effects"]] }
+        "effectId": { "specials": [[-1, qsTr("(None)")], [-2, qsTr("All effects")]] }
     })
 }

@@ -6,15 +6,15 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandObjectLock
     options: ({
-        "objectTypeByType": { "choices": ["All objects", "Player group", "Enemy group"] },
-        "objectType": { "choices": ["By group", "One object"] },
+        "objectTypeByType": { "choices": [qsTr("All objects"), qsTr("Player group"), qsTr("Enemy group")] },
+        "objectType": { "choices": [qsTr("By group"), qsTr("One object")] },
         "objectId": { "when": Rows.whenEquals("objectType", 1) },
-        "useType": { "choices": ["By a switch", "By a variable", "No condition"] },
+        "useType": { "choices": [qsTr("By a switch"), qsTr("By a variable"), qsTr("No condition")] },
         "switchId": { "when": Rows.whenEquals("useType", 0) },
-        "switchCondition": { "choices": ["On", "Off"], "when": Rows.whenEquals("useType", 0) },
+        "switchCondition": { "choices": [qsTr("On"), qsTr("Off")], "when": Rows.whenEquals("useType", 0) },
         "variableId": { "when": Rows.whenEquals("useType", 1) },
         "compareVariableOperator": { "choices": ["==", "!=", "<", "<=", ">", ">="], "when": Rows.whenEquals("useType", 1) },
-        "compareValueType": { "choices": ["Constant", "Variable"], "when": Rows.whenEquals("useType", 1) },
+        "compareValueType": { "choices": [qsTr("Constant"), qsTr("Variable")], "when": Rows.whenEquals("useType", 1) },
         "compareValue": { "when": function(v) { return v.useType === 1 && v.compareValueType === 0 } },
         "compareVariableObjectId": { "when": function(v) { return v.useType === 1 && v.compareValueType === 1 } },
         "compareVariableQualifierId": { "when": function(v) { return v.useType === 1 && v.compareValueType === 1 } },

@@ -6,7 +6,7 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandObjectMove
     options: Rows.merged(Rows.targetOptions(false), {
-        "moveType": { "choices": ["In a direction", "To a position", "To an object"] },
+        "moveType": { "choices": [qsTr("In a direction"), qsTr("To a position"), qsTr("To an object")] },
         "angle": { "when": Rows.whenEquals("moveType", 0) },
         "moveDistance": { "when": Rows.whenEquals("moveType", 0) },
         "posX": { "when": Rows.whenEquals("moveType", 1) },

@@ -7,7 +7,7 @@ CommandSettingPage {
     type: ProjectData.ActionCommandObjectPushPull
     options: Rows.merged(Rows.targetOptions(false), {
         "effectRangeBaseConnectId": { "when": Rows.whenOn("effectRangeBaseConnect") },
-        "directionType": { "choices": ["An angle", "The display direction"] },
+        "directionType": { "choices": [qsTr("An angle"), qsTr("The display direction")] },
         "angle": { "when": Rows.whenEquals("directionType", 0) },
         "rectangleDistance": { "when": Rows.whenOn("rectangle") },
         "rectangleHeight": { "when": Rows.whenOn("rectangle") },

@@ -6,6 +6,6 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandParticleRemove
     options: Rows.merged(Rows.targetOptions(true), {
-        "particleId": { "specials": [[-1, "(None)"], [-2, "All particles"]] }
+        "particleId": { "specials": [[-1, qsTr("(None)")], [-2, qsTr("All particles")]] }
     })
 }

@@ -6,8 +6,8 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandScrollMessageShow
     options: ({
-        "backgroundType": { "choices": [[-1, "None"], [0, "Template"], [1, "Image"]] },
-        "templateId": { "choices": [[1, "Black"], [2, "White"]], "when": Rows.whenEquals("backgroundType", 0) },
+        "backgroundType": { "choices": [[-1, qsTr("None")], [0, qsTr("Template")], [1, qsTr("Image")]] },
+        "templateId": { "choices": [[1, qsTr("Black")], [2, qsTr("White")]], "when": Rows.whenEquals("backgroundType", 0) },
         "imageId": { "when": Rows.whenEquals("backgroundType", 1) },
         "positionType": { "choices": Rows.placements(true) },
         "keyId": { "when": Rows.whenOn("speedUpByKey") }

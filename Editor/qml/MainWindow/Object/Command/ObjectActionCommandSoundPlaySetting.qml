@@ -18,7 +18,7 @@ CommandSettingPage {
 
     type: ProjectData.ActionCommandSoundPlay
     options: ({
-        "soundType": { "choices": ["Sound effect", "Voice", "BGM"] },
+        "soundType": { "choices": [qsTr("Sound effect"), qsTr("Voice"), qsTr("BGM")] },
         "seId": { "when": Rows.whenEquals("soundType", 0), "picked": Rows.soundSettings(soundValue[0]) },
         "voiceId": { "when": Rows.whenEquals("soundType", 1), "picked": Rows.soundSettings(soundValue[1]) },
         "bgmId": { "when": Rows.whenEquals("soundType", 2), "picked": Rows.soundSettings(soundValue[2]) },

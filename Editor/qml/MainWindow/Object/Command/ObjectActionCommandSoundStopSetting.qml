@@ -5,6 +5,6 @@ import "CommandRows.js" as Rows
 // The settings of the command kind "soundStop": which sounds stop.
 CommandSettingPage {
     type: ProjectData.ActionCommandSoundStop
-    options: ({ "soundType": { "choices": ["Sound effects", "Voices", "BGM"] },
+    options: ({ "soundType": { "choices": [qsTr("Sound effects"), qsTr("Voices"), qsTr("BGM")] },
         "duration300": { "when": Rows.whenOn("fadeout") } })
 }

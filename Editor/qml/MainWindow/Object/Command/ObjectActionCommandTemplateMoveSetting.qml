@@ -6,8 +6,8 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandTemplateMove
     options: ({
-        "moveType": { "choices": ["Horizontal back and forth", "Vertical back and forth", "Bounding", "Random",
-                                  "Towards the nearest player", "Away from the nearest player", "Stop"] },
+        "moveType": { "choices": [qsTr("Horizontal back and forth"), qsTr("Vertical back and forth"), qsTr("Bounding"), qsTr("Random"),
+                                  qsTr("Towards the nearest player"), qsTr("Away from the nearest player"), qsTr("Stop")] },
         "horizontalMoveStartRight": { "when": Rows.whenEquals("moveType", 0) },
         "horizontalMoveDuration300": { "when": function(v) { return v.moveType === 0 && !v.horizontalInfinite } },
         "horizontalInfinite": { "when": Rows.whenEquals("moveType", 0) },

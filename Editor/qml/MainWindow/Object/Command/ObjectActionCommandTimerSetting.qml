@@ -6,9 +6,9 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandTimer
     options: ({
-        "start": { "label": "Start (off: stop)" },
-        "countUp": { "label": "Count up (off: down)" },
-        "secondType": { "choices": ["Constant", "Variable"] },
+        "start": { "label": qsTr("Start (off: stop)") },
+        "countUp": { "label": qsTr("Count up (off: down)") },
+        "secondType": { "choices": [qsTr("Constant"), qsTr("Variable")] },
         "second300": { "when": Rows.whenEquals("secondType", 0) },
         "secondVariableObjectId": { "when": Rows.whenEquals("secondType", 1) },
         "secondVariableQualifierId": { "when": Rows.whenEquals("secondType", 1) },

@@ -15,11 +15,11 @@ function objectGroups() {
 // objectType, objectTypeByType and objectId under the given keys.
 function objectOptions(typeKey, groupKey, objectKey) {
     var options = {}
-    options[typeKey] = { "label": "Other object", "choices": ["An object group", "One object"] }
-    options[groupKey] = { "label": "Object group", "choices": objectGroups,
+    options[typeKey] = { "label": qsTr("Other object"), "choices": [qsTr("An object group"), qsTr("One object")] }
+    options[groupKey] = { "label": qsTr("Object group"), "choices": objectGroups,
                           "when": function(values) { return values[typeKey] !== kOneObject } }
-    options[objectKey] = { "label": "Object", "when": Rows.whenEquals(typeKey, kOneObject),
-                           "specials": [[Rows.kNone, "(None)"], [Rows.kOtherThanSelfObject, "Any other object"]] }
+    options[objectKey] = { "label": qsTr("Object"), "when": Rows.whenEquals(typeKey, kOneObject),
+                           "specials": [[Rows.kNone, qsTr("(None)")], [Rows.kOtherThanSelfObject, qsTr("Any other object")]] }
     return options
 }
 
@@ -29,21 +29,21 @@ function otherObjectOptions() {
 
 // The sides of the object a tile or object touches, as bits.
 function wallOptions() {
-    return { "wallBit": { "label": "Touched sides (bits)", "minimum": 0, "maximum": 15 } }
+    return { "wallBit": { "label": qsTr("Touched sides (bits)"), "minimum": 0, "maximum": 15 } }
 }
 
 function directionOptions() {
     return {
-        "otherDirections": { "label": "Directions other than the chosen ones" },
-        "objectDirection": { "label": "Relative to the object's direction" },
-        "directionBit": { "label": "Directions (bits)", "minimum": 0, "maximum": 1023 }
+        "otherDirections": { "label": qsTr("Directions other than the chosen ones") },
+        "objectDirection": { "label": qsTr("Relative to the object's direction") },
+        "directionBit": { "label": qsTr("Directions (bits)"), "minimum": 0, "maximum": 1023 }
     }
 }
 
 function distanceOptions() {
     return {
-        "distanceType": { "label": "Distance type", "minimum": 0 },
-        "distance": { "label": "Distance (dots)", "minimum": 0, "maximum": 99999 }
+        "distanceType": { "label": qsTr("Distance type"), "minimum": 0 },
+        "distance": { "label": qsTr("Distance (dots)"), "minimum": 0, "maximum": 99999 }
     }
 }
 
@@ -54,18 +54,18 @@ function attributeOptions() {
         return list.map(function(entry) { return [entry[0], String(entry[1])] })
     }
     return {
-        "attributeType": { "label": "Attribute", "choices": ["None", "Preset", "Attribute value"] },
-        "attributePresetId": { "label": "Preset", "choices": presets, "when": Rows.whenEquals("attributeType", 1) },
-        "attributeValue": { "label": "Attribute value", "when": Rows.whenEquals("attributeType", 2) },
-        "attributeEqual": { "label": "Equal (off: not equal)", "when": Rows.whenEquals("attributeType", 2) }
+        "attributeType": { "label": qsTr("Attribute"), "choices": [qsTr("None"), qsTr("Preset"), qsTr("Attribute value")] },
+        "attributePresetId": { "label": qsTr("Preset"), "choices": presets, "when": Rows.whenEquals("attributeType", 1) },
+        "attributeValue": { "label": qsTr("Attribute value"), "when": Rows.whenEquals("attributeType", 2) },
+        "attributeEqual": { "label": qsTr("Equal (off: not equal)"), "when": Rows.whenEquals("attributeType", 2) }
     }
 }
 
 // The one object a condition is about: this object by default.
 function subjectOptions(key) {
     var options = {}
-    options[key] = { "label": "Object", "row": "object",
-                     "specials": [[Rows.kNone, "(None)"], [Rows.kSelfObject, "This object"]] }
+    options[key] = { "label": qsTr("Object"), "row": "object",
+                     "specials": [[Rows.kNone, qsTr("(None)")], [Rows.kSelfObject, qsTr("This object")]] }
     return options
 }
 

@@ -9,5 +9,5 @@ CommandSettingPage {
     type: ProjectData.LinkConditionCameraOutOfRange
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
-    options: Rows.merged(R.subjectOptions("objectId"), { "distanceFlag": { "label": "Beyond a distance from the view" }, "distance": { "label": "Distance (dots)", "minimum": 0, "maximum": 99999, "when": Rows.whenOn("distanceFlag") } })
+    options: Rows.merged(R.subjectOptions("objectId"), { "distanceFlag": { "label": qsTr("Beyond a distance from the view") }, "distance": { "label": qsTr("Distance (dots)"), "minimum": 0, "maximum": 99999, "when": Rows.whenOn("distanceFlag") } })
 }

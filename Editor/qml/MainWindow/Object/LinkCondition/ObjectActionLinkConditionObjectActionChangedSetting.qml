@@ -10,7 +10,7 @@ CommandSettingPage {
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
     options: Rows.merged(R.subjectOptions("objectId"), {
-        "actionId": { "label": "Action" },
-        "otherActions": { "label": "Any action other than the chosen one" }
+        "actionId": { "label": qsTr("Action") },
+        "otherActions": { "label": qsTr("Any action other than the chosen one") }
     })
 }

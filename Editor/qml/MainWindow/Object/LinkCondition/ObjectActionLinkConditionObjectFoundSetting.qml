@@ -9,5 +9,5 @@ CommandSettingPage {
     type: ProjectData.LinkConditionObjectFound
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
-    options: Rows.merged({ "viewportId": { "label": "Field of view", "minimum": -2 } }, R.otherObjectOptions())
+    options: Rows.merged({ "viewportId": { "label": qsTr("Field of view"), "minimum": -2 } }, R.otherObjectOptions())
 }

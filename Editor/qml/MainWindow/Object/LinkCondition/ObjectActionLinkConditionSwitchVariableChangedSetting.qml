@@ -18,7 +18,7 @@ CommandSettingPage {
         "variableQualifierId": { "when": Rows.whenOff("swtch") },
         "variableId": { "when": Rows.whenOff("swtch") },
         "compareVariableOperator": { "when": Rows.whenOff("swtch") },
-        "compareValueType": { "label": "Compared with (1: a variable)", "minimum": 0,
+        "compareValueType": { "label": qsTr("Compared with (1: a variable)"), "minimum": 0,
                               "when": Rows.whenOff("swtch") },
         "compareValue": { "when": function(values) { return values.swtch !== true && values.compareValueType !== 1 } },
         "compareVariableObjectId": { "when": R.comparesVariable },

@@ -9,5 +9,5 @@ CommandSettingPage {
     type: ProjectData.LinkConditionWaitTime
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
-    options: ({ "time": { "label": "Time (seconds)", "decimals": 2, "minimum": 0 } })
+    options: ({ "time": { "label": qsTr("Time (seconds)"), "decimals": 2, "minimum": 0 } })
 }
