@@ -5696,14 +5696,15 @@ TestCase {
             var top = settings.mapFromItem(motion, 0, 0).y
             return top >= 0 && top + motion.height <= settings.height
         }
-        // The page is laid out a frame after the choice: the section stands below the timeline then.
+        // The page is laid out over a few frames after the choice, and moves as pictures load:
+        // read again until the section was in view when read.
+        var faults = []
         tryVerify(function() {
             var at = settings.contentItem.mapFromItem(motion, 0, 0).y
             settings.contentY = Math.min(at, Math.max(0, settings.contentHeight - settings.height))
-            return at > settings.contentItem.mapFromItem(page.timeline, 0, 0).y && shown()
+            faults = fitsShownFaults(language, size + " animation motion")
+            return shown()
         }, jobTimeout, "the motion settings do not scroll into view")
-        var faults = fitsShownFaults(language, size + " animation motion")
-        verify(shown(), "the motion settings were read out of view")
         settings.contentY = 0
         return faults
     }
