@@ -5685,6 +5685,39 @@ TestCase {
             faults = faults.concat(fitsShownFaults(language, size + " object tab " + tab.name))
         }
         page.currentTab = "actionProgram"
+        return faults.concat(fitsAnimationMotion(language, size))
+    }
+
+    // The animation page's motion settings show only while a motion is chosen, below the lists
+    // and the timeline: they are read with the first motion chosen, scrolled into view.
+    function fitsAnimationMotion(language, size) {
+        shell.setRegion(Gui.RegionAnimation)
+        var list = null
+        tryVerify(function() { list = testFiles.visibleObject(shell, "animationList"); return list !== null })
+        var animationId = ProjectData.getAnimationIdList()[0]
+        list.setSelectedIdList([animationId])
+        var page = animationPage()
+        tryCompare(page, "animationId", animationId)
+        listRow(testFiles.visibleObject(shell, "motionListView"), 0)
+        page.motionModel.setSelected(page.motionModel.getIdByIndex(0), true, true)
+        page.selectMotions(page.motionModel.getSelectedIdList())
+        var motion = null
+        tryVerify(function() { motion = testFiles.visibleObject(shell, "motionSettings"); return motion !== null })
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        function shown() {
+            var top = settings.mapFromItem(motion, 0, 0).y
+            return top >= 0 && top + motion.height <= settings.height
+        }
+        // The page is laid out over a few frames after the choice, and moves as pictures load:
+        // read again until the section was in view when read.
+        var faults = []
+        tryVerify(function() {
+            var at = settings.contentItem.mapFromItem(motion, 0, 0).y
+            settings.contentY = Math.min(at, Math.max(0, settings.contentHeight - settings.height))
+            faults = fitsShownFaults(language, size + " animation motion")
+            return shown()
+        }, jobTimeout, "the motion settings do not scroll into view")
+        settings.contentY = 0
         return faults
     }
 

@@ -319,7 +319,7 @@ Item {
 
                 Row {
                     spacing: 6
-                    Text { width: 120; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Type"); color: "#e0e0e0" }
+                    Text { width: 150; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Type"); color: "#e0e0e0" }
                     Q.ComboBox {
                         objectName: "typeComboBox"
                         width: 240

@@ -17,10 +17,18 @@ Row {
     property bool revealed: false
     signal edited(var value)
     spacing: 6
-    height: 24
+    // A long label takes a second line: the row grows to hold it.
+    height: Math.max(24, labelText.implicitHeight)
     onMixedChanged: revealed = false
 
-    Text { width: 120; anchors.verticalCenter: parent.verticalCenter; text: root.label; color: "#e0e0e0" }
+    Text {
+        id: labelText
+        width: 150
+        anchors.verticalCenter: parent.verticalCenter
+        wrapMode: Text.Wrap
+        text: root.label
+        color: "#e0e0e0"
+    }
     Item {
         anchors.verticalCenter: parent.verticalCenter
         width: input.width
@@ -40,7 +48,8 @@ Row {
     Component {
         id: numberInput
         Q.SpinBox {
-            width: 90
+            // Wide enough for the largest value it takes.
+            width: Math.max(90, implicitWidth)
             minimumValue: root.minimum
             maximumValue: root.maximum
             decimals: root.kind === "real" ? 2 : 0
