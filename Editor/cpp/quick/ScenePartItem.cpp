@@ -138,17 +138,9 @@ public:
 };
 
 // The item's root: a kept transform node, so that part nodes added after the first frame draw
-// where the item lies; it holds the textures the parts share and frees them after its children.
-class ScenePartItem::CanvasRoot : public QSGTransformNode
+// where the item lies; its textures are the ones the parts share, freed after its children.
+class ScenePartItem::CanvasRoot : public PartNode
 {
-public:
-    ~CanvasRoot() override
-    {
-        QuickItem::removeAllChildNodes(this);
-        qDeleteAll(shared);
-    }
-    // By the images' cache keys.
-    QHash<qint64, QSGTexture *> shared;
 };
 
 ScenePartItem::ScenePartItem(QQuickItem *parent)
@@ -648,7 +640,7 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
     auto *node = new PartNode;
     for (const Picture &picture : pictures) {
         const qint64 key = picture.image.cacheKey();
-        QHash<qint64, QSGTexture *> &kept = picture.shared ? root->shared : node->textures;
+        QHash<qint64, QSGTexture *> &kept = picture.shared ? root->textures : node->textures;
         QSGTexture *texture = kept.value(key);
         if (!texture && old && !picture.shared)
             texture = old->textures.take(key);
