@@ -13,9 +13,10 @@ namespace {
 const char *const kSource = "cpp/quick/ObjectActionLinkInputConditionListModel";
 
 // The rows come from the flow link list's row builder: both lists name their roles alike.
-static_assert(ObjectActionLinkInputConditionListModel::RoleId == TransitionFlowLinkInputConditionListModel::RoleIdValue
-                      && ObjectActionLinkInputConditionListModel::RoleCondAnd
-                                 == TransitionFlowLinkInputConditionListModel::RoleCondAndValue,
+static_assert(int(ObjectActionLinkInputConditionListModel::RoleId)
+                      == int(TransitionFlowLinkInputConditionListModel::RoleIdValue)
+                      && int(ObjectActionLinkInputConditionListModel::RoleCondAnd)
+                                 == int(TransitionFlowLinkInputConditionListModel::RoleCondAndValue),
               "the two input-condition lists share their roles");
 
 } // namespace
