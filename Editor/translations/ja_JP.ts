@@ -1861,6 +1861,710 @@ Change %2 to %1 ?</source>
 <context>
     <name>CommandRows</name>
     <message>
+        <source>Absolute rotation</source>
+        <translation>絶対回転</translation>
+    </message>
+    <message>
+        <source>Hide when the action changes</source>
+        <translation>アクションが変わったら消す</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Adjust X</source>
+        <translation>X補正</translation>
+    </message>
+    <message>
+        <source>Adjust Y</source>
+        <translation>Y補正</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Away from the nearest player, locked player first</source>
+        <translation>最も近いプレイヤーから離れる（ロック中のプレイヤーを優先）</translation>
+    </message>
+    <message>
+        <source>Arc angle</source>
+        <translation>扇の角度</translation>
+    </message>
+    <message>
+        <source>Value to assign</source>
+        <translation>代入する値</translation>
+    </message>
+    <message>
+        <source>Variable to assign</source>
+        <translation>代入する変数</translation>
+    </message>
+    <message>
+        <source>Object of the variable to assign</source>
+        <translation>代入する変数のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Instance of the variable to assign</source>
+        <translation>代入する変数のインスタンス</translation>
+    </message>
+    <message>
+        <source>Change the attack</source>
+        <translation>攻撃を変更する</translation>
+    </message>
+    <message>
+        <source>Attribute preset</source>
+        <translation>属性プリセット</translation>
+    </message>
+    <message>
+        <source>Attribute type</source>
+        <translation>属性の種類</translation>
+    </message>
+    <message>
+        <source>Attribute value</source>
+        <translation>属性値</translation>
+    </message>
+    <message>
+        <source>Background height</source>
+        <translation>背景の高さ</translation>
+    </message>
+    <message>
+        <source>Background transparency</source>
+        <translation>背景の透明度</translation>
+    </message>
+    <message>
+        <source>Background type</source>
+        <translation>背景の種類</translation>
+    </message>
+    <message>
+        <source>Background width</source>
+        <translation>背景の幅</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>BGM</translation>
+    </message>
+    <message>
+        <source>Centre adjust X</source>
+        <translation>中心のX補正</translation>
+    </message>
+    <message>
+        <source>Centre adjust Y</source>
+        <translation>中心のY補正</translation>
+    </message>
+    <message>
+        <source>Centre object</source>
+        <translation>中心のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Centre instance</source>
+        <translation>中心のインスタンス</translation>
+    </message>
+    <message>
+        <source>Change the move speed</source>
+        <translation>移動速度を変更する</translation>
+    </message>
+    <message>
+        <source>Child object</source>
+        <translation>子オブジェクト</translation>
+    </message>
+    <message>
+        <source>Circle distance</source>
+        <translation>円の距離</translation>
+    </message>
+    <message>
+        <source>Close by key</source>
+        <translation>キーで閉じる</translation>
+    </message>
+    <message>
+        <source>Close by OK</source>
+        <translation>OKで閉じる</translation>
+    </message>
+    <message>
+        <source>Comma separators</source>
+        <translation>カンマ区切り</translation>
+    </message>
+    <message>
+        <source>Value to compare</source>
+        <translation>比較する値</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>比較対象</translation>
+    </message>
+    <message>
+        <source>Variable to compare</source>
+        <translation>比較する変数</translation>
+    </message>
+    <message>
+        <source>Object of the variable to compare</source>
+        <translation>比較する変数のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Instance of the variable to compare</source>
+        <translation>比較する変数のインスタンス</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>Set the digits</source>
+        <translation>桁数を指定</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Direction type</source>
+        <translation>方向の種類</translation>
+    </message>
+    <message>
+        <source>Distance effect</source>
+        <translation>距離による効果</translation>
+    </message>
+    <message>
+        <source>Downward type</source>
+        <translation>下方向の種類</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Unlimited duration</source>
+        <translation>時間無制限</translation>
+    </message>
+    <message>
+        <source>Effect direction</source>
+        <translation>効果の方向</translation>
+    </message>
+    <message>
+        <source>Effect direction type</source>
+        <translation>効果の方向の種類</translation>
+    </message>
+    <message>
+        <source>Range from a connection</source>
+        <translation>接続を基点とした範囲</translation>
+    </message>
+    <message>
+        <source>Connection of the range</source>
+        <translation>範囲の基点の接続</translation>
+    </message>
+    <message>
+        <source>Effect type</source>
+        <translation>効果の種類</translation>
+    </message>
+    <message>
+        <source>Effect strength</source>
+        <translation>効果の強さ</translation>
+    </message>
+    <message>
+        <source>Enemy attack area</source>
+        <translation>敵の攻撃判定</translation>
+    </message>
+    <message>
+        <source>All but the chosen</source>
+        <translation>選んだもの以外</translation>
+    </message>
+    <message>
+        <source>Exclude enemy objects</source>
+        <translation>敵オブジェクトを除く</translation>
+    </message>
+    <message>
+        <source>Exclude player objects</source>
+        <translation>プレイヤーオブジェクトを除く</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>フェードイン</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>フェードアウト</translation>
+    </message>
+    <message>
+        <source>Far value</source>
+        <translation>遠い値</translation>
+    </message>
+    <message>
+        <source>Fill opacity</source>
+        <translation>塗りの不透明度</translation>
+    </message>
+    <message>
+        <source>Fill blue</source>
+        <translation>塗りの青</translation>
+    </message>
+    <message>
+        <source>Fill with black</source>
+        <translation>黒で塗る</translation>
+    </message>
+    <message>
+        <source>Fill green</source>
+        <translation>塗りの緑</translation>
+    </message>
+    <message>
+        <source>Fill red</source>
+        <translation>塗りの赤</translation>
+    </message>
+    <message>
+        <source>Snap to the grid at the end</source>
+        <translation>最後にグリッドに合わせる</translation>
+    </message>
+    <message>
+        <source>Face the move direction</source>
+        <translation>表示方向を移動方向に合わせる</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Game speed</source>
+        <translation>ゲームスピード</translation>
+    </message>
+    <message>
+        <source>Stop the game</source>
+        <translation>ゲームを停止する</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>重力</translation>
+    </message>
+    <message>
+        <source>Snap to the grid</source>
+        <translation>グリッドに合わせる</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Height spread</source>
+        <translation>高さのばらつき</translation>
+    </message>
+    <message>
+        <source>All but the initial one</source>
+        <translation>初期のもの以外</translation>
+    </message>
+    <message>
+        <source>Move horizontally for ever</source>
+        <translation>左右に無限に移動</translation>
+    </message>
+    <message>
+        <source>Horizontal move duration</source>
+        <translation>左右移動の時間</translation>
+    </message>
+    <message>
+        <source>Start to the right</source>
+        <translation>右から動き出す</translation>
+    </message>
+    <message>
+        <source>Ignore other objects' wall areas</source>
+        <translation>他のオブジェクトの壁判定を無視</translation>
+    </message>
+    <message>
+        <source>Ignore walls</source>
+        <translation>壁を無視</translation>
+    </message>
+    <message>
+        <source>Image placement</source>
+        <translation>画像の配置</translation>
+    </message>
+    <message>
+        <source>Image transparency</source>
+        <translation>画像の透明度</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Layer number</source>
+        <translation>レイヤー番号</translation>
+    </message>
+    <message>
+        <source>Left and right margin</source>
+        <translation>左右の余白</translation>
+    </message>
+    <message>
+        <source>Lock an object on the screen</source>
+        <translation>画面内のオブジェクトをロック</translation>
+    </message>
+    <message>
+        <source>Lock the touched object</source>
+        <translation>接触したオブジェクトをロック</translation>
+    </message>
+    <message>
+        <source>Lock an object in the light</source>
+        <translation>ライト内のオブジェクトをロック</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>ループ</translation>
+    </message>
+    <message>
+        <source>Lower priority</source>
+        <translation>優先度を下げる</translation>
+    </message>
+    <message>
+        <source>Move distance</source>
+        <translation>移動距離</translation>
+    </message>
+    <message>
+        <source>Move duration</source>
+        <translation>移動時間</translation>
+    </message>
+    <message>
+        <source>Move type</source>
+        <translation>移動の種類</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Towards the nearest player, locked player first</source>
+        <translation>最も近いプレイヤーに近づく（ロック中のプレイヤーを優先）</translation>
+    </message>
+    <message>
+        <source>Near value</source>
+        <translation>近い値</translation>
+    </message>
+    <message>
+        <source>Stop the objects</source>
+        <translation>オブジェクトを停止する</translation>
+    </message>
+    <message>
+        <source>Object type</source>
+        <translation>オブジェクトの種類</translation>
+    </message>
+    <message>
+        <source>One-time effect</source>
+        <translation>一度だけの効果</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>パン</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>パーティクル</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>ピッチ</translation>
+    </message>
+    <message>
+        <source>Player attack area</source>
+        <translation>プレイヤーの攻撃判定</translation>
+    </message>
+    <message>
+        <source>Position X</source>
+        <translation>位置X</translation>
+    </message>
+    <message>
+        <source>Position Y</source>
+        <translation>位置Y</translation>
+    </message>
+    <message>
+        <source>Display priority</source>
+        <translation>表示優先度</translation>
+    </message>
+    <message>
+        <source>Frontmost</source>
+        <translation>最前面</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>確率</translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <translation>インスタンス</translation>
+    </message>
+    <message>
+        <source>Random maximum</source>
+        <translation>乱数の最大値</translation>
+    </message>
+    <message>
+        <source>Random minimum</source>
+        <translation>乱数の最小値</translation>
+    </message>
+    <message>
+        <source>Random move duration</source>
+        <translation>ランダム移動の時間</translation>
+    </message>
+    <message>
+        <source>Random move pause</source>
+        <translation>ランダム移動の停止時間</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Rectangle distance</source>
+        <translation>矩形の距離</translation>
+    </message>
+    <message>
+        <source>Rectangle height</source>
+        <translation>矩形の高さ</translation>
+    </message>
+    <message>
+        <source>Effects to remove (bits)</source>
+        <translation>解除する効果（ビット）</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Scroll speed</source>
+        <translation>スクロール速度</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>上へスクロール</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>Seconds type</source>
+        <translation>秒数の種類</translation>
+    </message>
+    <message>
+        <source>Seconds variable</source>
+        <translation>秒数の変数</translation>
+    </message>
+    <message>
+        <source>Object of the seconds variable</source>
+        <translation>秒数の変数のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Instance of the seconds variable</source>
+        <translation>秒数の変数のインスタンス</translation>
+    </message>
+    <message>
+        <source>Sound type</source>
+        <translation>サウンドの種類</translation>
+    </message>
+    <message>
+        <source>Speed up by key</source>
+        <translation>キーで速くする</translation>
+    </message>
+    <message>
+        <source>Stop the action while moving</source>
+        <translation>移動中はアクションを止める</translation>
+    </message>
+    <message>
+        <source>Stop the animation while moving</source>
+        <translation>移動中はアニメーションを止める</translation>
+    </message>
+    <message>
+        <source>Switch condition</source>
+        <translation>スイッチの条件</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>Object of the switch</source>
+        <translation>スイッチのオブジェクト</translation>
+    </message>
+    <message>
+        <source>Instance of the switch</source>
+        <translation>スイッチのインスタンス</translation>
+    </message>
+    <message>
+        <source>Switch value</source>
+        <translation>スイッチの値</translation>
+    </message>
+    <message>
+        <source>Take over switches</source>
+        <translation>スイッチを引き継ぐ</translation>
+    </message>
+    <message>
+        <source>Take over variables</source>
+        <translation>変数を引き継ぐ</translation>
+    </message>
+    <message>
+        <source>Target effects</source>
+        <translation>対象のエフェクト</translation>
+    </message>
+    <message>
+        <source>Target menus</source>
+        <translation>対象のメニュー</translation>
+    </message>
+    <message>
+        <source>Target tiles</source>
+        <translation>対象のタイル</translation>
+    </message>
+    <message>
+        <source>Tile attack area</source>
+        <translation>タイルの攻撃判定</translation>
+    </message>
+    <message>
+        <source>Timer variable</source>
+        <translation>タイマー変数</translation>
+    </message>
+    <message>
+        <source>Object of the timer variable</source>
+        <translation>タイマー変数のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Instance of the timer variable</source>
+        <translation>タイマー変数のインスタンス</translation>
+    </message>
+    <message>
+        <source>Top and bottom margin</source>
+        <translation>上下の余白</translation>
+    </message>
+    <message>
+        <source>Turn type</source>
+        <translation>向きを変える種類</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Use a connection</source>
+        <translation>接続を使う</translation>
+    </message>
+    <message>
+        <source>Use an effect</source>
+        <translation>エフェクトを使う</translation>
+    </message>
+    <message>
+        <source>Use inertia</source>
+        <translation>慣性を使う</translation>
+    </message>
+    <message>
+        <source>Use the object's parameters</source>
+        <translation>オブジェクトのパラメータを使う</translation>
+    </message>
+    <message>
+        <source>Use rotation</source>
+        <translation>回転を使う</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>代入方法</translation>
+    </message>
+    <message>
+        <source>Assign from</source>
+        <translation>代入する値の種類</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Object of the variable</source>
+        <translation>変数のオブジェクト</translation>
+    </message>
+    <message>
+        <source>Instance of the variable</source>
+        <translation>変数のインスタンス</translation>
+    </message>
+    <message>
+        <source>Move vertically for ever</source>
+        <translation>上下に無限に移動</translation>
+    </message>
+    <message>
+        <source>Vertical move duration</source>
+        <translation>上下移動の時間</translation>
+    </message>
+    <message>
+        <source>Start downwards</source>
+        <translation>下から動き出す</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>ボイス</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Width spread</source>
+        <translation>幅のばらつき</translation>
+    </message>
+    <message>
+        <source>Window height</source>
+        <translation>ウィンドウの高さ</translation>
+    </message>
+    <message>
+        <source>Window transparency</source>
+        <translation>ウィンドウの透明度</translation>
+    </message>
+    <message>
+        <source>Window type</source>
+        <translation>ウィンドウの種類</translation>
+    </message>
+    <message>
+        <source>Window width</source>
+        <translation>ウィンドウの幅</translation>
+    </message>
+    <message>
+        <source>Without decimals</source>
+        <translation>小数点以下なし</translation>
+    </message>
+    <message>
+        <source>X rate</source>
+        <translation>X倍率</translation>
+    </message>
+    <message>
+        <source>Y rate</source>
+        <translation>Y倍率</translation>
+    </message>
+    <message>
+        <source>Zero padding</source>
+        <translation>ゼロ埋め</translation>
+    </message>
+    <message>
         <source>A position on the screen</source>
         <translation>画面上の位置</translation>
     </message>

@@ -5911,6 +5911,16 @@ TestCase {
             var page = commandsCheckKind(picker, ProjectData.ActionCommandWait)
             waitForRendering(picker.contentItem)
             faults = faults.concat(testFiles.shownTextFaults(page, "ja").map(function(f) { return "wait command " + f }))
+            // Every other built-in kind's page reads in Japanese as well.
+            picker.tabTypes.slice(0, 3).forEach(function(types, tab) {
+                picker.typesOfTab(tab).forEach(function(type) {
+                    picker.show(type)
+                    waitForRendering(picker.contentItem)
+                    faults = faults.concat(testFiles.shownTextFaults(picker.pages[type], "ja").map(function(f) {
+                        return "command kind " + type + " " + f
+                    }))
+                })
+            })
             mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
             tryVerify(function() { return !picker.visible }, jobTimeout, "the command picker stayed open")
 
@@ -5930,6 +5940,15 @@ TestCase {
             page = commandsCheckKind(picker, ProjectData.LinkConditionObjectFound)
             waitForRendering(picker.contentItem)
             faults = faults.concat(testFiles.shownTextFaults(page, "ja").map(function(f) { return "found condition " + f }))
+            ;[0, 1].forEach(function(tab) {
+                picker.typesOfTab(tab).forEach(function(type) {
+                    picker.show(type)
+                    waitForRendering(picker.contentItem)
+                    faults = faults.concat(testFiles.shownTextFaults(picker.pages[type], "ja").map(function(f) {
+                        return "condition kind " + type + " " + f
+                    }))
+                })
+            })
             mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
             tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
         } finally {

@@ -114,6 +114,22 @@ Item {
             compare(CommandRows.label(data.key), data.label)
         }
 
+        // Every row of a built-in kind names its member in words of its own, which go through
+        // the translation: a label made from the member's key would stay English in Japanese.
+        function test_everyRowOfEveryKindHasALabelOfItsOwn() {
+            var unlabelled = []
+            pageTypes().forEach(function(type) {
+                var page = makePage(type)
+                kinds.getFieldList(type).forEach(function(field) {
+                    var option = page.options[field.key]
+                    var shown = ["hidden", "resetList"].indexOf(CommandRows.rowKind(field, option)) < 0
+                    if (shown && !(option && option.label) && CommandRows.kLabels[CommandRows.leafKey(field.key)] === undefined)
+                        unlabelled.push(kinds.getQmlName(type) + ": " + field.key)
+                })
+            })
+            compare(unlabelled, [])
+        }
+
         function test_everyKindStartsFreshAndKeepsALoadedPayload() {
             var types = pageTypes()
             compare(types.length, 48)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Object/Command/CommandRows.js" as CommandRows
 
 // The settings pages of the link condition kinds: every kind the picker offers has a page that
 // starts from the kind's default, keeps every member of a loaded payload without reporting a
@@ -77,6 +78,25 @@ Item {
                 compare(JSON.parse(page.json), JSON.parse(fixture), "kind " + type + " changed a loaded payload")
                 compare(spy.count, 0, "kind " + type + " reported a change while loading")
             })
+        }
+
+        // Every row of a kind's page names its member in words of its own, which go through the
+        // translation (the pages written by hand label their own rows).
+        function test_everyRowOfEveryKindHasALabelOfItsOwn() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            var unlabelled = []
+            picker.typesOfTab(0).concat(picker.typesOfTab(1)).forEach(function(type) {
+                var page = makePage(picker, type)
+                if (page.options === undefined)
+                    return
+                kinds.getFieldList(type).forEach(function(field) {
+                    var option = page.options[field.key]
+                    var shown = ["hidden", "resetList"].indexOf(CommandRows.rowKind(field, option)) < 0
+                    if (shown && !(option && option.label) && CommandRows.kLabels[CommandRows.leafKey(field.key)] === undefined)
+                        unlabelled.push(type + ": " + field.key)
+                })
+            })
+            compare(unlabelled, [])
         }
 
         // The script condition hands its CoffeeScript to the compiler as a value and keeps the

@@ -43,6 +43,8 @@ Row {
     SpinBox {
         id: percent
         objectName: "probability"
+        // As wide as the command rows' number boxes: room for "100.00" beside the arrows.
+        width: 110
         decimals: 2
         minimumValue: 0
         maximumValue: 100
