@@ -7,6 +7,6 @@ import "../Singletons"
 C.DialogCaption {
     readonly property bool caution: modelData.caution && !modelData.folder
     text: (modelData.folder ? "" : "    ") + modelData.name + (caution ? "  " + qsTr("(exists)") : "")
-    color: caution ? "#f0c040" : Theme.normalText
+    color: caution ? Theme.cautionText : Theme.normalText
     font.bold: modelData.folder
 }

@@ -69,6 +69,8 @@ QtObject {
     property color focusFrame
     property color normalText
     property color presetNameText
+    // A mark that asks for care (an item that is there already), readable on the dialogs' ground.
+    property color cautionText
     property color normalBack1
     property color normalBack2
     property color selectedText
@@ -131,7 +133,7 @@ QtObject {
             window1: "#595959", window2: "#434343", outsideArea: "#a0a0a0",
             outsideAreaTreeList: "#595959", inactiveTab1: "#2e2e2e", inactiveTab2: "#1b1b1b",
             controlFrame: "#111618", scrollBar1: "#898989", scrollBar2: "#313131",
-            focusFrame: "#4e78a1", normalText: "#dddddd", presetNameText: "#ddffdd",
+            focusFrame: "#4e78a1", normalText: "#dddddd", presetNameText: "#ddffdd", cautionText: "#f0c040",
             normalBack1: "#595959", normalBack2: "#434343", selectedText: "#ffffff",
             selectedBack: "#4f7396", selectedEdBack: "#494989", disabledText: "#777777",
             disabledOpacity: 0.5, tabBack: "#2e2e2e", tabSelectedBack: "#434343",
@@ -157,7 +159,7 @@ QtObject {
         var p = {
             window2: "#aab2bd", outsideArea: "#b5bec9", scrollBar1: "#8a9199",
             scrollBar2: "#777e85", focusFrame: "#648cb4", normalText: "#000000",
-            presetNameText: "#307209", normalBack1: "#ffffff", normalBack2: "#e4ecf2",
+            presetNameText: "#307209", cautionText: "#5c3c00", normalBack1: "#ffffff", normalBack2: "#e4ecf2",
             selectedText: "#ffffff", selectedBack: "#0064c8", selectedEdBack: "#bbddff",
             disabledText: "#80000000", disabledOpacity: 0.5, tabBack: "#81878f",
             tabSelectedBack: "#56606b", tabSelectedBack2: "#5f6a76",
@@ -195,7 +197,8 @@ QtObject {
             inactiveTab2: pick("#FFFFFF", "#000000"), controlFrame: pick("#000000", "#ffffff"),
             scrollBar1: pick("#FFFFFF", "#000000"), scrollBar2: pick("#FFFFFF", "#000000"),
             focusFrame: pick("#00009F", "#ffff00"), normalText: pick("#000000", "#ffffff"),
-            presetNameText: pick("#004000", "#ccffcc"), normalBack1: pick("#FFFFFF", "#000000"),
+            presetNameText: pick("#004000", "#ccffcc"), cautionText: pick("#5c3c00", "#ffff00"),
+            normalBack1: pick("#FFFFFF", "#000000"),
             normalBack2: pick("#FFFFFF", "#000000"), selectedText: pick("#FFFFFF", "#000000"),
             selectedBack: pick("#37006E", "#1AEBFF"), selectedEdText: pick("#FFFFFF", "#000000"),
             selectedEdBack: pick("#37006E", "#1AEBFF"), disabledText: pick("#800000", "#00FF00"),

@@ -107,7 +107,7 @@ TestCase {
             ["normalText", "normalBack2"], ["normalText", "recentProjectBack"], ["normalText", "controlBack"],
             ["controlText", "controlBack"], ["selectedText", "selectedBack"], ["normalText", "tabBack"],
             ["selectedText", "tabSelectedBack"], ["selectedText", "tabSelectedBack2"], ["normalButtonText", "buttonFace"], ["hotButtonText", "buttonFace"],
-            ["pressedButtonText", "pressedButtonFace"]
+            ["pressedButtonText", "pressedButtonFace"], ["cautionText", "window2"]
         ]
         for (var name in Theme.palettes) {
             pairs.forEach(function(pair) {
