@@ -1945,19 +1945,19 @@ Change %2 to %1 ?</source>
         <translation>BGM</translation>
     </message>
     <message>
-        <source>Centre adjust X</source>
+        <source>Center adjust X</source>
         <translation>中心のX補正</translation>
     </message>
     <message>
-        <source>Centre adjust Y</source>
+        <source>Center adjust Y</source>
         <translation>中心のY補正</translation>
     </message>
     <message>
-        <source>Centre object</source>
+        <source>Center object</source>
         <translation>中心のオブジェクト</translation>
     </message>
     <message>
-        <source>Centre instance</source>
+        <source>Center instance</source>
         <translation>中心のインスタンス</translation>
     </message>
     <message>
