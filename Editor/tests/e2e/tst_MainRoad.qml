@@ -5897,6 +5897,21 @@ TestCase {
     // In Japanese, a command page and a condition page name their rows and choices in Japanese:
     // the "Wait" command and the "Another object is in the field of view" condition of the
     // first object's first action and link, each picked and cancelled again.
+    // What does not read in Japanese on the pages of every kind of the picker's given tabs.
+    function fits61KindPageFaults(picker, tabs, what) {
+        var faults = []
+        tabs.forEach(function(tab) {
+            picker.typesOfTab(tab).forEach(function(type) {
+                picker.show(type)
+                waitForRendering(picker.contentItem)
+                faults = faults.concat(testFiles.shownTextFaults(picker.pages[type], "ja").map(function(f) {
+                    return what + type + " " + f
+                }))
+            })
+        })
+        return faults
+    }
+
     function test_9zwd_fits61_theCommandAndConditionPagesReadInJapanese() {
         var faults = []
         var shellHeight = shell.height
@@ -5912,15 +5927,7 @@ TestCase {
             waitForRendering(picker.contentItem)
             faults = faults.concat(testFiles.shownTextFaults(page, "ja").map(function(f) { return "wait command " + f }))
             // Every other built-in kind's page reads in Japanese as well.
-            picker.tabTypes.slice(0, 3).forEach(function(types, tab) {
-                picker.typesOfTab(tab).forEach(function(type) {
-                    picker.show(type)
-                    waitForRendering(picker.contentItem)
-                    faults = faults.concat(testFiles.shownTextFaults(picker.pages[type], "ja").map(function(f) {
-                        return "command kind " + type + " " + f
-                    }))
-                })
-            })
+            faults = faults.concat(fits61KindPageFaults(picker, [0, 1, 2], "command kind "))
             mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
             tryVerify(function() { return !picker.visible }, jobTimeout, "the command picker stayed open")
 
@@ -5940,15 +5947,7 @@ TestCase {
             page = commandsCheckKind(picker, ProjectData.LinkConditionObjectFound)
             waitForRendering(picker.contentItem)
             faults = faults.concat(testFiles.shownTextFaults(page, "ja").map(function(f) { return "found condition " + f }))
-            ;[0, 1].forEach(function(tab) {
-                picker.typesOfTab(tab).forEach(function(type) {
-                    picker.show(type)
-                    waitForRendering(picker.contentItem)
-                    faults = faults.concat(testFiles.shownTextFaults(picker.pages[type], "ja").map(function(f) {
-                        return "condition kind " + type + " " + f
-                    }))
-                })
-            })
+            faults = faults.concat(fits61KindPageFaults(picker, [0, 1], "condition kind "))
             mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
             tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
         } finally {

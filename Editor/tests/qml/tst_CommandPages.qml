@@ -123,7 +123,7 @@ Item {
                 kinds.getFieldList(type).forEach(function(field) {
                     var option = page.options[field.key]
                     var shown = ["hidden", "resetList"].indexOf(CommandRows.rowKind(field, option)) < 0
-                    if (shown && !(option && option.label) && CommandRows.kLabels[CommandRows.leafKey(field.key)] === undefined)
+                    if (shown && CommandRows.ownLabel(field.key, option) === "")
                         unlabelled.push(kinds.getQmlName(type) + ": " + field.key)
                 })
             })

@@ -363,14 +363,20 @@ function rowKind(field, option) {
     return "number"
 }
 
-function label(key, option) {
+// The label the page or the table gives a member; "" for a member neither knows (a plug-in's).
+function ownLabel(key, option) {
     if (option && option.label)
         return option.label
-    key = leafKey(key)
-    if (kLabels[key] !== undefined)
-        return qsTr(kLabels[key])
+    var known = kLabels[leafKey(key)]
+    return known !== undefined ? qsTr(known) : ""
+}
+
+function label(key, option) {
+    var own = ownLabel(key, option)
+    if (own !== "")
+        return own
     // A key's own words, without the "Id" that only says the value is an id.
-    var words = key.replace(/300$/, "").replace(/Id$/, "").replace(/([A-Z])/g, " $1").toLowerCase()
+    var words = leafKey(key).replace(/300$/, "").replace(/Id$/, "").replace(/([A-Z])/g, " $1").toLowerCase()
     return words.charAt(0).toUpperCase() + words.substring(1)
 }
 
