@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -79,6 +80,12 @@ public:
             if (isValue(mFields[i]))
                 mIndices.insert(mFields[i].key, i);
         }
+        for (const Field &field : qAsConst(mFields)) {
+            if (isValue(field)) {
+                for (const QString &key : { field.key, field.olderKey, field.dependsOn })
+                    addSlot(key);
+            }
+        }
     }
 
     const QString &className() const { return mClassName; }
@@ -130,18 +137,19 @@ public:
     // Throws JsonWrapperException when the item or a member that must be read is malformed.
     void read(R &record, QVector<QVariant> *values, const QJsonObject &item) const
     {
+        const ItemMembers members(mSlots, item);
         for (int i = 0; i < mFields.size(); i++) {
             const Field &field = mFields[i];
             if (!isValue(field)) {
                 field.reader(record, item);
                 continue;
             }
-            if (!field.dependsOn.isEmpty() && !item.contains(field.dependsOn))
+            if (!field.dependsOn.isEmpty() && !members.contains(field.dependsOn))
                 continue;
             // One look-up for a member that is there, as most are.
-            QJsonValue member = item.value(field.key);
-            if (member.isUndefined() && !field.olderKey.isEmpty() && item.contains(field.olderKey))
-                member = item.value(field.olderKey);
+            QJsonValue member = members.value(field.key);
+            if (member.isUndefined() && !field.olderKey.isEmpty() && members.contains(field.olderKey))
+                member = members.value(field.olderKey);
             else if (member.isUndefined() && field.optional)
                 continue;
             (*values)[i] = field.truncated ? QVariant(FieldValue::truncatedInt(member))
@@ -178,6 +186,49 @@ public:
     }
 
 private:
+    // Items from this many members on are walked once instead of searched key by key: a
+    // search in a large object costs several steps of the walk.
+    static constexpr int kWalkedItemSize = 32;
+
+    // The members of one item that the value fields name, by slot.
+    class ItemMembers
+    {
+    public:
+        ItemMembers(const QHash<QString, int> &slotTable, const QJsonObject &item)
+            : mSlots(slotTable)
+            , mItem(item)
+            , mWalked(item.size() >= kWalkedItemSize && slotTable.size() * 2 >= item.size())
+        {
+            if (!mWalked)
+                return;
+            mFound.fill(QJsonValue(QJsonValue::Undefined), slotTable.size());
+            for (auto it = item.constBegin(); it != item.constEnd(); ++it) {
+                const int slot = slotTable.value(it.key(), -1);
+                if (slot >= 0)
+                    mFound[slot] = it.value();
+            }
+        }
+
+        QJsonValue value(const QString &key) const
+        {
+            return mWalked ? mFound.at(mSlots.value(key)) : mItem.value(key);
+        }
+
+        bool contains(const QString &key) const { return mWalked ? !value(key).isUndefined() : mItem.contains(key); }
+
+    private:
+        const QHash<QString, int> &mSlots;
+        const QJsonObject &mItem;
+        const bool mWalked;
+        QVector<QJsonValue> mFound;
+    };
+
+    void addSlot(const QString &key)
+    {
+        if (!key.isEmpty() && !mSlots.contains(key))
+            mSlots.insert(key, mSlots.size());
+    }
+
     static bool isValue(const Field &field)
     {
         return field.type != FieldType::Custom && field.type != FieldType::Legacy;
@@ -195,6 +246,8 @@ private:
     QString mClassName;
     QVector<Field> mFields;
     QHash<QString, int> mIndices;
+    // Every key the value fields read, older and gating keys included.
+    QHash<QString, int> mSlots;
 };
 
 #endif // FIELDTABLE_H

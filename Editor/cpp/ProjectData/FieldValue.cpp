@@ -6,9 +6,7 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-int wholeInt(const QJsonValue &value)
+int FieldValue::wholeNumber(const QJsonValue &value)
 {
     if (!value.isDouble())
         return 0;
@@ -18,17 +16,15 @@ int wholeInt(const QJsonValue &value)
     return static_cast<int>(number);
 }
 
-} // namespace
-
 QVariant FieldValue::fromJson(const QJsonValue &value, FieldType type)
 {
     switch (type) {
-    case FieldType::Int: return wholeInt(value);
+    case FieldType::Int: return wholeNumber(value);
     case FieldType::Bool: return value.isBool() && value.toBool();
     case FieldType::Double:
     case FieldType::Fixed: return value.isDouble() ? value.toDouble() : 0.0;
     case FieldType::Text: return value.isString() ? value.toString() : QString();
-    case FieldType::Whole: return double(wholeInt(value));
+    case FieldType::Whole: return double(wholeNumber(value));
     default: return QVariant();
     }
 }
@@ -93,7 +89,11 @@ QJsonObject FieldValue::object(const QJsonValue &value, const QString &what)
 
 QJsonArray FieldValue::array(const QJsonObject &item, const QString &key)
 {
-    const QJsonValue value = item.value(key);
+    return array(item.value(key), key);
+}
+
+QJsonArray FieldValue::array(const QJsonValue &value, const QString &key)
+{
     if (!value.isArray())
         throw JsonWrapperException(QString("[%1] is no array.").arg(key));
     return value.toArray();
@@ -104,7 +104,7 @@ QList<int> FieldValue::intList(const QJsonArray &array)
     QList<int> values;
     values.reserve(array.size());
     for (const QJsonValue &value : array)
-        values.append(wholeInt(value));
+        values.append(wholeNumber(value));
     return values;
 }
 

@@ -20,6 +20,8 @@ enum class FieldType { Int, Bool, Double, Fixed, Text, Custom, Legacy, Whole };
 namespace FieldValue {
 
 QVariant fromJson(const QJsonValue &value, FieldType type);
+// The Int reading without the QVariant: a whole number within int, else 0.
+int wholeNumber(const QJsonValue &value);
 // A double read and truncated toward zero, for durations older files kept as doubles.
 int truncatedInt(const QJsonValue &value);
 // The value converted to the field's type; invalid for a non-finite double.
@@ -34,6 +36,8 @@ QJsonObject object(const JsonWrapper &item);
 QJsonObject object(const QJsonValue &value, const QString &what);
 // A member that must be an array; throws JsonWrapperException when it is missing or no array.
 QJsonArray array(const QJsonObject &item, const QString &key);
+// The member value found under key, which must be an array.
+QJsonArray array(const QJsonValue &value, const QString &key);
 QList<int> intList(const QJsonArray &array);
 
 } // namespace FieldValue

@@ -497,18 +497,20 @@ LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScr
                 if (!readCellKey(it.key(), &x, &y) || !layer->isInGrid(x, y))
                     continue;
                 TileData &cell = grid[x + y * layer->mHorzLayoutTileCount];
-                cell.tilesetId = FieldValue::fromJson(entry.value(kTilesetId), FieldType::Int).toInt();
-                cell.tileX = FieldValue::fromJson(entry.value(kX), FieldType::Int).toInt();
-                cell.tileY = FieldValue::fromJson(entry.value(kY), FieldType::Int).toInt();
-                if (!entry.contains(kSubtileInfo))
+                cell.tilesetId = FieldValue::wholeNumber(entry.value(kTilesetId));
+                cell.tileX = FieldValue::wholeNumber(entry.value(kX));
+                cell.tileY = FieldValue::wholeNumber(entry.value(kY));
+                // One look-up for the quarters, which most tiles lack.
+                const auto quartersMember = entry.constFind(kSubtileInfo);
+                if (quartersMember == entry.constEnd())
                     continue;
-                const QJsonArray quarters = FieldValue::array(entry, kSubtileInfo);
+                const QJsonArray quarters = FieldValue::array(quartersMember.value(), kSubtileInfo);
                 for (int k = 0; k < qMin(4, quarters.size()); k++) {
                     const QJsonArray pair = quarters.at(k).toArray();
                     if (!quarters.at(k).isArray() || pair.size() != 2)
                         throw JsonWrapperException("[subtileInfo] holds no pair.");
-                    cell.subTileX[k % 2][k / 2] = FieldValue::fromJson(pair.at(0), FieldType::Int).toInt();
-                    cell.subTileY[k % 2][k / 2] = FieldValue::fromJson(pair.at(1), FieldType::Int).toInt();
+                    cell.subTileX[k % 2][k / 2] = FieldValue::wholeNumber(pair.at(0));
+                    cell.subTileY[k % 2][k / 2] = FieldValue::wholeNumber(pair.at(1));
                 }
             }
         }

@@ -346,7 +346,8 @@ SceneData *SceneData::fromJson(const JsonWrapper &json)
         }
         static const QRegularExpression layerName("^layer\\d+$");
         for (const QString &key : item.keys()) {
-            if (layerName.match(key).hasMatch())
+            // The pattern runs only on the few members that can be layers.
+            if (key.startsWith(QLatin1String("layer")) && layerName.match(key).hasMatch())
                 modelled.append(key);
         }
         if (item.contains("layerMoveSpeed")) {
@@ -403,10 +404,15 @@ void SceneData::readSettings(const QJsonObject &item)
     const bool music = item.contains("loopBgmFlag");
     const bool motion = item.contains("layerMoveSpeed");
     for (const Setting &setting : settingTable()) {
-        const bool read = setting.gate == Gate::Own ? item.contains(setting.name)
-                                                    : (setting.gate == Gate::Music ? music : motion);
-        if (read)
-            mSettings.insert(setting.name, fromJsonValue(item.value(setting.name), setting.type));
+        // One look-up for a setting of its own: found or not.
+        const QLatin1String name(setting.name);
+        if (setting.gate == Gate::Own) {
+            const auto member = item.constFind(name);
+            if (member != item.constEnd())
+                mSettings.insert(setting.name, fromJsonValue(member.value(), setting.type));
+        } else if (setting.gate == Gate::Music ? music : motion) {
+            mSettings.insert(setting.name, fromJsonValue(item.value(name), setting.type));
+        }
     }
     if (item.contains("preloadMenuLayerIdList"))
         mPreloadMenuLayerIdList = FieldValue::intList(FieldValue::array(item, "preloadMenuLayerIdList"));
