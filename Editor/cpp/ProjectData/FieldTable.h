@@ -91,7 +91,18 @@ public:
     const QString &className() const { return mClassName; }
     const QVector<Field> &fields() const { return mFields; }
     bool contains(const QString &key) const { return mIndices.contains(key); }
-    FieldType type(const QString &key) const { return mFields.value(mIndices.value(key, -1)).type; }
+    FieldType type(const QString &key) const
+    {
+        const int index = indexOf(key);
+        return index < 0 ? FieldType() : mFields[index].type;
+    }
+    // The position of a value member among the fields; -1 for a key that is no value member.
+    int indexOf(const QString &key) const { return mIndices.value(key, -1); }
+    // The text the writers give the value member at index.
+    QString text(const QVector<QVariant> &values, int index) const
+    {
+        return FieldValue::text(values[index], mFields[index].type);
+    }
 
     QVector<QVariant> initialValues() const
     {

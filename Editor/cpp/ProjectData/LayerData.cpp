@@ -16,6 +16,7 @@
 #include <QJsonObject>
 
 #include <charconv>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -525,45 +526,66 @@ LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScr
 
 namespace {
 
-// Layers hold thousands of tiles: their numbers go into the text without a string each.
-void appendNumber(QString *text, int value)
+// Layers hold thousands of tiles, each a short ASCII text: it is put together in a local
+// buffer and appended in one piece, without a string per number.
+class TileText
 {
-    char digits[12];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    text->append(QLatin1String(digits, int(end.ptr - digits)));
-}
+public:
+    // The buffer holds the longest tile; the bounds are kept all the same.
+    void add(char c)
+    {
+        if (mSize < kCapacity)
+            mChars[mSize++] = c;
+    }
+    void add(const char *text)
+    {
+        const int length = qMin(int(std::strlen(text)), kCapacity - mSize);
+        std::memcpy(mChars + mSize, text, size_t(length));
+        mSize += length;
+    }
+    void add(int value) { mSize = int(std::to_chars(mChars + mSize, mChars + sizeof mChars, value).ptr - mChars); }
+    QLatin1String text() const { return QLatin1String(mChars, mSize); }
+
+private:
+    // Thirteen numbers of at most eleven characters and the fixed text around them.
+    static constexpr int kCapacity = 320;
+    char mChars[kCapacity];
+    int mSize = 0;
+};
 
 // "\"x,y\": { \"tilesetId\": t, \"x\": x, \"y\": y  }", the quarters before the brace when
 // all four are set.
 void appendTile(QString *text, int x, int y, const LayerData::TileData &cell)
 {
-    text->append(QLatin1Char('"'));
-    appendNumber(text, x);
-    text->append(QLatin1Char(','));
-    appendNumber(text, y);
-    text->append(QLatin1String("\": { \"tilesetId\": "));
-    appendNumber(text, cell.tilesetId);
-    text->append(QLatin1String(", \"x\": "));
-    appendNumber(text, cell.tileX);
-    text->append(QLatin1String(", \"y\": "));
-    appendNumber(text, cell.tileY);
-    text->append(QLatin1Char(' '));
+    TileText tile;
+    tile.add('"');
+    tile.add(x);
+    tile.add(',');
+    tile.add(y);
+    tile.add("\": { \"tilesetId\": ");
+    tile.add(cell.tilesetId);
+    tile.add(", \"x\": ");
+    tile.add(cell.tileX);
+    tile.add(", \"y\": ");
+    tile.add(cell.tileY);
+    tile.add(' ');
     const int quarters[4][2] = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } };
     bool complete = true;
     for (const auto &q : quarters)
         complete = complete && cell.subTileX[q[0]][q[1]] >= 0 && cell.subTileY[q[0]][q[1]] >= 0;
     if (complete) {
-        text->append(QLatin1String(", \"subtileInfo\": [ "));
+        tile.add(", \"subtileInfo\": [ ");
         for (int k = 0; k < 4; k++) {
-            text->append(QLatin1String(k ? ", [" : "["));
-            appendNumber(text, cell.subTileX[quarters[k][0]][quarters[k][1]]);
-            text->append(QLatin1Char(','));
-            appendNumber(text, cell.subTileY[quarters[k][0]][quarters[k][1]]);
-            text->append(QLatin1Char(']'));
+            tile.add(k ? ", [" : "[");
+            tile.add(cell.subTileX[quarters[k][0]][quarters[k][1]]);
+            tile.add(',');
+            tile.add(cell.subTileY[quarters[k][0]][quarters[k][1]]);
+            tile.add(']');
         }
-        text->append(QLatin1String(" ]"));
+        tile.add(" ]");
     }
-    text->append(QLatin1String(" }"));
+    tile.add(" }");
+    text->append(tile.text());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "tool/JsonWrapper.h"
 
+#include <charconv>
+
 NameData::NameData()
     : dataType(kNoDataType)
     , id(-1)
@@ -49,18 +51,82 @@ QVariant NameData::getIdNameValue(const QString &property) const
 }
 
 QString NameData::jsonObject(const QString &indent, int memberTabs, int closeTabs,
-                             QStringList members, const QString &extra)
+                             const QStringList &members, const QString &extra)
+{
+    ObjectText text(indent, memberTabs);
+    for (const QString &member : members)
+        text.add(member);
+    return text.finish(closeTabs, extra);
+}
+
+NameData::ObjectText::ObjectText(const QString &indent, int memberTabs)
+    : mIndent(indent)
+    , mMemberTabs(memberTabs)
+{
+    mText.reserve(256);
+    mText.append(indent).append(QLatin1String("{\n"));
+}
+
+void NameData::ObjectText::startMember()
 {
     // The node members carry their own indent.
-    const QString memberIndent = indent + QString(memberTabs, '\t');
-    QString text;
-    text.reserve(256 + extra.size());
-    text.append(indent).append(QLatin1String("{\n")).append(memberIndent);
-    text.append(members.join(",\n" + memberIndent));
+    if (!mFirst)
+        mText.append(QLatin1String(",\n"));
+    mFirst = false;
+    mText.append(mIndent);
+    for (int i = 0; i < mMemberTabs; i++)
+        mText.append(QLatin1Char('\t'));
+}
+
+void NameData::ObjectText::startMember(const char *key)
+{
+    startMember();
+    mText.append(QLatin1Char('"')).append(QLatin1String(key)).append(QLatin1String("\": "));
+}
+
+void NameData::ObjectText::add(const QString &memberText)
+{
+    startMember();
+    mText.append(memberText);
+}
+
+void NameData::ObjectText::add(const char *key, int value)
+{
+    startMember(key);
+    char digits[12];
+    mText.append(QLatin1String(digits, int(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+}
+
+void NameData::ObjectText::add(const char *key, bool value)
+{
+    startMember(key);
+    mText.append(value ? QLatin1String("true") : QLatin1String("false"));
+}
+
+void NameData::ObjectText::add(const char *key, const QString &value)
+{
+    startMember(key);
+    mText.append(QLatin1Char('"')).append(JsonWrapper::escapeString(value)).append(QLatin1Char('"'));
+}
+
+void NameData::ObjectText::addIdName(const NameData &record)
+{
+    add("id", record.id);
+    add("name", record.name);
+}
+
+QString NameData::ObjectText::finish(int closeTabs, const QString &extra)
+{
+    // An object without members still has its first member's indent line.
+    if (mFirst)
+        startMember();
     if (!extra.isEmpty())
-        text.append(QLatin1String(",\n")).append(extra);
-    text.append('\n').append(indent).append(QString(closeTabs, '\t')).append('}');
-    return text;
+        mText.append(QLatin1String(",\n")).append(extra);
+    mText.append(QLatin1Char('\n')).append(mIndent);
+    for (int i = 0; i < closeTabs; i++)
+        mText.append(QLatin1Char('\t'));
+    mText.append(QLatin1Char('}'));
+    return mText;
 }
 
 QString NameData::jsonLine(QStringList members, const QString &extra)

@@ -41,7 +41,33 @@ protected:
     // A record's JSON object over several lines: the members TAB-indented below indent,
     // the closing brace at indent plus closeTabs; extra (node members) goes last.
     static QString jsonObject(const QString &indent, int memberTabs, int closeTabs,
-                              QStringList members, const QString &extra);
+                              const QStringList &members, const QString &extra);
+
+    // The text jsonObject gives, put together member by member in one buffer: for records
+    // written by the thousand, without a string per member.
+    class ObjectText
+    {
+    public:
+        ObjectText(const QString &indent, int memberTabs);
+
+        // A member text as jsonMember gives it.
+        void add(const QString &memberText);
+        // '"key": value'; keys are plain names, written without escaping.
+        void add(const char *key, int value);
+        void add(const char *key, bool value);
+        void add(const char *key, const QString &value);
+        void addIdName(const NameData &record);
+        QString finish(int closeTabs, const QString &extra);
+
+    private:
+        void startMember();
+        void startMember(const char *key);
+
+        const QString &mIndent;
+        int mMemberTabs;
+        bool mFirst = true;
+        QString mText;
+    };
     // A record's JSON object on one line.
     static QString jsonLine(QStringList members, const QString &extra);
     // One member; keys given as literals are plain names, written without escaping.

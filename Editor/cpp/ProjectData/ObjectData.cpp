@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cmath>
@@ -723,43 +724,45 @@ QString ObjectData::toJson(const QString &indent, const QString &extra, bool nam
         lines.append(extra);
     if (!nameOnly)
         previewObjectSimulation = false;
-    return indent + "{\n" + lines.join(",\n") + '\n' + indent + '}';
+    return indent % QLatin1String("{\n") % lines.join(QLatin1String(",\n")) % QLatin1Char('\n') % indent % QLatin1Char('}');
 }
 
 QString ObjectData::memberText(const QString &key, bool withPreviewData, bool excludeUnused) const
 {
     using RecordLists::blockList;
-    if (fields().contains(key))
-        return FieldValue::text(field(key), fields().type(key));
-    if (key == "actionList")
+    // One look-up for the plain members, which most are.
+    const int index = fields().indexOf(key);
+    if (index >= 0)
+        return fields().text(mValues, index);
+    if (key == QLatin1String("actionList"))
         return actionListText(withPreviewData, excludeUnused);
-    if (key == "actionLinkList")
+    if (key == QLatin1String("actionLinkList"))
         return blockList(actionLinkList, excludeUnused);
-    if (key == "actionGroupList")
+    if (key == QLatin1String("actionGroupList"))
         return blockList(actionGroupList, false);
-    if (key == "disappearSetting")
+    if (key == QLatin1String("disappearSetting"))
         return disappearSetting.toJson(QString(), excludeUnused);
-    if (key == "additionalDisplayList")
+    if (key == QLatin1String("additionalDisplayList"))
         return additionalDisplayText(withPreviewData, excludeUnused);
-    if (key == "fireBulletSettingList")
+    if (key == QLatin1String("fireBulletSettingList"))
         return blockList(fireBulletSettingList, false);
-    if (key == "effectSettingList")
+    if (key == QLatin1String("effectSettingList"))
         return blockList(effectSettingList, excludeUnused);
-    if (key == "connectSettingList")
+    if (key == QLatin1String("connectSettingList"))
         return blockList(connectSettingList, excludeUnused);
-    if (key == "moveDispDirectionSetting")
+    if (key == QLatin1String("moveDispDirectionSetting"))
         return moveDispDirectionSetting.toJson();
-    if (key == "physicsSetting")
+    if (key == QLatin1String("physicsSetting"))
         return physicsSetting.toJson();
-    if (key == "viewportLightSettingList")
+    if (key == QLatin1String("viewportLightSettingList"))
         return blockList(viewportLightSettingList, excludeUnused);
-    if (key == "commonActionSettingList")
+    if (key == QLatin1String("commonActionSettingList"))
         return blockList(commonActionSettingList, excludeUnused);
-    if (key == "commonActionGroup")
+    if (key == QLatin1String("commonActionGroup"))
         return commonActionGroup.toJson();
-    if (key == "aroundCharacterViewSetting")
+    if (key == QLatin1String("aroundCharacterViewSetting"))
         return aroundCharacterViewSetting.toJson();
-    if (key == "invincibleSettingList")
+    if (key == QLatin1String("invincibleSettingList"))
         return blockList(invincibleSettingList, excludeUnused);
     return blockList(damagedSettingList, excludeUnused);
 }
@@ -837,8 +840,8 @@ QString ObjectData::listLine(const QString &indent, const QString &key, const QS
 
 QString ObjectData::listText(const QString &indent, const QString &key, const QString &joinedItems)
 {
-    return indent + "\t\t\t" + ObjectJsonText::keyLine(key, "[\n") + kListItemIndent + joinedItems + '\n' + indent
-            + "\t\t\t]";
+    return indent % QLatin1String("\t\t\t") % ObjectJsonText::keyLine(key, QStringLiteral("[\n")) % kListItemIndent
+            % joinedItems % QLatin1Char('\n') % indent % QLatin1String("\t\t\t]");
 }
 
 int ObjectData::setSwitchName(int switchId, const QString &name)

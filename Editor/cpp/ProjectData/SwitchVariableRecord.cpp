@@ -138,8 +138,12 @@ QString SwitchVariableRecord::toJson(const QString &indent, const QString &extra
                                      bool excludeUnused) const
 {
     Q_UNUSED(excludeUnused)
-    QStringList members = idNameMembers();
-    if (!folder)
-        members << initialValueMember() << jsonMember("toBeSaved", mToBeSaved) << jsonMember("memo", mMemo);
-    return jsonObject(indent, 1, 0, members, extra);
+    ObjectText text(indent, 1);
+    text.addIdName(*this);
+    if (!folder) {
+        text.add(initialValueMember());
+        text.add("toBeSaved", mToBeSaved);
+        text.add("memo", mMemo);
+    }
+    return text.finish(0, extra);
 }

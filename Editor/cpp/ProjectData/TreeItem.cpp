@@ -32,71 +32,79 @@ QString className()
     return T::staticMetaObject.className();
 }
 
-// Each kind's record writer takes its own arguments from the options.
-bool excludeUnused(const QVariantMap &options)
-{
-    return DataSupport::getBool(options, "excludeUnused", false);
-}
+// The options of one tree write, the flags every record asks for read out once.
+struct WriteOptions {
+    explicit WriteOptions(const QVariantMap &options)
+        : map(options)
+        , excludeUnused(DataSupport::getBool(options, "excludeUnused", false))
+        , withPreviewData(DataSupport::getBool(options, "withPreviewData", false))
+    {
+    }
 
-QString recordJson(const SceneData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+    QVariantMap map;
+    bool excludeUnused;
+    bool withPreviewData;
+};
+
+QString recordJson(const SceneData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o), false);
+    return r->toJson(i, e, f, o.excludeUnused, false);
 }
-QString recordJson(const TilesetData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const TilesetData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const ImageData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const ImageData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, o);
+    return r->toJson(i, e, f, o.map);
 }
-QString recordJson(const FontData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const FontData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const TextData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const TextData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const MovieData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const MovieData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, o);
+    return r->toJson(i, e, f, o.map);
 }
-QString recordJson(const SoundData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const SoundData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, o);
+    return r->toJson(i, e, f, o.map);
 }
-QString recordJson(const VariableData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const VariableData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const SwitchData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const SwitchData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const AnimOnlyData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const AnimOnlyData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, o);
+    return r->toJson(i, e, f, o.map);
 }
-QString recordJson(const ObjectData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const ObjectData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, DataSupport::getBool(o, "withPreviewData", false), excludeUnused(o));
+    return r->toJson(i, e, f, o.withPreviewData, o.excludeUnused);
 }
-QString recordJson(const AnimationData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const AnimationData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const ScenePartData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const ScenePartData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, excludeUnused(o));
+    return r->toJson(i, e, f, o.excludeUnused);
 }
-QString recordJson(const TransitionPortalData *r, const QString &i, const QString &e, bool f, const QVariantMap &)
+QString recordJson(const TransitionPortalData *r, const QString &i, const QString &e, bool f, const WriteOptions &)
 {
     return r->toJson(i, e, f);
 }
-QString recordJson(const PluginData *r, const QString &i, const QString &e, bool f, const QVariantMap &o)
+QString recordJson(const PluginData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
-    return r->toJson(i, e, f, o);
+    return r->toJson(i, e, f, o.map);
 }
 
 // The collection whose records a tree writer names; owned trees take their owner from the options.
@@ -256,7 +264,7 @@ private:
         bool first = true;
         for (const TreeItem<T> &child : node.children) {
             const T *record = recordOf(child);
-            if (!record || !isChildWritten(record, mOptions))
+            if (!record || !isChildWritten(record, mOptions.map))
                 continue;
             if (!first)
                 text->append(QLatin1String(",\n"));
@@ -266,7 +274,7 @@ private:
     }
 
     QHash<int, const T *> mRecords;
-    QVariantMap mOptions;
+    WriteOptions mOptions;
 };
 
 template<class T>
