@@ -88,6 +88,10 @@ QString ObjectJsonText::text(const QString &value)
 
 QString ObjectJsonText::general(double value)
 {
+    // Six significant digits hold every whole number below a million.
+    const QString whole = JsonWrapper::wholeNumberText(value, 1e6);
+    if (!whole.isNull())
+        return whole;
     if (!isWritable(value))
         return QStringLiteral("0");
     const QString shortForm = QString::asprintf("%g", value);
@@ -96,6 +100,9 @@ QString ObjectJsonText::general(double value)
 
 QString ObjectJsonText::fixed(double value)
 {
+    const QString whole = JsonWrapper::wholeNumberText(value, 1e15);
+    if (!whole.isNull())
+        return whole % QLatin1String(".000000");
     if (!isWritable(value))
         return QStringLiteral("0.000000");
     const QString fixedForm = QString::asprintf("%.6f", value);

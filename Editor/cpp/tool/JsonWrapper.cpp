@@ -38,7 +38,8 @@ QString doubleText(double value)
         qWarning() << kSource << "JsonWrapper::getJsonString" << __LINE__ << "Non-finite number written as null" << value;
         return "null";
     }
-    return QString::number(value, 'f', 6);
+    const QString whole = JsonWrapper::wholeNumberText(value, 1e15);
+    return whole.isNull() ? QString::number(value, 'f', 6) : whole + QLatin1String(".000000");
 }
 
 // Qt reports a missing member as undefined; readers see it as null.
@@ -475,6 +476,13 @@ QString JsonWrapper::getJsonString(const QVariant &value)
     }
     qWarning() << kSource << "JsonWrapper::getJsonString" << __LINE__ << "Unknown type" << value;
     return "?";
+}
+
+QString JsonWrapper::wholeNumberText(double value, double limit)
+{
+    if (value != std::trunc(value) || !(std::abs(value) < limit) || (value == 0 && std::signbit(value)))
+        return QString();
+    return QString::number(qint64(value));
 }
 
 QString JsonWrapper::quotedString(const QString &text)

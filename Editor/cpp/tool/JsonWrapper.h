@@ -103,6 +103,10 @@ public:
     JsonWrapper &insert(int index, const QJsonValue &value);
 
     static QString getJsonString(const QVariant &value);
+    // A whole number below limit as an integer's digits, which is how every form of a double
+    // begins (and which reads back exactly); null for other values and for -0. Most stored
+    // numbers are whole: they are written without the general formatter.
+    static QString wholeNumberText(double value, double limit);
     static QString escapeString(const QString &text);
     // The text as a JSON string, quotes included.
     static QString quotedString(const QString &text);
