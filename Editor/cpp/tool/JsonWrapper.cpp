@@ -107,6 +107,7 @@ JsonWrapper::JsonWrapper(const QJsonObject &object)
 
 JsonWrapper::JsonWrapper(const QJsonValue &value)
     : mType(kValue)
+    , mObject(value.toObject())
     , mValue(value)
     , mParseError(false)
 {
@@ -186,7 +187,7 @@ QJsonValue JsonWrapper::member(const QString &key) const
         return mObject.value(key);
     case kValue:
         if (mValue.isObject())
-            return mValue[key];
+            return mObject.value(key);
         break;
     case kDoc:
         if (mDoc.isObject())
@@ -565,8 +566,6 @@ QJsonObject JsonWrapper::heldObject() const
     switch (mType) {
     case kDoc:
         return mDoc.object();
-    case kValue:
-        return mValue.toObject();
     default:
         return mObject;
     }
@@ -626,12 +625,13 @@ void JsonWrapper::releaseHeld()
 
 void JsonWrapper::hold(const QJsonObject &object)
 {
-    if (mType == kDoc)
+    if (mType == kDoc) {
         mDoc.setObject(object);
-    else if (mType == kValue)
+        return;
+    }
+    if (mType == kValue)
         mValue = object;
-    else
-        mObject = object;
+    mObject = object;
 }
 
 void JsonWrapper::hold(const QJsonArray &array)

@@ -128,6 +128,8 @@ private:
     Type mType;
     QJsonDocument mDoc;
     QJsonArray mArray;
+    // The held object, also of a value that is one: records read their members from it
+    // without converting the value at every look-up.
     QJsonObject mObject;
     QJsonValue mValue;
     bool mParseError;
