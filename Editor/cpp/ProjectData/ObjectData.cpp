@@ -701,12 +701,12 @@ QString ObjectData::toJson(const QString &indent, const QString &extra, bool nam
                            bool excludeUnused) const
 {
     const QString lineIndent = indent + '\t';
-    QStringList lines = { lineIndent + ObjectJsonText::keyLine("id", ObjectJsonText::integer(id)),
-                          lineIndent + ObjectJsonText::keyLine("name", ObjectJsonText::text(name)) };
+    QStringList lines = { ObjectJsonText::keyLine(lineIndent, QStringLiteral("id"), ObjectJsonText::integer(id)),
+                          ObjectJsonText::keyLine(lineIndent, QStringLiteral("name"), ObjectJsonText::text(name)) };
     if (!nameOnly) {
         static const QStringList keys = QString(kDocumentKeys).split('/');
         for (const QString &key : keys)
-            lines.append(lineIndent + ObjectJsonText::keyLine(key, memberText(key, withPreviewData, excludeUnused)));
+            lines.append(ObjectJsonText::keyLine(lineIndent, key, memberText(key, withPreviewData, excludeUnused)));
         lines.append(treeLine(indent, "variableList", variableList));
         lines.append(treeLine(indent, "switchList", switchList));
         // The test play simulates the layout with the joints on the object itself anchored.

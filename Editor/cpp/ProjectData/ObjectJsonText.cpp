@@ -39,10 +39,20 @@ QString ObjectJsonText::keyLine(const QString &key, const QString &value)
     return QLatin1Char('"') % key % QLatin1String("\": ") % value;
 }
 
+QString ObjectJsonText::keyLine(const QString &indent, const QString &key, const QString &value)
+{
+    return indent % QLatin1Char('"') % key % QLatin1String("\": ") % value;
+}
+
 QString ObjectJsonText::block(const QString &indent, const QStringList &keyLines)
 {
     const QString lineIndent = indent % QLatin1Char('\t');
-    QString text = indent % QLatin1String("{\n");
+    int size = 2 * indent.size() + 3;
+    for (const QString &line : keyLines)
+        size += lineIndent.size() + line.size() + 2;
+    QString text;
+    text.reserve(size);
+    text.append(indent).append(QLatin1String("{\n"));
     for (int i = 0; i < keyLines.size(); i++) {
         if (i > 0)
             text.append(QLatin1String(",\n"));

@@ -13,6 +13,8 @@ namespace ObjectJsonText {
 
 // "\"key\": value"
 QString keyLine(const QString &key, const QString &value);
+// The same after indent, in one allocation.
+QString keyLine(const QString &indent, const QString &key, const QString &value);
 // The block form: indent and "{", each line after indent and a tab, indent and "}".
 QString block(const QString &indent, const QStringList &keyLines);
 // The compact form: "{" pairs joined by "," "}", no blanks.
