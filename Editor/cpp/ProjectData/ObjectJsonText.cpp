@@ -110,9 +110,9 @@ QString ObjectJsonText::general(double value)
 
 QString ObjectJsonText::fixed(double value)
 {
-    const QString whole = JsonWrapper::wholeNumberText(value, 1e15);
+    const QString whole = JsonWrapper::wholeFixedText(value);
     if (!whole.isNull())
-        return whole % QLatin1String(".000000");
+        return whole;
     if (!isWritable(value))
         return QStringLiteral("0.000000");
     const QString fixedForm = QString::asprintf("%.6f", value);

@@ -24,6 +24,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <type_traits>
+#include <utility>
+
 namespace {
 
 template<class T>
@@ -46,65 +49,36 @@ struct WriteOptions {
     bool withPreviewData;
 };
 
+// Whether a kind's record writer takes the whole option map (the media kinds and plug-ins do).
+template<class R, class = void>
+struct TakesOptionMap : std::false_type {
+};
+template<class R>
+struct TakesOptionMap<R, std::void_t<decltype(std::declval<const R &>().toJson(
+                               QString(), QString(), false, QVariantMap()))>> : std::true_type {
+};
+
+// A record writer takes the option map or the unused-member flag alone; the kinds after this
+// take other arguments.
+template<class R>
+QString recordJson(const R *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
+{
+    if constexpr (TakesOptionMap<R>::value)
+        return r->toJson(i, e, f, o.map);
+    else
+        return r->toJson(i, e, f, o.excludeUnused);
+}
 QString recordJson(const SceneData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
     return r->toJson(i, e, f, o.excludeUnused, false);
-}
-QString recordJson(const TilesetData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
-QString recordJson(const ImageData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.map);
-}
-QString recordJson(const FontData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
-QString recordJson(const TextData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
-QString recordJson(const MovieData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.map);
-}
-QString recordJson(const SoundData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.map);
-}
-QString recordJson(const VariableData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
-QString recordJson(const SwitchData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
-QString recordJson(const AnimOnlyData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.map);
 }
 QString recordJson(const ObjectData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
 {
     return r->toJson(i, e, f, o.withPreviewData, o.excludeUnused);
 }
-QString recordJson(const AnimationData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
-QString recordJson(const ScenePartData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.excludeUnused);
-}
 QString recordJson(const TransitionPortalData *r, const QString &i, const QString &e, bool f, const WriteOptions &)
 {
     return r->toJson(i, e, f);
-}
-QString recordJson(const PluginData *r, const QString &i, const QString &e, bool f, const WriteOptions &o)
-{
-    return r->toJson(i, e, f, o.map);
 }
 
 // The collection whose records a tree writer names; owned trees take their owner from the options.

@@ -38,8 +38,8 @@ QString doubleText(double value)
         qWarning() << kSource << "JsonWrapper::getJsonString" << __LINE__ << "Non-finite number written as null" << value;
         return "null";
     }
-    const QString whole = JsonWrapper::wholeNumberText(value, 1e15);
-    return whole.isNull() ? QString::number(value, 'f', 6) : whole + QLatin1String(".000000");
+    const QString whole = JsonWrapper::wholeFixedText(value);
+    return whole.isNull() ? QString::number(value, 'f', 6) : whole;
 }
 
 // Qt reports a missing member as undefined; readers see it as null.
@@ -484,6 +484,13 @@ QString JsonWrapper::wholeNumberText(double value, double limit)
     if (value != std::trunc(value) || !(std::abs(value) < limit) || (value == 0 && std::signbit(value)))
         return QString();
     return QString::number(qint64(value));
+}
+
+QString JsonWrapper::wholeFixedText(double value)
+{
+    // Below 10^15 the six decimals of a whole double are all zero digits.
+    const QString whole = wholeNumberText(value, 1e15);
+    return whole.isNull() ? whole : whole + QLatin1String(".000000");
 }
 
 QString JsonWrapper::quotedString(const QString &text)

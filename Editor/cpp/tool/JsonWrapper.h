@@ -107,6 +107,8 @@ public:
     // begins (and which reads back exactly); null for other values and for -0. Most stored
     // numbers are whole: they are written without the general formatter.
     static QString wholeNumberText(double value, double limit);
+    // A whole number in the six-decimal form ("12.000000") without the formatter; null as above.
+    static QString wholeFixedText(double value);
     static QString escapeString(const QString &text);
     // The text as a JSON string, quotes included.
     static QString quotedString(const QString &text);
