@@ -41,10 +41,11 @@ ScrollView {
         anchorType = anchorTypeRatio
     }
 
+    // Kept within the scroll range (0 where the content is smaller than the viewport): a
+    // position past the content's end would be clamped later by the scroll bars, at a moment
+    // that depends on the event loop, and the view would jump then.
     function anchoredPosition(anchor, ratio, viewportSize, contentSize) {
-        if (contentSize < viewportSize)
-            return 0
-        return anchor * scaling - viewportSize * ratio
+        return Math.max(0, Math.min(anchor * scaling - viewportSize * ratio, contentSize - viewportSize))
     }
 
     function updateScrollPos() {

@@ -715,13 +715,27 @@ TestCase {
         tryVerify(function() { return placed })
     }
 
+    // The dot the view shows under a point of it once it has kept `dot` there as far as its
+    // scroll range allows: zoomed out near the scene's end, the view stops at that end.
+    function pagekeysKeptDot(canvas, viewX, viewY, dot) {
+        var view = findChild(canvas, "sceneLayoutView")
+        var flick = view.flickableItem
+        function kept(wanted, margin, at, viewportSize, contentSize) {
+            var position = Math.max(0, Math.min((wanted + margin) * canvas.scaling - at, contentSize - viewportSize))
+            return (position + at) / canvas.scaling - margin
+        }
+        return [kept(dot[0], canvas.horzMargin, viewX, view.viewport.width, flick.contentWidth),
+                kept(dot[1], canvas.vertMargin, viewY, view.viewport.height, flick.contentHeight)]
+    }
+
     // The view places its anchor once its content has taken the new size, which can take more
     // than one turn of the event loop on a loaded machine: wait for the dot to come back.
-    function pagekeysCompareDot(canvas, viewX, viewY, expected, what) {
+    function pagekeysCompareDot(canvas, viewX, viewY, dot, what) {
         tryVerify(function() {
             var actual = pagekeysDotAt(canvas, viewX, viewY)
+            var expected = pagekeysKeptDot(canvas, viewX, viewY, dot)
             return Math.abs(actual[0] - expected[0]) <= 1 && Math.abs(actual[1] - expected[1]) <= 1
-        }, jobTimeout, what + ": the dot under it is not " + expected + " again")
+        }, jobTimeout, what + ": the dot under it did not come back")
     }
 
     // The bottom bar shows the cell and dot under the pointer; Ctrl with the wheel zooms a step
@@ -749,6 +763,10 @@ TestCase {
             pagekeysCompareDot(canvas, point.x, point.y, under, "the zoom moved the dot under the pointer")
             mouseWheel(view.viewport, point.x, point.y, 0, -240, Qt.NoButton, Qt.ControlModifier)
             pagekeysZoomed(canvas, 0.5)
+            // Too near the scene's end at this zoom: the view stops at that end.
+            var flick = view.flickableItem
+            tryVerify(function() { return flick.contentX === flick.contentWidth - view.viewport.width }, jobTimeout,
+                      "zooming out did not stop the view at the scene's end")
             pagekeysCompareDot(canvas, point.x, point.y, under, "zooming out moved the dot under the pointer")
             mouseWheel(view.viewport, point.x, point.y, 0, 120 * 30, Qt.NoButton, Qt.ControlModifier)
             pagekeysZoomed(canvas, 8)
@@ -759,7 +777,6 @@ TestCase {
 
             // The wheel alone scrolls by half its turn.
             canvasPointer(canvas)
-            var flick = view.flickableItem
             var top = flick.contentY
             mouseWheel(view.viewport, point.x, point.y, 0, -120)
             tryCompare(flick, "contentY", top + 60)
