@@ -209,8 +209,9 @@ cocos2d::Size ProjectData::getSceneSize(const SceneData* scene) const
 {
     if (!scene)
         return cocos2d::Size::ZERO;
-    return cocos2d::Size(static_cast<float>(getScreenWidth() * scene->getHorzScreenCount()),
-        static_cast<float>(getScreenHeight() * scene->getVertScreenCount()));
+    // In floating point: counts from the project may overflow an int product.
+    return cocos2d::Size(static_cast<float>(getScreenWidth()) * static_cast<float>(scene->getHorzScreenCount()),
+        static_cast<float>(getScreenHeight()) * static_cast<float>(scene->getVertScreenCount()));
 }
 
 bool ProjectData::getScreenEffect(int index, float* value) const

@@ -3,6 +3,7 @@
 #include "2d/CCParticleSystem.h"
 #include "2d/CCRenderTexture.h"
 #include "2d/CCSprite.h"
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/PlayData.h"
 #include "data/PlayVariableData.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <new>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace vexa {
@@ -211,6 +213,16 @@ void SceneLayer::createTileMaps(bool loopCopies)
     data::ProjectData* proj = currentProjectData();
     const int tw = proj && proj->getTileWidth() > 0 ? proj->getTileWidth() : 1;
     const int th = proj && proj->getTileHeight() > 0 ? proj->getTileHeight() : 1;
+    const double columns = std::ceil(static_cast<double>(w) / tw);
+    const double rows = std::ceil(static_cast<double>(h) / th);
+    const bool gridAccepted = columns * rows <= static_cast<double>(TileMap::kMaxCells);
+    if (!gridAccepted && sceneData)
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "the scene " + std::to_string(sceneData->getId()) + ": its "
+                                   + std::to_string(sceneData->getHorzScreenCount()) + " x "
+                                   + std::to_string(sceneData->getVertScreenCount())
+                                   + " screens make more tile cells than " + std::to_string(TileMap::kMaxCells)
+                                   + "; its layers have no tile grid");
     auto* maps = cocos2d::__Array::create();
     for (size_t i = 0; i < places.size(); ++i) {
         TileMap* map = TileMap::create(tiles, this);
@@ -219,8 +231,11 @@ void SceneLayer::createTileMaps(bool loopCopies)
         map->setPosition(places[i]);
         map->setVisible(i == 0);
         addChild(map, 0, "tileMap");
-        map->initTileMap(static_cast<int>(std::ceil(w / static_cast<float>(tw))),
-                         static_cast<int>(std::ceil(h / static_cast<float>(th))));
+        if (gridAccepted)
+            map->initTileMap(static_cast<int>(std::ceil(w / static_cast<float>(tw))),
+                             static_cast<int>(std::ceil(h / static_cast<float>(th))));
+        else
+            map->initTileMap(0, 0);
         maps->addObject(map);
     }
     setTileMapList(maps);

@@ -25,6 +25,9 @@ public:
 
     // Steps the tilesets and every tile that has something to do over time.
     void update(float seconds) override;
+    // The most cells a grid has (about 740 MB of it): a scene's size comes from the project.
+    static constexpr long long kMaxCells = 1LL << 24;
+
     // Builds the grid of width x height cells and files every tile inside it in its cell.
     void initTileMap(int width, int height);
     int getTileMapWidth() const { return _width; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <webp/decode.h>
 
@@ -35,9 +37,9 @@ static_assert(Image::MAX_SIDE <= STBI_MAX_DIMENSIONS, "the decoder must accept e
 
 namespace {
 
-void premultiply(std::vector<unsigned char>& rgba)
+void premultiply(unsigned char* rgba, size_t size)
 {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    for (size_t i = 0; i + 3 < size; i += 4) {
         const unsigned alpha = rgba[i + 3];
         for (size_t c = 0; c < 3; ++c)
             rgba[i + c] = static_cast<unsigned char>((rgba[i + c] * alpha + 127) / 255);
@@ -103,11 +105,10 @@ bool Image::initWithStbData(const unsigned char* data, int length)
         return false;
     // Grey pictures widen to RGB(A), so textures need only two formats.
     const bool alpha = channels == 2 || channels == 4;
-    unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, alpha ? 4 : 3);
+    Pixels pixels(stbi_load_from_memory(data, length, &width, &height, &channels, alpha ? 4 : 3), &stbi_image_free);
     if (!pixels)
         return false;
-    adopt(pixels, width, height, alpha, Format::UNKNOWN);
-    stbi_image_free(pixels);
+    adopt(std::move(pixels), width, height, alpha, Format::UNKNOWN);
     return true;
 }
 
@@ -118,25 +119,25 @@ bool Image::initWithWebpData(const unsigned char* data, size_t dataLen)
         return false;
     const bool alpha = features.has_alpha != 0;
     int width = 0, height = 0;
-    uint8_t* pixels = alpha ? WebPDecodeRGBA(data, dataLen, &width, &height) : WebPDecodeRGB(data, dataLen, &width, &height);
+    Pixels pixels(alpha ? WebPDecodeRGBA(data, dataLen, &width, &height) : WebPDecodeRGB(data, dataLen, &width, &height),
+                  &WebPFree);
     if (!pixels)
         return false;
-    adopt(pixels, width, height, alpha, Format::WEBP);
-    WebPFree(pixels);
+    adopt(std::move(pixels), width, height, alpha, Format::WEBP);
     return true;
 }
 
-void Image::adopt(const unsigned char* pixels, int width, int height, bool alpha, Format format)
+void Image::adopt(Pixels pixels, int width, int height, bool alpha, Format format)
 {
-    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * (alpha ? 4u : 3u);
-    _data.assign(pixels, pixels + size);
+    _data = std::move(pixels);
+    _dataLen = static_cast<size_t>(width) * static_cast<size_t>(height) * (alpha ? 4u : 3u);
     _width = width;
     _height = height;
     _hasAlpha = alpha;
     _fileType = format;
     _premultiplied = alpha;
     if (alpha)
-        premultiply(_data);
+        premultiply(_data.get(), _dataLen);
 }
 
 bool Image::initWithRawData(const unsigned char* data, size_t dataLen, int width, int height,
@@ -147,7 +148,12 @@ bool Image::initWithRawData(const unsigned char* data, size_t dataLen, int width
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (dataLen < size)
         return false;
-    _data.assign(data, data + size);
+    Pixels copy(static_cast<unsigned char*>(std::malloc(size)), &std::free);
+    if (!copy)
+        return false;
+    std::memcpy(copy.get(), data, size);
+    _data = std::move(copy);
+    _dataLen = size;
     _width = width;
     _height = height;
     _hasAlpha = true;
@@ -163,7 +169,7 @@ void Image::getPixel(int x, int y, uint8_t rgba[4]) const
         return;
     }
     const int channels = _hasAlpha ? 4 : 3;
-    const unsigned char* pixel = _data.data() + (static_cast<size_t>(y) * _width + x) * channels;
+    const unsigned char* pixel = _data.get() + (static_cast<size_t>(y) * _width + x) * channels;
     rgba[0] = pixel[0];
     rgba[1] = pixel[1];
     rgba[2] = pixel[2];
@@ -172,15 +178,16 @@ void Image::getPixel(int x, int y, uint8_t rgba[4]) const
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB) const
 {
-    if (_data.empty())
+    if (!_data)
         return false;
+    const unsigned char* decoded = _data.get();
     const int inChannels = _hasAlpha ? 4 : 3;
     const int outChannels = isToRGB ? 3 : inChannels;
     std::vector<unsigned char> pixels(static_cast<size_t>(_width) * _height * outChannels);
     for (size_t i = 0, o = 0; o < pixels.size(); i += inChannels, o += outChannels) {
-        const unsigned alpha = _hasAlpha ? _data[i + 3] : 255;
+        const unsigned alpha = _hasAlpha ? decoded[i + 3] : 255;
         for (int c = 0; c < 3; ++c) {
-            const unsigned value = _data[i + c];
+            const unsigned value = decoded[i + c];
             // Stored premultiplied; PNG keeps straight colours.
             pixels[o + c] = static_cast<unsigned char>(
                 _premultiplied && alpha > 0 && alpha < 255 ? std::min(255u, (value * 255 + alpha / 2) / alpha) : value);

@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace cocos2d {
 
@@ -27,9 +28,9 @@ public:
     bool initWithRawData(const unsigned char* data, size_t dataLen, int width, int height,
                          int bitsPerComponent, bool preMultiplied = false);
 
-    unsigned char* getData() { return _data.data(); }
-    const unsigned char* getData() const { return _data.data(); }
-    size_t getDataLen() const { return _data.size(); }
+    unsigned char* getData() { return _data.get(); }
+    const unsigned char* getData() const { return _data.get(); }
+    size_t getDataLen() const { return _dataLen; }
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     Format getFileType() const { return _fileType; }
@@ -48,10 +49,14 @@ public:
 private:
     bool initWithStbData(const unsigned char* data, int length);
     bool initWithWebpData(const unsigned char* data, size_t dataLen);
-    // Takes the decoded pixels (3 or 4 channels), premultiplying those with alpha.
-    void adopt(const unsigned char* pixels, int width, int height, bool alpha, Format format);
+    // The pixels with the function that frees them: a decoder's own buffer is kept as it is, as a
+    // picture can take a large part of the memory.
+    using Pixels = std::unique_ptr<unsigned char, void (*)(void*)>;
+    // Takes the decoded pixels (3 or 4 channels) over, premultiplying those with alpha.
+    void adopt(Pixels pixels, int width, int height, bool alpha, Format format);
 
-    std::vector<unsigned char> _data;
+    Pixels _data{nullptr, &std::free};
+    size_t _dataLen = 0;
     int _width = 0;
     int _height = 0;
     bool _hasAlpha = false;

@@ -3,12 +3,15 @@
 // game's plug-in draws into its front layer.
 #include "HeadlessRun.h"
 #include "../FileContents.h"
+#include "../Y4mWriter.h"
 
 #include "platform/CCFileUtils.h"
 #include "renderer/CCImage.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -233,6 +237,77 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
     const std::string log = test_support::readFile(home + "/LostAnimation/action_log.txt");
     EXPECT_NE(log.find("# Action log"), std::string::npos) << "no action log was written";
     EXPECT_NE(log.find(report), std::string::npos) << log;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Sizes in a project that would take more memory than a machine has are refused, each with a line
+// naming its record, and the game plays on: a movie's own size, a show-movie command's size (the
+// frame buffer is allocated from them) and a scene's screen counts (the tile grid is).
+TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
+{
+    using Craft = std::function<void(rapidjson::Document&)>;
+    const auto showMovie = [](int width, int height, bool recordSize, int commandWidth, int commandHeight) {
+        return [=](rapidjson::Document& project) {
+            auto& allocator = project.GetAllocator();
+            rapidjson::Value movie(rapidjson::kObjectType);
+            movie.AddMember("id", 1, allocator).AddMember("name", "Movie", allocator);
+            movie.AddMember("filename", "movie/short.y4m", allocator).AddMember("srcFilename", "", allocator);
+            movie.AddMember("volume", 100, allocator).AddMember("width", width, allocator).AddMember("height", height, allocator);
+            project["movieList"].PushBack(movie, allocator);
+            const std::string command = R"({"id": 1, "commandType": 29, "movieShow": {"movieId": 1, "loop": true,
+                "volume": 100, "defaultSize": )" + std::string(recordSize ? "true" : "false") + R"(, "width": )" +
+                                        std::to_string(commandWidth) + R"(, "height": )" + std::to_string(commandHeight) +
+                                        R"(, "positionType": 2, "useConnect": false, "connectId": -1, "vertAlign": 0,
+                "horzAlign": 0, "adjustX": 0, "adjustY": 0, "stopObject": false, "stopGame": false, "fillBlack": false,
+                "priority": false, "priorityMostFront": false}})";
+            rapidjson::Document parsed(&allocator);
+            parsed.Parse(command.c_str());
+            project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(parsed, allocator),
+                                                                                 allocator);
+        };
+    };
+    const struct {
+        const char* name;
+        Craft craft;
+        std::string told;
+    } cases[] = {
+        {"a movie of -1 x -1", showMovie(-1, -1, true, 0, 0), "the movie 1: the size -1 x -1 is outside 1 to 16384"},
+        {"a movie a pixel wider than a texture", showMovie(16385, 16, true, 0, 0),
+         "the movie 1: the size 16385 x 16 is outside 1 to 16384"},
+        {"a command's -40000 x 480", showMovie(32, 16, false, -40000, 480),
+         "a show-movie command of the object 1: the size -40000 x 480 is outside 1 to 16384"},
+        {"a scene of 100000 screens", [](rapidjson::Document& project) { project["sceneList"][0]["horzScreenCount"] = 100000; },
+         "the scene 1: its 100000 x 1 screens make more tile cells than 16777216; its layers have no tile grid"},
+    };
+    char pattern[] = "/tmp/tessal-hostile-sizes-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/Starter";
+    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "' && mkdir -p '" + game +
+                           "/movie'").c_str()),
+              0);
+    test_support::writeFile(game + "/movie/short.y4m", test_support::y4mFile(32, 16, 10, 81, 90, 240));
+    const std::string sample = test_support::readFile(game + "/data/project.json");
+    for (const auto& c : cases) {
+        rapidjson::Document project;
+        project.Parse(sample.c_str());
+        ASSERT_FALSE(project.HasParseError());
+        ASSERT_EQ(project["sceneList"][0]["id"].GetInt(), 1);
+        c.craft(project);
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        project.Accept(writer);
+        test_support::writeFile(game + "/data/project.json", text.GetString());
+
+        testing::internal::CaptureStderr();
+        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=150", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                      "XDG_DATA_HOME=" + home},
+                                     game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
+        EXPECT_NE(told.find("Could not read \"" + game + "/data/project.json\": " + c.told), std::string::npos)
+            << c.name << ":\n" << told;
+    }
     std::system(("rm -rf '" + home + "'").c_str());
 }
 

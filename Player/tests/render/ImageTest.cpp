@@ -4,6 +4,11 @@
 #include "renderer/CCTexture2D.h"
 
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace cocos2d;
 using render_test::NullRenderTest;
@@ -120,4 +125,34 @@ TEST_F(ImageTest, TextureUpdatesMustLieInsideTheTexture)
             << c.x << ", " << c.y << ", " << c.width << " x " << c.height;
     }
     EXPECT_EQ(device->findTexture(texture->getName())->updates, 2);
+}
+
+// A decoded picture keeps the decoder's own buffer, which the texture then takes: the pixels are
+// in memory once, not copied once more. Measured in a child process, whose peak is its own.
+TEST_F(ImageTest, ADecodedPictureIsNotCopiedOnceMore)
+{
+    constexpr int kSide = 4096;
+    constexpr long kPixelBytes = static_cast<long>(kSide) * kSide * 4;
+    std::string file;
+    {
+        std::vector<unsigned char> rgba(static_cast<size_t>(kPixelBytes), 200);
+        file = render_test::encodeImage(render_test::FileFormat::BMP, kSide, kSide, rgba.data());
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rusage before {}, after {};
+        getrusage(RUSAGE_SELF, &before);
+        auto* image = new Image();
+        const bool decoded = image->initWithImageData(reinterpret_cast<const unsigned char*>(file.data()), file.size())
+                             && image->getDataLen() == static_cast<size_t>(kPixelBytes);
+        getrusage(RUSAGE_SELF, &after);
+        const long grown = (after.ru_maxrss - before.ru_maxrss) * 1024;
+        _exit(!decoded ? 1 : grown < kPixelBytes * 3 / 2 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the picture was not decoded";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "decoding took twice the picture's size: its pixels were copied";
 }
