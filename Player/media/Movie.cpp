@@ -1,11 +1,14 @@
 #include "media/Movie.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ProjectData.h"
+#include "renderer/CCTexture2D.h"
 #include "scene/PrimitiveManager.h"
 #include "scene/Scene.h"
 
 #include <new>
+#include <string>
 
 namespace vexa {
 
@@ -32,10 +35,21 @@ bool Movie::init(Object* object, data::ObjectCommandMovieShowData* settings)
     if (!movie)
         return false;
     setMovieData(movie);
-    const cocos2d::Size size =
-        settings->getDefaultSize()
-            ? cocos2d::Size(static_cast<float>(movie->getWidth()), static_cast<float>(movie->getHeight()))
-            : cocos2d::Size(static_cast<float>(settings->getWidth()), static_cast<float>(settings->getHeight()));
+    const bool recordSize = settings->getDefaultSize();
+    const int width = recordSize ? movie->getWidth() : settings->getWidth();
+    const int height = recordSize ? movie->getHeight() : settings->getHeight();
+    const cocos2d::Size size(static_cast<float>(width), static_cast<float>(height));
+    // Sizes from the project: the frame buffer is allocated from them.
+    if (!VideoSprite::isFrameSizeAccepted(size)) {
+        const std::string record =
+            recordSize ? "the movie " + std::to_string(movie->getId())
+                       : "a show-movie command of the object "
+                             + std::to_string(object->getObjectData() ? object->getObjectData()->getId() : 0);
+        FileReadReport::report(game->getProjectFilePath(), record + ": the size " + std::to_string(width) + " x "
+                                                               + std::to_string(height) + " is outside 1 to "
+                                                               + std::to_string(cocos2d::Texture2D::MAX_SIDE));
+        return false;
+    }
     const Placement placement = placementOf(settings);
     cocos2d::Vec2 at;
     if (!position(object, placement, size, at) || !movie->getFilename() || !*movie->getFilename())
@@ -44,9 +58,11 @@ bool Movie::init(Object* object, data::ObjectCommandMovieShowData* settings)
     if (!sprite)
         return false;
     setVideoSprite(sprite);
-    play();
     sprite->setPosition(at);
     start(placement, at);
+    // A movie that no layer shows is never listed nor freed by the manager: it must not sound.
+    if (getLayerId() >= 0)
+        play();
     Scene* scene = game->getCurrentScene();
     if (settings->getFillBlack() && scene) {
         const cocos2d::Size sceneSize = project->getSceneSize(scene->getSceneData());

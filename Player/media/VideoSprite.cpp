@@ -21,6 +21,12 @@ VideoSprite* VideoSprite::createWithFilename(const std::string& path, const coco
     return nullptr;
 }
 
+bool VideoSprite::isFrameSizeAccepted(const cocos2d::Size& size)
+{
+    const auto side = [](float length) { return length >= 1.0f && length <= cocos2d::Texture2D::MAX_SIDE; };
+    return (size.width == 0.0f && size.height == 0.0f) || (side(size.width) && side(size.height));
+}
+
 VideoSprite::~VideoSprite()
 {
     if (_player) {
@@ -33,6 +39,8 @@ VideoSprite::~VideoSprite()
 
 bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size& size, bool loop)
 {
+    if (!isFrameSizeAccepted(size))
+        return false;
     _vlc = libvlc_new(0, nullptr);
     if (!_vlc)
         return false;
@@ -42,7 +50,7 @@ bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size&
         return false;
     _player = libvlc_media_player_new_from_media(media);
     libvlc_media_release(media);
-    // The sprite starts a looping movie again itself, once it has shown a frame: libvlc's own
+    // The sprite starts a looping movie again itself, once it has played a pass: libvlc's own
     // repeat would also repeat a file it cannot decode, for ever.
     _loop = loop;
     if (!_player)
@@ -53,6 +61,7 @@ bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size&
     libvlc_event_manager_t* events = libvlc_media_player_event_manager(_player);
     libvlc_event_attach(events, libvlc_MediaPlayerEndReached, &VideoSprite::onEndReached, this);
     libvlc_event_attach(events, libvlc_MediaPlayerEncounteredError, &VideoSprite::onEndReached, this);
+    libvlc_event_attach(events, libvlc_MediaPlayerESAdded, &VideoSprite::onTrackAdded, this);
     const cocos2d::Size frameSize =
         size.width == 0.0f && size.height == 0.0f ? cocos2d::Director::getInstance()->getWinSize() : size;
     _texWidth = static_cast<unsigned int>(frameSize.width);
@@ -100,11 +109,20 @@ void VideoSprite::onEndReached(const libvlc_event_t* event, void* opaque)
     if (!event || (event->type != libvlc_MediaPlayerEndReached && event->type != libvlc_MediaPlayerEncounteredError))
         return;
     auto* sprite = static_cast<VideoSprite*>(opaque);
-    // A file that ends before any picture came out of it could not be decoded.
-    if (event->type == libvlc_MediaPlayerEncounteredError || !sprite->_frameDecoded.load())
+    // A file that ends with neither a picture nor a sound track could not be decoded; one with
+    // sound alone has played it to its end.
+    if (event->type == libvlc_MediaPlayerEncounteredError
+        || (!sprite->_frameDecoded.load() && !sprite->_soundTrack.load()))
         sprite->_failed.store(true);
     sprite->_endReached.store(true);
     sprite->_state.store(kStateEndReached);
+}
+
+void VideoSprite::onTrackAdded(const libvlc_event_t* event, void* opaque)
+{
+    if (event && event->type == libvlc_MediaPlayerESAdded
+        && event->u.media_player_es_changed.i_type == libvlc_track_audio)
+        static_cast<VideoSprite*>(opaque)->_soundTrack.store(true);
 }
 
 void VideoSprite::play(float volume)
@@ -113,6 +131,7 @@ void VideoSprite::play(float volume)
     _endReached.store(false);
     _failed.store(false);
     _frameDecoded.store(false);
+    _soundTrack.store(false);
     _state.store(kStatePlaying);
     libvlc_media_player_play(_player);
     _volumeTimer.get()->setValue(volume, 0.0f);

@@ -22,8 +22,11 @@ class VideoSprite : public cocos2d::Sprite {
 public:
     enum EnumState { kStateNotStarted = 0, kStatePlaying = 1, kStateEndReached = 2 };
 
-    // A size of (0, 0) takes the window's size; null when the file cannot be opened.
+    // A size of (0, 0) takes the window's size; null when the file cannot be opened or the size
+    // is not accepted.
     static VideoSprite* createWithFilename(const std::string& path, const cocos2d::Size& size, bool loop);
+    // (0, 0), or each side from 1 to the texture limit.
+    static bool isFrameSizeAccepted(const cocos2d::Size& size);
 
     virtual const char* getFilename() const;
     virtual bool initWithFilename(const std::string& path, const cocos2d::Size& size, bool loop);
@@ -42,7 +45,8 @@ public:
     void resume() override;
     bool isPause() const { return _pause; }
     bool isEndReached() const { return _endReached.load(); }
-    // Whether libvlc gave up on the file (it cannot be opened or decoded); the movie has then ended.
+    // Whether libvlc gave up on the file (it cannot be opened, or has neither pictures nor sound
+    // it can play); the movie has then ended.
     bool hasFailed() const { return _failed.load(); }
     // libvlc's own state of the player.
     int getVlcState() const;
@@ -62,6 +66,9 @@ private:
     static void unlockFrame(void* opaque, void* picture, void* const* planes);
     // libvlc's event thread: the end of the movie or an error.
     static void onEndReached(const libvlc_event_t* event, void* opaque);
+    // libvlc's event thread: a track of the file starts; a sound track makes a file without
+    // pictures playable.
+    static void onTrackAdded(const libvlc_event_t* event, void* opaque);
 
     data::Retained<cocos2d::__String> _filename;
     std::atomic<EnumState> _state{kStateNotStarted};
@@ -75,6 +82,7 @@ private:
     std::atomic<bool> _endReached{false};
     std::atomic<bool> _failed{false};
     std::atomic<bool> _frameDecoded{false};
+    std::atomic<bool> _soundTrack{false};
     bool _loop = false;
     bool _pause = false;
     bool _insideBounds = true;

@@ -1,5 +1,6 @@
 // Movies of the show-movie command, played by libvlc from small uncompressed files.
 #include "../scene/SceneTestSupport.h"
+#include "../WavWriter.h"
 #include "../Y4mWriter.h"
 
 #include "GameManager.h"
@@ -23,16 +24,24 @@ using namespace scenetest;
 
 namespace {
 
-// Waits until libvlc's own thread has ended the movie, for at most 20 seconds of real time, then
-// steps the movies once so that the manager sees the end.
-bool stepOnceEnded(vexa::Movie* movie)
+// Waits until libvlc's own thread has brought the sprite to the end of a pass, for at most 20
+// seconds of real time.
+bool passEnded(vexa::VideoSprite* sprite)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!movie->isEnd()) {
+    while (sprite->getState() != vexa::VideoSprite::kStateEndReached) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::yield();
     }
+    return true;
+}
+
+// Waits until the movie has ended, then steps the movies once so that the manager sees the end.
+bool stepOnceEnded(vexa::Movie* movie)
+{
+    if (!passEnded(movie->getVideoSprite()) || !movie->isEnd())
+        return false;
     MovieManager::getInstance()->update(kFrame);
     return true;
 }
@@ -67,6 +76,14 @@ protected:
     vexa::Movie* show(bool loop, bool stopGame, int positionType = 2, int horzAlign = 2,
                       const std::string& priority = R"("priority": false, "priorityMostFront": false)")
     {
+        vexa::data::ObjectCommandData* command = movieCommand(loop, stopGame, positionType, horzAlign, priority);
+        const ssize_t before = movies()->count();
+        object->getCurrentObjectAction()->execActionMovieShow(command);
+        return movies()->count() > before ? static_cast<vexa::Movie*>(movies()->getLastObject()) : nullptr;
+    }
+    static vexa::data::ObjectCommandData* movieCommand(bool loop, bool stopGame, int positionType, int horzAlign,
+                                                       const std::string& priority)
+    {
         const std::string json = R"({"id": 1, "commandType": 29, "movieShow": {"movieId": 1, "loop": )" +
                                  std::string(loop ? "true" : "false") + R"(, "volume": 50, "defaultSize": true,
             "width": 0, "height": 0, "positionType": )" + std::to_string(positionType) + R"(, "useConnect": false,
@@ -77,9 +94,7 @@ protected:
         document.Parse(json.c_str());
         vexa::data::ObjectCommandData* command = vexa::data::ObjectCommandData::create(document);
         EXPECT_NE(command, nullptr) << json;
-        const ssize_t before = movies()->count();
-        object->getCurrentObjectAction()->execActionMovieShow(command);
-        return movies()->count() > before ? static_cast<vexa::Movie*>(movies()->getLastObject()) : nullptr;
+        return command;
     }
     cocos2d::__Array* movies() const { return MovieManager::getInstance()->getMovieList(); }
 
@@ -177,5 +192,41 @@ TEST_F(MovieTest, AMovieThatCannotPlayEndsAndNeverHoldsTheGame)
     _scene->setWaitDuration300(0);
     EXPECT_EQ(show(false, true, 2, 2, R"("priority": true, "priorityMostFront": true)"), nullptr);
     EXPECT_EQ(_scene->getWaitDuration300(), 0) << "a movie not shown stops nothing";
+    // Nor does it sound: the manager never lists it, so nothing would stop it.
+    auto* settings = dynamic_cast<vexa::data::ObjectCommandMovieShowData*>(
+        movieCommand(false, true, 2, 2, R"("priority": true, "priorityMostFront": true)"));
+    ASSERT_NE(settings, nullptr);
+    vexa::Movie* unshown = vexa::Movie::create(object, settings);
+    ASSERT_NE(unshown, nullptr);
+    EXPECT_EQ(unshown->getLayerId(), -1);
+    EXPECT_EQ(unshown->getVideoSprite()->getState(), vexa::VideoSprite::kStateNotStarted) << "it started playing";
     tick(_scene, 2);
+}
+
+// A file with sound and no pictures is a movie too: it plays its sound to the end, or again and
+// again when it loops, and is not told as undecodable.
+TEST_F(MovieTest, AMovieOfSoundAlonePlaysToItsEndAndLoops)
+{
+    std::ofstream(moviePath, std::ios::binary | std::ios::trunc) << test_support::wavFile(0.2f);
+    testing::internal::CaptureStderr();
+    vexa::Movie* once = show(false, true);
+    ASSERT_NE(once, nullptr);
+    once->retain();
+    EXPECT_TRUE(stepOnceEnded(once)) << "the sound never ended";
+    EXPECT_FALSE(once->getVideoSprite()->hasFailed());
+    EXPECT_FALSE(movies()->containsObject(once)) << "it ended by itself";
+    EXPECT_EQ(_scene->getWaitDuration300(), 0);
+    once->release();
+
+    vexa::Movie* looping = show(true, false);
+    ASSERT_NE(looping, nullptr);
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_TRUE(passEnded(looping->getVideoSprite())) << "pass " << pass << " never ended";
+        MovieManager::getInstance()->update(kFrame);
+        EXPECT_FALSE(looping->isEnd()) << "pass " << pass;
+        EXPECT_TRUE(movies()->containsObject(looping)) << "a looping sound stopped after pass " << pass;
+        EXPECT_EQ(looping->getVideoSprite()->getState(), vexa::VideoSprite::kStatePlaying) << "pass " << pass;
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.find("cannot open or decode"), std::string::npos) << told;
 }
