@@ -157,8 +157,21 @@ void GameManager::purge()
     s_sharedGameManager = nullptr;
 }
 
+namespace {
+
+const vexa::data::PlayVariableData* kindInstanceCount(unsigned int objectId)
+{
+    vexa::data::PlayData* play = GameManager::getInstance()->getPlayData();
+    return play ? play->getVariableData(static_cast<int>(objectId), vexa::data::PlayObjectData::InstanceCountId)
+                : nullptr;
+}
+
+} // namespace
+
 GameManager::GameManager()
 {
+    // Object instances read their kind's count from the running game's play data.
+    vexa::data::PlayObjectData::setKindInstanceCounts(&kindInstanceCount);
     setSceneChangeReappearObjectList(cocos2d::__Array::create());
     setNotReappearObjectList(cocos2d::__Array::create());
     setCommandReappearObjectList(cocos2d::__Array::create());

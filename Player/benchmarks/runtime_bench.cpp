@@ -3,6 +3,9 @@
 // collide with tiles, and the same characters on a scene with slopes as well. At the end every
 // object's exact position and velocity go into a state digest that must match the known one: a
 // change that makes frames quicker must leave the game alone. A different digest exits with 1.
+// Last, objects of one kind are created in two equal halves (10,000 in all, 500 for "small"):
+// creation costs the same for each object, so both halves take about as long, and every instance
+// must read the kind's count at the end.
 //   runtime_bench [small | 10000 | train]
 // "small" runs 50 objects for 60 frames (the tests run it so); "10000" runs ten thousand objects
 // for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs other sizes than
@@ -13,6 +16,7 @@
 #include "data/PlayData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -42,13 +46,14 @@ struct Size {
     double goalMs;
     std::uint64_t digests[3];
     bool checked;
+    int created;
 };
 
 const Size kSizes[] = {
-    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0x50aef8f20792e414ull}, true},
-    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true},
-    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9bbd52a6e4ff6406ull, 0x3ce2d6a68e2046a5ull}, true},
-    {"train", 400, 300, 4.0, {0, 0, 0}, false},
+    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0x50aef8f20792e414ull}, true, 10000},
+    {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true, 500},
+    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9bbd52a6e4ff6406ull, 0x3ce2d6a68e2046a5ull}, true, 10000},
+    {"train", 400, 300, 4.0, {0, 0, 0}, false, 2000},
 };
 
 // The fixture's loader lives in a test fixture; this drives it outside a test.
@@ -153,6 +158,45 @@ bool run(const char* name, const scenetest::GameParts& game, const Size& size, s
     return true;
 }
 
+// Creates size.created objects of the first placed object's kind, in two halves, each timed.
+bool runCreation(const Size& size)
+{
+    Bench bench;
+    vexa::Scene* scene = bench.build(scenetest::fixtureGame(2));
+    vexa::SceneLayer* layer = scene ? scene->getSceneLayer(1) : nullptr;
+    if (!layer || layer->getObjectList()->count() == 0) {
+        std::fprintf(stderr, "the creation scene does not build\n");
+        return false;
+    }
+    const int kind = static_cast<int>(
+        static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0))->getObjectData()->getId());
+    const int before = scene->getObjectInstanceCount(kind);
+    double halves[2] = {0.0, 0.0};
+    for (double& half : halves) {
+        const double start = threadCpuMs();
+        for (int i = 0; i < size.created / 2; ++i)
+            vexa::ObjectAction::createObjectOnLayer(layer, kind, cocos2d::Vec2(16.0f + i % 2000, 16.0f), -1, true);
+        half = threadCpuMs() - start;
+    }
+    const int expected = before + size.created / 2 * 2;
+    int wrong = scene->getObjectInstanceCount(kind) == expected ? 0 : 1;
+    cocos2d::__Array* objects = layer->getObjectList();
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        if (static_cast<int>(object->getObjectData()->getId()) == kind
+            && object->getPlayObjectData()->getInstanceCount() != expected)
+            ++wrong;
+    }
+    std::printf("creating objects: %d of one kind in %.1f ms (processor; first half %.1f ms, second half %.1f ms, "
+                "%.2f us an object); %d counts wrong\n",
+                size.created, halves[0] + halves[1], halves[0], halves[1],
+                (halves[0] + halves[1]) * 1000.0 / size.created, wrong);
+    bench.finish();
+    if (wrong > 0)
+        std::fprintf(stderr, "creating objects: an instance does not read its kind's count of %d\n", expected);
+    return wrong == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,5 +223,5 @@ int main(int argc, char** argv)
         return 1;
     if (!run(kSlopes, scenetest::movingFixtureGame(size->objects, true), *size, size->digests[2], steer))
         return 1;
-    return 0;
+    return runCreation(*size) ? 0 : 1;
 }

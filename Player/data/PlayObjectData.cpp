@@ -252,6 +252,14 @@ void PlayObjectData::setInitSystemVariableData(int id, double value)
     }
 }
 
+void PlayObjectData::takeKindInstanceCount(PlayVariableData* entry) const
+{
+    const PlayVariableData* kind = sKindInstanceCount ? sKindInstanceCount(getId()) : nullptr;
+    // A set keeps the value before as the old value, as a copy into every instance did.
+    if (kind && !(entry->getValue() == kind->getValue()))
+        entry->setValue(kind->getValue());
+}
+
 int PlayObjectData::systemInt(int id) const
 {
     const PlayVariableData* entry = getVariableData(id);
@@ -335,6 +343,7 @@ void PlayObjectData::reset()
 rapidjson::Value PlayObjectData::json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const
 {
     rapidjson::Value object(rapidjson::kObjectType);
+    getVariableData(InstanceCountId); // an instance saves its kind's count as it is now
     object.AddMember("id", getId(), allocator);
     object.AddMember("switchList", entriesJson<PlaySwitchData>(getSwitchList(), allocator), allocator);
     object.AddMember("variableList", entriesJson<PlayVariableData>(getVariableList(), allocator), allocator);

@@ -46,7 +46,19 @@ public:
     void prefetchLookups() const;
     // Then, once those lines are in, the lists' heads and the entries of those ids.
     void prefetchEntries() const;
-    PlayVariableData* getVariableData(int id) const { return mVariableIndex.find(mVariableList.get(), id); }
+    PlayVariableData* getVariableData(int id) const
+    {
+        PlayVariableData* entry = mVariableIndex.find(mVariableList.get(), id);
+        if (id == InstanceCountId && mFollowsKindCount && entry)
+            takeKindInstanceCount(entry);
+        return entry;
+    }
+    // An object instance's count (variable 20) is its kind's count, which every new or removed
+    // instance changes: it is read from the kind when asked for, so that a change is one store
+    // and not one for every instance. The runtime names where the kinds' counts are.
+    using KindInstanceCount = const PlayVariableData* (*)(unsigned int objectId);
+    static void setKindInstanceCounts(KindInstanceCount counts) { sKindInstanceCount = counts; }
+    void followKindInstanceCount() { mFollowsKindCount = true; }
     // The first entry, in list order, whose definition has exactly this name.
     PlaySwitchData* getSwitchDataByName(const char* name) const;
     PlayVariableData* getVariableDataByName(const char* name) const;
@@ -132,6 +144,9 @@ private:
         slotsWithFirst<kIndexedIds>(kTickVariableIds);
     EntryIndex<PlaySwitchData, kIndexedIds, kSwitchSlots> mSwitchIndex;
     EntryIndex<PlayVariableData, kIndexedIds, kVariableSlots> mVariableIndex;
+    void takeKindInstanceCount(PlayVariableData* entry) const;
+    static inline KindInstanceCount sKindInstanceCount = nullptr;
+    bool mFollowsKindCount = false;
 };
 
 } // namespace data

@@ -103,6 +103,13 @@ Object* Object::_createWithSceneDataAndScenePartObjectData(SceneLayer* layer, da
     return nullptr;
 }
 
+void Object::setPlayObjectData(data::PlayObjectData* play)
+{
+    mPlayObjectData.reset(play);
+    if (play)
+        play->followKindInstanceCount();
+}
+
 bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
                   float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId,
                   int /*motionId*/)
@@ -261,11 +268,9 @@ void Object::initialize(SceneLayer* layer, bool countInstance)
     else if (scene)
         instanceId = scene->getObjectInstanceId(objectId);
     getPlayObjectData()->setInstanceId(instanceId);
-    if (scene && countInstance) {
+    // Every instance reads the kind's count: one store counts this one in.
+    if (scene && countInstance)
         scene->setObjectInstanceCount(objectId, scene->getObjectInstanceCount(objectId) + 1);
-        getPlayObjectData()->setInstanceCount(scene->getObjectInstanceCount(objectId));
-        scene->updateObjectInstanceCount(objectId);
-    }
     setLayerId(layer->getLayerId());
     setPhyiscBitMask(1 << ((layer->getLayerId() - 1) % 32));
 }

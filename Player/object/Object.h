@@ -384,9 +384,14 @@ public:
 
     // What every tick reads (update and the steps it calls) comes first, a few cache lines together;
     // the rarely used fields follow.
+public:
+    virtual data::PlayObjectData* getPlayObjectData() const { return mPlayObjectData.get(); }
+    // The state's instance count then follows the count of the object's kind.
+    virtual void setPlayObjectData(data::PlayObjectData* play);
+
 private:
     std::function<void()> _lateInit;
-    VEXA_RETAIN(data::PlayObjectData, PlayObjectData)
+    data::Retained<data::PlayObjectData> mPlayObjectData;
     VEXA_RETAIN(data::ObjectData, ObjectData)
     // The drawing order pass reads these every tick, with the definition: the placed part's
     // priority is the key of a placed object.

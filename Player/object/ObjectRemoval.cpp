@@ -209,10 +209,10 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
         layer->removeObject(this, keepNothing);
     if (scene && definition) {
         const int objectId = static_cast<int>(definition->getId());
-        cocos2d::__Array* kind = scene->getObjectAll(objectId, layer->getType());
         auto* play = GameManager::getInstance()->getPlayData();
         auto* single = play ? play->getVariableData(objectId, kVariableSingleInstanceId) : nullptr;
         if (single && static_cast<int>(single->getValue()) == getInstanceId()) {
+            cocos2d::__Array* kind = scene->getObjectAll(objectId, layer->getType());
             int lowest = 0;
             for (ssize_t i = 0; i < kind->count(); ++i) {
                 const int id = static_cast<Object*>(kind->getObjectAtIndex(i))->getInstanceId();
@@ -221,8 +221,7 @@ void Object::removeSelf(bool destroyed, bool keepNothing)
             }
             single->setValue(lowest);
         }
-        scene->setObjectInstanceCount(objectId, static_cast<int>(kind->count()));
-        scene->updateObjectInstanceCount(objectId);
+        scene->setObjectInstanceCount(objectId, scene->getObjectCount(objectId, layer->getType()));
         if (scene->getCamera())
             scene->getCamera()->resetTargetObject(this);
     }

@@ -246,12 +246,6 @@ void Scene::setupInstanceCounts()
         if (auto* countVariable = play->getVariableData(objectId, Object::kVariableInstanceCount))
             countVariable->setValue(count);
     }
-    cocos2d::__Array* sceneObjects = getObjectAll(SceneLayer::kTypeScene);
-    for (ssize_t i = 0; i < sceneObjects->count(); ++i) {
-        auto* object = static_cast<Object*>(sceneObjects->getObjectAtIndex(i));
-        if (object->getPlayObjectData() && object->getObjectData())
-            object->getPlayObjectData()->setInstanceCount(getObjectInstanceCount(static_cast<int>(object->getObjectData()->getId())));
-    }
     _instanceIdCounter = 0;
     for (ssize_t i = 0; i < all->count(); ++i)
         _instanceIdCounter = std::max(_instanceIdCounter, static_cast<Object*>(all->getObjectAtIndex(i))->getInstanceId());
@@ -701,11 +695,31 @@ bool hasEntries(const cocos2d::__Array* list)
 
 } // namespace
 
+namespace {
+
+bool isOfKind(const Object* object, int objectId)
+{
+    return object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId;
+}
+
+} // namespace
+
 cocos2d::__Array* Scene::getObjectAll(int objectId, int layerType) const
 {
-    return collectObjects(layerType, [objectId](Object* object) {
-        return object->getObjectData() && static_cast<int>(object->getObjectData()->getId()) == objectId;
+    return collectObjects(layerType, [objectId](Object* object) { return isOfKind(object, objectId); });
+}
+
+int Scene::getObjectCount(int objectId, int layerType) const
+{
+    int count = 0;
+    forEachLayer(layerType, [objectId, &count](SceneLayer* layer) {
+        auto* objects = layer->getObjectList();
+        for (ssize_t i = 0; objects && i < objects->count(); ++i) {
+            if (isOfKind(static_cast<Object*>(objects->getObjectAtIndex(i)), objectId))
+                ++count;
+        }
     });
+    return count;
 }
 
 cocos2d::__Array* Scene::getObjectAll(const cocos2d::Rect& rect, int layerType) const
@@ -839,17 +853,6 @@ int Scene::decrementObjectInstanceCount(int objectId)
     const int count = getObjectInstanceCount(objectId) - 1;
     setObjectInstanceCount(objectId, count);
     return count;
-}
-
-void Scene::updateObjectInstanceCount(int objectId)
-{
-    const int count = getObjectInstanceCount(objectId);
-    cocos2d::__Array* objects = getObjectAll(objectId, SceneLayer::kTypeScene);
-    for (ssize_t i = 0; i < objects->count(); ++i) {
-        auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
-        if (object->getPlayObjectData())
-            object->getPlayObjectData()->setInstanceCount(count);
-    }
 }
 
 void Scene::setShader(int layerId, int kind, float value, float seconds)

@@ -86,6 +86,8 @@ public:
     // Object queries over the scene layers (0), menu layers (1) or both (2); new arrays.
     cocos2d::__Array* getObjectAll(int layerType) const;
     cocos2d::__Array* getObjectAll(int objectId, int layerType) const;
+    // How many getObjectAll would give, without gathering them.
+    int getObjectCount(int objectId, int layerType) const;
     // Once for every wall area of an object whose bounding box meets the rectangle (layer space).
     cocos2d::__Array* getObjectAll(const cocos2d::Rect& rect, int layerType) const;
     cocos2d::__Array* getObjectAllObjType(int objectType, bool operatableOnly, int layerType) const;
@@ -117,7 +119,6 @@ public:
     int setObjectInstanceCount(int objectId, int count);
     int incrementObjectInstanceCount(int objectId);
     int decrementObjectInstanceCount(int objectId);
-    void updateObjectInstanceCount(int objectId);
 
     // Layer id 0 is the background.
     void setShader(int layerId, int kind, float value, float seconds);

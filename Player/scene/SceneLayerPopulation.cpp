@@ -417,11 +417,8 @@ void SceneLayer::setInstanceOfReappeared(Object* object)
         own->setInstanceId(scene->getObjectInstanceId(objectId));
     auto* play = GameManager::getInstance()->getPlayData();
     auto* count = play ? play->getVariableData(objectId, Object::kVariableInstanceCount) : nullptr;
-    if (scene && count) {
+    if (scene && count)
         scene->setObjectInstanceCount(objectId, static_cast<int>(count->getValue()) + 1);
-        own->setInstanceCount(static_cast<int>(count->getValue()));
-        scene->updateObjectInstanceCount(objectId);
-    }
 }
 
 Object* SceneLayer::reappearObject(data::ObjectReappearData* record)
@@ -571,15 +568,8 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
     auto* count = play ? play->getVariableData(objectId, Object::kVariableInstanceCount) : nullptr;
     if (single)
         single->setValue(object->getInstanceId());
-    if (count) {
+    if (count)
         count->setValue(count->getValue() + 1);
-        if (Scene* scene = getScene()) {
-            cocos2d::__Array* kind = scene->getObjectAll(objectId, kTypeBoth);
-            for (ssize_t i = 0; i < kind->count(); ++i)
-                static_cast<Object*>(kind->getObjectAtIndex(i))->getPlayObjectData()->setInstanceCount(
-                    static_cast<int>(count->getValue()));
-        }
-    }
     return object;
 }
 

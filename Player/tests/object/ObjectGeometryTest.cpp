@@ -4,8 +4,10 @@
 #include "data/DirectionData.h"
 #include "data/ObjectDisappearSettingData.h"
 #include "data/PlayData.h"
+#include "data/PlayObjectData.h"
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "scene/SceneLayer.h"
 
 #include <rapidjson/document.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace scenetest;
 
@@ -166,6 +169,38 @@ TEST_F(ObjectGeometryTest, RemovalPassesOnTheSingleInstanceAndCounts)
     second->removeSelf(true, true);
     EXPECT_EQ(kindVariable(1, vexa::Object::kVariableSingleInstanceId), 0.0);
     EXPECT_EQ(kindVariable(1, vexa::Object::kVariableInstanceCount), 0.0);
+}
+
+// Every instance of a kind reads the kind's count, through its variable 20 and in its save, as
+// instances are created and removed, while the other kind keeps its own.
+TEST_F(ObjectGeometryTest, EveryInstanceCountsItsKindOverCreationAndRemoval)
+{
+    build();
+    const auto expectCounts = [this](int count, const char* when) {
+        EXPECT_EQ(kindVariable(1, vexa::Object::kVariableInstanceCount), count) << when;
+        for (ssize_t i = 0; i < layer->getObjectList()->count(); ++i) {
+            vexa::data::PlayObjectData* play = at(static_cast<int>(i))->getPlayObjectData();
+            const int expected = play->getId() == 1 ? count : 1;
+            EXPECT_EQ(play->getInstanceCount(), expected) << when << ", object " << i;
+            EXPECT_EQ(play->getVariableData(vexa::Object::kVariableInstanceCount)->getValue(), expected)
+                << when << ", object " << i;
+            rapidjson::Document document;
+            const rapidjson::Value saved = play->json(document.GetAllocator());
+            for (const auto& entry : saved["variableList"].GetArray()) {
+                if (entry["id"].GetInt() == vexa::Object::kVariableInstanceCount)
+                    EXPECT_EQ(entry["value"].GetDouble(), expected) << when << ", the save of object " << i;
+            }
+        }
+    };
+    expectCounts(2, "as placed");
+    std::vector<vexa::Object*> created;
+    for (int i = 0; i < 3; ++i)
+        created.push_back(vexa::ObjectAction::createObjectOnLayer(layer, 1, cocos2d::Vec2(50.0f * i, 0.0f), -1, true));
+    ASSERT_EQ(layer->getObjectList()->count(), 6);
+    expectCounts(5, "after three were created");
+    created[1]->removeSelf(true, true);
+    at(0)->removeSelf(true, true);
+    expectCounts(3, "after two were removed");
 }
 
 TEST_F(ObjectGeometryTest, DisappearSettingRunsItsCommandsOnceBeforeRemoval)
