@@ -555,6 +555,31 @@ void Player::prefetchCurrentDirectionLookup(int step) const
     }
 }
 
+const cocos2d::Mat4& Player::getNodeToParentTransform() const
+{
+    if (_transformDirty) {
+        refreshTransform(_realPosition);
+        _nodeTransformRebuilt = true;
+    }
+    return _transform;
+}
+
+void Player::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags)
+{
+    const cocos2d::Vec2 exact = _realPosition;
+    const bool whole = exact == getDispPosition();
+    // Only the cached transform changes: the transform drawn changes with the node's own position.
+    if (!whole) {
+        _realPosition = getDispPosition();
+        _transformDirty = true;
+    }
+    cocos2d::Node::visit(renderer, parentTransform, parentFlags);
+    if (!whole) {
+        _realPosition = exact;
+        _transformDirty = true;
+    }
+}
+
 void Player::setPosition(float x, float y, bool realOnly)
 {
     const cocos2d::Vec2 real(x, y);
@@ -563,6 +588,8 @@ void Player::setPosition(float x, float y, bool realOnly)
     if (!realOnly)
         cocos2d::Node::setPosition(std::trunc(x), std::trunc(y));
     if (changed) {
+        // The node transform holds the exact position.
+        _transformDirty = true;
         // A move is followed by the areas' conversion, which walks the chain up from the
         // transform node: its scattered nodes load side by side instead of one after another.
         prefetchNodeChain();
@@ -659,9 +686,7 @@ cocos2d::Vec2 Player::toLayer(const cocos2d::Vec2& point) const
     _transformNodeToWorld.transformPoint(cocos2d::Vec3(point.x, point.y, 0.0f), &world);
     cocos2d::Vec3 layer;
     _layerTranslation.transformPoint(world, &layer);
-    // The node draws at whole units; areas follow the exact position.
-    const cocos2d::Vec2 fraction = _realPosition - getDispPosition();
-    return cocos2d::Vec2(layer.x, layer.y) + fraction;
+    return cocos2d::Vec2(layer.x, layer.y);
 }
 
 bool Player::innerChainHolds() const
@@ -711,7 +736,13 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     const cocos2d::Vec2 left((bits & kCollidedLeft) ? -m : 0.0f, 0.0f);
     const cocos2d::Vec2 right((bits & kCollidedRight) ? m : 0.0f, 0.0f);
     const cocos2d::Vec2 uL = up + left, uR = up + right, lR = down + right, lL = down + left;
+    // Walls follow the exact position: once the node transform was not rebuilt from it since the
+    // last change, it is rebuilt before the transforms are taken again.
+    if (type == kTimelineWall && !_timelineTransformDirty && !_nodeTransformRebuilt)
+        markTimelineTransformDirty();
     if (_timelineTransformDirty) {
+        if (type == kTimelineWall)
+            _transformDirty = true;
         _transformNodeToWorld = transformNodeToWorld();
         _layerTranslation = cocos2d::Mat4::IDENTITY;
         // The object's layer: the parent of the object that holds this node.

@@ -39,6 +39,12 @@ public:
     void continuePlayCurrentAnime() { _continuePlaying = true; }
     void stopAnimeContinuePlaying();
     void update(float dt) override;
+    // The node's transform with the exact position in place of the node's own (whole-unit) one, so
+    // that every conversion of the nodes below follows the exact position.
+    const cocos2d::Mat4& getNodeToParentTransform() const override;
+    // Draws at whole units: the node's own position stands in for the exact one while it draws.
+    void visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags) override;
+    using cocos2d::Node::visit;
     // Starts loading what the areas' conversion and the update read next: the nodes from this
     // one down to the transform node and the concrete player's current motion.
     void prefetchNodeChain() const;
@@ -142,6 +148,7 @@ private:
     void markTimelineTransformDirty()
     {
         _timelineTransformDirty = true;
+        _nodeTransformRebuilt = false;
     }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     // The transform node's world transform. The part of the walk inside this player changes with
@@ -186,6 +193,9 @@ private:
     cocos2d::Mat4 _transformNodeToThisNode;
     cocos2d::Mat4 _layerTranslation;
     bool _timelineTransformDirty = true;
+    // The node transform was rebuilt (from the exact position, outside drawing) since the areas'
+    // transforms were last marked for recomputing.
+    mutable bool _nodeTransformRebuilt = false;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
     // Set by a play while every shape is hidden: they are made again only when one is shown.

@@ -375,12 +375,12 @@ Rect Node::getBoundingBox() const
 
 // --- transforms ---------------------------------------------------------------------------
 
-Mat4 Node::computeNodeToParentTransform() const
+Mat4 Node::computeNodeToParentTransform(const Vec2& position) const
 {
     // parent <- translate(position [+ anchor when it is ignored]) · rotate · scale · skew
     //        · translate(-anchor) <- additional <- node
     // Members, not the virtual getters: subclasses that report another position keep this one.
-    Vec3 translation(_position.x, _position.y, _positionZ);
+    Vec3 translation(position.x, position.y, _positionZ);
     if (_ignoreAnchorPointForPosition) {
         translation.x += _anchorPointInPoints.x;
         translation.y += _anchorPointInPoints.y;
@@ -419,9 +419,9 @@ Mat4 Node::computeNodeToParentTransform() const
     return transform;
 }
 
-void Node::refreshTransform() const
+void Node::refreshTransform(const Vec2& position) const
 {
-    _transform = computeNodeToParentTransform();
+    _transform = computeNodeToParentTransform(position);
     _transformIsIdentity = std::memcmp(_transform.m, Mat4::IDENTITY.m, sizeof(_transform.m)) == 0;
     _transformIsTranslation = std::memcmp(_transform.m, Mat4::IDENTITY.m, 12 * sizeof(float)) == 0 &&
                               std::memcmp(&_transform.m[15], &Mat4::IDENTITY.m[15], sizeof(float)) == 0;
@@ -473,12 +473,14 @@ Mat4 Node::getNodeToParentTransform(const Node* ancestor) const
 void Node::applyTransformsUpTo(Mat4& transform, const Node* ancestor) const
 {
     for (const Node* p = this; p && p != ancestor; p = p->_parent) {
-        // Most holder nodes do not move their children: their product is skipped.
         const Mat4& parent = p->getNodeToParentTransform();
-        if (p->_transformIsIdentity) {
+        // What is known of the node's own cached transform holds for an override that answers it.
+        const bool cached = &parent == &p->_transform;
+        // Most holder nodes do not move their children: their product is skipped.
+        if (cached && p->_transformIsIdentity) {
             continue;
         }
-        if (p->_transformIsTranslation) {
+        if (cached && p->_transformIsTranslation) {
             translateFromLeft(parent, transform);
         } else {
             transform = parent * transform;

@@ -210,11 +210,12 @@ public:
     virtual GLProgramState* getGLProgramState() const;
 
     // --- transforms ----------------------------------------------------------------------
-    /** Not virtual: the parent walk of world transforms calls it for every node up the tree. */
-    const Mat4& getNodeToParentTransform() const
+    /** A subclass may override it (to report another position, say): every world and node-space
+     * conversion of the node and its descendants then goes through the override. */
+    virtual const Mat4& getNodeToParentTransform() const
     {
         if (_transformDirty) {
-            refreshTransform();
+            refreshTransform(_position);
         }
         return _transform;
     }
@@ -343,6 +344,9 @@ protected:
     void disableCascadeColor();
     virtual void updateColor() {}
     void attachPhysicsBody(Component* asComponent, PhysicsBody* body);
+    // Recomputes the cached transform with position in place of the node's own, for an override
+    // of getNodeToParentTransform, and notes whether it is the identity or a move alone.
+    void refreshTransform(const Vec2& position) const;
 
     // Nodes start on a cache line (see the class's alignment), and what every frame reads of
     // every node takes the first three lines. The first: the links that the tree walk and the
@@ -430,9 +434,7 @@ private:
     void detachChild(Node* child, bool cleanup);
     void updateRotationQuat();
     void updateRotation3D();
-    Mat4 computeNodeToParentTransform() const;
-    // Recomputes the transform and notes whether it is the identity or a move alone.
-    void refreshTransform() const;
+    Mat4 computeNodeToParentTransform(const Vec2& position) const;
 };
 
 } // namespace cocos2d

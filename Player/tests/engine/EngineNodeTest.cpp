@@ -77,7 +77,69 @@ private:
     std::vector<std::string>* _log = nullptr;
 };
 
+/** Reports another position than its own, as a subclass that overrides its transform may. */
+class ReportingNode : public Node {
+public:
+    static ReportingNode* create(const Vec2& reported)
+    {
+        auto* node = new ReportingNode();
+        node->init();
+        node->_reported = reported;
+        node->autorelease();
+        return node;
+    }
+    const Mat4& getNodeToParentTransform() const override
+    {
+        if (_transformDirty) {
+            refreshTransform(_reported);
+        }
+        return _transform;
+    }
+
+private:
+    Vec2 _reported;
+};
+
+/** Answers a transform of its own (a scale by 2) in place of the cached one, which stays the identity. */
+class ScalingNode : public Node {
+public:
+    static ScalingNode* create()
+    {
+        auto* node = new ScalingNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    const Mat4& getNodeToParentTransform() const override { return _scale; }
+
+private:
+    Mat4 _scale = Mat4(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+};
+
 } // namespace
+
+// A subclass's override of the node-to-parent transform is what every conversion of its
+// descendants goes through: to and from the world, up to an ancestor, and in drawing.
+TEST_F(EngineNode, ConversionsBelowASubclassFollowItsOverride)
+{
+    Node* root = makeNode(Size::ZERO, Vec2::ZERO, Vec2(10, 0));
+    ReportingNode* reporting = ReportingNode::create(Vec2(100, 50));
+    ScalingNode* scaling = ScalingNode::create();
+    Node* child = makeNode(Size::ZERO, Vec2::ZERO, Vec2(1, 2));
+    Node* grandchild = makeNode(Size::ZERO, Vec2::ZERO, Vec2::ZERO);
+    root->addChild(reporting);
+    reporting->addChild(scaling);
+    scaling->addChild(child);
+    child->addChild(grandchild);
+    // (10, 0) + (100, 50) + 2 * ((1, 2) + p)
+    expectPointNear(grandchild->convertToWorldSpace(Vec2(3, 4)), Vec2(118, 62), "to the world");
+    expectPointNear(grandchild->convertToNodeSpace(Vec2(118, 62)), Vec2(3, 4), "from the world");
+    enginetest::expectMatrixNear(grandchild->getNodeToParentTransform(root),
+                                 Mat4(2, 0, 0, 102, 0, 2, 0, 54, 0, 0, 1, 0, 0, 0, 0, 1));
+    expectPointNear(child->convertToWorldSpaceAR(Vec2::ZERO), Vec2(112, 54), "relative to the anchor");
+    reporting->setPosition(Vec2(500, 500)); // its own position is not what it reports
+    expectPointNear(grandchild->convertToWorldSpace(Vec2::ZERO), Vec2(112, 54), "after a move of its own");
+}
 
 TEST_F(EngineNode, NodeToParentMatchesHandComputedMatrix)
 {

@@ -3,6 +3,7 @@
 #include "../scene/SceneTestSupport.h"
 
 #include "2d/CCComponent.h"
+#include "base/CCDirector.h"
 #include "GameManager.h"
 #include "animation/Player.h"
 #include "animation/PlayerSprite.h"
@@ -45,6 +46,14 @@ public:
 private:
     std::vector<int>& _updates;
     int _childTag;
+};
+
+// Keeps the transform it was last drawn with.
+class DrawnNode : public cocos2d::Node {
+public:
+    DrawnNode() { autorelease(); }
+    void draw(cocos2d::Renderer*, const cocos2d::Mat4& transform, uint32_t) override { drawn = transform; }
+    cocos2d::Mat4 drawn;
 };
 
 class RecordingComponent : public cocos2d::Component {
@@ -376,6 +385,39 @@ TEST_F(PlayerDisplayTest, AreasFollowTheNodesTurnAndScaleAndGrowByTheirMargins)
     cocos2d::Rect none(1, 1, 1, 1);
     player->convertToLayerSpaceTimelineRect(99, none);
     EXPECT_EQ(none, cocos2d::Rect::ZERO) << "no such timeline: the zero rectangle";
+}
+
+// The node's transform holds its exact position: the nodes below convert by it and its areas follow
+// it, while it draws at whole units.
+TEST_F(PlayerDisplayTest, TheNodesBelowFollowTheExactPositionWhileItDrawsAtWholeUnits)
+{
+    auto* below = new DrawnNode();
+    player->getOriginNode()->addChild(below);
+    vexa::Vertex4 wall;
+    ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, wall, 0, 0));
+    const cocos2d::Rect placed = wall.getRect();
+    const cocos2d::Vec2 start = below->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 at = player->getPosition();
+    ASSERT_EQ(at, cocos2d::Vec2(std::trunc(at.x), std::trunc(at.y))) << "placed at whole units";
+
+    player->setPosition(at.x + 10.75f, at.y - 3.25f, false);
+    const auto expectMoved = [&](const char* when) {
+        const cocos2d::Vec2 moved = below->convertToWorldSpace(cocos2d::Vec2::ZERO) - start;
+        EXPECT_FLOAT_EQ(moved.x, 10.75f) << when;
+        EXPECT_FLOAT_EQ(moved.y, -3.25f) << when;
+        EXPECT_FLOAT_EQ(below->convertToNodeSpace(start + cocos2d::Vec2(10.75f, -3.25f)).x, 0.0f) << when;
+        ASSERT_TRUE(player->convertToLayerSpaceTimelineVertex4(1, wall, 0, 0));
+        EXPECT_FLOAT_EQ(wall.getRect().getMinX(), placed.getMinX() + 10.75f) << when;
+        EXPECT_FLOAT_EQ(wall.getRect().getMinY(), placed.getMinY() - 3.25f) << when;
+    };
+    expectMoved("after the move");
+
+    // Drawn where the position truncated towards zero is.
+    const cocos2d::Mat4 parent = player->getParent()->getNodeToWorldTransform();
+    player->visit(cocos2d::Director::getInstance()->getRenderer(), parent, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+    EXPECT_FLOAT_EQ(below->drawn.m[12] - start.x, std::trunc(at.x + 10.75f) - at.x);
+    EXPECT_FLOAT_EQ(below->drawn.m[13] - start.y, std::trunc(at.y - 3.25f) - at.y);
+    expectMoved("after drawing");
 }
 
 TEST_F(PlayerDisplayTest, TheNodesBelowAreUpdatedInTreeOrderAsTheTreeChanges)
