@@ -568,7 +568,8 @@ void Player::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTrans
 {
     const cocos2d::Vec2 exact = _realPosition;
     const bool whole = exact == getDispPosition();
-    // Only the cached transform changes: the transform drawn changes with the node's own position.
+    // Only the cached transform is rebuilt, before and after: what is drawn is marked as moved by
+    // the node's own position alone, so a fraction that changes alone redraws nothing.
     if (!whole) {
         _realPosition = getDispPosition();
         _transformDirty = true;

@@ -382,13 +382,12 @@ public:
     FilterEffectTarget* getFilterEffectTarget() const { return _filterEffectTarget; }
     void setFilterEffectTarget(FilterEffectTarget* target) { _filterEffectTarget = target; }
 
-    // What every tick reads (update and the steps it calls) comes first, a few cache lines together;
-    // the rarely used fields follow.
-public:
     virtual data::PlayObjectData* getPlayObjectData() const { return mPlayObjectData.get(); }
     // The state's instance count then follows the count of the object's kind.
     virtual void setPlayObjectData(data::PlayObjectData* play);
 
+    // What every tick reads (update and the steps it calls) comes first, a few cache lines together;
+    // the rarely used fields follow.
 private:
     std::function<void()> _lateInit;
     data::Retained<data::PlayObjectData> mPlayObjectData;
