@@ -698,18 +698,6 @@ W.Window {
         playerRequests().startScriptTest(objectId, script, container, callback)
     }
 
-    // The scene physics simulation that PlayerIf was asked for runs behind the waiting dialog.
-    Connections {
-        target: PlayerIf
-        function onScenePhysicsSimulationRequested(sceneId) {
-            playerRequests().startScenePhysicsSimulation(sceneId, applicationWindow.contentItem, function(result) {
-                PlayerIf.scenePhysicsSimulationStarted(result === true)
-                if (result !== true)
-                    applicationWindow.alert(qsTr("The physics simulation could not start the test play."))
-            })
-        }
-    }
-
     Loader {
         id: coffeeScriptQueueLoader
         active: applicationWindow.startFinished

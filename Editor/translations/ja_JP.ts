@@ -629,10 +629,6 @@
 <context>
     <name>ApplicationMain</name>
     <message>
-        <source>The physics simulation could not start the test play.</source>
-        <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
-    </message>
-    <message>
         <source>Failed to get JavaScript by timeout.</source>
         <translation>JavaScriptの取得に失敗しました。(タイムアウト）</translation>
     </message>
