@@ -606,7 +606,7 @@
         <translation>元のプロジェクトのフォルダの中には保存できません。</translation>
     </message>
     <message>
-        <source>The directory it not empty.</source>
+        <source>The directory is not empty.</source>
         <translation>フォルダが空ではありません。</translation>
     </message>
     <message>
@@ -741,7 +741,7 @@ Check the path, and then try again.</source>
         <translation>フォルダを選んでください。</translation>
     </message>
     <message>
-        <source>The directory it not empty.</source>
+        <source>The directory is not empty.</source>
         <translation>フォルダが空ではありません。</translation>
     </message>
     <message>
