@@ -125,6 +125,11 @@ void CreateItemCommand::prepareRecord(ScenePartData *record, TreeDataTemplate<Sc
     if (record->partType == Gui::PartTypeOthers) {
         record->others.othersType = mParams.value("othersType", 0).toInt();
         record->others.course.courseType = record->others.othersType - Gui::OthersTypeLineCourse;
+        if (record->others.othersType == Gui::OthersTypeCamera) {
+            const ProjectData *project = ProjectData::instance();
+            record->others.camera.assignValue("width", double(project->getScreenWidth()));
+            record->others.camera.assignValue("height", double(project->getScreenHeight()));
+        }
     }
     if (record->partType == Gui::PartTypeObject && mParams.contains("objectId"))
         placeInstance(record);

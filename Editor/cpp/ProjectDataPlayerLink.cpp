@@ -526,9 +526,10 @@ void ProjectData::onTextMessageReceived(const QString &message)
 
 void ProjectData::onBinaryMessageReceived(const QByteArray &bytes)
 {
-    int at = int(qstrlen(kCapturePrefix));
-    if (bytes.size() < at)
+    // Every other binary frame is dropped: only a capture carries pixels.
+    if (!bytes.startsWith(kCapturePrefix))
         return;
+    int at = int(qstrlen(kCapturePrefix));
     qint64 numbers[2] = {};
     if (!readBlankEndedNumbers(bytes, &at, 2, numbers))
         return;

@@ -203,7 +203,7 @@ QVariant ProjectFolderMaker::copyAndSaveProject(const QString &srcProjectPath, c
     }
     // A failed copy empties the destination again, so it must hold nothing of the user's.
     if (!QDir(destination).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        return failCopy(ProjectData::tr("The directory it not empty."));
+        return failCopy(ProjectData::tr("The directory is not empty."));
     // Caches and play data stay behind: the copy is a project, not a record of its plays.
     const QStringList excludes = { destination + "/cache", destination + "/save" };
     mReport.setMax(countUpDirRecur(source, { source + "/cache", source + "/save" }, true));

@@ -5,6 +5,8 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/BgmData.h"
 #include "ProjectData/ImageData.h"
+#include "ProjectData/ModifyAnimOnlyDataCommand.h"
+#include "ProjectData/ModifyAnimationDataCommand.h"
 #include "ProjectData/ModifyFontDataCommand.h"
 #include "ProjectData/ModifyMovieDataCommand.h"
 #include "ProjectData/ModifyObjectDataCommand.h"
@@ -119,7 +121,13 @@ void ProjectUndoDocument::registerModifyCommand(const PropertyHash &target, cons
 {
     const auto id = [&target](const char *key) { return target.getInt(key, -1); };
     if (target.getInt("region", -1) == Gui::RegionObject) {
-        ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
+        if (id("objectId") >= 0)
+            ModifyObjectDataCommand::Register(id("objectId"), target, value, jumpLink);
+        return;
+    }
+    if (target.getInt("region", -1) == Gui::RegionAnimation) {
+        if (id("animationId") >= 0)
+            ModifyAnimationDataCommand::Register(id("animationId"), target, value, jumpLink);
         return;
     }
     if (target.getInt("region", -1) == Gui::RegionScene) {
@@ -174,6 +182,10 @@ void ProjectUndoDocument::registerModifyCommand(const PropertyHash &target, cons
     case Gui::SubRegionVariable:
         if (id("variableId") >= 0)
             ModifyVariableDataCommand::Register(id("objectId"), id("variableId"), target, value, jumpLink, QVariantMap());
+        break;
+    case Gui::SubRegionAnimOnly:
+        if (id("animOnlyId") >= 0)
+            ModifyAnimOnlyDataCommand::Register(id("animOnlyId"), target, value, jumpLink);
         break;
     default:
         break;

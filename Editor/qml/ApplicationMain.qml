@@ -417,7 +417,7 @@ W.Window {
             return false
         }
         if (!SystemService.dirEmpty(path)) {
-            alert(qsTr("The directory it not empty."))
+            alert(qsTr("The directory is not empty."))
             return false
         }
         return true
@@ -696,18 +696,6 @@ W.Window {
     function restartPlayerScene(container, callback) { playerRequests().restartPlayerScene(container, callback) }
     function startScriptTest(objectId, script, container, callback) {
         playerRequests().startScriptTest(objectId, script, container, callback)
-    }
-
-    // The scene physics simulation that PlayerIf was asked for runs behind the waiting dialog.
-    Connections {
-        target: PlayerIf
-        function onScenePhysicsSimulationRequested(sceneId) {
-            playerRequests().startScenePhysicsSimulation(sceneId, applicationWindow.contentItem, function(result) {
-                PlayerIf.scenePhysicsSimulationStarted(result === true)
-                if (result !== true)
-                    applicationWindow.alert(qsTr("The physics simulation could not start the test play."))
-            })
-        }
     }
 
     Loader {

@@ -131,13 +131,23 @@ TEST_F(AnimOnlyDataTest, RefusedImportsLeaveNothingBehind)
 TEST_F(AnimOnlyDataTest, SpriteStudioNeedsTheConverterSetUp)
 {
     AnimOnlyData *record = addRecord(4);
+    // Without a converter, or with one that cannot run, the message names the setting to give.
     setSpriteStudioConverterPath(QString());
-    EXPECT_EQ(change(record, source("hero.sspj", "<project/>")), QVariant("Failed to load SpriteStudio project."));
+    EXPECT_EQ(change(record, source("hero.sspj", "<project/>")),
+              QVariant("The SpriteStudio converter is not set. Give the path of the converter in the setting "
+                       "\"spriteStudio/converterPath\"."));
+    EXPECT_TRUE(record->filename.isEmpty());
+    const QString notRunnable = source("convert.txt", "text");
+    setSpriteStudioConverterPath(notRunnable);
+    EXPECT_EQ(change(record, source("hero.sspj", "<project/>")),
+              QVariant(QString("The SpriteStudio converter \"%1\" cannot be run. Check the setting "
+                               "\"spriteStudio/converterPath\".").arg(notRunnable)));
     EXPECT_TRUE(record->filename.isEmpty());
 
-    // A stand-in converter that writes the runtime file beside the copy; its path argument
-    // arrives as one argument, blanks and quotes included.
-    const QString converter = source("convert.sh", "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n");
+    // A stand-in converter that writes the runtime file beside the copy and marks the copy it
+    // read; its path argument arrives as one argument, blanks and quotes included.
+    const QString converter = source("convert.sh", "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n"
+                                                   "printf converted >> \"$1\"\n");
     QFile(converter).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setSpriteStudioConverterPath(converter);
     ASSERT_EQ(change(record, source("my 'hero'.sspj", "<project/>")), QVariant(true));
@@ -145,6 +155,9 @@ TEST_F(AnimOnlyDataTest, SpriteStudioNeedsTheConverterSetUp)
     EXPECT_EQ(record->assetFilenameList, QStringList({ "my 'hero'.ssbp" }));
     EXPECT_TRUE(QFileInfo::exists(QFileInfo(record->filename).path() + "/my 'hero'.ssbp"));
     EXPECT_EQ(record->regularFilename(), "animations/004/my 'hero'.sspj");
+    QByteArray kept;
+    ASSERT_TRUE(DataSupport::readFile(record->filename, kept));
+    EXPECT_TRUE(kept.endsWith("converted")) << "the project was copied again after its conversion";
 
     ASSERT_TRUE(record->save());
     EXPECT_EQ(record->filename, projectDir.path() + "/animations/004/my 'hero'.sspj");

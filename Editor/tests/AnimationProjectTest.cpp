@@ -1,11 +1,17 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/PropertyHash.h"
 #include "tool/JsonWrapper.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +213,68 @@ TEST_F(AnimationProjectTest, IconFilesFollowTheCachedPicturesAndStayInTheCacheFo
     for (const char *name : { "005-icon.png", "005-4-icon.png", "005-2-icon.png", "005-2-3-icon.png", "005-2-3-9-icon.png" })
         EXPECT_FALSE(QFile::exists(folder.file(QString("cache/") + name))) << name;
     EXPECT_TRUE(QFile::exists(folder.file("cache/005-2-3.png"))) << "the direction image waits for the next save";
+}
+
+// The reference clean-up edits records of every kind through one router: an animation and an
+// animation-only resource by their ids; an object edit without an object pushes nothing.
+TEST_F(AnimationProjectTest, TheEditRouterReachesAnimationsAndAnimationOnlyResources)
+{
+    auto *animation = new AnimationData;
+    animation->setId(3);
+    animation->name = "walk";
+    project.collection<AnimationData>().appendData(animation);
+    auto *animOnly = new AnimOnlyData;
+    animOnly->setId(4);
+    project.collection<AnimOnlyData>().appendData(animOnly);
+
+    PropertyHash toAnimation("target", "name");
+    toAnimation.insert("region", int(Gui::RegionAnimation));
+    toAnimation.insert("animationId", 3);
+    undoRedo.registerModifyCommand(toAnimation, "run", QString());
+    EXPECT_EQ(animation->name, "run");
+
+    PropertyHash toAnimOnly("target", "srcFilename");
+    toAnimOnly.insert("region", int(Gui::RegionMaterial));
+    toAnimOnly.insert("subRegion", int(Gui::SubRegionAnimOnly));
+    toAnimOnly.insert("animOnlyId", 4);
+    undoRedo.registerModifyCommand(toAnimOnly, "hero.gif", QString());
+    EXPECT_EQ(animOnly->srcFilename(), "hero.gif");
+    undoRedo.undo();
+    undoRedo.undo();
+    EXPECT_EQ(animation->name, "walk");
+    EXPECT_TRUE(animOnly->srcFilename().isEmpty());
+    undoRedo.clear();
+
+    // An edit without an owner is dropped silently: it is not looked for among the records.
+    MessageCapture messages;
+    for (const char *key : { "objectId", "animationId" }) {
+        PropertyHash noOwner("target", "name");
+        noOwner.insert("region", int(std::strcmp(key, "objectId") == 0 ? Gui::RegionObject : Gui::RegionAnimation));
+        noOwner.insert(key, -1);
+        undoRedo.registerModifyCommand(noOwner, "x", QString());
+        EXPECT_FALSE(undoRedo.canUndo()) << key << " -1 pushed an edit";
+    }
+    EXPECT_EQ(messages.count("not found"), 0);
+}
+
+// A pasted animation takes the smallest free id, under which an earlier animation may have left
+// its frame icons: they are dropped, so the pasted frames show no stale pictures.
+TEST_F(AnimationProjectTest, APastedAnimationDropsTheFrameIconsLeftUnderItsNewId)
+{
+    ProjectFolder folder;
+    AnimationData *animation = openWithOneFrame(project, folder, 9);
+    ASSERT_TRUE(animation) << project.getError().toStdString();
+    animation->motionList[0].directionList[0].setField("resourceInfoId", 0);
+    project.copyAnimationList({ 5 });
+    folder.write("cache/001-2-3-9-icon.png", "stale");
+    folder.write("cache/005-2-3-9-icon.png", "own");
+
+    undoRedo.beginSequence("pasteAnimationList");
+    const QList<int> pasted = project.pasteAnimationList();
+    undoRedo.endSequence();
+    ASSERT_EQ(pasted, QList<int> { 1 });
+    EXPECT_FALSE(QFile::exists(folder.file("cache/001-2-3-9-icon.png")));
+    EXPECT_TRUE(QFile::exists(folder.file("cache/005-2-3-9-icon.png"))) << "the copied animation's icons stay";
 }
 
 TEST_F(AnimationProjectTest, ParticleImagesAreAddedAndRemovedWithUndoAndPlacedOnSave)

@@ -14,7 +14,9 @@ TEST(JapaneseTranslationTest, TheTestPlayAndBuildTextsAreTranslated)
     } texts[] = {
         { "BuildGameItem", "Games for %1 are not built here: the runtime is for %2." },
         { "BuildGameItem", "an unknown platform" },
-        { "ApplicationMain", "The physics simulation could not start the test play." },
+        { "ScenePartsPalette", "The physics simulation could not start the test play." },
+        { "SsUtil", "The SpriteStudio converter is not set. Give the path of the converter in the setting \"%1\"." },
+        { "SsUtil", "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\"." },
         { "AnimOnlyItem",
           "This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include." },
         { "ParticlePreviewView", "Preview scene" },

@@ -442,6 +442,42 @@ TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
     EXPECT_EQ(messages.count("bad preview command"), 1);
 }
 
+// A command picked in a common action runs in that setting's own action (setting 1 holds the
+// action 3, while the object's action 1 shares its id); one picked in the disappear list (-1)
+// runs in the initial action, else in the first.
+TEST_F(ObjectJsonTest, APreviewedCommandRunsInTheActionItWasPickedFrom)
+{
+    struct Case {
+        const char *what;
+        int initialActionId;
+        const char *preview;
+        QString sourceName;
+    };
+    const Case cases[] = {
+        { "a common action", 1, "\"commonAction\": true, \"actionId\": 1", "act3" },
+        { "an action", 1, "\"commonAction\": false, \"actionId\": 2", "act2" },
+        { "the disappear list", 2, "\"commonAction\": false, \"actionId\": -1", "act2" },
+        { "the disappear list without an initial action", -1, "\"actionId\": -1", "act1" },
+        { "an unknown common action", 1, "\"commonAction\": true, \"actionId\": 9", QString() },
+    };
+    for (const Case &c : cases) {
+        QJsonObject json = fixtureJson();
+        json.insert("initialActionId", c.initialActionId);
+        std::unique_ptr<ObjectData> object = readObject(json);
+        ASSERT_TRUE(object);
+        const int previewId = object->getValue("setPreviewCommand").toInt();
+        object->setValue("setPreviewCommand", QString("{%1, \"type\": 34, \"json\": \"{\\\"duration300\\\": 87}\"}")
+                                                  .arg(c.preview));
+        const QJsonObject action = previewAction(*object, true, previewId);
+        if (c.sourceName.isEmpty()) {
+            EXPECT_TRUE(action.isEmpty()) << c.what << ": nothing to run it in";
+            continue;
+        }
+        EXPECT_EQ(action.value("name").toString(), c.sourceName) << c.what;
+        EXPECT_EQ(action.value("objCommandList").toArray().size(), 1) << c.what;
+    }
+}
+
 TEST_F(ObjectJsonTest, AProjectWithObjectsLoadsEditsWithUndoSavesAndReopensIdentical)
 {
     ProjectFolder folder;

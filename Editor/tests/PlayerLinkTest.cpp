@@ -265,8 +265,12 @@ TEST_F(PlayerLinkTest, BinaryFramesNeedEveryPixelTheyAnnounce)
 
     peer->replyBinary("particle feedbackCapture");
     peer->replyBinary("particle feedbackCapture 2 2");
+    // A frame of another prefix, even one of the same length, is not a capture.
+    peer->replyBinary(QByteArray("particle feedbackCapturX 1 1 ") + QByteArray("\x01\x02\x03\xff", 4));
+    peer->replyBinary(QByteArray("scene feedbackPhysicsXXXX 1 1 ") + QByteArray("\x01\x02\x03\xff", 4));
     settle(*peer, 5);
     EXPECT_EQ(captures.count(), 2);
+    EXPECT_EQ(shown.image().pixelColor(0, 0), QColor(9, 8, 7, 255)) << "a frame of another prefix was shown";
 }
 
 TEST_F(PlayerLinkTest, CaptureRequestsTakeSlotsOfTheScreenSize)

@@ -7,7 +7,6 @@
 #include "quick/ScenePartPhysics.h"
 
 #include <QJsonDocument>
-#include <QSignalSpy>
 
 #include <cmath>
 
@@ -205,6 +204,7 @@ TEST_F(ScenePartPhysicsLinkTest, AReportOfASimulationIsWrittenBackAsOneStep)
 {
     ScenePartData *rope = physicsPart(4, Gui::PhysicsTypeRope);
     rope->physics.rope.pointList = { QPointF(1, 2), QPointF(3, 4) };
+    object->physicsPartList.appendData(body(1, 0, 0));
     object->physicsPartList.appendData(body(9, 10, 0));
     object->physicsPartList.appendData(rope);
     // The simulated object turned by 90 degrees at (100, 50): points come back in its frame.
@@ -248,9 +248,28 @@ TEST_F(ScenePartPhysicsLinkTest, AReportOfASimulationIsWrittenBackAsOneStep)
     EXPECT_EQ(instance(1).physicsPartList[9].getValue("x").toDouble(), 10.0);
 }
 
+// An object report's entry names the simulated instance by a part of the object's layout: an
+// entry whose part the layout lacks is not the object's, and none of its sub-entries is written.
+TEST_F(ScenePartPhysicsLinkTest, AnObjectReportEntryOfAPartTheLayoutLacksIsSkipped)
+{
+    object->physicsPartList.appendData(body(2, 0, 0));
+    object->physicsPartList.appendData(body(9, 10, 0));
+    const QString report = R"([{ "scenePartId": 1, "x": 0, "y": 0, "rotation": 0, "physicsPartList": [
+            { "scenePartId": 9, "x": 40, "y": 3, "rotation": 0 } ] },
+        { "scenePartId": 2, "x": 0, "y": 0, "rotation": 0, "physicsPartList": [
+            { "scenePartId": 9, "x": 25, "y": 0, "rotation": 0 } ] }])";
+    PlayerIf player;
+    MessageCapture capture;
+    step([&] { player.applyPhysicsInfo(false, 5, report); });
+    EXPECT_TRUE(capture.hasWarning("scenePartData not found"));
+    EXPECT_EQ(object->physicsPartList.getData(9)->getValue("x").toDouble(), 25.0)
+        << "only the entry of the layout's own part is written";
+}
+
 // Reports come from another program: a number that is out of range or not a number moves nothing.
 TEST_F(ScenePartPhysicsLinkTest, AReportWithoutFiniteNumbersMovesNothing)
 {
+    object->physicsPartList.appendData(body(1, 0, 0));
     object->physicsPartList.appendData(body(9, 10, 0));
     PlayerIf player;
     for (const QString &x : { QString("1e999"), QString("\"far\""), QString("null") }) {
@@ -464,40 +483,4 @@ TEST_F(ScenePartPhysicsLinkTest, TheSimulationWatchesInstancesWithPhysicsAndMovi
     EXPECT_EQ(playerIf.getPhysicsScenePartIdList(kPhysicsSceneId), QVariantList({ 2, 4, 5 }));
     EXPECT_EQ(playerIf.getPhysicsScenePartIdList(99), QVariantList());
     EXPECT_TRUE(capture.hasWarning("sceneData not found"));
-}
-
-// The scene page's switch: the run starts once the window's chain has brought the game to the
-// scene; its reports are then written into the scene, the whole run one undo step; stop or a
-// failed start ends it, and later reports change nothing.
-TEST_F(ScenePartPhysicsLinkTest, ASceneSimulationWritesItsReportsAsOneStepWhileItRuns)
-{
-    scene->scenePartList.appendData(body(20, 0, 0));
-    PlayerIf playerIf;
-    QSignalSpy requested(&playerIf, &PlayerIf::scenePhysicsSimulationRequested);
-    playerIf.startScenePhysicsSimulation(99);
-    EXPECT_EQ(requested.count(), 0) << "a scene that does not exist was simulated";
-    playerIf.startScenePhysicsSimulation(kPhysicsSceneId);
-    ASSERT_EQ(requested.count(), 1);
-    EXPECT_EQ(requested.first().first().toInt(), kPhysicsSceneId);
-    EXPECT_EQ(playerIf.getSimulatedSceneId(), kPhysicsSceneId);
-
-    const auto report = [](int x) { return QString(R"([{ "scenePartId": 20, "x": %1, "y": 6, "rotation": 0 }])").arg(x); };
-    emit playerIf.playerPhysicsFeedback(report(5));
-    EXPECT_EQ(value(20, "x"), 0.0) << "a report was written before the game ran the scene";
-    playerIf.scenePhysicsSimulationStarted(true);
-    project.setPlayerSceneId(kPhysicsSceneId);
-    emit playerIf.playerPhysicsFeedback(report(5));
-    emit playerIf.playerPhysicsFeedback(report(7));
-    EXPECT_EQ(value(20, "x"), 7.0);
-    undoRedo.undo();
-    EXPECT_EQ(value(20, "x"), 0.0) << "one undo does not take the whole run back";
-
-    playerIf.stopScenePhysicsSimulation();
-    EXPECT_EQ(playerIf.getSimulatedSceneId(), -1);
-    emit playerIf.playerPhysicsFeedback(report(9));
-    EXPECT_EQ(value(20, "x"), 0.0) << "a report after the stop was written";
-
-    playerIf.startScenePhysicsSimulation(kPhysicsSceneId);
-    playerIf.scenePhysicsSimulationStarted(false);
-    EXPECT_EQ(playerIf.getSimulatedSceneId(), -1) << "a failed start left the switch on";
 }

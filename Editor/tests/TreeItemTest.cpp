@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
@@ -197,6 +198,35 @@ TEST_F(TreeItemTest, FullFormRoundTripsThroughTheProjectJson)
     EXPECT_EQ(order, QList<int>({ 1, 2, 3, 4, 5 })) << "records arrive in pre-order";
     EXPECT_EQ(read.getData(2)->filename, project.projectFilePath("img/a.png")) << "stored relative, read back inside the project folder";
     EXPECT_EQ(read.toCompactJson(), list->toCompactJson());
+}
+
+// A node whose record is gone is left out of the written tree, with a warning, and its
+// children take its place: the records below it are saved.
+TEST_F(TreeItemTest, ANodeWithoutItsRecordIsWrittenAsItsChildren)
+{
+    auto *list = images();
+    addRecords(list, { { 1, "folder" }, { 3, "a" }, { 4, "b" }, { 5, "c" } });
+    list->root.children = {
+        node<ImageData>(1, true, { node<ImageData>(2, true, { node<ImageData>(3), node<ImageData>(4) }) }),
+        node<ImageData>(9, true, { node<ImageData>(5) }),
+    };
+    MessageCapture messages;
+    QString text;
+    TreeItem<ImageData>::appendJson(list->root.children, QVariantMap(), ",", &text);
+    const JsonWrapper json("[" + text + "]");
+    ASSERT_FALSE(json.hasParseError()) << text.toStdString();
+    ASSERT_EQ(json.length(), 2);
+    EXPECT_EQ(json[0]["id"].toInt(), 1);
+    ASSERT_EQ(json[0]["children"].length(), 2);
+    EXPECT_EQ(json[0]["children"][0]["id"].toInt(), 3);
+    EXPECT_EQ(json[0]["children"][1]["id"].toInt(), 4);
+    EXPECT_EQ(json[1]["id"].toInt(), 5);
+    EXPECT_EQ(messages.count("record not found"), 2);
+
+    const QString lone = node<ImageData>(9, true, { node<ImageData>(3), node<ImageData>(4) }).toJson(QVariantMap());
+    const JsonWrapper alone("[" + lone + "]");
+    ASSERT_FALSE(alone.hasParseError()) << lone.toStdString();
+    EXPECT_EQ(alone.length(), 2) << "one node is written as the list of its children";
 }
 
 TEST_F(TreeItemTest, NestedChildrenKeepTheIndentOfTheirParent)

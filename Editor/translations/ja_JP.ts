@@ -606,7 +606,7 @@
         <translation>元のプロジェクトのフォルダの中には保存できません。</translation>
     </message>
     <message>
-        <source>The directory it not empty.</source>
+        <source>The directory is not empty.</source>
         <translation>フォルダが空ではありません。</translation>
     </message>
     <message>
@@ -628,10 +628,6 @@
 </context>
 <context>
     <name>ApplicationMain</name>
-    <message>
-        <source>The physics simulation could not start the test play.</source>
-        <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
-    </message>
     <message>
         <source>Failed to get JavaScript by timeout.</source>
         <translation>JavaScriptの取得に失敗しました。(タイムアウト）</translation>
@@ -745,7 +741,7 @@ Check the path, and then try again.</source>
         <translation>フォルダを選んでください。</translation>
     </message>
     <message>
-        <source>The directory it not empty.</source>
+        <source>The directory is not empty.</source>
         <translation>フォルダが空ではありません。</translation>
     </message>
     <message>
@@ -9293,6 +9289,14 @@ Are you sure?</source>
     <message>
         <source>Failed to load SpriteStudio project.</source>
         <translation>SpriteStudioのプロジェクトを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The SpriteStudio converter is not set. Give the path of the converter in the setting &quot;%1&quot;.</source>
+        <translation>SpriteStudioのコンバーターが設定されていません。設定「%1」にコンバーターのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>The SpriteStudio converter &quot;%1&quot; cannot be run. Check the setting &quot;%2&quot;.</source>
+        <translation>SpriteStudioのコンバーター「%1」を実行できません。設定「%2」を確認してください。</translation>
     </message>
 </context>
 <context>

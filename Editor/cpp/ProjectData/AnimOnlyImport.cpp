@@ -79,19 +79,20 @@ bool AnimOnlyImport::bringIn(const QString &path, const QString &folder, AnimOnl
         if (!DataSupport::mkdir(folder + "/new"))
             return failed(error);
         side->filename = folder + "/new/" + DataSupport::getFileName(path);
-        if (type == AnimOnlyData::FileSpriteStudio
-                && !loadAndCopySpriteStudioProject(folder + "/new", path, &side->animations, &side->assets, error)) {
-            qWarning() << kSource << kFunction << __LINE__ << "Failed to load and copy a SpriteStudio project";
-            side->filename.clear();
-            return false;
-        }
     } else {
         qWarning() << kSource << kFunction << __LINE__ << "Unknown animation" << path;
         return failed(error);
     }
+    // A SpriteStudio project is converted from this one copy, beside the files it names.
     if (!copyWithDigest(path, side->filename)) {
         side->filename.clear();
         return failed(error);
+    }
+    if (type == AnimOnlyData::FileSpriteStudio
+            && !loadAndCopySpriteStudioProject(folder + "/new", path, &side->animations, &side->assets, error)) {
+        qWarning() << kSource << kFunction << __LINE__ << "Failed to load and copy a SpriteStudio project";
+        side->filename.clear();
+        return false;
     }
     return true;
 }

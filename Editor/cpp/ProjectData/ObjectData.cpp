@@ -361,6 +361,25 @@ int ObjectData::previewActionId() const
     return DataSupport::allocateNewId(ids, 1);
 }
 
+// The action a previewed command runs in: a common action setting's own action, the picked
+// action, or for a list outside the actions (the disappear list, -1) the initial action and
+// failing that the first one.
+const ObjAction *ObjectData::previewSourceAction(const JsonWrapper &preview) const
+{
+    if (!preview.containsKey("actionId"))
+        return nullptr;
+    int actionId = preview.member("actionId").toInt(-1);
+    if (preview.member("commonAction").toBool()) {
+        const ObjCommonActionSetting *setting = getCommonActionSetting(actionId);
+        return setting ? &setting->objAction : nullptr;
+    }
+    if (actionId < 0)
+        actionId = field("initialActionId").toInt();
+    if (actionId < 0 && !actionList.isEmpty())
+        actionId = actionList.first().id();
+    return actionId < 0 ? nullptr : getAction(actionId);
+}
+
 ObjAction *ObjectData::getAction(int actionId)
 {
     if (ObjAction *action = findById(actionList, actionId))
@@ -794,27 +813,45 @@ QString ObjectData::actionListText(bool withPreviewData, bool excludeUnused) con
     for (const ObjAction &action : actionList)
         items.append(action.toJson(QString(), excludeUnused));
     if (withPreviewData && !previewCommand.isEmpty()) {
-        try {
-            const JsonWrapper preview(previewCommand);
-            const ObjAction *source = getAction(preview["actionId"].toInt());
-            ObjAction action = source ? *source : ObjAction();
-            action.shortcutList.clear();
-            action.objCommandList.clear();
-            action.setField("id", previewActionId());
-            ObjCommand command;
-            command.setField("id", 1);
-            command.setField("commandType", preview["type"].toInt());
-            command.setField("ignored", false);
-            command.setField("instanceConfigurable", false);
-            applyJson(-1, Gui::CommandContainerAction, action.id(), command, JsonWrapper(preview["json"].toString()));
-            action.objCommandList.append(command);
-            items.append(action.toJson(QString(), excludeUnused));
-        } catch (const JsonWrapperException &error) {
-            qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << error.toString();
-        }
+        const QString preview = previewActionText(excludeUnused);
+        if (!preview.isEmpty())
+            items.append(preview);
         previewCommand.clear();
     }
     return ObjectJsonText::list(items);
+}
+
+// The previewed command as an action of its own; empty when the text is not a preview or the
+// action it was picked in is gone.
+QString ObjectData::previewActionText(bool excludeUnused) const
+{
+    try {
+        const JsonWrapper preview(previewCommand);
+        if (!preview.isObject() || !preview.containsKey("type") || !preview.containsKey("json")) {
+            qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << previewCommand;
+            return QString();
+        }
+        const ObjAction *source = previewSourceAction(preview);
+        if (!source) {
+            qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "no action to preview in" << id;
+            return QString();
+        }
+        ObjAction action = *source;
+        action.shortcutList.clear();
+        action.objCommandList.clear();
+        action.setField("id", previewActionId());
+        ObjCommand command;
+        command.setField("id", 1);
+        command.setField("commandType", preview["type"].toInt());
+        command.setField("ignored", false);
+        command.setField("instanceConfigurable", false);
+        applyJson(-1, Gui::CommandContainerAction, action.id(), command, JsonWrapper(preview["json"].toString()));
+        action.objCommandList.append(command);
+        return action.toJson(QString(), excludeUnused);
+    } catch (const JsonWrapperException &error) {
+        qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << error.toString();
+    }
+    return QString();
 }
 
 namespace {

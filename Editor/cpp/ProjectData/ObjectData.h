@@ -100,6 +100,10 @@ public:
     ObjActionLink *getActionLink(int linkId);
     ObjActionGroup *getActionGroup(int groupId);
     ObjCommonActionSetting *getCommonActionSetting(int id);
+    const ObjCommonActionSetting *getCommonActionSetting(int id) const
+    {
+        return const_cast<ObjectData *>(this)->getCommonActionSetting(id);
+    }
     ObjAdditionalDisplay *getAdditionalDisplay(int id);
     ObjFireBulletSetting *getFireBullet(int id);
     ObjEffectSetting *getEffect(int id);
@@ -250,6 +254,8 @@ signals:
 private:
     static const PropertyNameTable &properties();
     int previewActionId() const;
+    const ObjAction *previewSourceAction(const JsonWrapper &preview) const;
+    QString previewActionText(bool excludeUnused) const;
     void readMembers(const QJsonObject &item);
     void readOwnTrees(const QJsonObject &item);
     QString memberText(const QString &key, bool withPreviewData, bool excludeUnused) const;

@@ -175,9 +175,16 @@ void PhysicsInfoApply::applySceneEntry(SceneData &scene, const QJsonObject &entr
     }
 }
 
-// The entry stands for the simulated object itself: only its sub-entries name the object's parts.
+// The entry stands for the simulated object itself: only its sub-entries name the object's parts
+// that move. An entry whose part the object's layout lacks is not of this object.
 void PhysicsInfoApply::applyObjectEntry(const QJsonObject &entry)
 {
+    const int partId = entry.value("scenePartId").toInt(-1);
+    const ObjectData *owner = mProject.collection<ObjectData>().getData(mId);
+    if (!owner || !owner->physicsPartList.getData(partId)) {
+        qWarning() << kSource << "PhysicsInfoApply::applyObjectEntry" << "scenePartData not found" << partId;
+        return;
+    }
     const Pose objectPose = pose(entry);
     for (const QJsonValue &value : entry.value("physicsPartList").toArray()) {
         const QJsonObject sub = value.toObject();

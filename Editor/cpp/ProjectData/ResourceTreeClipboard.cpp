@@ -44,6 +44,17 @@ void insertNode(TreeDataTemplate<T> &target, int parentId, int newId, bool folde
         target.root.children.append(node);
 }
 
+template<class T>
+void dropStaleIcons(const T *)
+{
+}
+
+// The new id may be that of a deleted animation whose frame icons are still cached.
+void dropStaleIcons(const AnimationData *animation)
+{
+    animation->cleanFrameIcons();
+}
+
 } // namespace
 
 template<class T>
@@ -128,6 +139,8 @@ int insertPastedTreeItem(TreeDataTemplate<T> &target, QList<int> &idList, QStrin
         const QList<TreeItem<T>> children = sourceNode->children;
         for (const TreeItem<T> &child : children)
             insertPastedTreeItem(target, idList, nameList, source, newId, child.id, params);
+    } else if (const T *inserted = target.getData(newId)) {
+        dropStaleIcons(inserted);
     }
     return newId;
 }

@@ -194,11 +194,24 @@ private:
     void forEachWritten(const QList<TreeItem<T>> &nodes, Written written) const
     {
         bool first = true;
+        forEachPlaced(nodes, false, [&](const TreeItem<T> &node, const T *record) {
+            written(first, node, record);
+            first = false;
+        });
+    }
+
+    // Calls placed(node, record) for each node whose record exists (and that the options keep,
+    // when filtered). A node whose record is missing gives its place to its children: what the
+    // user made below it is kept.
+    template<class Placed>
+    void forEachPlaced(const QList<TreeItem<T>> &nodes, bool filtered, const Placed &placed) const
+    {
         for (const TreeItem<T> &node : nodes) {
-            if (const T *record = recordOf(node)) {
-                written(first, node, record);
-                first = false;
-            }
+            const T *record = recordOf(node);
+            if (!record)
+                forEachPlaced(node.children, filtered, placed);
+            else if (!filtered || isChildWritten(record, mOptions.map))
+                placed(node, record);
         }
     }
 
@@ -207,7 +220,7 @@ private:
         const T *record = mRecords.value(node.id);
         if (!record) {
             qWarning() << "cpp/projectdata/TreeItem" << QString("TreeItem<class %1>::toJson").arg(className<T>())
-                       << __LINE__ << "record not found" << node.id;
+                       << __LINE__ << "record not found" << node.id << "children kept" << node.children.size();
         }
         return record;
     }
@@ -236,15 +249,12 @@ private:
     void writeChildren(const TreeItem<T> &node, QString *text) const
     {
         bool first = true;
-        for (const TreeItem<T> &child : node.children) {
-            const T *record = recordOf(child);
-            if (!record || !isChildWritten(record, mOptions.map))
-                continue;
+        forEachPlaced(node.children, true, [&](const TreeItem<T> &child, const T *record) {
             if (!first)
                 text->append(QLatin1String(",\n"));
             first = false;
             write(child, record, text);
-        }
+        });
     }
 
     QHash<int, const T *> mRecords;
@@ -305,7 +315,8 @@ template<class T>
 QString TreeItem<T>::toJson(const QVariantMap &options) const
 {
     QString text;
-    appendJson(QList<TreeItem> { *this }, options, QString(), &text);
+    // A node without its record stands for its children, which then form a list.
+    appendJson(QList<TreeItem> { *this }, options, QStringLiteral(",\n"), &text);
     return text;
 }
 

@@ -133,18 +133,27 @@ bool loadAndCopySpriteStudioProject(const QString &destination, const QString &p
                                     QString *error)
 {
     qDebug() << kSource << "loadAndCopySpriteStudioProject" << __LINE__ << destination << projectFile;
-    *error = QCoreApplication::translate("SsUtil", "Failed to load SpriteStudio project.");
     const QString converter = spriteStudioConverterPath();
-    if (converter.isEmpty() || !QFileInfo(converter).isExecutable()) {
-        qWarning() << kSource << "loadAndCopySpriteStudioProject" << __LINE__ << "no SpriteStudio converter set up"
-                   << converter;
+    if (converter.isEmpty()) {
+        qWarning() << kSource << "loadAndCopySpriteStudioProject" << __LINE__ << "no SpriteStudio converter set up";
+        *error = QCoreApplication::translate(
+            "SsUtil", "The SpriteStudio converter is not set. Give the path of the converter in the setting \"%1\".")
+                     .arg(kConverterKey);
         return false;
     }
+    if (!QFileInfo(converter).isExecutable()) {
+        qWarning() << kSource << "loadAndCopySpriteStudioProject" << __LINE__ << "the converter cannot run" << converter;
+        *error = QCoreApplication::translate("SsUtil",
+                                             "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\".")
+                     .arg(converter, kConverterKey);
+        return false;
+    }
+    *error = QCoreApplication::translate("SsUtil", "Failed to load SpriteStudio project.");
     if (!copyProjectFiles(projectFile, destination, assets))
         return false;
     const QString copy = destination + '/' + DataSupport::getFileName(projectFile);
-    if (!DataSupport::copyFile(projectFile, copy)) {
-        qWarning() << kSource << "loadAndCopySpriteStudioProject" << __LINE__ << "Failed to copy" << projectFile << copy;
+    if (!DataSupport::fileExists(copy)) {
+        qWarning() << kSource << "loadAndCopySpriteStudioProject" << __LINE__ << "no copy of the project" << copy;
         return false;
     }
     // The path travels as an argument of its own: nothing of it reaches a shell.

@@ -12,7 +12,8 @@
 QString spriteStudioConverterPath();
 void setSpriteStudioConverterPath(const QString &path);
 
-// Copies the SpriteStudio project into the destination folder with every file it names (its
+// Copies into the destination folder, which already holds the caller's copy of the SpriteStudio
+// project file, every file the project names (its
 // cell maps, animation packs, the cell maps' images and its effects; each a plain name beside the
 // project, listed in the asset list once), and runs the converter on the copy, which writes the
 // runtime's ".ssbp" file beside it; that file's name joins the asset list last. The converter

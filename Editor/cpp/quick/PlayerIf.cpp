@@ -37,66 +37,12 @@ PlayerIf::PlayerIf(QQuickItem *parent)
     mTimer.setParent(this);
     mTimer.setInterval(100);
     connect(&mTimer, &QTimer::timeout, this, &PlayerIf::onTimerTimeout);
-    connect(this, &PlayerIf::playerPhysicsFeedback, this, &PlayerIf::applyScenePhysicsFeedback);
-}
-
-void PlayerIf::startScenePhysicsSimulation(int sceneId)
-{
-    qDebug() << kSource << "PlayerIf::startScenePhysicsSimulation" << __LINE__ << sceneId;
-    const ProjectData *project = ProjectData::instance();
-    if (!project || !project->collection<SceneData>().getData(sceneId) || mSimulatedSceneId == sceneId)
-        return;
-    mSimulationRunning = false;
-    setSimulatedSceneId(sceneId);
-    emit scenePhysicsSimulationRequested(sceneId);
-}
-
-void PlayerIf::stopScenePhysicsSimulation()
-{
-    if (mSimulatedSceneId < 0)
-        return;
-    const bool wasRunning = mSimulationRunning;
-    mSimulationRunning = false;
-    setSimulatedSceneId(-1);
-    if (wasRunning)
-        if (ProjectData *project = ProjectData::instance())
-            project->sendMessageToPlayer(QStringLiteral("{\"system\":[{\"setPreviewMode\":\"scene\"}]}"));
-}
-
-void PlayerIf::scenePhysicsSimulationStarted(bool started)
-{
-    if (mSimulatedSceneId < 0)
-        return;
-    if (!started) {
-        stopScenePhysicsSimulation();
-        return;
-    }
-    mSimulationRunning = true;
 }
 
 void PlayerIf::prepareScenePhysicsSimulation(int sceneId) const
 {
     if (ProjectData *project = ProjectData::instance())
         ScenePhysicsUpkeep::createSceneObjectPhysicsPartHash(*project, sceneId);
-}
-
-void PlayerIf::setSimulatedSceneId(int sceneId)
-{
-    if (mSimulatedSceneId == sceneId)
-        return;
-    mSimulatedSceneId = sceneId;
-    emit simulatedSceneIdChanged();
-}
-
-void PlayerIf::applyScenePhysicsFeedback(const QString &physicsInfo)
-{
-    ProjectData *project = ProjectData::instance();
-    UndoRedo *undoRedo = UndoRedo::instance();
-    // Reports of another simulation (an object's) are not the scene's.
-    if (!mSimulationRunning || !project || !undoRedo || project->getPlayerSceneId() != mSimulatedSceneId)
-        return;
-    applySimulationReport(true, mSimulatedSceneId, physicsInfo);
-    project->sendMessageToPlayer(QStringLiteral("{\"scene\":[{\"requestPhysics\":null}]}"));
 }
 
 void PlayerIf::applySimulationReport(bool isScene, int id, const QString &physicsInfo)

@@ -17,9 +17,6 @@ class PreviewSceneStaging;
 class PlayerIf : public QQuickItem
 {
     Q_OBJECT
-    // The scene whose physics the test play simulates, -1 when none.
-    Q_PROPERTY(int simulatedSceneId READ getSimulatedSceneId NOTIFY simulatedSceneIdChanged)
-
 public:
     explicit PlayerIf(QQuickItem *parent = nullptr);
     ~PlayerIf() override;
@@ -46,18 +43,10 @@ public:
     // The particle preview's parameters of the project's particle animation; empty without one.
     Q_INVOKABLE QString getParticlePreviewJson(int animationId) const;
 
-    // The scene physics simulation, for the scene page's switch. start hands the scene to the
-    // main window's chain (scenePhysicsSimulationRequested), which brings the game to the scene
-    // and reports its outcome through scenePhysicsSimulationStarted; while it runs, every report
-    // is written into the scene, one run of the simulation one undo step. stop ends it.
-    Q_INVOKABLE void startScenePhysicsSimulation(int sceneId);
-    Q_INVOKABLE void stopScenePhysicsSimulation();
-    Q_INVOKABLE void scenePhysicsSimulationStarted(bool started);
     // The instances' own copies of their objects' physics layouts, which a report writes into.
+    // The simulation itself is run by the view that shows it (its reports through
+    // applySimulationReport), so that each report is written once.
     Q_INVOKABLE void prepareScenePhysicsSimulation(int sceneId) const;
-    int getSimulatedSceneId() const { return mSimulatedSceneId; }
-    // Writes a report of the running scene simulation and asks for the next one.
-    void applyScenePhysicsFeedback(const QString &physicsInfo);
 
     // The name of the undo step of one simulation run.
     static const char *const kSimulationTransaction;
@@ -72,8 +61,6 @@ signals:
     void playerTilesetSetJsonChanged(int tilesetId);
     void playerImageSetJsonChanged(int imageId);
     void playerPhysicsFeedback(const QString &physicsInfo);
-    void scenePhysicsSimulationRequested(int sceneId);
-    void simulatedSceneIdChanged();
 
 public slots:
     void onTimerTimeout();
@@ -92,12 +79,7 @@ private:
 
     static PlayerIf *sInstance;
 
-    void setSimulatedSceneId(int sceneId);
-
     QTimer mTimer;
-    int mSimulatedSceneId = -1;
-    // The chain has brought the game to the simulated scene.
-    bool mSimulationRunning = false;
     std::unique_ptr<PreviewSceneStaging> mParticleStaging;
     std::unique_ptr<PreviewSceneStaging> mPhysicsStaging;
 };

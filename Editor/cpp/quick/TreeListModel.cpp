@@ -1138,13 +1138,17 @@ void TreeListModel::deleteIdList(const QList<int> &idList)
     QVariantMap params;
     const QString link = makeUndoRegionMap(ids, &params);
     TransitionFlowData &flow = ProjectData::instance()->transitionFlowData();
-    const bool startDeleted = mDataType == ProjectData::DataTypeScene && ids.contains(flow.getStartSceneId());
+    const int startBefore = flow.getStartSceneId();
     const QVariant result = DeleteTreeItemCommand::Register(mDataType, ids, link, params);
     if (result.type() == QVariant::String)
         ProjectData::instance()->onInvokeAlertRequested(result.toString());
-    // The start passes to the first scene of the list, whatever the flow shows next to it.
-    if (mDataType == ProjectData::DataTypeScene && (startDeleted || flow.getStartSceneId() < 0)) {
-        TreeDataTemplate<SceneData> &scenes = ProjectData::instance()->collection<SceneData>();
+    if (mDataType != ProjectData::DataTypeScene)
+        return;
+    // The start passes to the first scene of the list, whatever the flow shows next to it. The
+    // flow has already linked its start elsewhere when the start scene went inside a folder.
+    TreeDataTemplate<SceneData> &scenes = ProjectData::instance()->collection<SceneData>();
+    const bool startDeleted = startBefore >= 0 && !scenes.getData(startBefore);
+    if (startDeleted || flow.getStartSceneId() < 0) {
         for (int id : scenes.getIdList()) {
             const TreeItem<SceneData> *node = scenes.getTreeItem(id);
             if (node && !node->folder) {

@@ -19,10 +19,8 @@ Rectangle {
         var list = projectSelect.getProjectList()
         list.sort(function(a, b) { return a.datetime < b.datetime ? 1 : a.datetime > b.datetime ? -1 : 0 })
         if (filter !== "") {
-            var wanted = filter.toLowerCase()
             list = list.filter(function(entry) {
-                return entry.title.toLowerCase().indexOf(wanted) >= 0
-                        || entry.projectPath.toLowerCase().indexOf(wanted) >= 0
+                return entry.title.indexOf(filter) >= 0 || entry.projectPath.indexOf(filter) >= 0
             })
         }
         projectModel.clear()

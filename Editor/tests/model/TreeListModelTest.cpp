@@ -4,6 +4,7 @@
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
@@ -16,6 +17,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -224,6 +227,33 @@ TEST_F(TreeListModelTest, TheSceneListMarksTheStartSceneAndThePlacedScenes)
     flowList.refreshPartial();
     EXPECT_EQ(flowList.findItemById(other), nullptr) << "placed on the flow now";
     EXPECT_EQ(flowList.findItemById(start), nullptr) << "its screen stays on the flow";
+}
+
+// A folder deleted with the start scene inside passes the start to the first scene of the
+// record list, not to the scene that comes first on the flow.
+TEST_F(TreeListModelTest, DeletingAFolderWithTheStartScenePassesTheStartToTheFirstSceneOfTheList)
+{
+    project.appendNewTransitionFlowScreen(true, -1, 0, 0);
+    TreeListModel scenes;
+    scenes.setDataType(ProjectData::DataTypeScene);
+    const int folderId = addFolder(scenes, -1);
+    scenes.refreshPartial();
+    const int start = add(scenes, folderId, "start");
+    const int first = add(scenes, -1, "first");
+    const int second = add(scenes, -1, "second");
+    TransitionFlowData &flow = project.transitionFlowData();
+    inSequence([&] {
+        project.setTransitionFlowScreenValue(project.makeAndGetTransitionFlowScreenIdBySceneId(start), "start", true);
+        project.makeAndGetTransitionFlowScreenIdBySceneId(second);
+        project.makeAndGetTransitionFlowScreenIdBySceneId(first);
+    });
+    ASSERT_EQ(flow.getStartSceneId(), start);
+
+    inSequence([&] { scenes.deleteIdList({ folderId }); });
+    ASSERT_EQ(project.collection<SceneData>().getData(start), nullptr);
+    EXPECT_EQ(flow.getStartSceneId(), first) << "the second scene stands first on the flow";
+    undoRedo.undo();
+    EXPECT_EQ(flow.getStartSceneId(), start);
 }
 
 // A scene's portal tree sums up its folders after every rebuild, not only after a lock.
@@ -498,6 +528,28 @@ TEST_F(TreeListModelTest, ANewSceneGetsACamera)
     parts.refreshPartial();
     EXPECT_EQ(parts.topItem()->rowCount(), 0);
     EXPECT_TRUE(parts.isDeleteable({}));
+}
+
+// The camera of a new scene shows the project's screen, and goes with the scene on undo.
+TEST_F(TreeListModelTest, ANewScenesCameraIsTheScreensSizeUntilUndone)
+{
+    project.setScreenWidth(960);
+    project.setScreenHeight(540);
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeScene);
+    const int id = add(model, -1, "stage");
+    const SceneData *scene = project.collection<SceneData>().getData(id);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->scenePartList.items.count(), 1);
+    const QJsonObject saved = QJsonDocument::fromJson(
+        scene->scenePartList.items.first()->toJson("", "", false, false).toUtf8()).object();
+    const QJsonObject camera = saved.value("camera").toObject();
+    EXPECT_EQ(camera.value("width").toDouble(), 960.0) << QJsonDocument(saved).toJson().constData();
+    EXPECT_EQ(camera.value("height").toDouble(), 540.0);
+
+    undoRedo.undo();
+    EXPECT_EQ(project.collection<SceneData>().getData(id), nullptr);
+    EXPECT_TRUE(project.collection<SceneData>().items.isEmpty());
 }
 
 TEST_F(TreeListModelTest, TheSelectionGivesTreeOrderWithoutRowsBelowASelectedFolder)

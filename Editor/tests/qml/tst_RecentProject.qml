@@ -47,7 +47,7 @@ Item {
             return titles
         }
 
-        function test_newestFirstAndTheSearchIgnoresCase() {
+        function test_newestFirstAndTheSearchKeepsTheCase() {
             area.projects = [entry("Old Road", "/p/OldRoad", "2026/01/01 10:00:00"),
                         entry("Castle", "/p/Castle", "2026/03/01 10:00:00"),
                         entry("", "/p/ROADWORKS", "2026/02/01 10:00:00")]
@@ -59,8 +59,12 @@ Item {
             compare(list.itemAtIndex(1).title, "Untitled")
 
             var field = findChild(page, "recentProjectSearchField")
+            field.text = "Road"
+            compare(shownTitles(list), ["Old Road"], "by title, as typed")
+            field.text = "ROAD"
+            compare(shownTitles(list), [""], "by folder, as typed")
             field.text = "road"
-            compare(shownTitles(list), ["", "Old Road"], "by title or folder, whatever the case")
+            compare(list.count, 0, "another case finds nothing")
             field.text = ""
             compare(list.count, 3)
         }
