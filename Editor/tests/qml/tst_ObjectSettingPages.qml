@@ -18,6 +18,7 @@ Item {
         function ask(name, callback) { question = { "name": name, "answer": callback } }
         function confirmObjectSettingChange(callback, container) { ask("objectSetting", callback) }
         function confirmObjectAnimationChange(callback, container) { ask("objectAnimation", callback) }
+        function confirmMoveOutOfGroup(callback, container) { ask("moveOutOfGroup", callback) }
         function alert(message, callback, container) {}
         function raiseHand(control) {}
         property var shortcutHandlers: []
@@ -53,6 +54,7 @@ Item {
         Component { id: commonActionComponent; ObjectCommonActionSetting { width: 900; height: 700 } }
         Component { id: effectComponent; ObjectEffectSetting { width: 900; height: 700 } }
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
+        Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
 
         property int objectId: -1
 
@@ -525,6 +527,48 @@ Item {
             verify(page.valid)
             verify(!page.userSwitch)
             verify(!findChild(page, "switchNameInput").enabled)
+        }
+
+        // ---- The group action dialog
+
+        // Unchecking an action of another group asks once per opening; "no" leaves its row as it was.
+        function test_leavingAnotherGroupIsAskedOncePerOpening() {
+            var action = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            var group = steps(function() { return ProjectData.appendNewObjGroup(objectId, 0, 200) })
+            var other = steps(function() { return ProjectData.appendNewObjGroup(objectId, 300, 200) })
+            steps(function() { ProjectData.moveObjActionToGroup(objectId, action, other) })
+            var dialog = createTemporaryObject(groupActionComponent, area, { "objectId": objectId, "groupId": group })
+            dialog.open()
+            var box = null
+            tryVerify(function() { box = findChild(dialog, "groupAction" + action); return box !== null })
+            compare(box.checkedState, Qt.PartiallyChecked, "the action belongs to another group")
+
+            mouseClick(box)
+            compare(applicationWindow.question.name, "moveOutOfGroup")
+            applicationWindow.question.answer(0)
+            compare(box.checkedState, Qt.PartiallyChecked, "a no gives the row its state back")
+
+            applicationWindow.question = null
+            mouseClick(box)
+            verify(applicationWindow.question !== null, "a no does not count as leave to move out")
+            applicationWindow.question.answer(1)
+            compare(box.checkedState, Qt.Unchecked)
+
+            // Another action of another group leaves within the same opening without a question.
+            applicationWindow.question = null
+            var model = findChild(dialog, "groupActionList").model
+            model.setNewState(action, Qt.PartiallyChecked)
+            box.checkedState = Qt.PartiallyChecked
+            mouseClick(box)
+            compare(applicationWindow.question, null)
+            compare(box.checkedState, Qt.Unchecked)
+            dialog.close()
+            dialog.open()
+            tryVerify(function() { box = findChild(dialog, "groupAction" + action); return box !== null })
+            mouseClick(box)
+            verify(applicationWindow.question !== null, "each opening asks again")
+            applicationWindow.question.answer(0)
+            dialog.close()
         }
     }
 }
