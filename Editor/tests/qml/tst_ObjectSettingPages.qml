@@ -20,6 +20,12 @@ Item {
         function confirmObjectAnimationChange(callback, container) { ask("objectAnimation", callback) }
         function confirmMoveOutOfGroup(callback, container) { ask("moveOutOfGroup", callback) }
         function alert(message, callback, container) {}
+        function createResource(transactionName, operation, container) {
+            UndoRedo.beginSequence(transactionName)
+            var result = operation()
+            UndoRedo.endSequence()
+            return result
+        }
         function raiseHand(control) {}
         property var shortcutHandlers: []
         property var previews: []
@@ -278,6 +284,36 @@ Item {
             seconds.editingFinished()
             compare(ProjectData.getObjectDataValue(objectId, "afterimageDuration300"), 150)
             compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
+        }
+
+        // "New" beside the text menu makes a text from the text dialog in one step and chooses it.
+        function test_theDisplayDialogMakesANewTextAndChoosesIt() {
+            var languages = ProjectData.getGameInformationDataValue("language")
+            ProjectData.setGameInformationDataValue("language", ["en_US"])
+            UndoRedo.clear()
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            dialog.open("", null)
+            tryCompare(dialog, "visible", true)
+            var create = findChild(dialog, "textIdNew")
+            verify(create.visible)
+            compare(create.text, "New")
+            var texts = ProjectData.getTextIdList().length
+            create.clicked()
+            var textDialog = findChild(dialog, "TextDialog")
+            tryVerify(function() { return textDialog.visible })
+            textDialog.text = "Hello"
+            textDialog.accept()
+            tryVerify(function() { return !textDialog.visible })
+            compare(ProjectData.getTextIdList().length, texts + 1)
+            var id = dialog.values.textId
+            verify(id >= 0, "the new text is chosen")
+            compare(String(ProjectData.getTextDataValue2(id, "text", "en_US")), "Hello")
+            compare(UndoRedo.lastTransactionName(), "addText()")
+            UndoRedo.undo()
+            compare(ProjectData.getTextIdList().length, texts, "one undo takes the text away")
+            dialog.cancel()
+            ProjectData.setGameInformationDataValue("language", languages)
         }
 
         function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {
