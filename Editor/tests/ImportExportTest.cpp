@@ -720,7 +720,7 @@ TEST_F(ImportExportTest, AnArchivePastItsTotalBoundIsRefusedByNameAndAddsNothing
     EXPECT_TRUE(job->hasMember("img/003.png"));
     EXPECT_FALSE(job->hasMember("../img/003.png"));
     EXPECT_TRUE(exchange.finishImport(*job, true, &error)) << error.toStdString();
-    EXPECT_EQ(project->collection<ImageData>().items.size(), 1);
+    EXPECT_EQ(exchange.importedIds(ProjectData::DataTypeImage).size(), 1);
 }
 
 TEST(ImportExportNamesTest, CoffeeScriptSourcesOfAnyCaseRunTheirJavaScript)

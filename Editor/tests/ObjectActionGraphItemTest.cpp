@@ -445,7 +445,14 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
 // A picture of pieces: a box moved, one gone and one added build only their own nodes again.
 TEST(ActionGraphNodesTest, OnlyThePiecesThatChangedAreBuiltAgain)
 {
-    FakeNodeFactory factory;
+    struct CountingFactory : FakeNodeFactory {
+        QSGRectangleNode *createRectangleNode() const override
+        {
+            built++;
+            return FakeNodeFactory::createRectangleNode();
+        }
+        mutable int built = 0;
+    } factory;
     ActionGraphNodes nodes;
     QImage icon(4, 4, QImage::Format_ARGB32);
     icon.fill(Qt::red);
@@ -469,13 +476,16 @@ TEST(ActionGraphNodesTest, OnlyThePiecesThatChangedAreBuiltAgain)
     const QList<QSGNode *> first = children();
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(factory.textures, 3);
+    EXPECT_EQ(factory.built, 3);
+    nodes.update(root.get(), pictureOf({ { "a", a }, { "b", b }, { "c", c } }), factory);
+    EXPECT_EQ(factory.built, 3) << "an unchanged picture was built again";
 
     EXPECT_EQ(nodes.update(root.get(), pictureOf({ { "a", a }, { "b", b.translated(5, 5) }, { "c", c } }), factory),
               root.get());
     QList<QSGNode *> now = children();
     ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(factory.built, 4) << "only the moved box is built again";
     EXPECT_EQ(now.at(0), first.at(0));
-    EXPECT_NE(now.at(1), first.at(1)) << "the moved box was not built again";
     EXPECT_EQ(now.at(2), first.at(2));
     EXPECT_EQ(nodesOf<FakeRectangleNode>(now.at(1)).first()->rect(), b.translated(5, 5));
     EXPECT_EQ(factory.textures, 3) << "a rebuilt piece takes its texture from the cache";
@@ -485,6 +495,7 @@ TEST(ActionGraphNodesTest, OnlyThePiecesThatChangedAreBuiltAgain)
     nodes.update(root.get(), pictureOf({ { "b", b.translated(5, 5) }, { "d", d }, { "c", c } }), factory);
     now = children();
     ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(factory.built, 5) << "only the new box is built";
     EXPECT_EQ(now.at(0), movedB);
     EXPECT_EQ(now.at(2), first.at(2)) << "a kept piece takes its place in the drawing order";
     EXPECT_EQ(nodesOf<FakeRectangleNode>(now.at(1)).first()->rect(), d);

@@ -115,7 +115,7 @@ bool openCurrent(QuaZipFile &file, const QString &name, const char *function)
 bool openEntry(QuaZip &zip, QuaZipFile &file, const QString &name, const char *function)
 {
     if (!zip.setCurrentFile(name)) {
-        qWarning() << kSource << function << __LINE__ << "no entry" << name;
+        qWarning() << kSource << function << __LINE__ << "file.open failed, no entry" << name;
         return false;
     }
     return openCurrent(file, name, function);
