@@ -295,12 +295,13 @@ Item {
             var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
             dialog.open("", null)
             tryCompare(dialog, "visible", true)
-            var create = findChild(dialog, "textIdNew")
+            var create = null
+            tryVerify(function() { create = findChild(dialog.contentItem, "textIdNew"); return create !== null })
             verify(create.visible)
             compare(create.text, "New")
             var texts = ProjectData.getTextIdList().length
             create.clicked()
-            var textDialog = findChild(dialog, "TextDialog")
+            var textDialog = findChild(dialog.contentItem, "TextDialog")
             tryVerify(function() { return textDialog.visible })
             textDialog.text = "Hello"
             textDialog.accept()
@@ -574,34 +575,38 @@ Item {
             var other = steps(function() { return ProjectData.appendNewObjGroup(objectId, 300, 200) })
             steps(function() { ProjectData.moveObjActionToGroup(objectId, action, other) })
             var dialog = createTemporaryObject(groupActionComponent, area, { "objectId": objectId, "groupId": group })
-            dialog.open()
-            var box = null
-            tryVerify(function() { box = findChild(dialog, "groupAction" + action); return box !== null })
-            compare(box.checkedState, Qt.PartiallyChecked, "the action belongs to another group")
+            // The rows are made again as the list lays out: each step looks its row up afresh.
+            function box() { return findChild(dialog.contentItem, "groupAction" + action) }
+            function shown() {
+                dialog.open()
+                tryVerify(function() { return box() !== null })
+                waitForRendering(dialog.contentItem)
+            }
+            shown()
+            compare(box().checkedState, Qt.PartiallyChecked, "the action belongs to another group")
 
-            mouseClick(box)
+            mouseClick(box())
             compare(applicationWindow.question.name, "moveOutOfGroup")
             applicationWindow.question.answer(0)
-            compare(box.checkedState, Qt.PartiallyChecked, "a no gives the row its state back")
+            compare(box().checkedState, Qt.PartiallyChecked, "a no gives the row its state back")
 
             applicationWindow.question = null
-            mouseClick(box)
+            mouseClick(box())
             verify(applicationWindow.question !== null, "a no does not count as leave to move out")
             applicationWindow.question.answer(1)
-            compare(box.checkedState, Qt.Unchecked)
+            compare(box().checkedState, Qt.Unchecked)
 
             // Another action of another group leaves within the same opening without a question.
             applicationWindow.question = null
-            var model = findChild(dialog, "groupActionList").model
-            model.setNewState(action, Qt.PartiallyChecked)
-            box.checkedState = Qt.PartiallyChecked
-            mouseClick(box)
+            findChild(dialog.contentItem, "groupActionList").model.setNewState(action, Qt.PartiallyChecked)
+            box().checkedState = Qt.PartiallyChecked
+            mouseClick(box())
             compare(applicationWindow.question, null)
-            compare(box.checkedState, Qt.Unchecked)
+            compare(box().checkedState, Qt.Unchecked)
             dialog.close()
-            dialog.open()
-            tryVerify(function() { box = findChild(dialog, "groupAction" + action); return box !== null })
-            mouseClick(box)
+
+            shown()
+            mouseClick(box())
             verify(applicationWindow.question !== null, "each opening asks again")
             applicationWindow.question.answer(0)
             dialog.close()
