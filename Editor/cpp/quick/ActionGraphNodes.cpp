@@ -161,10 +161,11 @@ QSGNode *ActionGraphNodes::update(QSGNode *root, const ActionGraphPicture &pictu
         keptAny = keptAny || kept[i];
     }
     // The software renderer misses nodes put back under a root it has drawn once they were
-    // all taken away: a picture that keeps nothing gets a new tree.
+    // all taken away: a picture that keeps nothing gets a new tree. Its root is a transform
+    // node, whose state that renderer keeps, so that pieces added later are drawn in place.
     if (!keptAny) {
         delete root;
-        root = new QSGNode;
+        root = new QSGTransformNode;
         mPieceNodes.clear();
     }
     bool changed = !keptAny || keys.size() != shownKeys.size();
@@ -185,11 +186,20 @@ QSGNode *ActionGraphNodes::update(QSGNode *root, const ActionGraphPicture &pictu
     changed = changed || !mPieceNodes.isEmpty();
     mPieceNodes = nodes;
     if (changed) {
-        // The pieces in drawing order; kept nodes only change places.
+        // The pieces in drawing order: new nodes go in their places, kept ones move only where
+        // they are out of order.
+        QSGNode *previous = nullptr;
         for (QSGNode *node : qAsConst(order)) {
-            if (node->parent())
-                root->removeChildNode(node);
-            root->appendChildNode(node);
+            QSGNode *expected = previous ? previous->nextSibling() : root->firstChild();
+            if (node != expected) {
+                if (node->parent())
+                    root->removeChildNode(node);
+                if (previous)
+                    root->insertChildNodeAfter(node, previous);
+                else
+                    root->prependChildNode(node);
+            }
+            previous = node;
         }
         dropUnusedTextures(picture);
     }
