@@ -282,6 +282,9 @@ const QList<Case> &cases()
                               "variableId");
               t.plantCommands(probes, 1, { { "objectType", 1 }, { "objectId", -1 }, { "variableId", 2001 } },
                               "variableId");
+              // The variable a show-text command shows.
+              t.plantCommands(probes, 26, { { "textFlag", false }, { "variableObjectId", 0 }, { "variableId", 2001 } },
+                              "variableId");
               t.plantReset(probes, kept, false, 2001);
           } },
         { "compared variable", ProjectData::DataTypeVariable, 0, 2000,
@@ -318,6 +321,16 @@ const QList<Case> &cases()
               compared.setField("comparedVariableId", 2000);
               t.flowLink(0).switchVariableConditionList.append(compared);
               probes->append([&t] { return t.flowLink(0).switchVariableConditionList.last().intField("comparedVariableId"); });
+              // A flow link from a group.
+              TransitionFlowLink fromGroup = t.flowLink(0);
+              fromGroup.setField("id", 90);
+              fromGroup.endType[0] = 1;
+              fromGroup.switchVariableConditionList = { compared };
+              t.project.transitionFlowData().flowLinkList.append(fromGroup);
+              probes->append([&t] {
+                  return t.project.transitionFlowData().flowLinkList.last().switchVariableConditionList.last()
+                          .intField("comparedVariableId");
+              });
               t.portal->moveSettingList[0].preMoveSwitchVariableConditionList.append(compared);
               probes->append([&t] {
                   return t.portal->moveSettingList[0].preMoveSwitchVariableConditionList.last().intField("comparedVariableId");
