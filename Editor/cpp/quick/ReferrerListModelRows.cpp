@@ -19,7 +19,8 @@ QHash<int, QByteArray> ReferrerListModel::roleNames() const
 
 QList<ReferrerEntry> ReferrerListModel::entriesOf(int dataType, int owner, int id)
 {
-    if (!ProjectData::instance())
+    // A field that holds none names no item: a page with nothing chosen lists nothing.
+    if (!ProjectData::instance() || id < 0)
         return {};
     ReferrerWalk walk;
     switch (dataType) {
