@@ -101,10 +101,21 @@ void countNodeIds(const QJsonArray &nodes, QHash<int, int> *counts)
     }
 }
 
+// The ids of the objects' own lists of one kind (objects inside folders included).
+void countObjectListIds(const QJsonArray &objects, const char *list, QHash<int, int> *counts)
+{
+    for (const QJsonValue &value : objects) {
+        const QJsonObject object = value.toObject();
+        countNodeIds(object.value(list).toArray(), counts);
+        countObjectListIds(object.value("children").toArray(), list, counts);
+    }
+}
+
 // A folder that shares its id with another node (such as itself, inside) takes a free id:
 // records are found by id, so the two would otherwise be read and written as one. Nothing
-// refers to a folder, so the record keeps the id.
-bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, int firstId)
+// refers to a folder, so the record keeps the id. The free id is free in the other lists of
+// the id space too (shared), so that no later repair has to move it again.
+bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const QHash<int, int> &shared, int firstId)
 {
     bool changed = false;
     for (int i = 0; i < nodes->size(); i++) {
@@ -113,7 +124,7 @@ bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, int firstId
         const int id = node.value("id").toInt(-1);
         if (node.value("folder").toBool() && counts->value(id) > 1) {
             int free = firstId;
-            while (counts->contains(free))
+            while (counts->contains(free) || shared.contains(free))
                 free++;
             qWarning() << kSource << "ProjectLoader::settleFolderIds" << __LINE__ << "folder id" << id << "taken, now"
                        << free;
@@ -123,7 +134,7 @@ bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, int firstId
             nodeChanged = true;
         }
         QJsonArray children = node.value("children").toArray();
-        if (settleNodeFolderIds(&children, counts, firstId)) {
+        if (settleNodeFolderIds(&children, counts, shared, firstId)) {
             node.insert("children", children);
             nodeChanged = true;
         }
@@ -384,9 +395,13 @@ void ProjectLoader::settleFolderIds(QJsonObject *document)
         QJsonArray nodes = document->value(list).toArray();
         QHash<int, int> counts;
         countNodeIds(nodes, &counts);
-        // User switches and variables start at 2000, below lie the built-in ones.
+        // User switches and variables start at 2000, below lie the built-in ones; the objects'
+        // own ones share their ids.
         const bool user = qstrcmp(list, "switchList") == 0 || qstrcmp(list, "variableList") == 0;
-        if (settleNodeFolderIds(&nodes, &counts, user ? 2000 : 1))
+        QHash<int, int> shared;
+        if (user)
+            countObjectListIds(document->value("objectList").toArray(), list, &shared);
+        if (settleNodeFolderIds(&nodes, &counts, shared, user ? 2000 : 1))
             document->insert(list, nodes);
     }
 }

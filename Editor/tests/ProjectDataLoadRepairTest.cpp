@@ -344,3 +344,52 @@ TEST_F(ProjectDataLoadRepairTest, TheRepairsOfALoadSettleInOneRound)
         }
     }
 }
+
+namespace {
+
+// The project's list holds one folder node twice; the first object's own list holds the id a
+// repair inside the project's list alone would give the folder.
+QJsonObject doubledFolderProject(QJsonObject json, const char *list, int ownId)
+{
+    const QJsonObject folder { { "id", 2000 }, { "name", "Group" }, { "folder", true }, { "children", QJsonArray() } };
+    QJsonArray nodes = json.value(list).toArray();
+    nodes.append(folder);
+    nodes.append(folder);
+    json.insert(list, nodes);
+    QJsonArray objects = json.value("objectList").toArray();
+    QJsonObject object = objects[0].toObject();
+    QJsonArray own = object.value(list).toArray();
+    const bool swtch = qstrcmp(list, "switchList") == 0;
+    own.append(QJsonObject { { "id", ownId }, { "name", "Own" }, { "folder", false },
+                             { "initialValue", swtch ? QJsonValue(false) : QJsonValue(0) }, { "memo", "" },
+                             { "toBeSaved", true } });
+    object.insert(list, own);
+    objects[0] = object;
+    json.insert("objectList", objects);
+    return json;
+}
+
+} // namespace
+
+TEST_F(ProjectDataLoadRepairTest, ADoubledFolderTakesAnIdFreeInEveryListOfItsIdSpace)
+{
+    const QString sample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
+    // The Starter's own user ids: variables 2000 and 2001, switch 2000.
+    const struct {
+        const char *list;
+        int ownId;
+    } cases[] = { { "variableList", 2002 }, { "switchList", 2001 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        ProjectFolder folder;
+        folder.copyFrom(sample);
+        folder.writeJson(doubledFolderProject(folder.readJson(), c.list, c.ownId));
+        const QByteArray first = loadAndSave(folder);
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(loadAndSave(folder), first);
+        const QJsonObject saved = folder.readJson();
+        const QJsonArray own = saved.value("objectList").toArray().at(0).toObject().value(c.list).toArray();
+        EXPECT_FALSE(nodeWithId(own, c.ownId).isEmpty()) << "the object's own item keeps its id";
+        EXPECT_TRUE(nodeWithId(saved.value(c.list).toArray(), c.ownId).isEmpty()) << "no folder takes it";
+    }
+}

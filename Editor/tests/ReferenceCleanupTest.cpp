@@ -9,8 +9,10 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/PluginData.h"
+#include "ProjectData/ReferenceResetCommand.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"
@@ -24,6 +26,7 @@
 #include "quick/ReferrerListModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/PropertyHash.h"
+#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,22 @@ SwitchVariableCondition switchCondition(int owner, int id)
     return condition;
 }
 
+// A variable condition that compares variable 2001 with the variable id.
+ObjActionLinkCondition comparingCondition(int id)
+{
+    ObjActionLinkCondition condition;
+    condition.setField("id", 70);
+    condition.setField("type", 17);
+    ObjActionLinkConditionPayload &payload = *condition.payload();
+    payload.setField("swtch", false);
+    payload.setField("variableObjectId", 0);
+    payload.setField("variableId", 2001);
+    payload.setField("compareValueType", 1);
+    payload.setField(ObjActionLinkConditionPayload::kCompareVariableObjectId, 0);
+    payload.setField(ObjActionLinkConditionPayload::kCompareVariableId, id);
+    return condition;
+}
+
 AnimResourceInfo resourceInfo(int id, bool image, int imageId)
 {
     AnimResourceInfo info;
@@ -218,16 +237,18 @@ const QList<Case> &cases()
         { "movie", ProjectData::DataTypeMovie, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               t.plantCommands(probes, 29, { { "movieId", 1 } }, "movieId");
           } },
-        { "bgm", ProjectData::DataTypeBgm, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+        { "bgm", ProjectData::DataTypeBgm, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
               // A sound command set to play a sound effect still holds its music.
               t.plantCommands(probes, 25, { { "soundType", 0 }, { "bgmId", 1 } }, "bgmId");
               t.scene(2)->assignValue("bgmId", 1);
               probes->append([&t] { return t.scene(2)->getValue("bgmId").toInt(); });
               t.flowLink(0).setField("preMoveBgmId", 1);
               probes->append([&t] { return t.flowLink(0).intField("preMoveBgmId"); });
-              // The second direction keeps its settings while the portal uses the first one's.
+              t.portal->moveSettingList[0].setField("postMoveBgmId", 1);
+              probes->append([&t] { return t.portal->moveSettingList[0].intField("postMoveBgmId"); });
+              // The second direction is hidden while the portal uses the first one's for both.
               t.portal->moveSettingList[1].setField("postMoveBgmId", 1);
-              probes->append([&t] { return t.portal->moveSettingList[1].intField("postMoveBgmId"); });
+              kept->append([&t] { return t.portal->moveSettingList[1].intField("postMoveBgmId"); });
           } },
         { "sound effect", ProjectData::DataTypeSe, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               t.plantCommands(probes, 25, { { "soundType", 0 }, { "seId", 1 } }, "seId");
@@ -261,7 +282,59 @@ const QList<Case> &cases()
                               "variableId");
               t.plantCommands(probes, 1, { { "objectType", 1 }, { "objectId", -1 }, { "variableId", 2001 } },
                               "variableId");
+              // The variable a show-text command shows.
+              t.plantCommands(probes, 26, { { "textFlag", false }, { "variableObjectId", 0 }, { "variableId", 2001 } },
+                              "variableId");
               t.plantReset(probes, kept, false, 2001);
+          } },
+        { "compared variable", ProjectData::DataTypeVariable, 0, 2000,
+          [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
+              // Variable 2000 is only what the conditions compare with, in each kind of link.
+              ObjectData *walker = t.object(2);
+              ObjCommonActionSetting common;
+              common.setField("id", 5);
+              walker->commonActionSettingList.append(common);
+              ObjActionLink group;
+              group.setField("id", 40);
+              group.ends[0] = { 1, 1, -1 };
+              group.ends[1] = { 0, 1, -1 };
+              walker->actionLinkList.append(group);
+              const QList<std::function<ObjActionLink &()>> links = {
+                  [walker]() -> ObjActionLink & { return walker->actionLinkList[0]; },
+                  [walker]() -> ObjActionLink & { return walker->commonActionSettingList.last().objActionLink; },
+                  [walker]() -> ObjActionLink & { return walker->commonActionSettingList.last().objActionLink2; },
+                  [walker]() -> ObjActionLink & { return walker->actionLinkList.last(); },
+              };
+              for (const auto &link : links) {
+                  link().linkConditionList.append(comparingCondition(2000));
+                  probes->append([link] {
+                      return link().linkConditionList.last().payload()->intField(
+                              ObjActionLinkConditionPayload::kCompareVariableId);
+                  });
+              }
+              SwitchVariableCondition compared;
+              compared.setField("swtch", false);
+              compared.setField("variableObjectId", 0);
+              compared.setField("variableId", 2001);
+              compared.setField("compareValueType", 1);
+              compared.setField("comparedVariableObjectId", 0);
+              compared.setField("comparedVariableId", 2000);
+              t.flowLink(0).switchVariableConditionList.append(compared);
+              probes->append([&t] { return t.flowLink(0).switchVariableConditionList.last().intField("comparedVariableId"); });
+              // A flow link from a group.
+              TransitionFlowLink fromGroup = t.flowLink(0);
+              fromGroup.setField("id", 90);
+              fromGroup.endType[0] = 1;
+              fromGroup.switchVariableConditionList = { compared };
+              t.project.transitionFlowData().flowLinkList.append(fromGroup);
+              probes->append([&t] {
+                  return t.project.transitionFlowData().flowLinkList.last().switchVariableConditionList.last()
+                          .intField("comparedVariableId");
+              });
+              t.portal->moveSettingList[0].preMoveSwitchVariableConditionList.append(compared);
+              probes->append([&t] {
+                  return t.portal->moveSettingList[0].preMoveSwitchVariableConditionList.last().intField("comparedVariableId");
+              });
           } },
         { "animation", ProjectData::DataTypeAnimation, 0, 2, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               probes->append([&t] { return t.object(2)->field("animationId").toInt(); });
@@ -323,15 +396,17 @@ TEST_P(ReferenceCleanupTest, DeletingLeavesNothingNamingTheItemAndOneUndoBringsA
     QList<int> keptValues;
     for (const Probe &probe : qAsConst(kept))
         keptValues.append(probe());
-    ASSERT_FALSE(ReferrerListModel::entriesOf(c.dataType, c.owner, c.id).isEmpty());
+    ASSERT_FALSE(ReferenceResetCommand::find(c.dataType, c.owner, c.id).isEmpty());
 
     deleteItem(c.dataType, c.id, { { "objectId", c.owner } });
     for (int i = 0; i < probes.size(); i++)
         EXPECT_EQ(probes[i](), -1) << "place " << i;
     for (int i = 0; i < kept.size(); i++)
         EXPECT_EQ(kept[i](), keptValues[i]) << "kept place " << i;
-    // A new item taking the freed id is named by nothing.
-    EXPECT_TRUE(ReferrerListModel::entriesOf(c.dataType, c.owner, c.id).isEmpty());
+    // A new item taking the freed id is named by nothing, nor listed as used anywhere.
+    EXPECT_TRUE(ReferenceResetCommand::find(c.dataType, c.owner, c.id).isEmpty());
+    const QList<ReferrerEntry> rows = ReferrerListModel::entriesOf(c.dataType, c.owner, c.id);
+    EXPECT_TRUE(rows.isEmpty()) << rows.value(0).name.toStdString();
 
     undoRedo.undo();
     for (int i = 0; i < probes.size(); i++)
@@ -630,6 +705,54 @@ TEST_F(ReferenceCleanupTest, TheFlowsStartPassesToASceneAndANewSceneTakesAVacant
     for (int i = 0; i < 3; i++)
         undoRedo.undo();
     EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The portal moves from B to A as from A to B: its second move setting is hidden, and nothing
+// lists, clears or renames what it still holds.
+TEST_F(ReferenceCleanupTest, APortalsHiddenSecondMoveSettingIsLeftAlone)
+{
+    ASSERT_TRUE(portal->reverseMoveSettingSame);
+    SwitchVariableAssign assign;
+    assign.setField("swtch", true);
+    assign.setField("switchObjectId", 0);
+    assign.setField("switchId", 2000);
+    for (TransitionPortalMoveSetting &setting : portal->moveSettingList) {
+        setting.preMoveSwitchVariableAssignList = { assign };
+        setting.setField("preMoveSeId", 1);
+        setting.setField("preMoveOperationKeyId", 3);
+    }
+    const auto values = [this](int side) {
+        const TransitionPortalMoveSetting &setting = portal->moveSettingList[side];
+        return QList<int> { setting.preMoveSwitchVariableAssignList.value(0).intField("switchId"),
+                            setting.intField("preMoveSeId"), setting.intField("preMoveOperationKeyId") };
+    };
+    for (int dataType : { ProjectData::DataTypeSwitch, ProjectData::DataTypeSe }) {
+        const QList<ReferrerEntry> rows = ReferrerListModel::entriesOf(dataType, 0, dataType == ProjectData::DataTypeSe ? 1 : 2000);
+        QStringList portalRows;
+        for (const ReferrerEntry &row : rows) {
+            if (row.name.contains("Door"))
+                portalRows.append(row.name);
+        }
+        ASSERT_EQ(portalRows.size(), 1) << dataType;
+        EXPECT_TRUE(portalRows[0].contains("A->B")) << portalRows[0].toStdString();
+    }
+
+    project.switchSupport().reassignId(0, 2000, 2005);
+    EXPECT_EQ(values(0), QList<int>({ 2005, 1, 3 }));
+    EXPECT_EQ(values(1), QList<int>({ 2000, 1, 3 })) << "a rename";
+    project.switchSupport().reassignId(0, 2005, 2000);
+
+    undoRedo.beginSequence("deleteItems");
+    ReferrerListModel::removeSwitchReference(0, 2000);
+    ReferrerListModel::removeSeReference(1);
+    ReferrerListModel::removeKeyReference(3);
+    undoRedo.endSequence();
+    EXPECT_EQ(values(0), QList<int>({ -1, -1, -1 }));
+    EXPECT_EQ(values(1), QList<int>({ 2000, 1, 3 })) << "the deletions";
 }
 
 } // namespace referencecleanup

@@ -15,6 +15,7 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/TransitionFlowLink.h"
 #include "ProjectData/TransitionFlowData.h"
+#include "MessageCapture.h"
 #include "TreeRecordFixture.h"
 #include "quick/FontReferrerListModel.h"
 #include "quick/ImageReferrerListModel.h"
@@ -23,6 +24,7 @@
 #include "quick/TextReferrerListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -407,15 +409,22 @@ TEST_F(ReferrerListModelTest, ObjectsComeFirstResourceEntriesCarryTheirNumberAnd
     instance->setName("Placed");
     instance->partType = Gui::PartTypeObject;
     instance->sceneObject.setObjectId(0, -1, object->getId());
-    instance->sceneObject.actionCommandListObject[1] = { commandWith(1, 30, { { "imageId", 5 } }) };
+    instance->sceneObject.actionCommandListObject[1] = { commandWith(1, 30, { { "imageId", 5 } }),
+                                                         commandWith(2, 29, { { "movieId", 5 } }) };
+    object->actionList[0].objCommandList.append(commandWith(3, 29, { { "movieId", 5 } }));
     scene->scenePartList.items.append(instance);
+    ReferrerListModel movies;
+    movies.setDataType(ProjectData::DataTypeMovie);
+    movies.setItemId(5);
+    const QStringList names = shownNames(movies);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.first().startsWith(ReferrerListModel::tr("Object"))) << names.first().toStdString();
+    EXPECT_TRUE(names.last().startsWith(ReferrerListModel::tr("Scene"))) << names.last().toStdString();
     ReferrerListModel images;
     images.setDataType(ProjectData::DataTypeImage);
     images.setItemId(5);
-    const QStringList names = shownNames(images);
-    ASSERT_FALSE(names.isEmpty());
-    EXPECT_TRUE(names.first().startsWith(ReferrerListModel::tr("Object"))) << names.first().toStdString();
-    EXPECT_TRUE(names.last().startsWith(ReferrerListModel::tr("Scene"))) << names.last().toStdString();
+    for (const QString &name : shownNames(images))
+        EXPECT_FALSE(name.startsWith(ReferrerListModel::tr("Scene"))) << "an instance's copies show no image row";
 
     AnimationData *animation = addTreeRecord(project.collection<AnimationData>(), 2, "Spark");
     animation->type = 0;
@@ -485,6 +494,558 @@ TEST(ResourceReferrerListModelTest, TheImageAndFontModelsListTheirUsersWithTheir
     sounds.setType(5);
     EXPECT_EQ(sounds.type(), 5) << "a type out of range is kept";
     EXPECT_EQ(typed.count(), 1);
+}
+
+} // namespace referrerlisting
+
+namespace referrerlisting {
+
+// One row as its place components and its whole jump target.
+struct Row {
+    QStringList place;
+    QJsonObject keys;
+};
+
+QList<Row> rowsOf(int dataType, int owner, int id)
+{
+    QList<Row> rows;
+    for (const ReferrerEntry &entry : ReferrerListModel::entriesOf(dataType, owner, id))
+        rows.append({ entry.name.split(ProjectData::getReferrerSeparator()),
+                      QJsonDocument::fromJson(entry.reference.toUtf8()).object() });
+    return rows;
+}
+
+void expectRows(const QList<Row> &actual, const QList<Row> &expected)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << (actual.isEmpty() ? std::string()
+                                                                   : actual.last().place.join(" / ").toStdString());
+    for (int i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(actual[i].place, expected[i].place) << "row " << i;
+        EXPECT_EQ(actual[i].keys, expected[i].keys) << "row " << i << " " << actual[i].place.join(" / ").toStdString();
+    }
+}
+
+QString tr(const char *text)
+{
+    return ReferrerListModel::tr(text);
+}
+
+ObjActionLinkCondition switchVariableCondition(int id, const QVariantMap &values)
+{
+    ObjActionLinkCondition condition;
+    condition.setField("id", id);
+    condition.setField("type", 17);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        condition.payload()->setField(it.key(), it.value());
+    return condition;
+}
+
+template<class R>
+R entryWith(const QVariantMap &values)
+{
+    R entry;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        entry.setField(it.key(), it.value());
+    return entry;
+}
+
+// Project variable 2005 and project switch 2006 in every kind of place their lists show, in
+// an order that differs from the walk's.
+class SwitchVariableRowsTest : public ReferrerListModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ReferrerListModelTest::SetUp();
+        delete project.collection<ObjectData>().items.takeLast();
+        hero = object->getId();
+        const QVariantMap variable { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", 2005 } };
+        const QVariantMap swtch { { "swtch", true }, { "switchObjectId", 0 }, { "switchId", 2006 } };
+
+        ObjCommonActionSetting common;
+        common.setField("id", 4);
+        common.objAction.setField("name", "Jump");
+        common.objActionLink.linkConditionList = { switchVariableCondition(1, variable) };
+        // Sets and reads the variable: one place, one row.
+        common.objAction.objCommandList = { commandWith(6, 31, { { "variableObjectId", 0 }, { "variableId", 2005 },
+                                                                 { "assignVariableObjectId", 0 },
+                                                                 { "assignVariableId", 2005 } }) };
+        common.objActionLink2.linkConditionList = {
+            switchVariableCondition(2, { { "swtch", false }, { "compareValueType", 1 },
+                                         { ObjActionLinkConditionPayload::kCompareVariableObjectId, 0 },
+                                         { ObjActionLinkConditionPayload::kCompareVariableId, 2005 } }),
+            switchVariableCondition(3, swtch) };
+        object->commonActionSettingList = { common };
+        // A show-text command's variable; a switch change of the object's own switch 2006.
+        object->actionList[0].objCommandList = { commandWith(7, 26, { { "variableObjectId", 0 }, { "variableId", 2005 } }),
+                                                 commandWith(8, 31, { { "switchObjectId", -2 }, { "switchId", 2006 } }) };
+        // A link from a group.
+        ObjActionLink fromGroup;
+        fromGroup.setField("id", 9);
+        fromGroup.ends[0] = { G, 1, -1 };
+        fromGroup.ends[1] = { A, 1, -1 };
+        fromGroup.linkConditionList = { switchVariableCondition(5, swtch) };
+        object->actionLinkList.append(fromGroup);
+        object->disappearSetting.objCommandList = { commandWith(10, 42, { { "timerVariableObjectId", 0 },
+                                                                          { "timerVariableId", 2005 } }) };
+        ObjAdditionalDisplay display;
+        display.setField("id", 3);
+        display.setField("variableObjectId", 0);
+        display.setField("variableId", 2005);
+        object->additionalDisplayList = { display };
+        object->effectSettingList = { entryWith<ObjEffectSetting>({ { "id", 8 }, { "name", "Glow" }, { "systemSwitchId", 2006 } }) };
+
+        SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+        auto *lost = new ScenePartData();
+        lost->setId(1);
+        lost->setName("Lost");
+        lost->partType = Gui::PartTypeObject;
+        lost->sceneObject.setField("objectId", 99);
+        lost->sceneObject.disappearActionCommandList = { commandWith(1, 31, { { "switchObjectId", 0 }, { "switchId", 2006 } }) };
+        scene->scenePartList.items.append(lost);
+        auto *placed = new ScenePartData();
+        placed->setId(2);
+        placed->setName("Placed");
+        placed->partType = Gui::PartTypeObject;
+        placed->sceneObject.setField("objectId", hero);
+        placed->sceneObject.actionCommandListObject[1] = { commandWith(8, 31, { { "switchObjectId", 0 }, { "switchId", 2006 },
+                                                                                 { "variableObjectId", 0 },
+                                                                                 { "variableId", 2005 } }) };
+        scene->scenePartList.items.append(placed);
+        auto *course = new ScenePartData();
+        course->setId(3);
+        course->setName("Rail");
+        course->partType = Gui::PartTypeOthers;
+        course->others.othersType = 1;
+        SceneCourseData::CoursePointData point;
+        point.switchVariableAssignList = { entryWith<SwitchVariableAssign>({}),
+                                           entryWith<SwitchVariableAssign>(variable) };
+        course->others.course.pointList = { point, point };
+        scene->scenePartList.items.append(course);
+
+        // A tileset whose name reads like a cell.
+        TilesetData *tileset = addTreeRecord(project.collection<TilesetData>(), 2, "(3, 4)");
+        const QJsonObject assign = QJsonObject::fromVariantMap(variable);
+        tileset->tileTable()[{ 3, 4 }].switchVariableAssignList = { QJsonObject(), assign };
+        tileset->tileTable()[{ 5, 6 }].switchVariableAssignList = { QJsonObject(), assign };
+        tileset->tileTable()[{ 5, 6 }].switchVariableConditionList = { QJsonObject::fromVariantMap(swtch) };
+
+        TransitionFlowScreen start;
+        start.setField("id", 1);
+        start.setField("scene", true);
+        start.setField("sceneMenuId", -1);
+        project.transitionFlowData().flowScreenList.append(start);
+        TransitionFlowLink link;
+        link.setField("id", 3);
+        link.endType[0] = link.endType[1] = 0;
+        link.endId[0] = link.endId[1] = 1;
+        link.postMoveSwitchVariableAssignList = { SwitchVariableAssign(), SwitchVariableAssign(),
+                                                  entryWith<SwitchVariableAssign>(variable) };
+        link.switchVariableConditionList = { entryWith<SwitchVariableCondition>(swtch) };
+        project.transitionFlowData().flowLinkList.append(link);
+        portal = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+        portal->reverseMoveSettingSame = false;
+        portal->moveSettingList[1].preMoveTouchedSwitchVariableConditionList = { entryWith<SwitchVariableCondition>(variable) };
+        portal->moveSettingList[0].postMoveSwitchVariableAssignList = { entryWith<SwitchVariableAssign>(swtch) };
+    }
+
+    QJsonObject objectKeys(const QJsonObject &more) const
+    {
+        QJsonObject keys { { "region", Gui::RegionObject }, { "objectId", hero } };
+        for (auto it = more.begin(); it != more.end(); ++it)
+            keys.insert(it.key(), it.value());
+        return keys;
+    }
+
+    int hero = -1;
+    TransitionPortalData *portal = nullptr;
+};
+
+TEST_F(SwitchVariableRowsTest, TheVariableListsOneRowPerPlaceInTheWalksOrder)
+{
+    const ObjCommonActionSetting &common = object->commonActionSettingList[0];
+    const QString commonLabel = ObjectData::getActionCommandLabel(common.objAction.objCommandList[0], hero,
+                                                                  common.objAction.intField("animMotionId"));
+    const int motion = object->actionList[0].intField("animMotionId");
+    const auto sceneKeys = [](const QJsonObject &more) {
+        QJsonObject keys { { "region", Gui::RegionScene }, { "sceneId", 1 } };
+        for (auto it = more.begin(); it != more.end(); ++it)
+            keys.insert(it.key(), it.value());
+        return keys;
+    };
+    const ObjCommand &copy = project.collection<SceneData>().getData(1)->scenePartList.items[1]->sceneObject
+                                     .actionCommandListObject[1][0];
+    const SwitchVariableCondition &touched = portal->moveSettingList[1].preMoveTouchedSwitchVariableConditionList[0];
+    const SwitchVariableAssign &flowAssign = project.transitionFlowData().flowLinkList[0].postMoveSwitchVariableAssignList[2];
+    MessageCapture warnings;
+    expectRows(rowsOf(ProjectData::DataTypeVariable, 0, 2005), {
+        { { tr("Object"), "Hero", tr("Common action"), tr("Condition to %1").arg("Jump"),
+            ObjectData::getActionLinkConditionLabel(common.objActionLink.linkConditionList[0]) },
+          objectKeys({ { "subRegion", 23 }, { "commonActionId", 4 }, { "index", 0 }, { "linkConditionId", 1 } }) },
+        { { tr("Object"), "Hero", tr("Common action"), "Jump", commonLabel },
+          objectKeys({ { "subRegion", 23 }, { "commonActionId", 4 }, { "index", 1 }, { "commandId", 6 } }) },
+        { { tr("Object"), "Hero", tr("Common action"), tr("Condition from %1").arg("Jump"),
+            ObjectData::getActionLinkConditionLabel(common.objActionLink2.linkConditionList[0]) },
+          objectKeys({ { "subRegion", 23 }, { "commonActionId", 4 }, { "index", 2 }, { "linkConditionId", 2 } }) },
+        { { tr("Object"), "Hero", tr("Action program"), tr("Action"), "action 1",
+            ObjectData::getActionCommandLabel(object->actionList[0].objCommandList[0], hero, motion) },
+          objectKeys({ { "subRegion", 12 }, { "actionId", 1 }, { "commandId", 7 } }) },
+        { { tr("Object"), "Hero", tr("Disappear"),
+            ObjectData::getActionCommandLabel(object->disappearSetting.objCommandList[0], hero, -1) },
+          objectKeys({ { "subRegion", 16 }, { "commandId", 10 } }) },
+        { { tr("Object"), "Hero", tr("Display and parent-child relationship"),
+            ObjectData::getAdditionalDisplayLabel(object->additionalDisplayList[0]) },
+          objectKeys({ { "subRegion", 15 }, { "additionalDisplayId", 3 } }) },
+        { { tr("Scene"), "Field", tr("Object"), "Placed", tr("Action program"), tr("Action"), "action 1",
+            ObjectData::getActionCommandLabel(copy, hero, motion) },
+          sceneKeys({ { "subRegion", 27 }, { "scenePartId", 2 }, { "containerType", "actionProgram" }, { "commandId", 8 } }) },
+        { { tr("Scene"), "Field", tr("Others"), "Rail", tr("Point%1").arg(1), tr("#%1").arg(2), tr("Assign") },
+          sceneKeys({ { "subRegion", 28 }, { "scenePartId", 3 }, { "switchVariableAssign", true }, { "pointIndex", 0 },
+                      { "assignIndex", 1 } }) },
+        { { tr("Scene"), "Field", tr("Others"), "Rail", tr("Point%1").arg(2), tr("#%1").arg(2), tr("Assign") },
+          sceneKeys({ { "subRegion", 28 }, { "scenePartId", 3 }, { "switchVariableAssign", true }, { "pointIndex", 1 },
+                      { "assignIndex", 1 } }) },
+        { { tr("Tileset"), "(3, 4)", "(3, 4), (5, 6)", tr("Assign") },
+          { { "region", Gui::RegionTileset }, { "tilesetId", 2 }, { "gimmick", true }, { "switchVariableAssign", true },
+            { "index", 1 }, { "coordList", QJsonArray { QJsonArray { 3, 4 }, QJsonArray { 5, 6 } } } } },
+        { { tr("Transition"), tr("Flow"), "Start->Start", tr("Post-effect"), SwitchVariableAssign::getLabel(-1, flowAssign) },
+          { { "region", Gui::RegionTransition }, { "subRegion", 10 }, { "transitionFlowLinkId", 3 },
+            { "postMoveSwitchVariableAssign", true }, { "index", 2 } } },
+        { { tr("Transition"), tr("Portal"), "Gate", "B->A", tr("Switch/variable condition of touching player before move"),
+            SwitchVariableCondition::getLabel(portal->areaSettingList[1].intField("sceneId"), touched) },
+          { { "region", Gui::RegionTransition }, { "subRegion", 11 }, { "portalId", 2 }, { "a2b", false },
+            { "preMoveTouchedSwitchVariableCondition", true }, { "index", 0 } } },
+    });
+    EXPECT_EQ(warnings.count("objectData not found"), 1) << "the instance of object 99 gives no row";
+}
+
+TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsPhysicsAndGroupLinksAndSkipsAMissingObject)
+{
+    SceneData *scene = project.collection<SceneData>().getData(1);
+    auto *axis = new ScenePartData();
+    axis->setId(7);
+    axis->setName("Wheel");
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.axis.setField("brakeSwitchObjectId", 0);
+    axis->physics.axis.setField("brakeSwitchId", 2006);
+    scene->scenePartList.items.append(axis);
+    MessageCapture warnings;
+    const QList<Row> rows = rowsOf(ProjectData::DataTypeSwitch, 0, 2006);
+    EXPECT_EQ(warnings.count("objectData not found"), 1) << "the instance of object 99";
+    QStringList places;
+    for (const Row &row : rows)
+        places.append(row.place.mid(0, 4).join(" / "));
+    EXPECT_EQ(places, QStringList({
+            QStringList({ tr("Object"), "Hero", tr("Common action"), tr("Condition from %1").arg("Jump") }).join(" / "),
+            QStringList({ tr("Object"), "Hero", tr("Action program"), tr("Link") }).join(" / "),
+            QStringList({ tr("Object"), "Hero", tr("Effect"), "Glow" }).join(" / "),
+            QStringList({ tr("Scene"), "Field", tr("Object"), "Placed" }).join(" / "),
+            QStringList({ tr("Scene"), "Field", tr("Physics"), "Wheel" }).join(" / "),
+            QStringList({ tr("Tileset"), "(3, 4)", "(5, 6)", tr("Condition") }).join(" / "),
+            QStringList({ tr("Transition"), tr("Flow"), "Start->Start", tr("Conditions") }).join(" / "),
+            QStringList({ tr("Transition"), tr("Portal"), "Gate", "A->B" }).join(" / ") }))
+            << "the object's own switch 2006 in action 1 is another switch";
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_EQ(rows[1].place.value(4), "->action 1") << "the group has no name here";
+    EXPECT_EQ(rows[1].keys, objectKeys({ { "subRegion", 12 }, { "linkId", 9 }, { "linkConditionId", 5 } }));
+    EXPECT_EQ(rows[2].keys, objectKeys({ { "subRegion", 18 }, { "effectSettingId", 8 }, { "systemSwitch", true } }));
+    EXPECT_EQ(rows[3].keys.value("sceneObject"), QJsonValue(true));
+    EXPECT_EQ(rows[4].place.value(4), tr("Brake"));
+    EXPECT_EQ(rows[4].keys, (QJsonObject { { "region", 0 }, { "sceneId", 1 }, { "subRegion", 21 }, { "scenePartId", 7 },
+                                           { "scenePhysics", true }, { "axis", true }, { "brakeSwitch", true } }));
+    EXPECT_EQ(rows[5].keys.value("index"), QJsonValue(0));
+    EXPECT_EQ(rows[7].keys.value("postMoveSwitchVariableAssign"), QJsonValue(true));
+}
+
+} // namespace referrerlisting
+
+namespace referrerlisting {
+
+// Item 5 of every media kind in each kind of place its list shows, and in places it does not.
+class MediaRowsTest : public ReferrerListModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ReferrerListModelTest::SetUp();
+        delete project.collection<ObjectData>().items.takeLast();
+        hero = object->getId();
+        ObjCommonActionSetting common;
+        common.setField("id", 4);
+        common.objAction.setField("name", "Jump");
+        common.objAction.objCommandList = { commandWith(6, 25, { { "soundType", 0 }, { "seId", 5 }, { "bgmId", 5 },
+                                                                 { "voiceId", 5 } }),
+                                            commandWith(7, 26, { { "textId", 5 }, { "fontId", 5 }, { "imageId", 5 } }) };
+        object->commonActionSettingList = { common };
+        ObjCommand filter = commandWith(11, 17, {});
+        filter.payload()->filterEffect.setField("imageId", 5);
+        ObjCommand configurable = commandWith(21, 25, { { "seId", 5 } });
+        configurable.setField("instanceConfigurable", true);
+        object->actionList[0].objCommandList = { commandWith(8, 29, { { "movieId", 5 } }),
+                                                 commandWith(9, 30, { { "imageId", 5 } }),
+                                                 commandWith(10, 27, { { "textId", 5 } }), filter, configurable };
+        object->disappearSetting.objCommandList = { commandWith(12, 29, { { "movieId", 5 } }) };
+        ObjInvincibleSetting star;
+        star.setField("id", 2);
+        star.setField("name", "Star");
+        star.setField("bgmId", 5);
+        star.filterEffect.setField("imageId", 5);
+        object->invincibleSettingList = { star };
+        ObjDamagedSetting hurt;
+        hurt.setField("id", 3);
+        hurt.setField("name", "Hurt");
+        hurt.setField("seId", 5);
+        hurt.filterEffect.setField("imageId", 5);
+        object->damagedSettingList = { hurt };
+        ObjAdditionalDisplay display;
+        display.setField("id", 4);
+        display.setField("textId", 5);
+        display.setField("paramTextFontId", 5);
+        object->additionalDisplayList = { display };
+        object->physicsPartList.items.append(disk(60, "Ball"));
+
+        AnimationData *walker = addTreeRecord(project.collection<AnimationData>(), 2, "Walker");
+        walker->type = AnimationData::Motion;
+        AnimFrame playing;
+        playing.setField("id", 9);
+        playing.setField("playSeId", 5);
+        playing.setField("playVoiceId", 5);
+        AnimDirection direction;
+        direction.setField("id", 2);
+        direction.setField("name", "Left");
+        direction.frameList = { AnimFrame(), playing };
+        AnimMotion motion;
+        motion.setField("id", 1);
+        motion.setField("name", "Walk");
+        motion.directionList = { direction };
+        walker->motionList = { motion };
+        walker->resourceInfoList = { resource(11, true), resource(12, false) };
+        AnimationData *smoke = addTreeRecord(project.collection<AnimationData>(), 3, "Smoke");
+        smoke->type = AnimationData::Particle;
+        AnimParticle puff;
+        puff.setField("id", 6);
+        puff.setField("name", "Puff");
+        puff.setField("playSeId", 5);
+        smoke->particleList = { puff };
+        smoke->resourceInfoList = { resource(13, false) };
+
+        SceneData *scene = addTreeRecord(project.collection<SceneData>(), 1, "Field");
+        scene->assignValue("bgmId", 5);
+        scene->assignValue("bgImageId", 5);
+        SceneFilterEffect other;
+        other.id = 1;
+        SceneFilterEffect shown;
+        shown.id = 7;
+        shown.filterEffect.setField("imageId", 5);
+        scene->sceneFilterEffectList = { other, shown };
+        auto *placed = new ScenePartData();
+        placed->setId(2);
+        placed->setName("Placed");
+        placed->partType = Gui::PartTypeObject;
+        placed->sceneObject.setField("objectId", hero);
+        // The copy of a command the object does not let instances set counts for no sound.
+        placed->sceneObject.actionCommandListObject[1] = { commandWith(20, 25, { { "seId", 5 } }),
+                                                           commandWith(21, 25, { { "seId", 5 } }),
+                                                           commandWith(8, 29, { { "movieId", 5 } }),
+                                                           commandWith(9, 30, { { "imageId", 5 } }) };
+        placed->sceneObject.commonActionCommandListObject[4] = { commandWith(7, 26, { { "textId", 5 } }) };
+        scene->scenePartList.items.append(placed);
+        scene->scenePartList.items.append(disk(61, "Rock"));
+
+        TilesetData *cave = addTreeRecord(project.collection<TilesetData>(), 2, "Cave");
+        cave->assignProperty("imageId", 5);
+        cave->tileTable()[{ 2, 5 }].setField("playSeId", 5);
+        cave->tileTable()[{ 7, 1 }].setField("playSeId", 5);
+        FontData *pixel = addTreeRecord(project.collection<FontData>(), 3, "Pixel");
+        pixel->assignValue(FontData::indexOf("imageFontFlag"), false);
+        pixel->assignValue(FontData::indexOf("imageId"), 5);
+        addTreeRecord(project.collection<TextData>(), 4, "Title")->assignValue(TextData::indexOf("fontId"), 5);
+
+        TransitionFlowScreen start;
+        start.setField("id", 1);
+        start.setField("scene", true);
+        start.setField("sceneMenuId", -1);
+        project.transitionFlowData().flowScreenList.append(start);
+        TransitionFlowLink link;
+        link.setField("id", 3);
+        link.endType[0] = link.endType[1] = 0;
+        link.endId[0] = link.endId[1] = 1;
+        link.setField("preMoveBgmId", 5);
+        link.setField("postMoveSeId", 5);
+        project.transitionFlowData().flowLinkList.append(link);
+        TransitionPortalData *gate = addTreeRecord(project.collection<TransitionPortalData>(), 2, "Gate");
+        gate->reverseMoveSettingSame = false;
+        gate->moveSettingList[0].setField("postMoveBgmId", 5);
+        gate->moveSettingList[1].setField("preMoveSeId", 5);
+    }
+
+    static ScenePartData *disk(int id, const QString &name)
+    {
+        auto *part = new ScenePartData();
+        part->setId(id);
+        part->setName(name);
+        part->partType = Gui::PartTypePhysics;
+        part->physics.type = 0;
+        part->physics.disk.setField("imageId", 5);
+        return part;
+    }
+
+    static AnimResourceInfo resource(int id, bool image)
+    {
+        AnimResourceInfo info;
+        info.setField("id", id);
+        info.setField("image", image);
+        info.setField("imageId", 5);
+        return info;
+    }
+
+    QString label(int commandId) const
+    {
+        const int motion = object->actionList[0].intField("animMotionId");
+        for (const ObjCommand &command : object->actionList[0].objCommandList) {
+            if (command.id() == commandId)
+                return ObjectData::getActionCommandLabel(command, hero, motion);
+        }
+        for (const ObjCommand &command : object->disappearSetting.objCommandList) {
+            if (command.id() == commandId)
+                return ObjectData::getActionCommandLabel(command, hero, -1);
+        }
+        const ObjAction &common = object->commonActionSettingList[0].objAction;
+        for (const ObjCommand &command : common.objCommandList) {
+            if (command.id() == commandId)
+                return ObjectData::getActionCommandLabel(command, hero, common.intField("animMotionId"));
+        }
+        return QString();
+    }
+
+    QJsonObject keys(int region, const QJsonObject &more) const
+    {
+        QJsonObject all { { "region", region } };
+        if (region == Gui::RegionObject)
+            all.insert("objectId", hero);
+        else if (region == Gui::RegionScene)
+            all.insert("sceneId", 1);
+        for (auto it = more.begin(); it != more.end(); ++it)
+            all.insert(it.key(), it.value());
+        return all;
+    }
+
+    int hero = -1;
+};
+
+TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
+{
+    const QStringList heroAt = { tr("Object"), "Hero" };
+    const QStringList common = heroAt + QStringList { tr("Common action"), "Jump" };
+    const QStringList program = heroAt + QStringList { tr("Action program"), tr("Action"), "action 1" };
+    const QStringList disappear = heroAt + QStringList { tr("Disappear") };
+    const QStringList placed = { tr("Scene"), "Field", tr("Object"), "Placed" };
+    const QStringList placedProgram = placed + QStringList { tr("Action program"), tr("Action"), "action 1" };
+    const QString copyLabel = ObjectData::getActionCommandLabel(commandWith(21, 25, { { "seId", 5 } }), hero,
+                                                                object->actionList[0].intField("animMotionId"));
+    const QJsonObject commonKeys = keys(3, { { "subRegion", 23 }, { "commonActionId", 4 }, { "index", 1 } });
+    const auto with = [](QJsonObject keys, const QJsonObject &more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            keys.insert(it.key(), it.value());
+        return keys;
+    };
+    const QJsonObject placedKeys = keys(0, { { "subRegion", 27 }, { "scenePartId", 2 }, { "sceneObject", true } });
+    const QStringList flowAt = { tr("Transition"), tr("Flow"), "Start->Start" };
+    const QJsonObject flowKeys = { { "region", 5 }, { "subRegion", 10 }, { "transitionFlowLinkId", 3 } };
+    const QStringList gateAt = { tr("Transition"), tr("Portal"), "Gate" };
+    const QJsonObject gateKeys = { { "region", 5 }, { "subRegion", 11 }, { "portalId", 2 } };
+    const QStringList walker = { tr("Animation"), "Walker" };
+    const QJsonObject walkerKeys = { { "region", 2 }, { "animationId", 2 } };
+    const QString cell = QStringList({ "(2, 5)", "(7, 1)" }).join(", ");
+
+    struct Case {
+        const char *kind;
+        int dataType;
+        QList<Row> rows;
+    };
+    const QList<Case> cases = {
+        { "bgm", ProjectData::DataTypeBgm, {
+              { common + QStringList { label(6) }, with(commonKeys, { { "commandId", 6 } }) },
+              { heroAt + QStringList { tr("Invincible"), "Star" },
+                keys(3, { { "subRegion", 25 }, { "invincibleId", 2 }, { "bgmId", true } }) },
+              { { tr("Scene"), "Field", tr("Play BGM") }, keys(0, { { "settingDialog", true }, { "bgmId", true } }) },
+              { flowAt + QStringList { tr("Pre-effect") }, with(flowKeys, { { "preMoveBgmId", true } }) },
+              { gateAt + QStringList { "A->B", tr("Change BGM after move") },
+                with(gateKeys, { { "a2b", true }, { "postMoveBgmId", true } }) } } },
+        { "se", ProjectData::DataTypeSe, {
+              { walker + QStringList { "Walk", "Left", "#2" },
+                with(walkerKeys, { { "motionId", 1 }, { "directionId", 2 }, { "frameId", 9 } }) },
+              { { tr("Animation"), "Smoke", "Puff" }, { { "region", 2 }, { "animationId", 3 }, { "particleId", 6 } } },
+              { common + QStringList { label(6) }, with(commonKeys, { { "commandId", 6 } }) },
+              { program + QStringList { label(21) }, keys(3, { { "subRegion", 12 }, { "actionId", 1 }, { "commandId", 21 } }) },
+              { heroAt + QStringList { tr("Damage"), "Hurt" },
+                keys(3, { { "subRegion", 26 }, { "damageId", 3 }, { "seId", true } }) },
+              { placedProgram + QStringList { copyLabel },
+                with(placedKeys, { { "containerType", "actionProgram" }, { "commandId", 21 } }) },
+              { { tr("Tileset"), "Cave", cell },
+                { { "region", 1 }, { "tilesetId", 2 }, { "gimmick", true }, { "seId", true },
+                  { "coordList", QJsonArray { QJsonArray { 2, 5 }, QJsonArray { 7, 1 } } } } },
+              { flowAt + QStringList { tr("Post-effect") }, with(flowKeys, { { "postMoveSeId", true } }) },
+              { gateAt + QStringList { "B->A", tr("Play SE before move") },
+                with(gateKeys, { { "a2b", false }, { "preMoveSeId", true } }) } } },
+        { "voice", ProjectData::DataTypeVoice, {
+              { walker + QStringList { "Walk", "Left", "#2" },
+                with(walkerKeys, { { "motionId", 1 }, { "directionId", 2 }, { "frameId", 9 } }) },
+              { common + QStringList { label(6) }, with(commonKeys, { { "commandId", 6 } }) } } },
+        { "image", ProjectData::DataTypeImage, {
+              { common + QStringList { label(7) }, with(commonKeys, { { "commandId", 7 } }) },
+              { program + QStringList { label(9) }, keys(3, { { "subRegion", 12 }, { "actionId", 1 }, { "commandId", 9 } }) },
+              { program + QStringList { label(11) }, keys(3, { { "subRegion", 12 }, { "actionId", 1 }, { "commandId", 11 } }) },
+              { heroAt + QStringList { tr("Invincible"), "Star" },
+                keys(3, { { "subRegion", 25 }, { "invincibleId", 2 }, { "imageId", true } }) },
+              { heroAt + QStringList { tr("Damage"), "Hurt" },
+                keys(3, { { "subRegion", 26 }, { "damageId", 3 }, { "imageId", true } }) },
+              { heroAt + QStringList { tr("Physics"), tr("Add physics parts"), "Ball" },
+                keys(3, { { "subRegion", 21 }, { "addPhysicsPart", true }, { "physicsObject", true }, { "scenePartId", 60 },
+                          { "objectPhysics", true }, { "disk", true }, { "imageId", true } }) },
+              { { tr("Scene"), "Field", tr("Physics"), "Rock" },
+                keys(0, { { "subRegion", 21 }, { "scenePartId", 61 }, { "physicsObject", true }, { "objectPhysics", true },
+                          { "disk", true }, { "imageId", true } }) },
+              { { tr("Scene"), "Field", tr("BG image") }, keys(0, { { "settingDialog", true }, { "bgImageId", true } }) },
+              { { tr("Scene"), "Field", tr("Scene effect image"), "#2" },
+                keys(0, { { "settingDialog", true }, { "sceneFilterEffect", true }, { "sceneFilterEffectId", 7 } }) },
+              { { tr("Tileset"), "Cave" }, { { "region", 1 }, { "tilesetId", 2 }, { "imageId", true } } },
+              { walker, with(walkerKeys, { { "settingDialog", true }, { "resourceInfoId", 11 } }) },
+              { { tr("Material"), tr("Font"), "Pixel" },
+                { { "region", 4 }, { "subRegion", 1 }, { "fontId", 3 }, { "imageId", true } } } } },
+        { "font", ProjectData::DataTypeFont, {
+              { common + QStringList { label(7) }, with(commonKeys, { { "commandId", 7 }, { "fontId", true } }) },
+              { heroAt + QStringList { tr("Display and parent-child relationship"),
+                                       ObjectData::getAdditionalDisplayLabel(object->additionalDisplayList[0]) },
+                keys(3, { { "subRegion", 15 }, { "additionalDisplayId", 4 }, { "fontId", true } }) },
+              { { tr("Material"), tr("Text"), "Title" }, { { "region", 4 }, { "subRegion", 2 }, { "textId", 4 }, { "fontId", true } } } } },
+        { "text", ProjectData::DataTypeText, {
+              { common + QStringList { label(7) }, with(commonKeys, { { "commandId", 7 }, { "textId", true } }) },
+              { program + QStringList { label(10) },
+                keys(3, { { "subRegion", 12 }, { "actionId", 1 }, { "commandId", 10 }, { "textId", true } }) },
+              { heroAt + QStringList { tr("Display and parent-child relationship"),
+                                       ObjectData::getAdditionalDisplayLabel(object->additionalDisplayList[0]) },
+                keys(3, { { "subRegion", 15 }, { "additionalDisplayId", 4 }, { "textId", true } }) },
+              { placed + QStringList { tr("Common action"), "Jump",
+                                       ObjectData::getActionCommandLabel(commandWith(7, 26, { { "textId", 5 } }), hero,
+                                                                         object->commonActionSettingList[0].objAction.intField("animMotionId")) },
+                with(placedKeys, { { "containerType", "commonAction" }, { "commonActionId", 4 }, { "commandId", 7 } }) } } },
+        { "movie", ProjectData::DataTypeMovie, {
+              { program + QStringList { label(8) },
+                keys(3, { { "subRegion", 12 }, { "actionId", 1 }, { "commandId", 8 }, { "movieId", true } }) },
+              { disappear + QStringList { label(12) }, keys(3, { { "subRegion", 16 }, { "commandId", 12 } }) },
+              { placedProgram + QStringList { label(8) },
+                with(placedKeys, { { "containerType", "actionProgram" }, { "commandId", 8 } }) } } },
+        { "animation-only resource", ProjectData::DataTypeAnimOnly, {
+              { walker + QStringList { "#2" }, with(walkerKeys, { { "settingDialog", true }, { "resourceInfoId", 12 } }) },
+              { { tr("Animation"), "Smoke" }, { { "region", 2 }, { "animationId", 3 }, { "settingDialog", true },
+                                               { "resourceInfoId", 13 } } } } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        expectRows(rowsOf(c.dataType, 0, 5), c.rows);
+    }
 }
 
 } // namespace referrerlisting

@@ -157,19 +157,20 @@ TEST_F(SwitchVariableSupportTest, AChainOfClashesNeverLeavesTwoRecordsOnOneId)
     addObject(5);
     addSwitch(0, 2000, "W");
     addSwitch(0, 2001, "Y");
-    // X must leave 2001 and the smallest free id is 2002, which Z of the same object holds.
+    // X must leave 2001; 2002 is not registered yet but Z of the same object holds it, so X
+    // takes an id no list holds and Z keeps its own.
     addSwitch(5, 2001, "X");
     addSwitch(5, 2002, "Z");
     TransitionFlowLink *link = addReferences({ { 5, 2001 }, { 5, 2002 }, { 0, 2001 } });
 
     project.switchSupport().construct();
 
-    EXPECT_EQ(nodeId(5, 0), 2002);
-    EXPECT_EQ(nodeId(5, 1), 2003);
+    EXPECT_EQ(nodeId(5, 0), 2003);
+    EXPECT_EQ(nodeId(5, 1), 2002);
     const auto *local = project.treeData(static_cast<SwitchData *>(nullptr), 5);
-    EXPECT_EQ(local->getData(2002)->getName(), "X");
-    EXPECT_EQ(local->getData(2003)->getName(), "Z");
-    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 5, 2002 }, { 5, 2003 }, { 0, 2001 } }));
+    EXPECT_EQ(local->getData(2003)->getName(), "X");
+    EXPECT_EQ(local->getData(2002)->getName(), "Z");
+    EXPECT_EQ(switchReferences(link), (QList<QPair<int, int>>{ { 5, 2003 }, { 5, 2002 }, { 0, 2001 } }));
     for (int id : { 2000, 2001, 2002, 2003 })
         EXPECT_EQ(project.switchSupport().idTable().value(id).count, 1) << id;
 }

@@ -939,6 +939,10 @@ Check the path, and then try again.</source>
         <translation>シーン</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>素材</translation>
+    </message>
+    <message>
         <source>Tileset</source>
         <translation>タイルセット</translation>
     </message>

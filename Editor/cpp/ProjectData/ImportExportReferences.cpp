@@ -297,8 +297,9 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
             switchOrVariable(*payload, labelled);
             if (labelled.everyStored()
                 || (!payload->field("swtch").toBool() && payload->field("compareValueType").toInt() == 1))
-                ownedReference(*payload, "comparedVariableObjectId", "comparedVariableId",
-                               ProjectData::DataTypeVariable, labelled);
+                ownedReference(*payload, ObjActionLinkConditionPayload::kCompareVariableObjectId,
+                               ObjActionLinkConditionPayload::kCompareVariableId, ProjectData::DataTypeVariable,
+                               labelled);
         }
     }
 }
@@ -937,7 +938,7 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit)
 {
     for (TransitionPortalAreaSetting &area : portal.areaSettingList)
         idField(area, "sceneId", ProjectData::DataTypeScene, visit);
-    for (int d = 0; d < 2; d++) {
+    for (int d = 0; d < portal.usedMoveSettingCount(); d++) {
         TransitionPortalMoveSetting &move = portal.moveSettingList[d];
         const int here = portal.areaSettingList[d].intField("sceneId");
         const int there = portal.areaSettingList[1 - d].intField("sceneId");

@@ -112,10 +112,11 @@ QString ObjActionLinkCondition::getReferencedIdField(const PropertyHash &hash) c
         if (target == "variableId") {
             if (flag("variableId"))
                 return "variableId";
-            return flag("compareVariableId") ? "compareVariableId" : QString();
+            return flag(ObjActionLinkConditionPayload::kCompareVariableId) ? ObjActionLinkConditionPayload::kCompareVariableId
+                                                                           : QString();
         }
         if (target == "objectId") {
-            for (const char *key : { "switchObjectId", "variableObjectId", "compareVariableObjectId" }) {
+            for (const char *key : { "switchObjectId", "variableObjectId", ObjActionLinkConditionPayload::kCompareVariableObjectId }) {
                 if (flag(key))
                     return key;
             }

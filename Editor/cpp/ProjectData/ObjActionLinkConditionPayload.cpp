@@ -120,9 +120,9 @@ Fields kindFields(int kind)
                       Table::integer("compareVariableOperator", 2),
                       Table::integer("compareValueType", 0),
                       Table::fixed("compareValue", 0.0),
-                      Table::integer("compareVariableObjectId", -1).unusedWhen(compareVariableUnused),
+                      Table::integer(ObjActionLinkConditionPayload::kCompareVariableObjectId, -1).unusedWhen(compareVariableUnused),
                       Table::integer("compareVariableQualifierId", -1).opt().unusedWhen(compareVariableUnused),
-                      Table::integer("compareVariableId", -1).unusedWhen(compareVariableUnused) };
+                      Table::integer(ObjActionLinkConditionPayload::kCompareVariableId, -1).unusedWhen(compareVariableUnused) };
     case 20: return { Table::integer("objectId", -2), Table::integer("actionId", -1), Table::boolean("otherActions", false) };
     case 21: return { Table::integer("directionType", 0), Table::integer("downwardType", 1) };
     case 22: return { Table::integer("objectId", -1) };

@@ -17,6 +17,10 @@ public:
     static constexpr int kCustomKind = kBuiltInKinds;
     static constexpr int kKindCount = kBuiltInKinds + 1;
     static constexpr int kFirstPluginType = 1000;
+    // The variable a switch/variable condition compares with: the one name that the field
+    // table, the edits and every walk over references use.
+    static constexpr char kCompareVariableObjectId[] = "compareVariableObjectId";
+    static constexpr char kCompareVariableId[] = "compareVariableId";
 
     explicit ObjActionLinkConditionPayload(int kind = 0);
 

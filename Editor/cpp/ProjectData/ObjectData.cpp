@@ -1258,7 +1258,8 @@ void ObjectData::rewriteVariableIds(int owner, const QHash<int, int> &mapping)
     const int selfId = id;
     visitSwitchVariableReferences([&](auto &record) {
         rewritePair(record, "variableObjectId", "variableId", selfId, owner, mapping);
-        rewritePair(record, "compareVariableObjectId", "compareVariableId", selfId, owner, mapping);
+        rewritePair(record, ObjActionLinkConditionPayload::kCompareVariableObjectId,
+                    ObjActionLinkConditionPayload::kCompareVariableId, selfId, owner, mapping);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "SceneData.h"
 #include "TransitionPortalData.h"
+#include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
 
@@ -112,10 +113,18 @@ void clearObject(ObjectData &object, int keyId)
 void clearPortals(ProjectData &project, int keyId)
 {
     for (TransitionPortalData *portal : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
-        // The second move setting too, kept while the portal uses the first one's for both directions.
-        for (int side = 0; side < 2; side++) {
-            if (portal->moveSettingList[side].intField("preMoveOperationKeyId") == keyId)
-                portal->setMoveSettingValue(side, "preMoveOperationKeyId", -1);
+        for (int side = 0; side < portal->usedMoveSettingCount(); side++) {
+            if (portal->moveSettingList[side].intField("preMoveOperationKeyId") != keyId)
+                continue;
+            // The one side's field: the portal's own setter would copy it to the hidden second one.
+            PropertyHash target("target", "preMoveOperationKeyId");
+            target.insert("region", Gui::RegionTransition);
+            target.insert("subRegion", Gui::SubRegionPortal);
+            target.insert("portalId", portal->getId());
+            target.insert("moveSettingList", true);
+            target.insert("index", side);
+            if (UndoRedo *undoRedo = UndoRedo::instance())
+                undoRedo->registerModifyCommand(target, -1, QString());
         }
     }
 }

@@ -136,7 +136,8 @@ void walkCommand(ObjCommand *command, int selfId, const Visitor &visit)
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit)
 {
-    for (TransitionPortalMoveSetting &setting : portal->moveSettingList) {
+    for (int side = 0; side < portal->usedMoveSettingCount(); side++) {
+        TransitionPortalMoveSetting &setting = portal->moveSettingList[side];
         for (auto *conditions : { &setting.preMoveSwitchVariableConditionList,
                                   &setting.preMoveTouchedSwitchVariableConditionList }) {
             for (SwitchVariableCondition &condition : *conditions)

@@ -66,10 +66,6 @@ QList<int> objectEntriesFromLast(const QList<TransitionObjectAction> &entries, i
     return positions;
 }
 
-// Both move settings of a portal: the second keeps its entries while the portal uses the
-// first one's for both directions, and they come back when it stops doing so.
-const QList<int> kMoveSettings = { 0, 1 };
-
 } // namespace
 
 void TransitionActionReferences::clearAction(int objectId, int actionId)
@@ -85,7 +81,7 @@ void TransitionActionReferences::clearAction(int objectId, int actionId)
         });
     }
     for (TransitionPortalData *portal : QList<TransitionPortalData *>(project->collection<TransitionPortalData>().items)) {
-        for (int side : kMoveSettings) {
+        for (int side = 0; side < portal->usedMoveSettingCount(); side++) {
             const QList<TransitionObjectAction> entries = portal->moveSettingList[side].postMoveObjectActionList;
             clearActionEntries(entries, objectId, actionId, [&](int index, const char *field) {
                 portal->setMoveItemValue(side, kObjectActions, index, field, -1);
@@ -115,7 +111,7 @@ void TransitionActionReferences::removeObject(int objectId)
             flow.deleteLinkItem(link.id(), kObjectActions, index);
     }
     for (TransitionPortalData *portal : QList<TransitionPortalData *>(project->collection<TransitionPortalData>().items)) {
-        for (int side : kMoveSettings) {
+        for (int side = 0; side < portal->usedMoveSettingCount(); side++) {
             const TransitionPortalMoveSetting setting = portal->moveSettingList[side];
             PropertyHash target("target", "objectId");
             target.insert("region", Gui::RegionTransition);

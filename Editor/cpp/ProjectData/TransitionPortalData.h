@@ -40,6 +40,9 @@ public:
 
     // Move setting 1 follows move setting 0 while reverseMoveSettingSame is set.
     void updateReverseMoveSetting();
+    // The move settings in use: the first alone while the second follows it, which is then
+    // hidden, so that listings, clean-ups and renames leave it alone.
+    int usedMoveSettingCount() const { return reverseMoveSettingSame ? 1 : 2; }
     // Area B's re-enter directions mirror area A's while both directions move and the flag is set.
     void updateReverseRePortalDirection();
 

@@ -36,6 +36,9 @@ constexpr SwitchVariableReferences::Kind kKind = std::is_same<T, SwitchData>::va
 template<class T>
 struct SwitchVariableSupport<T>::ConstructRun {
     QList<int> registeredIds;
+    // Every id the project's and the objects' lists hold: a moved record takes none of them,
+    // so that no record met later has to move for it.
+    QList<int> presentIds;
     QMap<int, IdMapping> moves;
 
     // The collection's record of the id (the first, as lookups by id give), through a table
@@ -158,9 +161,18 @@ void SwitchVariableSupport<T>::construct()
     ConstructRun run;
     T *kind = nullptr;
     TreeDataTemplate<T> *projectCollection = mProject->treeData(kind, 0);
-    constructNode(projectCollection->root, 0, projectCollection, &run);
-
     TreeDataTemplate<ObjectData> *objects = mProject->treeData(static_cast<ObjectData *>(nullptr), QVariant());
+    const auto present = [&run](const TreeDataTemplate<T> *collection) {
+        for (const T *record : collection->items)
+            run.presentIds.append(record->getId());
+    };
+    present(projectCollection);
+    for (ObjectData *object : qAsConst(objects->items)) {
+        if (const TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId()))
+            present(collection);
+    }
+
+    constructNode(projectCollection->root, 0, projectCollection, &run);
     for (ObjectData *object : qAsConst(objects->items)) {
         TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId());
         if (collection)
@@ -205,16 +217,17 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
             int id = node.id;
             if (!mNameTable.contains(name)) {
                 if (mIdTable.contains(id)) {
-                    // The id already belongs to another name: take the smallest id not registered.
-                    const int newId = DataSupport::allocateNewId(run->registeredIds, kFirstUserId);
+                    // The id already belongs to another name: take the smallest id no list holds.
+                    const int newId = DataSupport::allocateNewId(run->registeredIds + run->presentIds, kFirstUserId);
                     qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
                              << "id batting: reassignId" << owner << id << name << newId;
                     run->moves[owner].insert(id, newId);
                     id = newId;
                 }
                 run->registeredIds.append(id);
-            } else if (!isNameAvailable(name, id)) {
-                // The name is registered with another id: follow the name.
+            } else if (!isNameAvailable(name, id) && !node.folder) {
+                // The name is registered with another id: follow the name. A folder keeps its
+                // id, as two folders may share a name and nothing refers to either.
                 const int registeredId = getRegisteredId(name);
                 qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
                          << "name batting: reassignId" << owner << id << name << registeredId;

@@ -179,6 +179,12 @@ Item {
             compare(conditions.rowCount(), 2)
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
                     ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
+            // A used-by row that names a condition opens that condition's settings.
+            page.showCondition(conditions.data(conditions.index(1, 0), ObjectActionLinkConditionListModel.RoleId))
+            tryVerify(function() { return conditionPicker.visible })
+            compare(conditionPicker.checkedTypeList, [ProjectData.LinkConditionAnimationFinished])
+            conditionPicker.close()
+            tryVerify(function() { return !conditionPicker.visible })
             var not = null
             tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
             UndoRedo.clear()

@@ -61,6 +61,7 @@ Item {
         Component { id: effectComponent; ObjectEffectSetting { width: 900; height: 700 } }
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
+        Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -315,6 +316,30 @@ Item {
             compare(ProjectData.getTextIdList().length, texts, "one undo takes the text away")
             dialog.cancel()
             ProjectData.setGameInformationDataValue("language", languages)
+        }
+
+        // A used-by row's jump target names the setting by the key its row carries.
+        function test_usedByRowsChooseTheDamageSettingAndOpenTheDisplayTheyName() {
+            ProjectData.setObjectDataValue(objectId, "damagedSettingFlag", true)
+            var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
+            damaged.appendNew()
+            damaged.appendNew()
+            var first = damaged.listModel.data(damaged.listModel.index(0, 0), 257) // the row's id
+            verify(damaged.focusId !== first)
+            damaged.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 26, "damageId": first }
+            compare(damaged.focusId, first)
+
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            mouseClick(findChild(page, "plusButton"))
+            tryCompare(dialog, "visible", true)
+            dialog.accept()
+            tryCompare(dialog, "visible", false)
+            var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
+            page.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 15, "additionalDisplayId": id }
+            tryCompare(dialog, "visible", true)
+            compare(dialog.additionalDisplayId, id)
+            dialog.cancel()
         }
 
         function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {

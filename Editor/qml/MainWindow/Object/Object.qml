@@ -381,6 +381,8 @@ Item {
                 break
             }
         }
+        if (info.linkId !== undefined && info.linkId >= 0 && info.linkConditionId !== undefined)
+            linkSetting.showCondition(info.linkConditionId)
         if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
             return
         actionLists.refresh()

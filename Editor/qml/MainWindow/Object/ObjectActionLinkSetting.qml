@@ -170,6 +170,18 @@ Column {
         })
     }
 
+    // A used-by row names one of the link's conditions: its settings open on it.
+    function showCondition(conditionId) {
+        load()
+        for (var i = 0; i < conditionRepeater.count; i++) {
+            var row = conditionRepeater.itemAt(i)
+            if (row && row.conditionId === conditionId) {
+                editCondition(conditionId, row.conditionType)
+                return
+            }
+        }
+    }
+
     function editCondition(id, type) {
         var json = {}
         json[type] = conditionModel.getJson(id)
@@ -367,6 +379,7 @@ Column {
             Column {
                 id: conditionRow
                 readonly property int conditionId: model.id
+                readonly property int conditionType: model.type
                 readonly property bool negated: model.notFlag
                 readonly property bool switchedOff: model.ignored
                 readonly property bool joinedByAnd: model.condAnd

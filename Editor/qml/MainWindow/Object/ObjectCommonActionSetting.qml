@@ -300,6 +300,7 @@ Item {
                         index: page.index === 1 ? -1 : page.index
                         visible: page.objectId >= 0 && page.focusId >= 0 && page.index !== 1
                         updateCallback: function() { listModel.refreshItem(page.focusId) }
+                        onLinkInfoChanged: if (linkInfo && linkInfo.linkConditionId >= 0) showCondition(linkInfo.linkConditionId)
                     }
                 }
             }

@@ -7,7 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectDamagedSetting"
     previewable: true
-    jumpKey: "damagedId"
+    jumpKey: "damageId"
     listModel: ObjectDamagedListModel {}
     modelName: "objectDamagedListModel"
     listTitle: qsTr("Damage list")

@@ -43,7 +43,19 @@ Item {
 
     onObjectIdChanged: updateSettings()
     onVisibleChanged: if (visible) updateSettings()
-    onLinkInfoChanged: if (linkInfo && linkInfo.refresh) updateSettings()
+    // A used-by row names the display it leads to: its dialog opens on it.
+    function followLink(link) {
+        if (!link)
+            return
+        var displayId = link.additionalDisplayId
+        var named = displayId !== undefined && displayId >= 0
+        if (link.refresh || named)
+            updateSettings()
+        if (named && displayModel.getJson(displayId) !== "")
+            editDisplay(displayId)
+    }
+
+    onLinkInfoChanged: followLink(linkInfo)
     Component.onCompleted: updateSettings()
     Connections {
         target: UndoRedo

@@ -1,0 +1,429 @@
+// The "used by" sections of switches and variables.
+
+#include "ReferrerSections.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ObjActionLinkConditionPayload.h"
+#include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/ScenePartData.h"
+#include "ProjectData/SwitchVariableAssign.h"
+#include "ProjectData/SwitchVariableCondition.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "quick/Gui.h"
+#include "quick/ReferrerWalk.h"
+
+#include <QJsonObject>
+
+namespace ReferrerSections {
+
+namespace {
+
+using Level = ReferrerWalk::Level;
+using Read = std::function<int(const char *key)>;
+
+const int kLockCommand = 1;
+const int kMessageShowCommand = 26;
+const int kChangeCommand = 31;
+const int kResetCommand = 32;
+const int kTimerCommand = 42;
+const int kSwitchVariableChangedCondition = 17;
+const int kOneObject = 1;
+const int kFirstCourse = 1;
+const int kLastCourse = 3;
+
+// The switch or variable listed: its owner (0 the project) and id.
+struct Named {
+    int owner;
+    int id;
+};
+
+// A pair of an owner field and an id field; holder is the object whose SelfObject a stored
+// -2 stands for, or -1 where pairs are compared as stored.
+bool pairNames(const Read &read, const char *ownerKey, const char *idKey, const Named &item, int holder = -1)
+{
+    int owner = read(ownerKey);
+    if (owner == Gui::SelfObject && holder >= 0)
+        owner = holder;
+    return owner == item.owner && read(idKey) == item.id;
+}
+
+template<class R>
+Read fieldsOf(const R &record)
+{
+    return [&record](const char *key) { return record.intField(key); };
+}
+
+Read jsonOf(const QJsonObject &record)
+{
+    return [&record](const char *key) { return record.value(key).toInt(-1); };
+}
+
+// A lock's switch and variable belong to the object it locks on: one named by id, or any.
+bool lockNames(const ObjCommandPayload &lock, const char *key, const Named &item)
+{
+    const int locked = lock.intField("objectId");
+    return lock.intField(key) == item.id
+           && !(lock.intField("objectType") == kOneObject && locked >= 0 && locked != item.owner);
+}
+
+bool resetNames(const ObjCommandPayload &reset, bool swtch, const Named &item, int holder)
+{
+    for (const ObjCommandPayload::ResetEntry &entry : reset.resetList) {
+        const int owner = entry.objectId == Gui::SelfObject ? holder : entry.objectId;
+        if (entry.swtch == swtch && owner == item.owner && entry.itemId == item.id)
+            return true;
+    }
+    return false;
+}
+
+bool commandNamesVariable(const ObjCommand &command, const Named &item, int holder)
+{
+    const ObjCommandPayload *payload = command.payload();
+    if (!payload)
+        return false;
+    const Read read = fieldsOf(*payload);
+    switch (command.commandType()) {
+    case kLockCommand:
+        return lockNames(*payload, "variableId", item)
+               || pairNames(read, "compareVariableObjectId", "compareVariableId", item, holder);
+    case kMessageShowCommand:
+        // The variable a show-text command shows, which a deletion cleans as well.
+        return pairNames(read, "variableObjectId", "variableId", item, holder);
+    case kChangeCommand:
+        return pairNames(read, "variableObjectId", "variableId", item, holder)
+               || pairNames(read, "assignVariableObjectId", "assignVariableId", item, holder);
+    case kResetCommand:
+        return resetNames(*payload, false, item, holder);
+    case kTimerCommand:
+        return pairNames(read, "timerVariableObjectId", "timerVariableId", item, holder)
+               || pairNames(read, "secondVariableObjectId", "secondVariableId", item, holder);
+    default:
+        return false;
+    }
+}
+
+bool commandNamesSwitch(const ObjCommand &command, const Named &item, int holder)
+{
+    const ObjCommandPayload *payload = command.payload();
+    if (!payload)
+        return false;
+    switch (command.commandType()) {
+    case kLockCommand: return lockNames(*payload, "switchId", item);
+    case kChangeCommand: return pairNames(fieldsOf(*payload), "switchObjectId", "switchId", item, holder);
+    case kResetCommand: return resetNames(*payload, true, item, holder);
+    default: return false;
+    }
+}
+
+bool conditionNames(const ObjActionLinkCondition &condition, bool swtch, const Named &item, int holder)
+{
+    const ObjActionLinkConditionPayload *payload = condition.payload();
+    if (condition.intField("type") != kSwitchVariableChangedCondition || !payload)
+        return false;
+    const Read read = fieldsOf(*payload);
+    if (swtch)
+        return pairNames(read, "switchObjectId", "switchId", item, holder);
+    return pairNames(read, "variableObjectId", "variableId", item, holder)
+           || pairNames(read, ObjActionLinkConditionPayload::kCompareVariableObjectId,
+                        ObjActionLinkConditionPayload::kCompareVariableId, item, holder);
+}
+
+// A switch/variable assignment or condition (records or a tile's JSON), compared as stored;
+// second names the pair a variable's value comes from.
+bool entryNames(const Read &read, bool swtch, const char *second, const Named &item)
+{
+    if (swtch)
+        return pairNames(read, "switchObjectId", "switchId", item);
+    const QByteArray owner = QByteArray(second) + "ObjectId";
+    const QByteArray id = QByteArray(second) + "Id";
+    return pairNames(read, "variableObjectId", "variableId", item) || pairNames(read, owner, id, item);
+}
+
+bool assignNames(const Read &read, bool swtch, const Named &item)
+{
+    return entryNames(read, swtch, "assignVariable", item);
+}
+
+bool conditionEntryNames(const Read &read, bool swtch, const Named &item)
+{
+    return entryNames(read, swtch, "comparedVariable", item);
+}
+
+// The switches an object's setting uses: its own one while the listed switch is the object's,
+// a project one while it is the project's.
+template<class List>
+void settingSwitchRows(ReferrerWalk &walk, const List &list, const QString &word, int subRegion, const char *idKey,
+                       const Named &item, int holder)
+{
+    Level page(walk, word, { { "subRegion", subRegion } });
+    for (const auto &setting : list) {
+        const char *flag = item.owner == holder && setting.intField("objectSwitchId") == item.id ? "thisObjectSwitch"
+                           : item.owner == 0 && setting.intField("systemSwitchId") == item.id ? "systemSwitch"
+                                                                                                : nullptr;
+        if (!flag)
+            continue;
+        Level row(walk, QString(), { { idKey, setting.intField("id") }, { flag, true } });
+        walk.append({ setting.textField("name") });
+    }
+}
+
+// The switches that work a physics part: axis, explosion and force.
+void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item)
+{
+    struct Use {
+        const char *prefix;
+        QString word;
+        const char *flag;
+    };
+    const PhysicsData &physics = part.physics;
+    QList<Use> uses;
+    const QString kind = PhysicsData::getTypeKey(physics.type);
+    if (physics.type == Gui::PhysicsTypeAxis) {
+        uses = { { "rightRotationSwitch", ReferrerListModel::tr("Rotation(right)"), "rightRotationSwitch" },
+                 { "leftRotationSwitch", ReferrerListModel::tr("Rotation(left)"), "leftRotationSwitch" },
+                 { "brakeSwitch", ReferrerListModel::tr("Brake"), "brakeSwitch" } };
+    } else if (physics.type == Gui::PhysicsTypeExplosion) {
+        uses = { { "switch", ReferrerListModel::tr("Explosion"), "explosionSwitch" } };
+    } else if (physics.type == Gui::PhysicsTypeForce) {
+        uses = { { "attractiveForceSwitch", ReferrerListModel::tr("Attractive"), "attractiveForceSwitch" },
+                 { "repulsiveForceSwitch", ReferrerListModel::tr("Repulsive"), "repulsiveForceSwitch" } };
+    }
+    const Read read = [&physics](const char *key) { return physics.fieldValue(key).toInt(); };
+    for (const Use &use : uses) {
+        const QByteArray owner = QByteArray(use.prefix) + "ObjectId";
+        const QByteArray id = QByteArray(use.prefix) + "Id";
+        if (!pairNames(read, owner, id, item))
+            continue;
+        Level at(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics },
+                                                          { "scenePartId", part.getId() }, { "scenePhysics", true },
+                                                          { kind, true }, { use.flag, true } });
+        Level name(walk, part.name);
+        walk.append({ use.word });
+    }
+}
+
+void courseRows(ReferrerWalk &walk, const ScenePartData &part, bool swtch, const Named &item)
+{
+    Level at(walk, ReferrerListModel::tr("Others"), { { "switchVariableAssign", true },
+                                                     { "subRegion", Gui::SubRegionOthers },
+                                                     { "scenePartId", part.getId() } });
+    Level name(walk, part.name);
+    const QList<SceneCourseData::CoursePointData> &points = part.others.course.pointList;
+    for (int p = 0; p < points.size(); p++) {
+        Level point(walk, ReferrerListModel::tr("Point%1").arg(p + 1), { { "pointIndex", p } });
+        const QList<SwitchVariableAssign> &assigns = points[p].switchVariableAssignList;
+        for (int a = 0; a < assigns.size(); a++) {
+            if (!assignNames(fieldsOf(assigns[a]), swtch, item))
+                continue;
+            Level row(walk, ReferrerListModel::tr("#%1").arg(a + 1), { { "assignIndex", a } });
+            walk.append({ ReferrerListModel::tr("Assign") });
+        }
+    }
+}
+
+void sceneRows(ReferrerWalk &walk, bool swtch, const Named &item)
+{
+    const CommandTest command = [swtch, item](int holder, const ObjCommand &record) {
+        return swtch ? commandNamesSwitch(record, item, holder) : commandNamesVariable(record, item, holder);
+    };
+    const char *function = swtch ? "ReferrerListModel::updateSwitchEntryList"
+                                 : "ReferrerListModel::updateVariableEntryList";
+    forEachScene(walk, [&](SceneData &scene) {
+        for (ScenePartData *part : qAsConst(scene.scenePartList.items)) {
+            if (part->partType == Gui::PartTypeObject) {
+                instanceCommands(walk, *part, { command, function, swtch, false, false });
+            } else if (part->partType == Gui::PartTypePhysics && swtch) {
+                physicsSwitchRows(walk, *part, item);
+            } else if (part->partType == Gui::PartTypeOthers) {
+                const int type = part->others.othersType;
+                if (type >= kFirstCourse && type <= kLastCourse) {
+                    courseRows(walk, *part, swtch, item);
+                } else if (type == Gui::OthersTypeCamera && swtch
+                           && pairNames(fieldsOf(part->others.camera), "switchObjectId", "switchId", item)) {
+                    Level at(walk, ReferrerListModel::tr("Others"), { { "subRegion", Gui::SubRegionOthers },
+                                                                     { "scenePartId", part->getId() } });
+                    Level name(walk, part->name);
+                    walk.append();
+                }
+            }
+        }
+    });
+}
+
+// The tiles of a tileset give one row for their assignments and one for their conditions,
+// which lists their cells and keeps the entries' place only where all share it.
+class TileMatches
+{
+public:
+    void add(int x, int y, int index)
+    {
+        texts.append(QString("(%1, %2)").arg(x).arg(y));
+        cells.append(QVariant(QVariantList { x, y }));
+        common = cells.size() == 1 || common == index ? index : 0;
+    }
+
+    void append(ReferrerWalk &walk, const char *flag, const QString &leaf) const
+    {
+        if (cells.isEmpty())
+            return;
+        Level row(walk, QString(), { { flag, true }, { "coordList", cells }, { "index", common } });
+        walk.append({ texts.join(", "), leaf });
+    }
+
+private:
+    QStringList texts;
+    QVariantList cells;
+    int common = 0;
+};
+
+void tilesetRows(ReferrerWalk &walk, bool swtch, const Named &item)
+{
+    Level region(walk, ReferrerListModel::tr("Tileset"), { { "region", Gui::RegionTileset } });
+    for (TilesetData *tileset : qAsConst(ProjectData::instance()->collection<TilesetData>().items)) {
+        Level at(walk, tileset->getName(), { { "tilesetId", tileset->getId() }, { "gimmick", true } });
+        TileMatches assigns;
+        TileMatches conditions;
+        for (auto it = tileset->tileTable().cbegin(); it != tileset->tileTable().cend(); ++it) {
+            const TileData &tile = it.value();
+            for (int i = 0; i < tile.switchVariableAssignList.size(); i++) {
+                if (assignNames(jsonOf(tile.switchVariableAssignList[i]), swtch, item))
+                    assigns.add(it.key().first, it.key().second, i);
+            }
+            for (int i = 0; i < tile.switchVariableConditionList.size(); i++) {
+                if (conditionEntryNames(jsonOf(tile.switchVariableConditionList[i]), swtch, item))
+                    conditions.add(it.key().first, it.key().second, i);
+            }
+        }
+        assigns.append(walk, "switchVariableAssign", ReferrerListModel::tr("Assign"));
+        conditions.append(walk, "switchVariableCondition", ReferrerListModel::tr("Condition"));
+    }
+}
+
+template<class R, class Label>
+void listRows(ReferrerWalk &walk, const QList<R> &list, const QString &word, const char *flag, bool swtch,
+              const Named &item, bool assignments, Label label)
+{
+    Level at(walk, word, { { flag, true } });
+    for (int i = 0; i < list.size(); i++) {
+        const Read read = fieldsOf(list[i]);
+        if (!(assignments ? assignNames(read, swtch, item) : conditionEntryNames(read, swtch, item)))
+            continue;
+        Level row(walk, QString(), { { "index", i } });
+        walk.append({ label(list[i]) });
+    }
+}
+
+// The scene a flow link's end shows, -1 for a menu screen or a group.
+int endScene(const TransitionFlowData &flow, const TransitionFlowLink &link, int end)
+{
+    const TransitionFlowScreen *screen = link.endType[end] == 0 ? flow.findScreenById(link.endId[end]) : nullptr;
+    return screen && screen->isScene() ? screen->sceneMenuId() : -1;
+}
+
+void transitionRows(ReferrerWalk &walk, bool swtch, const Named &item)
+{
+    ProjectData *project = ProjectData::instance();
+    const TransitionFlowData &flow = project->transitionFlowData();
+    Level region(walk, ReferrerListModel::tr("Transition"), { { "region", Gui::RegionTransition } });
+    const auto assignLabel = [](int sceneId) {
+        return [sceneId](const SwitchVariableAssign &assign) { return SwitchVariableAssign::getLabel(sceneId, assign); };
+    };
+    const auto conditionLabel = [](int sceneId) {
+        return [sceneId](const SwitchVariableCondition &condition) {
+            return SwitchVariableCondition::getLabel(sceneId, condition);
+        };
+    };
+    {
+        Level flows(walk, ReferrerListModel::tr("Flow"), { { "subRegion", Gui::SubRegionFlow } });
+        // Links from and to groups too, which a deletion cleans as well.
+        for (const TransitionFlowLink &link : flow.flowLinkList) {
+            Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
+            listRows(walk, link.postMoveSwitchVariableAssignList, ReferrerListModel::tr("Post-effect"),
+                     "postMoveSwitchVariableAssign", swtch, item, true, assignLabel(endScene(flow, link, 1)));
+            listRows(walk, link.switchVariableConditionList, ReferrerListModel::tr("Conditions"), "switchVariableCondition",
+                     swtch, item, false, conditionLabel(endScene(flow, link, 0)));
+        }
+    }
+    Level portals(walk, ReferrerListModel::tr("Portal"), { { "subRegion", Gui::SubRegionPortal } });
+    for (const TransitionPortalData *portal : qAsConst(project->collection<TransitionPortalData>().items)) {
+        Level at(walk, portal->getName(), { { "portalId", portal->getId() } });
+        for (int d = 0; d < portal->usedMoveSettingCount(); d++) {
+            Level direction(walk, d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
+            const TransitionPortalMoveSetting &setting = portal->moveSettingList[d];
+            const int here = portal->areaSettingList[d].intField("sceneId");
+            const int there = portal->areaSettingList[1 - d].intField("sceneId");
+            listRows(walk, setting.preMoveSwitchVariableAssignList, ReferrerListModel::tr("Change switch/variable before move"),
+                     "preMoveSwitchVariableAssign", swtch, item, true, assignLabel(here));
+            listRows(walk, setting.postMoveSwitchVariableAssignList, ReferrerListModel::tr("Change switch/variable after move"),
+                     "postMoveSwitchVariableAssign", swtch, item, true, assignLabel(there));
+            listRows(walk, setting.preMoveSwitchVariableConditionList,
+                     ReferrerListModel::tr("Switch/variable condition before move"), "preMoveSwitchVariableCondition", swtch,
+                     item, false, conditionLabel(here));
+            listRows(walk, setting.preMoveTouchedSwitchVariableConditionList,
+                     ReferrerListModel::tr("Switch/variable condition of touching player before move"),
+                     "preMoveTouchedSwitchVariableCondition", swtch, item, false, conditionLabel(here));
+        }
+    }
+}
+
+ObjectPlaces actionProgramPlaces(bool swtch, const Named &item)
+{
+    return { [swtch, item](int holder, const ObjCommand &command) {
+                return swtch ? commandNamesSwitch(command, item, holder) : commandNamesVariable(command, item, holder);
+            },
+             [swtch, item](int holder, const ObjActionLinkCondition &condition) {
+                 return conditionNames(condition, swtch, item, holder);
+             },
+             nullptr };
+}
+
+} // namespace
+
+void variables(ReferrerWalk &walk, int owner, int variableId)
+{
+    const Named item { owner, variableId };
+    const ObjectPlaces places = actionProgramPlaces(false, item);
+    forEachObject(walk, [&](ObjectData &object) {
+        objectCommands(walk, object, places);
+        Level page(walk, ReferrerListModel::tr("Display and parent-child relationship"),
+                   { { "subRegion", Gui::SubRegionDisplayParentChild } });
+        for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
+            if (!pairNames(fieldsOf(display), "variableObjectId", "variableId", item))
+                continue;
+            Level row(walk, QString(), { { "additionalDisplayId", display.intField("id") } });
+            walk.append({ ObjectData::getAdditionalDisplayLabel(display) });
+        }
+    });
+    sceneRows(walk, false, item);
+    tilesetRows(walk, false, item);
+    transitionRows(walk, false, item);
+}
+
+void switches(ReferrerWalk &walk, int owner, int switchId)
+{
+    const Named item { owner, switchId };
+    const ObjectPlaces places = actionProgramPlaces(true, item);
+    forEachObject(walk, [&](ObjectData &object) {
+        objectCommands(walk, object, places);
+        const int holder = object.getId();
+        settingSwitchRows(walk, object.effectSettingList, ReferrerListModel::tr("Effect"), Gui::SubRegionEffect,
+                          "effectSettingId", item, holder);
+        settingSwitchRows(walk, object.connectSettingList, ReferrerListModel::tr("Connect"), Gui::SubRegionConnect,
+                          "connectSettingId", item, holder);
+        settingSwitchRows(walk, object.viewportLightSettingList, ReferrerListModel::tr("ViewportLight"),
+                          Gui::SubRegionViewportLight, "viewportLightId", item, holder);
+        settingSwitchRows(walk, object.invincibleSettingList, ReferrerListModel::tr("Invincible"),
+                          Gui::SubRegionInvincible, "invincibleId", item, holder);
+        settingSwitchRows(walk, object.damagedSettingList, ReferrerListModel::tr("Damage"), Gui::SubRegionDamage,
+                          "damageId", item, holder);
+    });
+    sceneRows(walk, true, item);
+    tilesetRows(walk, true, item);
+    transitionRows(walk, true, item);
+}
+
+} // namespace ReferrerSections
