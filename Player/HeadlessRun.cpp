@@ -6,6 +6,7 @@
 
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
+#include "platform/CCGLViewImpl.h"
 #include "renderer/CCImage.h"
 
 #include <SDL2/SDL.h>
@@ -52,6 +53,18 @@ void pushKey(Uint32 type, SDL_Keycode key)
     SDL_PushEvent(&event);
 }
 
+void pushButton(Uint32 type, int x, int y)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
 } // namespace
 
 bool HeadlessRun::parseKeys(const std::string& text, std::vector<KeyHold>& holds)
@@ -82,6 +95,19 @@ bool HeadlessRun::parseCaptures(const std::string& text, std::vector<Capture>& c
     });
 }
 
+bool HeadlessRun::parseClicks(const std::string& text, std::vector<Click>& clicks)
+{
+    return eachEntry(text, [&clicks](const std::string& frame, const std::string& point) {
+        const size_t colon = point.find(':');
+        Click click {};
+        if (colon == std::string::npos || !frameNumber(frame, click.frame) ||
+            !frameNumber(point.substr(0, colon), click.x) || !frameNumber(point.substr(colon + 1), click.y))
+            return false;
+        clicks.push_back(click);
+        return true;
+    });
+}
+
 bool HeadlessRun::readEnvironment()
 {
     const char* keys = std::getenv("TESSAL_PLAYER_KEYS");
@@ -92,6 +118,11 @@ bool HeadlessRun::readEnvironment()
     const char* captures = std::getenv("TESSAL_PLAYER_CAPTURE");
     if (captures && *captures && !parseCaptures(captures, _captures)) {
         std::fprintf(stderr, "player: TESSAL_PLAYER_CAPTURE is not \"FRAME:FILE,...\": %s\n", captures);
+        return false;
+    }
+    const char* clicks = std::getenv("TESSAL_PLAYER_CLICKS");
+    if (clicks && *clicks && !parseClicks(clicks, _clicks)) {
+        std::fprintf(stderr, "player: TESSAL_PLAYER_CLICKS is not \"FRAME:X:Y,...\": %s\n", clicks);
         return false;
     }
     const char* state = std::getenv("TESSAL_PLAYER_STATE_OUT");
@@ -116,10 +147,13 @@ void HeadlessRun::finish() const
 void HeadlessRun::start()
 {
     cocos2d::Director* director = cocos2d::Director::getInstance();
-    if (!_holds.empty()) {
+    if (!_holds.empty() || !_clicks.empty()) {
         director->getScheduler()->schedule(
-            [this, director](float) { pressKeys(static_cast<int>(director->getTotalFrames())); }, this, 0.0f, false,
-            "headlessKeys");
+            [this, director](float) {
+                pressKeys(static_cast<int>(director->getTotalFrames()));
+                clickMouse(static_cast<int>(director->getTotalFrames()));
+            },
+            this, 0.0f, false, "headlessKeys");
     }
     if (!_captures.empty()) {
         cocos2d::Director::RenderHooks hooks = director->getRenderHooks();
@@ -140,6 +174,23 @@ void HeadlessRun::pressKeys(int frame) const
             pushKey(SDL_KEYDOWN, hold.key);
         else if (frame == hold.to + 1)
             pushKey(SDL_KEYUP, hold.key);
+    }
+}
+
+void HeadlessRun::clickMouse(int frame) const
+{
+    auto* view = dynamic_cast<cocos2d::GLViewImpl*>(cocos2d::Director::getInstance()->getOpenGLView());
+    SDL_Window* window = view ? view->getWindow() : nullptr;
+    if (!window)
+        return;
+    for (const Click& click : _clicks) {
+        if (frame == click.frame) {
+            // The pointer is moved as a real one moves, so that what reads its state finds it there.
+            SDL_WarpMouseInWindow(window, click.x, click.y);
+            pushButton(SDL_MOUSEBUTTONDOWN, click.x, click.y);
+        } else if (frame == click.frame + 1) {
+            pushButton(SDL_MOUSEBUTTONUP, click.x, click.y);
+        }
     }
 }
 
