@@ -2,11 +2,11 @@
 
 #include "FramePixels.h"
 #include "GameManager.h"
+#include "debug/DebugManager.h"
 #include "testplay/PhysicsFeedback.h"
 
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
-#include "platform/CCGLViewImpl.h"
 #include "renderer/CCImage.h"
 
 #include <SDL2/SDL.h>
@@ -53,18 +53,6 @@ void pushKey(Uint32 type, SDL_Keycode key)
     SDL_PushEvent(&event);
 }
 
-void pushButton(Uint32 type, int x, int y)
-{
-    SDL_Event event {};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-}
-
 } // namespace
 
 bool HeadlessRun::parseKeys(const std::string& text, std::vector<KeyHold>& holds)
@@ -95,15 +83,14 @@ bool HeadlessRun::parseCaptures(const std::string& text, std::vector<Capture>& c
     });
 }
 
-bool HeadlessRun::parseClicks(const std::string& text, std::vector<Click>& clicks)
+bool HeadlessRun::parseMenuChoices(const std::string& text, std::vector<MenuChoice>& choices)
 {
-    return eachEntry(text, [&clicks](const std::string& frame, const std::string& point) {
-        const size_t colon = point.find(':');
-        Click click {};
-        if (colon == std::string::npos || !frameNumber(frame, click.frame) ||
-            !frameNumber(point.substr(0, colon), click.x) || !frameNumber(point.substr(colon + 1), click.y))
+    return eachEntry(text, [&choices](const std::string& frame, const std::string& item) {
+        MenuChoice choice {};
+        if (!frameNumber(frame, choice.frame) || item.empty())
             return false;
-        clicks.push_back(click);
+        choice.item = item;
+        choices.push_back(choice);
         return true;
     });
 }
@@ -120,9 +107,9 @@ bool HeadlessRun::readEnvironment()
         std::fprintf(stderr, "player: TESSAL_PLAYER_CAPTURE is not \"FRAME:FILE,...\": %s\n", captures);
         return false;
     }
-    const char* clicks = std::getenv("TESSAL_PLAYER_CLICKS");
-    if (clicks && *clicks && !parseClicks(clicks, _clicks)) {
-        std::fprintf(stderr, "player: TESSAL_PLAYER_CLICKS is not \"FRAME:X:Y,...\": %s\n", clicks);
+    const char* menu = std::getenv("TESSAL_PLAYER_MENU");
+    if (menu && *menu && !parseMenuChoices(menu, _menuChoices)) {
+        std::fprintf(stderr, "player: TESSAL_PLAYER_MENU is not \"FRAME:ITEM,...\": %s\n", menu);
         return false;
     }
     const char* state = std::getenv("TESSAL_PLAYER_STATE_OUT");
@@ -147,11 +134,11 @@ void HeadlessRun::finish() const
 void HeadlessRun::start()
 {
     cocos2d::Director* director = cocos2d::Director::getInstance();
-    if (!_holds.empty() || !_clicks.empty()) {
+    if (!_holds.empty() || !_menuChoices.empty()) {
         director->getScheduler()->schedule(
             [this, director](float) {
                 pressKeys(static_cast<int>(director->getTotalFrames()));
-                clickMouse(static_cast<int>(director->getTotalFrames()));
+                chooseMenuItems(static_cast<int>(director->getTotalFrames()));
             },
             this, 0.0f, false, "headlessKeys");
     }
@@ -177,20 +164,11 @@ void HeadlessRun::pressKeys(int frame) const
     }
 }
 
-void HeadlessRun::clickMouse(int frame) const
+void HeadlessRun::chooseMenuItems(int frame) const
 {
-    auto* view = dynamic_cast<cocos2d::GLViewImpl*>(cocos2d::Director::getInstance()->getOpenGLView());
-    SDL_Window* window = view ? view->getWindow() : nullptr;
-    if (!window)
-        return;
-    for (const Click& click : _clicks) {
-        if (frame == click.frame) {
-            // The pointer is moved as a real one moves, so that what reads its state finds it there.
-            SDL_WarpMouseInWindow(window, click.x, click.y);
-            pushButton(SDL_MOUSEBUTTONDOWN, click.x, click.y);
-        } else if (frame == click.frame + 1) {
-            pushButton(SDL_MOUSEBUTTONUP, click.x, click.y);
-        }
+    for (const MenuChoice& choice : _menuChoices) {
+        if (choice.frame == frame && !vexa::DebugManager::getInstance()->chooseMenuItem(choice.item))
+            std::fprintf(stderr, "player: the debug menu bar has no entry \"%s\"\n", choice.item.c_str());
     }
 }
 

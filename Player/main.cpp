@@ -1,10 +1,10 @@
 // The game runtime: player [editor-pid] [project-data-file] [locale]
 //
 // TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests); there
-// TESSAL_PLAYER_KEYS presses keys, TESSAL_PLAYER_CLICKS clicks and TESSAL_PLAYER_CAPTURE writes
-// frames (HeadlessRun). Runs that write frames or click, or that the editor started (it asks for
-// captures), draw into a window in place of the null view (SDL_VIDEODRIVER=offscreen keeps it off
-// the screen).
+// TESSAL_PLAYER_KEYS presses keys, TESSAL_PLAYER_MENU chooses debug menu entries and
+// TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun). Runs that write frames or use the menu, or
+// that the editor started (it asks for captures), draw into a window in place of the null view
+// (SDL_VIDEODRIVER=offscreen keeps it off the screen).
 #include "AppDelegate.h"
 #include "HeadlessRun.h"
 
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     if (const int frames = frameLimitFromEnvironment()) {
         if (!headless.readEnvironment())
             return 1;
-        // Written frames need real pixels, clicks a window, and the editor's captures pixels too:
-        // an offscreen window then stands in for the null view.
+        // Written frames need real pixels, the menu bar a window, and the editor's captures pixels
+        // too: an offscreen window then stands in for the null view.
         app.setHeadless(!headless.needsWindow() && !AppDelegate::startedByEditor(arguments));
         app.setFrameLimit(frames);
         app.setHeadlessRun(&headless);

@@ -272,15 +272,14 @@ TEST(HeadlessRunSettings, KeysAndCapturesAreReadOrRefused)
         EXPECT_FALSE(HeadlessRun::parseCaptures(bad, captures)) << bad;
     }
 
-    std::vector<HeadlessRun::Click> clicks;
-    ASSERT_TRUE(HeadlessRun::parseClicks("100:60:10,110:80:30", clicks));
-    ASSERT_EQ(clicks.size(), 2u);
-    EXPECT_EQ(clicks[1].frame, 110);
-    EXPECT_EQ(clicks[1].x, 80);
-    EXPECT_EQ(clicks[1].y, 30);
-    for (const char* bad : {"100:60", "100:60:", "100:-1:5", "x:1:2", "100:1:2:3", ""}) {
-        clicks.clear();
-        EXPECT_FALSE(HeadlessRun::parseClicks(bad, clicks)) << bad;
+    std::vector<HeadlessRun::MenuChoice> choices;
+    ASSERT_TRUE(HeadlessRun::parseMenuChoices("100:Show execution log,110:Sound", choices));
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].item, "Show execution log");
+    EXPECT_EQ(choices[1].frame, 110);
+    for (const char* bad : {"100", "100:", "x:Sound", ""}) {
+        choices.clear();
+        EXPECT_FALSE(HeadlessRun::parseMenuChoices(bad, choices)) << bad;
     }
 }
 
@@ -388,6 +387,22 @@ TEST(TouchPlay, ObjectsTouchOnlyWhenEachOnesWallsMeetTheOthersGroup)
     };
     for (const auto& c : cases)
         EXPECT_EQ(placedObjectOutlivesAWalkIntoIt(home, c.setup), c.outlives) << c.name;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Debug > Show execution log opens the log window at the bottom of the play, and the play goes on.
+TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
+{
+    char pattern[] = "/tmp/tessal-execution-log-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=130", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_MENU=100:Show execution log"},
+                                 std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
