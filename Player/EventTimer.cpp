@@ -58,7 +58,7 @@ void EventTimer::setEndFunc(const std::function<void()>& callback)
 
 void EventTimer::start(float seconds, const std::function<void()>& endCallback)
 {
-    _runEndFunc = endCallback;
+    setEndFunc(endCallback);
     _state = kStateStart;
     _duration = seconds;
     _elapsed = 0.0f;
@@ -83,15 +83,6 @@ void EventTimer::runVoidList(cocos2d::__Array* list)
     }
 }
 
-void EventTimer::runEndCallbacks()
-{
-    runVoidList(getEndFuncList());
-    std::function<void()> runEnd;
-    runEnd.swap(_runEndFunc);
-    if (runEnd)
-        runEnd();
-}
-
 void EventTimer::update(float delta)
 {
     // Most timers are idle most ticks: nothing runs, nothing to keep alive.
@@ -108,7 +99,7 @@ void EventTimer::update(float delta)
         if (_elapsed >= _duration) {
             // A run of no length ends in its first tick, its end callbacks running once.
             _state = kStateIdle;
-            runEndCallbacks();
+            runVoidList(getEndFuncList());
             break;
         }
         [[fallthrough]];
@@ -133,7 +124,7 @@ void EventTimer::update(float delta)
     }
     case kStateEnd:
         _state = kStateIdle;
-        runEndCallbacks();
+        runVoidList(getEndFuncList());
         break;
     }
     release();

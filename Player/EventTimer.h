@@ -11,9 +11,10 @@ namespace vexa {
 /**
  * A countdown driven by its owner's per-tick update. A run goes idle → start → processing → end
  * → idle; start callbacks run on the first tick of a run, processing callbacks on every tick with
- * the tick's seconds, end callbacks on the tick after the run reached its length. Callbacks set
- * through the set*Func calls stay registered for every later run; the callback given to start
- * belongs to that run alone, so it runs at most once however often the timer is started.
+ * the tick's seconds, end callbacks on the tick after the run reached its length. Callbacks are
+ * never removed: those set through the set*Func calls, and the one each start adds to the end
+ * callbacks, run at the end of every later run, so a timer restarted before its end still calls
+ * back every caller that started it.
  */
 class EventTimer : public cocos2d::Ref {
 public:
@@ -22,7 +23,7 @@ public:
     static EventTimer* create();
 
     virtual void update(float delta);
-    /** Starts (or restarts) a run of that many seconds; the callback runs when this run ends. */
+    /** Starts (or restarts) a run of that many seconds; the callback joins the end callbacks. */
     virtual void start(float seconds, const std::function<void()>& endCallback = nullptr);
     /** Ends the run now; the end callbacks run at the next update. */
     virtual void end();
@@ -53,12 +54,10 @@ protected:
 
 private:
     static void runVoidList(cocos2d::__Array* list);
-    void runEndCallbacks();
 
     cocos2d::__Array* _startFuncList = nullptr;
     cocos2d::__Array* _processingFuncList = nullptr;
     cocos2d::__Array* _endFuncList = nullptr;
-    std::function<void()> _runEndFunc;
 };
 
 } // namespace vexa

@@ -652,13 +652,10 @@ void GameScene::makeDisplayCopies()
         if (!source || !source->getSceneLayer() || !source->getObjectData())
             continue;
         vexa::ObjectAction* action = source->getCurrentObjectAction();
-        int motion = action && action->getObjectActionData() ? action->getObjectActionData()->getAnimMotionId() : -1;
-        if (motion < 0 && source->getPlayer())
-            motion = source->getPlayer()->getCurrentActionNo();
         vexa::Object* copy = vexa::Object::_create(
             source->getSceneLayer(), static_cast<int>(source->getObjectData()->getId()), action ? action->getId() : -1,
             source->getPosition(), cocos2d::Vec2(source->getScaleX(), source->getScaleY()), source->getRotation(),
-            source->getDispDirection(), -1, -1, motion);
+            source->getDispDirection(), -1, -1, source->getShownMotionId());
         vexa::Player* node = copy ? copy->getPlayer() : nullptr;
         if (!node)
             continue;

@@ -2,6 +2,7 @@
 
 #include "FramePixels.h"
 #include "GameManager.h"
+#include "debug/DebugManager.h"
 #include "testplay/PhysicsFeedback.h"
 
 #include "base/CCDirector.h"
@@ -82,6 +83,18 @@ bool HeadlessRun::parseCaptures(const std::string& text, std::vector<Capture>& c
     });
 }
 
+bool HeadlessRun::parseMenuChoices(const std::string& text, std::vector<MenuChoice>& choices)
+{
+    return eachEntry(text, [&choices](const std::string& frame, const std::string& item) {
+        MenuChoice choice {};
+        if (!frameNumber(frame, choice.frame) || item.empty())
+            return false;
+        choice.item = item;
+        choices.push_back(choice);
+        return true;
+    });
+}
+
 bool HeadlessRun::readEnvironment()
 {
     const char* keys = std::getenv("TESSAL_PLAYER_KEYS");
@@ -92,6 +105,11 @@ bool HeadlessRun::readEnvironment()
     const char* captures = std::getenv("TESSAL_PLAYER_CAPTURE");
     if (captures && *captures && !parseCaptures(captures, _captures)) {
         std::fprintf(stderr, "player: TESSAL_PLAYER_CAPTURE is not \"FRAME:FILE,...\": %s\n", captures);
+        return false;
+    }
+    const char* menu = std::getenv("TESSAL_PLAYER_MENU");
+    if (menu && *menu && !parseMenuChoices(menu, _menuChoices)) {
+        std::fprintf(stderr, "player: TESSAL_PLAYER_MENU is not \"FRAME:ITEM,...\": %s\n", menu);
         return false;
     }
     const char* state = std::getenv("TESSAL_PLAYER_STATE_OUT");
@@ -116,10 +134,13 @@ void HeadlessRun::finish() const
 void HeadlessRun::start()
 {
     cocos2d::Director* director = cocos2d::Director::getInstance();
-    if (!_holds.empty()) {
+    if (!_holds.empty() || !_menuChoices.empty()) {
         director->getScheduler()->schedule(
-            [this, director](float) { pressKeys(static_cast<int>(director->getTotalFrames())); }, this, 0.0f, false,
-            "headlessKeys");
+            [this, director](float) {
+                pressKeys(static_cast<int>(director->getTotalFrames()));
+                chooseMenuItems(static_cast<int>(director->getTotalFrames()));
+            },
+            this, 0.0f, false, "headlessKeys");
     }
     if (!_captures.empty()) {
         cocos2d::Director::RenderHooks hooks = director->getRenderHooks();
@@ -140,6 +161,14 @@ void HeadlessRun::pressKeys(int frame) const
             pushKey(SDL_KEYDOWN, hold.key);
         else if (frame == hold.to + 1)
             pushKey(SDL_KEYUP, hold.key);
+    }
+}
+
+void HeadlessRun::chooseMenuItems(int frame) const
+{
+    for (const MenuChoice& choice : _menuChoices) {
+        if (choice.frame == frame && !vexa::DebugManager::getInstance()->chooseMenuItem(choice.item))
+            std::fprintf(stderr, "player: the debug menu bar has no entry \"%s\"\n", choice.item.c_str());
     }
 }
 

@@ -24,7 +24,8 @@ public:
         if (!same) {
             _startValue = _value;
             _targetValue = value;
-            start(seconds, [this]() { finish(); });
+            // The end action init added runs at every end: one per start would pile up.
+            start(seconds);
         }
         return current;
     }
@@ -56,11 +57,9 @@ private:
             _value = Derived::interpolate(_startValue, _targetValue, _elapsed, _duration);
     }
 
-    void finish()
-    {
-        _prevValue = _value;
-        _value = _targetValue;
-    }
+    // The value comes to rest on the target: isChanged is false after an end, also after a
+    // transition of no length.
+    void finish() { _value = _prevValue = _targetValue; }
 
     Value _initValue {};
     Value _value {};

@@ -1,9 +1,10 @@
 // The game runtime: player [editor-pid] [project-data-file] [locale]
 //
 // TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests); there
-// TESSAL_PLAYER_KEYS presses keys and TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun). Runs that
-// write frames, or that the editor started (it asks for captures), draw into a window in place of
-// the null view (SDL_VIDEODRIVER=offscreen keeps it off the screen).
+// TESSAL_PLAYER_KEYS presses keys, TESSAL_PLAYER_MENU chooses debug menu entries and
+// TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun). Runs that write frames or use the menu, or
+// that the editor started (it asks for captures), draw into a window in place of the null view
+// (SDL_VIDEODRIVER=offscreen keeps it off the screen).
 #include "AppDelegate.h"
 #include "HeadlessRun.h"
 
@@ -33,9 +34,9 @@ int main(int argc, char** argv)
     if (const int frames = frameLimitFromEnvironment()) {
         if (!headless.readEnvironment())
             return 1;
-        // Written frames need real pixels, and so do the editor's captures: an offscreen window
-        // then stands in for the null view.
-        app.setHeadless(!headless.capturesFrames() && !AppDelegate::startedByEditor(arguments));
+        // Written frames need real pixels, the menu bar a window, and the editor's captures pixels
+        // too: an offscreen window then stands in for the null view.
+        app.setHeadless(!headless.needsWindow() && !AppDelegate::startedByEditor(arguments));
         app.setFrameLimit(frames);
         app.setHeadlessRun(&headless);
     }

@@ -11506,6 +11506,14 @@ Change %2 to %1 ?</source>
 <context>
     <name>LinkConditionRows</name>
     <message>
+        <source>Two objects touch only when the walls of each collide with the other's group (each object's collision settings for the player and enemy groups) and both have wall areas.</source>
+        <translation>2つのオブジェクトが接するのは、それぞれの壁判定が相手のグループと衝突する設定（各オブジェクトのプレイヤーグループ・敵グループとの衝突設定）で、両方に壁判定エリアがあるときだけです。</translation>
+    </message>
+    <message>
+        <source>When relative to the object's direction, the other object must lie in this object's display direction; the chosen directions are then not used.</source>
+        <translation>オブジェクトの向きを基準にするときは、相手のオブジェクトがこのオブジェクトの表示方向にある必要があり、選んだ方向は使われません。</translation>
+    </message>
+    <message>
         <source>Other object</source>
         <translation>相手のオブジェクト</translation>
     </message>

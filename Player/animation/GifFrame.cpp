@@ -1,6 +1,7 @@
 #include "animation/GifFrame.h"
 
 #include "base/ccMacros.h"
+#include "renderer/CCTexture2D.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,19 @@ bool GifFrame::Bitmap::init(int width, int height)
     _byteSize = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     _pixels.assign(_byteSize, 0);
     return true;
+}
+
+cocos2d::Texture2D* GifFrame::Bitmap::createTexture() const
+{
+    auto* texture = new (std::nothrow) cocos2d::Texture2D();
+    if (!texture || !texture->initWithData(getPixels(), getByteSize(), cocos2d::Texture2D::PixelFormat::RGBA8888,
+                                           _width, _height,
+                                           cocos2d::Size(static_cast<float>(_width), static_cast<float>(_height)))) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
 }
 
 bool GifFrame::canvasAllowed(int width, int height)

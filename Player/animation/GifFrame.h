@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace cocos2d {
+class Texture2D;
+}
+
 namespace vexa {
 
 class GifFrame : public cocos2d::Ref {
@@ -26,6 +30,8 @@ public:
         virtual void setByteSize(size_t size) { _byteSize = size; }
         uint8_t* getPixels() { return _pixels.data(); }
         const uint8_t* getPixels() const { return _pixels.data(); }
+        // An RGBA8888 texture of the picture, autoreleased; none when it cannot be made.
+        cocos2d::Texture2D* createTexture() const;
 
     protected:
         Bitmap() = default;

@@ -102,14 +102,8 @@ void GifPlayer::showBitmap(const GifFrame::Bitmap* bitmap)
 {
     if (!bitmap)
         return;
-    auto* texture = new (std::nothrow) cocos2d::Texture2D();
-    if (!texture)
-        return;
-    if (texture->initWithData(bitmap->getPixels(), bitmap->getByteSize(),
-                              cocos2d::Texture2D::PixelFormat::RGBA8888, bitmap->getWidth(), bitmap->getHeight(),
-                              cocos2d::Size(static_cast<float>(bitmap->getWidth()), static_cast<float>(bitmap->getHeight()))))
+    if (cocos2d::Texture2D* texture = bitmap->createTexture())
         setTexture(texture);
-    texture->release();
 }
 
 } // namespace vexa

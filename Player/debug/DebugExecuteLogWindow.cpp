@@ -159,7 +159,8 @@ void DebugExecuteLogWindow::draw()
             lines->removeAllObjects();
         ImGui::SameLine();
         ImGui::PushItemWidth(-10.0f);
-        ImGui::InputText("", _filter, sizeof(_filter));
+        // No label shows, but the field needs an id of its own in the window.
+        ImGui::InputText("##filter", _filter, sizeof(_filter));
         ImGui::PopItemWidth();
         ImGui::Separator();
         ImGui::BeginChild("scrolling", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);

@@ -275,25 +275,43 @@ void DebugManager::drawMainMenuBar()
     // The play area starts below the bar.
     reserveMenuBarBand(ImGui::GetWindowHeight());
     if (ImGui::BeginMenu(GameManager::tr("Settings", ""))) {
-        bool sound = _soundOpen;
-        if (ImGui::MenuItem(GameManager::tr("Sound", ""), nullptr, &sound))
-            setSoundWindowOpen(sound);
-        if (ImGui::MenuItem(GameManager::tr("Operation settings", "")))
-            openOperationSettings();
-        bool screen = _gameScreenOpen;
-        if (ImGui::MenuItem(GameManager::tr("Game screen", ""), nullptr, &screen))
-            setGameScreenWindowOpen(screen);
+        drawMenuItem("Sound", _soundOpen);
+        drawMenuItem("Operation settings", false);
+        drawMenuItem("Game screen", _gameScreenOpen);
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu(GameManager::tr("Debug", ""))) {
-        ImGui::MenuItem(GameManager::tr("Show execution log", ""), nullptr, &_executeLogOpen);
+        drawMenuItem("Show execution log", _executeLogOpen);
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu(GameManager::tr("Game information", ""))) {
-        ImGui::MenuItem(GameManager::tr("Game information", ""), nullptr, &_gameInformationOpen);
+        drawMenuItem("Game information", _gameInformationOpen);
         ImGui::EndMenu();
     }
     ImGui::EndMainMenuBar();
+}
+
+void DebugManager::drawMenuItem(const char* item, bool checked)
+{
+    if (ImGui::MenuItem(GameManager::tr(item, ""), nullptr, checked))
+        chooseMenuItem(item);
+}
+
+bool DebugManager::chooseMenuItem(const std::string& item)
+{
+    if (item == "Sound")
+        setSoundWindowOpen(!_soundOpen);
+    else if (item == "Operation settings")
+        openOperationSettings();
+    else if (item == "Game screen")
+        setGameScreenWindowOpen(!_gameScreenOpen);
+    else if (item == "Show execution log")
+        _executeLogOpen = !_executeLogOpen;
+    else if (item == "Game information")
+        _gameInformationOpen = !_gameInformationOpen;
+    else
+        return false;
+    return true;
 }
 
 void DebugManager::drawGameInformation()

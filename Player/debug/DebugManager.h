@@ -73,6 +73,8 @@ public:
     static void resizeWindow(float magnification, const cocos2d::Size& screenSize);
     /** Resizes the window to the project's screen size times the factor (1 without magnify) when it differs. */
     void applyWindowMagnification(bool magnify, int factor);
+    /** What a click on the menu bar's entry of that (untranslated) text does; false for no such entry. */
+    bool chooseMenuItem(const std::string& item);
     bool getSoundWindowOpen() const { return _soundOpen; }
     /** Opens (edited volumes from the committed ones) or closes (committed volumes in force) the Sound window. */
     void setSoundWindowOpen(bool open);
@@ -169,6 +171,8 @@ protected:
 
 private:
     void drawMainMenuBar();
+    // One entry of an open menu, checked or not; a click chooses it.
+    void drawMenuItem(const char* item, bool checked);
     /** Keeps the band of that height at the top of the view free for the menu bar. */
     void reserveMenuBarBand(float height);
     void drawGameInformation();

@@ -1,6 +1,7 @@
 #include "input/InputManager.h"
 
 #include "GameManager.h"
+#include "IntConversion.h"
 #include "RetainInto.h"
 #include "base/CCController.h"
 #include "base/CCDirector.h"
@@ -143,7 +144,7 @@ void InputManager::refreshSelection()
                     _selectInputControllerList->setObject(found, player);
         } else if (value < 0.0) {
             _selectInputControllerList->removeObjectForKey(player);
-        } else if (static_cast<int>(value) != selected->getGamepadNo() + 1) {
+        } else if (vexa::IntConversion::truncate(value) != selected->getGamepadNo() + 1) {
             if (InputController* found = findActiveController(value))
                 _selectInputControllerList->setObject(found, player);
             else
@@ -212,8 +213,9 @@ void InputManager::setPlayerVariable(int player, double value) const
 
 InputController* InputManager::findActiveController(double value) const
 {
-    const int id = static_cast<int>(value);
-    InputController* controller = getController(id);
+    // The choice is a game variable: NaN or a value past the int range chooses none.
+    const std::optional<int> id = vexa::IntConversion::truncate(value);
+    InputController* controller = id ? getController(*id) : nullptr;
     return controller && controller->isActive() ? controller : nullptr;
 }
 

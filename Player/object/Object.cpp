@@ -111,8 +111,7 @@ void Object::setPlayObjectData(data::PlayObjectData* play)
 }
 
 bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 position, cocos2d::Vec2 scale,
-                  float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId,
-                  int /*motionId*/)
+                  float rotation, int moveDirectionId, int courseScenePartId, int courseStartPointId, int motionId)
 {
     if (!Node::init() || !layer)
         return false;
@@ -180,7 +179,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         action->setPreActionID(action->getId());
         setupInertia(false);
     }
-    playActionAnimation();
+    playActionAnimation(-1, false, motionId);
     setScale(scale);
     setRotation(rotation);
     setPosition(position);
@@ -210,6 +209,17 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
         (this->*setter)(cocos2d::__Array::create());
     setTimerPauseAction(EventTimer::create());
     setTimerPauseAnimation(EventTimer::create());
+    // The ends of the pauses, set once: a timer keeps every end callback it is given. The timers
+    // belong to this object, so their ends never outlive it.
+    getTimerPauseAction()->setEndFunc([this] {
+        if (getCurrentObjectAction())
+            getCurrentObjectAction()->setIgnored(false);
+    });
+    getTimerPauseAnimation()->setEndFunc([this] {
+        BasePlayer* current = getBasePlayer();
+        if (AnimationMotion* playing = current ? current->getCurrentAnimationMotion() : nullptr)
+            playing->setIgnored(false);
+    });
     GuiManager::getInstance()->addObjectParameterGui(this);
     setLocalZOrder(layer->getLayerId() * 1000 + layer->getObjectId() + 1);
     if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
@@ -872,10 +882,7 @@ void Object::pauseAction(float seconds)
     if (!getCurrentObjectAction() || !getTimerPauseAction())
         return;
     getCurrentObjectAction()->setIgnored(true);
-    getTimerPauseAction()->start(seconds, [this] {
-        if (getCurrentObjectAction())
-            getCurrentObjectAction()->setIgnored(false);
-    });
+    getTimerPauseAction()->start(seconds);
     _pauseTimerRunning = true;
 }
 
@@ -886,12 +893,7 @@ void Object::pauseAnimation(float seconds)
     if (!motion || !getTimerPauseAnimation())
         return;
     motion->setIgnored(true);
-    // The timer belongs to this object, so its completion never outlives it.
-    getTimerPauseAnimation()->start(seconds, [this] {
-        BasePlayer* current = getBasePlayer();
-        if (AnimationMotion* playing = current ? current->getCurrentAnimationMotion() : nullptr)
-            playing->setIgnored(false);
-    });
+    getTimerPauseAnimation()->start(seconds);
     _pauseTimerRunning = true;
 }
 

@@ -172,6 +172,9 @@ public:
     void drawSilhouette(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags);
     // The animation shows an auto-generated direction now.
     bool isAutoGeneration() const;
+    // The current action's motion, or, when the action names none, the one the player shows;
+    // -1 for neither.
+    int getShownMotionId() const;
     // Tells each portal touched this tick that the object touches it.
     void updatePortalActivation();
 
@@ -597,9 +600,10 @@ private:
     void updateVehicleDirections();
     // The animation node of the definition's animation, if it has one.
     bool initAnimation(data::ObjectData* definition);
-    // Shows the current action's motion in the direction record given, or (below 0) the one that
-    // fits the object; keepFrame goes on from the frame shown when the motion stays the same.
-    void playActionAnimation(int directionId = -1, bool keepFrame = false);
+    // Shows the current action's motion (or the motion given, when 0 or more) in the direction
+    // record given, or (below 0) the one that fits the object; keepFrame goes on from the frame
+    // shown when the motion stays the same.
+    void playActionAnimation(int directionId = -1, bool keepFrame = false, int motionId = -1);
     // The animation node follows the position, in layer coordinates.
     void syncPlayerPosition();
     // The direction number that four keys give (diagonals first), -1 for none.

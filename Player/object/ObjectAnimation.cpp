@@ -34,13 +34,14 @@ bool Object::initAnimation(data::ObjectData* definition)
     return true;
 }
 
-void Object::playActionAnimation(int directionId, bool keepFrame)
+void Object::playActionAnimation(int directionId, bool keepFrame, int motionId)
 {
     ObjectAction* action = getCurrentObjectAction();
     data::ObjectActionData* actionData = action ? action->getObjectActionData() : nullptr;
     if (!actionData)
         return;
-    const int motionId = actionData->getAnimMotionId();
+    if (motionId < 0)
+        motionId = actionData->getAnimMotionId();
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::ObjectData* definition = getObjectData();
     data::AnimationData* animation =
@@ -77,6 +78,15 @@ void Object::removePlayer()
 bool Object::isAutoGeneration() const
 {
     return _player && _player->isAutoGeneration();
+}
+
+int Object::getShownMotionId() const
+{
+    ObjectAction* action = getCurrentObjectAction();
+    const int motionId = action && action->getObjectActionData() ? action->getObjectActionData()->getAnimMotionId() : -1;
+    if (motionId < 0 && _player)
+        return _player->getCurrentActionNo();
+    return motionId;
 }
 
 void Object::updateCenterRotation()

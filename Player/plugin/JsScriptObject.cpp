@@ -1,5 +1,6 @@
 #include "plugin/JsScriptObject.h"
 
+#include "IntConversion.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
 #include "scripting/js_manual_conversions.h"
@@ -15,13 +16,13 @@ JsScriptObject::JsScriptObject(JSContext* cx, JSObject* object) : _cx(cx), _obje
 
 bool JsScriptObject::toInt(double value, const char* what, int& out)
 {
-    // The bounds are exact doubles: every value strictly between them truncates into an int.
-    if (!(value > -2147483649.0 && value < 2147483648.0)) {
+    const std::optional<int> whole = IntConversion::truncate(value);
+    if (!whole) {
         DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
             "Plug-in value %s = %g is not a number an int can hold: ignored.", what, value);
         return false;
     }
-    out = static_cast<int>(value);
+    out = *whole;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "data/Retained.h"
 #include "object/ConnectObject.h"
 #include "object/Object.h"
+#include "object/ObjectMovement.h"
 #include "object/PortalTouchedData.h"
 #include "scene/Camera.h"
 #include "scene/Scene.h"
@@ -543,7 +544,7 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
     Object* object = Object::create(this, objectId,
                                     other->getCurrentObjectAction() ? other->getCurrentObjectAction()->getId() : -1,
                                     position, cocos2d::Vec2(other->getScaleX(), other->getScaleX()),
-                                    other->getRotation(), other->getMoveDirection(), -1, -1, -1);
+                                    other->getRotation(), other->getMoveDirection(), -1, -1, other->getShownMotionId());
     if (!object)
         return nullptr;
     registerObject(object, other->getScenePartsId());
@@ -552,6 +553,10 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
     object->setDisabled(other->getDisabled());
     object->setVisible(other->isVisible());
     object->setJumpActionFlag(other->getJumpActionFlag());
+    // A jump or a fall goes on through the portal.
+    object->setJumping(other->getJumping());
+    if (object->getObjectMovement() && other->getObjectMovement())
+        object->getObjectMovement()->setVertVelocity(other->getObjectMovement()->getVertVelocity());
     if (object->getPlayObjectData() && other->getPlayObjectData()) {
         object->getPlayObjectData()->takeOverVariableList(other->getPlayObjectData()->getVariableList());
         object->getPlayObjectData()->takeOverSwitchList(other->getPlayObjectData()->getSwitchList());

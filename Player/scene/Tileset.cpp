@@ -37,13 +37,29 @@ bool Tileset::init(data::TilesetData* tilesetData, SceneLayer* layer)
         return false;
     }
     const std::string file = image->getFilename() ? image->getFilename() : "";
-    if (file.empty() || !initWithFile(file, DEFAULT_CAPACITY)) {
+    const bool gif = file.find(".gif") != std::string::npos || file.find(".GIF") != std::string::npos;
+    std::string problem;
+    if (file.empty() || !(gif ? initWithGifFile(file, problem) : initWithFile(file, DEFAULT_CAPACITY))) {
         FileReadReport::report(file, "the picture of the tileset " + std::to_string(tilesetData->getId()) + ": "
-                                         + FileReadReport::pictureProblem(file));
+                                         + (problem.empty() ? FileReadReport::pictureProblem(file) : problem));
         return false;
     }
     _sceneLayer = layer;
     setTilesetData(tilesetData);
+    return true;
+}
+
+bool Tileset::initWithGifFile(const std::string& file, std::string& problem)
+{
+    GifAnimation* gif = GifAnimation::create(file, &problem);
+    if (!gif)
+        return false;
+    gif->seek(0);
+    GifFrame::Bitmap* bitmap = gif->getCurrentBitmap();
+    cocos2d::Texture2D* texture = bitmap ? bitmap->createTexture() : nullptr;
+    if (!texture || !initWithTexture(texture, DEFAULT_CAPACITY))
+        return false;
+    setGifAnimation(gif);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "2d/CCSpriteBatchNode.h"
+#include "animation/GifAnimation.h"
 #include "data/RecordMacros.h"
 #include "data/TilesetData.h"
 
@@ -15,12 +16,17 @@ public:
     static Tileset* create(data::TilesetData* tilesetData, SceneLayer* layer);
 
     VEXA_RETAIN(data::TilesetData, TilesetData)
+    // The animation of a GIF picture, whose first frame the tiles are cut from; none for others.
+    VEXA_RETAIN(GifAnimation, GifAnimation)
 
 protected:
     Tileset() = default;
     virtual bool init(data::TilesetData* tilesetData, SceneLayer* layer);
 
 private:
+    // The texture of a GIF picture's first frame; false (with why in problem) when there is none.
+    bool initWithGifFile(const std::string& file, std::string& problem);
+
     SceneLayer* _sceneLayer = nullptr;
 };
 

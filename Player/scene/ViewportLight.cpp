@@ -32,7 +32,9 @@ void ViewportLight::createViewportLight()
     CCDICT_FOREACH(_scene ? _scene->getSceneLayerList() : nullptr, element)
     {
         auto* layer = static_cast<SceneLayer*>(element->getObject());
-        if (layer->getLayerId() <= 0)
+        // A layer lit when the scene was built keeps its lights when the scene is shown: a second
+        // set would stay drawn where its objects started, and hold them.
+        if (layer->getLayerId() <= 0 || getViewportLightSceneLayer(layer->getLayerId()))
             continue;
         if (ViewportLightSceneLayer* entry = ViewportLightSceneLayer::create(layer))
             getViewportLightSceneLayerList()->setObject(entry, layer->getLayerId());
@@ -41,6 +43,11 @@ void ViewportLight::createViewportLight()
 
 void ViewportLight::removeViewportLight()
 {
+    cocos2d::DictElement* element = nullptr;
+    CCDICT_FOREACH(getViewportLightSceneLayerList(), element)
+    {
+        static_cast<ViewportLightSceneLayer*>(element->getObject())->removeObjectAll();
+    }
     getViewportLightSceneLayerList()->removeAllObjects();
 }
 

@@ -115,6 +115,14 @@ void ViewportLightSceneLayer::removeObject(Object* object)
     }
 }
 
+void ViewportLightSceneLayer::removeObjectAll()
+{
+    cocos2d::__Array* entries = getViewportLightObjectList();
+    for (ssize_t i = 0; i < entries->count(); ++i)
+        static_cast<ViewportLightObject*>(entries->getObjectAtIndex(i))->removeSprite(getSceneLayer());
+    entries->removeAllObjects();
+}
+
 ViewportLightObject* ViewportLightSceneLayer::getViewportLightObject(Object* object) const
 {
     cocos2d::__Array* entries = getViewportLightObjectList();

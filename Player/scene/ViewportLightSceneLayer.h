@@ -30,6 +30,8 @@ public:
     ViewportLightObject* addObject(Object* object);
     // The object stops being lit or looking.
     void removeObject(Object* object);
+    // Every object stops: their light sprites leave the layer.
+    void removeObjectAll();
     ViewportLightObject* getViewportLightObject(Object* object) const;
 
     VEXA_RETAIN(SceneLayer, SceneLayer)

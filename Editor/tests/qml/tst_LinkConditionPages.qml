@@ -3,6 +3,7 @@ import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command/CommandRows.js" as CommandRows
+import "../../qml/MainWindow/Object/LinkCondition/LinkConditionRows.js" as ConditionRows
 
 // The settings pages of the link condition kinds: every kind the picker offers has a page that
 // starts from the kind's default, keeps every member of a loaded payload without reporting a
@@ -97,6 +98,24 @@ Item {
                 })
             })
             compare(unlabelled, [])
+        }
+
+        // Touching another object and finding one near say on their pages what they need to hold;
+        // the other kinds' pages say nothing more.
+        function test_theTouchingAndNearPagesSayWhatTheirKindsNeed() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            var notes = {}
+            notes[ProjectData.LinkConditionObjectWallTouched] = ConditionRows.touchNote()
+            notes[ProjectData.LinkConditionObjectNear] = ConditionRows.nearNote()
+            picker.typesOfTab(0).concat(picker.typesOfTab(1)).forEach(function(type) {
+                var note = findChild(makePage(picker, type), "settingNote")
+                if (notes[type] !== undefined) {
+                    verify(note !== null && note.visible, "kind " + type + " does not say what it needs")
+                    compare(note.text, notes[type])
+                } else {
+                    verify(note === null || !note.visible, "kind " + type + " shows a note")
+                }
+            })
         }
 
         // The script condition hands its CoffeeScript to the compiler as a value and keeps the

@@ -4,6 +4,7 @@
 #include "HeadlessRun.h"
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
+#include "../GifWriter.h"
 
 #include "platform/CCFileUtils.h"
 #include "renderer/CCImage.h"
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -127,6 +129,116 @@ bool heroStart(const std::string& projectFile, int& x, int& y)
     return false;
 }
 
+// The PNG picture written as a GIF of its own colours (fully clear pixels transparent).
+bool writeGifOfPicture(const std::string& png, const std::string& gif)
+{
+    cocos2d::Image image;
+    if (!image.initWithImageFile(png))
+        return false;
+    std::vector<GifColorType> palette {{0, 0, 0}};
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            if (rgba[3] == 0) {
+                pixels.push_back(0);
+                continue;
+            }
+            auto known = std::find_if(palette.begin() + 1, palette.end(), [&rgba](const GifColorType& c) {
+                return c.Red == rgba[0] && c.Green == rgba[1] && c.Blue == rgba[2];
+            });
+            if (known == palette.end()) {
+                if (palette.size() == 256)
+                    return false;
+                palette.push_back(GifColorType {rgba[0], rgba[1], rgba[2]});
+                known = palette.end() - 1;
+            }
+            pixels.push_back(static_cast<uint8_t>(known - palette.begin()));
+        }
+    }
+    return test_support::writeIndexedGif(gif, image.getWidth(), image.getHeight(), palette, 0, pixels);
+}
+
+// The y of the object placed as the scene part in the state a headless run wrote; -1 without it.
+double stateY(const std::string& stateFile, int scenePartId)
+{
+    rapidjson::Document state;
+    const std::string text = test_support::readFile(stateFile);
+    state.Parse(text.c_str());
+    if (state.HasParseError() || !state.IsArray())
+        return -1.0;
+    for (const auto& entry : state.GetArray()) {
+        if (entry.IsObject() && entry.HasMember("scenePartId") && entry["scenePartId"].GetInt() == scenePartId &&
+            entry.HasMember("y") && entry["y"].IsNumber())
+            return entry["y"].GetDouble();
+    }
+    return -1.0;
+}
+
+// How the side-view template's hero and the object placed ahead of it are set up.
+struct TouchSetup {
+    int type;                // 0 player group, 1 enemy group
+    bool operatable;
+    bool collidesWithPlayers; // the placed object's walls meet the player group
+    bool heroCollidesWithEnemies;
+};
+
+// The side-view template with a second object placed 68 dots right of the hero, showing the
+// hero's animation (wall areas included), whose only link leaves its first action for one that
+// makes it disappear once it touches the hero on any side. Right is held from frame 100 to 250;
+// whether the object is still there at the end.
+bool placedObjectOutlivesAWalkIntoIt(const std::string& home, const TouchSetup& setup)
+{
+    const std::string game = home + "/Touch";
+    std::system(("rm -rf '" + game + "' && cp -r '" + std::string(PLAYER_TEMPLATES_DIR) + "/SideViewAction' '" + game +
+                 "'").c_str());
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    EXPECT_FALSE(project.HasParseError());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value& objects = project["objectList"];
+    rapidjson::Value& hero = objects[0];
+    hero["collideWithEnemyGroup"].SetBool(setup.heroCollidesWithEnemies);
+    rapidjson::Value other(hero, allocator);
+    other["id"].SetInt(2);
+    other["type"].SetInt(setup.type);
+    other["operatable"].SetBool(setup.operatable);
+    other["collideWithPlayerGroup"].SetBool(setup.collidesWithPlayers);
+    rapidjson::Document program(&allocator);
+    program.Parse(R"({"actionList": [
+        {"id": 1, "name": "Idle", "animMotionId": 1, "objCommandList": []},
+        {"id": 2, "name": "Gone", "animMotionId": 1, "objCommandList": [{"id": 1, "commandType": 10}]}],
+      "actionLinkList": [{"id": 1, "typeIdPair": [[0, 1, -1], [0, 2, -1]], "priority": 1, "changeConditionType": 0,
+        "noInput": false, "useInput": false, "inputConditionList": [], "linkConditionList": [
+          {"id": 1, "type": 4, "condAnd": true, "notFlag": false, "ignored": false,
+           "objectWallTouched": {"wallBit": 15, "objectType": 1, "objectTypeByType": -1, "objectId": 1}}]}],
+      "actionGroupList": []})");
+    for (const char* key : {"actionList", "actionLinkList", "actionGroupList"})
+        other[key] = program[key];
+    objects.PushBack(other, allocator);
+    rapidjson::Value& parts = project["sceneList"][0]["scenePartList"];
+    rapidjson::Value placed(parts[0], allocator);
+    placed["id"].SetInt(2);
+    placed["objectId"].SetInt(2);
+    placed["x"].SetInt(placed["x"].GetInt() + 68);
+    parts.PushBack(placed, allocator);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(game + "/data/project.json", out.GetString());
+
+    const std::string state = home + "/touch-state.json";
+    std::remove(state.c_str());
+    EXPECT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-250:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
+                        game + "/data/project.json"),
+              0);
+    EXPECT_GT(stateY(state, 1), 0.0) << "the hero is in the state";
+    return stateY(state, 2) >= 0.0;
+}
+
 } // namespace
 
 TEST(HeadlessRunSettings, KeysAndCapturesAreReadOrRefused)
@@ -160,6 +272,16 @@ TEST(HeadlessRunSettings, KeysAndCapturesAreReadOrRefused)
     for (const char* bad : {"120", "x:/tmp/a.png", "120:", "-1:/tmp/a.png"}) {
         captures.clear();
         EXPECT_FALSE(HeadlessRun::parseCaptures(bad, captures)) << bad;
+    }
+
+    std::vector<HeadlessRun::MenuChoice> choices;
+    ASSERT_TRUE(HeadlessRun::parseMenuChoices("100:Show execution log,110:Sound", choices));
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].item, "Show execution log");
+    EXPECT_EQ(choices[1].frame, 110);
+    for (const char* bad : {"100", "100:", "x:Sound", ""}) {
+        choices.clear();
+        EXPECT_FALSE(HeadlessRun::parseMenuChoices(bad, choices)) << bad;
     }
 }
 
@@ -209,6 +331,81 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     EXPECT_TRUE(skyAt(standing, 320, 40));
     EXPECT_TRUE(skyAt(landed, 320, 8)) << "F1 hid the menu bar";
     std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's
+// first frame, and its walls hold the hero up.
+TEST(StarterPlay, AGifTilesetIsDrawnAndItsWallsCarryTheHero)
+{
+    char pattern[] = "/tmp/tessal-gif-tiles-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/Starter";
+    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "/'").c_str()), 0);
+    ASSERT_TRUE(writeGifOfPicture(game + "/img/002.png", game + "/img/002.gif"));
+    std::string project = test_support::readFile(game + "/data/project.json");
+    const std::string picture = "\"img/002.png\"";
+    ASSERT_NE(project.find(picture), std::string::npos);
+    project.replace(project.find(picture), picture.size(), "\"img/002.gif\"");
+    test_support::writeFile(game + "/data/project.json", project);
+    int startX = 0, startY = 0;
+    ASSERT_TRUE(heroStart(game + "/data/project.json", startX, startY));
+
+    const std::string frame = home + "/frame.png", state = home + "/state.json";
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=150", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=140:" + frame,
+                                  "TESSAL_PLAYER_STATE_OUT=" + state},
+                                 game + "/data/project.json");
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(stateY(state, 1), startY, 1.0) << "the hero stands where it was placed, on a wall tile";
+    if (cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
+        // The grass on top of the ground tiles, a colour only the tileset has.
+        constexpr uint8_t kGrass[3] = {70, 170, 60};
+        const ColourBox grass = findColour(frame, kGrass);
+        EXPECT_GT(grass.pixels, 640) << "the ground tiles are drawn";
+        EXPECT_GT(grass.right - grass.left, 320) << "across the scene";
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Objects touch as walls only when each one's walls meet the other's group. The template's hero
+// meets neither group, and an object made with the editor's defaults is an operatable member of
+// the player group that meets the enemy group alone: it walks with the player's keys ahead of the
+// hero, and the two never touch, so a link on touching the hero never fires.
+TEST(TouchPlay, ObjectsTouchOnlyWhenEachOnesWallsMeetTheOthersGroup)
+{
+    char pattern[] = "/tmp/tessal-touch-play-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const struct {
+        const char* name;
+        TouchSetup setup;
+        bool outlives;
+    } cases[] = {
+        {"made with the editor's defaults", {0, true, false, false}, true},
+        {"an enemy, not operatable, beside the template's hero", {1, false, true, false}, true},
+        {"an enemy meeting the player group, the hero meeting the enemy group", {1, false, true, true}, false},
+        {"an enemy the hero meets that does not meet the player group", {1, false, false, true}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placedObjectOutlivesAWalkIntoIt(home, c.setup), c.outlives) << c.name;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Debug > Show execution log opens the log window at the bottom of the play, and the play goes on.
+TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
+{
+    char pattern[] = "/tmp/tessal-execution-log-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=130", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_MENU=100:Show execution log"},
+                                 std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
+    std::system(("rm -rf '" + home + "'").c_str());
 }
 
 // A game whose animation-only resource has lost its file: the program itself tells which file

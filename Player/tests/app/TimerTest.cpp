@@ -49,31 +49,34 @@ TEST(EventTimer, RunsStartProcessingAndEndCallbacksTickByTick)
     EXPECT_EQ(calls.log, "SP4P4P4E") << "an idle timer runs nothing";
 }
 
-TEST(EventTimer, TheEndCallbackOfAStartRunsOncePerRun)
+TEST(EventTimer, EachStartAddsItsEndCallbackForEveryLaterRun)
 {
     EventTimer* timer = EventTimer::create();
-    int first = 0;
-    int second = 0;
-    timer->start(0.5f, [&]() { ++first; });
+    std::string log;
+    timer->start(0.5f, [&]() { log += "a"; });
     for (int i = 0; i < 3; ++i)
         timer->update(0.5f);
-    EXPECT_EQ(first, 1);
-    timer->start(0.5f, [&]() { ++second; });
+    EXPECT_EQ(log, "a");
+    timer->start(0.5f, [&]() { log += "b"; });
     for (int i = 0; i < 3; ++i)
         timer->update(0.5f);
-    EXPECT_EQ(first, 1) << "an earlier run's end callback must not run again";
-    EXPECT_EQ(second, 1);
+    EXPECT_EQ(log, "aab") << "the first start's callback stays for the second run, and runs first";
 
-    // Restarted before its end: only the run that ends calls back.
-    int abandoned = 0;
-    int finished = 0;
-    timer->start(1.0f, [&]() { ++abandoned; });
+    // Restarted before its end: the run that ends calls back both starters.
+    log.clear();
+    timer->start(1.0f, [&]() { log += "c"; });
     timer->update(0.5f);
-    timer->start(1.0f, [&]() { ++finished; });
-    for (int i = 0; i < 4; ++i)
+    timer->start(1.0f, [&]() { log += "d"; });
+    timer->update(0.5f);
+    EXPECT_EQ(log, "") << "the restart runs its full length";
+    for (int i = 0; i < 3; ++i)
         timer->update(0.5f);
-    EXPECT_EQ(abandoned, 0);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log, "abcd");
+    timer->start(0.5f);
+    for (int i = 0; i < 3; ++i)
+        timer->update(0.5f);
+    EXPECT_EQ(log, "abcdabcd") << "a start without a callback adds none";
+    EXPECT_EQ(timer->getEndFuncList()->count(), 4);
 }
 
 TEST(EventTimer, ARunOfNoLengthEndsInItsFirstTickOnce)

@@ -14,6 +14,7 @@
 #include <rapidjson/document.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 using namespace scenetest;
@@ -269,6 +270,26 @@ TEST_F(InputManagerTest, TheKeyboardUsedFirstGoesToPlayerOneAndIsSelectedTheNext
     EXPECT_FALSE(input->isReleasing(kJump, 2));
     EXPECT_TRUE(input->isNoneInput(2));
     EXPECT_EQ(variable(19), -1.0) << "a controller held by player 1 never goes to player 2";
+}
+
+TEST_F(InputManagerTest, AControllerChoiceNoIntCanHoldChoosesNoController)
+{
+    load(2, {{kJump, 32 + 93, 0}});
+    vexa::data::PlayData* play = GameManager::getInstance()->getPlayData();
+    vexa::data::PlayVariableData* first = play->getCommonVariableData(18);
+    vexa::data::PlayVariableData* second = play->getCommonVariableData(19);
+    for (double value : {std::nan(""), HUGE_VAL, 1e12, 4294967296.0, 2147483648.0}) {
+        first->setValue(-1.0);
+        second->setValue(value);
+        frame();
+        EXPECT_EQ(input->getSelectController(2), nullptr) << value;
+        // The keyboard in use goes to player 1: player 2's choice holds no controller.
+        keyboard->getInputData(93)->down();
+        frame();
+        EXPECT_EQ(first->getValue(), 0.0) << value;
+        keyboard->getInputData(93)->up();
+        frame();
+    }
 }
 
 TEST_F(InputManagerTest, PadsAreClaimedByUseButNotByCancelAlone)

@@ -9,11 +9,14 @@
 #include "data/ProjectData.h"
 #include "data/TransitionPortalData.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
+#include "object/ObjectMovement.h"
 #include "object/PortalTouchedData.h"
 #include "physics/PhysicsBase.h"
 #include "scene/SceneLayer.h"
 #include "scene/ViewportLight.h"
 #include "scene/ViewportLightSceneLayer.h"
+#include "scene/ViewportLightSprite.h"
 
 #include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
@@ -52,6 +55,7 @@ protected:
     // The members of the placed objects' definition beside their id, name and actions.
     virtual std::string objectSettings() const { return R"("animationId": 1, "type": 0)"; }
     virtual const char* animations() const { return kHeroAnimation; }
+    virtual const char* actions() const { return R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])"; }
     // Transition portals added to the project before the first scene is built.
     virtual void addPortals() {}
     void SetUp() override
@@ -60,8 +64,7 @@ protected:
         game.animations = animations();
         game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
                            "horzDivCount": 1, "vertDivCount": 1}])";
-        game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])",
-                                        "[]", objectSettings()) + "]";
+        game.objects = "[" + objectJson(1, actions(), "[]", objectSettings()) + "]";
         const std::string layer = R"("layer1": {"name": "L", "tile": {}}, "layer2": {"name": "M", "tile": {}})";
         game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") +
                       "," + sceneJson(2, layer) + "]";
@@ -214,6 +217,63 @@ TEST_F(PortalCarryTest, CarriedObjectsAppearOneAfterAnotherByTheirDelay)
     EXPECT_NEAR(secondShows, 6, 1) << "the second appears a delay after the first";
 }
 
+// The heroes run (motion 2) in action 1; action 2 names no motion of its own and goes on with the
+// one shown.
+class PortalCarryMotionTest : public PortalCarryTest {
+protected:
+    const char* animations() const override
+    {
+        return R"([{"id": 1, "name": "Hero", "type": 0, "memo": "",
+          "resourceInfoList": [{"id": 1, "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}],
+          "motionList": [
+            {"id": 1, "name": "Stand", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
+              "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255}], "timelineInfoList": []}]},
+            {"id": 2, "name": "Run", "infiniteLoop": true, "directionList": [{"id": 1, "name": "All",
+              "resourceInfoId": 1, "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255}], "timelineInfoList": []}]}]}])";
+    }
+    const char* actions() const override
+    {
+        return R"([{"id": 1, "name": "Run", "objCommandList": [], "animMotionId": 2},
+                   {"id": 2, "name": "Leap", "objCommandList": [], "animMotionId": -1, "takeOverMotion": true}])";
+    }
+    // The hero leaps on in the run's motion, rising.
+    vexa::Object* leapingHero()
+    {
+        vexa::Object* leaping = hero();
+        leaping->setup(2, -1, -1, false);
+        leaping->setJumping(true);
+        leaping->getObjectMovement()->setVertVelocity(cocos2d::Vec2(0.0f, 5.5f));
+        return leaping;
+    }
+};
+
+TEST_F(PortalCarryMotionTest, AnObjectArrivingThroughAPortalKeepsItsMotionItsRiseAndItsJump)
+{
+    vexa::Object* source = leapingHero();
+    ASSERT_NE(source->getPlayer(), nullptr);
+    ASSERT_EQ(source->getPlayer()->getCurrentActionNo(), 2) << "the leap shows the run's motion";
+    vexa::Object* arrived = manager->getCurrentScene()->getSceneLayer(2)->addOtherSceneObject(source, cocos2d::Vec2(64, 80));
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_EQ(arrived->getCurrentObjectAction()->getId(), 2);
+    ASSERT_NE(arrived->getPlayer(), nullptr) << "its action names no motion: it shows the one it showed";
+    EXPECT_EQ(arrived->getPlayer()->getCurrentActionNo(), 2);
+    EXPECT_EQ(arrived->getObjectMovement()->getVertVelocity(), cocos2d::Vec2(0.0f, 5.5f));
+    EXPECT_TRUE(arrived->getJumping());
+}
+
+TEST_F(PortalCarryMotionTest, TheSlidingCopyShowsTheMotionTheObjectShows)
+{
+    leapingHero();
+    startPortalMove(7, 2, 1, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1) << "a copy to slide";
+    auto* copy = dynamic_cast<vexa::Player*>(
+        static_cast<GameScene::SlideLinkData*>(game->getMoveObjectList()->getObjectAtIndex(0))->getNode());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getCurrentActionNo(), 2);
+}
+
 // The carried object has a body in the physics world and a physics part joined to it.
 class PortalCarryPhysicsTest : public PortalCarryTest {
 protected:
@@ -285,6 +345,27 @@ TEST_F(PortalCarryLightTest, ACarriedObjectKeepsItsLightOnTheLayerItArrivesOn)
         EXPECT_NE(lights(2)->getViewportLightObject(carried), nullptr) << "lit where it arrived";
         EXPECT_EQ(lights(1)->getViewportLightObject(carried), nullptr) << "and no longer where it left";
     }
+}
+
+TEST_F(PortalCarryLightTest, ALitObjectHasOneSetOfLightSpritesThatGoesWithIt)
+{
+    vexa::SceneLayer* layer = manager->getCurrentScene()->getSceneLayer(1);
+    auto spritesOf = [layer](vexa::Object* object) {
+        int count = 0;
+        for (cocos2d::Node* child : layer->getChildren()) {
+            auto* sprite = dynamic_cast<vexa::ViewportLightSprite*>(child);
+            count += sprite && sprite->getObject() == object ? 1 : 0;
+        }
+        return count;
+    };
+    vexa::Object* lit = hero();
+    EXPECT_EQ(spritesOf(lit), 1) << "one setting, one sprite, although the scene was built and then shown";
+    lit->retain();
+    lit->removeSelf(false, false);
+    cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(spritesOf(lit), 0) << "its light leaves the layer with it";
+    EXPECT_EQ(lit->getReferenceCount(), 1u) << "and nothing but this test holds it";
+    lit->release();
 }
 
 } // namespace

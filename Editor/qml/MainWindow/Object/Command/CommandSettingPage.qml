@@ -19,6 +19,8 @@ Column {
     property string scriptKey: ""
     // Whether the settings run that script at all (a variable change may not).
     property var scriptUsed: function(values) { return true }
+    // A line under the rows on what the kind needs before it acts or holds; "" for none.
+    property string note: ""
 
     // What the picker or the scene page hands over.
     property int animationId: -1
@@ -168,6 +170,14 @@ Column {
             option: settingPage.options[modelData.key] || ({})
             visible: (settingPage.revision, settingPage.shown(modelData))
         }
+    }
+    Text {
+        objectName: "settingNote"
+        visible: settingPage.note !== ""
+        width: 480
+        wrapMode: Text.WordWrap
+        color: "#e0e0e0"
+        text: settingPage.note
     }
     C.Button {
         objectName: "scriptTestButton"

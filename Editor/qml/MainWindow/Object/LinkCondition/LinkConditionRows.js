@@ -27,6 +27,16 @@ function otherObjectOptions() {
     return objectOptions("objectType", "objectTypeByType", "objectId")
 }
 
+// What touching another object needs: the pair rule of the object walls.
+function touchNote() {
+    return qsTr("Two objects touch only when the walls of each collide with the other's group (each object's collision settings for the player and enemy groups) and both have wall areas.")
+}
+
+// What the direction test near another object reads.
+function nearNote() {
+    return qsTr("When relative to the object's direction, the other object must lie in this object's display direction; the chosen directions are then not used.")
+}
+
 // The sides of the object a tile or object touches, as bits.
 function wallOptions() {
     return { "wallBit": { "label": qsTr("Touched sides (bits)"), "minimum": 0, "maximum": 15 } }

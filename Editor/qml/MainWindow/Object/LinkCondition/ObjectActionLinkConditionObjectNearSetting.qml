@@ -9,5 +9,6 @@ CommandSettingPage {
     type: ProjectData.LinkConditionObjectNear
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
+    note: R.nearNote()
     options: Rows.merged(R.directionOptions(), R.distanceOptions(), R.otherObjectOptions())
 }

@@ -9,5 +9,6 @@ CommandSettingPage {
     type: ProjectData.LinkConditionObjectWallTouched
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
+    note: R.touchNote()
     options: Rows.merged(R.wallOptions(), R.otherObjectOptions())
 }
