@@ -121,6 +121,22 @@ TEST_F(FocusHandleDrawingTest, everyFocusedPartShowsItsOwnHandles)
     }
 }
 
+// A part smaller than three handles a side keeps showing through its handles, so that its new
+// size can be seen while it is sized; at a zoom that makes it large enough they are white again.
+TEST_F(FocusHandleDrawingTest, aSmallPartShowsThroughItsHandles)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int disk = create(32, 32, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk);
+    ASSERT_GE(disk, 0);
+    handle.setFocusId(disk);
+    QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_GE(shapes.size(), 2);
+    EXPECT_EQ(shapes[1].rects.size(), 8 * 4) << "eight handles, each its frame alone";
+    EXPECT_EQ(countColoured(shapes, Qt::white), 0) << "a white square hides the small part";
+    handle.setScaling(2);
+    EXPECT_EQ(countColoured(handle.drawingShapes(), Qt::white), 8);
+}
+
 TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
 {
     const int id = create(16, 16, 1, kObject);

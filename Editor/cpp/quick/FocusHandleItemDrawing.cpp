@@ -115,9 +115,12 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
                                                                : startPoint ? FocusShape::Edge : FocusShape::Inner);
             shapes->append(frame);
         }
+        // On a part too small for three handles a side, white squares would hide it, and the
+        // new size could not be seen while it is focused: its handles are frames alone.
+        const bool hollow = box.width() < 3 * kHandleSize || box.height() < 3 * kHandleSize;
         FocusShape handles;
         for (const QPointF &p : drawnHandles(thing))
-            handles.addHandle(p * s);
+            handles.addHandle(p * s, hollow);
         shapes->append(handles);
     }
 }
