@@ -252,6 +252,7 @@ Column {
         }
         ZoomAnchorScrollView {
             id: areaView
+            objectName: "portalAreaView" + root.index
             anchors { fill: parent; topMargin: areaTools.height + 1; margins: 1 }
             zoomSpinBox: areaZoom
             mouseMiddleFlickMouseArea: areaFlick
