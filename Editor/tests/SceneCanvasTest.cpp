@@ -412,13 +412,16 @@ TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
         reports.append({ tilesetId, x, y, width, height });
     });
     stroke([&] { item->moveToHoverTileList(0, 0, 2, 0); });
-    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 0, 0, 2, 1 } })) << "the hole left is not reported";
+    // The empty cell lifted along is reported too: what it lands on loses its tile.
+    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 2, 0, 1, 1 }, { kTileset, 0, 0, 2, 1 } }))
+            << "the hole left is not reported";
     reports.clear();
     stroke([&] {
         item->moveHoverTileList(2, 1);
         item->restoreHoverTileList(0, 0, 7, 7);
     });
-    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 2, 1, 2, 1 } })) << "the tiles set down are not reported";
+    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 4, 1, 1, 1 }, { kTileset, 2, 1, 2, 1 } }))
+            << "the tiles set down are not reported";
     reports.clear();
     stroke([&] {
         item->pasteHoverTileList(0, 96, 0);
