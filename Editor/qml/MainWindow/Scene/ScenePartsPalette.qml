@@ -28,6 +28,8 @@ Item {
     readonly property alias treeListModel: objectTree.treeListModel
 
     function clearPick() {
+        // A pick still on its way to the list would come back after it was taken back.
+        objectTree.treeListView.dropFocusRequests()
         objectTree.setSelectedIdList([])
         kindPick = -1
     }

@@ -70,6 +70,11 @@ Column {
         preview.reload()
     }
 
+    // Another portal or side loads at once: the host's own reload may come before the view
+    // has the new portal.
+    onPortalIdChanged: updateSettings()
+    onIndexChanged: updateSettings()
+
     // The selector toggles its own bits; it is shown the stored ones again after each change.
     onRevisionChanged: {
         loading = true
