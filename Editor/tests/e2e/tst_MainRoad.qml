@@ -1815,13 +1815,14 @@ TestCase {
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryCompare(palette, "pickedId", Gui.OthersTypeLineCourse)
-            canvas2Drag(area, [22 * tw * s, 3 * th * s], [25 * tw * s, 5 * th * s])
+            // Off the grid: the line starts at the press and ends at the release, two points.
+            canvas2Drag(area, [22 * tw * s + 5, 3 * th * s + 7], [25 * tw * s + 5, 5 * th * s + 7])
             var course = canvas.focusHandle.focusId
             compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
-            waitForJobEnd()
-            mouseClick(area, 25 * tw * s, 5 * th * s, Qt.RightButton)
-            compare(canvas.focusHandle.mode, -1, "the right press did not end the laying out")
-            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line")
+            compare(canvas.focusHandle.mode, -1, "the release did not end the dragged line")
+            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line, or more than one")
+            compare(canvas3CoursePoint(course, 0, "offsetX"), 0, "the line does not start at the press")
+            compare(canvas3CoursePoint(course, 0, "offsetY"), 0)
             compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the line does not end at the release")
             compare(canvas3CoursePoint(course, 1, "offsetY"), 2 * th)
 

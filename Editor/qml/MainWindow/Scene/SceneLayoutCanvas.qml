@@ -771,6 +771,7 @@ Item {
             if (kind === Gui.OthersTypeSlope) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
+                coursePlaced = true
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
                 // The second point follows the pointer from here.
@@ -783,6 +784,8 @@ Item {
     // Points are appended to a new slope or course: where the press that placed it, or the last
     // point, was; null otherwise.
     property var appendingFrom: null
+    // The press under way placed a line or curve course.
+    property bool coursePlaced: false
     function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
     function appendedSlope() {
         return ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "othersType") === Gui.OthersTypeSlope
@@ -832,6 +835,7 @@ Item {
         }
         // One press to its release is one undo step, also when it only focuses.
         UndoRedo.beginSequence("SceneLayout.pressed")
+        coursePlaced = false
         partEditing = true
         var kind = placingKind()
         if (appending() && !appendedSlope())
@@ -871,10 +875,11 @@ Item {
         if (!partMode && focusHandle.focusId >= 0 && focusHandle.itemType >= Gui.ItemTypeSceneObject
                 && focusHandle.itemType <= Gui.ItemTypeSceneOthers)
             partFocusRequested(focusHandle.itemType - Gui.ItemTypeSceneObject, focusHandle.focusId)
-        // A drag lays out the new slope or course point at once: the release ends the slope
-        // there, or fixes the course point and starts the next one.
+        // A drag lays out the new slope or course point at once: the release ends the slope, and
+        // the course the drag placed, there; a later drag fixes the course point and starts the
+        // next one.
         if (appending() && appendingFrom && (appendingFrom[0] !== mouseX || appendingFrom[1] !== mouseY)) {
-            if (appendedSlope()) {
+            if (appendedSlope() || coursePlaced) {
                 focusHandle.onPositionChanged(mouseX, mouseY, modifiers)
                 focusHandle.mode = -1
                 appendingFrom = null

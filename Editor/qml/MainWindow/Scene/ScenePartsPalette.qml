@@ -62,6 +62,9 @@ Item {
         renamable: false
         Component.onCompleted: {
             treeListModel.startPoint = true
+            // Only the user picks what the next click places: shown again, the list chooses
+            // no row of its own.
+            treeListView.visibleAutoFocusEnabled = false
             treeListView.contextMenu = objectMenu
             treeListView.getIconFilename = palette.objectIconOf
         }
