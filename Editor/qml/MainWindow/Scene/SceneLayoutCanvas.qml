@@ -960,7 +960,7 @@ Item {
         ProjectData.copyPortalList(ids)
         portalPasteNext = [left + 16, top + 16]
     }
-    // The area of a pasted portal that comes onto this scene: the one the copy had here, else
+    // The area of a pasted portal that comes onto this scene: the one that lay in it, else
     // the one that lay in a scene at all, else area A.
     function pastedPortalArea(id) {
         var scenes = [0, 1].map(function(idx) { return ProjectData.getTransitionPortalAreaValue(id, idx, "sceneId") })
