@@ -51,6 +51,15 @@ protected:
         return n;
     }
 
+    // Handles, white or hollow: each has two upright black lines 8 pixels long.
+    static int countHandles(const QVector<FocusShape> &shapes)
+    {
+        int n = 0;
+        for (const FocusShape::Rect &r : rectsOf(shapes))
+            n += r.color == Qt::black && r.rect.size() == QSizeF(1, 8) ? 1 : 0;
+        return n / 2;
+    }
+
     void drag(const QList<QPoint> &points) { focusDrag(undoRedo, handle, points); }
 
     DrawnFocusHandleItem handle;
@@ -116,9 +125,27 @@ TEST_F(FocusHandleDrawingTest, everyFocusedPartShowsItsOwnHandles)
         ASSERT_EQ(frames.size(), 2);
         EXPECT_EQ(frames[0].toMap()["handles"].toList().size(), 2 * c.firstHandles);
         EXPECT_EQ(frames[1].toMap()["handles"].toList().size(), 2 * c.secondHandles);
-        EXPECT_EQ(countColoured(handle.drawingShapes(), Qt::white), c.firstHandles + c.secondHandles);
+        EXPECT_EQ(countHandles(handle.drawingShapes()), c.firstHandles + c.secondHandles);
         EXPECT_EQ(handle.getHandle(32, 32), -1) << "with two focused no handle is pressed";
     }
+}
+
+// A part smaller than three handles a side keeps showing through its handles, so that its new
+// size can be seen while it is sized; at a zoom that makes it large enough they are white again.
+TEST_F(FocusHandleDrawingTest, aSmallPartShowsThroughItsHandles)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int disk = create(32, 32, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk);
+    ASSERT_GE(disk, 0);
+    setValues(disk, { { "width", 16 }, { "height", 16 } });
+    handle.setFocusId(disk);
+    QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_GE(shapes.size(), 2);
+    EXPECT_EQ(shapes[1].rects.size(), 8 * 4) << "eight handles, each its frame alone";
+    EXPECT_EQ(countColoured(shapes, Qt::white), 0) << "a white square hides the small part";
+    EXPECT_EQ(countHandles(shapes), 8);
+    handle.setScaling(2);
+    EXPECT_EQ(countColoured(handle.drawingShapes(), Qt::white), 8);
 }
 
 TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)

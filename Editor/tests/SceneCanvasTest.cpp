@@ -412,17 +412,35 @@ TEST_F(SceneCanvasTest, LiftedAndPlacedTilesReportTheirAreasForTheAutoTiles)
         reports.append({ tilesetId, x, y, width, height });
     });
     stroke([&] { item->moveToHoverTileList(0, 0, 2, 0); });
-    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 0, 0, 2, 1 } })) << "the hole left is not reported";
+    // The empty cell lifted along is reported too: what it lands on loses its tile.
+    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 2, 0, 1, 1 }, { kTileset, 0, 0, 2, 1 } }))
+            << "the hole left is not reported";
     reports.clear();
     stroke([&] {
         item->moveHoverTileList(2, 1);
         item->restoreHoverTileList(0, 0, 7, 7);
     });
-    EXPECT_EQ(reports, (QList<QList<int>> { { kTileset, 2, 1, 2, 1 } })) << "the tiles set down are not reported";
+    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 4, 1, 1, 1 }, { kTileset, 2, 1, 2, 1 } }))
+            << "the tiles set down are not reported";
     reports.clear();
     stroke([&] {
         item->pasteHoverTileList(0, 96, 0);
         item->restoreHoverTileList(0, 0, 7, 7);
     });
     EXPECT_TRUE(reports.isEmpty()) << "an empty clipboard reports nothing";
+}
+
+// The eraser, the empty rectangle and the empty bucket report what they cleared, so that the
+// auto-tiles next to it lose the quarters that joined the removed tiles.
+TEST_F(SceneCanvasTest, ErasedAreasAreReportedForTheAutoTilesAround)
+{
+    item->drawSelection(kTileset, 0, 0, 3, 1, one);
+    QList<QList<int>> reports;
+    QObject::connect(item.get(), &LayoutImageItem::tileAreaDrawn, [&](int tilesetId, int x, int y, int width, int height) {
+        reports.append({ tilesetId, x, y, width, height });
+    });
+    stroke([&] { item->drawTile(1, 0, -1, QRect(0, 0, 1, 1), 1, 0); });
+    stroke([&] { item->drawSelection(-1, 2, 0, 3, 1, QRect(0, 0, 1, 1)); });
+    stroke([&] { item->floodFillTile(0, 1, -1, QRect(0, 0, 1, 1)); });
+    EXPECT_EQ(reports, (QList<QList<int>> { { -1, 1, 0, 1, 1 }, { -1, 2, 0, 2, 2 }, { -1, 0, 0, 2, 2 } }));
 }

@@ -672,6 +672,8 @@ TEST_F(ScenePartCanvasTest, theFrontOverlayDrawsCamerasAndCoursesOnNoLayer)
             << "a camera on the player at the origin";
 
     const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    EXPECT_EQ(part(course)->others.course.scenePoints(), (QList<QPointF> { QPointF(50, 60) }))
+            << "a new course does not start where it was placed";
     undoRedo.beginSequence("points");
     part(course)->others.course.insertCoursePoint(kScene, course, 90, 60);
     part(course)->others.course.insertCoursePoint(kScene, course, 90, 100);

@@ -10459,12 +10459,16 @@ Change %2 to %1 ?</source>
         <translation>高さ：</translation>
     </message>
     <message>
-        <source>Keep the horizontal position</source>
-        <translation>横の位置を保つ</translation>
+        <source>Player appearance position:</source>
+        <translation>プレイヤーの出現位置：</translation>
     </message>
     <message>
-        <source>Keep the vertical position</source>
-        <translation>縦の位置を保つ</translation>
+        <source>Fit relative horizontal position between the portals</source>
+        <translation>ポータル間の横方向の相対位置を合わせる</translation>
+    </message>
+    <message>
+        <source>Fit relative vertical position between the portals</source>
+        <translation>ポータル間の縦方向の相対位置を合わせる</translation>
     </message>
     <message>
         <source>Re-enter this portal if a direction is input on the portal:</source>

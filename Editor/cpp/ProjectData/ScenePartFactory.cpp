@@ -228,6 +228,10 @@ ScenePartData *ScenePartFactory::newOthersPart(const QPointF &at, int type)
             SceneCourseData::CoursePointData point;
             point.setField("id", i);
             point.setField("name", tr("Point%1").arg(i));
+            // A line or curve starts on the course's own place, where it was placed, not at the
+            // stored default offset.
+            point.setField("offsetX", 0);
+            point.setField("offsetY", 0);
             course.pointList.append(point);
         }
         if (type == Gui::OthersTypeCircleCourse)

@@ -8,10 +8,11 @@
 
 #include <cmath>
 
-void FocusShape::addHandle(const QPointF &at)
+void FocusShape::addHandle(const QPointF &at, bool hollow)
 {
     const double x = at.x() - 4, y = at.y() - 4;
-    add(QRectF(x, y, 8, 8), Qt::white);
+    if (!hollow)
+        add(QRectF(x, y, 8, 8), Qt::white);
     add(QRectF(x, y, 1, 8), Qt::black);
     add(QRectF(x + 8, y, 1, 8), Qt::black);
     add(QRectF(x, y, 8, 1), Qt::black);

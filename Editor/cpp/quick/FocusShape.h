@@ -26,8 +26,8 @@ struct FocusShape {
     enum Outline { Inner, Margin, Edge };
 
     // A white 8 x 8 square whose left and top black lines lie on it and right and bottom ones
-    // just outside it: a 9 x 9 frame centred on the point.
-    void addHandle(const QPointF &at);
+    // just outside it: a 9 x 9 frame centred on the point. A hollow handle is the frame alone.
+    void addHandle(const QPointF &at, bool hollow = false);
     // The handles on the corners and edge middles of a box, top row first.
     void addEightHandles(const QRectF &box);
     // Four one-pixel lines on the box's outermost pixels (Inner), 4 pixels outside it (Margin),

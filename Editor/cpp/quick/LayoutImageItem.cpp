@@ -261,9 +261,10 @@ bool LayoutImageItem::edit(const std::function<void(LayerTileEditor &)> &operati
     return true;
 }
 
+// Erased cells (tileset -1) are reported too: the auto-tiles around them lose a neighbour.
 void LayoutImageItem::areaDrawn(int tilesetId, const QRect &area)
 {
-    if (tilesetId >= 0 && !area.isEmpty())
+    if (!area.isEmpty())
         emit tileAreaDrawn(tilesetId, area.x(), area.y(), area.width(), area.height());
 }
 

@@ -698,6 +698,9 @@ Q.TreeView {
             startQueuedFocus()
     }
 
+    // The waiting focus requests are forgotten: a choice taken back must not return with them.
+    function dropFocusRequests() { focusQueue = [] }
+
     function startQueuedFocus() {
         if (focusQueue.length === 0)
             return

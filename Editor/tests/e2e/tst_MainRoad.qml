@@ -1479,7 +1479,14 @@ TestCase {
         waitForJobEnd()
         mouseClick(area, at[0], at[1])
         compare(canvas2Parts(-1).length, before + 1, "the click placed nothing")
-        return canvas.focusHandle.focusId
+        var id = canvas.focusHandle.focusId
+        // Placing goes on for most kinds: a right press ends it.
+        if (palette.pickedId >= 0) {
+            waitForJobEnd()
+            mouseClick(area, at[0], at[1], Qt.RightButton)
+            compare(palette.pickedId, -1, "the right press did not end placing")
+        }
+        return id
     }
 
     function test_2ab_canvas2_placeAndEditPartsWithUndo() {
@@ -1511,7 +1518,6 @@ TestCase {
         var id = canvas2Place(canvas, palette, objectId, [160 * s, 128 * s])
         verify(id >= 0, "the new object is not focused")
         compare(canvas2Value(id, "objectId"), objectId)
-        compare(palette.pickedId, -1, "the pick stays after placing")
         var objectList = findChild(shell.mainWindow, "scenePartList")
         tryVerify(function() { return objectList.selectedIdList.indexOf(id) >= 0 }, jobTimeout, "the list does not show it")
         shell.requestActivate()
@@ -1809,13 +1815,14 @@ TestCase {
             var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
             palette.pickKind(Gui.OthersTypeLineCourse)
             tryCompare(palette, "pickedId", Gui.OthersTypeLineCourse)
-            canvas2Drag(area, [22 * tw * s, 3 * th * s], [25 * tw * s, 5 * th * s])
+            // Off the grid: the line starts at the press and ends at the release, two points.
+            canvas2Drag(area, [22 * tw * s + 5, 3 * th * s + 7], [25 * tw * s + 5, 5 * th * s + 7])
             var course = canvas.focusHandle.focusId
             compare(canvas2Value(course, "othersType"), Gui.OthersTypeLineCourse)
-            waitForJobEnd()
-            mouseClick(area, 25 * tw * s, 5 * th * s, Qt.RightButton)
-            compare(canvas.focusHandle.mode, -1, "the right press did not end the laying out")
-            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line")
+            compare(canvas.focusHandle.mode, -1, "the release did not end the dragged line")
+            compare(canvas2Value(course, "pointCount"), 2, "the drag laid out no line, or more than one")
+            compare(canvas3CoursePoint(course, 0, "offsetX"), 0, "the line does not start at the press")
+            compare(canvas3CoursePoint(course, 0, "offsetY"), 0)
             compare(canvas3CoursePoint(course, 1, "offsetX"), 3 * tw, "the line does not end at the release")
             compare(canvas3CoursePoint(course, 1, "offsetY"), 2 * th)
 
@@ -2401,6 +2408,283 @@ TestCase {
     function test_3b_canvas2_theReopenedSceneKeepsItsPartsInOrder() {
         verify(canvas2PartOrder.length > 0)
         compare(canvas2Parts(-1), canvas2PartOrder, "the parts came back in another order")
+    }
+
+    // --- the canvas's last rules, on the reopened project; every step is taken back after it
+
+    // Undoes step by step until done() holds.
+    function canvaslastUndoUntil(done, message) {
+        for (var i = 0; i < 10 && !done(); i++) {
+            UndoRedo.undo()
+            waitForUndoLinks()
+        }
+        verify(done(), message)
+    }
+
+    // A pick from the parts list is placed by the next click, also while the Scene tab shows and
+    // the pen is chosen; placing stays on until a right press, which opens no menu.
+    function test_3c_canvaslast_aPickStaysOnForEveryClickUntilARightPress() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModePen)
+            var sheet = findChild(tiles, "sceneTilesetImageItem")
+            mouseClick(sheet, (3 + 0.5) * canvas.tileWidth, canvas.tileHeight / 2)
+            verify(tiles.brushTilesetId() >= 0, "the palette took no tile")
+            var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
+            var objectId = ProjectData.getObjectIdList().filter(function(id) {
+                return ProjectData.getObjectDataValue(id, "folder") !== true
+            })[0]
+            palette.objectTree.treeListView.focusOn(objectId)
+            tryCompare(palette, "pickedId", objectId)
+            var before = canvas2Parts(-1).length
+            var cell = canvasTile(canvas, 12, 6)
+            waitForJobEnd()
+            mouseClick(area, 12.5 * tw * s, 6.5 * th * s)
+            compare(canvas2Parts(-1).length, before + 1, "the click on the Scene tab placed nothing")
+            compare(canvasTile(canvas, 12, 6), cell, "the click painted a tile")
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneObject)
+            compare(palette.pickedId, objectId, "placing ended after one placement")
+            waitForJobEnd()
+            mouseClick(area, 16.5 * tw * s, 6.5 * th * s)
+            compare(canvas2Parts(-1).length, before + 2, "the second click placed no second copy")
+            var menu = findChild(canvas, "sceneLayoutPopup")
+            waitForJobEnd()
+            mouseClick(area, 20.5 * tw * s, 6.5 * th * s, Qt.RightButton)
+            compare(palette.pickedId, -1, "the right press did not end placing")
+            verify(!menu.__popupVisible, "a menu opened over the pending placement")
+            waitForJobEnd()
+            mouseClick(area, 20.5 * tw * s, 6.5 * th * s)
+            compare(canvas2Parts(-1).length, before + 2, "a click after the right press placed again")
+
+            // A disk is sized by the drag after it and placing goes on; a rope ends it.
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeScenePhysics
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            waitForJobEnd()
+            mouseClick(area, 12.5 * tw * s, 10.5 * th * s)
+            compare(palette.pickedId, Gui.PhysicsTypeDisk, "placing a disk ended placing")
+            palette.pickKind(Gui.PhysicsTypeRope)
+            canvas2Drag(area, [14 * tw * s, 10 * th * s], [15 * tw * s, 10 * th * s])
+            compare(palette.pickedId, -1, "placing a rope left placing on")
+            compare(canvas2Parts(-1).length, before + 4)
+            canvaslastUndoUntil(function() { return canvas2Parts(-1).length === before }, "the placements were not all taken back")
+        })
+    }
+
+    // With no tile picked (the dropper took an empty cell) the pen, the rectangle and the bucket
+    // erase as the eraser does, each one undo step.
+    function test_3c_canvaslast_withNoTilePickedThePenTheRectangleAndTheBucketErase() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            compare(canvasTile(canvas, 4, 2)[0], 1, "the stroke's cell is not painted")
+            compare(canvasTile(canvas, 1, 1)[0], 1, "the filled ground is not painted")
+            tiles.selectTile(-1, 0, 0)
+            verify(tiles.focusTilesetImageItem === null, "the palette still holds a pick")
+            tiles.setMode(Gui.DrawModePen)
+            var at = canvasCellCentre(canvas, 4, 2)
+            waitForJobEnd()
+            mouseClick(area, at[0], at[1])
+            compare(canvasTile(canvas, 4, 2)[0], -1, "the pen with no tile did not erase")
+            tiles.setMode(Gui.DrawModeRectangle)
+            var from = canvasCellCentre(canvas, 5, 2), to = canvasCellCentre(canvas, 6, 3)
+            mousePress(area, from[0], from[1])
+            mouseMove(area, to[0], to[1])
+            mouseRelease(area, to[0], to[1])
+            compare(canvasTile(canvas, 6, 2)[0], -1, "the rectangle with no tile did not erase")
+            compare(canvasTile(canvas, 5, 3)[0], -1)
+            tiles.setMode(Gui.DrawModeBucket)
+            at = canvasCellCentre(canvas, 1, 1)
+            mouseClick(area, at[0], at[1])
+            compare(canvasTile(canvas, 1, 1)[0], -1, "the bucket with no tile did not erase")
+            compare(canvasTile(canvas, 0, 1)[0], 1, "the bucket went over the border")
+            canvaslastUndoUntil(function() { return canvasTile(canvas, 4, 2)[0] === 1 }, "the erasing was not taken back")
+            compare(canvasTile(canvas, 1, 1)[0], 1)
+            tiles.setMode(Gui.DrawModePen)
+        })
+    }
+
+    // Cut keeps the frame of the range selection, with nothing in it; a range begun in the margin
+    // selects nothing, and one dragged into the margin ends at the grid's edge.
+    function test_3c_canvaslast_cutKeepsTheFrameAndARangeKeepsToTheGrid() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var kept = canvasTile(canvas, 3, 1)
+            verify(kept[0] >= 0, "the range to cut holds no tile")
+            var from = canvasCellCentre(canvas, 2, 1), to = canvasCellCentre(canvas, 4, 2)
+            canvas2Drag(area, from, to)
+            compare(canvas.boundingRects, [[2, 1, 4, 2]], "the drag selected no range")
+            canvas.forceActiveFocus()
+            tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
+            verify(shell.activeMenuItemEnabled("cutMi"), "Cut is not offered for the range")
+            shell.triggerActiveMenuItem("cutMi")
+            compare(ProjectData.mimeType, "Tile/ItemList")
+            compare(canvas.boundingRects, [[2, 1, 4, 2]], "the cut dropped the selection frame")
+            tiles.setMode(Gui.DrawModePen)
+            compare(canvas.boundingRects.length, 0)
+            compare(canvasTile(canvas, 3, 1)[0], -1, "the cut left its tiles in the frame")
+            canvaslastUndoUntil(function() { return canvasTile(canvas, 3, 1)[0] === kept[0] && !canvas.layerItem(0).hasHoverTiles() },
+                                "the cut was not taken back")
+            compare(canvasTile(canvas, 3, 1), kept)
+            tiles.setMode(Gui.DrawModeBounding)
+
+            var columns = canvas.layerItem(0).horzTileCount, rows = canvas.layerItem(0).vertTileCount
+            area = canvasPointer(canvas, -3 * canvas.tileWidth * canvas.scaling, -3 * canvas.tileHeight * canvas.scaling)
+            canvas2Drag(area, canvasCellCentre(canvas, -2, -2), canvasCellCentre(canvas, 2, 2))
+            compare(canvas.boundingRects.length, 0, "a range begun in the margin selected cells")
+            verify(!canvas.layerItem(0).hasHoverTiles())
+            area = canvasPointer(canvas, (columns - 6) * canvas.tileWidth * canvas.scaling,
+                                 (rows - 6) * canvas.tileHeight * canvas.scaling)
+            canvas2Drag(area, canvasCellCentre(canvas, columns - 2, rows - 2), canvasCellCentre(canvas, columns + 1, rows + 1))
+            compare(canvas.boundingRects, [[columns - 2, rows - 2, columns - 1, rows - 1]], "the range went into the margin")
+            tiles.setMode(Gui.DrawModePen)
+            compare(canvas.boundingRects.length, 0)
+            canvasPointer(canvas)
+        })
+    }
+
+    // A placed object deleted in the object list leaves the canvas at once: the canvas draws its
+    // layer's parts again (the window test cannot read pixels; the part item's own drawing is
+    // tested by itself).
+    SignalSpy { id: canvaslastRepaints; signalName: "paintNodeUpdated" }
+    function test_3c_canvaslast_aPartDeletedInItsListLeavesTheCanvas() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
+            var before = canvas2Parts(-1).length
+            var id = canvas2Place(canvas, palette, Gui.StartPointObjectId, [10 * tw * s, 6 * th * s])
+            var objectList = findChild(shell.mainWindow, "scenePartList")
+            waitForJobEnd()
+            canvaslastRepaints.target = canvas.partItem(0)
+            canvaslastRepaints.clear()
+            objectList.setSelectedIdList([id])
+            verify(objectList.deleteSelected(false), "the list deleted nothing")
+            compare(canvas2Parts(-1).length, before, "the part is still in the scene")
+            tryVerify(function() { return canvaslastRepaints.count > 0 }, jobTimeout, "the canvas still draws the deleted part")
+            verify(canvas.focusHandle.getFocusIdList().indexOf(id) < 0, "the canvas still focuses the deleted part")
+            canvaslastRepaints.target = null
+            canvaslastUndoUntil(function() { return canvas2Parts(-1).length === before }, "the placement was not taken back")
+        })
+    }
+
+    // The two portal areas that lie in scene 1: the first and the one pasted after it.
+    function canvaslastPortals(canvas) {
+        var s = canvas.scaling
+        return [canvas.focusHandle.hitTest(60 * s, 40 * s, 0)[0], canvas.focusHandle.hitTest(340 * s, 230 * s, 0)[0]]
+    }
+
+    // Portals copied elsewhere (the transition page copies without the canvas) are pasted with
+    // their areas as the clipboard holds them, lying to one another as they lay.
+    function test_3c_canvaslast_portalsPastedOnTheCanvasKeepTheirPlacesFromTheClipboard() {
+        scenepartsRun(Gui.ItemTypePortal, function(canvas) {
+            var area = canvasPointer(canvas)
+            var s = canvas.scaling
+            var portals = canvaslastPortals(canvas)
+            verify(portals[0] >= 0 && portals[1] >= 0 && portals[0] !== portals[1], "the road left no two portals")
+            var dx = canvas3Area(portals[1], 0, "x") - canvas3Area(portals[0], 0, "x")
+            var dy = canvas3Area(portals[1], 0, "y") - canvas3Area(portals[0], 0, "y")
+            ProjectData.copyPortalList(portals)
+            waitForJobEnd()
+            mouseClick(area, 500 * s, 300 * s)
+            canvas.focusHandle.setFocusIdList([])
+            canvas.forceActiveFocus()
+            tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
+            verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered for the portals")
+            shell.triggerActiveMenuItem("pasteMi")
+            var pasted = canvas.focusHandle.getFocusIdList()
+            compare(pasted.length, 2, "the paste did not bring both portals")
+            var places = pasted.map(function(id) { return [canvas3Area(id, 0, "x"), canvas3Area(id, 0, "y")] })
+                               .sort(function(a, b) { return a[0] - b[0] })
+            compare(places[0], [500, 300], "the pasted portals do not start at the press point")
+            compare(places[1], [500 + dx, 300 + dy], "the pasted portals lost their places to one another")
+            canvaslastUndoUntil(function() { return canvas.focusHandle.hitTest(510 * s, 310 * s, 0)[0] < 0 },
+                                "the paste was not taken back")
+        })
+    }
+
+    // The portal area view: its preview reaches down the view, its boxes read as the area's
+    // settings, the area loaded scrolls into sight, and a right press on another portal focuses
+    // it only while the menu is open.
+    function test_3c_canvaslast_thePortalAreaViewShowsItsAreaAndKeepsItsFocus() {
+        var shellWidth = shell.width, shellHeight = shell.height
+        shell.width = 1600
+        shell.height = Math.max(shell.height, 1000)
+        var tabs = null
+        try {
+            waitForUndoLinks()
+            var canvas = canvas2Open(Gui.ItemTypePortal)
+            var portals = canvaslastPortals(canvas)
+            verify(portals[0] >= 0 && portals[1] >= 0, "the road left no two portals")
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            shell.setRegion(Gui.RegionTransition)
+            tryVerify(function() { tabs = testFiles.visibleObject(shell, "TransitionFlowPortal"); return tabs !== null },
+                      jobTimeout, "the transition page shows no tabs")
+            tabs.currentIndex = 1
+            var list = null
+            tryVerify(function() { list = testFiles.visibleObject(shell, "portalList"); return list !== null },
+                      jobTimeout, "the portal tab shows no list")
+            var setting = findChild(shell.mainWindow, "TransitionPortalPositionAB")
+            list.treeListView.focusOn(portals[0])
+            tryCompare(setting, "portalId", portals[0])
+            var preview = null
+            tryVerify(function() { preview = testFiles.visibleObject(shell, "portalAreaPreview0"); return preview !== null },
+                      jobTimeout, "area A shows no scene")
+            var column = preview.parent
+            compare(preview.width, column.width, "the preview is not as wide as its view")
+            compare(preview.height, Math.max(200, column.height - preview.y - 32), "the preview does not reach down its view")
+            compare(findChild(column, "keepHorzPosition").text, "Fit relative horizontal position between the portals")
+            compare(findChild(column, "keepVertPosition").text, "Fit relative vertical position between the portals")
+
+            var handle = preview.focusHandle
+            tryCompare(handle, "focusId", portals[0])
+            var view = findChild(column, "portalAreaView0")
+            var flick = view.flickableItem
+            var s = preview.scaling
+            var centre = function(id) {
+                return [(preview.horzMargin + canvas3Area(id, 0, "x") + canvas3Area(id, 0, "width") / 2) * s,
+                        (preview.vertMargin + canvas3Area(id, 0, "y") + canvas3Area(id, 0, "height") / 2) * s]
+            }
+            var other = centre(portals[1])
+            flick.contentX = Math.max(0, other[0] - view.viewport.width / 2)
+            flick.contentY = Math.max(0, other[1] - view.viewport.height / 2)
+            var mouseArea = findChild(column, "portalAreaMouseArea0")
+            var menu = findChild(column, "transitionPortalPopup")
+            waitForJobEnd()
+            mousePress(mouseArea, other[0], other[1], Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right press on a portal opens no menu")
+            compare(handle.focusId, portals[1], "the menu does not show which portal it acts on")
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
+            mouseRelease(mouseArea, other[0], other[1], Qt.RightButton)
+            tryCompare(handle, "focusId", portals[0], jobTimeout, "the focus stayed on the portal under the right press")
+
+            // At full size the second portal's area lies out of sight until it is loaded.
+            findChild(column, "portalZoom0").setScaling(1)
+            tryCompare(preview, "scaling", 1)
+            s = 1
+            flick.contentX = 0
+            flick.contentY = 0
+            list.treeListView.focusOn(portals[1])
+            tryCompare(setting, "portalId", portals[1])
+            var left = (preview.horzMargin + canvas3Area(portals[1], 0, "x")) * s
+            var top = (preview.vertMargin + canvas3Area(portals[1], 0, "y")) * s
+            tryVerify(function() {
+                return left >= flick.contentX && left < flick.contentX + view.viewport.width
+                        && top >= flick.contentY && top < flick.contentY + view.viewport.height
+            }, jobTimeout, "the loaded area was not scrolled into sight")
+            findChild(column, "portalZoom0").setScaling(0.5)
+        } finally {
+            waitForJobEnd()
+            if (tabs)
+                tabs.currentIndex = 0
+            shell.setRegion(Gui.RegionScene)
+            shell.width = shellWidth
+            shell.height = shellHeight
+        }
     }
 
     // The animation tab: a user adds an animation, gives it a motion on its page, takes the

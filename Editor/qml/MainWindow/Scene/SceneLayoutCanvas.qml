@@ -140,7 +140,16 @@ Item {
             Qt.callLater(placePendingOrigin)
         }
     }
-    onDrawModeChanged: if (drawMode !== Gui.DrawModeBounding) placeBack()
+    onDrawModeChanged: {
+        if (drawMode !== Gui.DrawModeBounding)
+            placeBack()
+        endPick()
+    }
+    Connections {
+        target: root.palette
+        ignoreUnknownSignals: true
+        function onTilePicked() { root.endPick() }
+    }
     onPartModeChanged: {
         if (partMode)
             placeBack()
@@ -181,6 +190,9 @@ Item {
     Keys.onPressed: {
         if (pageKey(event))
             return
+        var shortcut = shortcutName(event)
+        if (shortcut !== "")
+            TutorialManager.onShortcutPressed(shortcut)
         if (partMode) {
             partKey(event)
             return
@@ -202,6 +214,21 @@ Item {
             palette.setMode(mode)
             event.accepted = true
         }
+    }
+    // The name a tutorial knows the canvas's own keys by; "" for other keys.
+    function shortcutName(event) {
+        var ctrl = (event.modifiers & Qt.ControlModifier) !== 0, alt = (event.modifiers & Qt.AltModifier) !== 0
+        if (ctrl && event.key === Qt.Key_A)
+            return "Ctrl+A"
+        var arrows = {}
+        arrows[Qt.Key_Up] = "Up"
+        arrows[Qt.Key_Down] = "Down"
+        arrows[Qt.Key_Left] = "Left"
+        arrows[Qt.Key_Right] = "Right"
+        if (arrows[event.key] !== undefined && !ctrl && !alt)
+            return arrows[event.key]
+        var letter = event.text.toUpperCase()
+        return !ctrl && letter.length === 1 && "DSREF".indexOf(letter) >= 0 ? letter : ""
     }
     // The Edit menu's Copy, Cut, Paste and Delete act on the floating tiles while the canvas
     // has the keyboard.
@@ -316,6 +343,15 @@ Item {
     property var removingStart: null
     property bool inTransaction: false
 
+    function inGrid(tile) {
+        var all = gridRect()
+        return all !== null && tile[0] >= 0 && tile[1] >= 0 && tile[0] <= all[2] && tile[1] <= all[3]
+    }
+    // The cell under the pointer, held to the grid: a selection dragged into the margin ends at its edge.
+    function gridTile(tile) {
+        var all = gridRect()
+        return all ? [Math.max(0, Math.min(all[2], tile[0])), Math.max(0, Math.min(all[3], tile[1]))] : tile
+    }
     function gridRect() {
         var item = editItem()
         return item ? [0, 0, item.horzTileCount - 1, item.vertTileCount - 1] : null
@@ -389,18 +425,26 @@ Item {
         ProjectData.setTilePasteInfo(topLeft[0] * tileWidth, topLeft[1] * tileHeight, tileWidth)
     }
 
-    function deleteTiles() {
-        if (!canCopy())
-            return
-        floatingEdit("DeleteTile", function() {
-            editItem().clearHoverTileList()
-            setBounding([])
+    // The floating tiles are dropped; the frame stays, lifting the now empty cells.
+    function removeFloating(name) {
+        var item = editItem(), rects = boundingRects.slice()
+        floatingEdit(name, function() {
+            item.clearHoverTileList()
+            rects.forEach(function(r) { item.moveToHoverTileList(r[0], r[1], r[2], r[3]) })
+            setBounding(rects)
         })
     }
 
+    function deleteTiles() {
+        if (canCopy())
+            removeFloating("DeleteTile")
+    }
+
     function cutTiles() {
+        if (!canCopy())
+            return
         copyTiles()
-        deleteTiles()
+        removeFloating("CutTile")
     }
 
     // The copied tiles float one tile further right and down with every paste.
@@ -443,8 +487,15 @@ Item {
     property bool stroking: false
     property bool rectangling: false
 
-    function brushTileset() { return drawMode === Gui.DrawModeEraser || !palette ? -1 : palette.brushTilesetId() }
-    function brushRect() { return drawMode === Gui.DrawModeEraser || !palette ? Qt.rect(0, 0, 1, 1) : palette.brushSelection() }
+    // The eraser, and every tool while no tileset picture of the palette holds a pick (also
+    // after the dropper took an empty cell), writes empty cells.
+    function brushErases() {
+        return drawMode === Gui.DrawModeEraser || !palette || !palette.focusTilesetImageItem
+    }
+    function brushTileset() { return brushErases() ? -1 : palette.brushTilesetId() }
+    function brushRect() { return brushErases() ? Qt.rect(0, 0, 1, 1) : palette.brushSelection() }
+    // Whether the tool writes anything: the eraser's empty cells or a picked tile.
+    function brushWrites() { return brushErases() || brushTileset() >= 0 }
 
     function beginEdit(name) {
         UndoRedo.beginSequence(name)
@@ -460,7 +511,7 @@ Item {
     function strokeTo(tile) {
         var item = editItem()
         var tileset = brushTileset()
-        if (!item || (tileset < 0 && drawMode !== Gui.DrawModeEraser))
+        if (!item || !brushWrites())
             return
         var cells = item.lineTiles(strokeLast[0], strokeLast[1], tile[0], tile[1])
         for (var i = 0; i < cells.length; i++)
@@ -528,12 +579,15 @@ Item {
             } else {
                 if (!ctrl)
                     placeBack()
+                // A press in the margin starts no selection.
+                if (!inGrid(tile))
+                    return
                 addingStart = tile
                 addingKept = ctrl
                 addingPress = [mouseX / scaling, mouseY / scaling]
                 addingBase = boundingRects.slice()
             }
-        } else if (drawMode === Gui.DrawModeBucket && brushTileset() >= 0) {
+        } else if (drawMode === Gui.DrawModeBucket && brushWrites()) {
             beginEdit("FloodFillTile")
             item.floodFillTile(tile[0], tile[1], brushTileset(), brushRect())
             endEdit()
@@ -552,8 +606,10 @@ Item {
             shiftBounding(tile[0] - movingLast[0], tile[1] - movingLast[1])
             movingLast = tile
         }
-        if (addingStart && openedFar(mouseX, mouseY))
-            boundingRects = addingBase.concat([[addingStart[0], addingStart[1], tile[0], tile[1]]])
+        if (addingStart && openedFar(mouseX, mouseY)) {
+            var corner = gridTile(tile)
+            boundingRects = addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]])
+        }
         if (rectangling) {
             item.onHoverPositionChanged(strokeStart[0] * tileWidth, strokeStart[1] * tileHeight, tile[0] * tileWidth,
                                         tile[1] * tileHeight, brushTileset(), brushRect())
@@ -581,7 +637,7 @@ Item {
             endEdit()
         }
         if (addingStart && item) {
-            var end = item.tileAt(mouseX, mouseY)
+            var end = gridTile(item.tileAt(mouseX, mouseY))
             var picked = [addingStart[0], addingStart[1], end[0], end[1]]
             var dragged = openedFar(mouseX, mouseY)
             addingStart = null
@@ -608,7 +664,7 @@ Item {
         }
         if (rectangling) {
             rectangling = false
-            if (item && brushTileset() >= 0) {
+            if (item && brushWrites()) {
                 var tile = item.tileAt(mouseX, mouseY)
                 beginEdit("FillRectangleTile")
                 item.drawSelection(brushTileset(), strokeStart[0], strokeStart[1], tile[0], tile[1], brushRect())
@@ -647,6 +703,13 @@ Item {
         focusHandle.refresh()
         navigator.refreshParts(ids)
     }
+    // Parts deleted elsewhere (their list) leave the canvas and its focus.
+    function partsDeleted(ids) {
+        var kept = focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 })
+        if (kept.length !== focusHandle.getFocusIdList().length)
+            focusHandle.setFocusIdList(kept)
+        refreshParts(ids)
+    }
     function focusedPartsChanged() {
         if (partList && partTab <= Gui.ItemTypeSceneOthers && partList.setSelectedIdList)
             partList.setSelectedIdList(focusHandle.getFocusIdList())
@@ -659,16 +722,42 @@ Item {
         partsEdited()
     }
 
-    // Places the palette's pick; a drag from there sizes, extends or lays out the new part.
-    function placePart(mouseX, mouseY, kind) {
-        var item = partItem(layerIndex)
-        var id = item ? item.createScenePart(mouseX, mouseY, partTab, kind) : -1
+    // The part tab a press places into: the tab in use, or from the tile tab the palette's.
+    function placingTab() { return partMode ? partTab : partsPalette ? partsPalette.itemType : 0 }
+    // What a press places: the palette's pick, also picked while the tile tab shows; -1 none.
+    function placingKind() {
+        var tab = placingTab()
+        return partsPalette && sceneId >= 0 && tab >= Gui.ItemTypeSceneObject && tab <= Gui.ItemTypeSceneOthers
+                ? partsPalette.pickedId : -1
+    }
+    // Placing ends: the palette forgets its pick.
+    function endPick() {
+        if (!partsPalette || partsPalette.pickedId < 0)
+            return
         partsPalette.clearPick()
+        ghostXy = null
+        refreshParts(focusHandle.getFocusIdList())
+    }
+    // The kinds that the drag or the presses after the placement lay out; every other kind is
+    // placed again by each further press.
+    function endsPlacing(tab, kind) {
+        if (tab === Gui.ItemTypeScenePhysics)
+            return kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring
+        return tab === Gui.ItemTypeSceneOthers && (kind === Gui.OthersTypeSlope || kind === Gui.OthersTypeLineCourse
+                                                   || kind === Gui.OthersTypeCurveCourse)
+    }
+
+    // Places the palette's pick; a drag from there sizes, extends or lays out the new part.
+    function placePart(mouseX, mouseY, kind, tab) {
+        var item = partItem(layerIndex)
+        var id = item ? item.createScenePart(mouseX, mouseY, tab, kind) : -1
         if (id < 0)
             return false
+        if (endsPlacing(tab, kind))
+            partsPalette.clearPick()
         focusHandle.setFocusIdIdx(id, -1)
         var placed = focusHandle.getSnappedXy(mouseX, mouseY, 0)
-        if (partTab === Gui.ItemTypeScenePhysics) {
+        if (tab === Gui.ItemTypeScenePhysics) {
             if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
                 focusHandle.setFocusHandle(3, placed[0], placed[1])
                 focusHandle.setPhysicsDiskCreating()
@@ -678,10 +767,11 @@ Item {
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
                 focusHandle.mode = FocusHandleItem.ModeSpringLayouting
             }
-        } else if (partTab === Gui.ItemTypeSceneOthers) {
+        } else if (tab === Gui.ItemTypeSceneOthers) {
             if (kind === Gui.OthersTypeSlope) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
             } else if (kind === Gui.OthersTypeLineCourse || kind === Gui.OthersTypeCurveCourse) {
+                coursePlaced = true
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
                 focusHandle.setFocusHandle(1, placed[0], placed[1])
                 // The second point follows the pointer from here.
@@ -694,6 +784,8 @@ Item {
     // Points are appended to a new slope or course: where the press that placed it, or the last
     // point, was; null otherwise.
     property var appendingFrom: null
+    // The press under way placed a line or curve course.
+    property bool coursePlaced: false
     function appending() { return focusHandle.mode === FocusHandleItem.ModeCoursePointAppending }
     function appendedSlope() {
         return ProjectData.getScenePartDataValue(true, sceneId, focusHandle.focusId, "othersType") === Gui.OthersTypeSlope
@@ -733,16 +825,22 @@ Item {
                 endAppending()
                 return
             }
+            // A right press ends placing, with no menu over the pending placement.
+            if (placingKind() >= 0) {
+                endPick()
+                return
+            }
             layoutMenu.popup()
             return
         }
         // One press to its release is one undo step, also when it only focuses.
         UndoRedo.beginSequence("SceneLayout.pressed")
+        coursePlaced = false
         partEditing = true
-        var kind = partMode && partsPalette && partTab <= Gui.ItemTypeSceneOthers ? partsPalette.pickedId : -1
+        var kind = placingKind()
         if (appending() && !appendedSlope())
             appendCoursePoint(mouseX, mouseY, modifiers)
-        else if (kind < 0 || !placePart(mouseX, mouseY, kind))
+        else if (kind < 0 || !placePart(mouseX, mouseY, kind, placingTab()))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
         appendingFrom = appending() ? [mouseX, mouseY] : null
         partsChanged()
@@ -777,10 +875,11 @@ Item {
         if (!partMode && focusHandle.focusId >= 0 && focusHandle.itemType >= Gui.ItemTypeSceneObject
                 && focusHandle.itemType <= Gui.ItemTypeSceneOthers)
             partFocusRequested(focusHandle.itemType - Gui.ItemTypeSceneObject, focusHandle.focusId)
-        // A drag lays out the new slope or course point at once: the release ends the slope
-        // there, or fixes the course point and starts the next one.
+        // A drag lays out the new slope or course point at once: the release ends the slope, and
+        // the course the drag placed, there; a later drag fixes the course point and starts the
+        // next one.
         if (appending() && appendingFrom && (appendingFrom[0] !== mouseX || appendingFrom[1] !== mouseY)) {
-            if (appendedSlope()) {
+            if (appendedSlope() || coursePlaced) {
                 focusHandle.onPositionChanged(mouseX, mouseY, modifiers)
                 focusHandle.mode = -1
                 appendingFrom = null
@@ -847,40 +946,51 @@ Item {
         ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
     }
 
-    // The copied portal areas as they lay: which area of each, and its place from their corner.
-    property var portalCopy: ({ "idxs": [], "offsets": [], "next": [0, 0] })
+    // Where the next portal paste goes when no press came between: 16 dots on from the last
+    // copy or paste.
+    property var portalPasteNext: [0, 0]
     function copyPortals() {
         var ids = focusHandle.getFocusIdList(), idxs = focusHandle.getFocusIdxList()
-        var places = ids.map(function(id, i) {
+        var left = Infinity, top = Infinity
+        ids.forEach(function(id, i) {
             var idx = idxs[i] === 1 ? 1 : 0
-            return [ProjectData.getTransitionPortalAreaValue(id, idx, "x"), ProjectData.getTransitionPortalAreaValue(id, idx, "y")]
+            left = Math.min(left, ProjectData.getTransitionPortalAreaValue(id, idx, "x"))
+            top = Math.min(top, ProjectData.getTransitionPortalAreaValue(id, idx, "y"))
         })
-        var left = Math.min.apply(null, places.map(function(p) { return p[0] }))
-        var top = Math.min.apply(null, places.map(function(p) { return p[1] }))
         ProjectData.copyPortalList(ids)
-        portalCopy = { "idxs": idxs.map(function(idx) { return idx === 1 ? 1 : 0 }),
-                       "offsets": places.map(function(p) { return [p[0] - left, p[1] - top] }),
-                       "next": [left + 16, top + 16] }
+        portalPasteNext = [left + 16, top + 16]
     }
-    // The pasted portals' copied areas go onto this scene and layer: to the last press point,
-    // else 16 dots further than the last paste.
+    // The area of a pasted portal that comes onto this scene: the one that lay in it, else
+    // the one that lay in a scene at all, else area A.
+    function pastedPortalArea(id) {
+        var scenes = [0, 1].map(function(idx) { return ProjectData.getTransitionPortalAreaValue(id, idx, "sceneId") })
+        if (scenes[0] !== sceneId && scenes[1] === sceneId)
+            return 1
+        return scenes[0] !== sceneId && !(scenes[0] >= 0) && scenes[1] >= 0 ? 1 : 0
+    }
+    // The pasted portals, as the clipboard holds them, go onto this scene and layer with their
+    // areas as they lay to one another: to the last press point, else 16 dots further than the
+    // last copy or paste.
     function pastePortals() {
-        var corner = pastePending ? partPressPoint : portalCopy.next
+        var corner = pastePending ? partPressPoint : portalPasteNext
         pastePending = false
         UndoRedo.beginSequence("SceneLayout.pastePortal")
         var ids = ProjectData.pastePortalList(-1)
-        var idxs = []
+        var idxs = ids.map(pastedPortalArea)
+        var places = ids.map(function(id, i) {
+            return [ProjectData.getTransitionPortalAreaValue(id, idxs[i], "x") || 0,
+                    ProjectData.getTransitionPortalAreaValue(id, idxs[i], "y") || 0]
+        })
+        var left = Math.min.apply(null, places.map(function(p) { return p[0] }))
+        var top = Math.min.apply(null, places.map(function(p) { return p[1] }))
         for (var i = 0; i < ids.length; i++) {
-            var idx = i < portalCopy.idxs.length ? portalCopy.idxs[i] : 0
-            var offset = i < portalCopy.offsets.length ? portalCopy.offsets[i] : [0, 0]
-            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "sceneId", sceneId)
-            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "layerIndex", layerIndex)
-            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "x", corner[0] + offset[0])
-            ProjectData.setTransitionPortalAreaValue(ids[i], idx, "y", corner[1] + offset[1])
-            idxs.push(idx)
+            ProjectData.setTransitionPortalAreaValue(ids[i], idxs[i], "sceneId", sceneId)
+            ProjectData.setTransitionPortalAreaValue(ids[i], idxs[i], "layerIndex", layerIndex)
+            ProjectData.setTransitionPortalAreaValue(ids[i], idxs[i], "x", corner[0] + places[i][0] - left)
+            ProjectData.setTransitionPortalAreaValue(ids[i], idxs[i], "y", corner[1] + places[i][1] - top)
         }
         UndoRedo.endSequence()
-        portalCopy = { "idxs": portalCopy.idxs, "offsets": portalCopy.offsets, "next": [corner[0] + 16, corner[1] + 16] }
+        portalPasteNext = [corner[0] + 16, corner[1] + 16]
         partsChanged()
         focusHandle.setFocusIdIdxList(ids, idxs)
         return ids
@@ -1400,7 +1510,8 @@ Item {
                     root.forceActiveFocus()
                     // The next tile paste goes where this press was.
                     ProjectData.setTilePasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
-                    partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0
+                    // A part picked in the palette is placed from the tile tab too.
+                    partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0 || root.placingKind() >= 0
                     if (partGesture)
                         root.partPress(x, y, mouse.button, mouse.modifiers)
                     else

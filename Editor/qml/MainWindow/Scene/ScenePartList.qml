@@ -170,6 +170,9 @@ TreeListPane {
                 treeListView.deleteId(id)
         })
         UndoRedo.endSequence()
+        // The canvas beside the list stops drawing them.
+        if (layoutScreen && typeof layoutScreen.partsDeleted === "function")
+            layoutScreen.partsDeleted(ids)
     }
 
     // With force (the scene canvas) nothing is asked.

@@ -28,6 +28,8 @@ Item {
     readonly property alias treeListModel: objectTree.treeListModel
 
     function clearPick() {
+        // A pick still on its way to the list would come back after it was taken back.
+        objectTree.treeListView.dropFocusRequests()
         objectTree.setSelectedIdList([])
         kindPick = -1
     }
@@ -60,6 +62,9 @@ Item {
         renamable: false
         Component.onCompleted: {
             treeListModel.startPoint = true
+            // Only the user picks what the next click places: shown again, the list chooses
+            // no row of its own.
+            treeListView.visibleAutoFocusEnabled = false
             treeListView.contextMenu = objectMenu
             treeListView.getIconFilename = palette.objectIconOf
         }

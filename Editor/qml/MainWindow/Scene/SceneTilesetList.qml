@@ -29,6 +29,8 @@ Item {
     readonly property var modes: [Gui.DrawModePen, Gui.DrawModeRectangle, Gui.DrawModeEraser, Gui.DrawModeBounding,
                                   Gui.DrawModeBucket]
 
+    // The user picked tiles on a tileset's picture.
+    signal tilePicked()
     function setMode(mode) {
         if (modes.indexOf(mode) >= 0)
             drawMode = mode
@@ -231,6 +233,7 @@ Item {
                             function pick(end) {
                                 image.setSelection([start[0], start[1], end[0], end[1]].join(","))
                                 root.focusImage(image)
+                                root.tilePicked()
                             }
                             onPressed: {
                                 if (mouse.button === Qt.RightButton) {

@@ -70,6 +70,11 @@ Column {
         preview.reload()
     }
 
+    // Another portal or side loads at once: the host's own reload may come before the view
+    // has the new portal.
+    onPortalIdChanged: updateSettings()
+    onIndexChanged: updateSettings()
+
     // The selector toggles its own bits; it is shown the stored ones again after each change.
     onRevisionChanged: {
         loading = true
@@ -129,8 +134,13 @@ Column {
             }
         }
     }
-    SettingFlag { view: root; name: "keepHorzPosition"; text: qsTr("Keep the horizontal position") }
-    SettingFlag { view: root; name: "keepVertPosition"; text: qsTr("Keep the vertical position") }
+    C.Label { text: qsTr("Player appearance position:") }
+    Column {
+        leftPadding: 16
+        spacing: 4
+        SettingFlag { view: root; name: "keepHorzPosition"; text: qsTr("Fit relative horizontal position between the portals") }
+        SettingFlag { view: root; name: "keepVertPosition"; text: qsTr("Fit relative vertical position between the portals") }
+    }
     C.Label { text: qsTr("Re-enter this portal if a direction is input on the portal:") }
     Column {
         leftPadding: 16
@@ -168,8 +178,9 @@ Column {
         // Half size at first; the tool bar's slider and Ctrl with the wheel zoom it.
         readonly property double scaling: areaZoom.scaling
         readonly property alias focusHandle: areaHandle
-        width: 360
-        height: 280
+        // As wide as the view, down to its foot.
+        width: root.width
+        height: Math.max(200, root.height - y - 32)
         visible: sceneId >= 0
         color: Theme.outsideArea
         border.color: "black"
@@ -189,6 +200,16 @@ Column {
             areaHandle.setFocusIdIdx(root.portalId, root.index)
             areaHandle.refresh()
             redrawPortal()
+            // Once the content has the scene's size.
+            Qt.callLater(scrollToFocus)
+        }
+        // The area edited comes into sight; nothing focused moves nothing.
+        function scrollToFocus() {
+            var rect = areaHandle.getFocusRect()
+            if (rect[0] === 0 && rect[1] === 0 && rect[2] === 0 && rect[3] === 0)
+                return
+            areaView.scrollToMinMax((rect[0] + horzMargin) * scaling, (rect[1] + vertMargin) * scaling,
+                                    (rect[2] + horzMargin) * scaling, (rect[3] + vertMargin) * scaling)
         }
         onSceneIdChanged: reload()
 
@@ -236,6 +257,7 @@ Column {
         }
         ZoomAnchorScrollView {
             id: areaView
+            objectName: "portalAreaView" + root.index
             anchors { fill: parent; topMargin: areaTools.height + 1; margins: 1 }
             zoomSpinBox: areaZoom
             mouseMiddleFlickMouseArea: areaFlick
@@ -398,6 +420,11 @@ Column {
         title: qsTr("Portal menu")
         property int portalUnder: -1
         property var at: [0, 0]
+        // The portal under the press is focused while the menu is open only.
+        onPopupVisibleChanged: {
+            if (!__popupVisible && root.portalId >= 0)
+                areaHandle.setFocusIdIdx(root.portalId, root.index)
+        }
         Q.MenuItem {
             objectName: "addPortalMi"
             text: qsTr("Add portal")

@@ -71,8 +71,12 @@ QC.TabView {
     Q.Tab {
         title: qsTr("Positioning")
         Row {
+            id: positioning
             padding: 8
             spacing: 16
+            // Each area's scene preview reaches down to the tab's foot.
+            readonly property real areaWidth: Math.max(360, (width - 2 * padding - 2 * spacing - flags.width) / 2)
+            readonly property real areaHeight: height - 2 * padding
             // The tab's items live in its own scope, so the view reaches them through this.
             function updateSettings() {
                 areaA.updateSettings()
@@ -82,11 +86,14 @@ QC.TabView {
                 id: areaA
                 portalId: root.portalId
                 index: 0
+                width: positioning.areaWidth
+                height: positioning.areaHeight
                 portalList: root.portalList
                 mutualMove: root.mutualMove
                 onAreaChanged: areaB.updateSettings()
             }
             Column {
+                id: flags
                 spacing: 8
                 SettingFlag { view: root; name: "movableRight"; text: "A => B" }
                 SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
@@ -95,6 +102,8 @@ QC.TabView {
                 id: areaB
                 portalId: root.portalId
                 index: 1
+                width: positioning.areaWidth
+                height: positioning.areaHeight
                 portalList: root.portalList
                 mutualMove: root.mutualMove
                 onAreaChanged: areaA.updateSettings()
