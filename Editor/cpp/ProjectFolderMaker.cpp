@@ -1,6 +1,7 @@
 #include "ProjectFolderMaker.h"
 
 #include "ProjectData.h"
+#include "tool/ConfinedFolder.h"
 #include "tool/DataSupport.h"
 #include "tool/ZipSupport.h"
 
@@ -59,6 +60,7 @@ bool isTrue(const QVariant &result)
 
 ProjectFolderMaker::ProjectFolderMaker(Report report)
     : mReport(std::move(report))
+    , mMaxTotalSize(ZipSupport::kMaxTotalSize)
 {
 }
 
@@ -91,45 +93,67 @@ bool ProjectFolderMaker::createProjectByZipFilename(const QString &projectName, 
     if (!DataSupport::isConfinedName(projectName) || projectName.contains('/'))
         return failCreation("bad project name " + projectName);
     const QString projectPath = QDir::cleanPath(projectBasePath + '/' + projectName);
-    if (!QFileInfo(projectPath).isDir() && !DataSupport::mkdir(projectPath))
+    // A new project never replaces one that is there.
+    if (holdsProject(projectPath))
+        return failCreation("a project is there already " + projectPath);
+    ConfinedFolder folder(projectPath);
+    if (!folder.makeTargetFolder()) {
+        folder.rollback();
         return failCreation("mkdir failed " + projectPath);
+    }
     ZipSupport zip;
     const QStringList entries = zip.getZipFilelist(zipFilename);
-    if (entries.isEmpty())
+    if (entries.isEmpty()) {
+        folder.rollback();
         return failCreation("Zip is empty " + zipFilename);
+    }
     const QString top = topFolderOf(entries);
     mReport.setMax(entries.size());
     // One walk through the archive: reopening it for every entry costs a minute for a large one.
     QString failure;
     const auto unpack = [&](const QString &entry, const QByteArray &data) {
-        failure = unpackEntry(projectPath, entry, entry.mid(top.size()), data, gameTitle);
+        failure = unpackEntry(folder, entry, entry.mid(top.size()), data, gameTitle);
         if (!failure.isEmpty())
             return false;
         // Every entry counts, folders too, so that the progress ends full.
         mReport.addCount();
         return true;
     };
-    if (!zip.forEachEntry(zipFilename, unpack))
+    if (!zip.forEachEntry(zipFilename, unpack, ZipSupport::kMaxEntrySize, mMaxTotalSize)) {
+        // Nothing half-made stays behind.
+        folder.rollback();
+        if (zip.totalExceeded()) {
+            qWarning() << kSource << "ProjectFolderMaker::createProjectByZipFilename" << "too large" << zipFilename;
+            mReport.setError(ZipSupport::tooLargeMessage(zipFilename, mMaxTotalSize));
+            return false;
+        }
         return failCreation(failure.isEmpty() ? "unreadable archive " + zipFilename : failure);
+    }
     return true;
 }
 
-QString ProjectFolderMaker::unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
+bool ProjectFolderMaker::holdsProject(const QString &projectPath)
+{
+    const QFileInfo projectFile(projectPath + '/' + QString(ProjectData::kProjectFileName));
+    const QFileInfo projectData(projectPath + "/data/project.json");
+    return projectFile.exists() || projectFile.isSymLink() || projectData.exists() || projectData.isSymLink();
+}
+
+QString ProjectFolderMaker::unpackEntry(ConfinedFolder &folder, const QString &entry, const QString &name,
                                         const QByteArray &data, const QString &gameTitle)
 {
     if (name.isEmpty())
         return QString();
     if (!DataSupport::isConfinedName(name))
         return "refused entry " + entry;
-    const QString target = projectPath + '/' + name;
+    const QString target = folder.folder() + '/' + name;
     if (name.endsWith('/'))
-        return QDir().mkpath(target) ? QString() : "mkdir failed " + target;
+        return folder.makeFolderInside(target) ? QString() : "mkdir refused " + target;
     QByteArray bytes = data;
     if (name == "data/project.json" && !retitle(&bytes, gameTitle))
         return "no project data " + entry;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !DataSupport::writeFile(target, bytes))
-        return "write failed " + target;
-    return QString();
+    // Every write stays inside the project, links resolved, and replaces nothing there.
+    return folder.writeNewFile(target, bytes) ? QString() : "write refused " + target;
 }
 
 int ProjectFolderMaker::countUpDirRecur(const QString &path, const QStringList &excludes, bool countExcludedFolders)

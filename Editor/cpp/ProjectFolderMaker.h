@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QtGlobal>
+
 #include <functional>
+
+class ConfinedFolder;
 
 // The project operations that write a project folder on disk: a project unpacked from a
 // template archive, and the open project copied into a new folder and saved there. The same
@@ -28,8 +32,12 @@ public:
 
     bool createProjectByGameType(const QString &projectName, const QString &projectBasePath, int gameType,
                                  const QString &gameTitle);
+    // Unpacks the archive into the new project folder, which may exist but must hold no project.
+    // On failure nothing it wrote stays.
     bool createProjectByZipFilename(const QString &projectName, const QString &projectBasePath,
                                     const QString &zipFilename, const QString &gameTitle);
+    // The most a template may unpack to, all entries together.
+    void setMaxTotalSize(qint64 bytes) { mMaxTotalSize = bytes; }
     // Copies the open project's folder into the empty destination, makes the copy the open
     // project and saves it through save. True, false (the save failed), or the copy's error text.
     QVariant copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath,
@@ -44,10 +52,12 @@ private:
     bool failCreation(const QString &why);
     QString failCopy(const QString &error);
     // Writes one archive entry into the new project; why it failed, or empty.
-    static QString unpackEntry(const QString &projectPath, const QString &entry, const QString &name,
+    static QString unpackEntry(ConfinedFolder &folder, const QString &entry, const QString &name,
                                const QByteArray &data, const QString &gameTitle);
+    static bool holdsProject(const QString &projectPath);
 
     Report mReport;
+    qint64 mMaxTotalSize;
 };
 
 #endif // PROJECTFOLDERMAKER_H

@@ -688,6 +688,41 @@ TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
     EXPECT_EQ(state(*project, target), imported);
 }
 
+TEST_F(ImportExportTest, AnArchivePastItsTotalBoundIsRefusedByNameAndAddsNothing)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    const QStringList before = state(*project, target);
+    ImportExport exchange(*project);
+    QString error;
+
+    // The preview holds what it reads, so it has a bound of its own.
+    std::unique_ptr<ImportExportJob> job = exchange.preparePreview(archive, &error);
+    ASSERT_TRUE(job);
+    EXPECT_LE(job->maxTotal, ZipSupport::kMaxEntrySize);
+    job->maxTotal = 8;
+    EXPECT_FALSE(exchange.finishPreview(*job, job->run(*project), &error));
+    EXPECT_EQ(error, ZipSupport::tooLargeMessage(archive, 8));
+
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    const int steps = undoRedo.undoStack()->count();
+    job = exchange.prepareImport(&error);
+    ASSERT_TRUE(job);
+    job->maxTotal = 8;
+    EXPECT_FALSE(exchange.finishImport(*job, job->run(*project), &error));
+    EXPECT_EQ(error, ZipSupport::tooLargeMessage(archive, 8));
+    EXPECT_EQ(state(*project, target), before);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps);
+
+    // Within the bound the same job brings the members in, read one at a time.
+    job->maxTotal = ZipSupport::kMaxTotalSize;
+    ASSERT_TRUE(job->run(*project));
+    EXPECT_TRUE(job->hasMember("img/003.png"));
+    EXPECT_FALSE(job->hasMember("../img/003.png"));
+    EXPECT_TRUE(exchange.finishImport(*job, true, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.importedIds(ProjectData::DataTypeImage).size(), 1);
+}
+
 TEST(ImportExportNamesTest, CoffeeScriptSourcesOfAnyCaseRunTheirJavaScript)
 {
     PluginData plugin;

@@ -8,6 +8,7 @@
 #include <QSGOpacityNode>
 #include <QSGTransformNode>
 
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -407,7 +408,6 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
 {
     FakeNodeFactory factory;
     ActionGraphNodes nodes;
-    QSGNode root;
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(Qt::red);
     ActionGraphPicture picture;
@@ -416,27 +416,95 @@ TEST(ActionGraphNodesTest, BuildsRectanglesStrokesAndTurnedImagesAndKeepsTexture
     picture.addImage("a", image, QRectF(10, 10, 8, 8));
     picture.addImage("a", image, QRectF(20, 20, 8, 8), 90, QPointF(24, 24));
     picture.addImage("a", image, QRectF(30, 30, 8, 8), 0, QPointF(), 0.25);
-    nodes.build(&root, picture, factory);
-    ASSERT_EQ(root.childCount(), 5);
-    const QList<QSGOpacityNode *> faded = nodesOf<QSGOpacityNode>(&root);
+    std::unique_ptr<QSGNode> root(nodes.update(nullptr, picture, factory));
+    ASSERT_EQ(root->childCount(), 1) << "shapes before any piece form one piece";
+    EXPECT_EQ(root->firstChild()->childCount(), 5);
+    const QList<QSGOpacityNode *> faded = nodesOf<QSGOpacityNode>(root.get());
     ASSERT_EQ(faded.size(), 1);
     EXPECT_EQ(faded.first()->opacity(), 0.25) << "a faint image is drawn through its opacity";
     EXPECT_EQ(faded.first()->childCount(), 1);
-    const QList<FakeRectangleNode *> rects = nodesOf<FakeRectangleNode>(&root);
+    const QList<FakeRectangleNode *> rects = nodesOf<FakeRectangleNode>(root.get());
     ASSERT_EQ(rects.size(), 2);
     EXPECT_EQ(rects.at(1)->rect(), QRectF(0, -1, 10, 2)) << "a stroke is a rectangle along its own axis";
-    const QList<QSGTransformNode *> turns = nodesOf<QSGTransformNode>(&root);
+    const QList<QSGTransformNode *> turns = nodesOf<QSGTransformNode>(root.get());
     ASSERT_EQ(turns.size(), 2);
     EXPECT_EQ(turns.at(0)->matrix().map(QPointF(10, 0)).toPoint(), QPoint(0, 10)) << "turned onto the line";
-    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(&root);
+    const QList<FakeImageNode *> images = nodesOf<FakeImageNode>(root.get());
     ASSERT_EQ(images.size(), 3);
     EXPECT_EQ(images.at(1)->rect(), QRectF(-4, -4, 8, 8)) << "a turned image lies about its pivot";
     EXPECT_EQ(factory.textures, 1) << "one key, one texture";
-    nodes.build(&root, picture, factory);
+    QSGNode *same = nodes.update(root.get(), picture, factory);
+    EXPECT_EQ(same, root.get());
     EXPECT_EQ(factory.textures, 1) << "kept from frame to frame";
-    EXPECT_EQ(root.childCount(), 5) << "the old nodes went";
-    nodes.build(&root, ActionGraphPicture(), factory);
+    EXPECT_EQ(nodesOf<FakeImageNode>(root.get()), images) << "an unchanged picture keeps its nodes";
+    root.release();
+    root.reset(nodes.update(same, ActionGraphPicture(), factory));
     EXPECT_EQ(nodes.textureCount(), 0) << "a texture no longer shown is gone";
+}
+
+// A picture of pieces: a box moved, one gone and one added build only their own nodes again.
+TEST(ActionGraphNodesTest, OnlyThePiecesThatChangedAreBuiltAgain)
+{
+    struct CountingFactory : FakeNodeFactory {
+        QSGRectangleNode *createRectangleNode() const override
+        {
+            built++;
+            return FakeNodeFactory::createRectangleNode();
+        }
+        mutable int built = 0;
+    } factory;
+    ActionGraphNodes nodes;
+    QImage icon(4, 4, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    const auto pictureOf = [&](const QList<std::pair<QString, QRectF>> &boxes) {
+        ActionGraphPicture picture;
+        for (const auto &box : boxes) {
+            picture.beginPiece(box.first);
+            picture.addRect(box.second, Qt::blue);
+            picture.addImage("icon:" + box.first, icon, box.second.adjusted(1, 1, -1, -1));
+        }
+        return picture;
+    };
+    const QRectF a(0, 0, 10, 10), b(20, 0, 10, 10), c(40, 0, 10, 10);
+    std::unique_ptr<QSGNode> root(nodes.update(nullptr, pictureOf({ { "a", a }, { "b", b }, { "c", c } }), factory));
+    const auto children = [&] {
+        QList<QSGNode *> list;
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling())
+            list.append(child);
+        return list;
+    };
+    const QList<QSGNode *> first = children();
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(factory.textures, 3);
+    EXPECT_EQ(factory.built, 3);
+    nodes.update(root.get(), pictureOf({ { "a", a }, { "b", b }, { "c", c } }), factory);
+    EXPECT_EQ(factory.built, 3) << "an unchanged picture was built again";
+
+    EXPECT_EQ(nodes.update(root.get(), pictureOf({ { "a", a }, { "b", b.translated(5, 5) }, { "c", c } }), factory),
+              root.get());
+    QList<QSGNode *> now = children();
+    ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(factory.built, 4) << "only the moved box is built again";
+    EXPECT_EQ(now.at(0), first.at(0));
+    EXPECT_EQ(now.at(2), first.at(2));
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(now.at(1)).first()->rect(), b.translated(5, 5));
+    EXPECT_EQ(factory.textures, 3) << "a rebuilt piece takes its texture from the cache";
+
+    const QRectF d(60, 0, 10, 10);
+    const QSGNode *movedB = now.at(1);
+    nodes.update(root.get(), pictureOf({ { "b", b.translated(5, 5) }, { "d", d }, { "c", c } }), factory);
+    now = children();
+    ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(factory.built, 5) << "only the new box is built";
+    EXPECT_EQ(now.at(0), movedB);
+    EXPECT_EQ(now.at(2), first.at(2)) << "a kept piece takes its place in the drawing order";
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(now.at(1)).first()->rect(), d);
+    EXPECT_EQ(nodes.textureCount(), 3) << "the texture of the box that went is gone";
+
+    QSGNode *other = nodes.update(root.get(), pictureOf({ { "e", a } }), factory);
+    root.release();
+    root.reset(other);
+    EXPECT_EQ(children().size(), 1) << "a picture that keeps nothing is a new tree";
 }
 
 TEST(ActionGraphPictureTest, DashesFollowTheWholeLengthOfAPolyline)

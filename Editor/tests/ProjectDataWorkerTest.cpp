@@ -137,7 +137,71 @@ TEST_F(ProjectDataWorkerTest, creationRefusesWhatWouldLeaveTheProjectFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(path("base/escaped.txt")));
     EXPECT_FALSE(QFileInfo::exists(path("C")));
-    EXPECT_TRUE(QFileInfo(path("base/A/data/project.json")).isFile()) << "the refusal did not come from the entry";
+    EXPECT_FALSE(QFileInfo::exists(path("base/A"))) << "a refused creation left its half-made project";
+}
+
+TEST_F(ProjectDataWorkerTest, creationNeverReplacesAProjectNorWritesThroughALink)
+{
+    const QString zip = makeZip(path("t.zip"), {
+        { "Game.tslproject", "TESAL 0.8.0" },
+        { "data/project.json", projectJson("Template") },
+        { "img/a.png", "png" },
+    });
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path(name)).path()));
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("base/Whole/Game.tslproject", "mine");
+    write("base/Whole/data/project.json", "my project");
+    write("base/DataOnly/data/project.json", "my project");
+    write("outside/img/a.png", "outside");
+    ASSERT_TRUE(QDir().mkpath(path("base/Linked")));
+    ASSERT_TRUE(QFile::link(path("outside/img"), path("base/Linked/img")));
+    const QMap<QString, QByteArray> before = folderContents(mDir.path() + "/base");
+    const QMap<QString, QByteArray> outside = folderContents(path("outside"));
+    for (const char *name : { "Whole", "DataOnly", "Linked" }) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(mWorker.createProjectByZipFilenameWorker(name, path("base"), zip, "Fresh"));
+        EXPECT_EQ(mAsync.getError(), "Failed to create a new project");
+    }
+    EXPECT_EQ(folderContents(mDir.path() + "/base"), before);
+    EXPECT_EQ(folderContents(path("outside")), outside);
+    EXPECT_TRUE(QFileInfo(path("base/Linked/img")).isSymLink());
+
+    // An empty folder is a place for a new project.
+    ASSERT_TRUE(QDir().mkpath(path("base/Empty")));
+    EXPECT_TRUE(mWorker.createProjectByZipFilenameWorker("Empty", path("base"), zip, "Fresh"));
+    EXPECT_TRUE(QFileInfo(path("base/Empty/img/a.png")).isFile());
+}
+
+TEST_F(ProjectDataWorkerTest, creationStopsAtItsTotalBoundNamingTheArchiveAndLeavesNothing)
+{
+    // Deflated zeros: a small archive that unpacks to 192 KiB.
+    const QString zip = path("bomb.zip");
+    {
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(zip));
+        ASSERT_TRUE(writer.archiveData("data/project.json", projectJson("Template")));
+        for (int i = 0; i < 3; i++)
+            ASSERT_TRUE(writer.archiveData(QString("img/%1.png").arg(i), QByteArray(64 * 1024, '\0')));
+        ASSERT_TRUE(writer.close());
+    }
+    QString error;
+    ProjectFolderMaker maker({ [&](const QString &text) { error = text; }, [](int) {}, [] {} });
+    maker.setMaxTotalSize(128 * 1024);
+    EXPECT_FALSE(maker.createProjectByZipFilename("Bomb", path("base"), zip, "Fresh"));
+    EXPECT_EQ(error, ZipSupport::tooLargeMessage(zip, 128 * 1024));
+    EXPECT_FALSE(QFileInfo::exists(path("base/Bomb")));
+
+    ASSERT_TRUE(QDir().mkpath(path("base/Kept")));
+    EXPECT_FALSE(maker.createProjectByZipFilename("Kept", path("base"), zip, "Fresh"));
+    EXPECT_TRUE(QDir(path("base/Kept")).isEmpty()) << "a folder that was there stays, empty as it was";
+
+    maker.setMaxTotalSize(ZipSupport::kMaxTotalSize);
+    EXPECT_TRUE(maker.createProjectByZipFilename("Bomb", path("base"), zip, "Fresh"));
+    EXPECT_EQ(QFileInfo(path("base/Bomb/img/2.png")).size(), 64 * 1024);
 }
 
 TEST_F(ProjectDataWorkerTest, creationByGameTypeChoosesTheTemplateBesideTheEditor)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -386,6 +387,78 @@ TEST_F(ZipSupportTest, AFolderIsListedFoldersFirstAndArchivedWhole)
 
     EXPECT_FALSE(ZipSupport::archiveFileList(path("out/broken.zip"), path("pack"), { "a.txt", "gone.txt" }));
     EXPECT_FALSE(QFileInfo::exists(path("out/broken.zip")));
+}
+
+// --- Bounds over a whole call ---------------------------------------------
+
+// Four deflated entries of 64 KiB zeros: a small archive that unpacks to 256 KiB.
+QString makeCompressible(const QString &zipPath, QStringList *names)
+{
+    ZipSupport writer;
+    EXPECT_TRUE(writer.create(zipPath));
+    for (int i = 0; i < 4; i++) {
+        names->append(QString("part%1.bin").arg(i));
+        EXPECT_TRUE(writer.archiveData(names->last(), QByteArray(64 * 1024, '\0')));
+    }
+    EXPECT_TRUE(writer.close());
+    return zipPath;
+}
+
+TEST_F(ZipSupportTest, EveryReadingCallStopsAtItsTotalBoundAndSaysSo)
+{
+    QStringList names;
+    const QString zipPath = makeCompressible(path("bomb.zip"), &names);
+    ASSERT_LT(QFileInfo(zipPath).size(), 4 * 1024) << "the archive is not a small one";
+    const qint64 total = 4 * 64 * 1024;
+    struct Call {
+        const char *title;
+        std::function<bool(qint64 bound)> run;
+    };
+    const std::vector<Call> calls = {
+        { "forEachEntry",
+          [&](qint64 bound) {
+              return mZip.forEachEntry(zipPath, [](const QString &, const QByteArray &) { return true; },
+                                       ZipSupport::kMaxEntrySize, bound);
+          } },
+        { "readEntries",
+          [&](qint64 bound) {
+              QHash<QString, QByteArray> read;
+              const bool ok = mZip.readEntries(zipPath, names, &read, bound);
+              EXPECT_EQ(read.size(), ok ? names.size() : 0) << "a refused read kept members";
+              return ok;
+          } },
+        { "unarchiveFilelist", [&](qint64 bound) { return mZip.unarchiveFilelist(zipPath, path("out"), names, bound); } },
+    };
+    MessageCapture capture;
+    for (const Call &call : calls) {
+        QDir(path("out")).removeRecursively();
+        EXPECT_FALSE(call.run(total - 1)) << call.title;
+        EXPECT_TRUE(mZip.totalExceeded()) << call.title;
+        EXPECT_EQ(tree(), QStringList { "bomb.zip" }) << call.title << ": a refused call left files";
+        EXPECT_TRUE(call.run(total)) << call.title;
+        EXPECT_FALSE(mZip.totalExceeded()) << call.title;
+    }
+    EXPECT_TRUE(ZipSupport::tooLargeMessage(zipPath).contains(zipPath));
+}
+
+TEST_F(ZipSupportTest, ListedEntriesAreTakenInOneWalkWhateverTheirOrder)
+{
+    const QString zipPath = makeZip("a.zip", { { "a.txt", "a" }, { "b/", "" }, { "b/c.txt", "c" }, { "d.txt", "d" } });
+    QHash<QString, QByteArray> read;
+    EXPECT_TRUE(mZip.readEntries(zipPath, { "d.txt", "a.txt", "missing.txt" }, &read));
+    EXPECT_EQ(read, (QHash<QString, QByteArray> { { "d.txt", "d" }, { "a.txt", "a" } }));
+
+    int calls = 0;
+    EXPECT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "b/c.txt", "a.txt" }, ZipSupport::kMaxTotalSize,
+                                       [&] { return ++calls > 0; }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(tree("out"), (QStringList { "out/a.txt", "out/b/", "out/b/c.txt" }));
+
+    // A call told to stop after its first entry fails and takes back what it made.
+    QDir(path("out")).removeRecursively();
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { "a.txt", "d.txt" }, ZipSupport::kMaxTotalSize,
+                                        [] { return false; }));
+    EXPECT_EQ(tree(), QStringList { "a.zip" });
 }
 
 } // namespace

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ZipSupport</name>
+    <message>
+        <source>%1 unpacks to more than %2 MB, so it was not unpacked.</source>
+        <translation>%1 は展開すると %2 MB を超えるため、展開しませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ImageData</name>
     <message>
         <source>Failed to change gameIcon</source>
@@ -4687,6 +4694,10 @@ Change it anyway?</source>
 <context>
     <name>ObjectActionLinkSetting</name>
     <message>
+        <source>* The conditions never be satisfied.</source>
+        <translation>※条件が満たされることはありません。</translation>
+    </message>
+    <message>
         <source>Any action box</source>
         <translation>どのアクションボックスでも</translation>
     </message>
@@ -4842,6 +4853,10 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ObjectAdditionalDisplayDialog</name>
+    <message>
+        <source>* creates a new text</source>
+        <translation>※新しいテキストを作成します</translation>
+    </message>
     <message>
         <source>Additional display</source>
         <translation>追加表示</translation>

@@ -832,7 +832,7 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
     reset();
     const QString failed = tr("Failed to get the assets.");
     if (!ran)
-        return fail(error, failed, "the archive was not read");
+        return fail(error, job.failure.isEmpty() ? failed : job.failure, "the archive was not read");
     if (!checkMemberNames(job.entries))
         return fail(error, failed, "no archive, or member names leave it");
     bool ok = false;
@@ -1048,7 +1048,7 @@ bool ImportExport::importParticleImages(const ImportExportJob &job)
 {
     for (int id : qAsConst(mNewParticleImages)) {
         QImage image;
-        if (!image.loadFromData(job.read.value(AnimationData::getParticleImagePath(id)))) {
+        if (!image.loadFromData(job.member(AnimationData::getParticleImagePath(id)))) {
             qWarning() << kSource << "Failed to load image" << AnimationData::getParticleImagePath(id);
             return false;
         }
@@ -1075,13 +1075,13 @@ bool ImportExport::importFontFiles(const ImportExportJob &job)
         const QString suffix = QFileInfo(it.value()).suffix().toLower();
         const QString name = mFontNameMap.value(it.key());
         const QString target = folder + '/' + name + '.' + suffix;
-        if ((suffix != "ttf" && suffix != "ttc") || !isPlainFontName(name) || !job.read.contains(it.value())
+        if ((suffix != "ttf" && suffix != "ttc") || !isPlainFontName(name) || !job.hasMember(it.value())
             || QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
             qWarning() << kSource << "fontData not found or unsafe" << it.key();
             return false;
         }
         mCreatedFiles.append(target);
-        if (!DataSupport::writeFile(target, job.read.value(it.value()))) {
+        if (!DataSupport::writeFile(target, job.member(it.value()))) {
             qWarning() << kSource << "Failed to create" << target;
             return false;
         }
@@ -1228,7 +1228,7 @@ bool ImportExport::addRecordFiles(T &record, int newId, const QList<RecordFile> 
 {
     if (files.isEmpty())
         return true;
-    const QByteArray main = job.read.value(files.first().member);
+    const QByteArray main = job.member(files.first().member);
     const QString suffix = DataSupport::getSuffix(files.first().member);
     if constexpr (std::is_same<T, PluginData>::value) {
         // The scripts wait beside the undo copies until a save puts them in the project.
@@ -1238,7 +1238,7 @@ bool ImportExport::addRecordFiles(T &record, int newId, const QList<RecordFile> 
         for (const RecordFile &file : files) {
             const QString path =
                     folder + QString("/%1.%2").arg(newId, 3, 10, QChar('0')).arg(DataSupport::getSuffix(file.member));
-            if (!DataSupport::writeFile(path, job.read.value(file.member)))
+            if (!DataSupport::writeFile(path, job.member(file.member)))
                 return false;
             if (file.role.isEmpty())
                 record.filename = path;
@@ -1251,7 +1251,7 @@ bool ImportExport::addRecordFiles(T &record, int newId, const QList<RecordFile> 
         const QString mainPath = folder + '/' + DataSupport::getFileName(files.first().member);
         bool written = !folder.isEmpty() && DataSupport::writeFile(mainPath, main);
         for (int i = 1; i < files.size() && written; i++)
-            written = DataSupport::writeFile(folder + '/' + files[i].role.mid(6), job.read.value(files[i].member));
+            written = DataSupport::writeFile(folder + '/' + files[i].role.mid(6), job.member(files[i].member));
         const QVariant changed = written
                 ? ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly(newId, mainPath, QString())
                 : QVariant(false);
@@ -1284,7 +1284,7 @@ bool ImportExport::importKind(int type, const ImportExportJob &job)
         // project come from the new id and a suffix that must be a plain one.
         const QList<RecordFile> files = recordFiles(*record);
         for (const RecordFile &file : files) {
-            if (!job.read.contains(file.member) || !isPlainSuffix(DataSupport::getSuffix(file.member))
+            if (!job.hasMember(file.member) || !isPlainSuffix(DataSupport::getSuffix(file.member))
                 || (file.role.startsWith("asset:") && !AnimOnlyData::isPlainFileName(file.role.mid(6)))) {
                 qWarning() << kSource << "a file is missing or unsafely named" << file.member;
                 return false;
@@ -1341,7 +1341,7 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
     UndoRedo *undoRedo = UndoRedo::instance();
     // A cancelled or failed read has changed nothing; the preview may be imported again.
     if (!ran || mArchive.isEmpty() || job.archive() != mArchive || !undoRedo)
-        return fail(error, failed, "the archive was not read");
+        return fail(error, job.failure.isEmpty() ? failed : job.failure, "the archive was not read");
     mImported.clear();
     remapNewRecords();
     undoRedo->beginSequence("import");

@@ -5,6 +5,9 @@
 #include "tool/ZipSupport.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -19,9 +22,28 @@ const QStringList &previewMembers()
 } // namespace
 
 ImportExportJob::ImportExportJob(Mode mode, const QString &archive)
-    : mMode(mode)
+    // A preview holds what it reads in memory, so it reads no more than one entry may hold.
+    : maxTotal(mode == Preview ? ZipSupport::kMaxEntrySize : ZipSupport::kMaxTotalSize)
+    , mMode(mode)
     , mArchive(archive)
 {
+}
+
+ImportExportJob::~ImportExportJob() = default;
+
+bool ImportExportJob::hasMember(const QString &name) const
+{
+    // Only names that were unpacked: a name from the archive's lists may point anywhere.
+    return mUnpacked && mUnpackedNames.contains(name)
+            && QFileInfo(mUnpacked->filePath(name)).size() <= ZipSupport::kMaxEntrySize;
+}
+
+QByteArray ImportExportJob::member(const QString &name) const
+{
+    if (!hasMember(name))
+        return QByteArray();
+    QFile file(mUnpacked->filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int ImportExportJob::stepCount() const
@@ -97,10 +119,11 @@ bool ImportExportJob::runPreview(ProjectData &project)
     }
     ZipSupport zip;
     entries = zip.getZipFilelist(mArchive);
-    for (const QString &name : previewMembers()) {
-        const QVariant bytes = entries.contains(name) ? zip.unarchiveFile(mArchive, name) : QVariant();
-        if (bytes.type() == QVariant::ByteArray)
-            read.insert(name, bytes.toByteArray());
+    if (!zip.readEntries(mArchive, previewMembers(), &read, maxTotal)) {
+        noteFailure(zip);
+        return false;
+    }
+    for (int i = 0; i < previewMembers().size(); i++) {
         if (!step())
             return false;
     }
@@ -111,15 +134,24 @@ bool ImportExportJob::runImport()
 {
     ZipSupport zip;
     entries = zip.getZipFilelist(mArchive);
-    for (const QString &name : qAsConst(paths)) {
-        const QVariant bytes = entries.contains(name) ? zip.unarchiveFile(mArchive, name) : QVariant();
-        if (bytes.type() != QVariant::ByteArray) {
-            qWarning() << kSource << "ImportExportJob::runImport" << "a member is missing" << name;
-            return false;
-        }
-        read.insert(name, bytes.toByteArray());
-        if (!step())
-            return false;
+    mUnpacked = std::make_unique<QTemporaryDir>();
+    if (!mUnpacked->isValid()) {
+        qWarning() << kSource << "ImportExportJob::runImport" << "no temporary folder" << mUnpacked->errorString();
+        return false;
     }
+    // One walk through the archive, each member streamed to its file: a look-up per member
+    // walks a large archive's directory again for each one.
+    if (!zip.unarchiveFilelist(mArchive, mUnpacked->path(), paths, maxTotal, [this] { return step(); })) {
+        qWarning() << kSource << "ImportExportJob::runImport" << "the members could not be unpacked";
+        noteFailure(zip);
+        return false;
+    }
+    mUnpackedNames = QSet<QString>(paths.begin(), paths.end());
     return true;
+}
+
+void ImportExportJob::noteFailure(const ZipSupport &zip)
+{
+    if (zip.totalExceeded())
+        failure = ZipSupport::tooLargeMessage(mArchive, maxTotal);
 }

@@ -3,12 +3,17 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
+class ZipSupport;
 
 class ProjectData;
 
@@ -31,6 +36,7 @@ public:
     };
 
     ImportExportJob(Mode mode, const QString &archive);
+    ~ImportExportJob();
 
     Mode mode() const { return mMode; }
     QString archive() const { return mArchive; }
@@ -42,9 +48,19 @@ public:
     // Preview: project files whose digests the comparison needs. Import: archive members
     // to read (the preview always reads "meta.json", "data/asset.json" and "data/digest.json").
     QStringList paths;
-    // Preview and import: the archive's entries and the members read, by name.
+    // Preview and import: the archive's entries. Preview: the members read, by name.
     QStringList entries;
     QHash<QString, QByteArray> read;
+    // Why the archive could not be read, for the user; empty for a plain failure.
+    QString failure;
+    // The most the archive may unpack to in one job.
+    qint64 maxTotal;
+
+    // Import: whether the member was unpacked (and is small enough to be read whole), and its
+    // bytes. The members wait in a
+    // temporary folder, removed with the job, so that only the one being added is in memory.
+    bool hasMember(const QString &name) const;
+    QByteArray member(const QString &name) const;
 
     // Runs the job; false when it failed or was cancelled. Any thread.
     bool run(ProjectData &project);
@@ -61,9 +77,12 @@ private:
     bool runPreview(ProjectData &project);
     bool runImport();
     bool step();
+    void noteFailure(const ZipSupport &zip);
 
     Mode mMode;
     QString mArchive;
+    std::unique_ptr<QTemporaryDir> mUnpacked;
+    QSet<QString> mUnpackedNames;
     int mDone = 0;
     std::atomic<bool> mCancelled { false };
 };

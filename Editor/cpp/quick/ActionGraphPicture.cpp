@@ -5,9 +5,56 @@
 #include <algorithm>
 #include <cmath>
 
+void ActionGraphPicture::beginPiece(const QString &key)
+{
+    mPieces.append({ key, static_cast<int>(mShapes.size()), 0 });
+}
+
+void ActionGraphPicture::append(Shape::Kind kind, int index)
+{
+    if (mPieces.isEmpty())
+        beginPiece(QString());
+    mShapes.append({ kind, index });
+    mPieces.last().count++;
+}
+
+bool ActionGraphPicture::sameShape(const Shape &shape, const ActionGraphPicture &other, const Shape &otherShape) const
+{
+    if (shape.kind != otherShape.kind)
+        return false;
+    switch (shape.kind) {
+    case Shape::RectShape: {
+        const Rect &a = rect(shape.index), &b = other.rect(otherShape.index);
+        return a.rect == b.rect && a.color == b.color;
+    }
+    case Shape::StrokeShape: {
+        const Stroke &a = stroke(shape.index), &b = other.stroke(otherShape.index);
+        return a.line == b.line && a.width == b.width && a.color == b.color;
+    }
+    case Shape::ImageShape: {
+        const Image &a = image(shape.index), &b = other.image(otherShape.index);
+        return a.key == b.key && a.rect == b.rect && a.angle == b.angle && a.pivot == b.pivot && a.opacity == b.opacity
+                && a.smooth == b.smooth;
+    }
+    }
+    return false;
+}
+
+bool ActionGraphPicture::samePiece(int piece, const ActionGraphPicture &other, int otherPiece) const
+{
+    const Piece &a = mPieces.at(piece), &b = other.mPieces.at(otherPiece);
+    if (a.key != b.key || a.count != b.count)
+        return false;
+    for (int i = 0; i < a.count; i++) {
+        if (!sameShape(mShapes.at(a.first + i), other, other.mShapes.at(b.first + i)))
+            return false;
+    }
+    return true;
+}
+
 void ActionGraphPicture::addRect(const QRectF &rect, const QColor &color)
 {
-    mShapes.append({ Shape::RectShape, static_cast<int>(mRects.size()) });
+    append(Shape::RectShape, static_cast<int>(mRects.size()));
     mRects.append({ rect, color });
 }
 
@@ -15,7 +62,7 @@ void ActionGraphPicture::addStroke(const QLineF &line, double width, const QColo
 {
     if (line.length() <= 0)
         return;
-    mShapes.append({ Shape::StrokeShape, static_cast<int>(mStrokes.size()) });
+    append(Shape::StrokeShape, static_cast<int>(mStrokes.size()));
     mStrokes.append({ line, width, color });
 }
 
@@ -24,7 +71,7 @@ void ActionGraphPicture::addImage(const QString &key, const QImage &image, const
 {
     if (image.isNull() || rect.isEmpty())
         return;
-    mShapes.append({ Shape::ImageShape, static_cast<int>(mImages.size()) });
+    append(Shape::ImageShape, static_cast<int>(mImages.size()));
     mImages.append({ key, image, rect, angle, pivot, opacity });
 }
 

@@ -40,7 +40,16 @@ public:
         enum Kind { RectShape, StrokeShape, ImageShape } kind;
         int index;
     };
+    // A run of shapes that is drawn, and drawn again when it changes, as one: an element of
+    // the graph. Shapes added before the first piece form a piece with an empty key.
+    struct Piece {
+        QString key;
+        int first;
+        int count;
+    };
 
+    // The shapes added from now on, up to the next piece, belong to the piece of the key.
+    void beginPiece(const QString &key);
     void addRect(const QRectF &rect, const QColor &color);
     void addStroke(const QLineF &line, double width, const QColor &color);
     void addImage(const QString &key, const QImage &image, const QRectF &rect, double angle = 0,
@@ -56,6 +65,10 @@ public:
                      double on = 0);
 
     const QList<Shape> &shapes() const { return mShapes; }
+    const QList<Piece> &pieces() const { return mPieces; }
+    // Whether the piece shows the same as the other picture's piece, shape by shape (images by
+    // their keys: one key, one picture).
+    bool samePiece(int piece, const ActionGraphPicture &other, int otherPiece) const;
     const Rect &rect(int index) const { return mRects.at(index); }
     const Stroke &stroke(int index) const { return mStrokes.at(index); }
     const Image &image(int index) const { return mImages.at(index); }
@@ -65,6 +78,10 @@ public:
     bool isEmpty() const { return mShapes.isEmpty(); }
 
 private:
+    void append(Shape::Kind kind, int index);
+    bool sameShape(const Shape &shape, const ActionGraphPicture &other, const Shape &otherShape) const;
+
+    QList<Piece> mPieces;
     QList<Shape> mShapes;
     QList<Rect> mRects;
     QList<Stroke> mStrokes;

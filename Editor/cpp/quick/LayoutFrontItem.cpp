@@ -452,7 +452,7 @@ QSGNode *LayoutFrontItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
     if (oldNode && !mPictureChanged)
         return oldNode;
     mPictureChanged = false;
-    return mNodes.rebuild(oldNode, mPicture, nodeFactory());
+    return mNodes.update(oldNode, mPicture, nodeFactory());
 }
 
 void LayoutFrontItem::releaseResources()

@@ -96,7 +96,7 @@ void ObjectActionGraphItem::updatePolish()
 
 QSGNode *ObjectActionGraphItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    return mNodes.rebuild(oldNode, mPicture, nodeFactory());
+    return mNodes.update(oldNode, mPicture, nodeFactory());
 }
 
 void ObjectActionGraphItem::releaseResources()
@@ -118,8 +118,13 @@ ActionGraphPicture ObjectActionGraphItem::picture()
     } else if (TransitionFlowData *data = flow()) {
         paintFlow(picture, *data);
     }
+    // What follows the pointer comes last, each in a piece of its own, so that moving it
+    // builds only its own nodes again.
+    picture.beginPiece(QStringLiteral("focus"));
     paintFocus(picture);
+    picture.beginPiece(QStringLiteral("band"));
     paintRubberBand(picture);
+    picture.beginPiece(QStringLiteral("drag"));
     if (!mActionGraph && mDragging)
         paintDragIn(picture);
     mPreviousTitleImages.clear();
@@ -233,6 +238,7 @@ void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector
 void ObjectActionGraphItem::paintGroups(ActionGraphPicture &picture, ObjectData &data)
 {
     for (const ObjActionGroup *group : shownGroups(data)) {
+        picture.beginPiece(QStringLiteral("group:%1").arg(group->id()));
         const QColor color = colorOf(*group);
         paintGroup(picture, groupRect(*group), isGroupDimmed(group->id()) ? halved(color) : color,
                    group->textField("name"), group->boolField("collapsed"),
@@ -255,6 +261,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
     for (const ObjAction *action : shownActions(data)) {
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
+        picture.beginPiece(QStringLiteral("box:%1").arg(action->id()));
         QColor color = colorOf(*action);
         if ((filling && filling->actionIdList.contains(action->id())) || action->id() == mGroupSelectingActionId)
             color = halved(color);
@@ -288,6 +295,7 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
         const QVector<QPointF> curve = linkCurve(data, link);
         if (curve.isEmpty())
             continue;
+        picture.beginPiece(QStringLiteral("link:%1").arg(link.id()));
         const double width = 2 + std::max(1.0, outlineWidth(Gui::TypeActionLink, link.id()));
         const bool toGroup = link.ends[0].type == Gui::TypeActionGroup || link.ends[1].type == Gui::TypeActionGroup;
         const bool counted = toGroup && link.intField("linkType") == Gui::LinkTypeCloseBunch;
@@ -302,12 +310,14 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
 void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
     for (const TransitionFlowGroup &group : data.flowGroupList) {
+        picture.beginPiece(QStringLiteral("group:%1").arg(group.id()));
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
                    group.isCollapsed(), 1);
     }
     for (const TransitionFlowScreen &screen : data.flowScreenList) {
         if (isInCollapsedGroup(screen.id()))
             continue;
+        picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         const bool linked = data.isScreenLinked(screen.id());
         QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
         // A screen nothing leads to or from is drawn faint.
@@ -324,6 +334,7 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         const QVector<QPointF> curve = flowLinkCurve(data, link);
         if (curve.isEmpty())
             continue;
+        picture.beginPiece(QStringLiteral("link:%1").arg(link.id()));
         const bool toGroup = link.endType[0] == TransitionFlowLink::kGroup || link.endType[1] == TransitionFlowLink::kGroup;
         paintLink(picture, curve, 3, kBlack, !toGroup && !link.hasCondition(data.isStartLink(link)),
                   toGroup ? link.num() : -1);

@@ -1,17 +1,21 @@
 #include "ZipSupport.h"
 
+#include "ConfinedFolder.h"
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cstdio>
 #include <functional>
@@ -20,13 +24,6 @@ namespace {
 
 const char *const kSource = "cpp/tool/ZipSupport";
 const qint64 kChunkSize = 10240;
-
-// True when path is root or lies below it; both must be canonical.
-bool isInside(const QString &root, const QString &path)
-{
-    const QString prefix = root.endsWith('/') ? root : root + '/';
-    return path == root || path.startsWith(prefix);
-}
 
 // Windows-made archives may separate with backslashes, so both count when looking
 // for a way out of the target folder.
@@ -37,65 +34,57 @@ bool leavesFolder(const QString &name)
     return path.isEmpty() || absolute || path.split('/').contains("..");
 }
 
-// Remembers what one extraction created, so that a failure removes exactly that.
-class Extraction
+// What one call may still unpack, all entries together; spending past it fails the call and
+// marks it as exceeded.
+class Budget
 {
 public:
-    explicit Extraction(const QString &folder)
-        : mFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+    Budget(qint64 total, bool *exceeded)
+        : mLeft(total)
+        , mExceeded(exceeded)
     {
+        *mExceeded = false;
     }
 
-    const QString &folder() const { return mFolder; }
-
-    bool makeTargetFolder() { return makeFolder(mFolder, false); }
-
-    // Creates the missing folders down to a path in the target folder, oldest first,
-    // after making sure that the part which exists does not lead out through a link.
-    bool makeFolderInside(const QString &path) { return makeFolder(path, true) && staysInside(path); }
-
-    void addFile(const QString &path) { mFiles.append(path); }
-
-    void rollback() const
+    bool spend(qint64 n, const QString &name, const char *function)
     {
-        for (auto it = mFiles.crbegin(); it != mFiles.crend(); ++it)
-            QFile::remove(*it);
-        for (auto it = mFolders.crbegin(); it != mFolders.crend(); ++it)
-            QDir().rmdir(*it);
+        if (n <= mLeft) {
+            mLeft -= n;
+            return true;
+        }
+        *mExceeded = true;
+        qWarning() << kSource << function << __LINE__ << "the archive unpacks to too much at" << name;
+        return false;
+    }
+
+    // The entry's stored size is checked before reading, the bytes read as they come.
+    bool allows(qint64 n, const QString &name, const char *function) const
+    {
+        if (n <= mLeft)
+            return true;
+        *mExceeded = true;
+        qWarning() << kSource << function << __LINE__ << "the archive unpacks to too much at" << name << n;
+        return false;
     }
 
 private:
-    // True when path, once its links are resolved, still lies in the target folder.
-    bool staysInside(const QString &path) const
-    {
-        const QString root = QFileInfo(mFolder).canonicalFilePath();
-        const QString resolved = QFileInfo(path).canonicalFilePath();
-        return !root.isEmpty() && !resolved.isEmpty() && isInside(root, resolved);
-    }
-
-    bool makeFolder(const QString &path, bool confined)
-    {
-        QStringList missing;
-        QString existing = QDir::cleanPath(path);
-        for (; !QFileInfo::exists(existing); existing = QFileInfo(existing).path()) {
-            if (QFileInfo(existing).isSymLink() || QFileInfo(existing).path() == existing)
-                return false;
-            missing.prepend(existing);
-        }
-        if (confined && !staysInside(existing))
-            return false;
-        for (const QString &folder : qAsConst(missing)) {
-            if (!QDir().mkdir(folder))
-                return false;
-            mFolders.append(folder);
-        }
-        return QFileInfo(path).isDir();
-    }
-
-    QString mFolder;
-    QStringList mFolders;
-    QStringList mFiles;
+    qint64 mLeft;
+    bool *mExceeded;
 };
+
+// Visits the entries in archive order, each being the archive's current entry in turn; false
+// when visit stops or the archive's directory is damaged.
+bool walk(QuaZip &zip, const char *function, const std::function<bool(const QString &name)> &visit)
+{
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (!visit(zip.getCurrentFileName()))
+            return false;
+    }
+    const bool ok = zip.getZipError() == UNZ_OK;
+    if (!ok)
+        qWarning() << kSource << function << __LINE__ << "zip.getZipError" << zip.getZipError();
+    return ok;
+}
 
 // Entries may carry any mode; keep the file ours to read and replace, and never
 // writable for everyone.
@@ -104,7 +93,7 @@ QFile::Permissions safePermissions(QFile::Permissions stored)
     return (stored | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser) & ~QFile::WriteOther;
 }
 
-bool extractFolder(Extraction &extraction, const QString &target)
+bool extractFolder(ConfinedFolder &extraction, const QString &target)
 {
     if (!extraction.makeFolderInside(target)) {
         qWarning() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << "mkpath failed" << target;
@@ -113,13 +102,23 @@ bool extractFolder(Extraction &extraction, const QString &target)
     return true;
 }
 
-bool openEntry(QuaZip &zip, QuaZipFile &file, const QString &name, const char *function)
+// Opens the archive's current entry; a file made without a name opens that one.
+bool openCurrent(QuaZipFile &file, const QString &name, const char *function)
 {
-    if (!zip.setCurrentFile(name) || !file.open(QIODevice::ReadOnly) || file.getZipError() != UNZ_OK) {
+    if (!file.open(QIODevice::ReadOnly) || file.getZipError() != UNZ_OK) {
         qWarning() << kSource << function << __LINE__ << "file.open failed" << name;
         return false;
     }
     return true;
+}
+
+bool openEntry(QuaZip &zip, QuaZipFile &file, const QString &name, const char *function)
+{
+    if (!zip.setCurrentFile(name)) {
+        qWarning() << kSource << function << __LINE__ << "file.open failed, no entry" << name;
+        return false;
+    }
+    return openCurrent(file, name, function);
 }
 
 // Reads the open entry to its end in chunks, handing each to take, then closes it.
@@ -146,28 +145,33 @@ bool readEntry(QuaZipFile &file, const char *function, const std::function<bool(
     return true;
 }
 
-// Reads the open entry whole into bytes, refusing more than maxSize.
-bool readBounded(QuaZipFile &file, const QString &name, qint64 maxSize, const char *function, QByteArray *bytes)
+// Reads the open entry whole into bytes, refusing more than maxSize or than the budget left.
+bool readBounded(QuaZipFile &file, const QString &name, qint64 maxSize, Budget &budget, const char *function,
+                 QByteArray *bytes)
 {
     // The stored size comes from the archive and may lie; never allocate by it.
     if (file.usize() > maxSize) {
         qWarning() << kSource << function << __LINE__ << "entry too large" << name << file.usize();
         return false;
     }
-    const auto append = [&](const char *chunk, qint64 n) {
-        if (bytes->size() + n <= maxSize) {
-            bytes->append(chunk, static_cast<int>(n));
-            return true;
-        }
-        qWarning() << kSource << function << __LINE__ << "entry too large" << name;
+    if (!budget.allows(file.usize(), name, function))
         return false;
+    const auto append = [&](const char *chunk, qint64 n) {
+        if (bytes->size() + n > maxSize) {
+            qWarning() << kSource << function << __LINE__ << "entry too large" << name;
+            return false;
+        }
+        if (!budget.spend(n, name, function))
+            return false;
+        bytes->append(chunk, static_cast<int>(n));
+        return true;
     };
     return readEntry(file, function, append);
 }
 
-// The file is written beside the target and renamed over it only when the entry
+// The archive's current entry is written beside the target and renamed over it only when it
 // was read whole and its checksum matched.
-bool extractFile(QuaZip &zip, Extraction &extraction, const QString &name, const QString &target)
+bool extractFile(QuaZip &zip, ConfinedFolder &extraction, const QString &name, const QString &target, Budget &budget)
 {
     const char *const function = "ZipSupport::unarchiveFilelist";
     const QString parent = QFileInfo(target).path();
@@ -176,7 +180,7 @@ bool extractFile(QuaZip &zip, Extraction &extraction, const QString &name, const
         return false;
     }
     QuaZipFile file(&zip);
-    if (!openEntry(zip, file, name, function))
+    if (!openCurrent(file, name, function) || !budget.allows(file.usize(), name, function))
         return false;
     QuaZipFileInfo64 info;
     if (!zip.getCurrentFileInfo(&info)) {
@@ -189,6 +193,8 @@ bool extractFile(QuaZip &zip, Extraction &extraction, const QString &name, const
         return false;
     }
     const auto write = [&](const char *bytes, qint64 n) {
+        if (!budget.spend(n, name, function))
+            return false;
         if (out.write(bytes, n) == n)
             return true;
         qWarning() << kSource << function << __LINE__ << "failed to outFile.write" << target;
@@ -209,7 +215,7 @@ bool extractFile(QuaZip &zip, Extraction &extraction, const QString &name, const
     return true;
 }
 
-bool extractEntry(QuaZip &zip, Extraction &extraction, const QString &name)
+bool extractEntry(QuaZip &zip, ConfinedFolder &extraction, const QString &name, Budget &budget)
 {
     qDebug() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << name;
     if (leavesFolder(name)) {
@@ -219,7 +225,7 @@ bool extractEntry(QuaZip &zip, Extraction &extraction, const QString &name)
     const QString target = QString("%1/%2").arg(extraction.folder(), name);
     if (name.endsWith('/'))
         return extractFolder(extraction, target);
-    return extractFile(zip, extraction, name, target);
+    return extractFile(zip, extraction, name, target, budget);
 }
 
 } // namespace
@@ -254,8 +260,10 @@ QVariant ZipSupport::unarchiveFile(const QString &zipPath, const QString &name, 
     QuaZipFile file(&zip);
     if (!openEntry(zip, file, name, function))
         return false;
+    // One entry: its own bound is the whole budget.
+    Budget budget(maxSize, &mTotalExceeded);
     QByteArray bytes;
-    if (!readBounded(file, name, maxSize, function, &bytes))
+    if (!readBounded(file, name, maxSize, budget, function, &bytes))
         return false;
     zip.close();
     return bytes;
@@ -263,34 +271,54 @@ QVariant ZipSupport::unarchiveFile(const QString &zipPath, const QString &name, 
 
 bool ZipSupport::forEachEntry(const QString &zipPath,
                               const std::function<bool(const QString &name, const QByteArray &bytes)> &visit,
-                              qint64 maxSize) const
+                              qint64 maxSize, qint64 maxTotal) const
 {
     const char *const function = "ZipSupport::forEachEntry";
+    Budget budget(maxTotal, &mTotalExceeded);
     QuaZip zip(zipPath);
     if (!zip.open(QuaZip::mdUnzip)) {
         qWarning() << kSource << function << __LINE__ << "failed to zip.open" << zipPath;
         return false;
     }
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        const QString name = zip.getCurrentFileName();
+    const bool ok = walk(zip, function, [&](const QString &name) {
         QByteArray bytes;
         if (!name.endsWith('/')) {
-            // Without a name the entry opened is the archive's current one.
             QuaZipFile file(&zip);
-            if (!file.open(QIODevice::ReadOnly) || file.getZipError() != UNZ_OK) {
-                qWarning() << kSource << function << __LINE__ << "file.open failed" << name;
-                return false;
-            }
-            if (!readBounded(file, name, maxSize, function, &bytes))
+            if (!openCurrent(file, name, function) || !readBounded(file, name, maxSize, budget, function, &bytes))
                 return false;
         }
-        if (!visit(name, bytes))
-            return false;
-    }
-    const bool ok = zip.getZipError() == UNZ_OK;
-    if (!ok)
-        qWarning() << kSource << function << __LINE__ << "zip.getZipError" << zip.getZipError();
+        return visit(name, bytes);
+    });
     zip.close();
+    return ok;
+}
+
+bool ZipSupport::readEntries(const QString &zipPath, const QStringList &names, QHash<QString, QByteArray> *read,
+                             qint64 maxTotal) const
+{
+    const char *const function = "ZipSupport::readEntries";
+    Budget budget(maxTotal, &mTotalExceeded);
+    read->clear();
+    QuaZip zip(zipPath);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        qWarning() << kSource << function << __LINE__ << "failed to zip.open" << zipPath;
+        return false;
+    }
+    QSet<QString> wanted(names.begin(), names.end());
+    const bool ok = walk(zip, function, [&](const QString &name) {
+        // The first entry of a name is the one read, as a look-up by name finds it.
+        if (!wanted.remove(name))
+            return true;
+        QuaZipFile file(&zip);
+        QByteArray bytes;
+        if (!openCurrent(file, name, function) || !readBounded(file, name, kMaxEntrySize, budget, function, &bytes))
+            return false;
+        read->insert(name, bytes);
+        return true;
+    });
+    zip.close();
+    if (!ok)
+        read->clear();
     return ok;
 }
 
@@ -306,31 +334,44 @@ QFile::Permissions ZipSupport::getPermissions(const QString &zipPath, const QStr
     return stored == QFile::Permissions() ? stored : safePermissions(stored);
 }
 
-bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names) const
+bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
+                                   qint64 maxTotal, const std::function<bool()> &extracted) const
 {
-    Extraction extraction(folder);
+    const char *const function = "ZipSupport::unarchiveFilelist";
+    Budget budget(maxTotal, &mTotalExceeded);
+    ConfinedFolder extraction(folder);
     if (!extraction.makeTargetFolder()) {
-        qWarning() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << "mkpath failed" << folder;
+        qWarning() << kSource << function << __LINE__ << "mkpath failed" << folder;
         extraction.rollback();
         return false;
     }
     QuaZip zip(zipPath);
     if (!zip.open(QuaZip::mdUnzip)) {
-        qWarning() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << "failed to zip.open" << zipPath;
+        qWarning() << kSource << function << __LINE__ << "failed to zip.open" << zipPath;
         extraction.rollback();
         return false;
     }
-    bool ok = true;
-    for (const QString &name : names) {
-        if (!extractEntry(zip, extraction, name)) {
-            ok = false;
-            break;
-        }
-    }
+    // One walk: looking every name up again walks the archive's directory once per name.
+    QSet<QString> left(names.begin(), names.end());
+    const bool walked = walk(zip, function, [&](const QString &name) {
+        if (!left.remove(name))
+            return true;
+        return extractEntry(zip, extraction, name, budget) && (!extracted || extracted());
+    });
     zip.close();
+    if (walked && !left.isEmpty())
+        qWarning() << kSource << function << __LINE__ << "not in the archive" << left.values();
+    const bool ok = walked && left.isEmpty();
     if (!ok)
         extraction.rollback();
     return ok;
+}
+
+QString ZipSupport::tooLargeMessage(const QString &zipPath, qint64 maxTotal)
+{
+    return QCoreApplication::translate("ZipSupport", "%1 unpacks to more than %2 MB, so it was not unpacked.")
+            .arg(QDir::toNativeSeparators(zipPath))
+            .arg(maxTotal / (1024 * 1024));
 }
 
 bool ZipSupport::create(const QString &zipPath)

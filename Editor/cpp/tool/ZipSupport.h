@@ -2,6 +2,7 @@
 #define ZIPSUPPORT_H
 
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,6 +22,9 @@ class ZipSupport
 public:
     // The largest entry read into memory; larger or lying entries give false.
     static constexpr qint64 kMaxEntrySize = 256 * 1024 * 1024;
+    // The most one call unpacks, all entries together: a small archive of highly compressed
+    // entries must not fill the disk or the memory.
+    static constexpr qint64 kMaxTotalSize = 1024LL * 1024 * 1024;
 
     ZipSupport();
     ~ZipSupport();
@@ -34,19 +38,31 @@ public:
     QVariant unarchiveFile(const QString &zipPath, const QString &name, qint64 maxSize = kMaxEntrySize) const;
     // Walks the entries in archive order, opening the archive once: visit gets each entry's
     // name and bytes (none for a folder entry) and returns false to stop. False when the
-    // archive cannot be opened, an entry cannot be read (damaged, more than maxSize bytes)
-    // or visit stopped.
+    // archive cannot be opened, an entry cannot be read (damaged, more than maxSize bytes),
+    // the entries together hold more than maxTotal bytes or visit stopped.
     bool forEachEntry(const QString &zipPath,
                       const std::function<bool(const QString &name, const QByteArray &bytes)> &visit,
-                      qint64 maxSize = kMaxEntrySize) const;
+                      qint64 maxSize = kMaxEntrySize, qint64 maxTotal = kMaxTotalSize) const;
+    // The bytes of those named entries the archive holds, read in one walk through it and
+    // together no more than maxTotal bytes. False, and nothing, on any failure.
+    bool readEntries(const QString &zipPath, const QStringList &names, QHash<QString, QByteArray> *read,
+                     qint64 maxTotal = kMaxTotalSize) const;
     // The permissions the archive stores for the entry, ours to read and replace and never
     // writable for everyone; none for an archive made without them.
     QFile::Permissions getPermissions(const QString &zipPath, const QString &name) const;
-    // Extracts the listed entries under folder. Names that would land outside the
-    // folder are refused. On failure everything this call created is removed again
-    // and files that existed before keep their content unless an earlier entry of
-    // the same call had already replaced them whole.
-    bool unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names) const;
+    // Extracts the listed entries under folder in one walk through the archive, streaming
+    // each to its file; extracted, when given, is called after each and returns false to
+    // stop. Names that would land outside the folder are refused, and so are a missing name
+    // and more than maxTotal bytes in all. On failure everything this call created is
+    // removed again and files that existed before keep their content unless an earlier
+    // entry of the same call had already replaced them whole.
+    bool unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
+                           qint64 maxTotal = kMaxTotalSize, const std::function<bool()> &extracted = {}) const;
+    // Whether the last reading call failed because the entries together held more than it
+    // allowed.
+    bool totalExceeded() const { return mTotalExceeded; }
+    // The text telling the user that the archive unpacks to more than is allowed.
+    static QString tooLargeMessage(const QString &zipPath, qint64 maxTotal = kMaxTotalSize);
 
     // Starts a new archive; it replaces the file at the path only when closed
     // successfully, so a failed export never leaves a half-written archive there.
@@ -72,6 +88,7 @@ private:
     bool writeEntry(const QString &name, const QByteArray &bytes, bool deflated);
 
     std::unique_ptr<QuaZip> mZip;
+    mutable bool mTotalExceeded = false;
     QString mName;
     QString mTempName;
 };

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
+import "../../qml/MainWindow/Animation"
 
 // The animation page and its parts build without a project.
 TestCase {
@@ -96,6 +97,109 @@ TestCase {
         page.reload()
         compare(arrows.directionBit, before, "one step, and the arrows follow the undo")
         UndoRedo.clear()
+    }
+
+    // The test case itself is never shown: what must be seen and clicked lies on this.
+    Component { id: placeComponent; Item { width: 1000; height: 1000 } }
+    property Item place: null
+    function shownPlace() {
+        if (!place)
+            place = placeComponent.createObject(testCase.parent)
+        return place
+    }
+
+    // A motion animation with one direction of two frames and a wall track, on its page.
+    function timelinePage() {
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("runner", 3))
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), shownPlace(),
+                                         { "width": 800, "height": 900 })
+        page.animationId = animationId
+        page.reload()
+        page.addRecord("addAnimationMotion", page.motionModel, -1)
+        tryVerify(function() { return page.motionId >= 0 })
+        if (page.directionId < 0)
+            page.addRecord("addAnimationDirection", page.directionModel, page.currentOf(page.directionModel))
+        tryVerify(function() { return page.directionId >= 0 })
+        while (page.frameModel.rowCount() < 2)
+            page.addRecord("addAnimationFrame", page.frameModel, page.currentOf(page.frameModel))
+        var timeline = page.timeline
+        tryVerify(function() { return timeline.visible })
+        var track = timeline.addTrack("addAnimationTimelineWall", "AddWallTrack", "wall", 0)
+        verify(track >= 0)
+        return { "page": page, "timeline": timeline, "track": track }
+    }
+
+    // The timeline tells the page it lies on what its chosen cells are about, and has it read
+    // its settings again after an edit.
+    function test_theTimelineTellsItsPageWhatItsCellsAreAbout() {
+        UndoRedo.clear()
+        var made = timelinePage()
+        var page = made.page
+        var timeline = made.timeline
+        timeline.selection.clear()
+        timeline.selectFrame(made.track, 3)
+        compare(page.settingFocus, "area")
+        compare(page.areaFrameList, [3])
+        compare(page.timelineId, made.track)
+
+        // Cells of one track chosen together are that track's; of several rows, nobody's.
+        timeline.selection.clear()
+        timeline.selection.add(made.track, 1)
+        timeline.selection.add(made.track, 2)
+        timeline.tellHostOfSelection()
+        compare(page.areaFrameList, [1, 2])
+        timeline.selection.add(timeline.frameRowId, 0)
+        timeline.tellHostOfSelection()
+        compare(page.settingFocus, "")
+
+        // Frames chosen on the frame row are chosen in the page's frame list.
+        var second = page.frameModel.getIdByIndex(1)
+        page.selectFrameIdList([second])
+        compare(page.frameId, second)
+        compare(page.frameModel.getSelectedIdList(), [second])
+
+        var revision = page.revision
+        timeline.updateDislay()
+        verify(page.revision > revision, "the page did not read its settings again")
+        revision = page.revision
+        findChild(timeline, "frameVisible").clicked()
+        verify(page.revision > revision, "a shown or hidden frame row did not reach the preview")
+        UndoRedo.clear()
+    }
+
+    Component { id: timelineComponent; Item { width: 600; height: 200; property alias timeline: shown; Timeline { id: shown; anchors.fill: parent } } }
+
+    // The headers' border is dragged, never below 100 pixels, and the width is kept.
+    function test_theTimelineHeadersAreResizedAndKeepTheirWidth() {
+        var place = shownPlace()
+        var holder = createTemporaryObject(timelineComponent, place)
+        var timeline = holder.timeline
+        timeline.leftPaneWidth = 183
+        var pane = findChild(timeline, "timelineLeftPane")
+        compare(pane.width, 183)
+        var handle = findChild(timeline, "leftPaneHandle")
+        var x = handle.x + handle.width / 2
+        mousePress(timeline, x, 20)
+        mouseMove(timeline, x + 30, 20)
+        mouseMove(timeline, x + 60, 20)
+        mouseRelease(timeline, x + 60, 20)
+        compare(timeline.leftPaneWidth, 243)
+        compare(pane.width, 243)
+        x = handle.x + handle.width / 2
+        mousePress(timeline, x, 20)
+        mouseMove(timeline, 10, 20)
+        mouseMove(timeline, 0, 20)
+        mouseRelease(timeline, 0, 20)
+        compare(timeline.leftPaneWidth, 100, "the headers keep 100 pixels")
+        timeline.resizeLeftPane(150)
+        holder.destroy()
+        wait(0)
+        var again = createTemporaryObject(timelineComponent, place)
+        compare(again.timeline.leftPaneWidth, 150, "the width was not kept in the settings")
+        again.timeline.leftPaneWidth = 183
     }
 
     Component { id: fakeProjectComponent; FakePlayerProjectData {} }

@@ -190,6 +190,33 @@ Item {
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
         }
 
+        // "No input conditions" beside input conditions that all must hold is flagged in red.
+        function test_theLinkPageFlagsConditionsThatNeverHold() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            UndoRedo.endSequence()
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            var note = findChild(page, "neverSatisfied")
+            page.edit("changeConditionType", 0, false)
+            page.edit("noInput", true, false)
+            page.edit("useInput", true, false)
+            verify(!note.visible, "no input condition yet")
+            var editor = findChild(page, "LinkInputConditionDialog")
+            page.openInputEditor(-1, true, 1, 0, 0, 0)
+            tryVerify(function() { return editor.visible })
+            editor.accept()
+            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return note.visible })
+            compare(note.text, "* The conditions never be satisfied.")
+            compare(note.color, Qt.rgba(1, 0, 0, 1))
+            page.edit("changeConditionType", 1, false)
+            verify(!note.visible, "any one condition may hold")
+            page.edit("changeConditionType", 0, false)
+            page.edit("noInput", false, false)
+            verify(!note.visible, "the input conditions can hold")
+        }
+
         // The group page takes a member out with "-", and its dialog chooses the members on OK;
         // a cancelled choice is forgotten when the dialog opens again.
         function test_theGroupPageChoosesItsMembers() {

@@ -18,7 +18,14 @@ Item {
         function ask(name, callback) { question = { "name": name, "answer": callback } }
         function confirmObjectSettingChange(callback, container) { ask("objectSetting", callback) }
         function confirmObjectAnimationChange(callback, container) { ask("objectAnimation", callback) }
+        function confirmMoveOutOfGroup(callback, container) { ask("moveOutOfGroup", callback) }
         function alert(message, callback, container) {}
+        function createResource(transactionName, operation, container) {
+            UndoRedo.beginSequence(transactionName)
+            var result = operation()
+            UndoRedo.endSequence()
+            return result
+        }
         function raiseHand(control) {}
         property var shortcutHandlers: []
         property var previews: []
@@ -53,6 +60,7 @@ Item {
         Component { id: commonActionComponent; ObjectCommonActionSetting { width: 900; height: 700 } }
         Component { id: effectComponent; ObjectEffectSetting { width: 900; height: 700 } }
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
+        Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
 
         property int objectId: -1
 
@@ -276,6 +284,37 @@ Item {
             seconds.editingFinished()
             compare(ProjectData.getObjectDataValue(objectId, "afterimageDuration300"), 150)
             compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
+        }
+
+        // "New" beside the text menu makes a text from the text dialog in one step and chooses it.
+        function test_theDisplayDialogMakesANewTextAndChoosesIt() {
+            var languages = ProjectData.getGameInformationDataValue("language")
+            ProjectData.setGameInformationDataValue("language", ["en_US"])
+            UndoRedo.clear()
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            dialog.open("", null)
+            tryCompare(dialog, "visible", true)
+            var create = null
+            tryVerify(function() { create = findChild(dialog.contentItem, "textIdNew"); return create !== null })
+            verify(create.visible)
+            compare(create.text, "New")
+            var texts = ProjectData.getTextIdList().length
+            create.clicked()
+            var textDialog = findChild(dialog.contentItem, "TextDialog")
+            tryVerify(function() { return textDialog.visible })
+            textDialog.text = "Hello"
+            textDialog.accept()
+            tryVerify(function() { return !textDialog.visible })
+            compare(ProjectData.getTextIdList().length, texts + 1)
+            var id = dialog.values.textId
+            verify(id >= 0, "the new text is chosen")
+            compare(String(ProjectData.getTextDataValue2(id, "text", "en_US")), "Hello")
+            compare(UndoRedo.lastTransactionName(), "addText()")
+            UndoRedo.undo()
+            compare(ProjectData.getTextIdList().length, texts, "one undo takes the text away")
+            dialog.cancel()
+            ProjectData.setGameInformationDataValue("language", languages)
         }
 
         function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {
@@ -525,6 +564,52 @@ Item {
             verify(page.valid)
             verify(!page.userSwitch)
             verify(!findChild(page, "switchNameInput").enabled)
+        }
+
+        // ---- The group action dialog
+
+        // Unchecking an action of another group asks once per opening; "no" leaves its row as it was.
+        function test_leavingAnotherGroupIsAskedOncePerOpening() {
+            var action = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            var group = steps(function() { return ProjectData.appendNewObjGroup(objectId, 0, 200) })
+            var other = steps(function() { return ProjectData.appendNewObjGroup(objectId, 300, 200) })
+            steps(function() { ProjectData.moveObjActionToGroup(objectId, action, other) })
+            var dialog = createTemporaryObject(groupActionComponent, area, { "objectId": objectId, "groupId": group })
+            // The rows are made again as the list lays out: each step looks its row up afresh.
+            function box() { return findChild(dialog.contentItem, "groupAction" + action) }
+            function shown() {
+                dialog.open()
+                tryVerify(function() { return box() !== null })
+                waitForRendering(dialog.contentItem)
+            }
+            shown()
+            compare(box().checkedState, Qt.PartiallyChecked, "the action belongs to another group")
+
+            mouseClick(box())
+            compare(applicationWindow.question.name, "moveOutOfGroup")
+            applicationWindow.question.answer(0)
+            compare(box().checkedState, Qt.PartiallyChecked, "a no gives the row its state back")
+
+            applicationWindow.question = null
+            mouseClick(box())
+            verify(applicationWindow.question !== null, "a no does not count as leave to move out")
+            applicationWindow.question.answer(1)
+            compare(box().checkedState, Qt.Unchecked)
+
+            // Another action of another group leaves within the same opening without a question.
+            applicationWindow.question = null
+            findChild(dialog.contentItem, "groupActionList").model.setNewState(action, Qt.PartiallyChecked)
+            box().checkedState = Qt.PartiallyChecked
+            mouseClick(box())
+            compare(applicationWindow.question, null)
+            compare(box().checkedState, Qt.Unchecked)
+            dialog.close()
+
+            shown()
+            mouseClick(box())
+            verify(applicationWindow.question !== null, "each opening asks again")
+            applicationWindow.question.answer(0)
+            dialog.close()
         }
     }
 }

@@ -25,9 +25,12 @@ Item {
     property int directionId: -1
     property int frameId: -1
     property int particleId: -1
-    // What the timeline tells: its current cell and track.
+    // What the timeline tells: its current cell and track, what its chosen cells are about
+    // ("frame", "area" or "") and the chosen cells of a track.
     property int cellIndex: -1
     property int timelineId: Gui.AnimMotionDirectionFrameTimelineId
+    property string settingFocus: ""
+    property var areaFrameList: []
     readonly property int animationType: revision >= 0 && editor.hasAnimation() ? editor.value("type") : -1
     readonly property alias motionModel: motionModel
     readonly property alias directionModel: directionModel
@@ -126,6 +129,35 @@ Item {
         frameId = ids.length === 1 ? ids[0] : -1
         if (cell >= 0 && timeline.visible)
             timeline.selectFrameIndex(cell)
+    }
+
+    // The timeline's calls as its host.
+    function focusSetting(kind) {
+        settingFocus = kind
+    }
+
+    function setAreaFrameList(cells) {
+        areaFrameList = cells
+    }
+
+    // Frames chosen on the timeline's frame row are the frame list's selection.
+    function selectFrameIdList(ids) {
+        ids.forEach(function(id, index) { frameModel.setSelected(id, true, index === 0) })
+        frameId = ids.length === 1 ? ids[0] : -1
+    }
+
+    // The preview draws the areas of the tracks; the settings read the frame's values.
+    function refreshAreaItem() {
+        revision++
+    }
+
+    function refreshAreaSetting() {
+        revision++
+    }
+
+    function refreshFrameSetting() {
+        frameModel.refreshParam()
+        revision++
     }
 
     // The id new records go after: the one selected record, else none.

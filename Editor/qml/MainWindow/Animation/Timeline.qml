@@ -27,8 +27,12 @@ Item {
     property int selectedTimelineId: -1
     property bool frameLocked: false
     property bool framePreviewVisible: true
-    // The embedding page: told of the current cell and track, and asked to show settings.
+    // The embedding page: told of the current cell and track and of what the chosen cells are
+    // about, and asked to show their settings again after an edit (see callHost).
     property var host: null
+    // The headers' width, dragged at their border.
+    property int leftPaneWidth: 183
+    readonly property int minimumLeftPaneWidth: 100
     readonly property int frameRowId: Gui.AnimMotionDirectionFrameTimelineId
     readonly property int interpolatedFrame: 0
     readonly property int keyframe: 1
@@ -72,6 +76,43 @@ Item {
         property alias cellWidth: timeline.cellWidth
     }
 
+    Settings {
+        category: "Timeline.leftFocusScope"
+        property alias width: timeline.leftPaneWidth
+    }
+
+    function resizeLeftPane(width) {
+        leftPaneWidth = Math.max(minimumLeftPaneWidth, Math.min(Math.round(width), timeline.width - minimumLeftPaneWidth))
+    }
+
+    // The host's functions: focusSetting ("frame", "area" or ""), setAreaFrameList (a track's
+    // chosen cells), selectFrameIdList (the frames chosen on the frame row), refreshAreaItem,
+    // refreshAreaSetting and refreshFrameSetting. A timeline without a host calls nothing.
+    function callHost(name) {
+        if (host)
+            host[name].apply(host, Array.prototype.slice.call(arguments, 1))
+    }
+
+    // What a rubber band chose: one row's cells are that row's settings, several rows none.
+    function tellHostOfSelection() {
+        var ids = selection.getTimelineIdList()
+        if (ids.length > 1) {
+            callHost("focusSetting", "")
+            return
+        }
+        if (ids.length === 0)
+            return
+        if (ids[0] === frameRowId) {
+            callHost("focusSetting", "frame")
+            callHost("selectFrameIdList", selection.getSelectionIdList(frameRowId))
+        } else {
+            callHost("setAreaFrameList", selection.getSelection(ids[0]))
+            callHost("focusSetting", "area")
+        }
+        if (host)
+            host.timelineId = ids[0]
+    }
+
     function countCells() {
         return effect ? ProjectData.getAnimationDataValue(animationId, "totalFrameCount")
                       : ProjectData.getTimelineTotalFrameCount(animationId, motionId, directionId)
@@ -106,6 +147,8 @@ Item {
         totalFrameCount = countCells()
         frameStrip.refresh()
         forEachStrip(function(strip) { strip.refresh() })
+        callHost("refreshFrameSetting")
+        callHost("refreshAreaSetting")
         changed()
     }
 
@@ -208,10 +251,16 @@ Item {
             host.cellIndex = frame
         selection.toggle(timelineId, frame)
         updateSelection()
-        if (timelineId === frameRowId && ProjectData.isAnimationFrameKeyframe(animationId, motionId, directionId, frame))
+        if (timelineId === frameRowId && ProjectData.isAnimationFrameKeyframe(animationId, motionId, directionId, frame)) {
             frameId = ProjectData.getAnimationFrameId(animationId, motionId, directionId, frame)
-        else
+            callHost("focusSetting", "frame")
+        } else {
             frameId = -1
+        }
+        if (timelineId !== frameRowId) {
+            callHost("setAreaFrameList", [frame])
+            callHost("focusSetting", "area")
+        }
         if (host)
             host.timelineId = timelineId
     }
@@ -317,6 +366,7 @@ Item {
             }
         })
         selection.addMultiIfAble(JSON.stringify(collected))
+        tellHostOfSelection()
         updateSelection()
         autoScroll(x, y)
     }
@@ -369,8 +419,10 @@ Item {
         scrollTimer.stop()
         band.visible = false
         var oneCell = cellAt(band.x) === cellAt(band.x + band.width - 1) && rowAt(band.y) === rowAt(band.y + band.height - 1)
-        if (selection.isEmpty())
+        if (selection.isEmpty()) {
+            callHost("focusSetting", "")
             return oneCell
+        }
         var ids = selection.getTimelineIdList()
         if (ids.length !== 1)
             return false
@@ -529,7 +581,9 @@ Item {
         // Headers: the time, the frame row and one per track.
         Column {
             id: leftPane
-            width: 183
+            objectName: "timelineLeftPane"
+            width: timeline.leftPaneWidth
+            clip: true
             Rectangle {
                 width: parent.width
                 height: timeline.rowHeight
@@ -585,6 +639,8 @@ Item {
                             timeline.frameLocked = checked
                             // The click set the box: it follows the stored state again after undo.
                             checked = Qt.binding(function() { return timeline.frameLocked })
+                            timeline.callHost("refreshFrameSetting")
+                            timeline.callHost("refreshAreaItem")
                         }
                     }
                     Q.CheckBox {
@@ -598,6 +654,7 @@ Item {
                             })
                             timeline.framePreviewVisible = checked
                             checked = Qt.binding(function() { return timeline.framePreviewVisible })
+                            timeline.callHost("refreshAreaItem")
                         }
                     }
                 }
@@ -826,6 +883,23 @@ Item {
                 }
             }
         }
+    }
+
+    // The border between the headers and the cells: dragged, it resizes the headers.
+    MouseArea {
+        objectName: "leftPaneHandle"
+        x: leftPane.width - 3
+        width: 6
+        height: parent.height
+        z: 10
+        cursorShape: Qt.SplitHCursor
+        property real startX: 0
+        property int startWidth: 0
+        onPressed: {
+            startX = mapToItem(timeline, mouse.x, 0).x
+            startWidth = timeline.leftPaneWidth
+        }
+        onPositionChanged: timeline.resizeLeftPane(startWidth + mapToItem(timeline, mouse.x, 0).x - startX)
     }
 
     // The middle button drags the cells, and on the track headers the tracks up and down.

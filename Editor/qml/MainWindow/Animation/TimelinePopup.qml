@@ -73,6 +73,7 @@ Menu {
             page.edit(keyframesName, function() { page.selection.deleteKeyframes() })
             afterKeyframeEdit()
         }
+        page.callHost("refreshAreaSetting")
         page.changed()
     }
 
@@ -98,6 +99,7 @@ Menu {
             page.updateSelection()
             page.updateDislay()
         }
+        page.callHost("refreshAreaSetting")
         page.changed()
     }
 
@@ -114,6 +116,7 @@ Menu {
         var strip = page.getTimelineCellListItem(timelineId)
         if (strip)
             strip.refresh()
+        page.callHost("refreshAreaSetting")
         page.changed()
     }
 

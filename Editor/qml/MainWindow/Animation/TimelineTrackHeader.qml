@@ -31,6 +31,7 @@ MouseArea {
             ProjectData.setTimelineInfoValue(page.animationId, page.motionId, page.directionId, header.trackId, "name", name)
         })
         page.refreshName(header.trackId)
+        page.callHost("refreshAreaSetting")
         page.changed()
     }
 
@@ -39,6 +40,7 @@ MouseArea {
         ProjectData.setTimelineInfoValue(page.animationId, page.motionId, page.directionId, header.trackId, key, value)
         UndoRedo.endSingle()
         page.areaModel.refresh()
+        page.callHost("refreshAreaItem")
         page.changed()
     }
 

@@ -283,11 +283,23 @@ Column {
             checked: page.values.noInput === true
             onClicked: page.edit("noInput", checked, false)
         }
-        CheckBox {
-            objectName: "useInput"
-            text: qsTr("Use the following input conditions")
-            checked: page.values.useInput === true
-            onClicked: page.edit("useInput", checked, false)
+        Row {
+            spacing: 8
+            CheckBox {
+                objectName: "useInput"
+                text: qsTr("Use the following input conditions")
+                checked: page.values.useInput === true
+                onClicked: page.edit("useInput", checked, false)
+            }
+            // All conditions must hold, and "no input" contradicts every input condition.
+            Label {
+                objectName: "neverSatisfied"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.values.changeConditionType === 0 && page.values.noInput === true
+                         && page.values.useInput === true && inputRepeater.count > 0
+                color: "red"
+                text: qsTr("* The conditions never be satisfied.")
+            }
         }
         // The input conditions, each with its minus, joined by AND or OR; a double click edits one.
         Column {

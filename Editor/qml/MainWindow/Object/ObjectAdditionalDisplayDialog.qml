@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
+import "../../Dialog"
 import "../../Js/Tutorial.js" as Tutorial
 
 // One additional display edited whole: open(json, callback) shows its values, OK hands the
@@ -55,6 +56,36 @@ Window {
         visible = false
     }
 
+    // "New" beside the text menu: a text resource made from the text dialog in one step, then
+    // chosen. A game without a language has nowhere to write the text.
+    function createText() {
+        Tutorial.report("onButtonClicked", "New")
+        var codes = ProjectData.getGameInformationDataValue("language") || []
+        if (codes.length === 0)
+            return
+        textDialog.text = ""
+        textDialog.callback = function() {
+            var id = applicationWindow.createResource("addText()", function() {
+                var made = ProjectData.addText()
+                if (typeof made === "string" || made < 0)
+                    return made
+                ProjectData.setTextDataValue(made, "fontId", textDialog.fontId)
+                ProjectData.setTextDataValue(made, "letterSpacing", textDialog.letterSpacing)
+                ProjectData.setTextDataValue(made, "lineSpacing", textDialog.lineSpacing)
+                ProjectData.setTextDataValue2(made, "text", String(codes[0]), textDialog.text)
+                return made
+            }, dialog)
+            if (id < 0)
+                return
+            values.textId = id
+            form.reload()
+            textDialog.close()
+        }
+        textDialog.show()
+    }
+
+    TextDialog { id: textDialog }
+
     Q.ScrollView {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
         ObjectSettingForm {
@@ -66,6 +97,7 @@ Window {
                 { "key": "showText", "label": qsTr("Show:"), "kind": "choice",
                   "choices": [[true, qsTr("Show text")], [false, qsTr("Variable value")]] },
                 { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
+                  "create": function() { dialog.createText() }, "createHint": qsTr("* creates a new text"),
                   "enabledBy": { "key": "showText" } },
                 { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
                   "keys": ["textColorR", "textColorG", "textColorB", "textColorA"], "enabledBy": { "key": "showText" } },

@@ -16,6 +16,8 @@ Window {
     property int groupId: -1
     // Called after OK has applied the choice.
     property var callback: null
+    // The user agreed, once this opening, that actions may leave their other groups.
+    property bool moveOutOk: false
 
     objectName: "ObjectGroupActionSettingDialog"
     title: qsTr("Group edit")
@@ -32,9 +34,28 @@ Window {
     }
 
     function open() {
+        moveOutOk = false
         searchInput.text = ""
         actionModel.refresh()
         visible = true
+    }
+
+    // A row changed to state by the user; unchecking an action of another group asks first,
+    // and a "no" gives the row its state back through restore.
+    function choose(row, actionId, state, rowState, restore) {
+        Tutorial.report("onListSelected", row)
+        if (moveOutOk || state !== Qt.Unchecked || rowState !== Qt.PartiallyChecked) {
+            actionModel.setNewState(actionId, state)
+            return
+        }
+        applicationWindow.confirmMoveOutOfGroup(function(answer) {
+            if (answer !== 1) {
+                restore()
+                return
+            }
+            moveOutOk = true
+            actionModel.setNewState(actionId, state)
+        }, root)
     }
 
     function accept() {
@@ -78,12 +99,15 @@ Window {
             clip: true
             model: actionModel
             delegate: CheckBox {
+                id: actionBox
                 objectName: "groupAction" + model.id
                 height: 28
                 text: model.name
                 partiallyCheckedEnabled: model.iniState === Qt.PartiallyChecked
                 checkedState: model.newState
-                onClicked: actionModel.setNewState(model.id, checkedState)
+                onClicked: root.choose(index, model.id, checkedState, model.newState, function() {
+                    actionBox.checkedState = Qt.binding(function() { return model.newState })
+                })
             }
         }
         Row {

@@ -17,7 +17,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them }
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
-//     with "New" making a switch of that owner and choosing it, in one step
+//     with "New" making a switch of that owner and choosing it, in one step;
+//     or "create": function(), "createHint": text    with "New" calling create and the hint beside it
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step
@@ -259,9 +260,14 @@ Column {
             }
             Button {
                 objectName: field.key + "New"
-                visible: field.newSwitch !== undefined
+                visible: field.newSwitch !== undefined || field.create !== undefined
                 text: qsTr("New")
-                onClicked: form.newSwitch(field)
+                onClicked: field.create !== undefined ? field.create() : form.newSwitch(field)
+            }
+            Label {
+                visible: field.createHint !== undefined
+                text: field.createHint || ""
+                anchors.verticalCenter: parent.verticalCenter
             }
         }
     }
