@@ -10,6 +10,7 @@
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
 #include "quick/BuildGameWorker.h"
+#include "tool/ZipSupport.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -239,6 +240,28 @@ TEST_F(BuildGameTest, refusesRuntimePackageEntriesThatLeaveTheGameFolder)
         EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
         EXPECT_FALSE(QFileInfo::exists("/tmp/escaped.txt"));
     }
+}
+
+TEST_F(BuildGameTest, aRuntimePackagePastItsTotalBoundIsRefusedByNameAndLeavesNoGameFolder)
+{
+    loadFullProject();
+    // Deflated zeros: a small package that unpacks to more than 192 KiB.
+    std::vector<PackageEntry> entries = goodRuntimeEntries();
+    for (int i = 0; i < 3; i++)
+        entries.push_back({ QString("player/lib/%1.so").arg(i), QByteArray(64 * 1024, '\0'), {} });
+    writeRuntimePackage(mRuntime, entries);
+    ASSERT_LT(QFileInfo(mRuntime).size(), 8 * 1024);
+    const QString game = path("game");
+    mItem.setRuntimeMaxTotalSize(128 * 1024);
+    EXPECT_FALSE(buildInto(game, false));
+    EXPECT_EQ(mItem.getError(), ZipSupport::tooLargeMessage(mRuntime, 128 * 1024));
+    EXPECT_FALSE(QFileInfo::exists(game)) << "a refused build left its folder";
+
+    mItem.setRuntimeMaxTotalSize(ZipSupport::kMaxTotalSize);
+    EXPECT_TRUE(buildInto(game, false));
+    EXPECT_EQ(QFileInfo(game + "/lib/2.so").size(), 64 * 1024);
+    EXPECT_TRUE(QFileInfo(game + "/player").isExecutable()) << "the runtime program lost its permission to run";
+    EXPECT_DOUBLE_EQ(mItem.getProgress(), 1.0) << "every entry of the package counts once";
 }
 
 TEST_F(BuildGameTest, aPlainBuildWritesEveryFileUnderItsRegularNameAndTheKeyAnyway)

@@ -444,37 +444,67 @@ TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
 
 // A command picked in a common action runs in that setting's own action (setting 1 holds the
 // action 3, while the object's action 1 shares its id); one picked in the disappear list (-1)
-// runs in the initial action, else in the first.
+// runs in the initial action, else in the first. Each source lends its motion (action n has
+// the motion 10 + n); the preview action is named as a new action would be, counting the names
+// of the object's actions only.
 TEST_F(ObjectJsonTest, APreviewedCommandRunsInTheActionItWasPickedFrom)
 {
     struct Case {
         const char *what;
         int initialActionId;
         const char *preview;
-        QString sourceName;
+        int sourceMotion;
+        QStringList names;
+        QString previewName;
     };
+    const QStringList plain { "act1", "act2", "act3" };
     const Case cases[] = {
-        { "a common action", 1, "\"commonAction\": true, \"actionId\": 1", "act3" },
-        { "an action", 1, "\"commonAction\": false, \"actionId\": 2", "act2" },
-        { "the disappear list", 2, "\"commonAction\": false, \"actionId\": -1", "act2" },
-        { "the disappear list without an initial action", -1, "\"actionId\": -1", "act1" },
-        { "an unknown common action", 1, "\"commonAction\": true, \"actionId\": 9", QString() },
+        { "a common action", 1, "\"commonAction\": true, \"actionId\": 1", 13, plain, "action001" },
+        { "an action", 1, "\"commonAction\": false, \"actionId\": 2", 12, plain, "action001" },
+        { "the disappear list", 2, "\"commonAction\": false, \"actionId\": -1", 12, plain, "action001" },
+        { "the disappear list without an initial action", -1, "\"actionId\": -1", 11, plain, "action001" },
+        { "an unknown common action", 1, "\"commonAction\": true, \"actionId\": 9", 0, plain, QString() },
+        { "numbered names", 1, "\"commonAction\": false, \"actionId\": 2", 12,
+          { "action001", "action004", "action009" }, "action005" },
+        { "a source named like a new action", 1, "\"commonAction\": true, \"actionId\": 1", 13,
+          { "walk", "action", "action002" }, "action001" },
+    };
+    // The fixture's actions 1 and 2 and the common action 3, named and given their motions.
+    const auto objectJson = [](int initialActionId, const QStringList &names) {
+        QJsonObject json = fixtureJson();
+        json.insert("initialActionId", initialActionId);
+        const auto marked = [&](QJsonObject action) {
+            const int id = action.value("id").toInt();
+            action.insert("name", names[id - 1]);
+            action.insert("animMotionId", 10 + id);
+            return action;
+        };
+        QJsonArray actions = json.value("actionList").toArray();
+        for (int i = 0; i < actions.size(); i++)
+            actions[i] = marked(actions[i].toObject());
+        json.insert("actionList", actions);
+        QJsonArray settings = json.value("commonActionSettingList").toArray();
+        QJsonObject setting = settings[0].toObject();
+        setting.insert("objAction", marked(setting.value("objAction").toObject()));
+        settings[0] = setting;
+        json.insert("commonActionSettingList", settings);
+        return json;
     };
     for (const Case &c : cases) {
-        QJsonObject json = fixtureJson();
-        json.insert("initialActionId", c.initialActionId);
-        std::unique_ptr<ObjectData> object = readObject(json);
+        std::unique_ptr<ObjectData> object = readObject(objectJson(c.initialActionId, c.names));
         ASSERT_TRUE(object);
         const int previewId = object->getValue("setPreviewCommand").toInt();
         object->setValue("setPreviewCommand", QString("{%1, \"type\": 34, \"json\": \"{\\\"duration300\\\": 87}\"}")
                                                   .arg(c.preview));
         const QJsonObject action = previewAction(*object, true, previewId);
-        if (c.sourceName.isEmpty()) {
+        if (c.previewName.isEmpty()) {
             EXPECT_TRUE(action.isEmpty()) << c.what << ": nothing to run it in";
             continue;
         }
-        EXPECT_EQ(action.value("name").toString(), c.sourceName) << c.what;
+        EXPECT_EQ(action.value("animMotionId").toInt(), c.sourceMotion) << c.what;
+        EXPECT_EQ(action.value("name").toString(), c.previewName) << c.what;
         EXPECT_EQ(action.value("objCommandList").toArray().size(), 1) << c.what;
+        EXPECT_EQ(object->actionList[0].textField("name"), c.names[0]) << c.what << ": the object's actions keep theirs";
     }
 }
 

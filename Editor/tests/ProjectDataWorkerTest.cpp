@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
@@ -19,6 +20,8 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -202,6 +205,41 @@ TEST_F(ProjectDataWorkerTest, creationStopsAtItsTotalBoundNamingTheArchiveAndLea
     maker.setMaxTotalSize(ZipSupport::kMaxTotalSize);
     EXPECT_TRUE(maker.createProjectByZipFilename("Bomb", path("base"), zip, "Fresh"));
     EXPECT_EQ(QFileInfo(path("base/Bomb/img/2.png")).size(), 64 * 1024);
+}
+
+TEST_F(ProjectDataWorkerTest, theSampleListTakesTheGoodArchivesEachWithinItsBound)
+{
+    const auto sample = [](const QString &title, const QString &icon) {
+        QJsonObject json = QJsonDocument::fromJson(projectJson(title)).object();
+        json.insert("gameIcon", icon);
+        return QJsonDocument(json).toJson();
+    };
+    ASSERT_TRUE(QDir().mkpath(path("samples")));
+    // Deflated zeros: a small archive whose icon unpacks to 64 KiB.
+    makeZip(path("samples/good.zip"), { { "Top/img/icon.png", QByteArray(64 * 1024, '\0') },
+                                        { "Top/data/project.json", sample("Good", "img/icon.png") } });
+    makeZip(path("samples/noData.zip"), { { "img/icon.png", "png" } });
+    makeZip(path("samples/noIcon.zip"), { { "data/project.json", sample("No icon", "img/missing.png") } });
+    makeZip(path("samples/PLAIN.ZIP"), { { "data/project.json", sample("Plain", "") } });
+    makeZip(path("samples/notAnArchive.txt"), { { "data/project.json", sample("Text", "") } });
+    const auto titles = [](const QString &list) {
+        QMap<QString, QString> icons;
+        for (const QJsonValue &entry : QJsonDocument::fromJson(list.toUtf8()).array())
+            icons.insert(entry["title"].toString(), entry["gameIcon"].toString());
+        return icons;
+    };
+
+    const QMap<QString, QString> listed = titles(ProjectDataWorker::sampleGameListJson(path("samples"),
+                                                                                       ZipSupport::kMaxEntrySize));
+    EXPECT_EQ(listed.keys(), (QStringList { "Good", "Plain" }));
+    EXPECT_EQ(QFileInfo(listed.value("Good")).size(), 64 * 1024);
+    EXPECT_EQ(listed.value("Plain"), QString());
+
+    // The icon and the data together pass the bound: that archive is left out, by name.
+    MessageCapture messages;
+    const qint64 bound = 64 * 1024;
+    EXPECT_EQ(titles(ProjectDataWorker::sampleGameListJson(path("samples"), bound)).keys(), QStringList { "Plain" });
+    EXPECT_EQ(messages.count(ZipSupport::tooLargeMessage(path("samples/good.zip"), bound)), 1);
 }
 
 TEST_F(ProjectDataWorkerTest, creationByGameTypeChoosesTheTemplateBesideTheEditor)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +84,32 @@ TEST_F(TutorialPresetTest, StrayEntriesAndUnaskedPresetsAreRefused)
     manager.onPresetDataReceived(presetArchive(QDir(work.path()), { { "Top/a.txt", "x" } }));
     ASSERT_EQ(loaded.count(), 1);
     EXPECT_FALSE(loaded.at(0).at(0).toBool()) << "the project name must stay in its base folder";
+}
+
+TEST_F(TutorialPresetTest, APresetPastItsTotalBoundIsRefusedByNameAndLeavesNothing)
+{
+    // Deflated zeros: a small archive that unpacks to 192 KiB.
+    QList<QPair<QString, QByteArray>> entries { { "Top/", {} }, { "Top/data/", {} }, { "Top/data/project.json", "{}" } };
+    for (int i = 0; i < 3; i++)
+        entries.append({ QString("Top/img/%1.png").arg(i), QByteArray(64 * 1024, '\0') });
+    const QByteArray preset = presetArchive(QDir(work.path()), entries);
+    ASSERT_LT(preset.size(), 8 * 1024);
+    const QString archive = undoRedo.getTemporaryDirPath() + "/presetData.zip";
+
+    manager.setPresetMaxTotalSize(128 * 1024);
+    manager.loadPresetData("Game", base.path());
+    manager.onPresetDataReceived(preset);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0), QVariant(ZipSupport::tooLargeMessage(archive, 128 * 1024)));
+    EXPECT_FALSE(QFileInfo::exists(QDir(base.path()).filePath("Game"))) << "a refused preset left its half-made project";
+
+    loaded.clear();
+    manager.setPresetMaxTotalSize(ZipSupport::kMaxTotalSize);
+    manager.loadPresetData("Game", base.path());
+    manager.onPresetDataReceived(preset);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0), QVariant(true));
+    EXPECT_EQ(QFileInfo(projectFile("img/2.png")).size(), 64 * 1024);
 }
 
 } // namespace

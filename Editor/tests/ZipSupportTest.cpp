@@ -448,16 +448,40 @@ TEST_F(ZipSupportTest, ListedEntriesAreTakenInOneWalkWhateverTheirOrder)
     EXPECT_TRUE(mZip.readEntries(zipPath, { "d.txt", "a.txt", "missing.txt" }, &read));
     EXPECT_EQ(read, (QHash<QString, QByteArray> { { "d.txt", "d" }, { "a.txt", "a" } }));
 
-    int calls = 0;
+    // A picker sees every name once, in archive order.
+    QStringList seen;
+    EXPECT_TRUE(mZip.readEntries(zipPath, [&](const QString &name) {
+        seen.append(name);
+        return name.startsWith("b/");
+    }, &read));
+    EXPECT_EQ(seen, (QStringList { "a.txt", "b/", "b/c.txt", "d.txt" }));
+    EXPECT_EQ(read, (QHash<QString, QByteArray> { { "b/", "" }, { "b/c.txt", "c" } }));
+
+    QStringList places;
+    const auto extracted = [&](const QString &place) {
+        places.append(place);
+        return true;
+    };
     EXPECT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "b/c.txt", "a.txt" }, ZipSupport::kMaxTotalSize,
-                                       [&] { return ++calls > 0; }));
-    EXPECT_EQ(calls, 2);
+                                       extracted));
+    EXPECT_EQ(places, (QStringList { "a.txt", "b/c.txt" }));
     EXPECT_EQ(tree("out"), (QStringList { "out/a.txt", "out/b/", "out/b/c.txt" }));
+
+    // Below a top folder the entries land without it, and a name outside it is refused.
+    places.clear();
+    EXPECT_TRUE(mZip.unarchiveFilelist(zipPath, path("top"), { "b/c.txt" }, ZipSupport::kMaxTotalSize, extracted,
+                                       "b/"));
+    EXPECT_EQ(places, QStringList { "c.txt" });
+    EXPECT_EQ(tree("top"), QStringList { "top/c.txt" });
+    QDir(path("top")).removeRecursively();
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("top"), { "b/c.txt", "d.txt" }, ZipSupport::kMaxTotalSize, {},
+                                        "b/"));
+    EXPECT_FALSE(QFileInfo::exists(path("top")));
 
     // A call told to stop after its first entry fails and takes back what it made.
     QDir(path("out")).removeRecursively();
     EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { "a.txt", "d.txt" }, ZipSupport::kMaxTotalSize,
-                                        [] { return false; }));
+                                        [](const QString &) { return false; }));
     EXPECT_EQ(tree(), QStringList { "a.zip" });
 }
 

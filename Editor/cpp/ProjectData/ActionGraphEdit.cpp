@@ -120,8 +120,7 @@ int ActionGraphEdit::appendNewAction(int x, int y, int groupId)
     ObjAction action;
     const int id = DataSupport::allocateNewId(actionIds(), 1);
     action.setField("id", id);
-    action.setField("name", DataSupport::getVacantName(namesOf(mObject.actionList),
-                                                       QCoreApplication::translate("ObjectData", "action"), 3));
+    action.setField("name", mObject.vacantActionName());
     paint(action, lastColor(ActionColor));
     action.setField("x", static_cast<double>(x));
     action.setField("y", static_cast<double>(y));

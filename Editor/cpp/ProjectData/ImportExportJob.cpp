@@ -141,7 +141,8 @@ bool ImportExportJob::runImport()
     }
     // One walk through the archive, each member streamed to its file: a look-up per member
     // walks a large archive's directory again for each one.
-    if (!zip.unarchiveFilelist(mArchive, mUnpacked->path(), paths, maxTotal, [this] { return step(); })) {
+    const auto unpacked = [this](const QString &) { return step(); };
+    if (!zip.unarchiveFilelist(mArchive, mUnpacked->path(), paths, maxTotal, unpacked)) {
         qWarning() << kSource << "ImportExportJob::runImport" << "the members could not be unpacked";
         noteFailure(zip);
         return false;

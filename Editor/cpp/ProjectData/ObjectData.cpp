@@ -361,6 +361,14 @@ int ObjectData::previewActionId() const
     return DataSupport::allocateNewId(ids, 1);
 }
 
+QString ObjectData::vacantActionName() const
+{
+    QStringList names;
+    for (const ObjAction &action : actionList)
+        names.append(action.textField("name"));
+    return DataSupport::getVacantName(names, QCoreApplication::translate("ObjectData", "action"), 3);
+}
+
 // The action a previewed command runs in: a common action setting's own action, the picked
 // action, or for a list outside the actions (the disappear list, -1) the initial action and
 // failing that the first one.
@@ -840,6 +848,8 @@ QString ObjectData::previewActionText(bool excludeUnused) const
         action.shortcutList.clear();
         action.objCommandList.clear();
         action.setField("id", previewActionId());
+        // An action of its own, named as a new action would be.
+        action.setField("name", vacantActionName());
         ObjCommand command;
         command.setField("id", 1);
         command.setField("commandType", preview["type"].toInt());

@@ -97,6 +97,9 @@ public:
     // Finders; null when nothing has the id.
     ObjAction *getAction(int actionId);
     const ObjAction *getAction(int actionId) const { return const_cast<ObjectData *>(this)->getAction(actionId); }
+    // The name a new action gets: the translated "action" and the next three-digit number after
+    // the highest one such a name in the action list carries.
+    QString vacantActionName() const;
     ObjActionLink *getActionLink(int linkId);
     ObjActionGroup *getActionGroup(int groupId);
     ObjCommonActionSetting *getCommonActionSetting(int id);

@@ -75,6 +75,7 @@ TutorialManager::TutorialManager(QObject *parent)
     , mProcessId(QString::number(QCoreApplication::applicationPid()))
     , mToken(randomToken())
     , mServer(new QLocalServer(this))
+    , mPresetMaxTotalSize(ZipSupport::kMaxTotalSize)
 {
     sInstance = this;
     mWindowVisible.insert(kMainWindowName, true);
@@ -1026,16 +1027,15 @@ void TutorialManager::onPresetDataReceived(const QByteArray &data)
     const QString archive = (undoRedo ? undoRedo->getTemporaryDirPath() : QString()) + "/presetData.zip";
     bool loaded = DataSupport::isConfinedName(mPresetProjectName) && !mPresetBasePath.isEmpty()
             && undoRedo && undoRedo->isTemporaryDirAvailable();
-    if (loaded && !DataSupport::fileExists(projectFolder))
-        loaded = DataSupport::mkdir(projectFolder);
     if (loaded && !DataSupport::writeFile(archive, data)) {
         qWarning() << kSource << "TutorialManager::onPresetDataReceived" << __LINE__ << "Failed to write" << archive;
         loaded = false;
     }
-    emit presetDataLoaded(loaded && unpackPreset(archive, projectFolder));
+    emit presetDataLoaded(loaded ? unpackPreset(archive, projectFolder) : QVariant(false));
 }
 
-bool TutorialManager::unpackPreset(const QString &archive, const QString &projectFolder)
+// The project folder is made by the unpacking, which removes again what it made when it fails.
+QVariant TutorialManager::unpackPreset(const QString &archive, const QString &projectFolder) const
 {
     const ZipSupport zip;
     const QStringList entries = zip.getZipFilelist(archive);
@@ -1055,25 +1055,15 @@ bool TutorialManager::unpackPreset(const QString &archive, const QString &projec
             qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "refused entry" << entry;
             return false;
         }
-        names.append(name);
+        // The top folder itself is the project folder.
+        if (!name.isEmpty())
+            names.append(entry);
     }
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString &name = names.at(i);
-        if (name.isEmpty())
-            continue;
-        const QString path = projectFolder + '/' + name;
-        // Archives need not list every folder before the files in it.
-        if (!QDir().mkpath(QFileInfo(path).path()))
-            return false;
-        if (entries.at(i).endsWith('/'))
-            continue;
-        const QVariant bytes = zip.unarchiveFile(archive, entries.at(i));
-        if (bytes.type() != QVariant::ByteArray) {
-            qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "file not found" << entries.at(i);
-            return false;
-        }
-        if (!DataSupport::writeFile(path, bytes.toByteArray()))
-            return false;
-    }
-    return true;
+    // One walk through the archive, each file streamed to its place.
+    if (zip.unarchiveFilelist(archive, projectFolder, names, mPresetMaxTotalSize, {}, top))
+        return true;
+    qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "not unpacked" << archive;
+    if (zip.totalExceeded())
+        return ZipSupport::tooLargeMessage(archive, mPresetMaxTotalSize);
+    return false;
 }

@@ -83,6 +83,8 @@ public:
     void onStepTime(qint64 elapsed);
     // The preset archive the companion sent; unpacked only while a request waits for it.
     void onPresetDataReceived(const QByteArray &data);
+    // The most a preset may unpack to, all entries together.
+    void setPresetMaxTotalSize(qint64 bytes) { mPresetMaxTotalSize = bytes; }
 
     // The scenario's text as the companion sends it; false when nothing could be built.
     bool loadScenario(const QString &text);
@@ -93,6 +95,7 @@ signals:
     void coffeeJsReceived(int key, const QString &result);
     void tutorialListChanged(const QString &json);
     void trackingControlNameChanged();
+    // True when the project folder was filled; else false, or the text telling the user why not.
     void presetDataLoaded(const QVariant &result);
     void currentStepIdChanged();
 
@@ -181,7 +184,7 @@ private:
     void alert(const QString &title, const QString &text);
     void inform(const QString &text);
     void answerCoffeeJsUnavailable(int key);
-    bool unpackPreset(const QString &archive, const QString &projectFolder);
+    QVariant unpackPreset(const QString &archive, const QString &projectFolder) const;
 
     static TutorialManager *sInstance;
     static QString sCompanionProgram;
@@ -220,6 +223,7 @@ private:
     QString mTrackingControlName;
     QString mPresetProjectName;
     QString mPresetBasePath;
+    qint64 mPresetMaxTotalSize;
 };
 
 #endif // TUTORIALMANAGER_H

@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "quick/BuildGameWorker.h"
+#include "tool/ZipSupport.h"
 
 #include <QDebug>
 #include <QDir>
@@ -16,6 +17,7 @@ BuildGameItem *BuildGameItem::sInstance = nullptr;
 
 BuildGameItem::BuildGameItem(QQuickItem *parent)
     : ProgressTarget(parent)
+    , mRuntimeMaxTotalSize(ZipSupport::kMaxTotalSize)
 {
     sInstance = this;
 }
@@ -61,6 +63,7 @@ void BuildGameItem::buildGame(int platformType, bool excludeUnused, bool encrypt
     // The plug-ins' script engine belongs to this thread: their settings are taken now.
     project->updatePluginInternalJson();
     auto *worker = new BuildGameWorker(projectPath, mRuntimePathname);
+    worker->setRuntimeMaxTotalSize(mRuntimeMaxTotalSize);
     connect(this, &BuildGameItem::buildGameRequested, worker, &BuildGameWorker::onBuildGameRequested);
     startWorker(worker);
     emit buildGameRequested(platformType, false, encrypt, target);
@@ -129,11 +132,11 @@ void BuildGameItem::startWorker(BuildGameWorker *worker)
     thread->start(QThread::InheritPriority);
 }
 
-void BuildGameItem::onFinished(bool success)
+void BuildGameItem::onFinished(bool success, const QString &error)
 {
-    qDebug() << kSource << "BuildGameItem::onFinished" << __LINE__ << success;
+    qDebug() << kSource << "BuildGameItem::onFinished" << __LINE__ << success << error;
     if (success)
         emit finished();
     else
-        setError(tr("Failed to build a game."));
+        setError(error.isEmpty() ? tr("Failed to build a game.") : error);
 }

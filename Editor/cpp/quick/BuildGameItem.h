@@ -40,6 +40,8 @@ public:
 
     // The runtime package builds unpack: the editor's own unless a test names another.
     void setRuntimePathname(const QString &pathname) { mRuntimePathname = pathname; }
+    // The most that package may unpack to, all entries together.
+    void setRuntimeMaxTotalSize(qint64 bytes) { mRuntimeMaxTotalSize = bytes; }
 
 signals:
     void archiveProjectRequested(const QString &filename);
@@ -48,9 +50,10 @@ signals:
 private:
     // Moves the worker to a new thread that ends when the worker is gone, and listens to it.
     void startWorker(BuildGameWorker *worker);
-    void onFinished(bool success);
+    void onFinished(bool success, const QString &error);
 
     QString mRuntimePathname;
+    qint64 mRuntimeMaxTotalSize;
 
     static BuildGameItem *sInstance;
 };

@@ -44,6 +44,7 @@ QJsonArray withoutSourceFilenames(const QJsonArray &nodes)
 BuildGameWorker::BuildGameWorker(const QString &projectPath, const QString &runtimePathname)
     : mProjectPath(projectPath)
     , mRuntimePathname(runtimePathname.isEmpty() ? SystemService::getRuntimePathname() : runtimePathname)
+    , mRuntimeMaxTotalSize(ZipSupport::kMaxTotalSize)
 {
     qDebug() << kSource << "BuildGameWorker::BuildGameWorker" << __LINE__ << this;
 }
@@ -74,7 +75,7 @@ void BuildGameWorker::onArchiveProjectRequested(const QString &filename)
     mState = 1;
     const bool success = archive(filename);
     qDebug() << kSource << "BuildGameWorker::onArchiveProjectRequested" << __LINE__ << success;
-    emit finished(success);
+    emit finished(success, mError);
     mState = -1;
     deleteLater();
 }

@@ -29,6 +29,9 @@ public:
     explicit BuildGameWorker(const QString &projectPath, const QString &runtimePathname = QString());
     ~BuildGameWorker() override;
 
+    // The most the runtime package may unpack to, all entries together.
+    void setRuntimeMaxTotalSize(qint64 bytes) { mRuntimeMaxTotalSize = bytes; }
+
     // The project data as archived: the source paths of imported files left empty.
     static QByteArray cleanedProjectJson(const QByteArray &projectJson);
 
@@ -51,7 +54,8 @@ signals:
     void maxChanged(int max);
     void countChanged();
     void messageChanged(const QString &message);
-    void finished(bool success);
+    // error: the text telling the user why the job failed, or empty for the plain failure.
+    void finished(bool success, const QString &error);
 
 public slots:
     void onArchiveProjectRequested(const QString &filename);
@@ -76,6 +80,9 @@ private:
 
     QString mProjectPath;
     QString mRuntimePathname;
+    qint64 mRuntimeMaxTotalSize;
+    // Why the job failed, for the user; empty for the plain failure.
+    QString mError;
     int mState = -1;
     // The build's request; the platform and excludeUnused are stored only.
     QString mPathname;

@@ -242,7 +242,7 @@ void BuildGameWorker::onBuildGameRequested(int platformType, bool excludeUnused,
     // A failed build leaves no half game behind; the folder held nothing before it.
     if (!success && mOwnsOutput)
         DataSupport::rmdir(mPathname);
-    emit finished(success);
+    emit finished(success, mError);
     mState = -1;
     deleteLater();
 }
@@ -281,31 +281,33 @@ bool BuildGameWorker::unpackRuntime(const QStringList &entries)
 {
     const char *const function = "BuildGameWorker::unpackRuntime";
     const QString top = entries.first().left(kPackagePrefixLength);
-    ZipSupport zip;
+    QStringList names;
     for (const QString &entry : entries) {
         const QString name = entry.mid(kPackagePrefixLength);
         // Everything lands below the game folder: one top folder, no climbing out of it.
         if (!top.endsWith('/') || !entry.startsWith(top) || (!name.isEmpty() && !DataSupport::isConfinedName(name)))
             return failBuild(function, "refused a runtime package entry", entry);
-        const QString target = outputPath(name);
-        if (name.endsWith('/') || name.isEmpty()) {
-            if (!QDir().mkpath(target))
-                return failBuild(function, "Failed to mkdir", target);
-        } else {
-            const QVariant bytes = zip.unarchiveFile(mRuntimePathname, entry);
-            if (bytes.type() != QVariant::ByteArray)
-                return failBuild(function, "Failed to unarchiveFile", entry);
-            if (!QDir().mkpath(QFileInfo(target).path()) || !DataSupport::writeFile(target, bytes.toByteArray()))
-                return failBuild(function, "Failed to create", target);
-            // The runtime program stays a program.
-            const QFile::Permissions permissions = zip.getPermissions(mRuntimePathname, entry);
-            if (permissions != QFile::Permissions() && !QFile::setPermissions(target, permissions))
-                return failBuild(function, "Failed to set the permissions", target);
-        }
-        emit messageChanged(name);
+        if (!name.isEmpty())
+            names.append(entry);
+    }
+    // The top folder is the game folder, which is there already.
+    for (int i = names.size(); i < entries.size(); i++) {
+        emit messageChanged(QString());
         emit countChanged();
     }
-    return true;
+    const auto unpacked = [this](const QString &name) {
+        emit messageChanged(name);
+        emit countChanged();
+        return true;
+    };
+    // One walk through the package, each file streamed to its place with the permissions it
+    // stores, so that the runtime program stays a program.
+    const ZipSupport zip;
+    if (zip.unarchiveFilelist(mRuntimePathname, mPathname, names, mRuntimeMaxTotalSize, unpacked, top))
+        return true;
+    if (zip.totalExceeded())
+        mError = ZipSupport::tooLargeMessage(mRuntimePathname, mRuntimeMaxTotalSize);
+    return failBuild(function, "Failed to unpack the runtime package", mRuntimePathname);
 }
 
 bool BuildGameWorker::makeGameFolders()

@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -61,6 +62,18 @@ QString sampleEntry(const QString &title, const QString &zipFilename, const QStr
         "\"gameIcon\": " + JsonWrapper::getJsonString(gameIcon),
     };
     return "{\n" + members.join(",\n") + "}\n";
+}
+
+// Why a sample archive is left out: the step's warning, or the refusal of an archive that
+// unpacks to too much.
+void warnLeftOut(const ZipSupport &zip, const QString &zipFilename, qint64 maxTotal, const char *why,
+                 const QString &what)
+{
+    if (zip.totalExceeded())
+        qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__
+                   << ZipSupport::tooLargeMessage(zipFilename, maxTotal);
+    else
+        qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__ << why << what;
 }
 
 } // namespace
@@ -242,58 +255,76 @@ QString ProjectDataWorker::sampleGameFolder()
 
 QString ProjectDataWorker::getSampleGameListJsonWorker()
 {
-    const QDir folder(sampleGameFolder());
+    // What a sample gives the list is held in memory, so one entry's bound is the whole.
+    return sampleGameListJson(sampleGameFolder(), ZipSupport::kMaxEntrySize);
+}
+
+QString ProjectDataWorker::sampleGameListJson(const QString &folderPath, qint64 maxTotal)
+{
+    const QDir folder(folderPath);
     QStringList objects;
     if (!folder.exists())
         qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__ << "failed" << folder.path();
     const UndoRedo *undoRedo = UndoRedo::instance();
     const QString temporary = undoRedo ? undoRedo->getTemporaryDirPath() : QDir::tempPath();
-    ZipSupport zip;
     int number = 0;
     const QStringList files = folder.exists() ? folder.entryList(QDir::Files, QDir::Unsorted) : QStringList();
     for (const QString &file : files) {
         if (!file.endsWith(".zip", Qt::CaseInsensitive))
             continue;
-        const QString zipFilename = folder.path() + '/' + file;
-        QString dataEntry;
-        for (const QString &entry : zip.getZipFilelist(zipFilename)) {
-            if (entry.endsWith("data/project.json"))
-                dataEntry = entry;
-        }
-        const QVariant data = dataEntry.isEmpty() ? QVariant(false) : zip.unarchiveFile(zipFilename, dataEntry);
-        if (data.type() != QVariant::ByteArray) {
-            qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__
-                       << "project.json not found" << zipFilename;
-            continue;
-        }
-        try {
-            const JsonWrapper document(QString::fromUtf8(data.toByteArray()));
-            const QString title = document["gameInformation"]["title"].toString();
-            const QString iconPath = document["gameIcon"].toString();
-            if (iconPath.isEmpty()) {
-                objects.append(sampleEntry(title, zipFilename, QString()));
-                continue;
-            }
-            const QString top = dataEntry.left(dataEntry.lastIndexOf("data/project.json"));
-            const QVariant icon = zip.unarchiveFile(zipFilename, top + iconPath);
-            if (icon.type() != QVariant::ByteArray) {
-                qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__
-                           << "gameIcon not found" << iconPath;
-                continue;
-            }
-            // Only the file's own name: the archive chooses no folder of ours.
-            const QString iconFile = QString("%1/%2%3").arg(temporary).arg(number++).arg(QFileInfo(iconPath).fileName());
-            if (!DataSupport::writeFile(iconFile, icon.toByteArray())) {
-                qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__
-                           << "Failed to write gameIcon" << iconFile;
-                continue;
-            }
-            objects.append(sampleEntry(title, zipFilename, iconFile));
-        } catch (const JsonWrapperException &e) {
-            qWarning() << kSource << "ProjectDataWorker::getSampleGameListJsonWorker" << __LINE__ << e.toString();
-        }
+        const QString object = sampleGameObject(folder.path() + '/' + file, temporary, &number, maxTotal);
+        if (!object.isEmpty())
+            objects.append(object);
     }
     return "[\n" + objects.join(",\n") + "]";
+}
+
+// The walk that finds the project data reads it too; the icon, named by the data, takes a
+// second one. Both together read no more than maxTotal.
+QString ProjectDataWorker::sampleGameObject(const QString &zipFilename, const QString &iconFolder, int *number,
+                                            qint64 maxTotal)
+{
+    const char *const function = "ProjectDataWorker::getSampleGameListJsonWorker";
+    const ZipSupport zip;
+    QString dataEntry;
+    const auto isData = [&](const QString &entry) {
+        if (!entry.endsWith("data/project.json"))
+            return false;
+        dataEntry = entry;
+        return true;
+    };
+    QHash<QString, QByteArray> read;
+    if (!zip.readEntries(zipFilename, isData, &read, maxTotal) || dataEntry.isEmpty()) {
+        warnLeftOut(zip, zipFilename, maxTotal, "project.json not found", zipFilename);
+        return QString();
+    }
+    const QByteArray data = read.value(dataEntry);
+    qint64 spent = 0;
+    for (const QByteArray &bytes : qAsConst(read))
+        spent += bytes.size();
+    try {
+        const JsonWrapper document(QString::fromUtf8(data));
+        const QString title = document["gameInformation"]["title"].toString();
+        const QString iconPath = document["gameIcon"].toString();
+        if (iconPath.isEmpty())
+            return sampleEntry(title, zipFilename, QString());
+        const QString iconEntry = dataEntry.left(dataEntry.lastIndexOf("data/project.json")) + iconPath;
+        if (!zip.readEntries(zipFilename, QStringList { iconEntry }, &read, maxTotal - spent)
+            || !read.contains(iconEntry)) {
+            warnLeftOut(zip, zipFilename, maxTotal, "gameIcon not found", iconPath);
+            return QString();
+        }
+        // Only the file's own name: the archive chooses no folder of ours.
+        const QString iconFile = QString("%1/%2%3").arg(iconFolder).arg((*number)++).arg(QFileInfo(iconPath).fileName());
+        if (!DataSupport::writeFile(iconFile, read.value(iconEntry))) {
+            qWarning() << kSource << function << __LINE__ << "Failed to write gameIcon" << iconFile;
+            return QString();
+        }
+        return sampleEntry(title, zipFilename, iconFile);
+    } catch (const JsonWrapperException &e) {
+        qWarning() << kSource << function << __LINE__ << e.toString();
+    }
+    return QString();
 }
 
 void ProjectDataWorker::onGetSampleGameListJsonRequested()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtGlobal>
 
 // One background job of AsyncProcessing. It lives on a thread of its own, runs the job
 // that its request names and deletes itself when the job is over, which ends the thread.
@@ -29,6 +30,9 @@ public:
     // True, false, or an error text; only true is success.
     QVariant copyAndSaveProjectWorker(const QString &srcProjectPath, const QString &dstProjectPath);
     QString getSampleGameListJsonWorker();
+    // The sample list of the archives in the folder; each archive gives it no more than maxTotal
+    // bytes.
+    static QString sampleGameListJson(const QString &folderPath, qint64 maxTotal);
 
     // The archive of a game type, beside the editor.
     static QString templateFilename(int gameType);
@@ -63,6 +67,10 @@ private:
     // ends the worker either way.
     void endJob(bool success);
     bool failCreation(const QString &why);
+    // One sample's list object, its icon written to the icon folder under the next number;
+    // empty when the archive is left out.
+    static QString sampleGameObject(const QString &zipFilename, const QString &iconFolder, int *number,
+                                    qint64 maxTotal);
 };
 
 #endif // PROJECTDATAWORKER_H

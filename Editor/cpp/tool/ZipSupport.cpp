@@ -215,15 +215,16 @@ bool extractFile(QuaZip &zip, ConfinedFolder &extraction, const QString &name, c
     return true;
 }
 
-bool extractEntry(QuaZip &zip, ConfinedFolder &extraction, const QString &name, Budget &budget)
+// The entry lands at place, its name below the folder.
+bool extractEntry(QuaZip &zip, ConfinedFolder &extraction, const QString &name, const QString &place, Budget &budget)
 {
     qDebug() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << name;
-    if (leavesFolder(name)) {
+    if (leavesFolder(place)) {
         qWarning() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << "refused" << name;
         return false;
     }
-    const QString target = QString("%1/%2").arg(extraction.folder(), name);
-    if (name.endsWith('/'))
+    const QString target = QString("%1/%2").arg(extraction.folder(), place);
+    if (place.endsWith('/'))
         return extractFolder(extraction, target);
     return extractFile(zip, extraction, name, target, budget);
 }
@@ -296,6 +297,13 @@ bool ZipSupport::forEachEntry(const QString &zipPath,
 bool ZipSupport::readEntries(const QString &zipPath, const QStringList &names, QHash<QString, QByteArray> *read,
                              qint64 maxTotal) const
 {
+    const QSet<QString> wanted(names.begin(), names.end());
+    return readEntries(zipPath, [&](const QString &name) { return wanted.contains(name); }, read, maxTotal);
+}
+
+bool ZipSupport::readEntries(const QString &zipPath, const std::function<bool(const QString &name)> &wanted,
+                             QHash<QString, QByteArray> *read, qint64 maxTotal) const
+{
     const char *const function = "ZipSupport::readEntries";
     Budget budget(maxTotal, &mTotalExceeded);
     read->clear();
@@ -304,10 +312,9 @@ bool ZipSupport::readEntries(const QString &zipPath, const QStringList &names, Q
         qWarning() << kSource << function << __LINE__ << "failed to zip.open" << zipPath;
         return false;
     }
-    QSet<QString> wanted(names.begin(), names.end());
     const bool ok = walk(zip, function, [&](const QString &name) {
         // The first entry of a name is the one read, as a look-up by name finds it.
-        if (!wanted.remove(name))
+        if (!wanted(name) || read->contains(name))
             return true;
         QuaZipFile file(&zip);
         QByteArray bytes;
@@ -335,7 +342,8 @@ QFile::Permissions ZipSupport::getPermissions(const QString &zipPath, const QStr
 }
 
 bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
-                                   qint64 maxTotal, const std::function<bool()> &extracted) const
+                                   qint64 maxTotal, const std::function<bool(const QString &place)> &extracted,
+                                   const QString &top) const
 {
     const char *const function = "ZipSupport::unarchiveFilelist";
     Budget budget(maxTotal, &mTotalExceeded);
@@ -356,7 +364,12 @@ bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder
     const bool walked = walk(zip, function, [&](const QString &name) {
         if (!left.remove(name))
             return true;
-        return extractEntry(zip, extraction, name, budget) && (!extracted || extracted());
+        if (!name.startsWith(top)) {
+            qWarning() << kSource << function << __LINE__ << "refused, outside" << top << name;
+            return false;
+        }
+        const QString place = name.mid(top.size());
+        return extractEntry(zip, extraction, name, place, budget) && (!extracted || extracted(place));
     });
     zip.close();
     if (walked && !left.isEmpty())

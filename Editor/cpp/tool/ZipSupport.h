@@ -47,17 +47,24 @@ public:
     // together no more than maxTotal bytes. False, and nothing, on any failure.
     bool readEntries(const QString &zipPath, const QStringList &names, QHash<QString, QByteArray> *read,
                      qint64 maxTotal = kMaxTotalSize) const;
+    // As above, for the entries that wanted picks: it sees every entry name once, in archive
+    // order, so it also learns the names that the archive holds.
+    bool readEntries(const QString &zipPath, const std::function<bool(const QString &name)> &wanted,
+                     QHash<QString, QByteArray> *read, qint64 maxTotal = kMaxTotalSize) const;
     // The permissions the archive stores for the entry, ours to read and replace and never
     // writable for everyone; none for an archive made without them.
     QFile::Permissions getPermissions(const QString &zipPath, const QString &name) const;
     // Extracts the listed entries under folder in one walk through the archive, streaming
-    // each to its file; extracted, when given, is called after each and returns false to
-    // stop. Names that would land outside the folder are refused, and so are a missing name
-    // and more than maxTotal bytes in all. On failure everything this call created is
-    // removed again and files that existed before keep their content unless an earlier
-    // entry of the same call had already replaced them whole.
+    // each to its file; an entry lands at its name without the leading top, which every listed
+    // name must start with. extracted, when given, is called after each with that place and
+    // returns false to stop. Names that would land outside the folder are refused, and so are
+    // a missing name and more than maxTotal bytes in all. On failure everything this call
+    // created is removed again and files that existed before keep their content unless an
+    // earlier entry of the same call had already replaced them whole.
     bool unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
-                           qint64 maxTotal = kMaxTotalSize, const std::function<bool()> &extracted = {}) const;
+                           qint64 maxTotal = kMaxTotalSize,
+                           const std::function<bool(const QString &place)> &extracted = {},
+                           const QString &top = QString()) const;
     // Whether the last reading call failed because the entries together held more than it
     // allowed.
     bool totalExceeded() const { return mTotalExceeded; }

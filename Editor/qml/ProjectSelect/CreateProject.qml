@@ -111,14 +111,16 @@ Rectangle {
         TutorialManager.loadPresetData(name, basePath)
     }
 
-    function finishPresetCreation(loaded) {
+    // result: true, false, or the text that says why the preset was not unpacked.
+    function finishPresetCreation(result) {
         var request = presetRequest
         presetRequest = null
         presetTimeout.stop()
         if (!request)
             return
-        if (!loaded) {
-            applicationWindow.alert(qsTr("Failed to create new project"), null, createProject)
+        if (result !== true) {
+            applicationWindow.alert(typeof result === "string" ? result : qsTr("Failed to create new project"),
+                                    null, createProject)
             return
         }
         openCreated(request.folder, request.basePath)
@@ -126,7 +128,7 @@ Rectangle {
 
     Connections {
         target: TutorialManager
-        function onPresetDataLoaded(result) { createProject.finishPresetCreation(result === true) }
+        function onPresetDataLoaded(result) { createProject.finishPresetCreation(result) }
     }
 
     // The companion may not answer (no such preset, no companion).
