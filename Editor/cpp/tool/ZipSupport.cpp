@@ -329,18 +329,6 @@ bool ZipSupport::readEntries(const QString &zipPath, const std::function<bool(co
     return ok;
 }
 
-QFile::Permissions ZipSupport::getPermissions(const QString &zipPath, const QString &name) const
-{
-    QuaZip zip(zipPath);
-    QuaZipFileInfo64 info;
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name) || !zip.getCurrentFileInfo(&info)) {
-        qWarning() << kSource << "ZipSupport::getPermissions" << __LINE__ << "failed" << zipPath << name;
-        return QFile::Permissions();
-    }
-    const QFile::Permissions stored = info.getPermissions();
-    return stored == QFile::Permissions() ? stored : safePermissions(stored);
-}
-
 bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
                                    qint64 maxTotal, const std::function<bool(const QString &place)> &extracted,
                                    const QString &top) const

@@ -1,7 +1,6 @@
 #ifndef ZIPSUPPORT_H
 #define ZIPSUPPORT_H
 
-#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -51,9 +50,6 @@ public:
     // order, so it also learns the names that the archive holds.
     bool readEntries(const QString &zipPath, const std::function<bool(const QString &name)> &wanted,
                      QHash<QString, QByteArray> *read, qint64 maxTotal = kMaxTotalSize) const;
-    // The permissions the archive stores for the entry, ours to read and replace and never
-    // writable for everyone; none for an archive made without them.
-    QFile::Permissions getPermissions(const QString &zipPath, const QString &name) const;
     // Extracts the listed entries under folder in one walk through the archive, streaming
     // each to its file; an entry lands at its name without the leading top, which every listed
     // name must start with. extracted, when given, is called after each with that place and
