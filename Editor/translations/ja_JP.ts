@@ -785,6 +785,10 @@ Check the path, and then try again.</source>
         <translation>ヘルプがインストールされていません。</translation>
     </message>
     <message>
+        <source>No program on this desktop opens the guide. It is here:</source>
+        <translation>このデスクトップにはガイドを開くプログラムがありません。ガイドの場所:</translation>
+    </message>
+    <message>
         <source>Getting audio info of the sound...</source>
         <translation>サウンドの情報を取得しています…</translation>
     </message>
@@ -2930,8 +2934,8 @@ Check the path, and then try again.</source>
         <translation>エクスポートファイル</translation>
     </message>
     <message>
-        <source>Exported files (*.tslexport)</source>
-        <translation>エクスポートファイル (*.tslexport)</translation>
+        <source>Exported files (%1)</source>
+        <translation>エクスポートファイル (%1)</translation>
     </message>
     <message>
         <source>Items to export</source>
@@ -3399,8 +3403,8 @@ Change it anyway?</source>
         <translation>エクスポートファイルを選択</translation>
     </message>
     <message>
-        <source>Exported files (*.tslexport *.zuvexport)</source>
-        <translation>エクスポートファイル (*.tslexport *.zuvexport)</translation>
+        <source>Exported files (%1)</source>
+        <translation>エクスポートファイル (%1)</translation>
     </message>
     <message>
         <source>Asset list</source>
