@@ -4139,6 +4139,10 @@ Change it anyway?</source>
 <context>
     <name>MaterialMovie</name>
     <message>
+        <source>%1 shows no picture: choose a movie file.</source>
+        <translation>%1 には映像がありません。動画ファイルを選んでください。</translation>
+    </message>
+    <message>
         <source>File:</source>
         <translation>ファイル：</translation>
     </message>

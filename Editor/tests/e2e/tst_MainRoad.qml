@@ -3701,6 +3701,29 @@ TestCase {
         tryVerify(function() { return !preview.playing }, jobTimeout)
     }
 
+    // A file without a picture is refused, named, and no movie is added for it; a movie file
+    // is taken with its frame size.
+    function test_2f_material_aMovieMustShowAPicture() {
+        var page = materialPage(Gui.SubRegionMovie, "materialMovie")
+        var list = testFiles.visibleObject(shell, "movieList")
+        var count = ProjectData.getMovieIdList().length
+        var sound = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../media/stereo44100.ogg"))
+        page.takeIfPicture(sound, list.addFromFile)
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "the sound file was not refused")
+        verify(shownAlert().text.indexOf(sound) >= 0, "the refusal does not name the file: " + shownAlert().text)
+        dismissAlert()
+        compare(ProjectData.getMovieIdList().length, count, "a movie was added for a sound file")
+
+        var movie = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../media/red642x361.ogv"))
+        page.takeIfPicture(movie, list.addFromFile)
+        tryVerify(function() { return ProjectData.getMovieIdList().length === count + 1 }, jobTimeout, "the movie was not taken")
+        var id = ProjectData.getMovieIdList().filter(function(id) { return ProjectData.getMovieDataValue(id, "name") === "red642x361" })[0]
+        tryVerify(function() { return ProjectData.getMovieDataValue(id, "width") >= 642 }, jobTimeout, "the movie's size was not measured")
+        waitForJobEnd()
+        UndoRedo.undo()
+        tryVerify(function() { return ProjectData.getMovieIdList().length === count }, jobTimeout)
+    }
+
     function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
         var page = materialPage(Gui.SubRegionVariable, "materialVariable")
         compare(page.ownerId, 0, "the project owns the variables at first")

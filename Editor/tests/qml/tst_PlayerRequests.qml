@@ -268,7 +268,7 @@ TestCase {
                                                      '{"system":[{"setPause":false}]}'])
     }
 
-    // A cancelled scene start does not end the preview: the chain goes on to the preview mode.
+    // A cancelled scene start does not end the preview: the chain goes on to the connect.
     function test_aCancelledSceneStartLetsThePreviewGoOn() {
         previewStage("scene")
         var results = []
@@ -276,7 +276,7 @@ TestCase {
         compare(projectData.sentMessages.slice(-1), ['{"system":[{"startScene":-1}]}'])
         cancelDialog()
         compare(results, [], "the chain ended at the cancelled scene start")
-        compare(projectData.sentMessages.slice(-1), ['{"system":[{"setPreviewMode":"object"}]}'])
+        compare(projectData.sentMessages.slice(-1), ['{"object":[{"connect":{"objectId":5}}]}'])
     }
 
     // The runtime reports its start-up project (the empty one) before the editor's data: only the
