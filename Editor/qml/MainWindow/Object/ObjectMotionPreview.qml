@@ -25,8 +25,9 @@ Column {
     property int cellIndex: 0
     readonly property bool playing: timer.running
     readonly property bool editable: animationId >= 0 && motionId >= 0
-    // F6 is this preview's: with nothing to play, it is left to the page's other preview.
-    readonly property bool takesShortcut: visible && cellCount > 0
+    // F6 is this preview's while it has a motion to play: with no motion, or one cell that
+    // would not be seen to move, it is left to the page's other preview.
+    readonly property bool takesShortcut: visible && cellCount > 1
     spacing: 4
 
     // The motion read again after an edit; it plays on while it still has the cell shown.
