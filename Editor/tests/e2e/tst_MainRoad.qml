@@ -3703,7 +3703,7 @@ TestCase {
 
     // A file without a picture is refused, named, and no movie is added for it; a movie file
     // is taken with its frame size.
-    function test_2f_material_aMovieMustShowAPicture() {
+    function test_2fz_material_aMovieMustShowAPicture() {
         var page = materialPage(Gui.SubRegionMovie, "materialMovie")
         var list = testFiles.visibleObject(shell, "movieList")
         var count = ProjectData.getMovieIdList().length
