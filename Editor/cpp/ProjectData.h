@@ -286,6 +286,11 @@ public:
     Q_INVOKABLE QString getPlayerPreviewMode() const { return mPlayerPreviewMode; }
     Q_INVOKABLE QString getPlayerProjectFilename() const { return mPlayerProjectFilename; }
     Q_INVOKABLE void setPlayerProjectFilename(const QString &projectFilename);
+    // Whether the runtime reports the data of the last start as its project; a runtime starts
+    // on the empty project, whose report does not count.
+    Q_INVOKABLE bool isPlayerProjectLoaded() const;
+    // Whether a linked runtime was given that data and has not reported it yet.
+    Q_INVOKABLE bool isPlayerProjectLoading() const;
     int getPlayerActionId() const { return mPlayerActionId; }
     int getPlayerLinkId() const { return mPlayerLinkId; }
     void setPlayerSceneId(int sceneId);

@@ -358,6 +358,17 @@ void ProjectData::setPlayerProjectFilename(const QString &projectFilename)
     emit playerProjectFilenameChanged();
 }
 
+bool ProjectData::isPlayerProjectLoaded() const
+{
+    return !mPlayerDataFilename.isEmpty() && !mPlayerProjectFilename.isEmpty()
+        && QFileInfo(mPlayerProjectFilename) == QFileInfo(mPlayerDataFilename);
+}
+
+bool ProjectData::isPlayerProjectLoading() const
+{
+    return getConnectionCount() > 0 && !mPlayerDataFilename.isEmpty() && !isPlayerProjectLoaded();
+}
+
 void ProjectData::setPlayerSceneId(int sceneId)
 {
     if (mPlayerSceneId == sceneId)

@@ -533,10 +533,14 @@ W.Window {
         UndoRedo.redo()
     }
 
+    // A guide that is there but that no program of the desktop opens is named with its place.
     function showHelp() {
         reportAction("Help")
-        if (!SystemService.openHelp())
-            alert(qsTr("The help is not installed.") + "\n" + SystemService.getHelpPath())
+        if (SystemService.openHelp())
+            return
+        var path = SystemService.getHelpPath()
+        alert((SystemService.fileExists(path) ? qsTr("No program on this desktop opens the guide. It is here:")
+                                              : qsTr("The help is not installed.")) + "\n" + path)
     }
 
     // The project settings dialog, opened on one of its pages.

@@ -952,6 +952,19 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
     EXPECT_EQ(ImportExport::importPath(folder.filePath("pack.zip"), &error), folder.filePath("pack.zip"));
 }
 
+// The import's file dialog lists every name an export keeps as chosen.
+TEST(ImportExportNamesTest, TheImportFilterListsEveryNameAnExportKeeps)
+{
+    const QStringList patterns = ImportExport::archivePatterns().split(' ');
+    QString error;
+    for (const char *name : { "enemy-export.zip", "enemy.tslexport", "old.zuvexport", "enemy" }) {
+        const QString written = QFileInfo(ImportExport::exportPath(QDir::temp().filePath(name), &error)).fileName();
+        ASSERT_FALSE(written.isEmpty()) << name << error.toStdString();
+        EXPECT_TRUE(QDir::match(patterns, written)) << written.toStdString() << " is not offered by "
+                                                    << ImportExport::archivePatterns().toStdString();
+    }
+}
+
 TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
 {
     std::unique_ptr<ProjectData> project = openProject(source);

@@ -788,6 +788,10 @@ Check the path, and then try again.</source>
         <translation>ヘルプがインストールされていません。</translation>
     </message>
     <message>
+        <source>No program on this desktop opens the guide. It is here:</source>
+        <translation>このデスクトップにはガイドを開くプログラムがありません。ガイドの場所:</translation>
+    </message>
+    <message>
         <source>Getting audio info of the sound...</source>
         <translation>サウンドの情報を取得しています…</translation>
     </message>
@@ -2937,8 +2941,8 @@ Check the path, and then try again.</source>
         <translation>エクスポートファイル</translation>
     </message>
     <message>
-        <source>Exported files (*.tslexport)</source>
-        <translation>エクスポートファイル (*.tslexport)</translation>
+        <source>Exported files (%1)</source>
+        <translation>エクスポートファイル (%1)</translation>
     </message>
     <message>
         <source>Items to export</source>
@@ -3406,8 +3410,8 @@ Change it anyway?</source>
         <translation>エクスポートファイルを選択</translation>
     </message>
     <message>
-        <source>Exported files (*.tslexport *.zuvexport)</source>
-        <translation>エクスポートファイル (*.tslexport *.zuvexport)</translation>
+        <source>Exported files (%1)</source>
+        <translation>エクスポートファイル (%1)</translation>
     </message>
     <message>
         <source>Asset list</source>
@@ -4141,6 +4145,10 @@ Change it anyway?</source>
 </context>
 <context>
     <name>MaterialMovie</name>
+    <message>
+        <source>%1 shows no picture: choose a movie file.</source>
+        <translation>%1 には映像がありません。動画ファイルを選んでください。</translation>
+    </message>
     <message>
         <source>File:</source>
         <translation>ファイル：</translation>

@@ -290,13 +290,26 @@ QString ImportExport::listKey(int type)
 namespace {
 
 // The archive is a zip file: the user may name it so; any other name gets the archive's suffix.
+const QStringList &archiveSuffixes()
+{
+    static const QStringList suffixes { "tslexport", "zuvexport", "zip" };
+    return suffixes;
+}
+
 bool hasArchiveSuffix(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "tslexport" || suffix == "zuvexport" || suffix == "zip";
+    return archiveSuffixes().contains(QFileInfo(path).suffix().toLower());
 }
 
 } // namespace
+
+QString ImportExport::archivePatterns()
+{
+    QStringList patterns;
+    for (const QString &suffix : archiveSuffixes())
+        patterns.append("*." + suffix);
+    return patterns.join(' ');
+}
 
 QString ImportExport::exportPath(const QString &chosen, QString *error)
 {

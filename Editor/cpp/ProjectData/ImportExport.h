@@ -50,6 +50,8 @@ public:
     static const QList<int> &exchangedTypes();
     // The archive's list key of a data type ("sceneList", ...); empty for kinds not exchanged.
     static QString listKey(int type);
+    // The names an export keeps as chosen, as file-dialog patterns ("*.tslexport ...").
+    static QString archivePatterns();
     // The archive path to write for the user's choice: the suffix added when missing. Empty,
     // with the reason, for a path that is not absolute or that names a folder or a link.
     static QString exportPath(const QString &chosen, QString *error);

@@ -122,6 +122,11 @@ void ImportExportTreeListModel::refreshForExport()
         exchange->refreshForExport(mType, mItemIdList);
 }
 
+QString ImportExportTreeListModel::archivePatterns()
+{
+    return ImportExport::archivePatterns();
+}
+
 QString ImportExportTreeListModel::getExportPath(const QString &chosen)
 {
     QString error;

@@ -31,6 +31,8 @@ class ImportExportTreeListModel : public QObject
     Q_PROPERTY(QString title READ title NOTIFY archiveChanged)
     Q_PROPERTY(QString author READ author NOTIFY archiveChanged)
     Q_PROPERTY(QString description READ description NOTIFY archiveChanged)
+    // The names of the archives an export writes, as file-dialog patterns.
+    Q_PROPERTY(QString archivePatterns READ archivePatterns CONSTANT)
 public:
     explicit ImportExportTreeListModel(QObject *parent = nullptr);
     ~ImportExportTreeListModel() override;
@@ -41,6 +43,7 @@ public:
     QString title() const;
     QString author() const;
     QString description() const;
+    static QString archivePatterns();
 
     // The rows of the last export gathering or import preview: per kind a folder row, then
     // one row per item, each {"name", "type", "id", "caution", "folder"}.

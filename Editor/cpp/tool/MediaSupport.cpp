@@ -154,6 +154,9 @@ void MediaSupport::onTimeout()
     // A short movie may end before a poll finds its picture: the size libvlc decoded into counts too.
     if (mVideoWidth != 0 && mVideoHeight != 0)
         answer(true);
+    // A file whose sound plays with no picture track (a sound file) has no size to wait for.
+    else if (mAudioStarted && libvlc_video_get_track_count(mPlayer) <= 0)
+        answer(false);
 }
 
 // Every request is answered once; a failure carries no format or size.
@@ -219,6 +222,7 @@ void MediaSupport::videoCleanup()
 // The format name is written before the rate and channels, which the polls wait for.
 void MediaSupport::audioSetup(const char *format, unsigned rate, unsigned channels)
 {
+    mAudioStarted = true;
     if (mSoundRequestId < 0)
         return;
     std::memcpy(mAudioFormat, format, 4);

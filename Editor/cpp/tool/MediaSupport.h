@@ -72,6 +72,8 @@ private:
     char mAudioFormat[5] = {};
     std::atomic<unsigned> mAudioRate { 0 };
     std::atomic<unsigned> mAudioChannels { 0 };
+    // The file's sound has started playing: by then every track of the file is known.
+    std::atomic<bool> mAudioStarted { false };
 };
 
 #endif // MEDIASUPPORT_H

@@ -25,6 +25,8 @@ QtObject {
     component Wait: QtObject {
         property var callback: null
         property var cancelResult: false
+        // What the wait reports when its game leaves.
+        property var leftResult: false
         readonly property bool active: callback !== null
     }
 
@@ -32,9 +34,10 @@ QtObject {
     property Wait projectLoadWait: Wait {}
     property Wait flushObjectWait: Wait {}
     property Wait flushSceneWait: Wait {}
-    property Wait sceneWait: Wait {}
+    // A cancelled scene start lets the chain go on, as if the scene had started.
+    property Wait sceneWait: Wait { cancelResult: true }
     property Wait previewWait: Wait {}
-    property Wait objectConnectWait: Wait { cancelResult: -1 }
+    property Wait objectConnectWait: Wait { cancelResult: -1; leftResult: -1 }
     property Wait objectRemoveWait: Wait {}
     property Wait particlePreviewWait: Wait {}
     property Wait physicsSimulationWait: Wait {}
@@ -62,13 +65,13 @@ QtObject {
         callback(result)
     }
 
-    // A game that leaves answers no more: every wait on it ends with its cancel result, so its
-    // dialog and the input mask go with it.
+    readonly property var gameWaits: [projectLoadWait, flushObjectWait, flushSceneWait, sceneWait, previewWait,
+        objectConnectWait, objectRemoveWait, particlePreviewWait, physicsSimulationWait, restartWait]
+
+    // A game that leaves answers no more: every wait on it fails, so its dialog and the input
+    // mask go with it.
     function gameLeft() {
-        [projectLoadWait, flushObjectWait, flushSceneWait, sceneWait, previewWait, objectConnectWait,
-         objectRemoveWait, particlePreviewWait, physicsSimulationWait, restartWait].forEach(function(waitState) {
-            finish(waitState, waitState.cancelResult)
-        })
+        gameWaits.forEach(function(waitState) { finish(waitState, waitState.leftResult) })
     }
 
     function send(message) {
@@ -86,15 +89,19 @@ QtObject {
             wait(connectWait, callback, container, startRuntime)
     }
 
+    // The runtime starts on an empty project: only its report of the editor's own data ends the
+    // wait. A runtime that was handed that data already is not started a second time.
     function startPlayerProjectLoad(container, callback) {
-        if (projectData.getPlayerProjectFilename() !== "")
-            callback(true)
-        else
-            wait(projectLoadWait, callback, container, startRuntime)
+        if (projectData.isPlayerProjectLoaded())
+            return callback(true)
+        wait(projectLoadWait, callback, container, function() {
+            if (!projectData.isPlayerProjectLoading())
+                startRuntime()
+        })
     }
 
     function startPlayerFlushObject(container, callback) {
-        if (projectData.getPlayerProjectFilename() === "")
+        if (!projectData.isPlayerProjectLoaded())
             return startPlayerProjectLoad(container, callback)
         var ids = projectData.getPlayerObjectDirtyList()
         if (ids.length === 0)
@@ -104,7 +111,7 @@ QtObject {
     }
 
     function startPlayerFlushScene(container, callback) {
-        if (projectData.getPlayerProjectFilename() === "")
+        if (!projectData.isPlayerProjectLoaded())
             return startPlayerProjectLoad(container, callback)
         var ids = projectData.getPlayerSceneDirtyList()
         if (ids.length === 0)
@@ -117,7 +124,6 @@ QtObject {
         return startPlayerSceneId < 0 ? runningSceneId >= 0 : runningSceneId === startPlayerSceneId
     }
 
-    // A cancelled start did not start the scene: it reports false like the other waits.
     function startPlayerScene(sceneId, reload, container, callback) {
         var running = projectData.getPlayerSceneId()
         if (running >= 0 && (sceneId < 0 || (!reload && sceneId === running)))
@@ -193,7 +199,8 @@ QtObject {
     }
 
     // Starts the game paused on the object's preview and connects the object. A step that
-    // fails ends the chain with its result; a completed chain unpauses the game.
+    // fails ends the chain with its result; once the connect has reported, whatever it reported,
+    // the action is set and the game unpaused, unless the game has left.
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
         var steps = [
             function(next) { startPlayer(container, next) },
@@ -206,12 +213,12 @@ QtObject {
             function(next) { startPlayerFlushObject(container, next) },
             function(next) {
                 startPlayerObjectConnect(objectId, container, function(instanceId) {
-                    if (instanceId < 0)
+                    if (projectData.getConnectionCount() === 0)
                         return next(false)
                     if (actionId >= 0)
-                        sendAction(objectId, instanceId, actionId)
+                        sendAction(objectId, projectData.playerInstanceId, actionId)
                     send({ "system": [{ "setPause": false }] })
-                    next(true)
+                    next(instanceId >= 0)
                 })
             }
         ]
@@ -352,7 +359,7 @@ QtObject {
                 requests.alert(reason)
         }
         function onPlayerProjectFilenameChanged() {
-            if (requests.projectData.getPlayerProjectFilename() !== "")
+            if (requests.projectData.isPlayerProjectLoaded())
                 requests.finish(requests.projectLoadWait, true)
         }
         function onPlayerObjectSetJsonChanged(objectId) {

@@ -78,7 +78,7 @@ C.DialogWindow {
         objectName: "ExportFileDialog"
         title: qsTr("Export file")
         selectExisting: false
-        nameFilters: [qsTr("Exported files (*.tslexport)"), allFilesFilter]
+        nameFilters: [qsTr("Exported files (%1)").arg(model.archivePatterns), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             dialog.path = SystemService.getLocalFileFromUrl(String(fileUrl))

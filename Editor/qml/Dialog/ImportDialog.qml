@@ -74,7 +74,7 @@ C.DialogWindow {
         id: fileDialog
         objectName: "ImportFileDialog"
         title: qsTr("Select an exported file")
-        nameFilters: [qsTr("Exported files (*.tslexport *.zuvexport)"), allFilesFilter]
+        nameFilters: [qsTr("Exported files (%1)").arg(model.archivePatterns), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
             if (dialog.hasWindow())

@@ -35,7 +35,7 @@ Window {
     }
 
     function answer(changed) {
-        Tutorial.report(changed ? "onOkDialog" : "onCancelDialog", dialog.objectName, dialog)
+        Tutorial.report(changed ? "onOkDialog" : "onCancelDialog", dialog)
         if (changed) {
             switchObjectId = picker.objectId
             switchQualifierId = picker.qualifierId

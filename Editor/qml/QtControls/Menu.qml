@@ -4,6 +4,28 @@ import "../Js/Tutorial.js" as Tutorial
 
 Q.Menu {
     id: menu
+    // A quick click on a submenu's row opens the submenu on the release, and when the row's
+    // opening delay (which the press started) ends, Quick Controls pops the submenu up a second
+    // time, which closes it. A submenu that closes that soon after opening, while its row is
+    // still the chosen one of the open menu above it, opens again.
+    readonly property int reopenWindow: 400
+    property double shownAt: 0
+
     onAboutToShow: Tutorial.report("onContextMenuPopup", title !== "" ? title : objectName, 0, 0)
     onAboutToHide: Tutorial.report("onContextMenuClosed", title !== "" ? title : objectName)
+    onPopupVisibleChanged: {
+        if (__popupVisible) {
+            shownAt = Date.now()
+            return
+        }
+        var row = __visualItem
+        var above = __parentMenu
+        if (!above || !above.hasOwnProperty("title") || !above.__popupVisible || !row
+                || row.__menuItemIndex === undefined || Date.now() - shownAt > reopenWindow)
+            return
+        Qt.callLater(function() {
+            if (above.__popupVisible && !menu.__popupVisible && above.__currentIndex === row.__menuItemIndex)
+                row.__showSubMenu(true)
+        })
+    }
 }

@@ -3985,6 +3985,31 @@ TestCase {
         tryVerify(function() { return !preview.playing }, jobTimeout)
     }
 
+    // A file without a picture is refused, named, and no movie is added for it; a movie file
+    // is taken with its frame size.
+    function test_2fz_material_aMovieMustShowAPicture() {
+        var page = materialPage(Gui.SubRegionMovie, "materialMovie")
+        var list = testFiles.visibleObject(shell, "movieList")
+        var count = ProjectData.getMovieIdList().length
+        var sound = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../media/stereo44100.ogg"))
+        page.takeIfPicture(sound, list.addFromFile)
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "the sound file was not refused")
+        verify(shownAlert().text.indexOf(sound) >= 0, "the refusal does not name the file: " + shownAlert().text)
+        dismissAlert()
+        compare(ProjectData.getMovieIdList().length, count, "a movie was added for a sound file")
+
+        var movie = SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../media/red642x361.ogv"))
+        page.takeIfPicture(movie, list.addFromFile)
+        tryVerify(function() { return ProjectData.getMovieIdList().length === count + 1 }, jobTimeout, "the movie was not taken")
+        var id = ProjectData.getMovieIdList().filter(function(id) { return ProjectData.getMovieDataValue(id, "name") === "red642x361" })[0]
+        tryVerify(function() { return ProjectData.getMovieDataValue(id, "width") >= 642 }, jobTimeout, "the movie's size was not measured")
+        waitForJobEnd()
+        // The measured size came as steps of its own, after the one that added the movie.
+        while (ProjectData.getMovieIdList().length > count && UndoRedo.canUndo)
+            UndoRedo.undo()
+        compare(ProjectData.getMovieIdList().length, count)
+    }
+
     function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
         var page = materialPage(Gui.SubRegionVariable, "materialVariable")
         compare(page.ownerId, 0, "the project owns the variables at first")
@@ -4884,12 +4909,15 @@ TestCase {
         dismissAlert()
     }
 
-    function test_7_missingHelpIsReported() {
-        if (SystemService.fileExists(SystemService.getHelpPath()))
-            skip("the user guide is there")
+    // The window test's desktop opens no files: the help says where the guide is, and calls it
+    // not installed only when it is not there.
+    function test_7_helpThatCannotBeShownIsReported() {
+        var path = SystemService.getHelpPath()
         shell.showHelp()
         tryVerify(function() { return shownAlert() !== null })
-        verify(shownAlert().text.indexOf(SystemService.getHelpPath()) >= 0)
+        var text = shownAlert().text
+        verify(text.indexOf(path) >= 0, "the help's place is not named: " + text)
+        compare(text.indexOf("not installed") >= 0, !SystemService.fileExists(path), text)
         dismissAlert()
     }
 
@@ -6563,6 +6591,47 @@ TestCase {
                   "the waiting dialog outlived the game")
 
         objsettingsTab("actionProgramTab")
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    SignalSpy { id: previewLinks; target: ProjectData; signalName: "connectionCountChanged" }
+
+    // F6 on the object tab with an action chosen whose motion is not set starts the object
+    // preview in the real runtime, which reports the empty project it starts on before the
+    // editor's data: one runtime links, the object runs in the game, and no waiting dialog stays.
+    function test_8ae_objpreview_f6OnTheObjectTabPreviewsTheObjectInTheRuntime() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        var objectId = graph.objectId
+        var actionId = graph.actions[0].id
+        UndoRedo.beginSequence("previewWithoutMotion")
+        ProjectData.setObjectActionValue(objectId, actionId, "animMotionId", -1)
+        UndoRedo.endSequence()
+        graph.actionId = actionId
+        var motion = null
+        tryVerify(function() { motion = testFiles.visibleObject(shell, "objectMotionPreview"); return motion !== null },
+                  jobTimeout, "the action shows no motion preview")
+        tryCompare(motion, "cellCount", 0, jobTimeout)
+        waitForJobEnd()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        previewLinks.clear()
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "F6 did not put the object into the game")
+        verify(ProjectData.isPlayerProjectLoaded(), "the preview ran on the runtime's start-up project")
+        tryCompare(testFiles.visibleObject(shell, "objectToolbarPreviewButton"), "text", "Pause", jobTimeout)
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "a waiting dialog stayed open")
+        compare(previewLinks.count, 1, "more than one runtime linked")
+        verify(!motion.playing, "F6 played the motion preview too")
+
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+        UndoRedo.undo()
         shell.setRegion(Gui.RegionScene)
     }
 

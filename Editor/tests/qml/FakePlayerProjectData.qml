@@ -5,6 +5,8 @@ import QtQuick 2.15
 QtObject {
     property int connections: 0
     property string projectFilename: ""
+    // The data the last start handed the runtime; it starts on an empty project first.
+    property string dataFilename: "/p/data/test.json"
     property var objectDirtyList: []
     property var sceneDirtyList: []
     property int runningSceneId: -1
@@ -29,6 +31,8 @@ QtObject {
 
     function getConnectionCount() { return connections }
     function getPlayerProjectFilename() { return projectFilename }
+    function isPlayerProjectLoaded() { return projectFilename !== "" && projectFilename === dataFilename }
+    function isPlayerProjectLoading() { return connections > 0 && !isPlayerProjectLoaded() }
     function getPlayerObjectDirtyList() { return objectDirtyList }
     function getPlayerSceneDirtyList() { return sceneDirtyList }
     function getPlayerSceneId() { return runningSceneId }

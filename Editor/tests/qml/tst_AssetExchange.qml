@@ -96,6 +96,26 @@ Item {
             verify(pane.treeListModel.exists(id))
         }
 
+        // An export named ".zip" keeps that name, and Import's file dialog lists it.
+        function test_theImportListsTheNamesTheExportWrites() {
+            var pane = createTemporaryObject(paneComponent, area)
+            var id = pane.addItem(null, "enemy")
+            verify(id >= 0)
+            pane.setSelectedIdList([id])
+            tryVerify(function() { return pane.selectedIdList.length === 1 })
+            pane.contextMenu.exportMi.trigger()
+            tryCompare(pane.exportDialog, "visible", true)
+            var path = testFiles.makeFolder("zipped") + "/enemy-export.zip"
+            verify(pane.exportDialog.exportTo(path))
+            tryCompare(pane.exportDialog, "visible", false)
+            verify(SystemService.fileExists(path), "the export did not keep its name")
+            var filter = findChild(pane.importDialog, "ImportFileDialog").nameFilters[0]
+            var patterns = filter.slice(filter.indexOf("(") + 1, filter.lastIndexOf(")")).split(" ")
+            verify(patterns.some(function(pattern) {
+                return new RegExp("^" + pattern.replace(".", "\\.").replace("*", ".*") + "$").test("enemy-export.zip")
+            }), filter + " hides enemy-export.zip")
+        }
+
         function test_aFailedImportIsToldAndChangesNothing() {
             var pane = createTemporaryObject(paneComponent, area)
             var before = ProjectData.getObjectIdList().length

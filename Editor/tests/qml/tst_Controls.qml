@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "../../qml/Controls"
+import "../../qml/QtControls" as C
+import QtQuick.Controls 1.4 as Q
 
 // Mouse events reach items only below a plain root item.
 Item {
@@ -20,6 +22,13 @@ Item {
         Component { id: popupComponent; PopupMenuButton {} }
         Component { id: nameIdComponent; NameIdComboBox {} }
         Component { id: zoomComponent; ZoomSpinBox {} }
+        Component {
+            id: nestedMenuComponent
+            C.Menu {
+                property alias sub: subMenu
+                C.Menu { id: subMenu; title: "Display locale"; Q.MenuItem { text: "English(US)" } }
+            }
+        }
         Component {
             id: middleFlickComponent
             Item {
@@ -121,6 +130,22 @@ Item {
             '{"id":3,"name":"Disabled","folder":false,"enabled":false},' +
             '{"id":4,"name":"Folder","folder":true,"children":[{"id":5,"name":"Inner","folder":false}]},' +
             '{"id":6,"name":"Last \\"one\\"","folder":false}]}'
+
+        // A quick click on a submenu's row opens it on the release, and the end of the row's
+        // opening delay pops it up a second time: it stays open.
+        function test_aClickedSubmenuStaysOpen() {
+            var menu = createTemporaryObject(nestedMenuComponent, area)
+            menu.__popup(Qt.rect(10, 10, 0, 0), -1)
+            tryVerify(function() { return menu.__popupVisible && menu.sub.__visualItem !== null })
+            var row = menu.sub.__visualItem
+            menu.__currentIndex = row.__menuItemIndex
+            row.__showSubMenu(true)
+            tryVerify(function() { return menu.sub.__popupVisible }, 5000, "the release did not open the submenu")
+            row.__showSubMenu(true)
+            tryVerify(function() { return menu.sub.__popupVisible }, 5000, "the delayed second opening closed the submenu")
+            menu.__dismissAndDestroy()
+            tryVerify(function() { return !menu.__popupVisible && !menu.sub.__popupVisible })
+        }
 
         function test_popupChoosesTheFirstEnabledItem() {
             var button = createTemporaryObject(popupComponent, area)

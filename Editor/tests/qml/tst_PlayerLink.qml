@@ -64,12 +64,16 @@ TestCase {
         compare(results, [true])
     }
 
-    function test_1_theProjectLoadEndsWithTheRuntimesReport() {
+    // The report of the empty project a runtime starts on is not the load of the editor's data.
+    function test_1_theProjectLoadEndsWithTheRuntimesReportOfItsData() {
         ProjectData.setPlayerProjectFilename("")
         requests.startPlayerProjectLoad(null, record)
         heard("loadProject")
         var file = ProjectData.getProjectPath() + "/data/test.json"
         verify(linkPeer.received[linkPeer.received.length - 1].indexOf(file) >= 0)
+        linkPeer.reply('system feedbackInfo {"projectFilename": "' + ProjectData.getProjectPath() + '/data/empty.json"}')
+        tryVerify(function() { return ProjectData.getPlayerProjectFilename() !== "" })
+        compare(results, [], "the empty project's report ended the wait")
         linkPeer.reply('system feedbackInfo {"projectFilename": "' + file + '"}')
         answered(true)
     }
@@ -97,12 +101,13 @@ TestCase {
         answered(true)
     }
 
-    function test_4_aCancelledSceneStartReportsFalse() {
+    // The chains go on past a cancelled scene start.
+    function test_4_aCancelledSceneStartReportsTrue() {
         requests.startPlayerScene(3, true, null, record)
         heard('{"system":[{"startScene":3}]}')
         verify(dialogCancel !== null)
         dialogCancel()
-        compare(results, [false])
+        compare(results, [true])
     }
 
     function test_5_thePreviewModeAndTheObjectInstance() {

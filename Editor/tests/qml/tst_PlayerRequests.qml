@@ -93,7 +93,7 @@ TestCase {
 
     function test_answerEndsTheWait(data) {
         if (data.loaded)
-            projectData.projectFilename = "/p/Game.tslproject"
+            projectData.projectFilename = "/p/data/test.json"
         projectData.objectDirtyList = data.objectDirty || []
         projectData.sceneDirtyList = data.sceneDirty || []
         projectData.playerInstanceId = data.instance === undefined ? -1 : data.instance
@@ -154,7 +154,8 @@ TestCase {
               call: function(r, cb) { r.startPlayerFlushObject(null, cb) } },
             { tag: "startPlayerFlushScene", result: false, loaded: true, sceneDirty: [4],
               call: function(r, cb) { r.startPlayerFlushScene(null, cb) } },
-            { tag: "startPlayerScene", result: false, call: function(r, cb) { r.startPlayerScene(2, false, null, cb) } },
+            // The chain goes on as if the scene had started.
+            { tag: "startPlayerScene", result: true, call: function(r, cb) { r.startPlayerScene(2, false, null, cb) } },
             { tag: "startPlayerPreview", result: false,
               call: function(r, cb) { r.startPlayerPreview("object", null, cb) } },
             { tag: "startPlayerObjectConnect", result: -1,
@@ -171,7 +172,7 @@ TestCase {
 
     function test_cancelResult(data) {
         if (data.loaded)
-            projectData.projectFilename = "/p/Game.tslproject"
+            projectData.projectFilename = "/p/data/test.json"
         projectData.objectDirtyList = data.objectDirty || []
         projectData.sceneDirtyList = data.sceneDirty || []
         projectData.playerInstanceId = data.instance === undefined ? -1 : data.instance
@@ -215,7 +216,7 @@ TestCase {
     }
 
     function test_flushFinishesAfterEveryConfirmationInAnyOrder() {
-        projectData.projectFilename = "/p/Game.tslproject"
+        projectData.projectFilename = "/p/data/test.json"
         projectData.objectDirtyList = [1, 2, 3]
         var results = []
         requests.startPlayerFlushObject(null, function(result) { results.push(result) })
@@ -232,7 +233,7 @@ TestCase {
         var results = []
         requests.startPlayerFlushObject(null, function(result) { results.push(result) })
         compare(projectData.startPlayerCalls, 1)
-        projectData.projectFilename = "/p/Game.tslproject"
+        projectData.projectFilename = "/p/data/test.json"
         projectData.playerProjectFilenameChanged()
         compare(results, [true])
     }
@@ -246,16 +247,90 @@ TestCase {
         compare(results, [12])
     }
 
-    // The game answers a connect it cannot place with no instance: the wait ends with -1, its
-    // dialog goes, and the preview that asked ends too.
-    function test_anObjectTheGameCannotPlaceEndsTheWait() {
+    // A connect the game cannot place (it reports no instance) or that the user cancels ends the
+    // preview, but the game it paused gets the action and runs on.
+    function test_aConnectWithoutInstanceStillUnpausesTheGame_data() {
+        return [
+            { tag: "noInstance", end: function() { projectData.playerInstanceReported() } },
+            { tag: "cancelled", end: function() { testCase.cancelDialog() } }
+        ]
+    }
+
+    function test_aConnectWithoutInstanceStillUnpausesTheGame(data) {
         previewStage("connect")
         var results = []
         requests.startObjectPreview(5, 2, null, function(result) { results.push(result) })
         verify(dialogCancel !== null, "no waiting dialog")
-        projectData.playerInstanceReported()
+        data.end()
         compare(results, [false])
         compare(dialogCancel, null, "the waiting dialog stayed")
+        compare(projectData.sentMessages.slice(-2), ['{"object":[{"setAction":{"objectId":5,"instanceId":-1,"actionId":2}}]}',
+                                                     '{"system":[{"setPause":false}]}'])
+    }
+
+    // A cancelled scene start does not end the preview: the chain goes on to the connect.
+    function test_aCancelledSceneStartLetsThePreviewGoOn() {
+        previewStage("scene")
+        var results = []
+        requests.startObjectPreview(5, -1, null, function(result) { results.push(result) })
+        compare(projectData.sentMessages.slice(-1), ['{"system":[{"startScene":-1}]}'])
+        cancelDialog()
+        compare(results, [], "the chain ended at the cancelled scene start")
+        compare(projectData.sentMessages.slice(-1), ['{"object":[{"connect":{"objectId":5}}]}'])
+    }
+
+    // The runtime reports its start-up project (the empty one) before the editor's data: only the
+    // report of the editor's data ends the load, and a linked runtime that loads it already is
+    // not started again.
+    function test_theLoadWaitsForTheEditorsOwnData_data() {
+        return [
+            { tag: "linked", connections: 1, starts: 0 },
+            { tag: "notLinked", connections: 0, starts: 1 }
+        ]
+    }
+
+    function test_theLoadWaitsForTheEditorsOwnData(data) {
+        projectData.connections = data.connections
+        var results = []
+        requests.startPlayerProjectLoad(null, function(result) { results.push(result) })
+        compare(projectData.startPlayerCalls, data.starts)
+        projectData.projectFilename = "/p/data/empty.json"
+        projectData.playerProjectFilenameChanged()
+        compare(results, [], "the start-up project ended the wait")
+        verify(dialogCancel !== null, "the waiting dialog went before the data was loaded")
+        projectData.projectFilename = "/p/data/test.json"
+        projectData.playerProjectFilenameChanged()
+        compare(results, [true])
+        compare(dialogCancel, null)
+        compare(projectData.startPlayerCalls, data.starts)
+    }
+
+    // The object preview from no game, with the reports in the order a real runtime sends them:
+    // the runtime is started once, nothing goes to it before it holds the editor's data, and no
+    // waiting dialog is left when the preview runs.
+    function test_theObjectPreviewFromNoGameStartsTheRuntimeOnce() {
+        var results = []
+        requests.startObjectPreview(5, 2, null, function(result) { results.push(result) })
+        compare(projectData.startPlayerCalls, 1)
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        projectData.projectFilename = "/p/data/empty.json"
+        projectData.playerProjectFilenameChanged()
+        compare(projectData.sentMessages, [], "the preview went on before the editor's data was loaded")
+        projectData.projectFilename = "/p/data/test.json"
+        projectData.playerProjectFilenameChanged()
+        compare(projectData.sentMessages, ['{"system":[{"setPause":true}]}', '{"system":[{"startScene":-1}]}'])
+        projectData.runningSceneId = 1
+        projectData.playerSceneIdChanged()
+        projectData.previewMode = "object"
+        projectData.playerPreviewModeChanged()
+        compare(projectData.sentMessages.slice(-1), ['{"object":[{"connect":{"objectId":5}}]}'])
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 5
+        compare(results, [true])
+        compare(projectData.startPlayerCalls, 1, "the runtime was started again")
+        compare(dialogCancel, null, "a waiting dialog outlived the preview")
+        compare(projectData.sentMessages.slice(-1), ['{"system":[{"setPause":false}]}'])
     }
 
     function test_sharedDialogCancelsOnlyItsOpener() {

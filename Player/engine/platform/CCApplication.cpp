@@ -94,11 +94,12 @@ void Application::handleWindowEvent(const SDL_Event& event)
 {
     if (event.type != SDL_WINDOWEVENT)
         return;
-    // Several windows may report; the application changes state once per change.
-    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !_inBackground) {
+    // Several windows may report; the application changes state once per change. A game that
+    // only lost the focus (to the editor beside it, or a dialog of the editor's) goes on.
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !_inBackground) {
         _inBackground = true;
         applicationDidEnterBackground();
-    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && _inBackground) {
+    } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && _inBackground) {
         _inBackground = false;
         applicationWillEnterForeground();
     }

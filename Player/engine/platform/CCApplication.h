@@ -24,8 +24,8 @@ enum class LanguageType {
  * (the factory's, or the null view). Otherwise the delegate may open its own view while it
  * launches; when it did not, run() then opens a GL window, or the null view when no display can
  * be had (a server, CI), so that the game logic runs either way.
- * The window losing the input focus calls applicationDidEnterBackground, regaining it
- * applicationWillEnterForeground. Window events that the input translator does not take go to
+ * The window being minimised calls applicationDidEnterBackground, being restored
+ * applicationWillEnterForeground; one without the input focus plays on. Window events that the input translator does not take go to
  * the SDL event handler.
  */
 class Application {

@@ -181,14 +181,17 @@ TEST_F(EngineApplication, DelegateOpensItsOwnViewWhenNoneWasChosen)
     app.ownView->release();
 }
 
-TEST_F(EngineApplication, FocusChangesMoveTheApplicationBetweenBackgroundAndForeground)
+// A window that only loses the focus (to the editor's window or dialog beside it) plays on; a
+// minimised one goes to the background until it is restored.
+TEST_F(EngineApplication, MinimisingMovesTheApplicationBetweenBackgroundAndForeground)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     OwnViewApp app;
     std::vector<Uint8> handled;
     app.setSDLEventHandler([&handled](const SDL_Event& event) { handled.push_back(event.window.event); });
-    for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
-                         SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+    for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+                         SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED,
+                         SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = change;
@@ -196,6 +199,6 @@ TEST_F(EngineApplication, FocusChangesMoveTheApplicationBetweenBackgroundAndFore
     }
     EXPECT_FALSE(app.pumpEvents());
     EXPECT_EQ(app.changes, (std::vector<std::string>{"background", "foreground", "background"}));
-    EXPECT_EQ(handled.size(), 5u) << "window events still reach the handler";
+    EXPECT_EQ(handled.size(), 8u) << "window events still reach the handler";
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -6,16 +6,43 @@ import "../../Controls"
 import "../../Dialog"
 import "../../Js/MediaRequests.js" as MediaRequests
 
-// One movie: its file, frame size and volume, and a preview that plays it. A new file has its
-// frame size measured at once; the record takes the size when the answer comes.
+// One movie: its file, frame size and volume, and a preview that plays it. A chosen file is
+// taken only when it shows a picture (a sound file is refused, named); a new file has its
+// frame size measured at once, and the record takes the size when the answer comes.
 ResourcePage {
     id: page
     getter: "getMovieDataValue"
     setter: "setMovieDataValue"
     names: ["name", "filename", "srcFilename", "volume", "width", "height"]
     property int sizeRequest: -1
+    // The file being looked at before it is taken: {request, path, take, dialog}; none: null.
+    property var pictureCheck: null
 
-    function pickFile(start, callback) { movieFiles.selectMovie(start, callback) }
+    function pickFile(start, callback) {
+        movieFiles.selectMovie(start, function(path) { page.takeIfPicture(path, callback) })
+    }
+
+    // take(path) runs once the file has shown a picture; otherwise the user is told.
+    function takeIfPicture(path, take) {
+        var dialog = applicationWindow.createProcessingDialog(page)
+        pictureCheck = { "request": MediaRequests.next(), "path": path, "take": take, "dialog": dialog }
+        dialog.callback = function() { page.pictureChecked(pictureCheck.request, 0, 0) }
+        dialog.show()
+        ProjectData.requestMovieSize(pictureCheck.request, path)
+    }
+
+    function pictureChecked(request, width, height) {
+        var check = pictureCheck
+        if (!check || check.request !== request)
+            return
+        pictureCheck = null
+        check.dialog.callback = null
+        check.dialog.hide()
+        if (width > 0 && height > 0)
+            check.take(check.path)
+        else
+            applicationWindow.alert(qsTr("%1 shows no picture: choose a movie file.").arg(check.path), null, page)
+    }
 
     // The record's size follows the file; called after each new file.
     function measureItem(id) {
@@ -38,6 +65,7 @@ ResourcePage {
         function onMovieSizeObtained(movieId, width, height) {
             if (movieId === page.sizeRequest)
                 page.refresh()
+            page.pictureChecked(movieId, width, height)
         }
     }
 
@@ -72,7 +100,7 @@ ResourcePage {
             Q.Button {
                 text: qsTr("Update")
                 enabled: page.valid && page.values.srcFilename !== "" && SystemService.fileExists(page.values.srcFilename)
-                onClicked: page.replace(page.values.srcFilename)
+                onClicked: page.takeIfPicture(page.values.srcFilename, page.replace)
             }
             Q.Label { text: qsTr("Size:") }
             Q.Label {

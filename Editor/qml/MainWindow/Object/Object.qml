@@ -214,8 +214,8 @@ Item {
             objectId: actionGraph.objectId
             pausesRunning: true
             owner: page
-            // F6 plays the chosen action's motion while it is shown.
-            shortcutEnabled: !actionSetting.motionPreview.visible
+            // F6 plays the chosen action's motion while that can be played.
+            shortcutEnabled: !actionSetting.motionPreview.takesShortcut
         }
         Q.Button {
             objectName: "objectToolbarStopButton"

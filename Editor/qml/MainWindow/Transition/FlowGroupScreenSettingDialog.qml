@@ -86,7 +86,7 @@ Window {
             Button {
                 text: qsTr("OK")
                 onClicked: {
-                    Tutorial.report("onOkDialog", dialog.objectName, dialog)
+                    Tutorial.report("onOkDialog", dialog)
                     if (dialog.callback)
                         dialog.callback(screenModel.getCheckedScreenIdList())
                     else
@@ -96,7 +96,7 @@ Window {
             Button {
                 text: qsTr("Cancel")
                 onClicked: {
-                    Tutorial.report("onCancelDialog", dialog.objectName, dialog)
+                    Tutorial.report("onCancelDialog", dialog)
                     dialog.close()
                 }
             }

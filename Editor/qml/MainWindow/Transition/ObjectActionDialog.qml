@@ -185,7 +185,7 @@ Window {
             objectName: "OK"
             text: qsTr("OK")
             onClicked: {
-                Tutorial.report("onOkDialog", dialog.objectName, dialog)
+                Tutorial.report("onOkDialog", dialog)
                 okButton.forceActiveFocus()
                 if (!dialog.callback)
                     return
@@ -197,7 +197,7 @@ Window {
             objectName: "Cancel"
             text: qsTr("Cancel")
             onClicked: {
-                Tutorial.report("onCancelDialog", dialog.objectName, dialog)
+                Tutorial.report("onCancelDialog", dialog)
                 dialog.close()
             }
         }

@@ -212,7 +212,7 @@ Window {
             objectName: "OK"
             text: qsTr("OK")
             onClicked: {
-                Tutorial.report("onOkDialog", dialog.objectName, dialog)
+                Tutorial.report("onOkDialog", dialog)
                 dialog.accept()
             }
         }
@@ -220,7 +220,7 @@ Window {
             objectName: "Cancel"
             text: qsTr("Cancel")
             onClicked: {
-                Tutorial.report("onCancelDialog", dialog.objectName, dialog)
+                Tutorial.report("onCancelDialog", dialog)
                 dialog.close()
             }
         }

@@ -149,7 +149,7 @@ Window {
             objectName: "OK"
             text: qsTr("OK")
             onClicked: {
-                Tutorial.report("onOkDialog", dialog.objectName, dialog)
+                Tutorial.report("onOkDialog", dialog)
                 dialog.take()
                 if (!dialog.callback)
                     return
@@ -161,7 +161,7 @@ Window {
             objectName: "Cancel"
             text: qsTr("Cancel")
             onClicked: {
-                Tutorial.report("onCancelDialog", dialog.objectName, dialog)
+                Tutorial.report("onCancelDialog", dialog)
                 dialog.close()
             }
         }
