@@ -260,20 +260,6 @@ QtObject {
         ], callback)
     }
 
-    // The physics simulation of a scene: its scene started, then the game simulates it and
-    // reports the parts the scene's layout keeps. True once the game was asked for its first report.
-    function startScenePhysicsSimulation(sceneId, container, callback) {
-        runSteps([
-            function(next) { startPhysicsScene(sceneId, container, next) },
-            function(next) {
-                send({ "system": [{ "setPreviewMode": "physics" }],
-                       "scene": [{ "watchPhysics": { "scenePartIdList": playerIf.getPhysicsScenePartIdList(sceneId) } },
-                                 { "requestPhysics": null }] })
-                next(true)
-            }
-        ], callback)
-    }
-
     // Plays a built-in particle sample in the preview scene, without importing it.
     function startParticleSamplePreview(name, container, callback) {
         playParticles(playerIf.getParticleSamplePreviewJson(name), -1, container, callback)

@@ -8,14 +8,12 @@ QtObject {
     // The particle preview's parameters of an animation, as the tests set them.
     property string particlePreviewJson: ""
 
-    // The scene parts a simulation watches, and the sample parameters by name.
-    property var physicsScenePartIds: []
+    // The sample parameters by name, and the scenes whose layout copies were made.
     property var sampleJson: ({})
     property var preparedSceneIds: []
     property int stagings: 0
 
     function sendParticlePreviewScene() { stagings++ }
-    function getPhysicsScenePartIdList(sceneId) { return physicsScenePartIds }
     function prepareScenePhysicsSimulation(sceneId) { preparedSceneIds.push(sceneId) }
     function getParticleSamplePreviewJson(name) { return sampleJson[name] || "" }
     function getParticlePreviewJson(animationId) { return particlePreviewJson }

@@ -478,13 +478,11 @@ TestCase {
         compare(sent()[sent().length - 1], { "object": [{ "execScript": { "objectId": 5, "instanceId": 12, "script": script } }] })
     }
 
-    // The scene simulation flushes the edits, starts the scene afresh twice and then watches the
-    // parts PlayerIf names.
-    function test_theScenePhysicsSimulationRestartsTheSceneAndWatchesItsParts() {
+    // The physics scene flushes the edits and starts the scene afresh twice.
+    function test_thePhysicsSceneRestartsTheSceneTwice() {
         linkedGame()
-        playerIf.physicsScenePartIds = [3, 7]
         var results = []
-        requests.startScenePhysicsSimulation(4, null, function(result) { results.push(result) })
+        requests.startPhysicsScene(4, null, function(result) { results.push(result) })
         compare(playerIf.preparedSceneIds, [4], "the instances' layout copies were not made first")
         for (var start = 0; start < 2; start++) {
             compare(sent()[sent().length - 1], { "system": [{ "startScene": 4 }] }, "start " + start)
@@ -494,8 +492,6 @@ TestCase {
             projectData.playerSceneIdChanged()
         }
         compare(results, [true])
-        compare(sent()[sent().length - 1], { "system": [{ "setPreviewMode": "physics" }],
-            "scene": [{ "watchPhysics": { "scenePartIdList": [3, 7] } }, { "requestPhysics": null }] })
         compare(dialogCancel, null)
     }
 
