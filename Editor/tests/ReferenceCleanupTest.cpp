@@ -274,6 +274,15 @@ const QList<Case> &cases()
               t.plantCommands(probes, 1, { { "objectType", 0 }, { "switchId", 2000 } }, "switchId");
               t.plantCommands(kept, 1, { { "objectType", 1 }, { "objectId", 2 }, { "switchId", 2000 } }, "switchId");
               t.plantReset(probes, kept, true, 2000);
+              // A physics part of the object's own.
+              ScenePartData *blast = new ScenePartData();
+              blast->setId(61);
+              blast->partType = 1;
+              blast->physics.type = 6;
+              blast->physics.explosion.setField("switchObjectId", 0);
+              blast->physics.explosion.setField("switchId", 2000);
+              t.object(1)->physicsPartList.items.append(blast);
+              probes->append([blast] { return blast->physics.explosion.intField("switchId"); });
           } },
         { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
               t.plantCommands(probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", 2001 } },

@@ -719,43 +719,81 @@ TEST_F(SwitchVariableRowsTest, TheVariableListsOneRowPerPlaceInTheWalksOrder)
     EXPECT_EQ(warnings.count("objectData not found"), 1) << "the instance of object 99 gives no row";
 }
 
+ScenePartData *physicsPart(int id, const QString &name, int type)
+{
+    auto *part = new ScenePartData();
+    part->setId(id);
+    part->setName(name);
+    part->partType = Gui::PartTypePhysics;
+    part->physics.type = type;
+    return part;
+}
+
 TEST_F(SwitchVariableRowsTest, TheSwitchListsSettingsPhysicsAndGroupLinksAndSkipsAMissingObject)
 {
     SceneData *scene = project.collection<SceneData>().getData(1);
-    auto *axis = new ScenePartData();
-    axis->setId(7);
-    axis->setName("Wheel");
-    axis->partType = Gui::PartTypePhysics;
-    axis->physics.type = Gui::PhysicsTypeAxis;
+    ScenePartData *axis = physicsPart(7, "Wheel", Gui::PhysicsTypeAxis);
     axis->physics.axis.setField("brakeSwitchObjectId", 0);
     axis->physics.axis.setField("brakeSwitchId", 2006);
     scene->scenePartList.items.append(axis);
+    // The object's own parts, which a deletion of the switch cleans as well; the brake works by
+    // the object's own switch 2006.
+    ScenePartData *wheel = physicsPart(11, "Crank", Gui::PhysicsTypeAxis);
+    wheel->physics.axis.setField("rightRotationSwitchObjectId", 0);
+    wheel->physics.axis.setField("rightRotationSwitchId", 2006);
+    wheel->physics.axis.setField("brakeSwitchObjectId", Gui::SelfObject);
+    wheel->physics.axis.setField("brakeSwitchId", 2006);
+    ScenePartData *magnet = physicsPart(12, "Magnet", Gui::PhysicsTypeForce);
+    magnet->physics.force.setField("repulsiveForceSwitchObjectId", 0);
+    magnet->physics.force.setField("repulsiveForceSwitchId", 2006);
+    object->physicsPartList.items.append(wheel);
+    object->physicsPartList.items.append(magnet);
     MessageCapture warnings;
     const QList<Row> rows = rowsOf(ProjectData::DataTypeSwitch, 0, 2006);
     EXPECT_EQ(warnings.count("objectData not found"), 1) << "the instance of object 99";
     QStringList places;
     for (const Row &row : rows)
         places.append(row.place.mid(0, 4).join(" / "));
+    const QString added = QStringList({ tr("Object"), "Hero", tr("Physics"), tr("Add physics parts") }).join(" / ");
     EXPECT_EQ(places, QStringList({
             QStringList({ tr("Object"), "Hero", tr("Common action"), tr("Condition from %1").arg("Jump") }).join(" / "),
             QStringList({ tr("Object"), "Hero", tr("Action program"), tr("Link") }).join(" / "),
             QStringList({ tr("Object"), "Hero", tr("Effect"), "Glow" }).join(" / "),
+            added,
+            added,
             QStringList({ tr("Scene"), "Field", tr("Object"), "Placed" }).join(" / "),
             QStringList({ tr("Scene"), "Field", tr("Physics"), "Wheel" }).join(" / "),
             QStringList({ tr("Tileset"), "(3, 4)", "(5, 6)", tr("Condition") }).join(" / "),
             QStringList({ tr("Transition"), tr("Flow"), "Start->Start", tr("Conditions") }).join(" / "),
             QStringList({ tr("Transition"), tr("Portal"), "Gate", "A->B" }).join(" / ") }))
-            << "the object's own switch 2006 in action 1 is another switch";
-    ASSERT_EQ(rows.size(), 8);
+            << "the object's own switch 2006 in action 1 and in the crank's brake is another switch";
+    ASSERT_EQ(rows.size(), 10);
     EXPECT_EQ(rows[1].place.value(4), "->action 1") << "the group has no name here";
     EXPECT_EQ(rows[1].keys, objectKeys({ { "subRegion", 12 }, { "linkId", 9 }, { "linkConditionId", 5 } }));
     EXPECT_EQ(rows[2].keys, objectKeys({ { "subRegion", 18 }, { "effectSettingId", 8 }, { "systemSwitch", true } }));
-    EXPECT_EQ(rows[3].keys.value("sceneObject"), QJsonValue(true));
-    EXPECT_EQ(rows[4].place.value(4), tr("Brake"));
-    EXPECT_EQ(rows[4].keys, (QJsonObject { { "region", 0 }, { "sceneId", 1 }, { "subRegion", 21 }, { "scenePartId", 7 },
+    EXPECT_EQ(rows[3].place.mid(4), QStringList({ "Crank", tr("Rotation(right)") }));
+    EXPECT_EQ(rows[3].keys, objectKeys({ { "subRegion", 21 }, { "addPhysicsPart", true }, { "scenePartId", 11 },
+                                         { "axis", true }, { "rightRotationSwitch", true } }));
+    EXPECT_EQ(rows[4].place.mid(4), QStringList({ "Magnet", tr("Repulsive") }));
+    EXPECT_EQ(rows[4].keys, objectKeys({ { "subRegion", 21 }, { "addPhysicsPart", true }, { "scenePartId", 12 },
+                                         { "force", true }, { "repulsiveForceSwitch", true } }));
+    EXPECT_EQ(rows[5].keys.value("sceneObject"), QJsonValue(true));
+    EXPECT_EQ(rows[6].place.value(4), tr("Brake"));
+    EXPECT_EQ(rows[6].keys, (QJsonObject { { "region", 0 }, { "sceneId", 1 }, { "subRegion", 21 }, { "scenePartId", 7 },
                                            { "scenePhysics", true }, { "axis", true }, { "brakeSwitch", true } }));
-    EXPECT_EQ(rows[5].keys.value("index"), QJsonValue(0));
-    EXPECT_EQ(rows[7].keys.value("postMoveSwitchVariableAssign"), QJsonValue(true));
+    EXPECT_EQ(rows[7].keys.value("index"), QJsonValue(0));
+    EXPECT_EQ(rows[9].keys.value("postMoveSwitchVariableAssign"), QJsonValue(true));
+
+    // In the object's own parts the acting object stands for the object, as the deletion reads it.
+    QStringList own;
+    for (const Row &row : rowsOf(ProjectData::DataTypeSwitch, hero, 2006))
+        own.append(row.place.join(" / "));
+    EXPECT_EQ(own, QStringList({
+            QStringList({ tr("Object"), "Hero", tr("Action program"), tr("Action"), "action 1",
+                          ObjectData::getActionCommandLabel(object->actionList[0].objCommandList[1], hero,
+                                                            object->actionList[0].intField("animMotionId")) })
+                    .join(" / "),
+            QStringList({ added, "Crank", tr("Brake") }).join(" / ") }));
 }
 
 } // namespace referrerlisting

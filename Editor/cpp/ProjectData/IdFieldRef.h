@@ -2,9 +2,7 @@
 #define IDFIELDREF_H
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 
 #include <functional>
 
@@ -58,25 +56,6 @@ public:
         return result;
     }
     bool isOwnedBy(int owner) const { return mAnyOwner || mOwner == owner; }
-    // Where in its record the member sits, as the user names it, with the keys that lead a
-    // jump there. The texts are made only when asked for: most walks never show them.
-    using PlaceText = std::function<QString()>;
-    IdFieldRef placedAt(const QList<PlaceText> &place, const QVariantMap &jump) const
-    {
-        IdFieldRef result = *this;
-        result.mPlace = place;
-        result.mJump = jump;
-        return result;
-    }
-    QStringList place() const
-    {
-        QStringList texts;
-        for (const PlaceText &text : mPlace)
-            texts.append(text());
-        return texts;
-    }
-    QVariantMap jump() const { return mJump; }
-
     // A member kept inside a larger text: what undo puts back is the whole text as it was.
     IdFieldRef keptAs(std::function<QVariant()> save, std::function<bool(const QVariant &)> restore) const
     {
@@ -99,8 +78,6 @@ private:
     std::function<bool(const QVariant &)> mRestore;
     int mOwner = 0;
     bool mAnyOwner = false;
-    QList<PlaceText> mPlace;
-    QVariantMap mJump;
 };
 
 #endif // IDFIELDREF_H

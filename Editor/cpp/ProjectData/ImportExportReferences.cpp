@@ -16,7 +16,6 @@
 #include "quick/Gui.h"
 #include "quick/PluginParameterListModel.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,13 +25,6 @@ namespace ImportExportReferences {
 namespace {
 
 const int kFirstUserId = ObjectSwitchRule::kFirstUserSwitchId;
-
-// A field of a FieldRecord that names an item of dataType; met when it names one.
-// A word of the places the "used by" lists show.
-QString placeWord(const char *text)
-{
-    return QCoreApplication::translate("ReferrerListModel", text);
-}
 
 // The walks write the list alone: the cells painted with a tileset are the caller's to follow
 // (an import moves them to the tileset's new id at once, as one id may take another's place).
@@ -193,15 +185,12 @@ void switchOrVariable(R &record, const Visit &visit)
 template<class R>
 void systemSwitch(R &record, const Visit &visit)
 {
-    // The jump tells the setting's page which of its two switches is meant.
-    const Visit system = visit.in(QString(), { { "systemSwitch", true } });
     if (visit.everyStored()) {
-        system(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
+        visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
         if (record.field("objectSwitchId").isValid())
-            visit.in(QString(), { { "thisObjectSwitch", true } })(
-                    ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "objectSwitchId").ownedBy(visit.self()));
+            visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "objectSwitchId").ownedBy(visit.self()));
     } else if (!record.field("objectSwitch").toBool() && record.field("systemSwitchId").toInt() >= kFirstUserId) {
-        system(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
+        visit(ProjectData::DataTypeSwitch, IdFieldRef::member(&record, "systemSwitchId"));
     }
 }
 
@@ -224,50 +213,10 @@ void filterEffect(FilterEffect &effect, const Visit &visit)
         idField(effect, "imageId", ProjectData::DataTypeImage, visit);
 }
 
-// The commands of one list, each named by its label; motionId is the motion of the action
-// that holds them (-1 none), which some labels show.
-void commands(QList<ObjCommand> &list, const Visit &visit, int motionId)
+void commands(QList<ObjCommand> &list, const Visit &visit)
 {
-    const int objectId = visit.self();
-    for (ObjCommand &command : list) {
-        walkCommand(command, visit.in([&command, objectId, motionId] {
-            return ObjectData::getActionCommandLabel(command, objectId, motionId);
-        }, { { "commandId", command.id() } }));
-    }
-}
-
-// An instance's copy of the commands of one of its object's actions, under the action's name.
-void actionCommands(QList<ObjCommand> &list, const Visit &visit, const ObjAction *action)
-{
-    commands(list, visit.in(action ? action->textField("name") : QString()),
-             action ? action->intField("animMotionId") : -1);
-}
-
-// The action (or the common action setting's action) of an object of the open project.
-const ObjAction *projectAction(int objectId, int key, bool common)
-{
-    ProjectData *project = ProjectData::instance();
-    ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
-    if (!object)
-        return nullptr;
-    if (!common)
-        return object->getAction(key);
-    const ObjCommonActionSetting *setting = object->getCommonActionSetting(key);
-    return setting ? &setting->objAction : nullptr;
-}
-
-// "first->second" with the names of a link's two ends, actions or groups.
-QString linkText(ObjectData &object, const ObjActionLink &link)
-{
-    const auto name = [&object](const ObjActionLink::End &end) {
-        if (end.type == 0) {
-            const ObjAction *action = object.getAction(end.id);
-            return action ? action->textField("name") : QString();
-        }
-        const ObjActionGroup *group = object.getActionGroup(end.id);
-        return group ? group->field("name").toString() : QString();
-    };
-    return QString("%1->%2").arg(name(link.ends[0]), name(link.ends[1]));
+    for (ObjCommand &command : list)
+        walkCommand(command, visit);
 }
 
 void linkConditions(ObjActionLink &link, const Visit &visit)
@@ -284,22 +233,21 @@ void linkConditions(ObjActionLink &link, const Visit &visit)
         if (!payload)
             continue;
         const int type = condition.field("type").toInt();
-        const Visit labelled = visit.in([&condition] { return ObjectData::getActionLinkConditionLabel(condition); });
-        pluginPayload(condition, "type", *payload, false, labelled);
+        pluginPayload(condition, "type", *payload, false, visit);
         if ((type >= 4 && type <= 11) || type == 25) {
-            objectChoice(*payload, "objectType", "objectId", labelled);
+            objectChoice(*payload, "objectType", "objectId", visit);
         } else if (type == 12 || type == 13 || type == 20 || type == 22) {
-            idField(*payload, "objectId", ProjectData::DataTypeObject, labelled);
+            idField(*payload, "objectId", ProjectData::DataTypeObject, visit);
         } else if (type == 14) {
-            idField(*payload, "lockingObjectId", ProjectData::DataTypeObject, labelled);
-            objectChoice(*payload, "lockedObjectType", "lockedObjectId", labelled);
+            idField(*payload, "lockingObjectId", ProjectData::DataTypeObject, visit);
+            objectChoice(*payload, "lockedObjectType", "lockedObjectId", visit);
         } else if (type == 17) {
-            switchOrVariable(*payload, labelled);
-            if (labelled.everyStored()
+            switchOrVariable(*payload, visit);
+            if (visit.everyStored()
                 || (!payload->field("swtch").toBool() && payload->field("compareValueType").toInt() == 1))
                 ownedReference(*payload, ObjActionLinkConditionPayload::kCompareVariableObjectId,
                                ObjActionLinkConditionPayload::kCompareVariableId, ProjectData::DataTypeVariable,
-                               labelled);
+                               visit);
         }
     }
 }
@@ -325,37 +273,25 @@ void objectField(ObjectData &object, const char *key, int dataType, const Visit 
                                [&object, key](const QVariant &value) { return object.assignField(key, value); }));
 }
 
-// A frame is named by its place in the list, counted from 1 over every frame.
 void animationFrames(QList<AnimFrame> &frames, const Visit &visit)
 {
-    for (int n = 0; n < frames.size(); n++) {
-        AnimFrame &frame = frames[n];
-        const Visit at = visit.in(QString("#%1").arg(n + 1), { { "frameId", frame.id() } });
-        idFieldIf(frame, "playSe", "playSeId", ProjectData::DataTypeSe, at);
-        idFieldIf(frame, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, at);
+    for (AnimFrame &frame : frames) {
+        idFieldIf(frame, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
+        idFieldIf(frame, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, visit);
     }
 }
 
-// A switch that works a physics part: its field prefix (none for a part with one switch), the
-// word a used-by row ends with and the key that jumps to it.
-struct PartSwitch {
-    QString prefix;
-    const char *word;
-    const char *jumpKey;
-};
-
-// The switches and keys that work a physics part, each only while its flag says it is used.
+// The switches (by their field prefixes, none for a part with one switch) and keys that work a
+// physics part, each only while its flag says it is used.
 template<class R>
-void switchesAndKeys(R &record, const QList<PartSwitch> &switches, const QStringList &keys, const Visit &visit)
+void switchesAndKeys(R &record, const QStringList &switches, const QStringList &keys, const Visit &visit)
 {
     if (visit.everyStored() || record.field("enableBySwitch").toBool()) {
-        for (const PartSwitch &partSwitch : switches) {
+        for (const QString &prefix : switches) {
             // A part with one switch names it plainly, "switchObjectId" and "switchId".
-            const QString &prefix = partSwitch.prefix;
             const QString owner = prefix.isEmpty() ? QStringLiteral("switchObjectId") : prefix + "SwitchObjectId";
             const QString id = prefix.isEmpty() ? QStringLiteral("switchId") : prefix + "SwitchId";
-            ownedReference(record, owner, id, ProjectData::DataTypeSwitch,
-                           visit.in(placeWord(partSwitch.word), { { partSwitch.jumpKey, true } }));
+            ownedReference(record, owner, id, ProjectData::DataTypeSwitch, visit);
         }
     }
     if (visit.everyStored() || record.field("useVerificationKey").toBool()) {
@@ -373,21 +309,15 @@ void physicsPart(PhysicsData &physics, const Visit &visit)
                          [&physics](const QVariant &value) { return physics.assignField("imageId", value); }));
     switch (physics.type) {
     case 5:
-        switchesAndKeys(physics.axis,
-                        { { "rightRotation", QT_TRANSLATE_NOOP("ReferrerListModel", "Rotation(right)"), "rightRotationSwitch" },
-                          { "leftRotation", QT_TRANSLATE_NOOP("ReferrerListModel", "Rotation(left)"), "leftRotationSwitch" },
-                          { "brake", QT_TRANSLATE_NOOP("ReferrerListModel", "Brake"), "brakeSwitch" } },
-                        { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" }, visit.in(QString(), { { "axis", true } }));
+        switchesAndKeys(physics.axis, { "rightRotation", "leftRotation", "brake" },
+                        { "rightRotationKeyId", "leftRotationKeyId", "brakeKeyId" }, visit);
         break;
     case 6:
-        switchesAndKeys(physics.explosion, { { "", QT_TRANSLATE_NOOP("ReferrerListModel", "Explosion"), "explosionSwitch" } },
-                        { "keyId" }, visit.in(QString(), { { "explosion", true } }));
+        switchesAndKeys(physics.explosion, { QString() }, { "keyId" }, visit);
         break;
     case 7:
-        switchesAndKeys(physics.force,
-                        { { "attractiveForce", QT_TRANSLATE_NOOP("ReferrerListModel", "Attractive"), "attractiveForceSwitch" },
-                          { "repulsiveForce", QT_TRANSLATE_NOOP("ReferrerListModel", "Repulsive"), "repulsiveForceSwitch" } },
-                        { "attractiveForceKeyId", "repulsiveForceKeyId" }, visit.in(QString(), { { "force", true } }));
+        switchesAndKeys(physics.force, { "attractiveForce", "repulsiveForce" },
+                        { "attractiveForceKeyId", "repulsiveForceKeyId" }, visit);
         break;
     default: break;
     }
@@ -443,42 +373,25 @@ void switchVariableRecord(R &record, const char *valueTypeKey, const QString &se
         ownedReference(record, secondPrefix + "ObjectId", secondPrefix + "Id", ProjectData::DataTypeVariable, visit);
 }
 
-// The music and sound of a flow link's or a portal's move, before and after it; the words
-// are those of the link's or the portal's page.
+// The music and sound of a flow link's or a portal's move, before and after it.
 template<class R>
-void sceneChange(R &record, const Visit &visit, bool portal)
+void sceneChange(R &record, const Visit &visit)
 {
-    struct Step {
-        const char *prefix;
-        const char *bgm;
-        const char *se;
-    };
-    const Step steps[] = { { "preMove", portal ? "Change BGM before move" : "Pre-effect",
-                             portal ? "Play SE before move" : "Pre-effect" },
-                           { "postMove", portal ? "Change BGM after move" : "Post-effect",
-                             portal ? "Play SE after move" : "Post-effect" } };
-    for (const Step &step : steps) {
-        const QString bgmKey = QString(step.prefix) + "BgmId";
-        const QString seKey = QString(step.prefix) + "SeId";
-        idField(record, bgmKey, ProjectData::DataTypeBgm, visit.in(placeWord(step.bgm), { { bgmKey, true } }));
-        idFieldIf(record, QString(step.prefix) + "PlaySe", seKey, ProjectData::DataTypeSe,
-                  visit.in(placeWord(step.se), { { seKey, true } }));
+    for (const QString step : { QStringLiteral("preMove"), QStringLiteral("postMove") }) {
+        idField(record, step + "BgmId", ProjectData::DataTypeBgm, visit);
+        idFieldIf(record, step + "PlaySe", step + "SeId", ProjectData::DataTypeSe, visit);
     }
 }
 
-// One list of conditions or assignments of a flow link or a portal's move, under its word,
-// each entry named by its label as the scene at sceneId shows it.
+// One list of conditions or assignments of a flow link or a portal's move.
 template<class R>
-void switchVariableEntries(QList<R> &list, const char *flagKey, const char *word, int sceneId, const Visit &visit)
+void switchVariableEntries(QList<R> &list, const Visit &visit)
 {
-    const Visit area = visit.in(placeWord(word), { { flagKey, true } });
-    for (int i = 0; i < list.size(); i++) {
-        R &entry = list[i];
-        const Visit at = area.in([&entry, sceneId] { return R::getLabel(sceneId, entry); }, { { "index", i } });
+    for (R &entry : list) {
         if constexpr (std::is_same_v<R, SwitchVariableCondition>)
-            switchVariableRecord(entry, "compareValueType", "comparedVariable", at);
+            switchVariableRecord(entry, "compareValueType", "comparedVariable", visit);
         else
-            switchVariableRecord(entry, "variableAssignValueType", "assignVariable", at);
+            switchVariableRecord(entry, "variableAssignValueType", "assignVariable", visit);
     }
 }
 
@@ -540,25 +453,13 @@ void walkScene(SceneData &scene, const Visit &visit)
         return [key](SceneData &record, int id) { record.assignValue(key, id); };
     };
     if (visit.everyStored() || scene.getValue("playBgmType").toInt() == 1)
-        valueField(scene, "bgmId", ProjectData::DataTypeBgm, assign("bgmId"),
-                   visit.in(placeWord("Play BGM"), { { "settingDialog", true }, { "bgmId", true } }));
+        valueField(scene, "bgmId", ProjectData::DataTypeBgm, assign("bgmId"), visit);
     if (visit.everyStored() || scene.getValue("setBgImageFlag").toBool())
-        valueField(scene, "bgImageId", ProjectData::DataTypeImage, assign("bgImageId"),
-                   visit.in(placeWord("BG image"), { { "settingDialog", true }, { "bgImageId", true } }));
-    const Visit effects = visit.in(placeWord("Scene effect image"), { { "settingDialog", true },
-                                                                      { "sceneFilterEffect", true } });
+        valueField(scene, "bgImageId", ProjectData::DataTypeImage, assign("bgImageId"), visit);
     for (SceneFilterEffect &effect : scene.sceneFilterEffectList)
-        filterEffect(effect.filterEffect, effects.in(QString::number(effect.id), { { "sceneFilterEffectId", effect.id } }));
-    for (ScenePartData *part : qAsConst(scene.scenePartList.items)) {
-        const int subRegion = part->partType == Gui::PartTypeObject    ? Gui::SubRegionObject
-                              : part->partType == Gui::PartTypePhysics ? Gui::SubRegionPhysics
-                                                                       : Gui::SubRegionOthers;
-        const char *kind = part->partType == Gui::PartTypeObject    ? "Object"
-                           : part->partType == Gui::PartTypePhysics ? "Physics"
-                                                                    : "Others";
-        walkScenePart(*part, visit.in(placeWord(kind)).in(part->name, { { "subRegion", subRegion },
-                                                                        { "scenePartId", part->getId() } }));
-    }
+        filterEffect(effect.filterEffect, visit);
+    for (ScenePartData *part : qAsConst(scene.scenePartList.items))
+        walkScenePart(*part, visit);
 }
 
 void walkScenePart(ScenePartData &part, const Visit &visit)
@@ -569,15 +470,11 @@ void walkScenePart(ScenePartData &part, const Visit &visit)
         if (visit.everyStored() || instance.objectId() >= 0)
             visit(ProjectData::DataTypeObject, IdFieldRef::member(&instance, "objectId"));
         const Visit copies = visit.inObject(instance.objectId());
-        const Visit common = copies.in(placeWord("Common action"), { { "containerType", "commonAction" } });
-        for (auto it = instance.commonActionCommandListObject.begin(); it != instance.commonActionCommandListObject.end(); ++it)
-            actionCommands(it.value(), common, projectAction(instance.objectId(), it.key(), true));
-        const Visit program = copies.in(placeWord("Action program")).in(placeWord("Action"),
-                                                                        { { "containerType", "actionProgram" } });
-        for (auto it = instance.actionCommandListObject.begin(); it != instance.actionCommandListObject.end(); ++it)
-            actionCommands(it.value(), program, projectAction(instance.objectId(), it.key(), false));
-        commands(instance.disappearActionCommandList,
-                 copies.in(placeWord("Disappear"), { { "containerType", "disappear" } }), -1);
+        for (QList<ObjCommand> &list : instance.commonActionCommandListObject)
+            commands(list, copies);
+        for (QList<ObjCommand> &list : instance.actionCommandListObject)
+            commands(list, copies);
+        commands(instance.disappearActionCommandList, copies);
         break;
     }
     case Gui::PartTypePhysics:
@@ -590,19 +487,13 @@ void walkScenePart(ScenePartData &part, const Visit &visit)
                 idField(camera, "objectId", ProjectData::DataTypeObject, visit);
             ownedReference(camera, "switchObjectId", "switchId", ProjectData::DataTypeSwitch, visit);
         } else if (part.others.othersType >= 1 && part.others.othersType <= 3) {
-            QList<SceneCourseData::CoursePointData> &points = part.others.course.pointList;
-            for (int p = 0; p < points.size(); p++) {
-                const Visit point = visit.in(placeWord("Point%1").arg(p + 1), { { "switchVariableAssign", true },
-                                                                                 { "pointIndex", p } });
-                QList<SwitchVariableAssign> &assigns = points[p].switchVariableAssignList;
-                for (int a = 0; a < assigns.size(); a++) {
-                    SwitchVariableAssign &assign = assigns[a];
-                    const Visit at = point.in(placeWord("#%1").arg(a + 1), { { "assignIndex", a } }).in(placeWord("Assign"));
-                    switchOrVariable(assign, at);
-                    if (at.everyStored()
+            for (SceneCourseData::CoursePointData &point : part.others.course.pointList) {
+                for (SwitchVariableAssign &assign : point.switchVariableAssignList) {
+                    switchOrVariable(assign, visit);
+                    if (visit.everyStored()
                         || (!assign.field("swtch").toBool() && assign.field("variableAssignValueType").toInt() == 1))
                         ownedReference(assign, "assignVariableObjectId", "assignVariableId",
-                                       ProjectData::DataTypeVariable, at);
+                                       ProjectData::DataTypeVariable, visit);
                 }
             }
         }
@@ -617,31 +508,19 @@ void walkTileset(TilesetData &tileset, const Visit &visit)
                [](TilesetData &record, int id) { record.assignProperty("imageId", id); }, visit);
     valueField(tileset, "pluginId", ProjectData::DataTypePlugin,
                [](TilesetData &record, int id) { record.assignProperty("pluginId", id); }, visit);
-    for (auto it = tileset.tileTable().begin(); it != tileset.tileTable().end(); ++it) {
-        TileData &tile = it.value();
-        const int x = it.key().first;
-        const int y = it.key().second;
-        const Visit tiles = visit.in([x, y] { return QString("(%1, %2)").arg(x).arg(y); },
-                                     { { "gimmick", true }, { "coordList", QVariantList { QVariant(QVariantList { x, y }) } } });
-        if (tiles.everyStored() || tile.boolField("switchVariableCondition")) {
-            QList<QJsonObject> &conditions = tile.switchVariableConditionList;
-            for (int i = 0; i < conditions.size(); i++)
-                switchOrVariableJson(conditions[i], "compareValueType", "comparedVariable",
-                                     tiles.in(placeWord("Condition"), { { "switchVariableCondition", true }, { "index", i } }));
+    for (TileData &tile : tileset.tileTable()) {
+        if (visit.everyStored() || tile.boolField("switchVariableCondition")) {
+            for (QJsonObject &condition : tile.switchVariableConditionList)
+                switchOrVariableJson(condition, "compareValueType", "comparedVariable", visit);
         }
-        if (tiles.everyStored() || tile.boolField("switchVariableAssign")) {
-            QList<QJsonObject> &assigns = tile.switchVariableAssignList;
-            for (int i = 0; i < assigns.size(); i++)
-                switchOrVariableJson(assigns[i], "variableAssignValueType", "assignVariable",
-                                     tiles.in(placeWord("Assign"), { { "switchVariableAssign", true }, { "index", i } }));
+        if (visit.everyStored() || tile.boolField("switchVariableAssign")) {
+            for (QJsonObject &assign : tile.switchVariableAssignList)
+                switchOrVariableJson(assign, "variableAssignValueType", "assignVariable", visit);
         }
-        idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, tiles.in(QString(), { { "seId", true } }));
-        idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject,
-                  tiles.in(QString(), { { "appearObjectId", true } }));
-        idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation,
-                  tiles.in(QString(), { { "showEffectId", true } }));
-        idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation,
-                  tiles.in(QString(), { { "showParticleId", true } }));
+        idFieldIf(tile, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
+        idFieldIf(tile, "appearObject", "appearObjectId", ProjectData::DataTypeObject, visit);
+        idFieldIf(tile, "showEffect", "showEffectId", ProjectData::DataTypeAnimation, visit);
+        idFieldIf(tile, "showParticle", "showParticleId", ProjectData::DataTypeAnimation, visit);
     }
 }
 
@@ -658,103 +537,75 @@ void walkObject(ObjectData &object, const Visit &outer)
     }
     if (visit.everyStored() || object.field("useAnimationAfterimage").toBool())
         objectField(object, "afterimageAnimationId", ProjectData::DataTypeAnimation, visit);
-    const Visit program = visit.in(placeWord("Action program"));
-    for (ObjAction &action : object.actionList) {
-        const QVariantMap jump { { "subRegion", Gui::SubRegionActionProgram }, { "actionId", action.id() } };
-        commands(action.objCommandList, program.in(placeWord("Action")).in(action.textField("name"), jump),
-                 action.intField("animMotionId"));
-    }
-    for (ObjActionLink &link : object.actionLinkList) {
-        const QVariantMap jump { { "subRegion", Gui::SubRegionActionProgram }, { "linkId", link.id() } };
-        linkConditions(link, program.in(placeWord("Link")).in([&object, &link] { return linkText(object, link); }, jump));
-    }
-    const Visit displayArea = visit.in(placeWord("Display and parent-child relationship"),
-                                       { { "subRegion", Gui::SubRegionDisplayParentChild } });
+    for (ObjAction &action : object.actionList)
+        commands(action.objCommandList, visit);
+    for (ObjActionLink &link : object.actionLinkList)
+        linkConditions(link, visit);
     for (ObjAdditionalDisplay &display : object.additionalDisplayList) {
-        const Visit displays = displayArea.in([&display] { return ObjectData::getAdditionalDisplayLabel(display); },
-                                              { { "additionalDisplayId", display.intField("id") } });
         if (visit.everyStored() || display.field("showText").toBool())
-            idField(display, "textId", ProjectData::DataTypeText, displays);
+            idField(display, "textId", ProjectData::DataTypeText, visit);
         const bool parameter = !display.field("showText").toBool() && display.field("paramDisplayType").toInt() == 0;
         if (visit.everyStored() || parameter) {
-            ownedReference(display, "variableObjectId", "variableId", ProjectData::DataTypeVariable, displays);
-            idField(display, "paramTextFontId", ProjectData::DataTypeFont, displays);
+            ownedReference(display, "variableObjectId", "variableId", ProjectData::DataTypeVariable, visit);
+            idField(display, "paramTextFontId", ProjectData::DataTypeFont, visit);
         }
     }
     const auto flag = [&object, &visit](const char *key) { return visit.everyStored() || object.field(key).toBool(); };
     if (flag("disappearSettingFlag")) {
-        const Visit area = visit.in(placeWord("Disappear"), { { "subRegion", Gui::SubRegionDisappear } });
         ObjDisappearSetting &disappear = object.disappearSetting;
         if (visit.everyStored() || disappear.field("otherObjectDecrementHp").toBool())
-            objectChoice(disappear, "targetObjectType", "targetObjectId", area);
-        commands(disappear.objCommandList, area, -1);
+            objectChoice(disappear, "targetObjectType", "targetObjectId", visit);
+        commands(disappear.objCommandList, visit);
     }
     if (flag("fireBulletSettingFlag")) {
-        const Visit area = visit.in(placeWord("Fire bullet"));
         for (ObjFireBulletSetting &bullet : object.fireBulletSettingList)
-            idField(bullet, "bulletObjectId", ProjectData::DataTypeObject, area);
+            idField(bullet, "bulletObjectId", ProjectData::DataTypeObject, visit);
     }
     if (flag("effectSettingFlag")) {
-        const Visit settings = visit.in(placeWord("Effect"), { { "subRegion", Gui::SubRegionEffect } });
         for (ObjEffectSetting &effect : object.effectSettingList) {
-            const Visit area = settings.in(effect.textField("name"), { { "effectSettingId", effect.intField("id") } });
             const int type = effect.field("animationType").toInt();
             if (visit.everyStored()) {
-                idField(effect, "effectId", ProjectData::DataTypeAnimation, area);
-                idField(effect, "particleId", ProjectData::DataTypeAnimation, area);
+                idField(effect, "effectId", ProjectData::DataTypeAnimation, visit);
+                idField(effect, "particleId", ProjectData::DataTypeAnimation, visit);
             } else if (type == 0 || type == 1) {
-                idField(effect, type == 0 ? "effectId" : "particleId", ProjectData::DataTypeAnimation, area);
+                idField(effect, type == 0 ? "effectId" : "particleId", ProjectData::DataTypeAnimation, visit);
             }
-            systemSwitch(effect, area);
+            systemSwitch(effect, visit);
         }
     }
     if (flag("connectSettingFlag")) {
-        const Visit settings = visit.in(placeWord("Connect"), { { "subRegion", Gui::SubRegionConnect } });
         for (ObjConnectSetting &connect : object.connectSettingList) {
-            const Visit area = settings.in(connect.textField("name"), { { "connectSettingId", connect.intField("id") } });
-            idField(connect, "objectId", ProjectData::DataTypeObject, area);
-            systemSwitch(connect, area);
+            idField(connect, "objectId", ProjectData::DataTypeObject, visit);
+            systemSwitch(connect, visit);
         }
     }
-    const Visit physics = visit.in(placeWord("Physics")).in(placeWord("Add physics parts"),
-                                                            { { "subRegion", Gui::SubRegionPhysics },
-                                                              { "addPhysicsPart", true } });
     for (ScenePartData *part : qAsConst(object.physicsPartList.items))
-        physicsPart(part->physics, physics.in(part->name, { { "scenePartId", part->getId() } }));
+        physicsPart(part->physics, visit);
     if (flag("viewportLightSettingFlag")) {
-        const Visit settings = visit.in(placeWord("ViewportLight"), { { "subRegion", Gui::SubRegionViewportLight } });
         for (ObjViewportLightSetting &light : object.viewportLightSettingList)
-            systemSwitch(light, settings.in(light.textField("name"), { { "viewportLightId", light.intField("id") } }));
+            systemSwitch(light, visit);
     }
     if (flag("commonActionSettingFlag")) {
         for (ObjCommonActionSetting &common : object.commonActionSettingList) {
-            const Visit area = visit.in(placeWord("Common action"), { { "subRegion", Gui::SubRegionCommonAction },
-                                                                     { "commonActionId", common.intField("id") } });
-            const QString name = common.objAction.textField("name");
-            linkConditions(common.objActionLink, area.in(placeWord("Condition to %1").arg(name), { { "index", 0 } }));
-            commands(common.objAction.objCommandList, area.in(name, { { "index", 1 } }),
-                     common.objAction.intField("animMotionId"));
-            linkConditions(common.objActionLink2, area.in(placeWord("Condition from %1").arg(name), { { "index", 2 } }));
+            linkConditions(common.objActionLink, visit);
+            commands(common.objAction.objCommandList, visit);
+            linkConditions(common.objActionLink2, visit);
         }
     }
     if (flag("invincibleSettingFlag")) {
-        const Visit settings = visit.in(placeWord("Invincible"), { { "subRegion", Gui::SubRegionInvincible } });
         for (ObjInvincibleSetting &invincible : object.invincibleSettingList) {
-            const Visit area = settings.in(invincible.textField("name"), { { "invincibleId", invincible.intField("id") } });
-            idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, area);
+            idFieldIf(invincible, "playBgm", "bgmId", ProjectData::DataTypeBgm, visit);
             if (visit.everyStored() || invincible.field("filterEffectFlag").toBool())
-                filterEffect(invincible.filterEffect, area);
-            systemSwitch(invincible, area);
+                filterEffect(invincible.filterEffect, visit);
+            systemSwitch(invincible, visit);
         }
     }
     if (flag("damagedSettingFlag")) {
-        const Visit settings = visit.in(placeWord("Damage"), { { "subRegion", Gui::SubRegionDamage } });
         for (ObjDamagedSetting &damaged : object.damagedSettingList) {
-            const Visit area = settings.in(damaged.textField("name"), { { "damageId", damaged.intField("id") } });
             if (visit.everyStored() || damaged.field("filterEffectFlag").toBool())
-                filterEffect(damaged.filterEffect, area);
-            idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, area);
-            systemSwitch(damaged, area);
+                filterEffect(damaged.filterEffect, visit);
+            idFieldIf(damaged, "playSe", "seId", ProjectData::DataTypeSe, visit);
+            systemSwitch(damaged, visit);
         }
     }
 }
@@ -861,32 +712,23 @@ void walkCommand(ObjCommand &command, const Visit &visit)
 
 void walkAnimation(AnimationData &animation, const Visit &visit)
 {
-    // A resource entry opens in the animation's settings; a motion animation's anim-only entries
-    // are told apart by their place in the list, counted from 1.
-    for (int n = 0; n < animation.resourceInfoList.size(); n++) {
-        AnimResourceInfo &info = animation.resourceInfoList[n];
-        const bool image = info.field("image").toBool();
-        const QString number = !image && animation.type == 0 ? QString("#%1").arg(n + 1) : QString();
-        idField(info, "imageId", image ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
-                visit.in(number, { { "settingDialog", true }, { "resourceInfoId", info.intField("id") } }));
-    }
+    for (AnimResourceInfo &info : animation.resourceInfoList)
+        idField(info, "imageId", info.field("image").toBool() ? ProjectData::DataTypeImage : ProjectData::DataTypeAnimOnly,
+                visit);
     const bool all = visit.everyStored();
     if (all || animation.type == 0) {
         for (AnimMotion &motion : animation.motionList) {
-            const Visit motionPlace = visit.in(motion.textField("name"), { { "motionId", motion.id() } });
             for (AnimDirection &direction : motion.directionList)
-                animationFrames(direction.frameList,
-                                motionPlace.in(direction.textField("name"), { { "directionId", direction.id() } }));
+                animationFrames(direction.frameList, visit);
         }
     }
     if (all || animation.type == 1)
         animationFrames(animation.frameList, visit);
     if (all || animation.type == 2) {
         for (AnimParticle &particle : animation.particleList) {
-            const Visit at = visit.in(particle.textField("name"), { { "particleId", particle.id() } });
-            idFieldIf(particle, "playSe", "playSeId", ProjectData::DataTypeSe, at);
-            idFieldIf(particle, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, at);
-            idField(particle, "templateId", kParticleImage, at);
+            idFieldIf(particle, "playSe", "playSeId", ProjectData::DataTypeSe, visit);
+            idFieldIf(particle, "playVoice", "playVoiceId", ProjectData::DataTypeVoice, visit);
+            idField(particle, "templateId", kParticleImage, visit);
         }
     }
 }
@@ -907,30 +749,12 @@ void walkFont(FontData &font, const Visit &visit)
 void walkTransitionFlow(TransitionFlowData &flow, const Visit &visit)
 {
     for (TransitionFlowLink &link : flow.flowLinkList) {
-        // The scene of each end, -1 for a menu screen or a group.
-        int sceneIds[2] = { -1, -1 };
-        for (int end = 0; end < 2; end++) {
-            const TransitionFlowScreen *screen = link.endType[end] == 0 ? flow.findScreenById(link.endId[end]) : nullptr;
-            if (screen && screen->isScene())
-                sceneIds[end] = screen->sceneMenuId();
-        }
-        const Visit at = visit.in(
-            [&flow, &link] {
-                const auto name = [&flow, &link](int end) {
-                    const TransitionFlowScreen *screen =
-                        link.endType[end] == 0 ? flow.findScreenById(link.endId[end]) : nullptr;
-                    return screen ? screen->getName() : QString();
-                };
-                return QString("%1%2%3").arg(name(0), QStringLiteral("->"), name(1));
-            },
-            { { "transitionFlowLinkId", link.intField("id") } });
         for (LinkInputCondition &input : link.inputConditionList)
-            idFieldIf(input, "useKey", "operationKeyId", kOperationKey, at);
-        sceneChange(link, at, false);
-        switchVariableEntries(link.switchVariableConditionList, "switchVariableCondition", "Conditions", sceneIds[0], at);
-        switchVariableEntries(link.postMoveSwitchVariableAssignList, "postMoveSwitchVariableAssign", "Post-effect",
-                              sceneIds[1], at);
-        objectActions(link.postMoveObjectActionList, at);
+            idFieldIf(input, "useKey", "operationKeyId", kOperationKey, visit);
+        sceneChange(link, visit);
+        switchVariableEntries(link.switchVariableConditionList, visit);
+        switchVariableEntries(link.postMoveSwitchVariableAssignList, visit);
+        objectActions(link.postMoveObjectActionList, visit);
     }
 }
 
@@ -940,20 +764,13 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit)
         idField(area, "sceneId", ProjectData::DataTypeScene, visit);
     for (int d = 0; d < portal.usedMoveSettingCount(); d++) {
         TransitionPortalMoveSetting &move = portal.moveSettingList[d];
-        const int here = portal.areaSettingList[d].intField("sceneId");
-        const int there = portal.areaSettingList[1 - d].intField("sceneId");
-        const Visit at = visit.in(d == 0 ? QStringLiteral("A->B") : QStringLiteral("B->A"), { { "a2b", d == 0 } });
-        sceneChange(move, at, true);
-        idFieldIf(move, "preMoveKeyInput", "preMoveOperationKeyId", kOperationKey, at);
-        switchVariableEntries(move.preMoveSwitchVariableConditionList, "preMoveSwitchVariableCondition",
-                              "Switch/variable condition before move", here, at);
-        switchVariableEntries(move.preMoveSwitchVariableAssignList, "preMoveSwitchVariableAssign",
-                              "Change switch/variable before move", here, at);
-        switchVariableEntries(move.preMoveTouchedSwitchVariableConditionList, "preMoveTouchedSwitchVariableCondition",
-                              "Switch/variable condition of touching player before move", here, at);
-        switchVariableEntries(move.postMoveSwitchVariableAssignList, "postMoveSwitchVariableAssign",
-                              "Change switch/variable after move", there, at);
-        objectActions(move.postMoveObjectActionList, at);
+        sceneChange(move, visit);
+        idFieldIf(move, "preMoveKeyInput", "preMoveOperationKeyId", kOperationKey, visit);
+        switchVariableEntries(move.preMoveSwitchVariableConditionList, visit);
+        switchVariableEntries(move.preMoveSwitchVariableAssignList, visit);
+        switchVariableEntries(move.preMoveTouchedSwitchVariableConditionList, visit);
+        switchVariableEntries(move.postMoveSwitchVariableAssignList, visit);
+        objectActions(move.postMoveObjectActionList, visit);
     }
 }
 

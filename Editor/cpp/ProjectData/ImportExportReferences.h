@@ -4,8 +4,7 @@
 #include "IdFieldRef.h"
 #include "PluginData.h"
 
-#include <QStringList>
-#include <QVariantMap>
+#include <QString>
 
 #include <functional>
 #include <type_traits>
@@ -94,35 +93,15 @@ public:
         visit.mSelf = objectId;
         return visit;
     }
-    // The same walk one place deeper in the record (an action, a link, a part), with the keys
-    // that lead a jump there.
-    Visit in(const QString &place, const QVariantMap &jump = QVariantMap()) const
-    {
-        return in(IdFieldRef::PlaceText([place] { return place; }), jump);
-    }
-    // The same, with a place text made only when a list shows it (a command's label).
-    Visit in(IdFieldRef::PlaceText place, const QVariantMap &jump = QVariantMap()) const
-    {
-        Visit visit = *this;
-        visit.mPlace.append(std::move(place));
-        for (auto it = jump.cbegin(); it != jump.cend(); ++it)
-            visit.mJump.insert(it.key(), it.value());
-        return visit;
-    }
 
 private:
-    void meet(int dataType, const IdFieldRef &id) const
-    {
-        mFunction(dataType, mPlace.isEmpty() ? id : id.placedAt(mPlace, mJump));
-    }
+    void meet(int dataType, const IdFieldRef &id) const { mFunction(dataType, id); }
 
     Function mFunction;
     PluginDefinitions mDefinitions;
     bool mStored = false;
     bool mParametersOnly = false;
     int mSelf = -1;
-    QList<IdFieldRef::PlaceText> mPlace;
-    QVariantMap mJump;
 };
 
 // The record of a data type (a scene, tileset, object, animation, text, font or plug-in);

@@ -171,8 +171,10 @@ void settingSwitchRows(ReferrerWalk &walk, const List &list, const QString &word
     }
 }
 
-// The switches that work a physics part: axis, explosion and force.
-void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item)
+// The switches that work a physics part (axis, explosion and force), each row under the part's
+// name with its keys; holder is the object whose SelfObject a stored -2 stands for, or -1.
+void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item, const QVariantMap &partKeys,
+                       int holder = -1)
 {
     struct Use {
         const char *prefix;
@@ -196,12 +198,13 @@ void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Name
     for (const Use &use : uses) {
         const QByteArray owner = QByteArray(use.prefix) + "ObjectId";
         const QByteArray id = QByteArray(use.prefix) + "Id";
-        if (!pairNames(read, owner, id, item))
+        if (!pairNames(read, owner, id, item, holder))
             continue;
-        Level at(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics },
-                                                          { "scenePartId", part.getId() }, { "scenePhysics", true },
-                                                          { kind, true }, { use.flag, true } });
-        Level name(walk, part.name);
+        QVariantMap keys = partKeys;
+        keys.insert("scenePartId", part.getId());
+        keys.insert(kind, true);
+        keys.insert(use.flag, true);
+        Level name(walk, part.name, keys);
         walk.append({ use.word });
     }
 }
@@ -237,7 +240,8 @@ void sceneRows(ReferrerWalk &walk, bool swtch, const Named &item)
             if (part->partType == Gui::PartTypeObject) {
                 instanceCommands(walk, *part, { command, function, swtch, false, false });
             } else if (part->partType == Gui::PartTypePhysics && swtch) {
-                physicsSwitchRows(walk, *part, item);
+                Level at(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
+                physicsSwitchRows(walk, *part, item, { { "scenePhysics", true } });
             } else if (part->partType == Gui::PartTypeOthers) {
                 const int type = part->others.othersType;
                 if (type >= kFirstCourse && type <= kLastCourse) {
@@ -420,6 +424,11 @@ void switches(ReferrerWalk &walk, int owner, int switchId)
                           Gui::SubRegionInvincible, "invincibleId", item, holder);
         settingSwitchRows(walk, object.damagedSettingList, ReferrerListModel::tr("Damage"), Gui::SubRegionDamage,
                           "damageId", item, holder);
+        // The object's own physics parts, which a deletion of the switch cleans as well.
+        Level physics(walk, ReferrerListModel::tr("Physics"), { { "subRegion", Gui::SubRegionPhysics } });
+        Level added(walk, ReferrerListModel::tr("Add physics parts"), { { "addPhysicsPart", true } });
+        for (const ScenePartData *part : qAsConst(object.physicsPartList.items))
+            physicsSwitchRows(walk, *part, item, {}, holder);
     });
     sceneRows(walk, true, item);
     tilesetRows(walk, true, item);
