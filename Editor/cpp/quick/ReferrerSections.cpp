@@ -230,6 +230,19 @@ QString flowLinkText(const TransitionFlowData &flow, const TransitionFlowLink &l
                                  flowEndName(flow, link.endType[1], link.endId[1]));
 }
 
+void additionalDisplays(ReferrerWalk &walk, const ObjectData &object,
+                        const std::function<bool(const ObjAdditionalDisplay &)> &uses, const char *flagKey)
+{
+    Level page(walk, ReferrerListModel::tr("Display and parent-child relationship"),
+               { { "subRegion", Gui::SubRegionDisplayParentChild } });
+    for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
+        if (!uses(display))
+            continue;
+        Level row(walk, QString(), withFlag({ { "additionalDisplayId", display.intField("id") } }, flagKey));
+        walk.append({ ObjectData::getAdditionalDisplayLabel(display) });
+    }
+}
+
 void objectCommands(ReferrerWalk &walk, ObjectData &object, const ObjectPlaces &places)
 {
     const int holder = object.getId();
@@ -503,14 +516,9 @@ void fonts(ReferrerWalk &walk, int fontId)
     };
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, { shows, {}, "fontId" });
-        Level page(walk, ReferrerListModel::tr("Display and parent-child relationship"),
-                   { { "subRegion", Gui::SubRegionDisplayParentChild } });
-        for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
-            if (display.intField("paramTextFontId") != fontId)
-                continue;
-            Level row(walk, QString(), { { "additionalDisplayId", display.intField("id") }, { "fontId", true } });
-            walk.append({ ObjectData::getAdditionalDisplayLabel(display) });
-        }
+        additionalDisplays(walk, object, [fontId](const ObjAdditionalDisplay &display) {
+            return display.intField("paramTextFontId") == fontId;
+        }, "fontId");
     });
     forEachScene(walk, [&](SceneData &scene) {
         for (ScenePartData *part : qAsConst(scene.scenePartList.items))
@@ -534,14 +542,9 @@ void texts(ReferrerWalk &walk, int textId)
     };
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, { shows, {}, "textId" });
-        Level page(walk, ReferrerListModel::tr("Display and parent-child relationship"),
-                   { { "subRegion", Gui::SubRegionDisplayParentChild } });
-        for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
-            if (display.intField("textId") != textId)
-                continue;
-            Level row(walk, QString(), { { "additionalDisplayId", display.intField("id") }, { "textId", true } });
-            walk.append({ ObjectData::getAdditionalDisplayLabel(display) });
-        }
+        additionalDisplays(walk, object, [textId](const ObjAdditionalDisplay &display) {
+            return display.intField("textId") == textId;
+        }, "textId");
     });
     forEachScene(walk, [&](SceneData &scene) {
         for (ScenePartData *part : qAsConst(scene.scenePartList.items))

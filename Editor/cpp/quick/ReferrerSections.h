@@ -4,6 +4,7 @@
 #include <functional>
 
 class ObjActionLinkCondition;
+class ObjAdditionalDisplay;
 class ObjCommand;
 class ObjectData;
 class ReferrerWalk;
@@ -52,6 +53,11 @@ struct ObjectPlaces {
 
 // Its common actions, action program and disappear setting, under "region" and "objectId".
 void objectCommands(ReferrerWalk &walk, ObjectData &object, const ObjectPlaces &places);
+
+// The object's additional displays that refer to the item, under its "Display and parent-child
+// relationship" page, each row keyed by "additionalDisplayId" (and flagKey set true, if given).
+void additionalDisplays(ReferrerWalk &walk, const ObjectData &object,
+                        const std::function<bool(const ObjAdditionalDisplay &)> &uses, const char *flagKey);
 
 // What placed instances' command copies show of the item.
 struct InstancePlaces {

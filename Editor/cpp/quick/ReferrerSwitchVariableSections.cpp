@@ -393,14 +393,9 @@ void variables(ReferrerWalk &walk, int owner, int variableId)
     const ObjectPlaces places = actionProgramPlaces(false, item);
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, places);
-        Level page(walk, ReferrerListModel::tr("Display and parent-child relationship"),
-                   { { "subRegion", Gui::SubRegionDisplayParentChild } });
-        for (const ObjAdditionalDisplay &display : qAsConst(object.additionalDisplayList)) {
-            if (!pairNames(fieldsOf(display), "variableObjectId", "variableId", item))
-                continue;
-            Level row(walk, QString(), { { "additionalDisplayId", display.intField("id") } });
-            walk.append({ ObjectData::getAdditionalDisplayLabel(display) });
-        }
+        additionalDisplays(walk, object, [&item](const ObjAdditionalDisplay &display) {
+            return pairNames(fieldsOf(display), "variableObjectId", "variableId", item);
+        }, nullptr);
     });
     sceneRows(walk, false, item);
     tilesetRows(walk, false, item);
