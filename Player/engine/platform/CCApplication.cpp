@@ -94,6 +94,10 @@ void Application::handleWindowEvent(const SDL_Event& event)
 {
     if (event.type != SDL_WINDOWEVENT)
         return;
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (GLView* view = Director::getInstance()->getOpenGLView())
+            view->onWindowSizeChanged(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
+    }
     // Several windows may report; the application changes state once per change. A game that
     // only lost the focus (to the editor beside it, or a dialog of the editor's) goes on.
     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !_inBackground) {

@@ -40,6 +40,9 @@ public:
     void setTopInset(float inset);
     float getTopInset() const { return _topInset; }
     virtual Size getFrameSize() const { return _frameSize; }
+    // The window now has this size (the window manager's say or the user's drag, which may undo a
+    // size the game asked for): it becomes the frame, the band staying at the top.
+    virtual void onWindowSizeChanged(float width, float height) { GLView::setFrameSize(width, height); }
     virtual float getFrameZoomFactor() const { return 1.0f; }
     virtual void setFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
     // Full screen, or back to a window whose frame is width × height (kept when not above 0).

@@ -27,6 +27,8 @@ public:
 
     // Resizes the window (when not full screen).
     void setFrameSize(float width, float height) override;
+    // Reads the window's size again: the event may be older than the window's last change.
+    void onWindowSizeChanged(float, float) override { updateFrameFromWindow(); }
     float getFrameZoomFactor() const override { return _frameZoomFactor; }
     using GLView::setFullScreen;
     void setFullScreen(bool fullScreen) override;

@@ -4,6 +4,7 @@
 #include "base/CCScheduler.h"
 #include "platform/CCApplication.h"
 #include "platform/CCGLViewNull.h"
+#include "renderer/CCRenderer.h"
 
 #include "EngineTestSupport.h"
 
@@ -200,5 +201,49 @@ TEST_F(EngineApplication, MinimisingMovesTheApplicationBetweenBackgroundAndForeg
     EXPECT_FALSE(app.pumpEvents());
     EXPECT_EQ(app.changes, (std::vector<std::string>{"background", "foreground", "background"}));
     EXPECT_EQ(handled.size(), 8u) << "window events still reach the handler";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// The window manager has the last word on a window's size: a size it gives after the menu bar's
+// band was reserved (its first configure of a new window, or a user's drag) becomes the frame,
+// and the play area stays below the band at whatever size the window ends.
+TEST_F(EngineApplication, AWindowSizeChangeKeepsThePlayAreaBelowTheMenuBar)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    ThreeFrameApp app(true);
+    GLViewNull* view = GLViewNull::create(Size(640, 480));
+    view->retain();
+    view->attachToDirector();
+    view->setDesignResolutionSize(640, 480, ResolutionPolicy::SHOW_ALL);
+    view->setFrameSize(640, 499);
+    view->setTopInset(19);
+    struct Case {
+        const char* name;
+        int width, height;
+        Rect playArea;
+    };
+    const Case cases[] = {
+        {"the window kept at the play size", 640, 480, Rect((640 - 640 * 461 / 480.0f) / 2, 0, 640 * 461 / 480.0f, 461)},
+        {"the window grown by the band", 640, 499, Rect(0, 0, 640, 480)},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        event.window.data1 = c.width;
+        event.window.data2 = c.height;
+        SDL_PushEvent(&event);
+        EXPECT_FALSE(app.pumpEvents());
+        EXPECT_EQ(view->getFrameSize(), Size(c.width, c.height)) << c.name;
+        const Rect& viewport = view->getViewPortRect();
+        EXPECT_FLOAT_EQ(viewport.origin.x, c.playArea.origin.x) << c.name;
+        EXPECT_FLOAT_EQ(viewport.origin.y, c.playArea.origin.y) << c.name;
+        EXPECT_FLOAT_EQ(viewport.size.width, c.playArea.size.width) << c.name;
+        EXPECT_FLOAT_EQ(viewport.size.height, c.playArea.size.height) << c.name;
+        EXPECT_LE(viewport.getMaxY(), c.height - 19.0f) << c.name << ": the bar lies over the play area";
+        EXPECT_EQ(director->getRenderer()->getWindowViewport(), viewport) << c.name;
+    }
+    director->setOpenGLView(nullptr);
+    view->release();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
