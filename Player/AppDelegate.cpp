@@ -27,6 +27,7 @@
 #include <SDL2/SDL.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -139,9 +140,6 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     auto* project = manager->getProjectData();
     const Size screen(static_cast<float>(project->getScreenWidth()), static_cast<float>(project->getScreenHeight()));
-    const float magnification = project->getMagnifyWindow() ? static_cast<float>(project->getWindowMagnification()) : 1.0f;
-    if (project->getScreenSettings() == 0 && magnification > 1.0f)
-        vexa::DebugManager::resizeWindow(magnification, screen);
 
     Director* director = Director::getInstance();
     director->setProjection(Director::Projection::_2D);
@@ -236,10 +234,18 @@ bool AppDelegate::openView()
         std::fprintf(stderr, "player: the project has no screen size\n");
         return false;
     }
-    GLView* view = IMGUIGLViewImpl::createWithRect(title, Rect(0, 0, width, height), 1.0f, true);
+    // Made at its final size, the menu bar's band included: a resize right after the window
+    // appears races the window manager's first configure of it, which may win.
+    const float magnification = project->getScreenSettings() == 0 && project->getMagnifyWindow()
+        ? std::max(1.0f, static_cast<float>(project->getWindowMagnification()))
+        : 1.0f;
+    const float band = project->getDisplayMenuBar() ? vexa::DebugManager::menuBarHeight() : 0.0f;
+    GLView* view = IMGUIGLViewImpl::createWithRect(
+        title, Rect(0, 0, width * magnification, height * magnification + band), 1.0f, true);
     if (!view)
         return false; // the engine then runs on the null view
     view->retain();
+    view->setTopInset(band);
     view->attachToDirector();
     _defaultView = view;
     return true;

@@ -105,6 +105,17 @@ void DebugManager::resizeWindow(float magnification, const cocos2d::Size& screen
     director->setContentScaleFactor(1.0f);
 }
 
+float DebugManager::menuBarHeight()
+{
+    ImGui::SetCurrentContext(cocos2d::CCIMGUI::getInstance()->getContext());
+    ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+    // Built without a font of the game's, the atlas holds ImGui's own.
+    if (!fonts->IsBuilt())
+        fonts->Build();
+    const ImFont* font = ImGui::GetIO().FontDefault ? ImGui::GetIO().FontDefault : fonts->Fonts[0];
+    return font->FontSize + ImGui::GetStyle().FramePadding.y * 2.0f;
+}
+
 void DebugManager::applyWindowMagnification(bool magnify, int factor)
 {
     cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();

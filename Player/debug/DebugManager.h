@@ -69,6 +69,8 @@ public:
     void setSelectSceneIndex(int index) { _selectSceneIndex = index; }
     /** Full screen, or the window at the project's screen size. */
     void setFullScreen(bool fullScreen);
+    /** The menu bar's height: a frame of ImGui's default font, which the band above the play area takes. */
+    static float menuBarHeight();
     /** The window's frame becomes the screen size times the factor; the game keeps its design size. */
     static void resizeWindow(float magnification, const cocos2d::Size& screenSize);
     /** Resizes the window to the project's screen size times the factor (1 without magnify) when it differs. */

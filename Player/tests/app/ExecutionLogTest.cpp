@@ -4,6 +4,8 @@
 
 #include "base/CCString.h"
 #include "imgui/CCIMGUI.h"
+#include "base/CCDirector.h"
+#include "platform/CCGLViewNull.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,35 @@ TEST(DebugManager, DrawsItsMenuOnlyWhileTheMenuBarIsShown)
     host->runFrame();
     vexa::DebugManager::purge();
     EXPECT_FALSE(host->hasImGUI("DebugWindowId")) << "purging the menu unhooks it";
+    cocos2d::CCIMGUI::destroyInstance();
+}
+
+// The window is made with the band the bar takes: the bar's first frames find it reserved and do
+// not resize the window, which would race the window manager's first configure of it.
+TEST(DebugManager, TheBandAWindowIsMadeWithIsTheMenuBarsHeight)
+{
+    cocos2d::CCIMGUI* host = cocos2d::CCIMGUI::getInstance();
+    const float band = vexa::DebugManager::menuBarHeight();
+    EXPECT_GT(band, 0.0f);
+    cocos2d::GLViewNull* view = cocos2d::GLViewNull::create(cocos2d::Size(640, 480 + band));
+    view->retain();
+    view->attachToDirector();
+    view->setDesignResolutionSize(640, 480, cocos2d::ResolutionPolicy::SHOW_ALL);
+    view->setTopInset(band);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(640, 480 + band);
+    io.DeltaTime = 1.0f / 60.0f;
+    vexa::DebugManager* manager = vexa::DebugManager::getInstance();
+    manager->attach(nullptr);
+    manager->setMenuBarShown(true);
+    host->runFrame();
+    host->runFrame();
+    EXPECT_FLOAT_EQ(view->getTopInset(), band);
+    EXPECT_EQ(view->getFrameSize(), cocos2d::Size(640, 480 + band)) << "the bar resized the window";
+    EXPECT_EQ(view->getViewPortRect(), cocos2d::Rect(0, 0, 640, 480));
+    vexa::DebugManager::purge();
+    cocos2d::Director::getInstance()->setOpenGLView(nullptr);
+    view->release();
     cocos2d::CCIMGUI::destroyInstance();
 }
 
