@@ -4,7 +4,6 @@
 
 #include "base/CCString.h"
 #include "imgui/CCIMGUI.h"
-#include "base/CCDirector.h"
 #include "platform/CCGLViewNull.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +163,7 @@ TEST(DebugManager, TheBandAWindowIsMadeWithIsTheMenuBarsHeight)
     EXPECT_EQ(view->getFrameSize(), cocos2d::Size(640, 480 + band)) << "the bar resized the window";
     EXPECT_EQ(view->getViewPortRect(), cocos2d::Rect(0, 0, 640, 480));
     vexa::DebugManager::purge();
-    cocos2d::Director::getInstance()->setOpenGLView(nullptr);
+    view->end(); // the director lets go of the view and its renderer
     view->release();
     cocos2d::CCIMGUI::destroyInstance();
 }

@@ -243,7 +243,7 @@ TEST_F(EngineApplication, AWindowSizeChangeKeepsThePlayAreaBelowTheMenuBar)
         EXPECT_LE(viewport.getMaxY(), c.height - 19.0f) << c.name << ": the bar lies over the play area";
         EXPECT_EQ(director->getRenderer()->getWindowViewport(), viewport) << c.name;
     }
-    director->setOpenGLView(nullptr);
+    view->end(); // the director lets go of the view and its renderer
     view->release();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
