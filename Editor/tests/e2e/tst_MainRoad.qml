@@ -6728,6 +6728,44 @@ TestCase {
         tryVerify(function() { return shell.active })
     }
 
+    // ---- the object preview of the sample: clicking its action and previewing it change nothing
+
+    function test_9zwe_starterpreview_aClickAndAPreviewLeaveTheProjectUnmodified() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        fitsOpenStarter("PreviewStarter")
+        verify(!ProjectData.modified, "the sample opens modified")
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        var walker = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "name") === "Walker" })[0]
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "Walker shows no actions")
+        // The sample's box lies off the canvas grid: a click on it must not snap it there.
+        var box = graph.actions[0]
+        graph.actionId = box.id
+        graph.scrollToFocus()
+        waitForRendering(graph)
+        graph.actionId = -1
+        mouseClick(findChild(graph, "objectActionGraphMouseArea"), box.x - graph.originX + box.width / 2,
+                   box.y - graph.originY + box.height / 2)
+        tryCompare(graph, "actionId", box.id, jobTimeout)
+        waitForJobEnd()
+        compare([ProjectData.getObjectActionValue(walker, box.id, "x"), ProjectData.getObjectActionValue(walker, box.id, "y")],
+                [box.x, box.y], "the click moved the box")
+        verify(!ProjectData.modified, "the click modified the project: " + UndoRedo.lastTransactionName())
+
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
+        tryVerify(function() { return ProjectData.playerObjectId === walker && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the game did not take Walker")
+        objsettingsEndPreview()
+        verify(!ProjectData.modified, "the preview modified the project: " + UndoRedo.lastTransactionName())
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // ---- Plug-ins: the trust question, the plug-in page, loading with undo, script errors
 
     function pluginScript(description, parameterLine) {
