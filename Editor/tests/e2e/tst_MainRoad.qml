@@ -3986,7 +3986,7 @@ TestCase {
     }
 
     // A file without a picture is refused, named, and no movie is added for it; a movie file
-    // is taken with its frame size.
+    // is taken with its frame size, in the one step that adds it.
     function test_2fz_material_aMovieMustShowAPicture() {
         var page = materialPage(Gui.SubRegionMovie, "materialMovie")
         var list = testFiles.visibleObject(shell, "movieList")
@@ -4002,12 +4002,25 @@ TestCase {
         page.takeIfPicture(movie, list.addFromFile)
         tryVerify(function() { return ProjectData.getMovieIdList().length === count + 1 }, jobTimeout, "the movie was not taken")
         var id = ProjectData.getMovieIdList().filter(function(id) { return ProjectData.getMovieDataValue(id, "name") === "red642x361" })[0]
-        tryVerify(function() { return ProjectData.getMovieDataValue(id, "width") >= 642 }, jobTimeout, "the movie's size was not measured")
+        verify(ProjectData.getMovieDataValue(id, "width") >= 642, "the movie's width was not taken with it")
+        verify(ProjectData.getMovieDataValue(id, "height") >= 361, "the movie's height was not taken with it")
         waitForJobEnd()
-        // The measured size came as steps of its own, after the one that added the movie.
-        while (ProjectData.getMovieIdList().length > count && UndoRedo.canUndo)
-            UndoRedo.undo()
-        compare(ProjectData.getMovieIdList().length, count)
+        compare(UndoRedo.lastTransactionName(), "addMovie")
+
+        // A new file brings its size into the replacing step too.
+        tryCompare(page, "itemId", id)
+        UndoRedo.beginSequence("movieWidth")
+        ProjectData.setMovieDataValue(id, "width", 1)
+        UndoRedo.endSequence()
+        page.takeIfPicture(movie, page.replace)
+        tryVerify(function() { return ProjectData.getMovieDataValue(id, "width") >= 642 }, jobTimeout, "the replaced movie was not measured")
+        waitForJobEnd()
+        compare(UndoRedo.lastTransactionName(), "changeMovie")
+        UndoRedo.undo()
+        compare(ProjectData.getMovieDataValue(id, "width"), 1, "the size came as steps of its own after the replacement")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        compare(ProjectData.getMovieIdList().length, count, "the size came as steps of its own after the add")
     }
 
     function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
