@@ -6763,12 +6763,15 @@ TestCase {
         graph.scrollToFocus()
         waitForRendering(graph)
         graph.actionId = -1
+        var place = function() {
+            return [ProjectData.getObjectActionValue(walker, box.id, "x"), ProjectData.getObjectActionValue(walker, box.id, "y")]
+        }
+        var before = place()
         mouseClick(findChild(graph, "objectActionGraphMouseArea"), box.x - graph.originX + box.width / 2,
                    box.y - graph.originY + box.height / 2)
         tryCompare(graph, "actionId", box.id, jobTimeout)
         waitForJobEnd()
-        compare([ProjectData.getObjectActionValue(walker, box.id, "x"), ProjectData.getObjectActionValue(walker, box.id, "y")],
-                [box.x, box.y], "the click moved the box")
+        compare(place(), before, "the click moved the box")
         verify(!ProjectData.modified, "the click modified the project: " + UndoRedo.lastTransactionName())
 
         mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
