@@ -64,6 +64,18 @@ const GeometryCase kCases[] = {
           const geometry::DragStep free = geometry::dragBox(kBox, 5, QPointF(50, 20), QPointF(63, 25), false);
           expectRect(free.rect, QRectF(13, 5, 100, 40));
       } },
+    { "a box off the grid stays where it is until the pointer moves, by its body or a handle",
+      [] {
+          const QRectF offGrid(32, 32, 168, 44);
+          for (int handle : { 5, 1, 3, 6, 7, 9 }) {
+              const QPointF press = offGrid.center();
+              const geometry::DragStep still = geometry::dragBox(offGrid, handle, press, press, true);
+              expectRect(still.rect, offGrid);
+              EXPECT_EQ(still.handle, handle);
+              EXPECT_EQ(still.anchor, press);
+          }
+          expectRect(geometry::dragBox(offGrid, 5, QPointF(50, 50), QPointF(51, 50), true).rect, QRectF(24, 24, 168, 44));
+      } },
     { "the right handle dragged past the left edge flips, and sizes stay above 0",
       [] {
           const geometry::DragStep flipped = geometry::dragBox(kBox, 6, QPointF(100, 20), QPointF(-50, 20), false);

@@ -139,6 +139,9 @@ int linkHandleAt(const QPointF &first, const QPointF &last, double x, double y)
 
 DragStep dragBox(const QRectF &rect, int handle, const QPointF &anchor, const QPointF &mouse, bool snapped, int grid)
 {
+    // A click is no drag: a box off the grid stays where it is until the pointer moves.
+    if (mouse == anchor)
+        return { rect, handle, anchor };
     const double dx = mouse.x() - anchor.x(), dy = mouse.y() - anchor.y();
     if (handle == 5) {
         if (!snapped)

@@ -3986,7 +3986,7 @@ TestCase {
     }
 
     // A file without a picture is refused, named, and no movie is added for it; a movie file
-    // is taken with its frame size.
+    // is taken with its frame size, in the one step that adds it.
     function test_2fz_material_aMovieMustShowAPicture() {
         var page = materialPage(Gui.SubRegionMovie, "materialMovie")
         var list = testFiles.visibleObject(shell, "movieList")
@@ -4002,12 +4002,25 @@ TestCase {
         page.takeIfPicture(movie, list.addFromFile)
         tryVerify(function() { return ProjectData.getMovieIdList().length === count + 1 }, jobTimeout, "the movie was not taken")
         var id = ProjectData.getMovieIdList().filter(function(id) { return ProjectData.getMovieDataValue(id, "name") === "red642x361" })[0]
-        tryVerify(function() { return ProjectData.getMovieDataValue(id, "width") >= 642 }, jobTimeout, "the movie's size was not measured")
+        verify(ProjectData.getMovieDataValue(id, "width") >= 642, "the movie's width was not taken with it")
+        verify(ProjectData.getMovieDataValue(id, "height") >= 361, "the movie's height was not taken with it")
         waitForJobEnd()
-        // The measured size came as steps of its own, after the one that added the movie.
-        while (ProjectData.getMovieIdList().length > count && UndoRedo.canUndo)
-            UndoRedo.undo()
-        compare(ProjectData.getMovieIdList().length, count)
+        compare(UndoRedo.lastTransactionName(), "addMovie")
+
+        // A new file brings its size into the replacing step too.
+        tryCompare(page, "itemId", id)
+        UndoRedo.beginSequence("movieWidth")
+        ProjectData.setMovieDataValue(id, "width", 1)
+        UndoRedo.endSequence()
+        page.takeIfPicture(movie, page.replace)
+        tryVerify(function() { return ProjectData.getMovieDataValue(id, "width") >= 642 }, jobTimeout, "the replaced movie was not measured")
+        waitForJobEnd()
+        compare(UndoRedo.lastTransactionName(), "changeMovie")
+        UndoRedo.undo()
+        compare(ProjectData.getMovieDataValue(id, "width"), 1, "the size came as steps of its own after the replacement")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        compare(ProjectData.getMovieIdList().length, count, "the size came as steps of its own after the add")
     }
 
     function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
@@ -6726,6 +6739,47 @@ TestCase {
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
         shell.requestActivate()
         tryVerify(function() { return shell.active })
+    }
+
+    // ---- the object preview of the sample: clicking its action and previewing it change nothing
+
+    function test_9zwe_starterpreview_aClickAndAPreviewLeaveTheProjectUnmodified() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        fitsOpenStarter("PreviewStarter")
+        verify(!ProjectData.modified, "the sample opens modified")
+        shell.setRegion(Gui.RegionObject)
+        var graph = null
+        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
+                  jobTimeout, "the object tab shows no action program")
+        var walker = ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "name") === "Walker" })[0]
+        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
+        tryCompare(graph, "objectId", walker, jobTimeout)
+        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "Walker shows no actions")
+        // The sample's box lies off the canvas grid: a click on it must not snap it there.
+        var box = graph.actions[0]
+        graph.actionId = box.id
+        graph.scrollToFocus()
+        waitForRendering(graph)
+        graph.actionId = -1
+        var place = function() {
+            return [ProjectData.getObjectActionValue(walker, box.id, "x"), ProjectData.getObjectActionValue(walker, box.id, "y")]
+        }
+        var before = place()
+        mouseClick(findChild(graph, "objectActionGraphMouseArea"), box.x - graph.originX + box.width / 2,
+                   box.y - graph.originY + box.height / 2)
+        tryCompare(graph, "actionId", box.id, jobTimeout)
+        waitForJobEnd()
+        compare(place(), before, "the click moved the box")
+        verify(!ProjectData.modified, "the click modified the project: " + UndoRedo.lastTransactionName())
+
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
+        tryVerify(function() { return ProjectData.playerObjectId === walker && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the game did not take Walker")
+        objsettingsEndPreview()
+        verify(!ProjectData.modified, "the preview modified the project: " + UndoRedo.lastTransactionName())
+        shell.setRegion(Gui.RegionScene)
     }
 
     // ---- Plug-ins: the trust question, the plug-in page, loading with undo, script errors

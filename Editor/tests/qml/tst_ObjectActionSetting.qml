@@ -24,6 +24,7 @@ Item {
         Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
 
         property int objectId: -1
         property int actionId: -1
@@ -67,6 +68,29 @@ Item {
             UndoRedo.undo()
             verify(ProjectData.getObjectActionValue(objectId, actionId, "name") !== "Run")
             verify(!UndoRedo.canUndo, "four edits, four steps")
+        }
+
+        // The motion box shows the action's motion once its animation's motions are loaded.
+        function test_theMotionBoxShowsTheActionsMotion() {
+            var animations = createTemporaryObject(animationModelComponent, area)
+            UndoRedo.beginSequence("motion")
+            var animationId = animations.addItem(animations.getRootIndex(), "walker")
+            ProjectData.setAnimationDataValue(animationId, "firstMotionId", 0)
+            var motionIds = ProjectData.getAnimationMotionIdList(animationId)
+            verify(motionIds.length > 0, "the animation has no motion")
+            var motionId = motionIds[motionIds.length - 1]
+            ProjectData.setObjectDataValue(objectId, "animationId", animationId)
+            ProjectData.setObjectActionValue(objectId, actionId, "animMotionId", motionId)
+            UndoRedo.endSequence()
+            UndoRedo.clear()
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            var box = findChild(page, "animMotionId")
+            compare(box.currentIndex, motionIds.length)
+            compare(box.currentText, ProjectData.getAnimationMotionNameList(animationId)[motionIds.length - 1])
+            page.visible = false
+            page.visible = true
+            compare(box.currentIndex, motionIds.length, "loading again keeps the choice")
+            verify(!UndoRedo.canUndo, "loading pushed an edit")
         }
 
         function test_pickedCommandsAreAppendedWithTheSettingsTheyUseInOneStep() {
@@ -262,8 +286,11 @@ Item {
         function test_theDisappearPageEditsItsValuesAndCommands() {
             var page = createTemporaryObject(disappearComponent, area, { "objectId": objectId })
             verify(!UndoRedo.canUndo, "loading pushed an edit")
+            page.edit("targetObjectId", objectId)
             page.edit("damageRange", page.values.damageRange === 0 ? 1 : 0)
             compare(UndoRedo.lastTransactionName(), "setObject damageRange")
+            compare(findChild(page, "targetObjectId").currentIndex, page.targetIds.indexOf(objectId),
+                    "a later edit keeps the target shown")
             var commands = findChild(page, "objectActionCommandList")
             verify(commands.enabled, "the disappear list needs no action")
             var wait = createTemporaryObject(waitComponent, area)

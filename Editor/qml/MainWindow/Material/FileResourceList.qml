@@ -6,9 +6,11 @@ import "../../Controls"
 // it and takes it in one undo step; a failed file leaves nothing behind.
 TreeListPane {
     id: list
-    // Starts the file picker: pick(startFile, callback(path)).
+    // Starts the file picker: pick(startFile, callback(path, facts)); facts are what the
+    // picker learnt of the file, handed on to takeFile.
     property var pickFile: null
-    // Gives the new item its file inside the step: true, or a message for the user.
+    // Gives the new item its file inside the step, takeFile(id, path, facts): true, or a
+    // message for the user.
     property var takeFile: null
     // A vacant name from the file's base name.
     property var nameFromFile: null
@@ -22,11 +24,11 @@ TreeListPane {
     createHandler: pickFile !== null ? function() { list.pickFile("", list.addFromFile) } : null
 
     // The new id, or -1 after the error was shown.
-    function addFromFile(path) {
+    function addFromFile(path, facts) {
         var place = treeListModel.getModelIndexById(treeListView.focusId)
         UndoRedo.beginSequence(addSequence)
         var id = treeListModel.addItem(place, nameFromFile(SystemService.getFilenameBase(path)))
-        var result = id >= 0 ? takeFile(id, path) : qsTr("Failed to add an item.")
+        var result = id >= 0 ? takeFile(id, path, facts) : qsTr("Failed to add an item.")
         UndoRedo.endSequence()
         if (result !== true) {
             UndoRedo.rollBackLastSequence()

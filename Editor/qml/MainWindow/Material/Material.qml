@@ -167,9 +167,8 @@ Item {
                 newItemName: function() { return ProjectData.getVacantMovieName("movie", 3) }
                 pickFile: moviePage.pickFile
                 nameFromFile: function(base) { return ProjectData.getVacantMovieName(base, -1) }
-                takeFile: function(id, path) { return ProjectData.updateMovie(id, path) }
+                takeFile: moviePage.takeFile
                 addSequence: "addMovie"
-                onAdded: moviePage.measureItem(id)
             }
             MaterialMovie {
                 id: moviePage

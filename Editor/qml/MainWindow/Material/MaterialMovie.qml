@@ -7,14 +7,13 @@ import "../../Dialog"
 import "../../Js/MediaRequests.js" as MediaRequests
 
 // One movie: its file, frame size and volume, and a preview that plays it. A chosen file is
-// taken only when it shows a picture (a sound file is refused, named); a new file has its
-// frame size measured at once, and the record takes the size when the answer comes.
+// taken only when it shows a picture (a sound file is refused, named); the frame size measured
+// then goes into the record in the same undo step as the file.
 ResourcePage {
     id: page
     getter: "getMovieDataValue"
     setter: "setMovieDataValue"
     names: ["name", "filename", "srcFilename", "volume", "width", "height"]
-    property int sizeRequest: -1
     // The file being looked at before it is taken: {request, path, take, dialog}; none: null.
     property var pictureCheck: null
 
@@ -22,7 +21,8 @@ ResourcePage {
         movieFiles.selectMovie(start, function(path) { page.takeIfPicture(path, callback) })
     }
 
-    // take(path) runs once the file has shown a picture; otherwise the user is told.
+    // take(path, size) runs once the file has shown a picture, with its frame size
+    // {width, height}; otherwise the user is told.
     function takeIfPicture(path, take) {
         var dialog = applicationWindow.createProcessingDialog(page)
         pictureCheck = { "request": MediaRequests.next(), "path": path, "take": take, "dialog": dialog }
@@ -39,32 +39,29 @@ ResourcePage {
         check.dialog.callback = null
         check.dialog.hide()
         if (width > 0 && height > 0)
-            check.take(check.path)
+            check.take(check.path, { "width": width, "height": height })
         else
             applicationWindow.alert(qsTr("%1 shows no picture: choose a movie file.").arg(check.path), null, page)
     }
 
-    // The record's size follows the file; called after each new file.
-    function measureItem(id) {
-        var filename = ProjectData.getMovieDataValue(id, "filename")
-        if (filename === "")
-            return
-        sizeRequest = MediaRequests.next()
-        ProjectData.requestMovieSize(sizeRequest, filename, id)
+    // Gives the movie its file and the file's frame size, inside the caller's step: true, or
+    // a message for the user.
+    function takeFile(id, path, size) {
+        var result = ProjectData.updateMovie(id, path)
+        if (result === true) {
+            ProjectData.setMovieDataValue(id, "width", size.width)
+            ProjectData.setMovieDataValue(id, "height", size.height)
+        }
+        return result
     }
 
-    function replace(path) {
-        var done = replaceFile("changeMovie", function() { return ProjectData.updateMovie(page.itemId, path) })
-        if (done)
-            measureItem(itemId)
-        return done
+    function replace(path, size) {
+        return replaceFile("changeMovie", function() { return page.takeFile(page.itemId, path, size) })
     }
 
     Connections {
         target: ProjectData
         function onMovieSizeObtained(movieId, width, height) {
-            if (movieId === page.sizeRequest)
-                page.refresh()
             page.pictureChecked(movieId, width, height)
         }
     }

@@ -50,6 +50,8 @@ Column {
         var animationId = ProjectData.getObjectDataValue(objectId, "animationId")
         motionIds = [-1].concat(animationId >= 0 ? ProjectData.getAnimationMotionIdList(animationId) || [] : [])
         motionNames = [qsTr("Unspecified")].concat(animationId >= 0 ? ProjectData.getAnimationMotionNameList(animationId) || [] : [])
+        // A new model puts the box back on its first entry: the choice is set after it.
+        motionBox.currentIndex = Math.max(0, motionIds.indexOf(values.animMotionId))
         updating = false
         motionPreview.animationId = animationId
         motionPreview.reload()
@@ -123,11 +125,11 @@ Column {
             text: qsTr("Motion:")
         }
         ComboBox {
+            id: motionBox
             objectName: "animMotionId"
             width: 160
             enabled: page.values.takeOverMotion !== true
             model: page.motionNames
-            currentIndex: Math.max(0, page.motionIds.indexOf(page.values.animMotionId))
             onActivated: page.edit("animMotionId", page.motionIds[index], false)
         }
     }

@@ -31,6 +31,8 @@ Flickable {
         var ids = [Gui.SelfObject, Gui.OtherThanSelfObject].concat(ProjectData.getObjectIdList())
         targetIds = ids
         targetNames = ids.map(function(id) { return ProjectData.getObjectDataValue(id, "name") })
+        // A new model puts the box back on its first entry: the choice is set after it.
+        targetBox.currentIndex = Math.max(0, targetIds.indexOf(values.targetObjectId))
         commands.model.refresh()
         updating = false
     }
@@ -97,9 +99,10 @@ Flickable {
                 onClicked: page.edit("targetObjectType", 1)
             }
             ComboBox {
+                id: targetBox
+                objectName: "targetObjectId"
                 width: 160
                 model: page.targetNames
-                currentIndex: Math.max(0, page.targetIds.indexOf(page.values.targetObjectId))
                 onActivated: page.edit("targetObjectId", page.targetIds[index])
             }
         }
