@@ -287,6 +287,10 @@ Item {
         actionId: actionGraph.actionId
     }
     Connections {
+        target: actionLists.commands
+        function onSettingsSwitched() { page.readFlags() }
+    }
+    Connections {
         target: actionGraph.graph
         function onGraphChanged() {
             actionLists.refresh()
