@@ -73,6 +73,7 @@ Item {
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), false)
             compare(spy.count, 2, "the tabs were not told of the switched-off settings")
             UndoRedo.undo()
+            model.refresh()
             compare(model.rowCount(), 1)
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "not one step")
 
