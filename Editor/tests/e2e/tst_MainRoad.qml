@@ -5975,6 +5975,85 @@ TestCase {
         verify(faults.length === 0, faults.length + " texts of the pages do not read in Japanese: " + faults.join("; "))
     }
 
+    // ---- Fits and reads, issue 73: the kind pickers and the link panel at the smallest window.
+
+    // What does not fit on the picker: its tab buttons, every kind's name of every tab (the list
+    // scrolled through) and the first kind's page of each tab.
+    function fits73PickerFaults(picker, what) {
+        var faults = []
+        for (var tab = 0; tab < picker.tabTypes.length; tab++) {
+            var types = picker.typesOfTab(tab)
+            picker.tabIndex = tab
+            if (types.length > 0)
+                picker.show(types[0])
+            var kinds = findChild(picker.contentItem, "actionCommandKindList")
+            tryCompare(kinds, "count", types.length)
+            for (var i = 0; i < Math.max(1, types.length); i += 6) {
+                kinds.positionViewAtIndex(i, ListView.Beginning)
+                waitForRendering(picker.contentItem)
+                testFiles.shownTextFaults(picker, "en").forEach(function(fault) {
+                    if (faults.indexOf(what + fault) < 0)
+                        faults.push(what + fault)
+                })
+            }
+        }
+        return faults
+    }
+
+    function test_9zwd_fits73_theKindPickersAndTheLinkPanelFitTheSmallestWindow() {
+        var width = shell.width, height = shell.height
+        var faults = []
+        try {
+            fitsOpenStarter("FitsPickers")
+            var objectId = ProjectData.getObjectIdList()[0]
+            var first = commandsOfFirstAction(objectId)
+            shell.width = 1280
+            shell.height = 800
+            tryCompare(shell.contentItem, "height", 800)
+            mouseClick(findChild(first.lists, "appendCommandButton"))
+            var picker = commandsOpenPicker(first.lists, "\"+\"")
+            faults = faults.concat(fits73PickerFaults(picker, "command picker "))
+            mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+            tryVerify(function() { return !picker.visible }, jobTimeout, "the command picker stayed open")
+
+            var graph = testFiles.visibleObject(shell, "objectActionGraph")
+            var links = graph.links.filter(function(link) { return link.linkType === Gui.LinkTypeNormal })
+            verify(links.length > 0, "the first object has no link")
+            graph.linkId = links[0].id
+            var linkPage = null
+            tryVerify(function() { linkPage = testFiles.visibleObject(shell, "objectActionLinkSetting"); return linkPage !== null },
+                      jobTimeout, "no link settings are shown")
+            tryCompare(linkPage, "linkId", links[0].id)
+            waitForJobEnd()
+            faults = faults.concat(fitsShownFaults("en", "link panel"))
+            // The condition list's plus lies below the smallest window's edge; the picker is a
+            // window of its own.
+            shell.height = first.shellHeight > 800 ? first.shellHeight : 1000
+            tryCompare(shell.contentItem, "height", shell.height)
+            waitForRendering(shell.contentItem)
+            waitForJobEnd()
+            var plus = null
+            tryVerify(function() { plus = visualChild(linkPage, "addLinkConditionButton"); return plus !== null && plus.enabled })
+            // The pane scrolled to the button, as the user scrolls to it.
+            var flick = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
+            flick.contentY = Math.max(0, Math.min(flick.contentItem.mapFromItem(plus, 0, 0).y,
+                                                  flick.contentHeight - flick.height))
+            waitForRendering(shell.contentItem)
+            mouseClick(plus)
+            picker = linkpluginOpenPicker(linkPage, "\"+\"")
+            faults = faults.concat(fits73PickerFaults(picker, "condition picker "))
+            mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+            tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
+        } finally {
+            shell.width = width
+            shell.height = height
+            shell.setRegion(Gui.RegionScene)
+        }
+        for (var f = 0; f < Math.min(faults.length, 40); f++)
+            console.warn("fits: " + faults[f])
+        verify(faults.length === 0, faults.length + " texts do not fit, the first: " + faults[0])
+    }
+
     function test_9zwd_fits61_theSceneViewOpensAtTheScenesCorner() {
         var width = shell.width, height = shell.height
         shell.width = 1280

@@ -170,7 +170,8 @@ Row {
             // The names shown: a new model resets the choice, so it is set only when they change,
             // and always before the choice.
             property string shownNames: ""
-            width: 200
+            // Room for the longest built-in choice ("According to move direction").
+            width: 240
             function load() {
                 loading = true
                 var names = JSON.stringify(list.names)

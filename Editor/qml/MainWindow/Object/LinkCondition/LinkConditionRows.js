@@ -29,7 +29,7 @@ function otherObjectOptions() {
 
 // The sides of the object a tile or object touches: bit 0 top, 1 left, 2 right, 3 bottom.
 function wallOptions() {
-    return { "wallBit": { "label": qsTr("Touched sides"),
+    return { "wallBit": { "label": qsTr("Touched sides"), "columns": 2,
                           "bits": [[0, qsTr("Top")], [1, qsTr("Left")], [2, qsTr("Right")], [3, qsTr("Bottom")]] } }
 }
 
