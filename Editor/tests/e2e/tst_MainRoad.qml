@@ -3317,6 +3317,75 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // A link chosen in the flow's tree goes with Edit > Delete while the tree has the keyboard, in
+    // one undo step; its "Fixed time elapsed" seconds show whole with their unit and step by the
+    // arrows.
+    function test_2dc_flow73_aLinkChosenInTheTreeIsDeletedAndItsSecondsRead() {
+        shell.setRegion(Gui.RegionTransition)
+        var canvas = null
+        tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null && canvas.links.length > 0 },
+                  jobTimeout, "the flow shows no link")
+        var view = testFiles.visibleObject(shell, "transitionFlowView")
+        var tree = findChild(view, "transitionFlowItemList")
+        var linkId = canvas.links[0].id
+        view.select(tree.model.TypeLink, linkId)
+        var setting = null
+        tryVerify(function() { setting = testFiles.visibleObject(view, "TransitionFlowLinkConditionPrePost"); return setting !== null },
+                  jobTimeout, "the link's settings are not shown")
+
+        setting.currentIndex = 0
+        var flag = null, seconds = null
+        tryVerify(function() {
+            flag = visualChild(setting, "timeElapsed")
+            seconds = visualChild(setting, "timeElapsed300")
+            return flag !== null && seconds !== null
+        }, jobTimeout, "the link shows no time condition")
+        if (!flag.checked)
+            mouseClick(flag)
+        tryVerify(function() { return seconds.enabled })
+        compare(testFiles.shownTextFaults(seconds, "en"), [], "the seconds do not read whole")
+        verify(seconds.__text.indexOf(" s") > 0, "the seconds show no unit: " + seconds.__text)
+        function textInputOf(item) {
+            if (item.displayText !== undefined && item.contentWidth !== undefined)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = textInputOf(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        var input = textInputOf(seconds)
+        verify(input.contentWidth <= input.width + 1, "the seconds \"" + input.displayText + "\" are cut to "
+               + input.width + " of " + input.contentWidth)
+        var before = ProjectData.getTransitionFlowLinkValue(linkId, "timeElapsed300")
+        mouseClick(seconds, seconds.width - seconds.height / 2, seconds.height / 2)
+        tryVerify(function() { return ProjectData.getTransitionFlowLinkValue(linkId, "timeElapsed300") === before + 300 },
+                  jobTimeout, "the arrow did not add a second")
+        UndoRedo.undo()
+        if (!flag.checked)
+            UndoRedo.undo()
+
+        // The tree takes the keyboard with a press on it; the Edit menu's Delete then removes the
+        // chosen link.
+        mouseClick(tree, tree.width / 2, tree.height - 8)
+        tryVerify(function() { return tree.activeFocus }, jobTimeout, "the tree did not take the keyboard")
+        view.select(tree.model.TypeLink, linkId)
+        var remove = menuEntries(shell.menuBar.menus[1]).filter(function(entry) { return entry.text === qsTr("Delete") })[0]
+        verify(remove !== undefined, "the Edit menu has no Delete")
+        tryVerify(function() { return remove.enabled }, jobTimeout, "Edit > Delete stays grey for the tree's link")
+        remove.trigger()
+        tryVerify(function() { return !canvas.links.some(function(link) { return link.id === linkId }) }, jobTimeout,
+                  "the tree's link was not deleted")
+        compare(UndoRedo.lastTransactionName(), "removeTransitionFlowLink")
+        compare(view.linkId, -1)
+        UndoRedo.undo()
+        canvas.refresh()
+        tryVerify(function() { return canvas.links.some(function(link) { return link.id === linkId }) }, jobTimeout,
+                  "one undo did not bring the link back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // File > "Build a game..." writes the open project as a game folder beside the runtime it
     // plays with, its data files encrypted; the build dialog closes and the end is told.
     function test_2e_buildAGame() {
