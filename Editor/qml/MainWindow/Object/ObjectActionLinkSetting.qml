@@ -220,11 +220,6 @@ Column {
             height: 24
             text: qsTr("Link ID:") + page.linkIdText(page.linkId)
         }
-    }
-    // The priority on a line of its own, so that its value is not cut at a narrow pane's edge.
-    Row {
-        spacing: 4
-        visible: !page.groupLink
         Label {
             height: 24
             text: qsTr("* Processing priority:")
