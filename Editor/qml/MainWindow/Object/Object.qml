@@ -19,8 +19,9 @@ Item {
     property var settingFlags: ({})
     property string currentTab: "actionProgram"
     // The action, link and command panes beside the graph: room for their widest rows (the
-    // motion preview, the link's priority) and a scroll bar.
-    readonly property int sidePaneWidth: 330
+    // motion preview, the link's priority) and a scroll bar from the smallest window up; a
+    // narrower window keeps the graph its room.
+    readonly property int sidePaneWidth: Math.max(240, Math.min(330, Math.round(width * 0.26)))
     readonly property bool actionProgramShown: currentTab === "actionProgram"
     readonly property var tabs: [
         { "name": "actionProgram", "title": qsTr("Action program") },
