@@ -6074,9 +6074,13 @@ TestCase {
         fitsOpenStarter("FlowTree")
         shell.setRegion(Gui.RegionTransition)
         var canvas = null
+        var view = null
+        tryVerify(function() { view = testFiles.visibleObject(shell, "transitionFlowView"); return view !== null },
+                  jobTimeout, "the flow page shows no flow")
+        // The flow page read again for the project just opened.
+        view.refresh()
         tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null && canvas.links.length > 0 },
                   jobTimeout, "the flow shows no link")
-        var view = testFiles.visibleObject(shell, "transitionFlowView")
         var tree = findChild(view, "transitionFlowItemList")
         // A link between two scenes: the start node's link has no conditions.
         var setting = null, linkId = -1

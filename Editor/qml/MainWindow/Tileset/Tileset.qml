@@ -176,7 +176,8 @@ Item {
         QC.TabView {
             id: details
             objectName: "tilesetDetails"
-            width: 420
+            // Room for the settings' rows, leaving the sheet room for its zoom and toggles.
+            width: Math.max(160, Math.min(420, page.width - tilesetList.width - 380))
             Layout.minimumWidth: 100
             visible: page.tilesetId >= 0
             // A tab that is no longer offered gives way to the basic settings.
