@@ -6073,6 +6073,8 @@ TestCase {
     function flow73TreeAndSeconds() {
         fitsOpenStarter("FlowTree")
         shell.setRegion(Gui.RegionTransition)
+        // The flow's tab, whichever tab of the page an earlier step left shown.
+        findChild(shell.mainWindow, "TransitionFlowPortal").currentIndex = 0
         var canvas = null
         var view = null
         tryVerify(function() { view = testFiles.visibleObject(shell, "transitionFlowView"); return view !== null },
