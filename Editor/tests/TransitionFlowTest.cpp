@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,6 +127,27 @@ TEST_F(TransitionFlowTest, EndPointsLieOnTheFacingSides)
 {
     const int id = flow().appendNewLink(0, 1, 0, 2);
     EXPECT_EQ(flow().findLinkById(id)->coordList, (QList<QPoint> { QPoint(99, 20), QPoint(300, 20) }));
+}
+
+// The screens of the shipped templates and the sample are the size a new screen gets, so that a
+// scene placed later is drawn as large as those a new project starts with.
+TEST_F(TransitionFlowTest, ShippedFlowsHaveScreensOfTheNewScreensSize)
+{
+    const int id = flow().appendNewScreen(0, 400, true, 12);
+    const QList<int> size { flow().getScreenValue(id, "width").toInt(), flow().getScreenValue(id, "height").toInt() };
+    for (const QString &file : { "/resource/template/SideViewAction/data/project.json",
+                                 "/resource/template/TopViewAction/data/project.json",
+                                 "/../samples/Starter/data/project.json" }) {
+        QFile json(QString(EDITOR_SOURCE_DIR) + file);
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly)) << qPrintable(file);
+        const QJsonArray screens = QJsonDocument::fromJson(json.readAll()).object()
+                .value("transitionFlow").toObject().value("flowScreenList").toArray();
+        ASSERT_FALSE(screens.isEmpty()) << qPrintable(file);
+        for (const QJsonValue &screen : screens) {
+            EXPECT_EQ((QList<int> { screen["width"].toInt(), screen["height"].toInt() }), size)
+                    << qPrintable(file) << " screen " << screen["id"].toInt();
+        }
+    }
 }
 
 TEST_F(TransitionFlowTest, SameEditsInsideAndOutsideATransactionGiveTheSameState)

@@ -20,6 +20,40 @@
     </message>
 </context>
 <context>
+    <name>ObjectActionCommandForthBackMoveTurnSetting</name>
+    <message>
+        <source>No move</source>
+        <translation>移動しない</translation>
+    </message>
+    <message>
+        <source>Forth</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>No turn</source>
+        <translation>旋回しない</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>SecondsSpinBox</name>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Failed to change gameIcon</source>
@@ -1871,6 +1905,22 @@ Change %2 to %1 ?</source>
 </context>
 <context>
     <name>CommandRows</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
     <message>
         <source>Absolute rotation</source>
         <translation>絶対回転</translation>
@@ -5737,7 +5787,7 @@ Change it anyway?</source>
         <translation>別のオブジェクトが近くにいる</translation>
     </message>
     <message>
-        <source>Object is facing eath other</source>
+        <source>Object is facing each other</source>
         <translation>オブジェクトが向かい合っている</translation>
     </message>
     <message>
@@ -11524,6 +11574,70 @@ Change %2 to %1 ?</source>
     <message>
         <source>When relative to the object's direction, the other object must lie in this object's display direction; the chosen directions are then not used.</source>
         <translation>オブジェクトの向きを基準にするときは、相手のオブジェクトがこのオブジェクトの表示方向にある必要があり、選んだ方向は使われません。</translation>
+    </message>
+    <message>
+        <source>Touched sides</source>
+        <translation>接触する辺</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Up left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Up right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Down left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Down right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>判定しない</translation>
+    </message>
+    <message>
+        <source>At least the distance</source>
+        <translation>距離以上</translation>
+    </message>
+    <message>
+        <source>At most the distance</source>
+        <translation>距離以内</translation>
     </message>
     <message>
         <source>Other object</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>#2</source>
-        <translation>Now click the Animation tab.</translation>
+        <translation>Now click the Animation tab at the top of the window.</translation>
     </message>
     <message>
         <source>#3</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>#2</source>
-        <translation>次はアニメーションのタブをクリックしましょう。</translation>
+        <translation>次はウィンドウ上部のアニメーションのタブをクリックしましょう。</translation>
     </message>
     <message>
         <source>#3</source>

@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectListEdit.h"
+#include "ProjectData/ObjectUpkeep.h"
 #include "quick/Gui.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
@@ -289,4 +290,17 @@ void ObjectActionCommandListModel::deleteById(int id)
         }
     }
     emit selectedIdListChanged();
+}
+
+bool ObjectActionCommandListModel::objectHasCommandType(int commandType) const
+{
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
+    bool found = false;
+    if (object) {
+        ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int, int) {
+            found = found || command.commandType() == commandType;
+        });
+    }
+    return found;
 }

@@ -18,3 +18,11 @@ function objectIcon(project, objectId, iconDisplay, serial) {
         return "../../icon/object.png"
     return "image://animation/" + project.getObjectDataValue(objectId, "animationId") + "/" + motionId + "?" + serial
 }
+
+// A new serial for each picture address; kept here, not in a property, so that the bindings
+// that ask for addresses do not depend on it.
+var serial = 0
+function nextSerial() {
+    serial++
+    return serial
+}

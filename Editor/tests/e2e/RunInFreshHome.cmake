@@ -1,6 +1,7 @@
 # Runs the window test with an empty home: no recent projects, no stored placements. A QML error
-# that the window only logs (a call of a method that does not exist, a name that is not defined)
-# fails the test as well.
+# that the window only logs (a call of a method that does not exist, a name that is not defined,
+# a picture file that is not there, a picture address whose binding feeds itself) fails the test
+# as well.
 file(REMOVE_RECURSE ${HOME})
 file(MAKE_DIRECTORY ${HOME}/runtime)
 file(CHMOD ${HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -12,7 +13,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the window test failed (${result})")
 endif()
 # Later Qt throws a TypeError where this one warns of incompatible arguments.
-string(REGEX MATCHALL "[^\n]*(TypeError|ReferenceError|is not a function|Passing incompatible arguments)[^\n]*" errors "${log}")
+string(REGEX MATCHALL "[^\n]*(TypeError|ReferenceError|is not a function|Passing incompatible arguments|QML Image: Cannot open|QML Image: Binding loop)[^\n]*"
+       errors "${log}")
 if(errors)
   string(REPLACE ";" "\n" errors "${errors}")
   message(FATAL_ERROR "the window logged QML errors:\n${errors}")

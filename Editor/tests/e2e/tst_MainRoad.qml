@@ -6300,6 +6300,187 @@ TestCase {
         verify(faults.length === 0, faults.length + " texts of the pages do not read in Japanese: " + faults.join("; "))
     }
 
+    // ---- Fits and reads, issue 73: the kind pickers and the link panel at the smallest window.
+
+    // What does not fit on the picker: its tab buttons, every kind's name of every tab (the list
+    // scrolled through) and the first kind's page of each tab.
+    function fits73PickerFaults(picker, what) {
+        var faults = []
+        for (var tab = 0; tab < picker.tabTypes.length; tab++) {
+            var types = picker.typesOfTab(tab)
+            picker.tabIndex = tab
+            if (types.length > 0)
+                picker.show(types[0])
+            var kinds = findChild(picker.contentItem, "actionCommandKindList")
+            tryCompare(kinds, "count", types.length)
+            for (var i = 0; i < Math.max(1, types.length); i += 6) {
+                kinds.positionViewAtIndex(i, ListView.Beginning)
+                waitForRendering(picker.contentItem)
+                testFiles.shownTextFaults(picker, "en").forEach(function(fault) {
+                    if (faults.indexOf(what + fault) < 0)
+                        faults.push(what + fault)
+                })
+            }
+        }
+        return faults
+    }
+
+    function test_9zwd_fits73_theKindPickersAndTheLinkPanelFitTheSmallestWindow() {
+        var width = shell.width, height = shell.height
+        var faults = []
+        try {
+            fitsOpenStarter("FitsPickers")
+            var objectId = ProjectData.getObjectIdList()[0]
+            var first = commandsOfFirstAction(objectId)
+            shell.width = 1280
+            shell.height = 800
+            tryCompare(shell.contentItem, "height", 800)
+            mouseClick(findChild(first.lists, "appendCommandButton"))
+            var picker = commandsOpenPicker(first.lists, "\"+\"")
+            faults = faults.concat(fits73PickerFaults(picker, "command picker "))
+            mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+            tryVerify(function() { return !picker.visible }, jobTimeout, "the command picker stayed open")
+
+            var graph = testFiles.visibleObject(shell, "objectActionGraph")
+            var links = graph.links.filter(function(link) { return link.linkType === Gui.LinkTypeNormal })
+            verify(links.length > 0, "the first object has no link")
+            graph.linkId = links[0].id
+            var linkPage = null
+            tryVerify(function() { linkPage = testFiles.visibleObject(shell, "objectActionLinkSetting"); return linkPage !== null },
+                      jobTimeout, "no link settings are shown")
+            tryCompare(linkPage, "linkId", links[0].id)
+            waitForJobEnd()
+            faults = faults.concat(fitsShownFaults("en", "link panel"))
+            // The condition list's plus lies below the smallest window's edge; the picker is a
+            // window of its own.
+            shell.height = first.shellHeight > 800 ? first.shellHeight : 1000
+            tryCompare(shell.contentItem, "height", shell.height)
+            waitForRendering(shell.contentItem)
+            waitForJobEnd()
+            var plus = null
+            tryVerify(function() { plus = visualChild(linkPage, "addLinkConditionButton"); return plus !== null && plus.enabled })
+            // The pane scrolled to the button, as the user scrolls to it.
+            var flick = testFiles.visibleObject(shell, "actionSettingPane").flickableItem
+            flick.contentY = Math.max(0, Math.min(flick.contentItem.mapFromItem(plus, 0, 0).y,
+                                                  flick.contentHeight - flick.height))
+            waitForRendering(shell.contentItem)
+            mouseClick(plus)
+            picker = linkpluginOpenPicker(linkPage, "\"+\"")
+            faults = faults.concat(fits73PickerFaults(picker, "condition picker "))
+            mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
+            tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
+        } finally {
+            shell.width = width
+            shell.height = height
+            shell.setRegion(Gui.RegionScene)
+        }
+        for (var f = 0; f < Math.min(faults.length, 40); f++)
+            console.warn("fits: " + faults[f])
+        verify(faults.length === 0, faults.length + " texts do not fit, the first: " + faults[0])
+    }
+
+    // A link chosen in the flow's tree goes with Edit > Delete while the tree has the keyboard, in
+    // one undo step; its "Fixed time elapsed" seconds show whole with their unit and step by the
+    // arrows.
+    function test_9zwe_flow73_aLinkChosenInTheTreeIsDeletedAndItsSecondsRead() {
+        var width = shell.width, height = shell.height
+        shell.width = 1280
+        shell.height = 800
+        tryCompare(shell.contentItem, "width", 1280)
+        try {
+            flow73TreeAndSeconds()
+        } finally {
+            shell.width = width
+            shell.height = height
+        }
+    }
+
+    function flow73TreeAndSeconds() {
+        fitsOpenStarter("FlowTree")
+        shell.setRegion(Gui.RegionTransition)
+        // The flow's tab, whichever tab of the page an earlier step left shown.
+        findChild(shell.mainWindow, "TransitionFlowPortal").currentIndex = 0
+        var canvas = null
+        var view = null
+        tryVerify(function() { view = testFiles.visibleObject(shell, "transitionFlowView"); return view !== null },
+                  jobTimeout, "the flow page shows no flow")
+        // The flow page read again for the project just opened.
+        view.refresh()
+        tryVerify(function() { canvas = testFiles.visibleObject(shell, "transitionFlowCanvas"); return canvas !== null && canvas.links.length > 0 },
+                  jobTimeout, "the flow shows no link")
+        var tree = findChild(view, "transitionFlowItemList")
+        // A link between two scenes: the start node's link has no conditions.
+        var setting = null, linkId = -1
+        for (var l = 0; l < canvas.links.length && linkId < 0; l++) {
+            view.select(tree.model.TypeLink, canvas.links[l].id)
+            tryVerify(function() { setting = testFiles.visibleObject(view, "TransitionFlowLinkConditionPrePost"); return setting !== null },
+                      jobTimeout, "the link's settings are not shown")
+            if (setting.enabled)
+                linkId = canvas.links[l].id
+        }
+        verify(linkId >= 0, "the sample's flow has no link between scenes")
+
+        setting.currentIndex = 0
+        var flag = null, seconds = null
+        tryVerify(function() {
+            flag = visualChild(setting, "timeElapsed")
+            seconds = visualChild(setting, "timeElapsed300")
+            return flag !== null && seconds !== null
+        }, jobTimeout, "the link shows no time condition")
+        // The conditions scrolled to the time, as the user scrolls to it.
+        var pane = flag.parent
+        while (pane && pane.flickableItem === undefined)
+            pane = pane.parent
+        var flick = pane.flickableItem
+        flick.contentY = Math.max(0, Math.min(flick.contentItem.mapFromItem(flag, 0, 0).y - 40,
+                                              flick.contentHeight - flick.height))
+        waitForRendering(pane)
+        if (!flag.checked)
+            mouseClick(flag)
+        tryVerify(function() { return seconds.enabled })
+        compare(testFiles.shownTextFaults(seconds, "en"), [], "the seconds do not read whole")
+        verify(seconds.__text.indexOf(" s") > 0, "the seconds show no unit: " + seconds.__text)
+        function textInputOf(item) {
+            if (item.displayText !== undefined && item.contentWidth !== undefined)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = textInputOf(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        var input = textInputOf(seconds)
+        verify(input.contentWidth <= input.width + 1, "the seconds \"" + input.displayText + "\" are cut to "
+               + input.width + " of " + input.contentWidth)
+        var before = ProjectData.getTransitionFlowLinkValue(linkId, "timeElapsed300")
+        mouseClick(seconds, seconds.width - seconds.height / 2, seconds.height / 2)
+        tryVerify(function() { return ProjectData.getTransitionFlowLinkValue(linkId, "timeElapsed300") === before + 300 },
+                  jobTimeout, "the arrow did not add a second")
+        UndoRedo.undo()
+        if (!flag.checked)
+            UndoRedo.undo()
+
+        // The tree takes the keyboard with a press on it; the Edit menu's Delete then removes the
+        // chosen link.
+        mouseClick(tree, tree.width / 2, tree.height - 8)
+        tryVerify(function() { return tree.activeFocus }, jobTimeout, "the tree did not take the keyboard")
+        view.select(tree.model.TypeLink, linkId)
+        var remove = menuEntries(shell.menuBar.menus[1]).filter(function(entry) { return entry.text === qsTr("Delete") })[0]
+        verify(remove !== undefined, "the Edit menu has no Delete")
+        tryVerify(function() { return remove.enabled }, jobTimeout, "Edit > Delete stays grey for the tree's link")
+        remove.trigger()
+        tryVerify(function() { return !canvas.links.some(function(link) { return link.id === linkId }) }, jobTimeout,
+                  "the tree's link was not deleted")
+        compare(UndoRedo.lastTransactionName(), "removeTransitionFlowLink")
+        compare(view.linkId, -1)
+        UndoRedo.undo()
+        canvas.refresh()
+        tryVerify(function() { return canvas.links.some(function(link) { return link.id === linkId }) }, jobTimeout,
+                  "one undo did not bring the link back")
+        shell.setRegion(Gui.RegionScene)
+    }
+
     function test_9zwd_fits61_theSceneViewOpensAtTheScenesCorner() {
         var width = shell.width, height = shell.height
         shell.width = 1280
@@ -7229,6 +7410,35 @@ TestCase {
         mouseClick(findChild(pane, "wallButton"))
         findChild(pane, "tilesetImageZoom").setScaling(1)
         waitForJobEnd()
+    }
+
+    // At the smallest window the tileset's settings lie beside its sheet, inside the window, with
+    // room for their rows: the wall preview of the chosen tile shows.
+    function test_9zzac_tileset73_theSettingsBesideTheSheetLieInTheSmallestWindow() {
+        var width = shell.width, height = shell.height
+        try {
+            shell.width = 1280
+            shell.height = 800
+            tryCompare(shell.contentItem, "width", 1280)
+            shell.setRegion(Gui.RegionTileset)
+            var tilesetPage = shell.mainWindow.tileset
+            tryVerify(function() { return tilesetPage.visible })
+            if (tilesetPage.tilesetId < 0) {
+                var tilesetId = ProjectData.getTilesetIdList().filter(function(id) { return !ProjectData.isTilesetFolder(id) })[0]
+                findChild(tilesetPage, "tilesetList").treeListView.focusOn(tilesetId)
+                tryCompare(tilesetPage, "tilesetId", tilesetId)
+            }
+            var details = findChild(tilesetPage, "tilesetDetails")
+            tryVerify(function() { return details.visible && details.width > 0 }, jobTimeout, "no settings beside the sheet")
+            var right = details.mapToItem(shell.contentItem, details.width, 0).x
+            verify(right <= shell.contentItem.width + 1, "the settings end at " + right + ", past the window's edge")
+            verify(details.width >= 300, "the settings are " + details.width + " wide")
+            var sheet = findChild(tilesetPage, "tilesetImageScrollView")
+            verify(sheet.width >= 300, "the sheet is " + sheet.width + " wide")
+        } finally {
+            shell.width = width
+            shell.height = height
+        }
     }
 
     // The scene palette shows the auto tileset as its layout: the cell picked there is the cell

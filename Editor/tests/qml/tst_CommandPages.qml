@@ -572,6 +572,47 @@ Item {
             })
         }
 
+        // Moving, turning and alignments are picked by the names of their values; a new
+        // forth-and-back command starts with no move and no turn.
+        function test_movesTurnsAndAlignmentsArePickedByName_data() {
+            return [
+                { tag: "move", type: ProjectData.ActionCommandForthBackMoveTurn, key: "moveType",
+                  names: ["No move", "Forth", "Back"] },
+                { tag: "turn", type: ProjectData.ActionCommandForthBackMoveTurn, key: "turnType",
+                  names: ["No turn", "Right", "Left"] },
+                { tag: "message text across", type: ProjectData.ActionCommandMessageShow, key: "horzAlign",
+                  names: ["Left", "Centre", "Right"] },
+                { tag: "message text down", type: ProjectData.ActionCommandMessageShow, key: "vertAlign",
+                  names: ["Top", "Centre", "Bottom"] },
+                { tag: "scrolling text", type: ProjectData.ActionCommandScrollMessageShow, key: "horzAlign",
+                  names: ["Left", "Centre", "Right"] },
+                { tag: "image across", type: ProjectData.ActionCommandImageShow, key: "horzAlign",
+                  names: ["Centre", "Left", "Right"] },
+                { tag: "image down", type: ProjectData.ActionCommandImageShow, key: "vertAlign",
+                  names: ["Centre", "Top", "Bottom"] },
+                { tag: "movie across", type: ProjectData.ActionCommandMovieShow, key: "horzAlign",
+                  names: ["Centre", "Left", "Right"] },
+                { tag: "movie down", type: ProjectData.ActionCommandMovieShow, key: "vertAlign",
+                  names: ["Centre", "Top", "Bottom"] },
+            ]
+        }
+
+        function test_movesTurnsAndAlignmentsArePickedByName(data) {
+            var page = makePage(data.type)
+            page.reset()
+            var row = findChild(page, "commandRow_" + data.key)
+            compare(row.kind, "choice")
+            var field = findChild(page, "commandField_" + data.key)
+            compare(field.list.names, data.names)
+            compare(field.list.ids, [0, 1, 2])
+            compare(field.currentIndex, 0, "the fresh value is not shown by name")
+        }
+
+        function test_aNewForthAndBackCommandNeitherMovesNorTurns() {
+            var fresh = JSON.parse(kinds.getNewJson(ProjectData.ActionCommandForthBackMoveTurn))
+            compare(fresh, { "moveType": 0, "turnType": 0, "directionId": -2 })
+        }
+
         // The reset list shows one labelled line per entry; a minus removes that entry and the
         // dialog hands back its ticks, switches first, each as one change of the page.
         function test_aResetListRemovesEntriesAndTakesTheDialogsTicks() {

@@ -118,6 +118,44 @@ Item {
             })
         }
 
+        // Sides and directions are ticked one by one, each tick one bit of the stored set; the
+        // distance is picked by what it checks.
+        function test_sidesAndDirectionsAreTickedAndTheDistanceIsPicked() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            var walls = makePage(picker, ProjectData.LinkConditionWallTouched)
+            walls.json = JSON.stringify({ "wallBit": 8 })
+            walls.updateSettings()
+            var sides = [[0, "Top"], [1, "Left"], [2, "Right"], [3, "Bottom"]]
+            sides.forEach(function(side) {
+                var box = findChild(walls, "commandField_wallBit_" + side[0])
+                verify(box !== null, "no check box for side " + side[1])
+                compare(box.text, side[1])
+                compare(box.checked, side[0] === 3, side[1])
+            })
+            mouseClick(findChild(walls, "commandField_wallBit_1"))
+            walls.updateJson()
+            compare(JSON.parse(walls.json).wallBit, 10)
+            mouseClick(findChild(walls, "commandField_wallBit_3"))
+            walls.updateJson()
+            compare(JSON.parse(walls.json).wallBit, 2)
+
+            var near = makePage(picker, ProjectData.LinkConditionObjectNear)
+            near.json = JSON.stringify(JSON.parse(kinds.getNewJson(ProjectData.LinkConditionObjectNear)))
+            near.updateSettings()
+            var directions = { 7: "Up left", 8: "Up", 9: "Up right", 4: "Left", 6: "Right",
+                               1: "Down left", 2: "Down", 3: "Down right" }
+            for (var bit in directions)
+                compare(findChild(near, "commandField_directionBit_" + bit).text, directions[bit])
+            mouseClick(findChild(near, "commandField_directionBit_8"))
+            mouseClick(findChild(near, "commandField_directionBit_3"))
+            near.updateJson()
+            compare(JSON.parse(near.json).directionBit, (1 << 8) | (1 << 3))
+
+            var distance = findChild(near, "commandField_distanceType")
+            compare(distance.list.names, ["Not checked", "At least the distance", "At most the distance"])
+            compare(distance.currentIndex, 2, "the fresh distance check is not shown by name")
+        }
+
         // The script condition hands its CoffeeScript to the compiler as a value and keeps the
         // JavaScript it answers; a compile error stops the settings.
         function test_theScriptConditionCompilesItsCoffeeScript() {

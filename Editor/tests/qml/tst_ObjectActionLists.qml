@@ -16,6 +16,8 @@ Item {
 
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 600 } }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: bulletsComponent; ObjectBulletListModel {} }
+        Component { id: switchSpyComponent; SignalSpy { signalName: "settingsSwitched" } }
 
         property var lists
         property int objectId: -1
@@ -43,6 +45,47 @@ Item {
             lists.actionId = actionId
             verify(lists.commandList.enabled)
             compare(lists.commandModel.containerType, Gui.CommandContainerAction)
+        }
+        // A bullet firing switches the bullet settings on; deleting the object's last one
+        // switches them off again in the same step while no bullet was set up, and the tabs
+        // are told both times.
+        function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings() {
+            var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            lists.actionId = actionId
+            var spy = createTemporaryObject(switchSpyComponent, testCase, { "target": lists.commands })
+            var fire = lists.commandModel.getNewJson(ProjectData.ActionCommandBulletFire)
+            var picked = {}
+            picked[ProjectData.ActionCommandBulletFire] = fire
+            lists.commands.appendCommands(picked)
+            lists.commands.appendCommands(picked)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true)
+            compare(spy.count, 1, "the tabs were not told of the switched-on settings")
+            var model = lists.commandModel
+            compare(model.rowCount(), 2)
+            var deleteRow = function(row) {
+                model.setSelected(model.getIdByIndex(row), true, true)
+                lists.commandList.deleteSelectedRequested()
+            }
+            deleteRow(0)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "another firing is left")
+            deleteRow(0)
+            compare(model.rowCount(), 0)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), false)
+            compare(spy.count, 2, "the tabs were not told of the switched-off settings")
+            UndoRedo.undo()
+            model.refresh()
+            compare(model.rowCount(), 1)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "not one step")
+
+            // With a bullet set up the settings stay.
+            var bullets = createTemporaryObject(bulletsComponent, testCase, { "itemId": objectId })
+            bullets.refresh()
+            UndoRedo.beginSequence("bullet")
+            bullets.appendNew()
+            UndoRedo.endSequence()
+            deleteRow(0)
+            compare(model.rowCount(), 0)
+            compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "a set-up bullet was dropped")
         }
     }
 }

@@ -50,6 +50,7 @@ TutorialStringExpression companionExpression(const TutorialManager *manager)
 
 TutorialManager *TutorialManager::sInstance = nullptr;
 QPointer<QObject> TutorialManager::sMainWindow;
+QList<QPointer<QQmlEngine>> TutorialManager::sEngines;
 
 TutorialManager::TutorialManager(const QString &serverSuffix, const QString &token, QObject *parent)
     : QObject(parent)
@@ -97,6 +98,10 @@ TutorialManager::~TutorialManager()
 QObject *TutorialManager::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
     Q_UNUSED(scriptEngine)
+    // Its texts follow a later choice of language.
+    sEngines.removeAll(nullptr);
+    if (!sEngines.contains(engine))
+        sEngines.append(engine);
     if (sInstance)
         return sInstance;
     const QStringList arguments = QCoreApplication::arguments();
@@ -437,12 +442,17 @@ void TutorialManager::installTranslator(const QString &locale)
     // One translation at a time: one left installed would answer the texts the new one lacks.
     static QPointer<QTranslator> current;
     delete current;
-    if (locale == "Raw")
-        return;
-    current = new QTranslator(QCoreApplication::instance());
-    const bool loaded = current->load(locale, ":/translations");
-    qDebug() << kSource << "TutorialManager::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
-    QCoreApplication::installTranslator(current);
+    if (locale != "Raw") {
+        current = new QTranslator(QCoreApplication::instance());
+        const bool loaded = current->load(locale, ":/translations");
+        qDebug() << kSource << "TutorialManager::installTranslator" << __LINE__ << ":/translations/" + locale << loaded;
+        QCoreApplication::installTranslator(current);
+    }
+    // The windows already shown take the new language too.
+    for (const QPointer<QQmlEngine> &engine : sEngines) {
+        if (engine)
+            engine->retranslate();
+    }
 }
 
 void TutorialManager::setLocale(const QString &locale)

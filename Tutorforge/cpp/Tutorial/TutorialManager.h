@@ -162,6 +162,8 @@ private:
 
     static TutorialManager *sInstance;
     static QPointer<QObject> sMainWindow;
+    // The engines that show the manager's windows.
+    static QList<QPointer<QQmlEngine>> sEngines;
 
     TutorialIndicator *mIndicator = nullptr;
     EditorTooltip *mEditorTooltip = nullptr;

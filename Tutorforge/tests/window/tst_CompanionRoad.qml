@@ -292,4 +292,14 @@ TestCase {
         loader.item.close()
         tryVerify(function() { return loader.item === null })
     }
+
+    // The window takes the language the editor sends, also over the one it started in: its
+    // texts read in it at once.
+    function test_9z_companion3_theWindowTakesTheLanguageTheEditorSends() {
+        var file = window.menuBar.menus[0]
+        editorPeer.send(["fromServer", "ja_JP"])
+        tryCompare(file, "title", "ファイル(&F)")
+        editorPeer.send(["fromServer", "en_US"])
+        tryCompare(file, "title", "&File")
+    }
 }

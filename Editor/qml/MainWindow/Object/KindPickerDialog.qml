@@ -260,15 +260,32 @@ Window {
         orientation: Qt.Horizontal
 
         Column {
-            width: 200
+            id: kindColumn
+            // As wide as the longest name of a kind, with its check box.
+            readonly property real labelWidth: {
+                var widest = 0
+                for (var t = 0; t < root.tabTypes.length; t++) {
+                    root.typesOfTab(t).forEach(function(type) {
+                        widest = Math.max(widest, labelMetrics.advanceWidth(root.labelOf(type)))
+                    })
+                }
+                return widest
+            }
+            width: Math.max(200, Math.ceil(labelWidth) + 40)
             Layout.minimumWidth: 200
             enabled: root.checkChangable
-            Row {
+            FontMetrics {
+                id: labelMetrics
+                font.family: Theme.mediumFont
+                font.pixelSize: Theme.labelFontSize
+            }
+            Flow {
+                width: parent.width
                 Repeater {
                     model: root.tabTitles
                     Button {
                         objectName: "ObjectActionOtherExecutionCommand123"
-                        width: 50
+                        width: Math.max(50, implicitWidth)
                         text: modelData
                         checkable: true
                         checked: root.tabIndex === index
@@ -278,6 +295,8 @@ Window {
             }
             ListView {
                 objectName: "actionCommandKindList"
+                // The kinds' names are the program's own: they are shown whole.
+                readonly property bool rowsFit: true
                 width: parent.width
                 height: root.height - buttonRow.height - 40
                 clip: true

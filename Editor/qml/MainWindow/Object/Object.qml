@@ -18,6 +18,10 @@ Item {
     // The chosen object's optional setting groups, by flag key; each shows its tab while on.
     property var settingFlags: ({})
     property string currentTab: "actionProgram"
+    // The action, link and command panes beside the graph: room for their widest rows (the
+    // motion preview, the link's priority) and a scroll bar from the smallest window up; a
+    // narrower window keeps the graph its room.
+    readonly property int sidePaneWidth: Math.max(240, Math.min(330, Math.round(width * 0.26)))
     readonly property bool actionProgramShown: currentTab === "actionProgram"
     readonly property var tabs: [
         { "name": "actionProgram", "title": qsTr("Action program") },
@@ -239,7 +243,7 @@ Item {
     Q.ScrollView {
         id: actionSettingPane
         objectName: "actionSettingPane"
-        width: 240
+        width: page.sidePaneWidth
         height: visible ? parent.height * 0.45 : 0
         anchors.right: parent.right
         anchors.top: tabBar.bottom
@@ -277,7 +281,7 @@ Item {
     ObjectActionLists {
         id: actionLists
         objectName: "objectActionLists"
-        width: 240
+        width: page.sidePaneWidth
         anchors.right: parent.right
         anchors.top: actionSettingPane.bottom
         anchors.bottom: parent.bottom
@@ -285,6 +289,10 @@ Item {
         visible: page.actionProgramShown
         objectId: actionGraph.objectId
         actionId: actionGraph.actionId
+    }
+    Connections {
+        target: actionLists.commands
+        function onSettingsSwitched() { page.readFlags() }
     }
     Connections {
         target: actionGraph.graph

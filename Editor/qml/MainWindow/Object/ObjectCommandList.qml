@@ -28,6 +28,9 @@ Column {
 
     spacing: 4
 
+    // The object's setting tabs are to be read again: a setting was switched on or off.
+    signal settingsSwitched()
+
     function copyCommands() {
         ProjectData.copyObjectActionCommand(commands.objectId, commandModel.containerType, commandModel.actionId,
                                             commandModel.selectedIdList)
@@ -56,6 +59,23 @@ Column {
         flags.forEach(function(flag) { ProjectData.setObjectDataValue(commands.objectId, flag, true) })
         UndoRedo.endSequence()
         commandPicker.close()
+        if (flags.length > 0)
+            settingsSwitched()
+    }
+
+    // Deleting the object's last bullet firing takes back the bullet settings it switched on,
+    // while they hold no bullet yet.
+    function deleteCommands(sequence) {
+        UndoRedo.beginSequence(sequence)
+        Rows.deleteSelected(commandModel, sequence)
+        var unused = switchesSettings && ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag") === true
+                && ProjectData.getObjectBulletIdList(commands.objectId).length === 0
+                && !commandModel.objectHasCommandType(ProjectData.ActionCommandBulletFire)
+        if (unused)
+            ProjectData.setObjectDataValue(commands.objectId, "fireBulletSettingFlag", false)
+        UndoRedo.endSequence()
+        if (unused)
+            settingsSwitched()
     }
 
     function openPicker(types, json, callback) {
@@ -165,10 +185,10 @@ Column {
         onCopyRequested: commands.copyCommands()
         onCutRequested: {
             commands.copyCommands()
-            Rows.deleteSelected(commandModel, "objectActionCommandList.cutIdList")
+            commands.deleteCommands("objectActionCommandList.cutIdList")
         }
         onPasteRequested: commands.pasteCommands()
-        onDeleteSelectedRequested: Rows.deleteSelected(commandModel, "objectActionCommandList.deleteIdList")
+        onDeleteSelectedRequested: commands.deleteCommands("objectActionCommandList.deleteIdList")
         onRowDoubleClicked: commands.editCommand(id)
         Keys.onReturnPressed: commands.editCurrent()
         Keys.onEnterPressed: commands.editCurrent()

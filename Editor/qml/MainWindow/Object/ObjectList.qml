@@ -21,15 +21,13 @@ TreeListPane {
     property var refreshCallback: null
     property alias settingsDialog: settingsDialog
 
-    // Makes each icon address new, so that the view asks for the picture again.
-    property int counter: 0
     readonly property bool iconDisplay: !hasWindow() || applicationWindow.iconDisplay !== false
     onIconDisplayChanged: treeListView.refreshIcons()
 
     // The picture of the motion the object starts with, while icons are on; the object mark
     // otherwise.
     function iconOf(id, folder) {
-        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, counter++)
+        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, ObjectIcons.nextSerial())
     }
 
     function updateIcon(id) { treeListView.updateIcon(id) }

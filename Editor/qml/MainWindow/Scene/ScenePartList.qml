@@ -84,8 +84,6 @@ TreeListPane {
         return ids
     }
 
-    // Makes each icon address new, so that the view asks for the picture again.
-    property int counter: 0
     readonly property bool iconDisplay: hasWindow() && applicationWindow.iconDisplay === true
     onIconDisplayChanged: refreshIcons()
 
@@ -111,7 +109,7 @@ TreeListPane {
         var motionId = ObjectIcons.startMotionId(ProjectData, objectId, own === undefined || own === null ? -1 : own)
         if (motionId < 0)
             return ""
-        return "image://animation/%1/%2?%3".arg(ProjectData.getObjectDataValue(objectId, "animationId")).arg(motionId).arg(counter++)
+        return "image://animation/%1/%2?%3".arg(ProjectData.getObjectDataValue(objectId, "animationId")).arg(motionId).arg(ObjectIcons.nextSerial())
     }
 
     function refreshIcons() { treeListView.refreshIcons() }

@@ -69,16 +69,15 @@ Item {
             treeListView.getIconFilename = palette.objectIconOf
         }
     }
-    // The start point's mark, folders, and each object as the object list shows it.
-    property int iconSerial: 0
     readonly property bool iconDisplay: typeof applicationWindow !== "undefined" && applicationWindow.iconDisplay === true
     onIconDisplayChanged: objectTree.treeListView.refreshIcons()
+    // The start point's mark, folders, and each object as the object list shows it.
     function objectIconOf(id, folder) {
         if (id === Gui.StartPointObjectId)
             return "../../icon/start_point.png"
         if (id < 0)
             return ""
-        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, iconSerial++)
+        return folder ? ListIcons.folder : ObjectIcons.objectIcon(ProjectData, id, iconDisplay, ObjectIcons.nextSerial())
     }
     Q.Menu {
         id: objectMenu

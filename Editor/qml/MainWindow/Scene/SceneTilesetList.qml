@@ -195,7 +195,7 @@ Item {
                     readonly property bool open: root.closedList[model.id] !== true
                     OpenCloseHeader {
                         objectName: "tilesetHeader"
-                        iconFilename: "../../icon/tileset.png"
+                        iconFilename: "../../../icon/tileset.png"
                         headerName: model.name
                         contentVisible: parent.open
                         onContentVisibleChanged: {

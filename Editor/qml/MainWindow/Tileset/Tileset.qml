@@ -158,9 +158,10 @@ Item {
                 page.updateSettings()
             }
         }
+        // The sheet takes what the settings beside it leave.
         TilesetImageView {
             id: imageView
-            width: 1092
+            Layout.fillWidth: true
             Layout.minimumWidth: 100
             visible: page.tilesetId >= 0
             tilesetId: page.tilesetId
@@ -175,8 +176,9 @@ Item {
         QC.TabView {
             id: details
             objectName: "tilesetDetails"
+            // Room for the settings' rows, leaving the sheet room for its zoom and toggles.
+            width: Math.max(160, Math.min(420, page.width - tilesetList.width - 380))
             Layout.minimumWidth: 100
-            Layout.fillWidth: true
             visible: page.tilesetId >= 0
             // A tab that is no longer offered gives way to the basic settings.
             onCurrentIndexChanged: if (getTab(currentIndex) && !getTab(currentIndex).enabled) currentIndex = 0

@@ -67,6 +67,30 @@ Item {
                 for (var i = 0; i < 3; i++)
                     expand(itemModel.index(i, 0))
             }
+            // The chosen link or group goes as it does from the canvas: the Delete key, or Edit >
+            // Delete while the tree has the keyboard.
+            Keys.onDeletePressed: treeEditItems.deleteChosen()
+            onActiveFocusChanged: {
+                if (typeof applicationWindow === "undefined")
+                    return
+                if (activeFocus)
+                    applicationWindow.activeMenu = treeEditItems
+                else if (applicationWindow.activeMenu === treeEditItems)
+                    applicationWindow.activeMenu = null
+            }
+            QtObject {
+                id: treeEditItems
+                function deleteChosen() {
+                    if (root.linkId < 0 && root.groupId < 0)
+                        return
+                    canvas.deleteFocused()
+                    root.select(-1, -1)
+                }
+                property Q.MenuItem deleteMi: Q.MenuItem {
+                    enabled: (root.linkId >= 0 || root.groupId >= 0) && canvas.links.length + canvas.groups.length > 0
+                    onTriggered: treeEditItems.deleteChosen()
+                }
+            }
         }
         Item {
             Layout.fillWidth: true

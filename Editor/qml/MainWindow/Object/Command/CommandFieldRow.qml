@@ -5,7 +5,7 @@ import "../../../Controls"
 import "CommandRows.js" as Rows
 
 // One payload member on a command page: its label and the shared editor its kind calls for
-// (number, seconds, angle, check, choice, object, owner, instance, switch, variable, resource,
+// (number, seconds, angle, check, bits, choice, object, owner, instance, switch, variable, resource,
 // text, script, reset list); choices include the lists of the page's object (connection
 // points, directions, actions, bullets), the operation keys and the layers. The editor shows what the page holds and hands a user's change to
 // the page; loading a value never writes one.
@@ -87,7 +87,7 @@ Row {
         sourceComponent: ({
             "number": numberComponent, "seconds": numberComponent, "angle": numberComponent,
             "check": checkComponent, "text": textComponent, "script": scriptComponent,
-            "resetList": resetListComponent
+            "resetList": resetListComponent, "bits": bitsComponent
         })[row.kind] || pickComponent
     }
 
@@ -120,6 +120,35 @@ Row {
             }
         }
     }
+    // A set of bits, one check box per named bit; a null entry leaves its cell empty (the
+    // centre of the keypad directions).
+    Component {
+        id: bitsComponent
+        Grid {
+            objectName: "commandField_" + row.key
+            columns: row.option.columns || row.option.bits.length
+            spacing: 4
+            Repeater {
+                model: row.option.bits
+                Item {
+                    width: bit.visible ? bit.implicitWidth : 1
+                    height: bit.implicitHeight
+                    CheckBox {
+                        id: bit
+                        readonly property int mask: modelData ? 1 << modelData[0] : 0
+                        objectName: modelData ? "commandField_" + row.key + "_" + modelData[0] : ""
+                        visible: modelData !== null
+                        text: modelData ? modelData[1] : ""
+                        checked: (Number(row.value) & mask) !== 0
+                        onClicked: {
+                            row.commit(checked ? Number(row.value) | mask : Number(row.value) & ~mask)
+                            checked = Qt.binding(function() { return (Number(row.value) & mask) !== 0 })
+                        }
+                    }
+                }
+            }
+        }
+    }
     Component {
         id: checkComponent
         CheckBox {
@@ -141,7 +170,8 @@ Row {
             // The names shown: a new model resets the choice, so it is set only when they change,
             // and always before the choice.
             property string shownNames: ""
-            width: 200
+            // Room for the longest built-in choice ("According to move direction").
+            width: 240
             function load() {
                 loading = true
                 var names = JSON.stringify(list.names)

@@ -52,6 +52,16 @@ function placements(onScreen) {
     return choices
 }
 
+// The alignment of a message's text: left or top first.
+function textAlignments(horizontal) {
+    return horizontal ? [qsTr("Left"), qsTr("Centre"), qsTr("Right")] : [qsTr("Top"), qsTr("Centre"), qsTr("Bottom")]
+}
+
+// The point of the screen an image or a movie is anchored to: the centre first.
+function screenAnchors(horizontal) {
+    return horizontal ? [qsTr("Centre"), qsTr("Left"), qsTr("Right")] : [qsTr("Centre"), qsTr("Top"), qsTr("Bottom")]
+}
+
 function connectionPoints(page) {
     return Choices.animationConnectionPoints(page.animationId, page.motionId)
 }
@@ -338,6 +348,8 @@ function rowKind(field, option) {
     var key = leafKey(field.key)
     if (field.type === "bool")
         return "check"
+    if (option && option.bits)
+        return "bits"
     if (field.type === "filterEffect" || field.type === "resetList")
         return field.type
     if (field.type === "text")

@@ -6,5 +6,6 @@ import "CommandRows.js" as Rows
 CommandSettingPage {
     type: ProjectData.ActionCommandImageShow
     options: ({ "positionType": { "choices": Rows.placements(true) },
+        "horzAlign": { "choices": Rows.screenAnchors(true) }, "vertAlign": { "choices": Rows.screenAnchors(false) },
                 "duration300": { "when": Rows.whenOff("durationUnlimited") } })
 }

@@ -20,6 +20,7 @@ CommandSettingPage {
                         "when": Rows.whenEquals("windowType", 0) },
         "imageId": { "when": Rows.whenEquals("windowType", 1) },
         "positionType": { "choices": Rows.placements(true) },
+        "horzAlign": { "choices": Rows.textAlignments(true) }, "vertAlign": { "choices": Rows.textAlignments(false) },
         "duration300": { "when": Rows.whenOff("durationUnlimited") },
         "keyId": { "when": Rows.whenOn("closeByKey") }
     })

@@ -5,5 +5,6 @@ import "CommandRows.js" as Rows
 // The settings of the command kind "movieShow": the movie shown and where.
 CommandSettingPage {
     type: ProjectData.ActionCommandMovieShow
-    options: ({ "positionType": { "choices": Rows.placements(true) } })
+    options: ({ "positionType": { "choices": Rows.placements(true) },
+        "horzAlign": { "choices": Rows.screenAnchors(true) }, "vertAlign": { "choices": Rows.screenAnchors(false) } })
 }

@@ -10,6 +10,7 @@ CommandSettingPage {
         "templateId": { "choices": [[1, qsTr("Black")], [2, qsTr("White")]], "when": Rows.whenEquals("backgroundType", 0) },
         "imageId": { "when": Rows.whenEquals("backgroundType", 1) },
         "positionType": { "choices": Rows.placements(true) },
+        "horzAlign": { "choices": Rows.textAlignments(true) },
         "keyId": { "when": Rows.whenOn("speedUpByKey") }
     })
 }

@@ -37,22 +37,31 @@ function nearNote() {
     return qsTr("When relative to the object's direction, the other object must lie in this object's display direction; the chosen directions are then not used.")
 }
 
-// The sides of the object a tile or object touches, as bits.
+// The sides of the object a tile or object touches: bit 0 top, 1 left, 2 right, 3 bottom.
 function wallOptions() {
-    return { "wallBit": { "label": qsTr("Touched sides (bits)"), "minimum": 0, "maximum": 15 } }
+    return { "wallBit": { "label": qsTr("Touched sides"), "columns": 2,
+                          "bits": [[0, qsTr("Top")], [1, qsTr("Left")], [2, qsTr("Right")], [3, qsTr("Bottom")]] } }
+}
+
+// The eight directions laid out as on a numeric keypad, bit n for key n.
+function keypadDirections() {
+    return [[7, qsTr("Up left")], [8, qsTr("Up")], [9, qsTr("Up right")],
+            [4, qsTr("Left")], null, [6, qsTr("Right")],
+            [1, qsTr("Down left")], [2, qsTr("Down")], [3, qsTr("Down right")]]
 }
 
 function directionOptions() {
     return {
         "otherDirections": { "label": qsTr("Directions other than the chosen ones") },
         "objectDirection": { "label": qsTr("Relative to the object's direction") },
-        "directionBit": { "label": qsTr("Directions (bits)"), "minimum": 0, "maximum": 1023 }
+        "directionBit": { "label": qsTr("Directions"), "bits": keypadDirections(), "columns": 3 }
     }
 }
 
 function distanceOptions() {
     return {
-        "distanceType": { "label": qsTr("Distance type"), "minimum": 0 },
+        "distanceType": { "label": qsTr("Distance"),
+                          "choices": [qsTr("Not checked"), qsTr("At least the distance"), qsTr("At most the distance")] },
         "distance": { "label": qsTr("Distance (dots)"), "minimum": 0, "maximum": 99999 }
     }
 }
