@@ -111,6 +111,9 @@ Window {
             if (created.hasOwnProperty(key))
                 created[key] = values[key]
         }
+        // A page's note wraps within what the page area shows.
+        if (created.hasOwnProperty("noteWidth"))
+            created.noteWidth = Qt.binding(function() { return pageScroll.viewport.width - 8 })
     }
 
     function show(type) {
@@ -324,6 +327,7 @@ Window {
         }
 
         Q.ScrollView {
+            id: pageScroll
             Layout.minimumWidth: 200
             Item {
                 id: pageArea

@@ -21,6 +21,8 @@ Column {
     property var scriptUsed: function(values) { return true }
     // A line under the rows on what the kind needs before it acts or holds; "" for none.
     property string note: ""
+    // How wide the note may be: the picker gives the width its page area shows.
+    property real noteWidth: 480
 
     // What the picker or the scene page hands over.
     property int animationId: -1
@@ -174,7 +176,7 @@ Column {
     Text {
         objectName: "settingNote"
         visible: settingPage.note !== ""
-        width: 480
+        width: Math.max(240, settingPage.noteWidth)
         wrapMode: Text.WordWrap
         color: "#e0e0e0"
         text: settingPage.note
