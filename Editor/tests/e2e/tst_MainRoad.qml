@@ -6933,6 +6933,8 @@ TestCase {
         var graph = null
         tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
                   jobTimeout, "the object tab shows no action program")
+        // The list's own focus waits for the input mask to lift: a choice made before it is undone.
+        waitForJobEnd()
         var walker = ProjectData.getObjectIdList().filter(function(id) {
             return ProjectData.getObjectDataValue(id, "name") === "Walker" })[0]
         testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
@@ -6954,6 +6956,7 @@ TestCase {
         waitForJobEnd()
         compare(place(), before, "the click moved the box")
         verify(!ProjectData.modified, "the click modified the project: " + UndoRedo.lastTransactionName())
+        compare(graph.objectId, walker, "the object list left Walker")
 
         mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
         tryVerify(function() { return ProjectData.playerObjectId === walker && ProjectData.playerInstanceId >= 0 },
