@@ -6950,8 +6950,16 @@ TestCase {
             return [ProjectData.getObjectActionValue(walker, box.id, "x"), ProjectData.getObjectActionValue(walker, box.id, "y")]
         }
         var before = place()
-        mouseClick(findChild(graph, "objectActionGraphMouseArea"), box.x - graph.originX + box.width / 2,
-                   box.y - graph.originY + box.height / 2)
+        // The click lands on the box only once the scroll has brought it into view; elsewhere it
+        // would reach whatever lies beside the graph.
+        var area = findChild(graph, "objectActionGraphMouseArea")
+        var centreX = function() { return box.x - graph.originX + box.width / 2 }
+        var centreY = function() { return box.y - graph.originY + box.height / 2 }
+        tryVerify(function() {
+            var shown = area.mapToItem(graph.viewport, centreX(), centreY())
+            return shown.x >= 0 && shown.y >= 0 && shown.x < graph.viewport.width && shown.y < graph.viewport.height
+        }, jobTimeout, "Walker's box did not come into view")
+        mouseClick(area, centreX(), centreY())
         tryCompare(graph, "actionId", box.id, jobTimeout)
         waitForJobEnd()
         compare(place(), before, "the click moved the box")
