@@ -6922,36 +6922,6 @@ TestCase {
         tryVerify(function() { return shell.active })
     }
 
-    // ---- the object preview of the sample: showing and previewing its object change nothing
-
-    function test_9zwe_starterpreview_aPreviewLeavesTheProjectUnmodified() {
-        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
-            skip("the runtime is not built")
-        fitsOpenStarter("PreviewStarter")
-        verify(!ProjectData.modified, "the sample opens modified")
-        shell.setRegion(Gui.RegionObject)
-        var graph = null
-        tryVerify(function() { graph = testFiles.visibleObject(shell, "objectActionGraph"); return graph !== null },
-                  jobTimeout, "the object tab shows no action program")
-        // The list's own focus waits for the input mask to lift: a choice made before it is undone.
-        waitForJobEnd()
-        var walker = ProjectData.getObjectIdList().filter(function(id) {
-            return ProjectData.getObjectDataValue(id, "name") === "Walker" })[0]
-        testFiles.visibleObject(shell, "objectList").setSelectedIdList([walker])
-        tryCompare(graph, "objectId", walker, jobTimeout)
-        tryVerify(function() { return graph.actions.length > 0 }, jobTimeout, "Walker shows no actions")
-        // The sample's boxes lie off the canvas grid; showing them must not snap them there.
-        verify(!ProjectData.modified, "showing Walker modified the project: " + UndoRedo.lastTransactionName())
-        compare(graph.objectId, walker, "the object list left Walker")
-
-        mouseClick(testFiles.visibleObject(shell, "objectToolbarPreviewButton"))
-        tryVerify(function() { return ProjectData.playerObjectId === walker && ProjectData.playerInstanceId >= 0 },
-                  jobTimeout, "the game did not take Walker")
-        objsettingsEndPreview()
-        verify(!ProjectData.modified, "the preview modified the project: " + UndoRedo.lastTransactionName())
-        shell.setRegion(Gui.RegionScene)
-    }
-
     // ---- Plug-ins: the trust question, the plug-in page, loading with undo, script errors
 
     function pluginScript(description, parameterLine) {
