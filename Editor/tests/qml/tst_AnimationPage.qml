@@ -170,7 +170,9 @@ TestCase {
         UndoRedo.clear()
     }
 
-    Component { id: timelineComponent; Item { width: 600; height: 200; property alias timeline: shown; Timeline { id: shown; anchors.fill: parent } } }
+    property int timelinesGone: 0
+    Component { id: timelineComponent; Item { width: 600; height: 200; property alias timeline: shown; Timeline { id: shown; anchors.fill: parent }
+                                              Component.onDestruction: testCase.timelinesGone++ } }
 
     // The headers' border is dragged, never below 100 pixels, and the width is kept.
     function test_theTimelineHeadersAreResizedAndKeepTheirWidth() {
@@ -195,8 +197,10 @@ TestCase {
         mouseRelease(timeline, 0, 20)
         compare(timeline.leftPaneWidth, 100, "the headers keep 100 pixels")
         timeline.resizeLeftPane(150)
+        var gone = timelinesGone
         holder.destroy()
-        wait(0)
+        // The settings keep the width when the page goes.
+        tryCompare(testCase, "timelinesGone", gone + 1)
         var again = createTemporaryObject(timelineComponent, place)
         compare(again.timeline.leftPaneWidth, 150, "the width was not kept in the settings")
         again.timeline.leftPaneWidth = 183
