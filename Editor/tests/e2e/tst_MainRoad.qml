@@ -7901,6 +7901,8 @@ TestCase {
             waitForJobEnd()
             mousePress(area, frame.handles[2], frame.handles[3])
             mouseMove(area, frame.handles[2], frame.handles[3] + 8 * s)
+            // The part list follows the drag for a tick, masking the keys meanwhile.
+            waitForJobEnd()
             verify(testFiles.keyClick(shell, Qt.Key_Escape))
             mouseRelease(area, frame.handles[2], frame.handles[3] + 8 * s)
             compare(canvas2Value(first, "scalingY"), 100, "the cut resize stayed")
