@@ -148,6 +148,40 @@ TEST_F(FocusHandleDrawingTest, aSmallPartShowsThroughItsHandles)
     EXPECT_EQ(countColoured(handle.drawingShapes(), Qt::white), 8);
 }
 
+// The handles of a part too small for three a side (a 16 x 24 hero) stand just outside its frame,
+// where a press still takes them: none of them covers the part while it is focused. At a zoom
+// that makes it large enough they lie on its frame again.
+TEST_F(FocusHandleDrawingTest, aSmallPartsHandlesStandOutsideItsFrame)
+{
+    // An object without a picture is 32 x 32 from its position.
+    const int id = create(16, 16, 1, kObject);
+    setValues(id, { { "scalingX", 50.0 }, { "scalingY", 75.0 } });
+    handle.setFocusId(id);
+    const QVariantMap frame = handle.focusFrames().value(0).toMap();
+    const QVariantList corners = frame["corners"].toList(), points = frame["handles"].toList();
+    ASSERT_EQ(corners.size(), 8);
+    const QRectF box(QPointF(corners[0].toDouble(), corners[1].toDouble()),
+                     QPointF(corners[4].toDouble(), corners[5].toDouble()));
+    ASSERT_EQ(box, QRectF(16, 16, 16, 24));
+    ASSERT_EQ(points.size(), 16);
+    const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
+    for (int i = 0; i < 8; i++) {
+        const QPointF p(points[2 * i].toDouble(), points[2 * i + 1].toDouble());
+        EXPECT_FALSE(QRectF(p.x() - 4, p.y() - 4, 9, 9).intersects(box)) << "handle " << ids[i] << " covers the part";
+        EXPECT_EQ(handle.getHandle(qRound(p.x()), qRound(p.y())), ids[i]) << "a press on handle " << ids[i] << " misses it";
+    }
+    EXPECT_EQ(handle.getHandle(24, 28), 5) << "a press on the part does not move it";
+    const QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_GE(shapes.size(), 2);
+    for (const FocusShape::Rect &r : shapes[1].rects)
+        EXPECT_FALSE(r.rect.intersects(box)) << "a drawn handle lies on the part";
+
+    handle.setScaling(2);
+    const QVariantList zoomed = handle.focusFrames().value(0).toMap()["handles"].toList();
+    ASSERT_EQ(zoomed.size(), 16);
+    EXPECT_EQ(QPointF(zoomed[0].toDouble(), zoomed[1].toDouble()), QPointF(32, 80)) << "handle 1 is not on the corner";
+}
+
 TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
 {
     const int id = create(16, 16, 1, kObject);

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -275,6 +276,49 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     drag({ QPoint(48, 80), QPoint(58, 85) });
     EXPECT_NEAR(value(id, "x"), 74, 1e-9);
     EXPECT_NEAR(value(id, "y"), 69, 1e-9);
+}
+
+// A placement focuses the new part without a press, and its release reaches the item as a
+// drag's would. A handle still held from before (a drag cut short, whose release never came,
+// or the line course laid out by the drag that placed it) must not size the new part.
+TEST_F(ScenePartCanvasTest, aPartFocusedWithoutAPressIsNotSizedByAHandleHeldBefore)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> holdHandle;
+    };
+    const Case cases[] = {
+        { "a drag cut short", [this] {
+              const int other = create(64, 64, 1, kObject);
+              handle.setFocusIdIdx(other, -1);
+              // The bottom middle of its 32 x 32 frame.
+              ASSERT_EQ(handle.getHandle(80, 96), 2);
+              handle.onPressed(80, 96, 0);
+          } },
+        { "a course laid out by its placing drag", [this] {
+              handle.setItemType(Gui::ItemTypeSceneOthers);
+              const int course = create(64, 160, 3, Gui::OthersTypeLineCourse);
+              handle.setFocusIdIdx(course, -1);
+              handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+              handle.setFocusHandle(1, 64, 160);
+              handle.onPressed(64, 160, 0);
+              handle.onPositionChanged(120, 160, 0);
+              handle.onReleased(120, 160, 0);
+              handle.setMode(-1);
+              handle.setItemType(Gui::ItemTypeSceneObject);
+          } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.holdHandle();
+        const int placed = create(160, 64, 1, kObject);
+        handle.setFocusIdIdx(placed, -1);
+        undoRedo.beginSequence("placed");
+        handle.onReleased(160, 64, 0);
+        undoRedo.endSequence();
+        EXPECT_EQ(value(placed, "scalingX"), 100.0);
+        EXPECT_EQ(value(placed, "scalingY"), 100.0) << "the placed part came out flat";
+    }
 }
 
 // With two parts focused their handles are drawn but none is pressed: a press on the part of a

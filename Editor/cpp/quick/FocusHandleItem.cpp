@@ -144,6 +144,10 @@ void FocusHandleItem::setHoverFocusIdx(int idx)
 
 void FocusHandleItem::emitFocusSignals(bool ids, bool idxs)
 {
+    // A handle held for what was focused before does not act on the new focus: a part placed
+    // after a drag that never saw its release would be sized by that drag's handle.
+    mHandlePressed = false;
+    mPressedHandleId = -1;
     emit selectionChanged();
     if (ids) {
         emit focusIdChanged();

@@ -274,6 +274,8 @@ private:
     bool partInBand(int partId, int kind, const QRectF &band) const;
     bool layerAllowed(int partId, int kind, int modifiers) const;
     QVector<QPointF> handlePoints(int id, int idx, int kind) const;
+    // A frame narrower or lower than three handles on the screen.
+    bool tooSmallForHandles(const ItemInfo &info) const;
     bool hasFrameHandles(int id, int kind) const;
     void removeFocus(int id);
     void startFlash();

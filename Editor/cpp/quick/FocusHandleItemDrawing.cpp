@@ -115,9 +115,9 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
                                                                : startPoint ? FocusShape::Edge : FocusShape::Inner);
             shapes->append(frame);
         }
-        // On a part too small for three handles a side, white squares would hide it, and the
-        // new size could not be seen while it is sized: its frame handles are frames alone.
-        const bool hollow = box.width() < 3 * kHandleSize || box.height() < 3 * kHandleSize;
+        // On a part too small for three handles a side its frame handles stand outside it
+        // (handlePoints) and are frames alone, so that neither hides the part while it is sized.
+        const bool hollow = tooSmallForHandles(thing.info);
         const int frameHandles = startPoint ? 0 : handlePoints(thing.id, thing.idx, thing.kind).size();
         const QVector<QPointF> points = drawnHandles(thing);
         FocusShape handles;

@@ -491,17 +491,28 @@ bool FocusHandleItem::hasFrameHandles(int id, int kind) const
     return type == Gui::OthersTypeCamera || type == Gui::OthersTypeCircleCourse || type == Gui::OthersTypeLoop;
 }
 
-// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas.
+bool FocusHandleItem::tooSmallForHandles(const ItemInfo &info) const
+{
+    return std::fabs(info.scaledWidth()) * mScaling < 3 * kHandleSize
+            || std::fabs(info.scaledHeight()) * mScaling < 3 * kHandleSize;
+}
+
+// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas. On a frame
+// too small for three handles a side they stand just outside it, one pixel clear of its edges,
+// so that the part stays in sight while it is focused and sized.
 QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
 {
     const ItemInfo info = getItemInfo(id, idx, kind);
     if (!info.valid || !hasFrameHandles(id, kind))
         return {};
     const double w = info.scaledWidth(), h = info.scaledHeight();
+    const double gap = tooSmallForHandles(info) ? (kHandleSize / 2 + 1) / mScaling : 0;
+    const double gapX = std::copysign(gap, w), gapY = std::copysign(gap, h);
     QVector<QPointF> points;
-    for (const QPointF &at : { QPointF(0, h), QPointF(w / 2, h), QPointF(w, h), QPointF(0, h / 2), QPointF(w, h / 2),
-                               QPointF(0, 0), QPointF(w / 2, 0), QPointF(w, 0) })
-        points.append(info.framePoint(at.x(), at.y()));
+    // Where each handle lies on the frame, as fractions of its width and height.
+    for (const QPointF &at : { QPointF(0, 1), QPointF(0.5, 1), QPointF(1, 1), QPointF(0, 0.5), QPointF(1, 0.5),
+                               QPointF(0, 0), QPointF(0.5, 0), QPointF(1, 0) })
+        points.append(info.framePoint(at.x() * w + (2 * at.x() - 1) * gapX, at.y() * h + (2 * at.y() - 1) * gapY));
     return points;
 }
 

@@ -7837,4 +7837,127 @@ TestCase {
         })
         testFiles.visibleObject(shell, "MainWindow").currentIndex = Gui.RegionScene
     }
+
+    // --- the pick the user sees, the live settings, the kept camera
+
+    function pickedObjectId() {
+        return ProjectData.getObjectIdList().filter(function(id) {
+            return ProjectData.getObjectDataValue(id, "folder") !== true
+        })[0]
+    }
+
+    // The settings of a placed object follow a drag and a resize while the button is held, not
+    // only at the release.
+    function test_8f_pick_theSettingsFollowADragAsItGoes() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var id = canvas2Place(canvas, palette, pickedObjectId(), [160 * s, 128 * s])
+            var setting = findChild(shell.mainWindow, "objectSetting")
+            tryVerify(function() { return setting.item !== null && setting.item.scenePartId === id }, jobTimeout,
+                      "the settings do not show the placed object")
+            var shown = function(key) { return findChild(findChild(setting.item, key), "spin").value }
+            canvas.focusHandle.setFocusIdList([id])
+            var middle = canvas2Middle(canvas)
+            waitForJobEnd()
+            mousePress(area, middle[0], middle[1])
+            mouseMove(area, middle[0] + 16 * s, middle[1] + 8 * s)
+            mouseMove(area, middle[0] + 32 * s, middle[1] + 16 * s)
+            tryVerify(function() { return shown("x") === canvas2Value(id, "x") && shown("y") === canvas2Value(id, "y") },
+                      jobTimeout, "mid-drag the settings keep the place from before the drag")
+            mouseRelease(area, middle[0] + 32 * s, middle[1] + 16 * s)
+            var frame = canvas.focusHandle.focusFrames[0]
+            var corner = [frame.handles[4], frame.handles[5]]
+            waitForJobEnd()
+            mousePress(area, corner[0], corner[1])
+            mouseMove(area, corner[0] + 8 * s, corner[1] + 8 * s)
+            mouseMove(area, corner[0] + 16 * s, corner[1] + 16 * s)
+            verify(canvas2Value(id, "scalingX") !== 100, "the corner handle did not size the object")
+            tryVerify(function() { return Math.abs(shown("scalingX") - canvas2Value(id, "scalingX")) < 0.01 }, jobTimeout,
+                      "mid-resize the settings keep the scale from before the resize")
+            mouseRelease(area, corner[0] + 16 * s, corner[1] + 16 * s)
+            canvaslastUndoUntil(function() { return canvas2Parts(-1).indexOf(id) < 0 }, "the placement was not taken back")
+        })
+    }
+
+    // While a pick waits for its press the canvas shows its ghost, on the Scene tab too, and
+    // neither the tile tool's cursor nor the cell frame. The object placed there has its own
+    // size, also after a resize that an Escape cut short, whose release never reached the
+    // canvas's handles.
+    function test_8f_pick_aPickShowsItsGhostOnTheSceneTabAndPlacesAtTheObjectsSize() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
+            var objectId = pickedObjectId()
+            var parts = canvas.partItem(0)
+            var first = canvas2Place(canvas, palette, objectId, [10.5 * tw * s, 12.5 * th * s])
+            canvas.focusHandle.setFocusIdList([first])
+            // Handle 2, the middle of the bottom side.
+            var frame = canvas.focusHandle.focusFrames[0]
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            waitForJobEnd()
+            mousePress(area, frame.handles[2], frame.handles[3])
+            mouseMove(area, frame.handles[2], frame.handles[3] + 8 * s)
+            // The part list follows the drag for a tick, masking the keys meanwhile.
+            waitForJobEnd()
+            verify(testFiles.keyClick(shell, Qt.Key_Escape))
+            mouseRelease(area, frame.handles[2], frame.handles[3] + 8 * s)
+            compare(canvas2Value(first, "scalingY"), 100, "the cut resize stayed")
+
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            tryCompare(canvas, "partTab", 0)
+            testFiles.visibleObject(shell, "sceneTilesetList").setMode(Gui.DrawModeRectangle)
+            palette.objectTree.treeListView.focusOn(objectId)
+            tryCompare(palette, "pickedId", objectId)
+            var front = findChild(canvas, "sceneFrontItem")
+            var at = [16.5 * tw * s, 12.5 * th * s]
+            waitForJobEnd()
+            mouseMove(area, at[0] - 4, at[1])
+            mouseMove(area, at[0], at[1])
+            tryCompare(parts, "hoverFocusId", objectId, jobTimeout, "the Scene tab shows no ghost of the pick")
+            compare(parts.hoverItemType, Gui.ItemTypeSceneObject)
+            verify(!front.drawModeVisible, "the tile tool's cursor shows over the pending placement")
+            compare(front.selectionCount, 0, "the cell frame shows over the pending placement")
+            var before = canvas2Parts(-1).length
+            mouseClick(area, at[0], at[1])
+            compare(canvas2Parts(-1).length, before + 1, "the click placed nothing")
+            var placed = canvas.focusHandle.focusId
+            verify(placed >= 0 && placed !== first)
+            compare([canvas2Value(placed, "scalingX"), canvas2Value(placed, "scalingY")], [100, 100],
+                    "the placed object came out of its own size")
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneObject)
+            waitForJobEnd()
+            mouseClick(area, at[0], at[1], Qt.RightButton)
+            compare(palette.pickedId, -1, "the right press did not end placing")
+            tryCompare(parts, "hoverFocusId", -1, jobTimeout, "the ghost stays without a pick")
+            canvaslastUndoUntil(function() { return canvas2Parts(-1).indexOf(first) < 0 }, "the placements were not taken back")
+        })
+    }
+
+    // Delete on the canvas takes the other cameras and keeps the scene's last one, with its
+    // notice; the kept camera stays focused.
+    function test_8f_pick_aRefusedCameraDeleteKeepsTheCameraFocused() {
+        scenepartsRun(Gui.ItemTypeSceneOthers, function(canvas) {
+            var cameras = canvas2Parts(Gui.PartTypeOthers).filter(function(id) {
+                return canvas2Value(id, "othersType") === Gui.OthersTypeCamera && canvas2Value(id, "folder") !== true
+            })
+            verify(cameras.length > 0, "the scene has no camera")
+            canvas.focusHandle.setFocusIdList(cameras)
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            waitForJobEnd()
+            canvas.forceActiveFocus()
+            verify(testFiles.keyClick(shell, Qt.Key_Delete))
+            dismissAlert()
+            var kept = canvas2Parts(Gui.PartTypeOthers).filter(function(id) { return cameras.indexOf(id) >= 0 })
+            compare(kept.length, 1, "the last camera went, or another stayed")
+            compare(canvas.focusHandle.getFocusIdList(), kept, "the kept camera lost its focus")
+            if (cameras.length > 1)
+                canvaslastUndoUntil(function() { return canvas2Parts(Gui.PartTypeOthers).length >= cameras.length },
+                                    "the deletion was not taken back")
+        })
+    }
 }

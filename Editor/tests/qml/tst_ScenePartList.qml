@@ -85,6 +85,19 @@ Item {
             verify(model.exists(cameras[0]) && model.exists(cameras[1]), "one undo brings both back")
         }
 
+        // The canvas beside the list hears of the parts that went, not of the camera that
+        // stayed: it keeps that camera focused.
+        function test_theCanvasHearsOnlyOfThePartsDeleted() {
+            var canvas = createTemporaryQmlObject("import QtQuick 2.15; QtObject { property var deleted: null; "
+                                                  + "function partsDeleted(ids) { deleted = ids } }", testCase)
+            parts.layoutScreen = canvas
+            verify(parts.deleteItemMulti(cameras, true))
+            compare(canvas.deleted, [cameras[0], cameras[1]], "the kept camera is reported deleted")
+            canvas.deleted = null
+            verify(parts.deleteItemMulti([cameras[2]], true))
+            compare(canvas.deleted, [], "the refused last camera is reported deleted")
+        }
+
         function test_theQuestionDependsOnAFolder_data() {
             return [
                 { tag: "parts", ids: function() { return [cameras[0]] }, title: "Delete data", sequence: "setObjectPartMulti(3)" },

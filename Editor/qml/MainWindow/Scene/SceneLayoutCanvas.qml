@@ -730,6 +730,9 @@ Item {
         return partsPalette && sceneId >= 0 && tab >= Gui.ItemTypeSceneObject && tab <= Gui.ItemTypeSceneOthers
                 ? partsPalette.pickedId : -1
     }
+    // A press places the palette's pick: the canvas shows its ghost, on the Scene tab too, and
+    // no tile brush.
+    readonly property bool placing: placingKind() >= 0
     // Placing ends: the palette forgets its pick.
     function endPick() {
         if (!partsPalette || partsPalette.pickedId < 0)
@@ -864,8 +867,11 @@ Item {
             focusHandle.onHoverPositionChanged(mouseX, mouseY, modifiers)
             return
         }
-        if (partEditing && focusHandle.onPositionChanged(mouseX, mouseY, modifiers))
+        // The settings shown follow the drag.
+        if (partEditing && focusHandle.onPositionChanged(mouseX, mouseY, modifiers)) {
             refreshParts(focusHandle.getFocusIdList())
+            partsEdited()
+        }
     }
 
     function partRelease(mouseX, mouseY, modifiers) {
@@ -1002,10 +1008,9 @@ Item {
         deleteParts()
     }
     function deleteParts() {
-        if (canDeleteParts() && partList && partList.deleteItemMulti(focusedPartIds(), true)) {
-            focusHandle.setFocusIdList([])
+        // The list takes the deleted parts out of the focus; a scene's last camera stays focused.
+        if (canDeleteParts() && partList && partList.deleteItemMulti(focusedPartIds(), true))
             partsChanged()
-        }
     }
     // Pastes go 16 dots further each time; after a press on the canvas, to the press point.
     function pasteParts() {
@@ -1435,8 +1440,8 @@ Item {
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
                         // The edit layer shows the ghost of the palette's pick under the pointer.
-                        hoverItemType: root.partTab
-                        hoverFocusId: root.partMode && root.ghostXy !== null && layerIndex === root.layerIndex
+                        hoverItemType: root.placingTab()
+                        hoverFocusId: root.placing && root.ghostXy !== null && layerIndex === root.layerIndex
                                       ? root.partsPalette.pickedId : -1
                     }
                 }
@@ -1452,8 +1457,8 @@ Item {
                 sceneId: root.sceneId
                 scaling: root.scaling
                 gridVisible: root.gridChecked
-                drawMode: root.partMode ? -1 : root.drawMode
-                drawModeVisible: !root.partMode && pointer.containsMouse
+                drawMode: root.partMode || root.placing ? -1 : root.drawMode
+                drawModeVisible: !root.partMode && !root.placing && pointer.containsMouse
                 editProhibited: root.editProhibited
                 boundingList: root.boundingRects
             }
@@ -1529,7 +1534,7 @@ Item {
                     frontItem.onPositionChanged(canvasX, canvasY, modifiers)
                     if (root.gestureCancelled && pressed)
                         return
-                    if (root.partMode || (pressed && partGesture))
+                    if (root.partMode || root.placing || (pressed && partGesture))
                         root.partMove(x, y, modifiers, pressed)
                     else
                         root.move(x, y)

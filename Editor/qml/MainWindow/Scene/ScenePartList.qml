@@ -163,14 +163,17 @@ TreeListPane {
     // The count of cameras is taken again before each part, after the deletions before it.
     function runDeletion(ids, sequence) {
         UndoRedo.beginSequence(sequence)
+        var deleted = []
         ids.forEach(function(id) {
-            if (!isInitialCameraRemoving(id))
-                treeListView.deleteId(id)
+            if (isInitialCameraRemoving(id))
+                return
+            treeListView.deleteId(id)
+            deleted.push(id)
         })
         UndoRedo.endSequence()
-        // The canvas beside the list stops drawing them.
+        // The canvas beside the list stops drawing them; a camera kept keeps its focus there.
         if (layoutScreen && typeof layoutScreen.partsDeleted === "function")
-            layoutScreen.partsDeleted(ids)
+            layoutScreen.partsDeleted(deleted)
     }
 
     // With force (the scene canvas) nothing is asked.
