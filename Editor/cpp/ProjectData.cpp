@@ -1335,6 +1335,7 @@ void ProjectData::markProjectLoaded()
 void ProjectData::unloadProject()
 {
     qDebug() << kSource << "ProjectData::unloadProject" << __LINE__;
+    endPlayerLink();
     // The previews' frames go with the project; each item clears itself on its own thread.
     for (PlayerImageItem *item : PlayerImageItem::instances())
         emit item->clearImageRequested();

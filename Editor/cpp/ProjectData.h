@@ -289,7 +289,7 @@ public:
     // Whether the runtime reports the data of the last start as its project; a runtime starts
     // on the empty project, whose report does not count.
     Q_INVOKABLE bool isPlayerProjectLoaded() const;
-    // Whether a linked runtime was given that data and has not reported it yet.
+    // Whether a linked runtime was asked to load that data and has not reported it yet.
     Q_INVOKABLE bool isPlayerProjectLoading() const;
     int getPlayerActionId() const { return mPlayerActionId; }
     int getPlayerLinkId() const { return mPlayerLinkId; }
@@ -1152,6 +1152,10 @@ protected:
 private:
     // Test play (ProjectDataPlayerLink.cpp)
     void resetPlayerState();
+    // Hands the data of the last start to the linked runtime, or starts one on it.
+    void sendPlayerData();
+    // The running game goes with the project; a later start begins afresh.
+    void endPlayerLink();
     // "data/empty.json": the project's sizes and default records, no content.
     QByteArray emptyProjectJson() const;
     void showPlayerFrame(const uchar *pixels, int width, int height);
@@ -1235,6 +1239,8 @@ private:
     QString mPlayerProjectFilename;
     bool mStartScene = true;
     QString mPlayerDataFilename;
+    // The runtime was asked to load mPlayerDataFilename and has not reported it since.
+    bool mPlayerDataAsked = false;
     QString mPlayerEmptyDataFilename;
     QMutex mDigestFileMutex;
     FileWriter mFileWriter;

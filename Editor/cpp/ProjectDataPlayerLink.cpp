@@ -138,12 +138,7 @@ void ProjectData::startPlayer(const QVariantMap &options)
     mPlayerObjectDirtySet.clear();
     qDebug() << kSource << "mPlayerSceneDirtySet clear";
     mPlayerSceneDirtySet.clear();
-    if (getConnectionCount() > 0) {
-        sendMessageToPlayer(loadProjectMessage(mPlayerDataFilename));
-        return;
-    }
-    resetPlayerState();
-    execPlayer();
+    sendPlayerData();
 }
 
 void ProjectData::startPlayerForSampleGame(const QString &sampleGameProjectFilename)
@@ -151,12 +146,31 @@ void ProjectData::startPlayerForSampleGame(const QString &sampleGameProjectFilen
     qDebug() << kSource << "ProjectData::startPlayerForSampleGame" << __LINE__ << sampleGameProjectFilename;
     mStartScene = true;
     mPlayerDataFilename = sampleGameProjectFilename;
+    sendPlayerData();
+}
+
+void ProjectData::sendPlayerData()
+{
     if (getConnectionCount() > 0) {
         sendMessageToPlayer(loadProjectMessage(mPlayerDataFilename));
+        mPlayerDataAsked = true;
         return;
     }
     resetPlayerState();
-    execPlayer();
+    mPlayerDataAsked = execPlayer();
+}
+
+void ProjectData::endPlayerLink()
+{
+    // Closing the link ends the game, and nothing it still sends is heard.
+    if (WebSocket *webSocket = WebSocket::instance())
+        webSocket->closeConnections();
+    mStartScene = true;
+    mPlayerDataFilename.clear();
+    mPlayerEmptyDataFilename.clear();
+    mPlayerObjectDirtySet.clear();
+    mPlayerSceneDirtySet.clear();
+    resetPlayerState();
 }
 
 QString ProjectData::playerProgram(const QString &beside, const QString &setting, const QString &projectFolder)
@@ -366,7 +380,7 @@ bool ProjectData::isPlayerProjectLoaded() const
 
 bool ProjectData::isPlayerProjectLoading() const
 {
-    return getConnectionCount() > 0 && !mPlayerDataFilename.isEmpty() && !isPlayerProjectLoaded();
+    return getConnectionCount() > 0 && mPlayerDataAsked && !isPlayerProjectLoaded();
 }
 
 void ProjectData::setPlayerSceneId(int sceneId)
@@ -426,6 +440,7 @@ void ProjectData::resetPlayerState()
     setPlayerActionId(-1);
     setPlayerLinkId(-1);
     setPlayerProjectFilename(QString());
+    mPlayerDataAsked = false;
 }
 
 int ProjectData::getConnectionCount() const
@@ -442,6 +457,7 @@ void ProjectData::onConnectionCountChanged()
         qDebug() << kSource << "ProjectData::onConnectionCountChanged" << __LINE__ << "no runtime";
     } else if (!mStartScene && !mPlayerDataFilename.isEmpty()) {
         sendMessageToPlayer(loadProjectMessage(mPlayerDataFilename));
+        mPlayerDataAsked = true;
     }
     emit connectionCountChanged();
 }
@@ -488,6 +504,8 @@ void ProjectData::onTextMessageReceived(const QString &message)
             setPlayerPreviewMode(body.value("previewMode").toString());
         if (body.contains("projectFilename")) {
             setPlayerProjectFilename(body.value("projectFilename").toString());
+            if (isPlayerProjectLoaded())
+                mPlayerDataAsked = false;
             if (mStartScene)
                 sendMessageToPlayer("{\"system\": [{\"startScene\": -1}]}");
         }

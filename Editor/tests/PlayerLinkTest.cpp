@@ -205,6 +205,67 @@ TEST_F(PlayerLinkTest, TheLastRuntimeLeavingResetsWhatItReported)
     EXPECT_EQ(instanceChanges.count(), 0) << "a value already at its start was signalled";
 }
 
+// The preview's load waits only for a load that was asked for: once the editor forgets what the
+// game holds (the object view does so when shown), the next preview asks again instead of waiting
+// for a report that never comes.
+TEST_F(PlayerLinkTest, AForgottenProjectIsLoadedAgainByTheNextStart)
+{
+    auto peer = connectPeer();
+    project.startPlayer({ { "startScene", false } });
+    ASSERT_TRUE(peer->waitReceived(2));
+    const QString testFile = folder.file("data/test.json");
+    EXPECT_TRUE(project.isPlayerProjectLoading());
+    peer->reply("system feedbackInfo {\"previewMode\": \"scene\", \"projectFilename\": \""
+                + folder.file("data/empty.json") + "\"}");
+    settle(*peer, 1);
+    EXPECT_TRUE(project.isPlayerProjectLoading()) << "the start-up project ended the load";
+    peer->reply("system feedbackInfo {\"previewMode\": \"scene\", \"projectFilename\": \"" + testFile + "\"}");
+    settle(*peer, 2);
+    EXPECT_TRUE(project.isPlayerProjectLoaded());
+    EXPECT_FALSE(project.isPlayerProjectLoading());
+
+    project.setPlayerProjectFilename(QString());
+    EXPECT_FALSE(project.isPlayerProjectLoaded());
+    EXPECT_FALSE(project.isPlayerProjectLoading()) << "a load nobody asked for would be waited for";
+    project.startPlayer({ { "startScene", false } });
+    ASSERT_TRUE(peer->waitReceived(3));
+    EXPECT_EQ(peer->last(), loadProjectText(testFile));
+    EXPECT_TRUE(project.isPlayerProjectLoading());
+    peer->reply("system feedbackInfo {\"previewMode\": \"scene\", \"projectFilename\": \"" + testFile + "\"}");
+    settle(*peer, 3);
+    EXPECT_TRUE(project.isPlayerProjectLoaded());
+}
+
+// A game left running while another project opens belongs to the old one: it is sent away, and
+// the link starts over, so that the new project's preview starts its own game.
+TEST_F(PlayerLinkTest, OpeningAnotherProjectEndsTheGameAndStartsTheLinkOver)
+{
+    auto peer = connectPeer();
+    project.startPlayer({ { "startScene", false } });
+    ASSERT_TRUE(peer->waitReceived(2));
+    peer->reply("system feedbackInfo {\"previewMode\": \"object\", \"projectFilename\": \""
+                + folder.file("data/test.json") + "\"}");
+    settle(*peer, 2);
+    ASSERT_TRUE(project.isPlayerProjectLoaded());
+    project.setPlayerObjectDataDirty(1);
+    SignalCounter connectionChanges(&project, &ProjectData::connectionCountChanged);
+
+    ProjectFolder other("Other");
+    other.writeJson(ProjectFolder::minimalJson());
+    ASSERT_TRUE(project.loadProject(other.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(project.getConnectionCount(), 0) << "the old project's game is still linked";
+    EXPECT_EQ(connectionChanges.count(), 1);
+    EXPECT_FALSE(project.isPlayerProjectLoaded()) << "the old project's data counts as the new one's";
+    EXPECT_FALSE(project.isPlayerProjectLoading());
+    EXPECT_EQ(project.getPlayerProjectFilename(), QString());
+    EXPECT_EQ(project.getPlayerPreviewMode(), QString());
+    EXPECT_EQ(project.getPlayerSceneId(), -1);
+    EXPECT_TRUE(project.playerDataFilename().isEmpty());
+    EXPECT_FALSE(project.getPlayerObjectDataDirty());
+    EXPECT_TRUE(waitFor([&] { return peer->socket().state() == QAbstractSocket::UnconnectedState; }))
+        << "the old game's connection stayed open";
+}
+
 TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemory)
 {
     auto peer = connectPeer();

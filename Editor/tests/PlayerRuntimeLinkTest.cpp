@@ -184,6 +184,48 @@ TEST_F(PlayerRuntimeLinkTest, ALinkedRuntimeLoadsStartsScenesAndEchoesData)
     EXPECT_EQ(project.getPlayerSceneId(), -1);
 }
 
+// "Play test" while an object preview runs in another scene: the game plays the project from
+// its start scene, as a game and no longer as the preview.
+TEST_F(PlayerRuntimeLinkTest, APlayTestAfterAPreviewPlaysTheGameFromItsStartScene)
+{
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 100000);
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+    const int startSceneId = project.getPlayerSceneId();
+    const int otherSceneId = startSceneId == 1 ? 2 : 1;
+
+    project.startPlayer({ { "startScene", false } });
+    ASSERT_TRUE(waitFor([&] { return project.isPlayerProjectLoaded() && !project.isPlayerProjectLoading(); }));
+    project.sendMessageToPlayer(QString("{\"system\":[{\"startScene\":%1}]}").arg(otherSceneId));
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() == otherSceneId; }));
+    project.sendMessageToPlayer("{\"system\":[{\"setPreviewMode\":\"object\"}],\"object\":[{\"connect\":{\"objectId\":2}}]}");
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerPreviewMode() == "object" && project.getPlayerInstanceId() >= 0; }))
+        << "the preview did not run";
+
+    QSignalSpy sceneChanges(&project, &ProjectData::playerSceneIdChanged);
+    project.startPlayer({ { "startScene", true } });
+    ASSERT_TRUE(waitFor([&] { return sceneChanges.count() > 0 && project.getPlayerSceneId() == startSceneId; }))
+        << "the play test did not start at the start scene";
+    EXPECT_EQ(project.getPlayerPreviewMode(), "scene") << "the play test runs as the preview";
+    EXPECT_TRUE(project.isPlayerProjectLoaded());
+}
+
+// Another project opens while the game of this one runs: the game ends, and nothing of it is
+// taken for the new project.
+TEST_F(PlayerRuntimeLinkTest, OpeningAnotherProjectEndsTheRunningGame)
+{
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 1000000);
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+
+    ProjectFolder other("Other");
+    other.copyFrom(kStarterSample);
+    ASSERT_TRUE(project.loadProject(other.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(project.getConnectionCount(), 0);
+    ASSERT_TRUE(waitFor([&] { return runtime.state() == QProcess::NotRunning; })) << "the old project's game plays on";
+    EXPECT_EQ(runtime.exitCode(), 0);
+    EXPECT_EQ(project.getPlayerSceneId(), -1);
+    EXPECT_FALSE(project.isPlayerProjectLoaded());
+}
+
 // The particle preview's scene goes in through its three echoes and then runs in the game.
 TEST_F(PlayerRuntimeLinkTest, AStagedPreviewSceneRunsInTheRuntime)
 {

@@ -205,6 +205,9 @@ void TestPlayLink::handleSystem(const std::string& verb, const rapidjson::Value&
     } else if (verb == "loadProject" && argument.IsString()) {
         loadProject(argument.GetString());
     } else if (verb == "startScene" && argument.IsInt()) {
+        // The game from its start scene is a test play, which the user watches in this window.
+        if (argument.GetInt() < 0)
+            raiseWindow();
         // Until the logo hands over to the canvas, the canvas starts the game's first scene itself.
         if (manager->getCurrentLayer())
             manager->startScene(argument.GetInt());
@@ -248,6 +251,8 @@ void TestPlayLink::loadProject(const std::string& path)
         manager->stopProjectData();
         manager->loadJsonFile(path);
     }
+    // New data is a new game: whatever the game previewed before, it now plays the project.
+    _previewMode = kGamePreviewMode;
     if (data::ProjectData* project = manager->getProjectData()) {
         AudioManager::getInstance()->init(project->getSoundSetting());
         InputManager::getInstance()->init(project->getInputMapping());
@@ -300,6 +305,8 @@ void TestPlayLink::reportScene()
 void TestPlayLink::handleObject(const std::string& verb, const rapidjson::Value& argument)
 {
     if (verb == "connect") {
+        // The object preview plays here: the window comes before the editor's.
+        raiseWindow();
         placeObject(intMember(argument, "objectId", -1));
     } else if (verb == "remove") {
         removeInstance(intMember(argument, "instanceId", -1));
@@ -491,6 +498,12 @@ void TestPlayLink::setInstanceAction(int instanceId, int actionId)
         return;
     if (const ObjectAction* action = object->playAction(actionId, -1, -1, false))
         reportAction(object->getObjectData()->getId(), action->getId());
+}
+
+void TestPlayLink::raiseWindow()
+{
+    if (cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView())
+        view->raiseWindow();
 }
 
 void TestPlayLink::reportInstance(int instanceId, int objectId)

@@ -49,11 +49,15 @@ public:
     /** Before the drawn frame is shown: writes it into the slot a capture asked for. */
     void captureFrame();
 
+    /** Serves one message of the editor; update() hands over each one that has arrived. */
+    void handleMessage(const std::string& message);
+
     /** The reply line: the prefix, then the JSON of the members. */
     static std::string replyLine(const char* prefix, const rapidjson::Value& members);
 
 private:
-    void handleMessage(const std::string& message);
+    static constexpr const char* kGamePreviewMode = "scene";
+
     void handleSystem(const std::string& verb, const rapidjson::Value& argument);
     void handleObject(const std::string& verb, const rapidjson::Value& argument);
     void handleScene(const std::string& verb, const rapidjson::Value& argument);
@@ -74,11 +78,13 @@ private:
     void placeObject(int objectId);
     void removeInstance(int instanceId);
     void setInstanceAction(int instanceId, int actionId);
+    void raiseWindow();
 
     WebSocketClient _client;
     uint16_t _port;
     std::string _token;
-    std::string _previewMode = "scene";
+    /** What the editor previews; a loaded project plays as a game ("scene") until it asks for more. */
+    std::string _previewMode = kGamePreviewMode;
     /** The scene last reported, retained so that no later scene can take its address. */
     cocos2d::Ref* _reportedScene = nullptr;
     /** A scene asked for before the game's canvas was there. */

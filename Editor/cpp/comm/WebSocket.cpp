@@ -86,6 +86,20 @@ void WebSocket::broadcast(const QString &message)
         connection->sendTextMessage(message);
 }
 
+void WebSocket::closeConnections()
+{
+    if (mConnections.isEmpty())
+        return;
+    for (QWebSocket *connection : qAsConst(mConnections)) {
+        disconnect(connection, nullptr, this, nullptr);
+        connection->close(QWebSocketProtocol::CloseCodeNormal);
+        connection->deleteLater();
+    }
+    mConnections.clear();
+    qDebug() << "cpp/comm/WebSocket" << "WebSocket::closeConnections" << __LINE__;
+    emit connectionCountChanged();
+}
+
 void WebSocket::onNewConnection()
 {
     while (mServer->hasPendingConnections()) {

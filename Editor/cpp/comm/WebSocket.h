@@ -41,6 +41,8 @@ public:
     QString newLaunchToken();
     int connectionCount() const { return mConnections.size(); }
     void broadcast(const QString &message);
+    // Ends every connection at once: nothing more is heard from those runtimes.
+    void closeConnections();
 
 signals:
     void connectionCountChanged();

@@ -6638,6 +6638,43 @@ TestCase {
         verify(ratio >= 4.5, "the question is hard to read: contrast " + ratio.toFixed(2))
     }
 
+    // A game left running while another project opens goes with its project: the new project's
+    // play test starts a game of its own on the new project's data.
+    function test_9zwz_projects_openingAnotherProjectEndsTheGameOfTheOld() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        if (ProjectData.modified) {
+            shell.saveProject()
+            tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+            waitForJobEnd()
+        }
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_F5))
+        tryVerify(function() { return ProjectData.isPlayerProjectLoaded() }, jobTimeout, "the game never loaded")
+        waitForJobEnd()
+
+        var file = testFiles.makeProject("SwitchGame")
+        verify(file !== "")
+        shell.replaceProject(function() { shell.setRegion(Gui.RegionProjectSelect) })
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout,
+                  "the old project's game is still linked")
+        verify(!ProjectData.isPlayerProjectLoaded(), "the old project's game counts as loaded")
+        shell.loadProject(SystemService.getUrlFromLocalFile(file))
+        tryVerify(function() { return ProjectData.projectLoaded }, jobTimeout, "the other project did not open")
+        waitForJobEnd()
+        verify(!ProjectData.isPlayerProjectLoaded(), "the old project's game counts as the new one's")
+
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_F5))
+        tryVerify(function() { return ProjectData.isPlayerProjectLoaded() }, jobTimeout, "the new project did not load")
+        compare(ProjectData.getPlayerProjectFilename(), ProjectData.getProjectPath() + "/data/test.json")
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+    }
+
     SignalSpy { id: objectEchoes; target: ProjectData; signalName: "playerObjectSetJsonChanged" }
 
     // F5 plays the sample's project in the runtime beside the editor: the window sees the game's
@@ -6821,6 +6858,74 @@ TestCase {
                   "a waiting dialog stayed open")
         compare(previewLinks.count, 1, "more than one runtime linked")
         verify(!motion.playing, "F6 played the motion preview too")
+
+        ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
+        tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")
+        waitForJobEnd()
+        UndoRedo.undo()
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    SignalSpy { id: playedScenes; target: ProjectData; signalName: "playerSceneIdChanged" }
+    SignalSpy { id: projectReports; target: ProjectData; signalName: "playerProjectFilenameChanged" }
+
+    // F6 previews the object, Stop takes it out, and F5 then plays the game from its start scene as
+    // a game, not as the preview. Back on the object tab from another, the next F6 loads what
+    // changed meanwhile into the same game, and the preview runs without a waiting dialog left.
+    function test_8af_objpreview_f5AfterAPreviewPlaysTheGameAndTheObjectTabReloadsIt() {
+        if (!SystemService.fileExists(SystemService.getPlayerPathname()))
+            skip("the runtime is not built")
+        var graph = objectPage()
+        var objectId = graph.objectId
+        var actionId = graph.actions[0].id
+        UndoRedo.beginSequence("previewWithoutMotion")
+        ProjectData.setObjectActionValue(objectId, actionId, "animMotionId", -1)
+        UndoRedo.endSequence()
+        graph.actionId = actionId
+        var motion = null
+        tryVerify(function() { motion = testFiles.visibleObject(shell, "objectMotionPreview"); return motion !== null },
+                  jobTimeout, "the action shows no motion preview")
+        tryCompare(motion, "cellCount", 0, jobTimeout)
+        waitForJobEnd()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "F6 did not put the object into the game")
+        compare(ProjectData.getPlayerPreviewMode(), "object")
+        waitForJobEnd()
+        mouseClick(testFiles.visibleObject(shell, "objectToolbarStopButton"))
+        tryVerify(function() { return ProjectData.playerInstanceId < 0 }, jobTimeout, "Stop left the object in the game")
+
+        playedScenes.clear()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_F5))
+        tryVerify(function() { return playedScenes.count >= 2 && ProjectData.getPlayerSceneId() >= 0 }, jobTimeout,
+                  "F5 did not start the game again")
+        tryVerify(function() { return ProjectData.getPlayerPreviewMode() === "scene" }, jobTimeout,
+                  "F5 plays the game as the object preview")
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "the play test's waiting dialog stayed open")
+
+        shell.setRegion(Gui.RegionScene)
+        objectPage()
+        compare(ProjectData.getPlayerProjectFilename(), "", "the object tab kept the game's project as current")
+        graph.actionId = actionId
+        waitForJobEnd()
+        projectReports.clear()
+        shell.requestActivate()
+        tryVerify(function() { return shell.active })
+        verify(testFiles.keyClick(shell, Qt.Key_F6, Qt.NoModifier))
+        tryVerify(function() { return ProjectData.playerObjectId === objectId && ProjectData.playerInstanceId >= 0 },
+                  jobTimeout, "the preview after the reload did not put the object into the game")
+        verify(ProjectData.isPlayerProjectLoaded())
+        verify(projectReports.count > 0, "the preview did not load the project again")
+        compare(ProjectData.getConnectionCount(), 1, "the preview started another game")
+        waitForJobEnd()
+        tryVerify(function() { return testFiles.visibleObject(shell, "PlayerWaitingDialog") === null }, jobTimeout,
+                  "a waiting dialog stayed open")
 
         ProjectData.sendMessageToPlayer('{"system": [{"bye": null}]}')
         tryVerify(function() { return ProjectData.getConnectionCount() === 0 }, jobTimeout, "the game did not end")

@@ -50,6 +50,8 @@ public:
     virtual bool isFullScreen() const { return _fullScreen; }
     virtual void setCursorVisible(bool visible) { _cursorVisible = visible; }
     bool isCursorVisible() const { return _cursorVisible; }
+    // Puts the window above the other windows of the desktop and gives it the input focus.
+    virtual void raiseWindow() {}
 
     // Ignored while the size has no area or the policy is UNKNOWN.
     virtual void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);

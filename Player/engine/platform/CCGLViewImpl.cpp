@@ -171,6 +171,12 @@ void GLViewImpl::setViewName(const std::string& viewName)
         SDL_SetWindowTitle(_window, viewName.c_str());
 }
 
+void GLViewImpl::raiseWindow()
+{
+    if (_window)
+        SDL_RaiseWindow(_window);
+}
+
 void GLViewImpl::setCursorVisible(bool visible)
 {
     GLView::setCursorVisible(visible);

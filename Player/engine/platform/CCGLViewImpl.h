@@ -33,6 +33,7 @@ public:
     using GLView::setFullScreen;
     void setFullScreen(bool fullScreen) override;
     void setCursorVisible(bool visible) override;
+    void raiseWindow() override;
     // The name is the window's title.
     void setViewName(const std::string& viewName) override;
 

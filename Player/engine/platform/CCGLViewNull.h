@@ -15,11 +15,14 @@ public:
     bool isOpenGLReady() override { return true; }
     void swapBuffers() override { ++_swaps; }
     unsigned int getSwapCount() const { return _swaps; }
+    void raiseWindow() override { ++_raises; }
+    unsigned int getRaiseCount() const { return _raises; }
 
 private:
     GLViewNull() = default;
 
     unsigned int _swaps = 0;
+    unsigned int _raises = 0;
 };
 
 } // namespace cocos2d

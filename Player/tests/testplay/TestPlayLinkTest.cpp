@@ -2,6 +2,8 @@
 #include "testplay/TestPlayLink.h"
 #include "testplay/WebSocketClient.h"
 
+#include "platform/CCGLViewNull.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -76,6 +78,35 @@ TEST(TestPlayLinkTest, ReplyLinesCarryTheirMembersAsJson)
     body.AddMember("projectFilename", rapidjson::Value("/home/ユーザー/\"game\"/data/test.json"), body.GetAllocator());
     EXPECT_EQ(vexa::TestPlayLink::replyLine("system feedbackInfo ", body),
               "system feedbackInfo {\"projectFilename\":\"/home/ユーザー/\\\"game\\\"/data/test.json\"}");
+}
+
+// The user watches a test play and an object preview in the game's window, which may lie under
+// the editor's: those starts bring it forward; the previews the editor shows itself do not.
+TEST(TestPlayLinkTest, ATestPlayOrAnObjectPreviewBringsTheWindowForward)
+{
+    struct Case {
+        const char* message;
+        unsigned int raises;
+    };
+    const Case cases[] = {
+        {"{\"system\":[{\"startScene\":-1}]}", 1},
+        {"{\"object\":[{\"connect\":{\"objectId\":1}}]}", 1},
+        {"{\"system\":[{\"setPause\":true}],\"object\":[{\"connect\":{\"objectId\":1}}]}", 1},
+        {"{\"system\":[{\"startScene\":99999998}]}", 0},
+        {"{\"system\":[{\"setPause\":false}]}", 0},
+        {"{\"system\":[{\"setPreviewMode\":\"particle\"}],\"particle\":[{\"start\":null}]}", 0},
+        {"{\"object\":[{\"remove\":{\"objectId\":1,\"instanceId\":3}}]}", 0},
+    };
+    for (const Case& c : cases) {
+        cocos2d::GLViewNull* view = cocos2d::GLViewNull::create(cocos2d::Size(640, 480));
+        view->retain();
+        view->attachToDirector();
+        vexa::TestPlayLink link(40000, "00");
+        link.handleMessage(c.message);
+        EXPECT_EQ(view->getRaiseCount(), c.raises) << c.message;
+        view->end();
+        view->release();
+    }
 }
 
 TEST(TestPlayLinkTest, NoEditorListeningLeavesTheLinkClosed)

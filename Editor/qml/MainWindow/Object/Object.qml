@@ -69,6 +69,10 @@ Item {
             currentTab = "actionProgram"
     }
 
+    // What was changed on other pages since the game loaded the project reaches the next
+    // preview: the game's project is forgotten, so that the preview writes and loads it again.
+    onVisibleChanged: if (visible) ProjectData.setPlayerProjectFilename("")
+
     // Another project starts on the action program.
     Connections {
         target: ProjectData
