@@ -886,7 +886,8 @@ protected:
         placed->sceneObject.actionCommandListObject[1] = { commandWith(20, 25, { { "seId", 5 } }),
                                                            commandWith(21, 25, { { "seId", 5 } }),
                                                            commandWith(8, 29, { { "movieId", 5 } }),
-                                                           commandWith(9, 30, { { "imageId", 5 } }) };
+                                                           commandWith(9, 30, { { "imageId", 5 } }),
+                                                           commandWith(22, 26, { { "textId", 6 }, { "fontId", 5 } }) };
         placed->sceneObject.commonActionCommandListObject[4] = { commandWith(7, 26, { { "textId", 5 } }) };
         scene->scenePartList.items.append(placed);
         scene->scenePartList.items.append(disk(61, "Rock"));
@@ -1057,6 +1058,11 @@ TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
               { heroAt + QStringList { tr("Display and parent-child relationship"),
                                        ObjectData::getAdditionalDisplayLabel(object->additionalDisplayList[0]) },
                 keys(3, { { "subRegion", 15 }, { "additionalDisplayId", 4 }, { "fontId", true } }) },
+              // An instance's copy names its action, as the text list's row does.
+              { placedProgram + QStringList { ObjectData::getActionCommandLabel(
+                        commandWith(22, 26, { { "textId", 6 }, { "fontId", 5 } }), hero,
+                        object->actionList[0].intField("animMotionId")) },
+                with(placedKeys, { { "containerType", "actionProgram" }, { "actionId", 1 }, { "commandId", 22 } }) },
               { { tr("Material"), tr("Text"), "Title" }, { { "region", 4 }, { "subRegion", 2 }, { "textId", 4 }, { "fontId", true } } } } },
         { "text", ProjectData::DataTypeText, {
               { common + QStringList { label(7) }, with(commonKeys, { { "commandId", 7 }, { "textId", true } }) },
