@@ -170,6 +170,14 @@ const QList<FollowCase> &followCases()
               t.undoRedo.endSequence();
               return -1;
           }, [](const QJsonObject &s) { return objectActionField(s, 2, "commonActionId"); }, true },
+        // The A => B page adds an assignment while B => A is switched off.
+        { "page edit", [](PortalReverseFollowTest &t) {
+              t.undoRedo.beginSequence("insertPostMoveSwitchVariableAssign");
+              t.project.collection<TransitionPortalData>().getData(1)->insertMoveItem(
+                      0, "postMoveSwitchVariableAssignList", 0, switchAssign(2000).toJson());
+              t.undoRedo.endSequence();
+              return 1;
+          }, [](const QJsonObject &s) { return s.value("postMoveSwitchVariableAssignList").toArray().size(); }, true },
         // A rename that moves the switch to another id takes its references along.
         { "rename", [](PortalReverseFollowTest &t) {
               t.undoRedo.beginSequence("switchName");
