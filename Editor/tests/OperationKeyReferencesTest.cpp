@@ -78,8 +78,8 @@ TEST_F(OperationKeyReferencesTest, RemovingAKeyClearsEveryReferenceToItAndOneUnd
     ASSERT_EQ(before, QList<int>({ kOperationKeyId, kOperationKeyId + 1, kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId, kOperationKeyId + 1, kOperationKeyId, kOperationKeyId }));
     project.inputMappingData().removeOperationKey(kOperationKeyId);
 
-    // Another key stays; so does the portal's hidden way back, which moves as its way there does.
-    EXPECT_EQ(keys(), QList<int>({ -1, kOperationKeyId + 1, -1, -1, -1, -1, -1, kOperationKeyId + 1, -1, kOperationKeyId }));
+    // Another key stays; the portal's way back follows its way there.
+    EXPECT_EQ(keys(), QList<int>({ -1, kOperationKeyId + 1, -1, -1, -1, -1, -1, kOperationKeyId + 1, -1, -1 }));
     EXPECT_EQ(project.inputMappingData().operationKeyList.size(), 1);
     undoRedo.undo();
     EXPECT_EQ(keys(), before);
@@ -102,7 +102,7 @@ TEST_F(OperationKeyReferencesTest, ReplacingAKeyClearsOnlyWhenItsIdChanges)
 TEST_F(OperationKeyReferencesTest, ClearingTheKeysClearsTheReferencesOfEach)
 {
     project.inputMappingData().clearOperationKeyList();
-    EXPECT_EQ(keys(), QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1, -1, kOperationKeyId }));
+    EXPECT_EQ(keys(), QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }));
     undoRedo.undo();
     EXPECT_EQ(keys().at(1), kOperationKeyId + 1);
     EXPECT_EQ(project.inputMappingData().operationKeyList.size(), 2);

@@ -26,7 +26,6 @@
 #include "quick/ReferrerListModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/PropertyHash.h"
-#include "tool/SwitchVariableSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -237,7 +236,7 @@ const QList<Case> &cases()
         { "movie", ProjectData::DataTypeMovie, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               t.plantCommands(probes, 29, { { "movieId", 1 } }, "movieId");
           } },
-        { "bgm", ProjectData::DataTypeBgm, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
+        { "bgm", ProjectData::DataTypeBgm, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               // A sound command set to play a sound effect still holds its music.
               t.plantCommands(probes, 25, { { "soundType", 0 }, { "bgmId", 1 } }, "bgmId");
               t.scene(2)->assignValue("bgmId", 1);
@@ -246,9 +245,9 @@ const QList<Case> &cases()
               probes->append([&t] { return t.flowLink(0).intField("preMoveBgmId"); });
               t.portal->moveSettingList[0].setField("postMoveBgmId", 1);
               probes->append([&t] { return t.portal->moveSettingList[0].intField("postMoveBgmId"); });
-              // The second direction is hidden while the portal uses the first one's for both.
+              // The way back follows the way there while the portal uses the first one's for both.
               t.portal->moveSettingList[1].setField("postMoveBgmId", 1);
-              kept->append([&t] { return t.portal->moveSettingList[1].intField("postMoveBgmId"); });
+              probes->append([&t] { return t.portal->moveSettingList[1].intField("postMoveBgmId"); });
           } },
         { "sound effect", ProjectData::DataTypeSe, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               t.plantCommands(probes, 25, { { "soundType", 0 }, { "seId", 1 } }, "seId");
@@ -720,9 +719,8 @@ TEST_F(ReferenceCleanupTest, TheFlowsStartPassesToASceneAndANewSceneTakesAVacant
 
 namespace referencecleanup {
 
-// The portal moves from B to A as from A to B: its second move setting is hidden, and nothing
-// lists, clears or renames what it still holds.
-TEST_F(ReferenceCleanupTest, APortalsHiddenSecondMoveSettingIsLeftAlone)
+// The portal moves from B to A as from A to B: the used-by lists show the way there alone.
+TEST_F(ReferenceCleanupTest, APortalUsingItsWayThereForBothIsListedForTheWayThereAlone)
 {
     ASSERT_TRUE(portal->reverseMoveSettingSame);
     SwitchVariableAssign assign;
@@ -732,13 +730,7 @@ TEST_F(ReferenceCleanupTest, APortalsHiddenSecondMoveSettingIsLeftAlone)
     for (TransitionPortalMoveSetting &setting : portal->moveSettingList) {
         setting.preMoveSwitchVariableAssignList = { assign };
         setting.setField("preMoveSeId", 1);
-        setting.setField("preMoveOperationKeyId", 3);
     }
-    const auto values = [this](int side) {
-        const TransitionPortalMoveSetting &setting = portal->moveSettingList[side];
-        return QList<int> { setting.preMoveSwitchVariableAssignList.value(0).intField("switchId"),
-                            setting.intField("preMoveSeId"), setting.intField("preMoveOperationKeyId") };
-    };
     for (int dataType : { ProjectData::DataTypeSwitch, ProjectData::DataTypeSe }) {
         const QList<ReferrerEntry> rows = ReferrerListModel::entriesOf(dataType, 0, dataType == ProjectData::DataTypeSe ? 1 : 2000);
         QStringList portalRows;
@@ -749,19 +741,6 @@ TEST_F(ReferenceCleanupTest, APortalsHiddenSecondMoveSettingIsLeftAlone)
         ASSERT_EQ(portalRows.size(), 1) << dataType;
         EXPECT_TRUE(portalRows[0].contains("A->B")) << portalRows[0].toStdString();
     }
-
-    project.switchSupport().reassignId(0, 2000, 2005);
-    EXPECT_EQ(values(0), QList<int>({ 2005, 1, 3 }));
-    EXPECT_EQ(values(1), QList<int>({ 2000, 1, 3 })) << "a rename";
-    project.switchSupport().reassignId(0, 2005, 2000);
-
-    undoRedo.beginSequence("deleteItems");
-    ReferrerListModel::removeSwitchReference(0, 2000);
-    ReferrerListModel::removeSeReference(1);
-    ReferrerListModel::removeKeyReference(3);
-    undoRedo.endSequence();
-    EXPECT_EQ(values(0), QList<int>({ -1, -1, -1 }));
-    EXPECT_EQ(values(1), QList<int>({ 2000, 1, 3 })) << "the deletions";
 }
 
 } // namespace referencecleanup

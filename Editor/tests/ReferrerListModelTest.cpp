@@ -8,6 +8,7 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/FontData.h"
+#include "ProjectData/ImageData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/SwitchVariableCondition.h"
@@ -22,6 +23,7 @@
 #include "quick/ReferrerListModel.h"
 #include "quick/SoundReferrerListModel.h"
 #include "quick/TextReferrerListModel.h"
+#include "quick/TreeListModel.h"
 #include "tool/SwitchVariableSupport.h"
 
 #include <QJsonArray>
@@ -886,7 +888,8 @@ protected:
         placed->sceneObject.actionCommandListObject[1] = { commandWith(20, 25, { { "seId", 5 } }),
                                                            commandWith(21, 25, { { "seId", 5 } }),
                                                            commandWith(8, 29, { { "movieId", 5 } }),
-                                                           commandWith(9, 30, { { "imageId", 5 } }) };
+                                                           commandWith(9, 30, { { "imageId", 5 } }),
+                                                           commandWith(22, 26, { { "textId", 6 }, { "fontId", 5 } }) };
         placed->sceneObject.commonActionCommandListObject[4] = { commandWith(7, 26, { { "textId", 5 } }) };
         scene->scenePartList.items.append(placed);
         scene->scenePartList.items.append(disk(61, "Rock"));
@@ -1057,6 +1060,11 @@ TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
               { heroAt + QStringList { tr("Display and parent-child relationship"),
                                        ObjectData::getAdditionalDisplayLabel(object->additionalDisplayList[0]) },
                 keys(3, { { "subRegion", 15 }, { "additionalDisplayId", 4 }, { "fontId", true } }) },
+              // An instance's copy names its action, as the text list's row does.
+              { placedProgram + QStringList { ObjectData::getActionCommandLabel(
+                        commandWith(22, 26, { { "textId", 6 }, { "fontId", 5 } }), hero,
+                        object->actionList[0].intField("animMotionId")) },
+                with(placedKeys, { { "containerType", "actionProgram" }, { "actionId", 1 }, { "commandId", 22 } }) },
               { { tr("Material"), tr("Text"), "Title" }, { { "region", 4 }, { "subRegion", 2 }, { "textId", 4 }, { "fontId", true } } } } },
         { "text", ProjectData::DataTypeText, {
               { common + QStringList { label(7) }, with(commonKeys, { { "commandId", 7 }, { "textId", true } }) },
@@ -1084,6 +1092,24 @@ TEST_F(MediaRowsTest, EachKindListsItsPlacesInItsOrderWithItsWordsAndKeys)
         SCOPED_TRACE(c.kind);
         expectRows(rowsOf(c.dataType, 0, 5), c.rows);
     }
+}
+
+// The delete question counts the places that the "Used by" list shows, those of the items
+// inside a chosen folder too.
+TEST_F(MediaRowsTest, TheDeleteQuestionCountsTheRowsOfTheUsedByList)
+{
+    TreeDataTemplate<ImageData> &images = project.collection<ImageData>();
+    addTreeRecord(images, 20, "Sheets", true);
+    addTreeRecord(images, 5, "tiles", false, 20);
+    addTreeRecord(images, 6, "unused");
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeImage);
+    const int rows = ReferrerListModel::entriesOf(ProjectData::DataTypeImage, 0, 5).size();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(model.getReferrerCount({ 5 }), rows);
+    EXPECT_EQ(model.getReferrerCount({ 20 }), rows) << "the image inside the chosen folder";
+    EXPECT_EQ(model.getReferrerCount({ 6 }), 0);
+    EXPECT_EQ(model.getReferrerCount({ 5, 6 }), rows);
 }
 
 } // namespace referrerlisting

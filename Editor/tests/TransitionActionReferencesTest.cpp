@@ -99,8 +99,8 @@ TEST_F(TransitionActionReferencesTest, RemovingAnActionClearsTheFlowAndPortalEnt
     EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), cleared);
 }
 
-// The second move setting, hidden and unused while the reverse follows the first, is left alone.
-TEST_F(TransitionActionReferencesTest, APortalWhoseReverseFollowsTheFirstMoveLosesTheActionInItAloneAndCommonActionsClearByTheirAction)
+// The second move setting follows the first while the reverse uses it: the game plays it.
+TEST_F(TransitionActionReferencesTest, APortalWhoseReverseFollowsTheFirstMoveLosesTheActionInBothAndCommonActionsClearByTheirAction)
 {
     portal->reverseMoveSettingSame = true;
     const QList<TransitionObjectAction> before = portal->moveSettingList[1].postMoveObjectActionList;
@@ -116,10 +116,11 @@ TEST_F(TransitionActionReferencesTest, APortalWhoseReverseFollowsTheFirstMoveLos
     EXPECT_TRUE(object->commonActionSettingList.isEmpty());
     const QList<QList<int>> cleared = { { 5, 2, 2 }, { 6, 2, 2 }, { 5, 1, 2 }, { 5, 2, -1 } };
     EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList), cleared);
-    EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), triples(before));
+    EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), cleared);
     undoRedo.undo();
     EXPECT_EQ(object->commonActionSettingList.size(), 1);
     EXPECT_EQ(triples(portal->moveSettingList[0].postMoveObjectActionList), triples(before));
+    EXPECT_EQ(triples(portal->moveSettingList[1].postMoveObjectActionList), triples(before));
 }
 
 TEST_F(TransitionActionReferencesTest, RemovingAnObjectDropsItsEntriesAndTheOwnersItNamesInOneUndoStep)

@@ -86,15 +86,34 @@ bool ModifyTransitionPortalDataCommand::apply(const QVariant &value, bool redo, 
     for (const char *flag : { "preMoveSwitchVariableAssign", "postMoveSwitchVariableAssign",
                               "preMoveSwitchVariableCondition", "preMoveTouchedSwitchVariableCondition",
                               "postMoveObjectAction" }) {
-        if (step.flag(flag))
-            return referenceFixUp(portal, step);
+        if (step.flag(flag)) {
+            const bool merged = referenceFixUp(portal, step);
+            keepReverseInStep(portal, step.id("moveSettingIndex"), step);
+            return merged;
+        }
     }
     const int index = step.id("index");
     if (step.flag("areaSettingList"))
         return isSide(index) && recordField(&portal->areaSettingList[index], step.target, step);
     if (!step.flag("moveSettingList"))
         return portalMember(portal, step);
-    return isSide(index) && moveSetting(&portal->moveSettingList[index], step);
+    const bool merged = isSide(index) && moveSetting(&portal->moveSettingList[index], step);
+    keepReverseInStep(portal, index, step);
+    return merged;
+}
+
+// The redo of an edit of move setting 0 has move setting 1 follow it while the portal uses the
+// first for both ways, keeping the one it replaced; the undo, once move setting 0 is back, puts
+// that back. A merge only takes over the value of an edit that has already followed.
+void ModifyTransitionPortalDataCommand::keepReverseInStep(TransitionPortalData *portal, int moveIndex,
+                                                          const Step &step)
+{
+    if (moveIndex != 0 || step.merging)
+        return;
+    if (step.redo)
+        mFollowed = portal->followMoveSetting(&mSavedMoveSetting);
+    else if (mFollowed)
+        portal->moveSettingList[1] = mSavedMoveSetting;
 }
 
 bool ModifyTransitionPortalDataCommand::referenceFixUp(TransitionPortalData *portal, const Step &step)

@@ -47,9 +47,13 @@ private:
     bool referenceFixUp(TransitionPortalData *portal, const Step &step);
     bool portalMember(TransitionPortalData *portal, const Step &step);
     bool moveSetting(TransitionPortalMoveSetting *setting, const Step &step);
+    void keepReverseInStep(TransitionPortalData *portal, int moveIndex, const Step &step);
 
     int mPortalId;
+    // Move setting 1 as it was before the flag "reverseMoveSettingSame" or an edit of move
+    // setting 0 replaced it; mFollowed when the edit did.
     TransitionPortalMoveSetting mSavedMoveSetting;
+    bool mFollowed = false;
     bool mApplied = false;
 };
 

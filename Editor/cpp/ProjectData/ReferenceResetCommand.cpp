@@ -2,6 +2,8 @@
 
 #include "ProjectData.h"
 #include "ProjectReferenceWalk.h"
+#include "TransitionPortalData.h"
+#include "TreeItem.h"
 #include "UndoRedo.h"
 
 #include <QDebug>
@@ -79,7 +81,26 @@ void ReferenceResetCommand::apply(bool forward)
         if (!found || next <= last)
             qWarning() << kSource << "ReferenceResetCommand::apply" << __LINE__ << "record not found" << recordType
                        << recordId;
+        if (recordType == ProjectData::DataTypeTransitionPortal)
+            keepReverseInStep(recordId, forward);
         ProjectReferenceWalk::recordChanged(recordType, recordId);
         first = last + 1;
+    }
+}
+
+// The walk visits move setting 0 of a portal that uses it for both ways: move setting 1 follows
+// the reset, and gets back on undo what it held.
+void ReferenceResetCommand::keepReverseInStep(int portalId, bool forward)
+{
+    ProjectData *project = ProjectData::instance();
+    TransitionPortalData *portal = project ? project->collection<TransitionPortalData>().getData(portalId) : nullptr;
+    if (!portal)
+        return;
+    if (forward) {
+        TransitionPortalMoveSetting replaced;
+        if (portal->followMoveSetting(&replaced))
+            mReplacedMoveSettings.insert(portalId, replaced);
+    } else if (mReplacedMoveSettings.contains(portalId)) {
+        portal->moveSettingList[1] = mReplacedMoveSettings.value(portalId);
     }
 }

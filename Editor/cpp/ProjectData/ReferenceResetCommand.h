@@ -1,6 +1,9 @@
 #ifndef REFERENCERESETCOMMAND_H
 #define REFERENCERESETCOMMAND_H
 
+#include "TransitionPortalMoveSetting.h"
+
+#include <QHash>
 #include <QList>
 #include <QUndoCommand>
 #include <QVariant>
@@ -34,9 +37,12 @@ public:
 private:
     ReferenceResetCommand(const QList<Place> &places, int newValue);
     void apply(bool forward);
+    void keepReverseInStep(int portalId, bool forward);
 
     QList<Place> mPlaces;
     int mNewValue;
+    // Move setting 1 of each portal that had it follow move setting 0, as it was before.
+    QHash<int, TransitionPortalMoveSetting> mReplacedMoveSettings;
 };
 
 #endif // REFERENCERESETCOMMAND_H

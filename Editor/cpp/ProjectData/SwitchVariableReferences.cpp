@@ -136,6 +136,7 @@ void walkCommand(ObjCommand *command, int selfId, const Visitor &visit)
 
 void walkPortal(TransitionPortalData *portal, const Visitor &visit)
 {
+    const TransitionPortalMoveSetting before = portal->moveSettingList[0];
     for (int side = 0; side < portal->usedMoveSettingCount(); side++) {
         TransitionPortalMoveSetting &setting = portal->moveSettingList[side];
         for (auto *conditions : { &setting.preMoveSwitchVariableConditionList,
@@ -148,6 +149,9 @@ void walkPortal(TransitionPortalData *portal, const Visitor &visit)
                 walkAssign(&assign, visit);
         }
     }
+    // A rename or an id repair of the first move setting reaches the second that follows it.
+    if (!(portal->moveSettingList[0] == before))
+        portal->followMoveSetting();
 }
 
 void walkTransitionFlow(TransitionFlowData *flow, const Visitor &visit)

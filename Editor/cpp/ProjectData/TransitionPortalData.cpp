@@ -262,6 +262,16 @@ void TransitionPortalData::updateReverseMoveSetting()
     moveSettingList[1].setField("preMoveEffect", mirroredEffect(moveSettingList[1].intField("preMoveEffect")));
 }
 
+bool TransitionPortalData::followMoveSetting(TransitionPortalMoveSetting *before)
+{
+    if (!reverseMoveSettingSame)
+        return false;
+    if (before)
+        *before = moveSettingList[1];
+    updateReverseMoveSetting();
+    return true;
+}
+
 void TransitionPortalData::updateReverseRePortalDirection()
 {
     if (!movableList[0] || !movableList[1] || !reverseRePortalDirection)
@@ -279,12 +289,20 @@ void TransitionPortalData::updateReverseRePortalDirection()
     }
 }
 
+// Outside a transaction: the edit command follows on its own.
+void TransitionPortalData::followDirectEdit(int moveIndex)
+{
+    if (moveIndex == 0)
+        followMoveSetting();
+}
+
 void TransitionPortalData::insertMoveItem(int moveIndex, const QString &list, int index, const QString &itemJson)
 {
     if (!isSide(moveIndex))
         return;
     if (!recording()) {
         ModifyTransitionPortalDataCommand::insertItem(&moveSettingList[moveIndex], list, index, itemJson);
+        followDirectEdit(moveIndex);
         return;
     }
     PropertyHash target("target", "insert" + list.left(1).toUpper() + list.mid(1, list.size() - 5));
@@ -303,6 +321,7 @@ void TransitionPortalData::deleteMoveItem(int moveIndex, const QString &list, in
         return;
     if (!recording()) {
         ModifyTransitionPortalDataCommand::removeItem(&moveSettingList[moveIndex], list, index);
+        followDirectEdit(moveIndex);
         return;
     }
     PropertyHash target("target", "delete" + list.left(1).toUpper() + list.mid(1, list.size() - 5));
@@ -325,6 +344,7 @@ void TransitionPortalData::setMoveItemValue(int moveIndex, const QString &list, 
         return;
     if (!recording()) {
         ModifyTransitionPortalDataCommand::replaceItem(&setting, list, index, json);
+        followDirectEdit(moveIndex);
         return;
     }
     PropertyHash target("target", name);

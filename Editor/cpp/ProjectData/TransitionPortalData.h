@@ -40,8 +40,13 @@ public:
 
     // Move setting 1 follows move setting 0 while reverseMoveSettingSame is set.
     void updateReverseMoveSetting();
-    // The move settings in use: the first alone while the second follows it, which is then
-    // hidden, so that listings, clean-ups and renames leave it alone.
+    // After an edit of move setting 0 that the setters did not make (clean-ups, renames, id
+    // repairs, edit commands): while the flag is set, move setting 1 follows it again, and
+    // *before receives the one it replaced, for an undo to put back. False when the flag is off.
+    bool followMoveSetting(TransitionPortalMoveSetting *before = nullptr);
+    // The move settings in use: the first alone while the second follows it. Listings,
+    // clean-ups and renames visit those; the second then follows through followMoveSetting,
+    // since the game plays it for a move from B to A.
     int usedMoveSettingCount() const { return reverseMoveSettingSame ? 1 : 2; }
     // Area B's re-enter directions mirror area A's while both directions move and the flag is set.
     void updateReverseRePortalDirection();
@@ -66,6 +71,7 @@ private:
     // Whether edits become commands: a transaction is open and this is the project's portal.
     bool recording() const;
     void push(const PropertyHash &target, const QVariant &value);
+    void followDirectEdit(int moveIndex);
 };
 
 #endif // TRANSITIONPORTALDATA_H

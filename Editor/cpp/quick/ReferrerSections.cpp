@@ -204,6 +204,22 @@ void commandSection(ReferrerWalk &walk, const CommandTest &test, const char *fla
             instanceCommands(walk, *part, { test, function, true, containerIds, false });
     });
 }
+// The places of a font or a text: the commands that show it and the additional displays that
+// use it, in the objects and then in the placed instances' copies, whose rows name their
+// common action or action so that "Move" opens it.
+void shownTextPlaces(ReferrerWalk &walk, const CommandTest &shows,
+                     const std::function<bool(const ObjAdditionalDisplay &)> &displays, const char *flagKey,
+                     const char *function)
+{
+    forEachObject(walk, [&](ObjectData &object) {
+        objectCommands(walk, object, { shows, {}, flagKey });
+        additionalDisplays(walk, object, displays, flagKey);
+    });
+    forEachScene(walk, [&](SceneData &scene) {
+        for (ScenePartData *part : qAsConst(scene.scenePartList.items))
+            instanceCommands(walk, *part, { shows, function, true, true, false });
+    });
+}
 } // namespace
 
 void forEachObject(ReferrerWalk &walk, const std::function<void(ObjectData &)> &visit)
@@ -511,19 +527,11 @@ void images(ReferrerWalk &walk, int imageId)
 void fonts(ReferrerWalk &walk, int fontId)
 {
     // A show-text command's font, which a deletion cleans as well.
-    const CommandTest shows = [fontId](int, const ObjCommand &command) {
+    shownTextPlaces(walk, [fontId](int, const ObjCommand &command) {
         return command.commandType() == kMessageShowCommand && command.getValue("fontId").toInt() == fontId;
-    };
-    forEachObject(walk, [&](ObjectData &object) {
-        objectCommands(walk, object, { shows, {}, "fontId" });
-        additionalDisplays(walk, object, [fontId](const ObjAdditionalDisplay &display) {
-            return display.intField("paramTextFontId") == fontId;
-        }, "fontId");
-    });
-    forEachScene(walk, [&](SceneData &scene) {
-        for (ScenePartData *part : qAsConst(scene.scenePartList.items))
-            instanceCommands(walk, *part, { shows, "ReferrerListModel::updateFontEntryList", true, false, false });
-    });
+    }, [fontId](const ObjAdditionalDisplay &display) {
+        return display.intField("paramTextFontId") == fontId;
+    }, "fontId", "ReferrerListModel::updateFontEntryList");
     Level region(walk, ReferrerListModel::tr("Material"), { { "region", Gui::RegionMaterial } });
     Level texts(walk, ReferrerListModel::tr("Text"), { { "subRegion", Gui::SubRegionText } });
     for (const TextData *text : qAsConst(ProjectData::instance()->collection<TextData>().items)) {
@@ -536,20 +544,12 @@ void fonts(ReferrerWalk &walk, int fontId)
 
 void texts(ReferrerWalk &walk, int textId)
 {
-    const CommandTest shows = [textId](int, const ObjCommand &command) {
+    shownTextPlaces(walk, [textId](int, const ObjCommand &command) {
         return (command.commandType() == kMessageShowCommand || command.commandType() == kScrollMessageShowCommand)
                && command.getValue("textId").toInt() == textId;
-    };
-    forEachObject(walk, [&](ObjectData &object) {
-        objectCommands(walk, object, { shows, {}, "textId" });
-        additionalDisplays(walk, object, [textId](const ObjAdditionalDisplay &display) {
-            return display.intField("textId") == textId;
-        }, "textId");
-    });
-    forEachScene(walk, [&](SceneData &scene) {
-        for (ScenePartData *part : qAsConst(scene.scenePartList.items))
-            instanceCommands(walk, *part, { shows, "ReferrerListModel::updateTextEntryList", true, true, false });
-    });
+    }, [textId](const ObjAdditionalDisplay &display) {
+        return display.intField("textId") == textId;
+    }, "textId", "ReferrerListModel::updateTextEntryList");
 }
 
 void movies(ReferrerWalk &walk, int movieId)

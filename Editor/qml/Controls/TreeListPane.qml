@@ -200,7 +200,8 @@ Item {
             return true
         }
         var names = ids.map(nameOf)
-        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane)
+        applicationWindow.confirmDataDelete(names.join(", "), function(answer) { if (answer === 1) run() }, pane,
+                                            treeModel.getReferrerCount(ids))
         return true
     }
 

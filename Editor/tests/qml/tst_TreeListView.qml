@@ -20,7 +20,10 @@ Item {
         function disableInput() {}
         function enableInput() {}
         function confirm(title, text, callback, container) { questions.push({ "title": title, "text": text, "callback": callback }) }
-        function confirmDataDelete(name, callback, container) { confirm("Delete data", name, callback, container) }
+        function confirmDataDelete(name, callback, container, users) {
+            confirm("Delete data", name, callback, container)
+            questions[questions.length - 1].users = users
+        }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
     }
@@ -294,6 +297,7 @@ Item {
             pane.deleteIdList([ids.c, ids.G], true)
             compare(applicationWindow.questions.length, 1)
             compare(applicationWindow.questions[0].text, "c, " + nameOf(ids.G))
+            compare(applicationWindow.questions[0].users, 0, "animations have no used-by list")
             applicationWindow.answer(0)
             verify(model.exists(ids.c), "No deletes nothing")
             pane.deleteIdList([ids.c, ids.G], true)
@@ -303,6 +307,31 @@ Item {
             UndoRedo.undo()
             pane.treeListView.refreshPartial()
             compare(rowShape(model.getRootIndex()), "F(a G(b)) c")
+        }
+
+        // The question counts the places of the font's used-by list, which the deletion clears.
+        function test_deletingAFontInUseSaysHowManyPlacesLoseIt() {
+            var fonts = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeFont })
+            var fontModel = fonts.treeListModel
+            UndoRedo.beginSequence("test")
+            var fontId = fontModel.addItem(fontModel.getModelIndexById(-1), "Pixel")
+            var textId = ProjectData.addText()
+            ProjectData.setTextDataValue(textId, "fontId", fontId)
+            UndoRedo.endSequence()
+            fontModel.refreshPartial()
+            compare(ProjectData.getTextDataValue(textId, "fontId"), fontId)
+
+            fonts.deleteIdList([fontId], true)
+            compare(applicationWindow.questions.length, 1)
+            compare(applicationWindow.questions[0].users, 1)
+            applicationWindow.answer(1)
+            verify(!fontModel.exists(fontId))
+            compare(ProjectData.getTextDataValue(textId, "fontId"), -1)
+            UndoRedo.undo()
+            fontModel.refreshPartial()
+            verify(fontModel.exists(fontId))
+            compare(ProjectData.getTextDataValue(textId, "fontId"), fontId)
+            UndoRedo.undo()
         }
 
         function test_cutThenPasteBringsTheRowBack() {
