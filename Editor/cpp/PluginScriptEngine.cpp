@@ -14,6 +14,27 @@ namespace {
 
 const char *const kSource = "cpp/PluginScriptEngine";
 
+// The contract test's failure in the editor's language where the user is told what to mend:
+// every function the plug-in lacks, or what getInfo must answer; any other failure as the
+// bootstrap words it.
+QString contractError(const QJSValue &answer)
+{
+    const QJSValue missing = answer.property("missing");
+    if (missing.isArray()) {
+        QStringList names;
+        const int count = missing.property("length").toInt();
+        for (int i = 0; i < count; i++)
+            names.append('"' + missing.property(i).toString() + '"');
+        return QCoreApplication::translate("ProjectData", "The plugin does not have %1.").arg(names.join(", "));
+    }
+    if (answer.property("nameless").toBool())
+        return QCoreApplication::translate(
+                "ProjectData", "The plugin gives no name. getInfo is called with one category at a time: it must "
+                               "answer getInfo(\"name\") with the plugin's name as a text, and \"description\", "
+                               "\"author\" and \"help\" with their texts.");
+    return answer.property("error").isNull() ? QString() : answer.property("error").toString();
+}
+
 const char *const kInternalQuery = R"JS(
 (function (pluginId) {
     var p = Vexa.plugins.getById(pluginId);
@@ -179,7 +200,7 @@ QVariantMap PluginScriptEngine::isValidPlugin(const QString &script, int pluginI
         result["error"] = errorDetails(answer);
         return result;
     }
-    result["error"] = answer.property("error").isNull() ? QString() : answer.property("error").toString();
+    result["error"] = contractError(answer);
     result["success"] = answer.property("success").toBool();
     result["line"] = answer.property("line").toInt();
     qDebug() << kSource << "PluginScriptEngine::isValidPlugin" << __LINE__ << result;

@@ -433,6 +433,7 @@ TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
     const QJsonArray commands = action.value("objCommandList").toArray();
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0].toObject().value("commandType").toInt(), 34);
+    EXPECT_EQ(commands[0].toObject().value("id").toInt(), -1) << "the previewed command is no command of a list";
     EXPECT_EQ(commands[0].toObject().value("wait").toObject().value("duration300").toInt(), 87);
     EXPECT_TRUE(previewAction(*object, true, previewId).isEmpty()) << "the preview is sent once";
 

@@ -86,12 +86,24 @@ TEST_F(ProjectDataPluginTest, AScriptWithASyntaxErrorIsReportedWithItsLine)
 
 TEST_F(ProjectDataPluginTest, TheContractIsChecked)
 {
+    const char *const kNameless = "The plugin gives no name. getInfo is called with one category at a time: it must "
+                                  "answer getInfo(\"name\") with the plugin's name as a text, and \"description\", "
+                                  "\"author\" and \"help\" with their texts.";
     const struct {
         const char *script;
         const char *error;
     } cases[] = {
         { "42", "The plugin is not a JavaScript object.42" },
         { "({ getInfo: 1, initialize: 1, finalize: 1, call: 1 })", "The plugin does not have \"setLocale\"." },
+        // Every missing function in one message, in the order of the contract.
+        { "({ initialize: 1, call: 1 })", "The plugin does not have \"getInfo\", \"finalize\", \"setLocale\"." },
+        { "({})", "The plugin does not have \"getInfo\", \"initialize\", \"finalize\", \"setLocale\", \"call\"." },
+        // getInfo answers one category per call: all texts in one object give no name.
+        { "({ getInfo: function() { return { name: 'Mover', author: 'Ann', description: 'Moves', help: 'Help' }; },"
+          " initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })", kNameless },
+        { "({ getInfo: function(n) { return n === 'name' ? '' : n; }, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
+          kNameless },
+        { "({ getInfo: function() {}, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })", kNameless },
         { "({ getInfo: function(n) { if (n === 'author') throw 'no author'; }, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
           "Error at calling \"author\": no author" },
     };

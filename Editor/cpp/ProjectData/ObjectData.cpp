@@ -850,8 +850,9 @@ QString ObjectData::previewActionText(bool excludeUnused) const
         action.setField("id", previewActionId());
         // An action of its own, named as a new action would be.
         action.setField("name", vacantActionName());
+        // The command keeps the id -1 of a command no list holds: the running game hands a
+        // script or plug-in command that id as its commandId, as it does for its own scripts.
         ObjCommand command;
-        command.setField("id", 1);
         command.setField("commandType", preview["type"].toInt());
         command.setField("ignored", false);
         command.setField("instanceConfigurable", false);

@@ -7159,6 +7159,32 @@ TestCase {
         tryVerify(function() { return !errorDialog.visible })
         UndoRedo.undo()
         tryCompare(setting, "description", "Says hello")
+
+        // Plug-ins that break the contract are refused at once, the dialog saying what to mend:
+        // one that answers all its texts in one object, one that lacks several functions.
+        var refused = [
+            { file: "oneObject.js", expected: 'getInfo("name")',
+              script: "({ getInfo: function () { return { name: 'Mover', author: 'Ann', description: 'Moves', help: 'Help' }; },\n"
+                      + "   initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {} })\n" },
+            { file: "partial.js", expected: 'The plugin does not have "initialize", "finalize", "call".',
+              script: "({ getInfo: function (name) { return name; }, setLocale: function () {} })\n" },
+        ]
+        refused.forEach(function(plugin) {
+            var file = SystemService.getPath(source) + "/" + plugin.file
+            verify(testFiles.writeFile(file, plugin.script))
+            var steps = UndoRedo.lastTransactionName()
+            setting.checkAndSetSrcFilename(file)
+            tryVerify(function() {
+                errorDialog = testFiles.visibleObject(shell, "PluginScriptErrorDialog")
+                return errorDialog !== null
+            }, jobTimeout, "no script error dialog for " + plugin.file)
+            verify(errorDialog.errorText.indexOf(plugin.expected) >= 0, errorDialog.errorText)
+            mouseClick(findChild(errorDialog, "scriptErrorCloseButton"))
+            tryVerify(function() { return !errorDialog.visible })
+            compare(UndoRedo.lastTransactionName(), steps, plugin.file + " was loaded")
+            compare(setting.description, "Says hello")
+            compare(ProjectData.getPluginDataValue(1, "srcFilename"), "")
+        })
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()

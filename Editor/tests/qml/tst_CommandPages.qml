@@ -389,6 +389,91 @@ Item {
             picker.close()
         }
 
+        // The picker's tab buttons, in their order.
+        function tabButtons(picker) {
+            var found = []
+            var walk = function(item) {
+                for (var i = 0; i < item.children.length; i++) {
+                    var child = item.children[i]
+                    if (child.objectName === "ObjectActionOtherExecutionCommand123")
+                        found.push(child)
+                    walk(child)
+                }
+            }
+            walk(picker.contentItem)
+            return found
+        }
+
+        function pressedTabs(picker) {
+            return tabButtons(picker).filter(function(button) { return button.checked })
+                                     .map(function(button) { return button.text })
+        }
+
+        function clickKind(picker, type) {
+            var box = null
+            tryVerify(function() { box = findChild(picker.contentItem, "kind" + type); return box !== null && box.visible })
+            waitForRendering(picker.contentItem)
+            mouseClick(box)
+        }
+
+        // One tab alone is drawn pressed; the settings on the right are those of a ticked kind
+        // of the tab shown (an unticked one, or one of another tab, leaves the side empty); and
+        // the picker opens to add on the first tab, so that a click lands on the kind it did at
+        // the first opening.
+        function test_thePickerShowsTheTickedKindOfItsTabAndOpensOnTheFirst() {
+            var made = addObjectWithAction()
+            var lists = createTemporaryObject(listsComponent, area, made)
+            lists.commands.addCommands()
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            var buttons = tabButtons(picker)
+            compare(buttons.map(function(button) { return button.text }), ["1", "2", "3", "Plugin1"])
+            waitForRendering(picker.contentItem)
+            ;[1, 0, 2, 0].forEach(function(index) {
+                mouseClick(buttons[index])
+                compare(picker.tabIndex, index)
+                compare(pressedTabs(picker), [buttons[index].text], "the tabs drawn pressed after a click on " + buttons[index].text)
+            })
+
+            var fire = ProjectData.ActionCommandBulletFire
+            clickKind(picker, fire)
+            verify(picker.checked[fire])
+            compare(picker.commandType, fire)
+            verify(picker.shownPage !== null && picker.shownPage.visible, "a ticked kind shows no settings")
+            var firePage = picker.shownPage
+            clickKind(picker, fire)
+            verify(!picker.checked[fire])
+            compare(picker.shownPage, null, "the unticked kind's settings stayed")
+            verify(!firePage.visible, "the unticked kind's fields stayed on the right")
+            compare(picker.commandType, -1)
+
+            clickKind(picker, fire)
+            verify(firePage.visible)
+            mouseClick(buttons[1])
+            verify(!firePage.visible, "the fields of a tab 1 kind are shown beside tab 2")
+            compare(picker.shownPage, null)
+            verify(picker.checked[fire], "the kind was unticked by a change of tab")
+            picker.close()
+
+            lists.commands.addCommands()
+            tryVerify(function() { return picker.visible })
+            compare(picker.tabIndex, 0, "the picker opened on the tab it was left on")
+            compare(pressedTabs(picker), ["1"])
+            compare(picker.shownPage, null, "a reopened picker still holds a page")
+            picker.close()
+
+            // Editing opens on the edited kind's tab with its settings.
+            var wait = ProjectData.ActionCommandWait
+            var json = {}
+            json[wait] = lists.commandModel.getNewJson(wait)
+            lists.commands.openPicker([wait], json, function() {})
+            tryVerify(function() { return picker.visible })
+            compare(picker.tabIndex, picker.tabOf(wait))
+            compare(picker.commandType, wait)
+            verify(picker.shownPage.visible)
+            picker.close()
+        }
+
         // The flow links' assignment dialog compiled nothing: a CoffeeScript assignment kept an
         // empty "javaScript". It now compiles on OK and stays open on an error.
         function test_theAssignmentDialogCompilesCoffeeScriptOnOk() {

@@ -3,6 +3,7 @@ import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command"
+import "../../qml/MainWindow/Object/SelectedRows.js" as Rows
 
 // An action's command list: rows chosen with the mouse (Ctrl toggles, Shift takes the rows from
 // the last clicked one), cut in one undo step, and rows that show whether their command is
@@ -168,6 +169,58 @@ Item {
             tryVerify(function() { return !picker.visible })
             verify(commands.model.getJson(3).indexOf("900") >= 0, "the edit went to another command")
             verify(commands.model.getJson(1).indexOf("900") < 0)
+        }
+
+        // Rows of the given kind appended in one step each; gives their ids.
+        function appendKind(type, count) {
+            var before = rowIds()
+            for (var i = 0; i < count; i++) {
+                var picked = {}
+                picked[type] = commands.model.getNewJson(type)
+                commands.appendCommands(picked)
+            }
+            return rowIds().filter(function(id) { return before.indexOf(id) < 0 })
+        }
+
+        function bulletsOn() {
+            return ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag") === true
+        }
+
+        // The bullet settings go off with the object's last bullet firing, while they hold no
+        // bullet; no other deletion, and no Delete with nothing chosen, touches them.
+        function test_onlyTheLastBulletFiringTakesTheBulletSettingsBack_data() {
+            return [
+                { tag: "a Wait deleted, settings switched on by hand", firings: 0, chosen: "wait", off: false },
+                { tag: "Delete with nothing chosen", firings: 0, chosen: "none", off: false },
+                { tag: "Delete with nothing chosen beside a firing", firings: 1, chosen: "none", off: false },
+                { tag: "a Wait deleted beside a firing", firings: 1, chosen: "wait", off: false },
+                { tag: "one of two firings deleted", firings: 2, chosen: "firing", off: false },
+                { tag: "the last firing deleted", firings: 1, chosen: "firing", off: true },
+                { tag: "the last firing deleted with a Wait", firings: 1, chosen: "both", off: true },
+            ]
+        }
+
+        function test_onlyTheLastBulletFiringTakesTheBulletSettingsBack(data) {
+            UndoRedo.beginSequence("setObject fireBulletSettingFlag")
+            ProjectData.setObjectDataValue(objectId, "fireBulletSettingFlag", true)
+            UndoRedo.endSequence()
+            var firings = appendKind(ProjectData.ActionCommandBulletFire, data.firings)
+            verify(bulletsOn())
+            compare(ProjectData.getObjectBulletIdList(objectId).length, 0)
+            var chosen = { "wait": [2], "none": [], "firing": firings.slice(0, 1), "both": [2, firings[0]] }[data.chosen]
+            Rows.select(commands.model, chosen)
+            compare(Array.from(commands.model.selectedIdList).sort(), chosen.sort())
+            var settings = 0
+            commands.settingsSwitched.connect(function() { settings++ })
+            commands.list.deleteSelectedRequested()
+            compare(bulletsOn(), !data.off, data.off ? "the bullet settings stayed on" : "the bullet settings went off")
+            compare(settings, data.off ? 1 : 0, "the setting tabs were not told")
+            if (data.off) {
+                UndoRedo.undo()
+                verify(bulletsOn(), "the settings did not come back with the deletion")
+                commands.model.refresh()
+                verify(commands.model.objectHasCommandType(ProjectData.ActionCommandBulletFire))
+            }
         }
 
         // The row of a command in the list view.

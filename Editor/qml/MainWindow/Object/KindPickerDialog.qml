@@ -28,6 +28,11 @@ Window {
     // The page of the shown kind, null while none is shown.
     property var shownPage: null
     property int tabIndex: 0
+    // The settings on the right always belong to a row of the tab shown.
+    onTabIndexChanged: {
+        if (commandType >= 0 && tabOf(commandType) !== tabIndex)
+            hidePage()
+    }
     // kind -> whether its box is checked, kind -> its page (made when first shown).
     property var checked: ({})
     property var pages: ({})
@@ -116,10 +121,17 @@ Window {
             created.noteWidth = Qt.binding(function() { return pageScroll.viewport.width - 8 })
     }
 
-    function show(type) {
-        commandType = type
+    // No kind's settings are shown.
+    function hidePage() {
+        commandType = -1
         for (var key in pages)
-            pages[key].visible = Number(key) === type
+            pages[key].visible = false
+        shownPage = null
+    }
+
+    function show(type) {
+        hidePage()
+        commandType = type
         var shown = page(type)
         if (shown)
             shown.visible = true
@@ -148,9 +160,9 @@ Window {
         var next = {}
         checkedTypeList.forEach(function(type) { next[type] = true })
         checked = next
-        commandType = -1
-        for (var key in pages)
-            pages[key].visible = false
+        hidePage()
+        // Adding starts on the first tab, as the picker was first seen; editing on the kind's own.
+        tabIndex = checkedTypeList.length > 0 ? tabOf(checkedTypeList[0]) : 0
         if (jsonObj) {
             for (var type in jsonObj) {
                 var shown = page(Number(type))
@@ -166,10 +178,8 @@ Window {
                 pages[k].reset()
             }
         }
-        if (checkedTypeList.length > 0) {
-            tabIndex = tabOf(checkedTypeList[0])
+        if (checkedTypeList.length > 0)
             show(checkedTypeList[0])
-        }
         visible = true
     }
 
@@ -292,7 +302,12 @@ Window {
                         text: modelData
                         checkable: true
                         checked: root.tabIndex === index
-                        onClicked: root.tabIndex = index
+                        // A click toggles the button itself; it follows the shown tab again, so
+                        // that one tab alone is drawn pressed.
+                        onClicked: {
+                            root.tabIndex = index
+                            checked = Qt.binding(function() { return root.tabIndex === index })
+                        }
                     }
                 }
             }
@@ -315,10 +330,14 @@ Window {
                         text: root.labelOf(modelData)
                         checked: root.checked[modelData] === true
                         // A click sets the box itself; the box follows the picker's state again,
-                        // so that the next opening shows it cleared.
+                        // so that the next opening shows it cleared. A ticked kind shows its
+                        // settings, an unticked one takes them away.
                         onClicked: {
                             root.setChecked(modelData, checked)
-                            root.show(modelData)
+                            if (checked)
+                                root.show(modelData)
+                            else if (root.commandType === modelData)
+                                root.hidePage()
                             checked = Qt.binding(function() { return root.checked[modelData] === true })
                         }
                     }

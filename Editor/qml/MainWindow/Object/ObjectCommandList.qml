@@ -63,12 +63,21 @@ Column {
             settingsSwitched()
     }
 
+    // Whether a chosen row fires a bullet.
+    function firesBulletChosen() {
+        return Array.from(commandModel.selectedIdList).some(function(id) {
+            var row = commandModel.index(commandModel.getIndexById(id), 0)
+            return commandModel.data(row, ObjectActionCommandListModel.RoleType) === ProjectData.ActionCommandBulletFire
+        })
+    }
+
     // Deleting the object's last bullet firing takes back the bullet settings it switched on,
-    // while they hold no bullet yet.
+    // while they hold no bullet yet; deleting any other command leaves them as they are.
     function deleteCommands(sequence) {
+        var firing = switchesSettings && firesBulletChosen()
         UndoRedo.beginSequence(sequence)
         Rows.deleteSelected(commandModel, sequence)
-        var unused = switchesSettings && ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag") === true
+        var unused = firing && ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag") === true
                 && ProjectData.getObjectBulletIdList(commands.objectId).length === 0
                 && !commandModel.objectHasCommandType(ProjectData.ActionCommandBulletFire)
         if (unused)
