@@ -330,15 +330,18 @@ bool SystemService::openHelp()
     return true;
 }
 
-void SystemService::openDesktopFolder(const QString &folder)
+bool SystemService::openDesktopFolder(const QString &folder)
 {
     const QUrl target = folderUrl(folder);
     if (target.isEmpty()) {
         qWarning() << kSource << "SystemService::openDesktopFolder" << __LINE__ << "refused: not an existing local folder" << folder;
-        return;
+        return false;
     }
-    if (!QDesktopServices::openUrl(target))
+    if (!QDesktopServices::openUrl(target)) {
         qWarning() << kSource << "SystemService::openDesktopFolder" << __LINE__ << "failed to open" << target;
+        return false;
+    }
+    return true;
 }
 
 // ---- Settings and facts

@@ -68,8 +68,8 @@ public:
     // Opens the local help page in the desktop's browser; false when it is not installed.
     Q_INVOKABLE static bool openHelp();
     // Opens only an existing local folder (a path or a "file:" URL); anything else
-    // is refused with a warning.
-    Q_INVOKABLE static void openDesktopFolder(const QString &folder);
+    // is refused with a warning. False when refused or when no program of the desktop opens it.
+    Q_INVOKABLE static bool openDesktopFolder(const QString &folder);
 
     // The checks of the two openers: the URL to hand to the desktop, or an invalid
     // URL when the argument is refused.

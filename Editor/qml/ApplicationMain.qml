@@ -410,8 +410,11 @@ W.Window {
         saveAsDialog.open()
     }
 
-    // The save-as folder must exist, be a folder and be empty.
+    // The save-as folder must be an empty folder, or a new name in an existing folder: the copy
+    // makes that one.
     function checkSaveAsFolder(path) {
+        if (!SystemService.fileExists(path) && SystemService.isDir(SystemService.getPath(path)))
+            return true
         if (!SystemService.fileExists(path)) {
             alert(path + "\n" + qsTr("The specified path does not exist.\nCheck the path, and then try again."))
             return false
@@ -448,10 +451,11 @@ W.Window {
                })
     }
 
+    // A folder dialog takes only folders that exist; the copy goes under a name typed here.
     FileDialog {
         id: saveAsDialog
         title: qsTr("Select new project directory")
-        selectFolder: true
+        selectExisting: false
         onAccepted: applicationWindow.copyProjectTo(fileUrl)
     }
 
@@ -474,7 +478,7 @@ W.Window {
                    if (!success)
                        return
                    showMessage(qsTr("Archiving finished."), function() {
-                       SystemService.openDesktopFolder(SystemService.getPath(file))
+                       openFolder(SystemService.getPath(file))
                    })
                })
     }
@@ -545,6 +549,12 @@ W.Window {
         var path = SystemService.getHelpPath()
         alert((SystemService.fileExists(path) ? qsTr("No program on this desktop opens the guide. It is here:")
                                               : qsTr("The help is not installed.")) + "\n" + path)
+    }
+
+    // A folder that no program of the desktop opens is named with its place, as the guide is.
+    function openFolder(path) {
+        if (!SystemService.openDesktopFolder(path))
+            alert(qsTr("No program on this desktop opens the folder. It is here:") + "\n" + path)
     }
 
     // The project settings dialog, opened on one of its pages.

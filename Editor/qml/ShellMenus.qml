@@ -74,7 +74,7 @@ Item {
             onTriggered: menuBar.act("OpenProjectFolder", function() {
                 var path = ProjectData.getProjectPath()
                 if (path !== "")
-                    SystemService.openDesktopFolder(path)
+                    applicationWindow.openFolder(path)
             })
         }
         Q.MenuSeparator {}

@@ -373,6 +373,20 @@ TEST_F(BuildGameTest, aFailureHalfWayLeavesNoGameFolder)
     EXPECT_TRUE(QFileInfo(mFolder.file("img/001.png")).isFile());
 }
 
+// A runtime program that cannot be made executable (a package or a folder that keeps no
+// permissions) fails the build, named; a finished build would hand out a game that cannot start.
+TEST_F(BuildGameTest, aRuntimeProgramThatCannotRunFailsTheBuildByName)
+{
+    loadFullProject();
+    std::vector<PackageEntry> entries = goodRuntimeEntries();
+    entries[1].permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    writeRuntimePackage(mRuntime, entries);
+    const QString game = path("game");
+    EXPECT_FALSE(buildInto(game, false));
+    EXPECT_TRUE(mItem.getError().contains(QDir::toNativeSeparators(game + "/player"))) << mItem.getError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(game)) << "a failed build left its folder";
+}
+
 TEST(BuildGameWorkerTest, logosFollowTheScreenSize)
 {
     const struct {

@@ -4,11 +4,16 @@
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
 #include "WaitFor.h"
+#include "tool/MediaSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +72,40 @@ TEST(MediaProbeTest, AMovieProbeWithoutPicturesAnswersWithNoSizeOnTheInterfaceTh
     EXPECT_EQ(answers.at(0), (QVariantList { 1001, 0, 0 }));
     EXPECT_EQ(answerThread, QThread::currentThread());
     EXPECT_EQ(project.getMovieDataValue(5, "width"), width);
+}
+
+// A file that libvlc cannot read shows no picture, and says so well before the probe's time is out.
+TEST(MediaProbeTest, AMovieFileLibvlcCannotReadIsAnsweredAsShowingNoPicture)
+{
+    ProjectFolder folder;
+    const QString broken = folder.path() + "/broken.ogv";
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    ProjectData project;
+    QSignalSpy answers(&project, &ProjectData::movieSizeObtained);
+    project.requestMovieSize(1003, broken);
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
+    EXPECT_EQ(answers.at(0), (QVariantList { 1003, 0, 0 }));
+}
+
+// A movie slow to give its first picture (here a pipe that stays open and silent) cannot be
+// checked in time: that is answered as such, not as a file without a picture.
+TEST(MediaProbeTest, AMovieThatGivesNothingInTimeIsAnsweredAsUnchecked)
+{
+    ProjectFolder folder;
+    const QString slow = folder.path() + "/slow.ogv";
+    ASSERT_EQ(mkfifo(QFile::encodeName(slow).constData(), 0600), 0);
+    const int writer = open(QFile::encodeName(slow).constData(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    ProjectData project;
+    QSignalSpy answers(&project, &ProjectData::movieSizeObtained);
+    project.requestMovieSize(1004, slow);
+    const bool answered = waitFor([&] { return answers.count() == 1; });
+    close(writer);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answers.at(0), (QVariantList { 1004, MediaSupport::kUncheckedSize, MediaSupport::kUncheckedSize }));
 }
 
 TEST(MediaProbeTest, AMovieSizeReachesItsRecordOnTheInterfaceThread)

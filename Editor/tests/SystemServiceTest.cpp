@@ -346,13 +346,13 @@ TEST_F(SystemServiceTest, OpenDesktopFolderHandsOnlyExistingFoldersToTheDesktop)
 {
     DesktopRecorder desktop;
     MessageCapture warnings;
-    SystemService::openDesktopFolder(writeFile("file.txt", "x"));
-    SystemService::openDesktopFolder(tmp.filePath("missing"));
-    SystemService::openDesktopFolder("https://example.com/");
+    EXPECT_FALSE(SystemService::openDesktopFolder(writeFile("file.txt", "x")));
+    EXPECT_FALSE(SystemService::openDesktopFolder(tmp.filePath("missing")));
+    EXPECT_FALSE(SystemService::openDesktopFolder("https://example.com/"));
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(warnings.hasWarning("refused"));
 
-    SystemService::openDesktopFolder(tmp.path());
+    EXPECT_TRUE(SystemService::openDesktopFolder(tmp.path()));
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(tmp.path()));
 }

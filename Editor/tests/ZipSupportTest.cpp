@@ -485,4 +485,34 @@ TEST_F(ZipSupportTest, ListedEntriesAreTakenInOneWalkWhateverTheirOrder)
     EXPECT_EQ(tree(), QStringList { "a.zip" });
 }
 
+// Names past QuaZip's 256 bytes, in nested folders as a long path gives them: listed and
+// extracted whole.
+TEST_F(ZipSupportTest, NamesLongerThan256BytesAreListedAndExtractedWhole)
+{
+    const QString a = "top/" + QString(120, 'a') + "/";
+    const QString b = a + QString(120, 'b') + "/";
+    const QString c = b + QString(120, 'c') + ".txt";
+    ASSERT_GT(c.toUtf8().size(), 256);
+    const QString zipPath = makeZip("long.zip", { { a, "" }, { b, "" }, { c, "deep" } });
+    const QStringList names = mZip.getZipFilelist(zipPath);
+    EXPECT_EQ(names, (QStringList { a, b, c }));
+    ASSERT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), names, ZipSupport::kMaxTotalSize, {}, "top/"));
+    EXPECT_EQ(read("out/" + c.mid(4)), "deep");
+}
+
+// Names asked for that the archive lacks are counted in one warning that names only a few.
+TEST_F(ZipSupportTest, AWarningOfMissingEntriesNamesAFewAndCountsThem)
+{
+    const QString zipPath = makeZip("a.zip", { { "a.txt", "a" } });
+    QStringList names;
+    for (int i = 0; i < 200; i++)
+        names.append(QString("missing/%1/").arg(i) + QString(300, 'x'));
+    MessageCapture capture;
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), names));
+    ASSERT_EQ(capture.warnings().size(), 1);
+    const QString warning = capture.warnings().first();
+    EXPECT_TRUE(warning.contains("200")) << warning.toStdString();
+    EXPECT_LT(warning.size(), 2000) << "the warning names every missing entry";
+}
+
 } // namespace

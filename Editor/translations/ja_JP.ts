@@ -838,6 +838,10 @@ Check the path, and then try again.</source>
         <translation>このデスクトップにはガイドを開くプログラムがありません。ガイドの場所:</translation>
     </message>
     <message>
+        <source>No program on this desktop opens the folder. It is here:</source>
+        <translation>このデスクトップにはフォルダーを開くプログラムがありません。フォルダーの場所:</translation>
+    </message>
+    <message>
         <source>Getting audio info of the sound...</source>
         <translation>サウンドの情報を取得しています…</translation>
     </message>
@@ -1840,6 +1844,10 @@ Change %2 to %1 ?</source>
     <message>
         <source>Games for %1 are not built here: the runtime is for %2.</source>
         <translation>%1向けのゲームはここではビルドできません。ランタイムは%2向けです。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made executable, so the game would not start.</source>
+        <translation>%1 を実行可能にできなかったため、ゲームを起動できません。</translation>
     </message>
     <message>
         <source>an unknown platform</source>
@@ -4210,6 +4218,10 @@ Change it anyway?</source>
     <message>
         <source>%1 shows no picture: choose a movie file.</source>
         <translation>%1 には映像がありません。動画ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked in time: it was taken without its frame size.</source>
+        <translation>%1 は時間内に確認できませんでした。画面サイズなしで取り込みました。</translation>
     </message>
     <message>
         <source>File:</source>

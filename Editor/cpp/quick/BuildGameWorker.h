@@ -69,6 +69,8 @@ private:
     bool buildGameWorker();
     bool prepareOutputFolder();
     bool unpackRuntime(const QStringList &entries);
+    // The unpacked runtime program can run; otherwise the error names it.
+    bool checkRuntimeProgram();
     bool makeGameFolders();
     bool writeGameFile(const GameFile &file);
     bool writeLogos();

@@ -47,6 +47,8 @@ const char *const kGameFolders[] = { "animations", "audio", "data", "fonts", "ic
 // The nine folders and "data/info.json".
 const int kFixedSteps = 10;
 const char *const kLogoTargets[] = { "logo_ja_JP.png", "logo_en_US.png" };
+// The runtime program in the game folder, as the runtime package holds it.
+const char *const kRuntimeProgram = "player";
 
 using GameFile = BuildGameWorker::GameFile;
 
@@ -304,10 +306,22 @@ bool BuildGameWorker::unpackRuntime(const QStringList &entries)
     // stores, so that the runtime program stays a program.
     const ZipSupport zip;
     if (zip.unarchiveFilelist(mRuntimePathname, mPathname, names, mRuntimeMaxTotalSize, unpacked, top))
-        return true;
+        return checkRuntimeProgram();
     if (zip.totalExceeded())
         mError = ZipSupport::tooLargeMessage(mRuntimePathname, mRuntimeMaxTotalSize);
     return failBuild(function, "Failed to unpack the runtime package", mRuntimePathname);
+}
+
+// A game whose program cannot run is no game: a folder that keeps no permissions, or a package
+// that stores none, leaves the program unable to start.
+bool BuildGameWorker::checkRuntimeProgram()
+{
+    const QString program = outputPath(kRuntimeProgram);
+    if (QFileInfo(program).isExecutable())
+        return true;
+    mError = trBuild("%1 could not be made executable, so the game would not start.")
+                     .arg(QDir::toNativeSeparators(program));
+    return failBuild("BuildGameWorker::checkRuntimeProgram", "not executable", program);
 }
 
 bool BuildGameWorker::makeGameFolders()

@@ -91,7 +91,7 @@ void MediaSupport::requestAudioInfo(int requestId)
     mSoundRequestId = requestId;
     mMediaType = mediaTypeOf(mFilename);
     if (mMediaType != QLatin1String("Ogg")) {
-        answer(false);
+        answer(Failed);
         return;
     }
     QMetaObject::invokeMethod(this, &MediaSupport::play, Qt::QueuedConnection);
@@ -118,7 +118,7 @@ void MediaSupport::play()
     }
     if (!mPlayer) {
         qWarning() << kSource << "mp is nullptr" << mFilename;
-        answer(false);
+        answer(Failed);
         return;
     }
     libvlc_video_set_callbacks(mPlayer, videoLockCb, videoUnlockCb, videoDisplayCb, this);
@@ -135,14 +135,14 @@ void MediaSupport::onTimeout()
 {
     if (++mTicks >= kPollLimit) {
         qWarning() << kSource << "Failed to get Media info." << mFilename;
-        answer(false);
+        answer(mSoundRequestId >= 0 ? Failed : Unchecked);
         return;
     }
     if (mSoundRequestId >= 0) {
         if (mAudioRate == 0 || mAudioChannels == 0)
             return;
         qDebug() << kSource << "emit audioInfoObtained";
-        answer(true);
+        answer(Found);
         return;
     }
     unsigned width = ~0u;
@@ -153,27 +153,37 @@ void MediaSupport::onTimeout()
     }
     // A short movie may end before a poll finds its picture: the size libvlc decoded into counts too.
     if (mVideoWidth != 0 && mVideoHeight != 0)
-        answer(true);
-    // A file whose sound plays with no picture track (a sound file) has no size to wait for.
-    else if (mAudioStarted && libvlc_video_get_track_count(mPlayer) <= 0)
-        answer(false);
+        answer(Found);
+    // A file whose sound plays with no picture track (a sound file) has no size to wait for, and
+    // neither has one that libvlc finished or gave up without a picture.
+    else if ((mAudioStarted && libvlc_video_get_track_count(mPlayer) <= 0) || hasStopped())
+        answer(Failed);
 }
 
-// Every request is answered once; a failure carries no format or size.
-void MediaSupport::answer(bool success)
+bool MediaSupport::hasStopped() const
+{
+    const libvlc_state_t state = libvlc_media_player_get_state(mPlayer);
+    return state == libvlc_Ended || state == libvlc_Error;
+}
+
+// Every request is answered once; a failure carries no format or size, a movie that could not
+// be checked the size kUncheckedSize.
+void MediaSupport::answer(Outcome outcome)
 {
     if (mAnswered)
         return;
     mAnswered = true;
     mTimer.stop();
     releaseHandles();
+    const bool found = outcome == Found;
     if (mSoundRequestId >= 0) {
-        const QString format = success ? QString::fromLatin1(mAudioFormat) : QString();
-        emit audioInfoObtained(mSoundRequestId, mMediaType, format, success ? int(mAudioRate) : 0,
-                               success ? int(mAudioChannels) : 0);
+        const QString format = found ? QString::fromLatin1(mAudioFormat) : QString();
+        emit audioInfoObtained(mSoundRequestId, mMediaType, format, found ? int(mAudioRate) : 0,
+                               found ? int(mAudioChannels) : 0);
     } else {
-        emit movieSizeObtained(mMovieRequestId, mMovieId, success ? int(mVideoWidth) : 0,
-                               success ? int(mVideoHeight) : 0);
+        const int none = outcome == Unchecked ? kUncheckedSize : 0;
+        emit movieSizeObtained(mMovieRequestId, mMovieId, found ? int(mVideoWidth) : none,
+                               found ? int(mVideoHeight) : none);
     }
     deleteLater();
 }

@@ -21,6 +21,9 @@ public:
     // Polls every 100 ms and gives up after 50 polls.
     static constexpr int kPollInterval = 100;
     static constexpr int kPollLimit = 50;
+    // The width and height of a movie answer (ProjectData::movieSizeObtained) when the probe gave
+    // up before libvlc told whether the file shows a picture; 0 × 0 says it shows none.
+    static constexpr int kUncheckedSize = -1;
 
     MediaSupport();
     ~MediaSupport() override;
@@ -51,7 +54,11 @@ private slots:
     void onTimeout();
 
 private:
-    void answer(bool success);
+    enum Outcome { Found, Failed, Unchecked };
+
+    void answer(Outcome outcome);
+    // libvlc has finished with the file or given it up.
+    bool hasStopped() const;
     void releaseHandles();
 
     int mMovieRequestId = -1;

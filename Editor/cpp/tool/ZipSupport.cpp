@@ -24,6 +24,9 @@ namespace {
 
 const char *const kSource = "cpp/tool/ZipSupport";
 const qint64 kChunkSize = 10240;
+// A warning about missing entries names a few of them.
+const int kNamesWarned = 5;
+const int kNameWarned = 100;
 
 // Windows-made archives may separate with backslashes, so both count when looking
 // for a way out of the target folder.
@@ -72,12 +75,28 @@ private:
     bool *mExceeded;
 };
 
+// The first few names, each cut short: a warning stays a line.
+QStringList fewNames(const QStringList &names)
+{
+    QStringList few;
+    for (const QString &name : names.mid(0, kNamesWarned))
+        few.append(name.size() > kNameWarned ? name.left(kNameWarned) + "..." : name);
+    return few;
+}
+
+// The current entry's name whole: QuaZip's own name getters cut names at 256 bytes.
+QString currentName(QuaZip &zip)
+{
+    QuaZipFileInfo64 info;
+    return zip.getCurrentFileInfo(&info) ? info.name : QString();
+}
+
 // Visits the entries in archive order, each being the archive's current entry in turn; false
 // when visit stops or the archive's directory is damaged.
 bool walk(QuaZip &zip, const char *function, const std::function<bool(const QString &name)> &visit)
 {
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        if (!visit(zip.getCurrentFileName()))
+        if (!visit(currentName(zip)))
             return false;
     }
     const bool ok = zip.getZipError() == UNZ_OK;
@@ -209,9 +228,11 @@ bool extractFile(QuaZip &zip, ConfinedFolder &extraction, const QString &name, c
     }
     if (!existed)
         extraction.addFile(target);
+    // A folder that keeps no permissions (another file system) leaves the file as it is; the
+    // caller that needs them (a program to run) checks the file itself.
     const QFile::Permissions stored = info.getPermissions();
-    if (stored != QFile::Permissions())
-        QFile::setPermissions(target, safePermissions(stored));
+    if (stored != QFile::Permissions() && !QFile::setPermissions(target, safePermissions(stored)))
+        qWarning() << kSource << function << __LINE__ << "failed to setPermissions" << target << stored;
     return true;
 }
 
@@ -245,9 +266,13 @@ QStringList ZipSupport::getZipFilelist(const QString &zipPath) const
         qWarning() << kSource << "ZipSupport::getZipFilelist" << __LINE__ << "Failed to open zip" << zipPath;
         return QStringList();
     }
-    const QStringList names = zip.getFileNameList();
+    QStringList names;
+    const bool walked = walk(zip, "ZipSupport::getZipFilelist", [&](const QString &name) {
+        names.append(name);
+        return true;
+    });
     zip.close();
-    return names;
+    return walked ? names : QStringList();
 }
 
 QVariant ZipSupport::unarchiveFile(const QString &zipPath, const QString &name, qint64 maxSize) const
@@ -361,7 +386,8 @@ bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder
     });
     zip.close();
     if (walked && !left.isEmpty())
-        qWarning() << kSource << function << __LINE__ << "not in the archive" << left.values();
+        qWarning() << kSource << function << __LINE__ << left.size() << "names not in the archive, among them"
+                   << fewNames(left.values());
     const bool ok = walked && left.isEmpty();
     if (!ok)
         extraction.rollback();

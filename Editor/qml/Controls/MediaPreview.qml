@@ -4,7 +4,8 @@ import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 
 // Play and stop of one media file with its repeat flag; the picture shows for movies. A
-// repeated medium starts again from its beginning when it ends.
+// repeated medium starts again from its beginning when it ends by itself; Stop, another file
+// and a preview that is no longer shown (another page) end it for good.
 ColumnLayout {
     id: preview
     property string title: ""
@@ -16,17 +17,24 @@ ColumnLayout {
     property int pitch: 0
     property alias player: player
     readonly property bool playing: player.state === player.Opening || player.state === player.Playing
+    // Whether an end of the medium starts it again: from Play until Stop.
+    property bool repeating: false
     // The user ticked or cleared the repeat box.
     signal loopEdited(bool loop)
 
     function play() {
         player.stop()
+        repeating = true
         player.position = 0
         player.play()
     }
-    function stop() { player.stop() }
+    function stop() {
+        repeating = false
+        player.stop()
+    }
 
-    onFilenameChanged: player.stop()
+    onFilenameChanged: stop()
+    onVisibleChanged: if (!visible) stop()
 
     RowLayout {
         Q.Label { text: preview.title }
@@ -72,7 +80,7 @@ ColumnLayout {
             pan: preview.pan
             pitch: preview.pitch
             onStateChanged: {
-                if (state === Ended && preview.loop && preview.filename !== "") {
+                if (state === Ended && preview.loop && preview.repeating && preview.filename !== "") {
                     position = 0
                     play()
                 }

@@ -66,7 +66,7 @@ Window {
                 applicationWindow.outputFolder = SystemService.getUrlFromLocalFile(outputPath)
                 close()
                 applicationWindow.showMessage(qsTr("Build finished."), function() {
-                    SystemService.openDesktopFolder(game)
+                    applicationWindow.openFolder(game)
                 })
             }, buildGameDialog)
     }

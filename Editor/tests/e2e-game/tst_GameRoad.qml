@@ -157,6 +157,12 @@ TestCase {
                   jobTimeout, "the end of the build was not told")
         compare(message.text, "Build finished.")
         message.answerOk()
+        // No desktop program opens the game folder here: it is named, and the message closed.
+        var alert = null
+        tryVerify(function() { alert = testFiles.visibleObject(shell, "AlertDialog"); return alert !== null },
+                  jobTimeout, "nothing told that the game folder was not shown")
+        verify(alert.text.indexOf(gameFolder) >= 0, "the game folder's place is not named: " + alert.text)
+        alert.answerOk()
         verify(SystemService.fileExists(gameFolder + "/player"), "the game folder has no player")
     }
 

@@ -3642,6 +3642,10 @@ TestCase {
                   "the build dialog stayed open")
         waitForJobEnd()
         closeMessage("Build finished.", "the end of the build was not told")
+        // The window test's desktop opens no folders: the game folder is named instead.
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "nothing told that the game folder was not shown")
+        verify(shownAlert().text.indexOf(game) >= 0, "the game folder's place is not named: " + shownAlert().text)
+        dismissAlert()
         verify(SystemService.fileExists(game + "/player"), "the runtime is missing from the game folder")
         verify(SystemService.loadFile(game + "/data/project.json").indexOf("enc") === 0, "the project data are plain")
         var info = readJson(game + "/data/info.json")
@@ -3983,6 +3987,22 @@ TestCase {
         compare(player.volume, 50, "the preview does not play at the page's volume")
         preview.stop()
         tryVerify(function() { return !preview.playing }, jobTimeout)
+
+        // A repeated sound ends at Stop and stays ended; so does one whose page is left.
+        page.setValue("loop", true)
+        tryCompare(preview, "loop", true)
+        var button = findChild(preview, "playButton")
+        mouseClick(button)
+        tryVerify(function() { return preview.playing }, jobTimeout, "the repeated sound did not start")
+        mouseClick(button)
+        tryCompare(player, "state", player.Ended, jobTimeout, "Stop did not end the repeated sound")
+        compare(button.text, "Play")
+        mouseClick(button)
+        tryVerify(function() { return preview.playing }, jobTimeout, "the repeated sound did not start again")
+        materialPage(Gui.SubRegionSe, "materialSe")
+        tryCompare(player, "state", player.Ended, jobTimeout, "the repeated sound plays on behind another page")
+        page = materialPage(Gui.SubRegionBgm, "materialBgm")
+        page.setValue("loop", false)
     }
 
     // A file without a picture is refused, named, and no movie is added for it; a movie file
@@ -4021,6 +4041,18 @@ TestCase {
         UndoRedo.undo()
         UndoRedo.undo()
         compare(ProjectData.getMovieIdList().length, count, "the size came as steps of its own after the add")
+
+        // A movie whose picture is slow to come is taken, without a size, and the user is told.
+        page.takeIfPicture(movie, list.addFromFile)
+        ProjectData.movieSizeObtained(page.pictureCheck.request, page.uncheckedSize, page.uncheckedSize)
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "the unchecked movie was not reported")
+        verify(shownAlert().text.indexOf(movie) >= 0 && shownAlert().text.indexOf("could not be checked") >= 0,
+               "the report does not name the unchecked file: " + shownAlert().text)
+        dismissAlert()
+        compare(ProjectData.getMovieIdList().length, count + 1, "the unchecked movie was refused")
+        waitForJobEnd()
+        UndoRedo.undo()
+        compare(ProjectData.getMovieIdList().length, count)
     }
 
     function test_2g_material_aVariableGetsItsInitialValueInsideItsRange() {
@@ -4892,6 +4924,17 @@ TestCase {
         verify(SystemService.fileExists(copyFolder + "/Game.tslproject"))
         compare(readJson(copyFolder + "/data/project.json").screenWidth, 800)
         compare(ProjectData.getProjectPath(), copyFolder)
+
+        // A new name typed in the dialog, in a folder that holds other things, is made.
+        var parent = testFiles.makeFolder("Copies")
+        testFiles.writeFile(parent + "/other.txt", "the user's")
+        var named = parent + "/NamedCopy"
+        shell.copyProjectTo(SystemService.getUrlFromLocalFile(named))
+        tryCompare(ProjectData, "projectName", "NamedCopy", jobTimeout)
+        waitForJobEnd()
+        verify(shownAlert() === null, "the new folder was refused")
+        verify(SystemService.fileExists(named + "/Game.tslproject"))
+        compare(ProjectData.getProjectPath(), named)
     }
 
     function test_5_archiveLeavesOutTheCacheAndSave() {
@@ -4900,10 +4943,23 @@ TestCase {
         tryVerify(function() { return SystemService.fileExists(zip) }, jobTimeout, "no archive was written")
         waitForJobEnd()
         closeMessage("Archiving finished.", "the end of the archive was not told")
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "nothing told that the archive's folder was not shown")
+        verify(shownAlert().text.indexOf(SystemService.getPath(zip)) >= 0, "the archive's folder is not named: " + shownAlert().text)
+        dismissAlert()
         var entries = testFiles.zipEntries(zip)
         verify(entries.indexOf("data/project.json") >= 0)
         verify(entries.indexOf("Game.tslproject") >= 0)
         verify(!entries.some(function(e) { return e.indexOf("cache/") === 0 }), "the cache was archived")
+
+        // Nor does it open the project folder: File > Open project folder names it.
+        var entry = menuEntries(shell.menuBar.menus[0]).filter(function(entry) {
+            return entry.text === qsTr("Open project folder")
+        })[0]
+        verify(entry !== undefined && entry.enabled, "File > Open project folder is missing or grey")
+        entry.trigger()
+        tryVerify(function() { return shownAlert() !== null }, jobTimeout, "nothing told that the folder was not shown")
+        verify(shownAlert().text.indexOf(ProjectData.getProjectPath()) >= 0, "the folder's place is not named: " + shownAlert().text)
+        dismissAlert()
     }
 
     function test_6_aBrokenProjectIsReportedAndLeftAlone() {

@@ -7,8 +7,9 @@ import "../../Dialog"
 import "../../Js/MediaRequests.js" as MediaRequests
 
 // One movie: its file, frame size and volume, and a preview that plays it. A chosen file is
-// taken only when it shows a picture (a sound file is refused, named); the frame size measured
-// then goes into the record in the same undo step as the file.
+// refused, named, when it shows no picture (a sound file); the frame size measured goes into
+// the record in the same undo step as the file. A file that could not be checked in time (slow
+// to decode) is taken without a size, and the user is told.
 ResourcePage {
     id: page
     getter: "getMovieDataValue"
@@ -21,12 +22,16 @@ ResourcePage {
         movieFiles.selectMovie(start, function(path) { page.takeIfPicture(path, callback) })
     }
 
+    // The size the probe answers when it could not tell whether the file shows a picture.
+    readonly property int uncheckedSize: -1
+
     // take(path, size) runs once the file has shown a picture, with its frame size
-    // {width, height}; otherwise the user is told.
+    // {width, height}, or with null when it could not be checked; a file without a picture is
+    // refused and the user told.
     function takeIfPicture(path, take) {
         var dialog = applicationWindow.createProcessingDialog(page)
         pictureCheck = { "request": MediaRequests.next(), "path": path, "take": take, "dialog": dialog }
-        dialog.callback = function() { page.pictureChecked(pictureCheck.request, 0, 0) }
+        dialog.callback = function() { page.pictureChecked(pictureCheck.request, uncheckedSize, uncheckedSize) }
         dialog.show()
         ProjectData.requestMovieSize(pictureCheck.request, path)
     }
@@ -38,17 +43,22 @@ ResourcePage {
         pictureCheck = null
         check.dialog.callback = null
         check.dialog.hide()
-        if (width > 0 && height > 0)
+        if (width > 0 && height > 0) {
             check.take(check.path, { "width": width, "height": height })
-        else
+        } else if (width === uncheckedSize) {
+            check.take(check.path, null)
+            applicationWindow.alert(qsTr("%1 could not be checked in time: it was taken without its frame size.")
+                                    .arg(check.path), null, page)
+        } else {
             applicationWindow.alert(qsTr("%1 shows no picture: choose a movie file.").arg(check.path), null, page)
+        }
     }
 
-    // Gives the movie its file and the file's frame size, inside the caller's step: true, or
-    // a message for the user.
+    // Gives the movie its file and the file's frame size (none: the size stays), inside the
+    // caller's step: true, or a message for the user.
     function takeFile(id, path, size) {
         var result = ProjectData.updateMovie(id, path)
-        if (result === true) {
+        if (result === true && size) {
             ProjectData.setMovieDataValue(id, "width", size.width)
             ProjectData.setMovieDataValue(id, "height", size.height)
         }
