@@ -2547,6 +2547,154 @@ TestCase {
         })
     }
 
+    // --- the Scene tab's range selection, dropper, arrows and tile paste point, on the reopened
+    // project; every step is taken back after it
+
+    SignalSpy { id: layoutopsModeRequests; target: ProjectData; signalName: "setLayoutDrawModeRequested" }
+    // Taking the pen after a range move sets the selection down; its undo brings the floating
+    // tiles, their frame and the range selection back into the palette, and every undo and redo
+    // of a selection step asks for the range selection.
+    function test_3d_layoutops_undoAndRedoOfASelectionStepBringTheRangeSelectionBack() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            canvas2Drag(area, canvasCellCentre(canvas, 2, 1), canvasCellCentre(canvas, 4, 2))
+            compare(canvas.boundingRects, [[2, 1, 4, 2]], "the drag selected no range")
+            canvas2Drag(area, canvasCellCentre(canvas, 3, 1), canvasCellCentre(canvas, 3, 3))
+            compare(canvas.boundingRects, [[2, 3, 4, 4]], "the range did not move")
+            waitForJobEnd()
+            mouseClick(findChild(tiles, "drawModePen"))
+            compare(tiles.drawMode, Gui.DrawModePen, "taking the pen left the range selection on")
+            compare(canvas.boundingRects.length, 0, "the pen left the range afloat")
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            canvas.forceActiveFocus()
+            layoutopsModeRequests.clear()
+            verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+            waitForUndoLinks()
+            compare(tiles.drawMode, Gui.DrawModeBounding, "the undo left the palette on the pen")
+            compare(canvas.boundingRects, [[2, 3, 4, 4]], "the undo did not bring the frame back")
+            verify(canvas.layerItem(0).hasHoverTiles(), "the undo did not bring the floating tiles back")
+            UndoRedo.undo()
+            waitForUndoLinks()
+            compare(canvas.boundingRects, [[2, 1, 4, 2]], "the move was not taken back")
+            UndoRedo.undo()
+            waitForUndoLinks()
+            compare(canvas.boundingRects.length, 0, "the area was not taken back")
+            verify(!canvas.layerItem(0).hasHoverTiles())
+            compare(layoutopsModeRequests.count, 3, "not every undone selection step asked for the range selection")
+            verify(layoutopsModeRequests.signalArguments.every(function(args) { return args[0] === Gui.DrawModeBounding }))
+            // Nothing afloat: the pen is taken without a step, and the redo brings the range
+            // selection back with the area.
+            tiles.setMode(Gui.DrawModePen)
+            verify(UndoRedo.canRedo, "taking the pen over nothing afloat made a step")
+            UndoRedo.redo()
+            waitForUndoLinks()
+            compare(tiles.drawMode, Gui.DrawModeBounding, "the redo left the palette on the pen")
+            compare(canvas.boundingRects, [[2, 1, 4, 2]], "the redo did not select the area again")
+            canvaslastUndoUntil(function() { return canvas.boundingRects.length === 0 && !canvas.layerItem(0).hasHoverTiles() },
+                                "the area was not taken back")
+            tiles.setMode(Gui.DrawModePen)
+        })
+    }
+
+    // In each drawing tool a right press takes the tile under the pointer into the palette, and
+    // so does every move of the right drag and its release; nothing is drawn.
+    function test_3d_layoutops_theDropperFollowsARightDrag() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var brush = [tiles.brushTilesetId(), tiles.brushSelection()]
+            var cells = [[4, 2], [1, 1], [0, 1]]
+            var kept = cells.map(function(cell) { return canvasTile(canvas, cell[0], cell[1]) })
+            verify(kept[0][1] !== kept[1][1] && kept[1][1] !== kept[2][1], "the cells hold no three different tiles")
+            var at = cells.map(function(cell) { return canvasCellCentre(canvas, cell[0], cell[1]) })
+            var modes = [Gui.DrawModePen, Gui.DrawModeEraser, Gui.DrawModeRectangle, Gui.DrawModeBucket]
+            for (var i = 0; i < modes.length; i++) {
+                tiles.setMode(modes[i])
+                waitForJobEnd()
+                mousePress(area, at[0][0], at[0][1], Qt.RightButton)
+                compare(tiles.focusTileInfo, kept[0], "the right press did not take its tile in mode " + modes[i])
+                mouseMove(area, at[1][0], at[1][1], -1, Qt.RightButton)
+                compare(tiles.focusTileInfo, kept[1], "the right drag did not take the tile it crossed in mode " + modes[i])
+                mouseRelease(area, at[2][0], at[2][1], Qt.RightButton)
+                compare(tiles.focusTileInfo, kept[2], "the release did not take its tile in mode " + modes[i])
+            }
+            compare(cells.map(function(cell) { return canvasTile(canvas, cell[0], cell[1]) }), kept, "the dropper drew")
+            tiles.setMode(Gui.DrawModePen)
+            tiles.selectTile(brush[0], brush[1].x, brush[1].y)
+        })
+    }
+
+    // An object focused on its tab stays focused on the Scene tab, where the arrows nudge it.
+    function test_3d_layoutops_theArrowsNudgeTheFocusedPartOnTheSceneTab() {
+        scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
+            var id = canvas2Parts(0).filter(function(part) {
+                return canvas2Value(part, "layerIndex") === 0 && canvas2Value(part, "folder") !== true
+            })[0]
+            verify(id !== undefined, "the scene has no object on its first layer")
+            canvas.focusHandle.setFocusIdList([id])
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
+            tryCompare(canvas, "partTab", 0)
+            compare(canvas.focusHandle.getFocusIdList(), [id], "the Scene tab dropped the focus")
+            var x = canvas2Value(id, "x"), y = canvas2Value(id, "y")
+            waitForJobEnd()
+            canvas.forceActiveFocus()
+            verify(testFiles.keyClick(shell, Qt.Key_Right))
+            verify(testFiles.keyClick(shell, Qt.Key_Down))
+            compare([canvas2Value(id, "x"), canvas2Value(id, "y")], [x + 1, y + 1], "the arrows did not nudge the object")
+            canvaslastUndoUntil(function() { return canvas2Value(id, "x") === x && canvas2Value(id, "y") === y },
+                                "the nudges were not taken back")
+        })
+    }
+
+    // A tile paste whose stored point is out of sight goes to the view's centre, still a step on
+    // from it, and each further paste one step more.
+    function layoutopsCorner(rects) {
+        return [Math.min.apply(null, rects.map(function(r) { return Math.min(r[0], r[2]) })),
+                Math.min.apply(null, rects.map(function(r) { return Math.min(r[1], r[3]) }))]
+    }
+    function test_3d_layoutops_aTilePasteOutOfSightGoesToTheViewsCentreAStepOn() {
+        scenepartsRun(0, function(canvas) {
+            var area = canvasPointer(canvas)
+            var tiles = testFiles.visibleObject(shell, "sceneTilesetList")
+            var tw = canvas.tileWidth, th = canvas.tileHeight, s = canvas.scaling
+            tiles.setMode(Gui.DrawModeBounding)
+            canvas2Drag(area, canvasCellCentre(canvas, 2, 2), canvasCellCentre(canvas, 3, 2))
+            compare(canvas.boundingRects, [[2, 2, 3, 2]], "the drag selected no range")
+            canvas.forceActiveFocus()
+            tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
+            shell.triggerActiveMenuItem("copyMi")
+            compare(ProjectData.mimeType, "Tile/ItemList", "Copy copied no tiles")
+            compare(ProjectData.getTilePasteInfo(), [2 * tw, 2 * th, tw])
+            canvasPointer(canvas, 12 * tw * s, 8 * th * s)
+            verify(!canvas.isPointInViewport(2 * tw, 2 * th), "the copied corner is still in sight")
+            var centre = canvas.getViewportCenter()
+            var corner = [Math.floor(Math.floor(centre.x) / tw) + 1, Math.floor(Math.floor(centre.y) / th) + 1]
+            var around = []
+            for (var y = corner[1] - 1; y <= corner[1] + 2; y++) {
+                for (var x = corner[0] - 1; x <= corner[0] + 3; x++)
+                    around.push([x, y])
+            }
+            var before = around.map(function(cell) { return canvasTile(canvas, cell[0], cell[1]) })
+            for (var paste = 0; paste < 2; paste++) {
+                verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered")
+                shell.triggerActiveMenuItem("pasteMi")
+                compare(layoutopsCorner(canvas.boundingRects), [corner[0] + paste, corner[1] + paste],
+                        "paste " + (paste + 1) + " is not a step on from the view's centre")
+            }
+            tiles.setMode(Gui.DrawModePen)
+            canvaslastUndoUntil(function() {
+                return canvas.boundingRects.length === 0 && !canvas.layerItem(0).hasHoverTiles()
+                        && JSON.stringify(around.map(function(cell) { return canvasTile(canvas, cell[0], cell[1]) }))
+                           === JSON.stringify(before)
+            }, "the pastes were not taken back")
+            tiles.setMode(Gui.DrawModePen)
+            canvasPointer(canvas)
+        })
+    }
+
     // A placed object deleted in the object list leaves the canvas at once: the canvas draws its
     // layer's parts again (the window test cannot read pixels; the part item's own drawing is
     // tested by itself).

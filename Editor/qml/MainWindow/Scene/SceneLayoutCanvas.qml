@@ -193,7 +193,8 @@ Item {
         var shortcut = shortcutName(event)
         if (shortcut !== "")
             TutorialManager.onShortcutPressed(shortcut)
-        if (partMode) {
+        // The arrows nudge the focused parts from the Scene tab too.
+        if (partMode || nudgeStep(event.key)) {
             partKey(event)
             return
         }
@@ -250,7 +251,7 @@ Item {
     property bool gestureCancelled: false
     function gestureLive() {
         return stroking || movingLast !== null || addingStart !== null || removingStart !== null || rectangling
-                || partEditing
+                || partEditing || spoiting
     }
     function cancelGesture(byRequest) {
         var recorded = stroking || movingLast !== null || partEditing
@@ -262,6 +263,7 @@ Item {
             endEdit()
         }
         addingStart = null
+        spoiting = false
         if (removingStart) {
             removingStart = null
             inTransaction = false
@@ -314,6 +316,11 @@ Item {
         function onSceneLayerRefreshRequested(changedSceneId, layerId) {
             if (changedSceneId === root.sceneId)
                 root.reload()
+        }
+        // Undo and redo of a selection edit bring the range selection back into the palette.
+        function onSetLayoutDrawModeRequested(mode) {
+            if (!root.requestingBounding && root.palette)
+                root.palette.setMode(mode)
         }
     }
 
@@ -372,7 +379,7 @@ Item {
     function floatingEdit(name, edit) {
         var opened = !inTransaction
         if (opened) {
-            beginEdit(name)
+            beginEdit(name, true)
             inTransaction = true
         }
         edit()
@@ -457,9 +464,9 @@ Item {
         // At the last press or copy, each paste a tile further; where that lies out of sight,
         // at the view's centre.
         var info = ProjectData.getTilePasteInfo()
-        if (!isPointInViewport(info[0] + info[2], info[1] + info[2])) {
+        if (!isPointInViewport(info[0], info[1])) {
             var centre = getViewportCenter()
-            info = [Math.floor(centre.x), Math.floor(centre.y), 0]
+            info = [Math.floor(centre.x), Math.floor(centre.y), info[2]]
         }
         floatingEdit("pasteTile", function() {
             placeBack()
@@ -497,8 +504,17 @@ Item {
     // Whether the tool writes anything: the eraser's empty cells or a picked tile.
     function brushWrites() { return brushErases() || brushTileset() >= 0 }
 
-    function beginEdit(name) {
+    // A selection edit (bounding) also begins by asking for the range selection, for its undo
+    // and redo; the request's own push leaves the palette's tool alone: taking the pen sets
+    // the selection down in such an edit.
+    property bool requestingBounding: false
+    function beginEdit(name, bounding) {
         UndoRedo.beginSequence(name)
+        if (bounding) {
+            requestingBounding = true
+            UndoRedo.requestSetLayoutDrawMode(Gui.DrawModeBounding)
+            requestingBounding = false
+        }
         UndoRedo.requestRefreshScene(sceneId, ProjectData.getSceneLayerId(sceneId, layerIndex), false)
     }
     function endEdit() {
@@ -553,9 +569,8 @@ Item {
             return
         }
         if (button === Qt.RightButton) {
-            var info = item.getTileInfo(tile[0], tile[1])
-            if (palette)
-                palette.selectTile(info[0], info[1], info[2])
+            spoiting = true
+            spoitTile(item, tile)
             return
         }
         if (drawMode === Gui.DrawModePen || drawMode === Gui.DrawModeEraser) {
@@ -569,11 +584,11 @@ Item {
             strokeStart = tile
         } else if (drawMode === Gui.DrawModeBounding) {
             if (inBounding(tile) && ctrl) {
-                beginEdit("RemoveTile")
+                beginEdit("RemoveTile", true)
                 inTransaction = true
                 removingStart = tile
             } else if (inBounding(tile)) {
-                beginEdit("MovingTile")
+                beginEdit("MovingTile", true)
                 inTransaction = true
                 movingLast = tile
             } else {
@@ -599,6 +614,10 @@ Item {
         if (!item)
             return
         var tile = item.tileAt(mouseX, mouseY)
+        if (spoiting) {
+            spoitTile(item, tile)
+            return
+        }
         if (stroking)
             strokeTo(tile)
         if (movingLast && (tile[0] !== movingLast[0] || tile[1] !== movingLast[1])) {
@@ -616,6 +635,24 @@ Item {
             showSelection(strokeStart, tile)
         } else
             hover(mouseX, mouseY)
+    }
+
+    // The dropper of a right press in the drawing tools: the cell under the pointer is framed
+    // and its tile taken into the palette, at the press, on every move and at the release.
+    property bool spoiting: false
+    function spoitTile(item, tile) {
+        showSelection(tile, tile)
+        var info = item.getTileInfo(tile[0], tile[1])
+        if (palette)
+            palette.selectTile(info[0], info[1], info[2])
+    }
+    function spoitRelease(mouseX, mouseY) {
+        if (!spoiting)
+            return
+        spoiting = false
+        var item = editItem()
+        if (item)
+            spoitTile(item, item.tileAt(mouseX, mouseY))
     }
 
     // Whether the pointer went more than 3 dots from the press that began an area.
@@ -899,13 +936,17 @@ Item {
         partsChanged()
     }
 
-    function partKey(event) {
+    // The dot an arrow key moves the focused parts by; undefined for other keys.
+    function nudgeStep(key) {
         var steps = {}
         steps[Qt.Key_Left] = [-1, 0]
         steps[Qt.Key_Right] = [1, 0]
         steps[Qt.Key_Up] = [0, -1]
         steps[Qt.Key_Down] = [0, 1]
-        var step = steps[event.key]
+        return steps[key]
+    }
+    function partKey(event) {
+        var step = nudgeStep(event.key)
         if (step && focusHandle.getFocusIdList().length > 0) {
             // Quick presses merge into one undo step.
             UndoRedo.beginSingle("SceneLayout.moveByDot")
@@ -1580,8 +1621,10 @@ Item {
                         return
                     }
                     var x = mouse.x - root.sceneOrigin.x, y = mouse.y - root.sceneOrigin.y
-                    if (mouse.button !== Qt.LeftButton)
+                    if (mouse.button !== Qt.LeftButton) {
+                        root.spoitRelease(x, y)
                         return
+                    }
                     if (partGesture)
                         root.partRelease(x, y, mouse.modifiers)
                     else
