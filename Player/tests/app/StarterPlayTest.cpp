@@ -408,6 +408,48 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// A Japanese game's debug menu draws its translated labels in the menu's font: the first entry of
+// the bar, "設定", is two kanji of the 16-pixel face, where ImGui's own font has only a "?" of 13
+// pixels for each, and the bar is a frame of that face high.
+TEST(StarterPlay, AJapaneseGameDrawsItsDebugMenuLabels)
+{
+    char pattern[] = "/tmp/tessal-japanese-menu-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string frame = home + "/menu.png";
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=130", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "LC_ALL=ja_JP.UTF-8", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_MENU=100:Sound",
+                                  "TESSAL_PLAYER_CAPTURE=120:" + frame},
+                                 std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+    ASSERT_EQ(status, 0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const int band = image.getHeight() - 360;
+    EXPECT_GE(band, 20) << "the bar is as high as a frame of the 16-pixel face";
+    // The bright pixels of the bar's first label, left of the second one.
+    ColourBox label;
+    for (int y = 0; y < band; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            if (rgba[0] < 160 || rgba[1] < 160 || rgba[2] < 160)
+                continue;
+            label.left = std::min(label.left, x);
+            label.right = std::max(label.right, x);
+            label.top = std::min(label.top, y);
+            label.bottom = std::max(label.bottom, y);
+            ++label.pixels;
+        }
+    }
+    EXPECT_GE(label.right - label.left + 1, 20) << "two full-width glyphs";
+    EXPECT_GE(label.bottom - label.top + 1, 11) << "glyphs of the 16-pixel face, not question marks";
+    EXPECT_GT(label.pixels, 60) << "the strokes of two kanji";
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A game whose animation-only resource has lost its file: the program itself tells which file
 // and why, on the error stream and in the action log it starts anew once the window is open.
 TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
@@ -439,7 +481,8 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
 
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
 // naming its record, and the game plays on: a movie's own size, a show-movie command's size (the
-// frame buffer is allocated from them) and a scene's screen counts (the tile grid is).
+// frame buffer is allocated from them), a scene's screen counts over all its layers (the tile
+// grids are) and a screen no texture holds (the game is drawn through pictures of its size).
 TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
 {
     using Craft = std::function<void(rapidjson::Document&)>;
@@ -473,8 +516,24 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
          "the movie 1: the size 16385 x 16 is outside 1 to 16384"},
         {"a command's -40000 x 480", showMovie(32, 16, false, -40000, 480),
          "a show-movie command of the object 1: the size -40000 x 480 is outside 1 to 16384"},
+        {"a movie within each side but of too many pixels", showMovie(16384, 16384, true, 0, 0),
+         "the movie 1: the size 16384 x 16384 makes more pixels than 33554432"},
         {"a scene of 100000 screens", [](rapidjson::Document& project) { project["sceneList"][0]["horzScreenCount"] = 100000; },
-         "the scene 1: its 100000 x 1 screens make more tile cells than 16777216; its layers have no tile grid"},
+         "the scene 1: its 100000 x 1 screens make more tile cells than 16777216 over its 1 layer (1 tile map each); "
+         "its layers have no tile grid"},
+        // Each layer's grid alone would be taken.
+        {"a scene of four layers of 5000 screens",
+         [](rapidjson::Document& project) {
+             rapidjson::Value& scene = project["sceneList"][0];
+             scene["horzScreenCount"] = 5000;
+             for (const char* name : {"layer2", "layer3", "layer4"})
+                 scene.AddMember(rapidjson::Value(name, project.GetAllocator()),
+                                 rapidjson::Value(scene["layer1"], project.GetAllocator()), project.GetAllocator());
+         },
+         "the scene 1: its 5000 x 1 screens make more tile cells than 16777216 over its 4 layers (1 tile map each); "
+         "its layers have no tile grid"},
+        {"a screen wider than a texture", [](rapidjson::Document& project) { project["screenWidth"] = 16385; },
+         "the project's screen of 16385 x 360 is outside 1 to 16384; no scene of the game can be shown"},
     };
     char pattern[] = "/tmp/tessal-hostile-sizes-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
