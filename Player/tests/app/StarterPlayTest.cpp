@@ -479,6 +479,44 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The Starter sample whose walker shows a SpriteStudio animation: the program has no kit to play
+// it, so it shows nothing, and says so once for the animation however often it is shown.
+TEST(PlayerProgram, ASpriteStudioAnimationIsToldOnceToNeedTheKit)
+{
+    char pattern[] = "/tmp/tessal-sprite-studio-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/Starter";
+    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "/'").c_str()), 0);
+    rapidjson::Document project;
+    project.Parse(test_support::readFile(game + "/data/project.json").c_str());
+    ASSERT_FALSE(project.HasParseError());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Document only(&allocator);
+    only.Parse(R"({"id": 9, "name": "Spin", "folder": false, "filename": "animations/spin.sspj", "srcFilename": "",
+                   "animationInfoList": [{"name": "spin", "totalFrameCount": 10}]})");
+    project["animationOnlyList"].PushBack(rapidjson::Value(only, allocator), allocator);
+    rapidjson::Value& walker = project["animationList"][1]["resourceInfoList"][0];
+    walker["image"] = false;
+    walker["imageId"] = 9;
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    project.Accept(writer);
+    test_support::writeFile(game + "/data/project.json", text.GetString());
+
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    const std::string line = "Could not read \"" + game + "/animations/spin.sspj\": the animation-only resource 9 is a "
+                             "SpriteStudio animation, which needs the SpriteStudio kit; the kit is not part of this "
+                             "build, so it shows nothing";
+    const size_t first = told.find(line);
+    EXPECT_NE(first, std::string::npos) << told;
+    EXPECT_EQ(told.find(line, first + 1), std::string::npos) << "told once:\n" << told;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
 // naming its record, and the game plays on: a movie's own size, a show-movie command's size (the
 // frame buffer is allocated from them), a scene's screen counts over all its layers (the tile
