@@ -55,13 +55,13 @@ cocos2d::RenderTexture* createFadePicture(const cocos2d::Size& visible)
 /** The game is drawn through pictures of the project's screen, which a texture must hold. */
 bool screenAccepted(const cocos2d::Size& screen)
 {
-    const auto side = [](float length) { return length >= 1.0f && length <= cocos2d::Texture2D::MAX_SIDE; };
-    if (side(screen.width) && side(screen.height))
+    constexpr float kMaxSide = cocos2d::Texture2D::MAX_SIDE;
+    if (screen.width <= kMaxSide && screen.height <= kMaxSide)
         return true;
     vexa::FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
                                  "the project's screen of " + std::to_string(static_cast<long long>(screen.width))
                                      + " x " + std::to_string(static_cast<long long>(screen.height))
-                                     + " is outside 1 to " + std::to_string(cocos2d::Texture2D::MAX_SIDE)
+                                     + " is wider or taller than " + std::to_string(cocos2d::Texture2D::MAX_SIDE)
                                      + "; no scene of the game can be shown");
     return false;
 }

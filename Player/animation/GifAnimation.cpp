@@ -209,9 +209,8 @@ std::string GifAnimation::readImages(GifFileType* decoder) const
             image.ExtensionBlockCount = extensionCount;
             extensions = nullptr;
             extensionCount = 0;
-            if (!image.RasterBits || !readRaster(decoder, image)) {
+            if (!image.RasterBits || !readRaster(decoder, image))
                 why = damaged;
-            }
         } else if (record == EXTENSION_RECORD_TYPE) {
             if (!readExtension(decoder, extensionCount, extensions))
                 why = damaged;

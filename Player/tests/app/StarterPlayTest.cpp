@@ -571,7 +571,7 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
          "the scene 1: its 5000 x 1 screens make more tile cells than 16777216 over its 4 layers (1 tile map each); "
          "its layers have no tile grid"},
         {"a screen wider than a texture", [](rapidjson::Document& project) { project["screenWidth"] = 16385; },
-         "the project's screen of 16385 x 360 is outside 1 to 16384; no scene of the game can be shown"},
+         "the project's screen of 16385 x 360 is wider or taller than 16384; no scene of the game can be shown"},
     };
     char pattern[] = "/tmp/tessal-hostile-sizes-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
