@@ -933,6 +933,9 @@ bool GameManager::loadData()
     const int sceneId = (*document)["sceneData"]["sceneId"].GetInt();
     vexa::data::SceneData* scene = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
     if (!scene || scene->getFolder()) {
+        vexa::FileReadReport::report(vexa::SaveDataFile::slotPath(getSaveFolderPath(), *slot),
+                                     "the save names the scene " + std::to_string(sceneId)
+                                         + ", which the game does not have; it is not loaded");
         vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
             "Runtime error in loadData(slot: %d): scene %d does not exist.", *slot, sceneId);
         return false;

@@ -1,11 +1,13 @@
 #include "GameScene.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "debug/DebugManager.h"
 #include "plugin/PluginLifecycle.h"
 #include "scene/Scene.h"
 
 #include "2d/CCSprite.h"
+#include "renderer/CCTexture2D.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "data/FlowLinkData.h"
@@ -50,6 +52,20 @@ cocos2d::RenderTexture* createFadePicture(const cocos2d::Size& visible)
     return picture;
 }
 
+/** The game is drawn through pictures of the project's screen, which a texture must hold. */
+bool screenAccepted(const cocos2d::Size& screen)
+{
+    constexpr float kMaxSide = cocos2d::Texture2D::MAX_SIDE;
+    if (screen.width <= kMaxSide && screen.height <= kMaxSide)
+        return true;
+    vexa::FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                                 "the project's screen of " + std::to_string(static_cast<long long>(screen.width))
+                                     + " x " + std::to_string(static_cast<long long>(screen.height))
+                                     + " is wider or taller than " + std::to_string(cocos2d::Texture2D::MAX_SIDE)
+                                     + "; no scene of the game can be shown");
+    return false;
+}
+
 } // namespace
 
 bool GameScene::init(int /*sceneId*/)
@@ -57,6 +73,8 @@ bool GameScene::init(int /*sceneId*/)
     if (!vexa::BaseLayer::init())
         return false;
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    if (!screenAccepted(visible))
+        return false;
     cocos2d::LayerColor* backdrop = cocos2d::LayerColor::create(cocos2d::Color4B::BLACK, visible.width, visible.height);
     cocos2d::RenderTexture* before = createFadePicture(visible);
     cocos2d::RenderTexture* after = createFadePicture(visible);

@@ -27,7 +27,8 @@ PACKAGES=(
   nettle-dev
   # rendering without a display, and the fonts the user interface ships with
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev fonts-dejavu-core
-  # the editor's user-interface fonts (M+ fixed, regular, medium and heavy)
+  # the editor's user-interface fonts (M+ fixed, regular, medium and heavy) and the runtime's
+  # debug menu font (M+ regular)
   fonts-mplus
   # Hangul and simplified Chinese, for the names of the project's languages
   fonts-wqy-microhei

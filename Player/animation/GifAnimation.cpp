@@ -5,6 +5,7 @@
 #include "platform/CCFileUtils.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -30,11 +31,61 @@ int readFromMemory(GifFileType* file, GifByteType* out, int length)
     return static_cast<int>(count);
 }
 
+// The pixels of an image just described, row by row; interlaced images come in four passes.
+bool readRaster(GifFileType* decoder, SavedImage& image)
+{
+    const int width = image.ImageDesc.Width;
+    const int height = image.ImageDesc.Height;
+    if (!image.ImageDesc.Interlace)
+        return DGifGetLine(decoder, image.RasterBits, width * height) == GIF_OK;
+    static const int kOffsets[] = {0, 4, 2, 1};
+    static const int kSteps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int row = kOffsets[pass]; row < height; row += kSteps[pass]) {
+            if (DGifGetLine(decoder, image.RasterBits + static_cast<size_t>(row) * static_cast<size_t>(width), width)
+                != GIF_OK)
+                return false;
+        }
+    }
+    return true;
+}
+
+// An extension with its continuation blocks, kept for the image that follows it.
+bool readExtension(GifFileType* decoder, int& count, ExtensionBlock*& blocks)
+{
+    int code = 0;
+    GifByteType* data = nullptr;
+    if (DGifGetExtension(decoder, &code, &data) != GIF_OK)
+        return false;
+    if (data && GifAddExtensionBlock(&count, &blocks, code, data[0], &data[1]) != GIF_OK)
+        return false;
+    while (data) {
+        if (DGifGetExtensionNext(decoder, &data) != GIF_OK)
+            return false;
+        if (data && GifAddExtensionBlock(&count, &blocks, CONTINUE_EXT_FUNC_CODE, data[0], &data[1]) != GIF_OK)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GifAnimation* GifAnimation::create(const std::string& path, std::string* problem)
 {
     auto* result = new (std::nothrow) GifAnimation();
+    if (result && result->init(path, problem)) {
+        result->autorelease();
+        return result;
+    }
+    delete result;
+    return nullptr;
+}
+
+GifAnimation* GifAnimation::createFirstFrame(const std::string& path, std::string* problem)
+{
+    auto* result = new (std::nothrow) GifAnimation();
+    if (result)
+        result->_frameLimit = 1;
     if (result && result->init(path, problem)) {
         result->autorelease();
         return result;
@@ -94,14 +145,10 @@ std::string GifAnimation::decode(const unsigned char* bytes, size_t size)
         DGifCloseFile(decoder, nullptr);
         return why;
     }
-    if (DGifSlurp(decoder) != GIF_OK || decoder->ImageCount <= 0) {
+    const std::string unread = readImages(decoder);
+    if (!unread.empty()) {
         DGifCloseFile(decoder, nullptr);
-        return "the GIF animation cannot be decoded (damaged or without frames)";
-    }
-    const size_t canvasBytes = static_cast<size_t>(decoder->SWidth) * static_cast<size_t>(decoder->SHeight) * 4;
-    if (static_cast<size_t>(decoder->ImageCount) > kMaxDecodedBytes / canvasBytes) {
-        DGifCloseFile(decoder, nullptr);
-        return "the GIF animation's frames need more than " + std::to_string(kMaxDecodedBytes >> 20) + " MiB";
+        return unread;
     }
     // The reader lives on this stack only: nothing may read through the handle afterwards.
     decoder->UserData = nullptr;
@@ -125,6 +172,54 @@ std::string GifAnimation::decode(const unsigned char* bytes, size_t size)
     _height = decoder->SHeight;
     _decoder = decoder;
     return {};
+}
+
+std::string GifAnimation::readImages(GifFileType* decoder) const
+{
+    const std::string damaged = "the GIF animation cannot be decoded (damaged or without frames)";
+    const std::string tooLarge =
+        "the GIF animation's frames need more than " + std::to_string(kMaxDecodedBytes >> 20) + " MiB";
+    const size_t canvasBytes = static_cast<size_t>(decoder->SWidth) * static_cast<size_t>(decoder->SHeight) * 4;
+    size_t bytes = 0;
+    int extensionCount = 0;
+    ExtensionBlock* extensions = nullptr;
+    std::string why;
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    while (why.empty() && record != TERMINATE_RECORD_TYPE && (_frameLimit <= 0 || decoder->ImageCount < _frameLimit)) {
+        if (DGifGetRecordType(decoder, &record) != GIF_OK) {
+            why = damaged;
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageDesc(decoder) != GIF_OK) {
+                why = damaged;
+                break;
+            }
+            SavedImage& image = decoder->SavedImages[decoder->ImageCount - 1];
+            const GifImageDesc& desc = image.ImageDesc;
+            // Each frame is drawn on a canvas of its own: its pixels and its canvas are counted.
+            const size_t pixels = desc.Width > 0 && desc.Height > 0
+                ? static_cast<size_t>(desc.Width) * static_cast<size_t>(desc.Height)
+                : 0;
+            if (pixels == 0 || pixels > GifFrame::kMaxCanvasPixels || canvasBytes + pixels > kMaxDecodedBytes - bytes) {
+                why = pixels == 0 ? damaged : tooLarge;
+                break;
+            }
+            bytes += canvasBytes + pixels;
+            image.RasterBits = static_cast<GifPixelType*>(std::malloc(pixels));
+            image.ExtensionBlocks = extensions;
+            image.ExtensionBlockCount = extensionCount;
+            extensions = nullptr;
+            extensionCount = 0;
+            if (!image.RasterBits || !readRaster(decoder, image))
+                why = damaged;
+        } else if (record == EXTENSION_RECORD_TYPE) {
+            if (!readExtension(decoder, extensionCount, extensions))
+                why = damaged;
+        }
+    }
+    GifFreeExtensions(&extensionCount, &extensions);
+    if (why.empty() && decoder->ImageCount <= 0)
+        why = damaged;
+    return why;
 }
 
 GifFrame* GifAnimation::getFrame(int index) const

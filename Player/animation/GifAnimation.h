@@ -18,6 +18,8 @@ public:
 
     // Null when the file cannot be played; problem (when given) then says why.
     static GifAnimation* create(const std::string& path, std::string* problem = nullptr);
+    // The same with the file's first frame alone: a still picture of the GIF, however many frames follow.
+    static GifAnimation* createFirstFrame(const std::string& path, std::string* problem = nullptr);
     ~GifAnimation() override;
 
     virtual cocos2d::__String* getFilename() const { return _filename; }
@@ -51,6 +53,10 @@ protected:
 private:
     // Empty when decoded, else why not.
     std::string decode(const unsigned char* bytes, size_t size);
+    // Reads the images (up to the frame limit) into the decoder's saved images, each image's
+    // pixels bounded before they are allocated, with the canvases they will be drawn on; empty
+    // when read, else why not.
+    std::string readImages(GifFileType* decoder) const;
 
     cocos2d::__String* _filename = nullptr;
     int _width = 0;
@@ -61,6 +67,7 @@ private:
     int _totalTime = 0;
     GifFileType* _decoder = nullptr;
     bool _finished = false;
+    int _frameLimit = 0; // the most frames read; 0 for all
 };
 
 } // namespace vexa

@@ -1,5 +1,6 @@
 #include "animation/Player.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "Prefetch.h"
 #include "animation/GifPlayer.h"
@@ -27,6 +28,15 @@ namespace vexa {
 namespace {
 
 constexpr int kDataTypeGif = 1;
+
+// SpriteStudio animations play through the SpriteStudio kit, which this build has not: they show
+// nothing, which is told once for each animation.
+void reportSpriteStudio(const data::AnimationOnlyData* only)
+{
+    FileReadReport::report(only->getFilename(), "the animation-only resource " + std::to_string(only->getId())
+                                                    + " is a SpriteStudio animation, which needs the SpriteStudio kit; "
+                                                      "the kit is not part of this build, so it shows nothing");
+}
 
 int nextPowerOfTwo(int value)
 {
@@ -273,7 +283,8 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
                                                                    static_cast<float>(entry->getImageHeight())));
             }
         }
-        // SpriteStudio animations have no player of their own yet: they show nothing.
+        if (only->getDataType() == data::AnimationOnlyData::SpriteStudio)
+            reportSpriteStudio(only);
         if (only->getDataType() != kDataTypeGif)
             return;
         GifPlayer* gif = GifPlayer::createWithAnimationData(getAnimationData(), info);

@@ -26,6 +26,7 @@
 #include "data/ProjectData.h"
 #include "imgui/CCIMGUI.h"
 #include "imgui/CCImGuiLayer.h"
+#include "imgui/ImGuiGlyphRanges.h"
 #include "imgui/imgui_extensions.h"
 #include "base/CCEventKeyboard.h"
 #include "input/InputManager.h"
@@ -68,6 +69,7 @@ void DebugManager::purge()
 
 bool DebugManager::init()
 {
+    addMenuFont();
     mDebugExecuteLogWindow.reset(DebugExecuteLogWindow::create());
     if (auto* project = GameManager::getInstance()->getProjectData()) {
         _menuBarShown = project->getDisplayMenuBar();
@@ -105,8 +107,28 @@ void DebugManager::resizeWindow(float magnification, const cocos2d::Size& screen
     director->setContentScaleFactor(1.0f);
 }
 
+void DebugManager::addMenuFont()
+{
+    static const char* const kFontFile = "fonts/mplus-1m-regular.ttf";
+    cocos2d::CCIMGUI* host = cocos2d::CCIMGUI::getInstance();
+    ImGui::SetCurrentContext(host->getContext());
+    const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    for (const ImFontConfig& added : atlas->ConfigData) {
+        if (std::strcmp(added.Name, kFontFile) == 0)
+            return;
+    }
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    std::strncpy(config.Name, kFontFile, sizeof(config.Name) - 1);
+    if (ImFont* font = host->addFontFromFile(kFontFile, 16.0f, &config, cocos2d::getGlyphRangesJisX0208()))
+        ImGui::GetIO().FontDefault = font;
+}
+
 float DebugManager::menuBarHeight()
 {
+    addMenuFont();
     ImGui::SetCurrentContext(cocos2d::CCIMGUI::getInstance()->getContext());
     ImFontAtlas* fonts = ImGui::GetIO().Fonts;
     // Built without a font of the game's, the atlas holds ImGui's own.

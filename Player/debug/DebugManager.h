@@ -69,8 +69,14 @@ public:
     void setSelectSceneIndex(int index) { _selectSceneIndex = index; }
     /** Full screen, or the window at the project's screen size. */
     void setFullScreen(bool fullScreen);
-    /** The menu bar's height: a frame of ImGui's default font, which the band above the play area takes. */
+    /** The menu bar's height: a frame of the menu's font, which the band above the play area takes. */
     static float menuBarHeight();
+    /**
+     * Adds the menu's font, "fonts/mplus-1m-regular.ttf" at 16 pixels with the glyphs of every
+     * Japanese text, to ImGui's font atlas once and makes it the default; without the file the
+     * menu keeps ImGui's own font, which has Latin letters only.
+     */
+    static void addMenuFont();
     /** The window's frame becomes the screen size times the factor; the game keeps its design size. */
     static void resizeWindow(float magnification, const cocos2d::Size& screenSize);
     /** Resizes the window to the project's screen size times the factor (1 without magnify) when it differs. */

@@ -3,7 +3,6 @@
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ProjectData.h"
-#include "renderer/CCTexture2D.h"
 #include "scene/PrimitiveManager.h"
 #include "scene/Scene.h"
 
@@ -40,14 +39,13 @@ bool Movie::init(Object* object, data::ObjectCommandMovieShowData* settings)
     const int height = recordSize ? movie->getHeight() : settings->getHeight();
     const cocos2d::Size size(static_cast<float>(width), static_cast<float>(height));
     // Sizes from the project: the frame buffer is allocated from them.
-    if (!VideoSprite::isFrameSizeAccepted(size)) {
+    const std::string problem = VideoSprite::frameSizeProblem(size);
+    if (!problem.empty()) {
         const std::string record =
             recordSize ? "the movie " + std::to_string(movie->getId())
                        : "a show-movie command of the object "
                              + std::to_string(object->getObjectData() ? object->getObjectData()->getId() : 0);
-        FileReadReport::report(game->getProjectFilePath(), record + ": the size " + std::to_string(width) + " x "
-                                                               + std::to_string(height) + " is outside 1 to "
-                                                               + std::to_string(cocos2d::Texture2D::MAX_SIDE));
+        FileReadReport::report(game->getProjectFilePath(), record + ": " + problem);
         return false;
     }
     const Placement placement = placementOf(settings);

@@ -21,10 +21,18 @@ VideoSprite* VideoSprite::createWithFilename(const std::string& path, const coco
     return nullptr;
 }
 
-bool VideoSprite::isFrameSizeAccepted(const cocos2d::Size& size)
+std::string VideoSprite::frameSizeProblem(const cocos2d::Size& size)
 {
+    if (size.width == 0.0f && size.height == 0.0f)
+        return {};
     const auto side = [](float length) { return length >= 1.0f && length <= cocos2d::Texture2D::MAX_SIDE; };
-    return (size.width == 0.0f && size.height == 0.0f) || (side(size.width) && side(size.height));
+    const std::string named = "the size " + std::to_string(static_cast<long long>(size.width)) + " x "
+        + std::to_string(static_cast<long long>(size.height));
+    if (!side(size.width) || !side(size.height))
+        return named + " is outside 1 to " + std::to_string(cocos2d::Texture2D::MAX_SIDE);
+    if (static_cast<size_t>(size.width) * static_cast<size_t>(size.height) > kMaxFramePixels)
+        return named + " makes more pixels than " + std::to_string(kMaxFramePixels);
+    return {};
 }
 
 VideoSprite::~VideoSprite()

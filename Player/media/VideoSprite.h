@@ -25,8 +25,13 @@ public:
     // A size of (0, 0) takes the window's size; null when the file cannot be opened or the size
     // is not accepted.
     static VideoSprite* createWithFilename(const std::string& path, const cocos2d::Size& size, bool loop);
-    // (0, 0), or each side from 1 to the texture limit.
-    static bool isFrameSizeAccepted(const cocos2d::Size& size);
+    // The most pixels a frame has (8K UHD fits): the frame buffer and a texture as large are
+    // allocated from a size the project gives.
+    static constexpr size_t kMaxFramePixels = size_t{1} << 25;
+    // (0, 0), or each side from 1 to the texture limit and no more than kMaxFramePixels in all.
+    static bool isFrameSizeAccepted(const cocos2d::Size& size) { return frameSizeProblem(size).empty(); }
+    // Why a frame of that size is not accepted; empty when it is.
+    static std::string frameSizeProblem(const cocos2d::Size& size);
 
     virtual const char* getFilename() const;
     virtual bool initWithFilename(const std::string& path, const cocos2d::Size& size, bool loop);

@@ -894,8 +894,7 @@ cocos2d::Vec2 Scene::getPositionCocos2dFromScene(const cocos2d::Vec2& position, 
     auto* project = GameManager::getInstance()->getProjectData();
     if (!project || !sceneData)
         return position;
-    const int height = project->getScreenHeight() * sceneData->getVertScreenCount();
-    return cocos2d::Vec2(position.x, static_cast<float>(height) - position.y);
+    return cocos2d::Vec2(position.x, project->getSceneSize(sceneData).height - position.y);
 }
 
 cocos2d::Vec2 Scene::getPositionSceneFromCocos2d(const cocos2d::Vec2& position, const data::SceneData* sceneData)

@@ -43,6 +43,29 @@ SceneLayer* makeLayer(SceneLayer* layer, Init init)
     return nullptr;
 }
 
+// The tile grids of a scene are made from the project's counts, one per map of every layer: the
+// cells of them all together stay within TileMap::kMaxCells, or no layer of the scene gets one.
+bool tileGridsAccepted(const data::SceneData* sceneData, double cellsPerMap, size_t mapsPerLayer)
+{
+    const cocos2d::__Dictionary* layerList = sceneData ? sceneData->getLayerList() : nullptr;
+    const size_t layers = std::max<size_t>(1, layerList ? static_cast<size_t>(layerList->count()) : 0);
+    const double cells = cellsPerMap * static_cast<double>(mapsPerLayer) * static_cast<double>(layers);
+    if (cells <= static_cast<double>(TileMap::kMaxCells))
+        return true;
+    const auto counted = [](size_t count, const std::string& thing) {
+        return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+    };
+    if (sceneData)
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "the scene " + std::to_string(sceneData->getId()) + ": its "
+                                   + std::to_string(sceneData->getHorzScreenCount()) + " x "
+                                   + std::to_string(sceneData->getVertScreenCount())
+                                   + " screens make more tile cells than " + std::to_string(TileMap::kMaxCells)
+                                   + " over its " + counted(layers, "layer") + " ("
+                                   + counted(mapsPerLayer, "tile map") + " each); its layers have no tile grid");
+    return false;
+}
+
 } // namespace
 
 // Allocation through a derived helper keeps the constructor protected.
@@ -215,14 +238,7 @@ void SceneLayer::createTileMaps(bool loopCopies)
     const int th = proj && proj->getTileHeight() > 0 ? proj->getTileHeight() : 1;
     const double columns = std::ceil(static_cast<double>(w) / tw);
     const double rows = std::ceil(static_cast<double>(h) / th);
-    const bool gridAccepted = columns * rows <= static_cast<double>(TileMap::kMaxCells);
-    if (!gridAccepted && sceneData)
-        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
-                               "the scene " + std::to_string(sceneData->getId()) + ": its "
-                                   + std::to_string(sceneData->getHorzScreenCount()) + " x "
-                                   + std::to_string(sceneData->getVertScreenCount())
-                                   + " screens make more tile cells than " + std::to_string(TileMap::kMaxCells)
-                                   + "; its layers have no tile grid");
+    const bool gridAccepted = tileGridsAccepted(sceneData, columns * rows, places.size());
     auto* maps = cocos2d::__Array::create();
     for (size_t i = 0; i < places.size(); ++i) {
         TileMap* map = TileMap::create(tiles, this);

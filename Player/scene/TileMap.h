@@ -25,7 +25,8 @@ public:
 
     // Steps the tilesets and every tile that has something to do over time.
     void update(float seconds) override;
-    // The most cells a grid has (about 740 MB of it): a scene's size comes from the project.
+    // The most cells the grids of one scene have together, every map of every layer (about
+    // 740 MB of them): a scene's size and its layers come from the project.
     static constexpr long long kMaxCells = 1LL << 24;
 
     // Builds the grid of width x height cells and files every tile inside it in its cell.

@@ -3,6 +3,9 @@
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ProjectData.h"
+#include "platform/CCFileUtils.h"
+#include "renderer/CCImage.h"
+#include "renderer/CCTextureCache.h"
 
 #include <new>
 #include <string>
@@ -51,16 +54,26 @@ bool Tileset::init(data::TilesetData* tilesetData, SceneLayer* layer)
 
 bool Tileset::initWithGifFile(const std::string& file, std::string& problem)
 {
-    GifAnimation* gif = GifAnimation::create(file, &problem);
-    if (!gif)
-        return false;
-    gif->seek(0);
-    GifFrame::Bitmap* bitmap = gif->getCurrentBitmap();
-    cocos2d::Texture2D* texture = bitmap ? bitmap->createTexture() : nullptr;
-    if (!texture || !initWithTexture(texture, DEFAULT_CAPACITY))
-        return false;
-    setGifAnimation(gif);
-    return true;
+    cocos2d::Texture2D* texture = gifTexture(file, problem);
+    return texture && initWithTexture(texture, DEFAULT_CAPACITY);
+}
+
+cocos2d::Texture2D* Tileset::gifTexture(const std::string& file, std::string& problem)
+{
+    // Every tile map of every layer cuts its tiles from the same picture: it is decoded once.
+    cocos2d::TextureCache* cache = cocos2d::TextureCache::getInstance();
+    const std::string key = cocos2d::FileUtils::getInstance()->fullPathForFilename(file);
+    if (cocos2d::Texture2D* cached = key.empty() ? nullptr : cache->getTextureForKey(key))
+        return cached;
+    GifAnimation* gif = GifAnimation::createFirstFrame(file, &problem);
+    GifFrame* first = gif ? gif->getFrame(0) : nullptr;
+    const GifFrame::Bitmap* bitmap = first ? first->getBitmap() : nullptr;
+    cocos2d::Image picture;
+    if (key.empty() || !bitmap
+        || !picture.initWithRawData(bitmap->getPixels(), bitmap->getByteSize(), bitmap->getWidth(),
+                                    bitmap->getHeight(), 8))
+        return nullptr;
+    return cache->addImage(&picture, key);
 }
 
 } // namespace vexa

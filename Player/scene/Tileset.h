@@ -16,8 +16,6 @@ public:
     static Tileset* create(data::TilesetData* tilesetData, SceneLayer* layer);
 
     VEXA_RETAIN(data::TilesetData, TilesetData)
-    // The animation of a GIF picture, whose first frame the tiles are cut from; none for others.
-    VEXA_RETAIN(GifAnimation, GifAnimation)
 
 protected:
     Tileset() = default;
@@ -26,6 +24,8 @@ protected:
 private:
     // The texture of a GIF picture's first frame; false (with why in problem) when there is none.
     bool initWithGifFile(const std::string& file, std::string& problem);
+    // That texture, made once for the file and kept in the texture cache; none when it cannot be.
+    static cocos2d::Texture2D* gifTexture(const std::string& file, std::string& problem);
 
     SceneLayer* _sceneLayer = nullptr;
 };

@@ -56,21 +56,40 @@ struct TextureCache::Loader {
     std::deque<Request> queue;
     bool quit = false;
     std::thread thread;
+    // For a main-thread load of a file whose decode is on its way, which waits for it instead of
+    // decoding the file a second time: the loads of each key queued or decoding, and what they
+    // decoded (null for a file that does not decode) until the main thread takes it over.
+    std::condition_variable decoded;
+    std::unordered_map<std::string, int> unfinished;
+    std::unordered_map<std::string, std::shared_ptr<Image>> finished;
+
+    // Main thread: waits until no load of the key is left; false when none was on its way.
+    bool waitFor(const std::string& key, std::shared_ptr<Image>& image);
 
     void run(const std::weak_ptr<Loader>& self);
     void stop();
     // Main thread: hands a finished load to the cache and the request's callback.
     void deliver(unsigned id, const std::string& key, Image* image);
+    // decodedHere: the loader whose worker decoded the image, which keeps it for a waiting load.
     static void post(Scheduler* scheduler, const std::weak_ptr<Loader>& self, unsigned id, const std::string& key,
-                     Image* image);
+                     Image* image, Loader* decodedHere = nullptr);
 };
 
 void TextureCache::Loader::post(Scheduler* scheduler, const std::weak_ptr<Loader>& self, unsigned id,
-                                const std::string& key, Image* image)
+                                const std::string& key, Image* image, Loader* decodedHere)
 {
     // The holder lets the image go with the call when the call never runs (the scheduler was
     // reset first); a call that runs hands delivery a reference of its own.
     std::shared_ptr<Image> held(image, [](Image* dropped) { CC_SAFE_RELEASE(dropped); });
+    if (decodedHere) {
+        std::lock_guard<std::mutex> lock(decodedHere->mutex);
+        // Only the main thread drops what is kept, so the image is released there.
+        decodedHere->finished.emplace(key, held);
+        auto left = decodedHere->unfinished.find(key);
+        if (left != decodedHere->unfinished.end() && --left->second == 0)
+            decodedHere->unfinished.erase(left);
+        decodedHere->decoded.notify_all();
+    }
     scheduler->performFunctionInCocosThread([self, id, key, held] {
         Image* delivered = held.get();
         CC_SAFE_RETAIN(delivered);
@@ -81,8 +100,28 @@ void TextureCache::Loader::post(Scheduler* scheduler, const std::weak_ptr<Loader
     });
 }
 
+bool TextureCache::Loader::waitFor(const std::string& key, std::shared_ptr<Image>& image)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    if (unfinished.count(key) == 0 && finished.count(key) == 0)
+        return false;
+    decoded.wait(lock, [&] { return quit || unfinished.count(key) == 0; });
+    auto it = finished.find(key);
+    if (it == finished.end())
+        return false;
+    image = it->second;
+    finished.erase(it);
+    return true;
+}
+
 void TextureCache::Loader::deliver(unsigned id, const std::string& key, Image* image)
 {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto kept = finished.find(key);
+        if (kept != finished.end() && kept->second.get() == image)
+            finished.erase(kept);
+    }
     if (!cache) {
         CC_SAFE_RELEASE(image);
         return;
@@ -114,7 +153,7 @@ void TextureCache::Loader::run(const std::weak_ptr<Loader>& self)
             delete image;
             image = nullptr;
         }
-        post(scheduler, self, request.id, request.key, image);
+        post(scheduler, self, request.id, request.key, image, this);
     }
 }
 
@@ -128,6 +167,8 @@ void TextureCache::Loader::stop()
     wake.notify_all();
     if (thread.joinable())
         thread.join();
+    unfinished.clear();
+    finished.clear();
     pending.clear();
     cache = nullptr;
     CC_SAFE_RELEASE_NULL(scheduler);
@@ -182,9 +223,16 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return nullptr;
     if (Texture2D* texture = getTextureForKey(key))
         return texture;
-    Image* image = new Image();
-    Texture2D* texture = image->initWithImageFile(key) ? addImage(image, key) : nullptr;
-    image->release();
+    // A picture as large as the decoder takes is held once at a time, not decoded again here.
+    std::shared_ptr<Image> decoded;
+    Texture2D* texture = nullptr;
+    if (_loader && _loader->waitFor(key, decoded)) {
+        texture = addImage(decoded.get(), key);
+    } else {
+        Image* image = new Image();
+        texture = image->initWithImageFile(key) ? addImage(image, key) : nullptr;
+        image->release();
+    }
     if (!texture)
         reportUndecoded(key);
     return texture;
@@ -239,6 +287,7 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
     }
     {
         std::lock_guard<std::mutex> lock(_loader->mutex);
+        ++_loader->unfinished[key];
         _loader->queue.push_back(Loader::Request{id, key, std::move(contents)});
     }
     _loader->wake.notify_one();

@@ -1,6 +1,7 @@
 // GIF decoding into full-canvas pictures and the looping play position over them.
 #include "animation/GifAnimation.h"
 
+#include "../FileContents.h"
 #include "../GifWriter.h"
 #include "base/CCAutoreleasePool.h"
 
@@ -137,6 +138,49 @@ TEST_F(GifAnimationTest, ImagesPastTheCanvasAreClippedAndUnknownColoursDrawNothi
     map->ColorCount = 3; // not a power of two
     EXPECT_EQ(vexa::GifFrame::create(&decoder, 0, nullptr), nullptr);
     GifFreeMapObject(map);
+}
+
+// A still picture of a GIF is its first frame alone: what follows it is never read, so later
+// frames that are damaged or would be too many for memory do not refuse it. Every image's pixels
+// are bounded before they are allocated, whatever its descriptor claims.
+TEST_F(GifAnimationTest, TheFirstFrameAloneIsReadForAStillPicture)
+{
+    const std::vector<uint8_t> red(4, 1);
+    const EncodedFrame dot {10, -1, 0, 0, 1, 1, {2}};
+    files.push_back(writeGif("damaged-second", 2, 2, 0, {{10, -1, 0, 0, 2, 2, red}, {10, -1, 0, 0, 2, 2, red}}));
+    const std::string damaged = files.back();
+    const std::string whole = test_support::readFile(damaged);
+    test_support::writeFile(damaged, whole.substr(0, whole.size() - 5)); // the second frame's pixels cut off
+    files.push_back(writeGif("many-frames", 4096, 4096, 0, std::vector<EncodedFrame>(17, dot)));
+    const std::string many = files.back();
+    // The second image's descriptor made to claim 65535 x 65535 pixels.
+    files.push_back(writeGif("huge-image", 16, 16, 0, {dot, dot}));
+    const std::string huge = files.back();
+    std::string bytes = test_support::readFile(huge);
+    const std::string descriptor("\x2c\0\0\0\0\x01\0\x01\0", 9);
+    const size_t second = bytes.find(descriptor, bytes.find(descriptor) + 1);
+    ASSERT_NE(second, std::string::npos);
+    bytes.replace(second + 5, 4, "\xff\xff\xff\xff");
+    test_support::writeFile(huge, bytes);
+    const struct {
+        const std::string& file;
+        const char* whole; // why the whole animation is refused
+    } cases[] = {
+        {damaged, "the GIF animation cannot be decoded (damaged or without frames)"},
+        {many, "the GIF animation's frames need more than 1024 MiB"},
+        {huge, "the GIF animation's frames need more than 1024 MiB"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_EQ(vexa::GifAnimation::create(c.file, &problem), nullptr) << c.file;
+        EXPECT_EQ(problem, c.whole) << c.file;
+        vexa::GifAnimation* first = vexa::GifAnimation::createFirstFrame(c.file, &problem);
+        ASSERT_NE(first, nullptr) << c.file;
+        EXPECT_EQ(first->getFrameList()->count(), 1) << c.file;
+        EXPECT_NE(first->getFrame(0)->getBitmap(), nullptr);
+    }
+    vexa::GifAnimation* first = vexa::GifAnimation::createFirstFrame(damaged);
+    EXPECT_EQ(pixel(first->getFrame(0)->getBitmap(), 1, 1), (std::array<int, 4> {255, 0, 0, 255}));
 }
 
 TEST_F(GifAnimationTest, UnreadableFilesGiveNoAnimation)

@@ -129,7 +129,12 @@ TEST_F(SaveData, ACorruptOrMissingSaveIsIgnored)
     setVariable(PlayData::FileSlotId, 5);
     manager->saveData();
     setVariable(1, 9);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(manager->loadData());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Could not read \"" + folder + "play_5.json\": the save names the scene 77, which the game "
+                        "does not have; it is not loaded"),
+              std::string::npos) << told;
     EXPECT_DOUBLE_EQ(variable(1), 9.0);
     EXPECT_EQ(manager->getLoadedSaveDocument(), nullptr);
     setVariable(PlayData::FileSlotId, 1);

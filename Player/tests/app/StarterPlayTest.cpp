@@ -408,6 +408,48 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// A Japanese game's debug menu draws its translated labels in the menu's font: the first entry of
+// the bar, "設定", is two kanji of the 16-pixel face, where ImGui's own font has only a "?" of 13
+// pixels for each, and the bar is a frame of that face high.
+TEST(StarterPlay, AJapaneseGameDrawsItsDebugMenuLabels)
+{
+    char pattern[] = "/tmp/tessal-japanese-menu-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string frame = home + "/menu.png";
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=130", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "LC_ALL=ja_JP.UTF-8", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_MENU=100:Sound",
+                                  "TESSAL_PLAYER_CAPTURE=120:" + frame},
+                                 std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+    ASSERT_EQ(status, 0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const int band = image.getHeight() - 360;
+    EXPECT_GE(band, 20) << "the bar is as high as a frame of the 16-pixel face";
+    // The bright pixels of the bar's first label, left of the second one.
+    ColourBox label;
+    for (int y = 0; y < band; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            if (rgba[0] < 160 || rgba[1] < 160 || rgba[2] < 160)
+                continue;
+            label.left = std::min(label.left, x);
+            label.right = std::max(label.right, x);
+            label.top = std::min(label.top, y);
+            label.bottom = std::max(label.bottom, y);
+            ++label.pixels;
+        }
+    }
+    // Two question marks are 8 rows high and have 30 such pixels.
+    EXPECT_GE(label.bottom - label.top + 1, 10) << "glyphs of the 16-pixel face, not question marks";
+    EXPECT_GT(label.pixels, 45) << "the strokes of two kanji";
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A game whose animation-only resource has lost its file: the program itself tells which file
 // and why, on the error stream and in the action log it starts anew once the window is open.
 TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
@@ -437,9 +479,48 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The Starter sample whose walker shows a SpriteStudio animation: the program has no kit to play
+// it, so it shows nothing, and says so once for the animation however often it is shown.
+TEST(PlayerProgram, ASpriteStudioAnimationIsToldOnceToNeedTheKit)
+{
+    char pattern[] = "/tmp/tessal-sprite-studio-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/Starter";
+    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "/'").c_str()), 0);
+    rapidjson::Document project;
+    project.Parse(test_support::readFile(game + "/data/project.json").c_str());
+    ASSERT_FALSE(project.HasParseError());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Document only(&allocator);
+    only.Parse(R"({"id": 9, "name": "Spin", "folder": false, "filename": "animations/spin.sspj", "srcFilename": "",
+                   "animationInfoList": [{"name": "spin", "totalFrameCount": 10}]})");
+    project["animationOnlyList"].PushBack(rapidjson::Value(only, allocator), allocator);
+    rapidjson::Value& walker = project["animationList"][1]["resourceInfoList"][0];
+    walker["image"] = false;
+    walker["imageId"] = 9;
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    project.Accept(writer);
+    test_support::writeFile(game + "/data/project.json", text.GetString());
+
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    const std::string line = "Could not read \"" + game + "/animations/spin.sspj\": the animation-only resource 9 is a "
+                             "SpriteStudio animation, which needs the SpriteStudio kit; the kit is not part of this "
+                             "build, so it shows nothing";
+    const size_t first = told.find(line);
+    EXPECT_NE(first, std::string::npos) << told;
+    EXPECT_EQ(told.find(line, first + 1), std::string::npos) << "told once:\n" << told;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
 // naming its record, and the game plays on: a movie's own size, a show-movie command's size (the
-// frame buffer is allocated from them) and a scene's screen counts (the tile grid is).
+// frame buffer is allocated from them), a scene's screen counts over all its layers (the tile
+// grids are) and a screen no texture holds (the game is drawn through pictures of its size).
 TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
 {
     using Craft = std::function<void(rapidjson::Document&)>;
@@ -473,8 +554,24 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
          "the movie 1: the size 16385 x 16 is outside 1 to 16384"},
         {"a command's -40000 x 480", showMovie(32, 16, false, -40000, 480),
          "a show-movie command of the object 1: the size -40000 x 480 is outside 1 to 16384"},
+        {"a movie within each side but of too many pixels", showMovie(16384, 16384, true, 0, 0),
+         "the movie 1: the size 16384 x 16384 makes more pixels than 33554432"},
         {"a scene of 100000 screens", [](rapidjson::Document& project) { project["sceneList"][0]["horzScreenCount"] = 100000; },
-         "the scene 1: its 100000 x 1 screens make more tile cells than 16777216; its layers have no tile grid"},
+         "the scene 1: its 100000 x 1 screens make more tile cells than 16777216 over its 1 layer (1 tile map each); "
+         "its layers have no tile grid"},
+        // Each layer's grid alone would be taken.
+        {"a scene of four layers of 5000 screens",
+         [](rapidjson::Document& project) {
+             rapidjson::Value& scene = project["sceneList"][0];
+             scene["horzScreenCount"] = 5000;
+             for (const char* name : {"layer2", "layer3", "layer4"})
+                 scene.AddMember(rapidjson::Value(name, project.GetAllocator()),
+                                 rapidjson::Value(scene["layer1"], project.GetAllocator()), project.GetAllocator());
+         },
+         "the scene 1: its 5000 x 1 screens make more tile cells than 16777216 over its 4 layers (1 tile map each); "
+         "its layers have no tile grid"},
+        {"a screen wider than a texture", [](rapidjson::Document& project) { project["screenWidth"] = 16385; },
+         "the project's screen of 16385 x 360 is wider or taller than 16384; no scene of the game can be shown"},
     };
     char pattern[] = "/tmp/tessal-hostile-sizes-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

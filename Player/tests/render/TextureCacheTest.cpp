@@ -1,4 +1,5 @@
 #include "RenderFixtures.h"
+#include "../engine/CountingFileUtils.h"
 
 #include "platform/CCFileUtils.h"
 #include "renderer/CCTexture2D.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 using namespace cocos2d;
 using render_test::NullRenderTest;
@@ -103,4 +105,35 @@ TEST_F(TextureCacheTest, UnboundAndFailedAsyncLoads)
     const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
     ASSERT_TRUE(runFramesUntil([&] { return cache->getTextureForKey(key) != nullptr; }));
     EXPECT_FALSE(unboundCalled);
+}
+
+// A picture whose load is on its way on the decoding thread is waited for by a load on the main
+// thread, not read and decoded a second time at once: the file is read once, both get the one
+// texture, and a file that does not decode gives none to either.
+TEST_F(TextureCacheTest, ALoadWaitsForTheDecodeOnItsWayInsteadOfDecodingAgain)
+{
+    const std::string broken = ::testing::TempDir() + "texture_cache_broken_" + std::to_string(getpid()) + ".png";
+    std::ofstream(broken, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << "truncated";
+    auto* files = new enginetest::CountingFileUtils();
+    FileUtils::setDelegate(files);
+    TextureCache* cache = TextureCache::getInstance();
+    for (const std::string& file : {path, broken}) {
+        const bool decodes = file == path;
+        files->names.clear();
+        Texture2D* delivered = nullptr;
+        bool called = false;
+        cache->addImageAsync(file, [&](Texture2D* texture) {
+            delivered = texture;
+            called = true;
+        });
+        Texture2D* texture = cache->addImage(file);
+        EXPECT_EQ(files->names.size(), 1u) << file << ": read once";
+        EXPECT_EQ(texture != nullptr, decodes) << file;
+        ASSERT_TRUE(runFramesUntil([&] { return called; })) << file;
+        EXPECT_EQ(delivered, texture) << file;
+        EXPECT_EQ(files->names.size(), 1u) << file;
+    }
+    std::remove(broken.c_str());
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
 }

@@ -4,10 +4,14 @@
 #include "GameManager.h"
 #include "animation/GifAnimation.h"
 #include "animation/PlayerSprite.h"
+#include "2d/CCSpriteBatchNode.h"
+#include "scene/SceneLayer.h"
+#include "scene/TileMap.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -99,4 +103,39 @@ TEST_F(SceneTest, AGifAskingForTooMuchMemoryIsRefusedWithItsReason)
     EXPECT_NE(told.find("Could not read \"" + huge + "\": the background picture of the scene 1: the GIF canvas"),
               std::string::npos) << told;
     std::remove(huge.c_str());
+}
+
+// A GIF tileset's picture is its first frame, decoded once for every tile map that cuts tiles
+// from it: two layers' tiles share one texture, and frames past the first (here more than memory
+// would hold together) are never read.
+TEST_F(SceneTest, AGifTilesetIsDecodedOnceFromItsFirstFrame)
+{
+    using test_support::EncodedFrame;
+    const EncodedFrame dot {10, -1, 0, 0, 1, 1, {2}};
+    const std::string gif = test_support::writeGif("gif-tileset", 2048, 2048, 0, std::vector<EncodedFrame>(80, dot));
+    GameParts game;
+    game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + gif.substr(5) + R"(", "folder": false}])";
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
+                        "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+    const std::string tile = R"("tile": {"0,0": {"tilesetId": 1, "x": 0, "y": 0}})";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "Back", )" + tile + R"(}, "layer2": {"name": "Front", )" +
+                                         tile + "}") + "]";
+    loadGame(game);
+    testing::internal::CaptureStderr();
+    vexa::Scene* scene = buildScene(1);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(told.find("Could not read"), std::string::npos) << told;
+    std::vector<cocos2d::Texture2D*> textures;
+    for (int layerId : {1, 2}) {
+        auto* maps = scene->getSceneLayer(layerId)->getTileMapList();
+        ASSERT_EQ(maps->count(), 1);
+        auto* map = static_cast<vexa::TileMap*>(maps->getObjectAtIndex(0));
+        auto* tileset = dynamic_cast<cocos2d::SpriteBatchNode*>(map->getChildByName("tileset1"));
+        ASSERT_NE(tileset, nullptr) << "the tiles of layer " << layerId << " are drawn";
+        textures.push_back(tileset->getTexture());
+    }
+    EXPECT_EQ(textures[0], textures[1]);
+    EXPECT_EQ(textures[0]->getPixelsWide(), 2048);
+    std::remove(gif.c_str());
 }
