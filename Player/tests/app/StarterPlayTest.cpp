@@ -129,6 +129,19 @@ bool heroStart(const std::string& projectFile, int& x, int& y)
     return false;
 }
 
+// A fresh copy of the Starter sample in a folder of its own, below which it stands as "Starter";
+// answers that folder, or nothing when it could not be made.
+std::string copyOfStarter(const std::string& label)
+{
+    std::string pattern = "/tmp/tessal-" + label + "-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        return {};
+    const std::string home = pattern;
+    if (std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "/'").c_str()) != 0)
+        return {};
+    return home;
+}
+
 // The PNG picture written as a GIF of its own colours (fully clear pixels transparent).
 bool writeGifOfPicture(const std::string& png, const std::string& gif)
 {
@@ -337,11 +350,9 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
 // first frame, and its walls hold the hero up.
 TEST(StarterPlay, AGifTilesetIsDrawnAndItsWallsCarryTheHero)
 {
-    char pattern[] = "/tmp/tessal-gif-tiles-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string home = pattern;
+    const std::string home = copyOfStarter("gif-tiles");
+    ASSERT_FALSE(home.empty());
     const std::string game = home + "/Starter";
-    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "/'").c_str()), 0);
     ASSERT_TRUE(writeGifOfPicture(game + "/img/002.png", game + "/img/002.gif"));
     std::string project = test_support::readFile(game + "/data/project.json");
     const std::string picture = "\"img/002.png\"";
@@ -483,11 +494,9 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
 // it, so it shows nothing, and says so once for the animation however often it is shown.
 TEST(PlayerProgram, ASpriteStudioAnimationIsToldOnceToNeedTheKit)
 {
-    char pattern[] = "/tmp/tessal-sprite-studio-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string home = pattern;
+    const std::string home = copyOfStarter("sprite-studio");
+    ASSERT_FALSE(home.empty());
     const std::string game = home + "/Starter";
-    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "/'").c_str()), 0);
     rapidjson::Document project;
     project.Parse(test_support::readFile(game + "/data/project.json").c_str());
     ASSERT_FALSE(project.HasParseError());
@@ -573,13 +582,10 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
         {"a screen wider than a texture", [](rapidjson::Document& project) { project["screenWidth"] = 16385; },
          "the project's screen of 16385 x 360 is wider or taller than 16384; no scene of the game can be shown"},
     };
-    char pattern[] = "/tmp/tessal-hostile-sizes-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string home = pattern;
+    const std::string home = copyOfStarter("hostile-sizes");
+    ASSERT_FALSE(home.empty());
     const std::string game = home + "/Starter";
-    ASSERT_EQ(std::system(("cp -r '" + std::string(PLAYER_SAMPLES_DIR) + "/Starter' '" + home + "' && mkdir -p '" + game +
-                           "/movie'").c_str()),
-              0);
+    ASSERT_EQ(std::system(("mkdir -p '" + game + "/movie'").c_str()), 0);
     test_support::writeFile(game + "/movie/short.y4m", test_support::y4mFile(32, 16, 10, 81, 90, 240));
     const std::string sample = test_support::readFile(game + "/data/project.json");
     for (const auto& c : cases) {
