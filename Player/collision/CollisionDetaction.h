@@ -9,6 +9,7 @@
 #include "collision/CollisionNodeMap.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CollisionDetaction : public cocos2d::Ref {
@@ -50,6 +51,12 @@ public:
     static int levelOffset(int level);
 
 private:
+    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered.
+    static void collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
+                                    const cocos2d::Vector<CollisionNode*>& second, bool same,
+                                    std::vector<std::pair<ssize_t, ssize_t>>& pairs);
+    void clearCells();
+    void unfile(CollisionNode* node);
     int cellOfBox(float left, float right, float bottom, float top) const;
     void fillCells();
 
@@ -61,6 +68,7 @@ private:
     cocos2d::Size _cellSize;
     int _cellCount = 0;
     int _level = 0;
+    unsigned int _pass = 0; // counts the fillings of the cells
     unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
     // The cell lists by cell number (the map keeps them alive).
     std::vector<CollisionNodeList*> _cells;

@@ -41,7 +41,7 @@ float takeOver(float own, float other)
 
 void ObjectCollision::collectWallCandidates()
 {
-    _objectList.get()->removeAllObjects();
+    clearObjects();
     SceneLayer* layer = _object->getSceneLayer();
     Scene* scene = layer ? layer->getScene() : nullptr;
     if (!scene)
