@@ -377,3 +377,30 @@ TEST(PushVectorTest, AnObjectThatIsNotPushedBackStopsAPushByItsOverlap)
 }
 
 } // namespace
+
+// Records the pairs a broad phase over the layer's objects offers.
+class OfferedPairs : public CollisionDetaction {
+public:
+    void onHit(CollisionNode* a, CollisionNode* b) override { pairs.emplace_back(a->getNode(), b->getNode()); }
+    std::vector<std::pair<cocos2d::Node*, cocos2d::Node*>> pairs;
+};
+
+TEST_F(ObjectContactTest, TheHitBroadPhaseOffersOnlyObjectsWhoseAreaBoxesMeetInTheirListOrder)
+{
+    // Two runners whose areas overlap and two more 100 units on, all in one cell of the layer.
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "," +
+              placedJson(102, 1, 220, 880) + "," + placedJson(103, 1, 240, 880) + "]",
+          floorAndWall(), "", true);
+    tick(_scene, 1);
+    auto* detection = new OfferedPairs();
+    detection->autorelease();
+    ASSERT_TRUE(detection->init(layer, 3, false, nullptr));
+    for (int id : {103, 101, 102, 100}) {
+        ASSERT_NE(placed(id), nullptr);
+        detection->addCollisionNode(CollisionNode::create(placed(id), 0));
+    }
+    detection->update();
+    const std::vector<std::pair<cocos2d::Node*, cocos2d::Node*>> expected = {{placed(103), placed(102)},
+                                                                             {placed(101), placed(100)}};
+    EXPECT_EQ(detection->pairs, expected) << "the far pairs are not offered; the near ones in list order";
+}
