@@ -135,6 +135,7 @@ void CollisionDetaction::registerNode(CollisionNode* n)
     if (!owner || _cells.empty())
         return;
     n->clearPairBox();
+    n->setFiledPosition(owner->getPosition());
     cocos2d::Vec2 c = owner->getPosition();
     cocos2d::Size h = owner->getContentSize();
     auto* object = dynamic_cast<vexa::Object*>(owner);
@@ -153,8 +154,13 @@ void CollisionDetaction::registerNode(CollisionNode* n)
         // by 0.6 at most.
         n->setPairBox(cocos2d::Rect(r.origin.x - 0.6f, r.origin.y - 0.6f, r.size.width + 1.2f, r.size.height + 1.2f));
     } else if (object) {
+        // Without wall areas it is no wall to any other: it is filed again by its own wall step
+        // once it has some.
         cocos2d::Rect r;
-        object->getAreaTotalRect(0, r.origin, r.size);
+        if (!object->getAreaTotalRect(0, r.origin, r.size)) {
+            n->setCellIndex(-1);
+            return;
+        }
         const cocos2d::Vec2 d = object->getPosition() - object->getOldPosition();
         if (d != cocos2d::Vec2::ZERO) {
             // Scene positions grow downwards: where the areas were before the move.
@@ -162,6 +168,9 @@ void CollisionDetaction::registerNode(CollisionNode* n)
         }
         c = cocos2d::Vec2(r.getMidX(), r.getMidY());
         h = r.size;
+        // A wall query offers only the nodes whose boxes, as filed for the cells, meet its own.
+        n->setPairBox(cocos2d::Rect(c.x - h.width - kWallReach, c.y - h.height - kWallReach,
+                                    2.0f * (h.width + kWallReach), 2.0f * (h.height + kWallReach)));
     }
     const int cell = cellOfBox(c.x - h.width, c.x + h.width, c.y - h.height, c.y + h.height);
     CollisionNodeList* list = _cells[static_cast<size_t>(cell)];
@@ -316,15 +325,36 @@ void CollisionDetaction::collectMeetingPairs(const cocos2d::Vector<CollisionNode
     }
 }
 
+cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)
+{
+    // An object's box is in layer space, its position in scene space, which grows downwards.
+    const cocos2d::Vec2 d = node->getNode()->getPosition() - node->getFiledPosition();
+    const cocos2d::Rect& box = node->getPairBox();
+    return cocos2d::Rect(box.origin.x + d.x, box.origin.y - d.y, box.size.width, box.size.height);
+}
+
+bool CollisionDetaction::mayMeet(const CollisionNode* other, const CollisionNode* node)
+{
+    return !other->hasPairBox() || !node->hasPairBox() || currentPairBox(other).intersectsRect(currentPairBox(node));
+}
+
+void CollisionDetaction::offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node)
+{
+    // A copy of the few that may meet guards against a callback that changes the list.
+    cocos2d::Vector<CollisionNode*> meeting;
+    for (CollisionNode* other : nodes)
+        if (other != node && mayMeet(other, node))
+            meeting.pushBack(other);
+    for (CollisionNode* other : meeting)
+        onHit(other, node);
+}
+
 void CollisionDetaction::checkNodeInCell(int cell, CollisionNode* node)
 {
     CollisionNodeList* list = getCell(cell);
     if (!list)
         return;
-    const cocos2d::Vector<CollisionNode*> nodes = list->getList();
-    for (CollisionNode* other : nodes)
-        if (other != node)
-            onHit(other, node);
+    offerQueried(list->getList(), node);
     for (int child = 4 * cell + 1; child <= 4 * cell + 4; ++child)
         if (child < _cellCount)
             checkNodeInCell(child, node);
@@ -345,10 +375,8 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     while (cell > 0 && level > 0) {
         cell = (cell - levelOffset(level)) / 4 + levelOffset(level - 1);
         --level;
-        const cocos2d::Vector<CollisionNode*> nodes = _cells[static_cast<size_t>(cell)]->getList();
-        for (CollisionNode* other : nodes)
-            if (other != node)
-                onHit(other, node);
+        offerQueried(_cells[static_cast<size_t>(cell)]->getList(), node);
     }
     node->release();
 }
+

@@ -16,6 +16,9 @@ class CollisionDetaction : public cocos2d::Ref {
 public:
     using Callback = std::function<void(CollisionNode*, CollisionNode*)>;
     static constexpr int kMaxLevel = 8;
+    // How far beyond the box it is filed by a wall query's node may reach during its wall step
+    // (the touch probes and the corrections around its areas).
+    static constexpr float kWallReach = 8.0f;
 
     CollisionDetaction() = default;
     ~CollisionDetaction() override;
@@ -55,6 +58,12 @@ private:
     static void collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
                                     const cocos2d::Vector<CollisionNode*>& second, bool same,
                                     std::vector<std::pair<ssize_t, ssize_t>>& pairs);
+    // The node's pair box where its owner is now.
+    static cocos2d::Rect currentPairBox(const CollisionNode* node);
+    // Whether a node of a one-node query may meet the queried node.
+    static bool mayMeet(const CollisionNode* other, const CollisionNode* node);
+    // Offers the nodes of a cell list that may meet the queried node, in list order.
+    void offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node);
     void clearCells();
     void unfile(CollisionNode* node);
     int cellOfBox(float left, float right, float bottom, float top) const;

@@ -25,6 +25,10 @@ public:
     void clearPairBox() { _hasPairBox = false; }
     bool hasPairBox() const { return _hasPairBox; }
     const cocos2d::Rect& getPairBox() const { return _pairBox; }
+    // Where the node's owner stood when its pair box was taken: a box of a node not filed again
+    // since is moved along with its owner.
+    const cocos2d::Vec2& getFiledPosition() const { return _filedPosition; }
+    void setFiledPosition(const cocos2d::Vec2& position) { _filedPosition = position; }
     // The detection's filing pass in which the node went into the list of its cell index; 0 when
     // it is in no cell list.
     unsigned int getFiledPass() const { return _filedPass; }
@@ -40,4 +44,5 @@ private:
     unsigned int _filedPass = 0;
     bool _hasPairBox = false;
     cocos2d::Rect _pairBox;
+    cocos2d::Vec2 _filedPosition;
 };
