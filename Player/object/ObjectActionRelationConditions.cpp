@@ -77,6 +77,10 @@ std::vector<Object*> nearCandidates(Object* self, const Scene* scene, int layerT
     std::vector<Object*> result;
     if (!scene)
         return result;
+    if (objectType == 1 && objectId >= 0) {
+        scene->forEachObjectOfKind(objectId, layerType, [&result](Object* other) { result.push_back(other); });
+        return result;
+    }
     scene->forEachObject(layerType, [&](Object* other) {
         bool take = false;
         if (objectType == 0)
@@ -85,8 +89,6 @@ std::vector<Object*> nearCandidates(Object* self, const Scene* scene, int layerT
             take = selfById && other == self;
         else if (objectType == 1 && objectId == -3)
             take = other != self;
-        else if (objectType == 1 && objectId >= 0)
-            take = objectIdOf(other) == objectId;
         if (take)
             result.push_back(other);
     });

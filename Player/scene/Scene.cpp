@@ -670,6 +670,14 @@ void Scene::forEachObject(int layerType, const std::function<void(Object*)>& vis
     });
 }
 
+void Scene::forEachObjectOfKind(int objectId, int layerType, const std::function<void(Object*)>& visit) const
+{
+    forEachLayer(layerType, [objectId, &visit](SceneLayer* layer) {
+        for (Object* object : layer->getObjectsOfKind(objectId))
+            visit(object);
+    });
+}
+
 template <class Test>
 cocos2d::__Array* Scene::collectObjects(int layerType, Test test) const
 {
