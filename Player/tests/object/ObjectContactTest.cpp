@@ -404,3 +404,28 @@ TEST_F(ObjectContactTest, TheHitBroadPhaseOffersOnlyObjectsWhoseAreaBoxesMeetInT
                                                                              {placed(101), placed(100)}};
     EXPECT_EQ(detection->pairs, expected) << "the far pairs are not offered; the near ones in list order";
 }
+
+TEST_F(ObjectContactTest, AWallQueryOffersOnlyTheObjectsWhoseFiledBoxesMeetItsOwnInTheirCellOrder)
+{
+    // Runners whose wall areas come within reach of the query's (the runner at 100): one 20 units
+    // on, one 20 units back; and one 92 units back, in a cell below the query's.
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "," +
+              placedJson(102, 1, 8, 880) + "," + placedJson(103, 1, 80, 880) + "]",
+          floorAndWall(), R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    tick(_scene, 1);
+    for (int id : {100, 101, 102, 103})
+        ASSERT_NE(placed(id), nullptr);
+    std::vector<cocos2d::Node*> offered;
+    auto query = [this, &offered] {
+        offered.clear();
+        _scene->updateWallCollision(placed(100), [&offered](CollisionNode* other) { offered.push_back(other->getNode()); });
+    };
+    query();
+    const std::vector<cocos2d::Node*> expected = {placed(101), placed(103)};
+    EXPECT_EQ(offered, expected) << "the near runners in the order of their filing, the far one not";
+
+    // A runner moved since it was filed is met where it is now.
+    placed(102)->setPosition(placed(102)->getPosition() + cocos2d::Vec2(100, 0));
+    query();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), placed(102)), offered.end()) << "the moved runner is offered";
+}
