@@ -412,20 +412,21 @@ bool runSaveLoads(const SaveCase (&cases)[3])
 
 } // namespace
 
-// The known digests are 0 until measured.
 const SaveCase kSaves[3] = {
-    {"save of 10000 spread out", 10000, false, 60, 0},
-    {"save of 20000 spread out", 20000, false, 60, 0},
-    {"save of 1000 on one spot", 1000, true, 60, 0},
+    {"save of 10000 spread out", 10000, false, 60, 0xbdbb01e3373427bdull},
+    {"save of 20000 spread out", 20000, false, 60, 0x186b9ff58e791e3dull},
+    {"save of 1000 on one spot", 1000, true, 60, 0xce196aabc74a5b7dull},
 };
 const SaveCase kSmallSaves[3] = {
-    {"save of 200 spread out", 200, false, 30, 0},
-    {"save of 400 spread out", 400, false, 30, 0},
-    {"save of 50 on one spot", 50, true, 30, 0},
+    {"save of 200 spread out", 200, false, 30, 0x12e513a773cce67dull},
+    {"save of 400 spread out", 400, false, 30, 0x7df238e0eef22bbdull},
+    {"save of 50 on one spot", 50, true, 30, 0xe0b6339185e3430dull},
 };
 
 int main(int argc, char** argv)
 {
+    // Each result line shows as soon as it is known, also when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::string sizeName = argc > 1 ? argv[1] : "";
     if (sizeName == "save")
         return runSaveLoads(kSaves) ? 0 : 1;
