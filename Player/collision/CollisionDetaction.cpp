@@ -333,17 +333,15 @@ cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)
     return cocos2d::Rect(box.origin.x + d.x, box.origin.y - d.y, box.size.width, box.size.height);
 }
 
-bool CollisionDetaction::mayMeet(const CollisionNode* other, const CollisionNode* node)
-{
-    return !other->hasPairBox() || !node->hasPairBox() || currentPairBox(other).intersectsRect(currentPairBox(node));
-}
-
 void CollisionDetaction::offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node)
 {
-    // A copy of the few that may meet guards against a callback that changes the list.
+    // A copy of the few that may meet guards against a callback that changes the list. A node
+    // without a box may meet any.
     cocos2d::Vector<CollisionNode*> meeting;
+    const bool boxed = node->hasPairBox();
+    const cocos2d::Rect box = boxed ? currentPairBox(node) : cocos2d::Rect::ZERO;
     for (CollisionNode* other : nodes)
-        if (other != node && mayMeet(other, node))
+        if (other != node && (!boxed || !other->hasPairBox() || currentPairBox(other).intersectsRect(box)))
             meeting.pushBack(other);
     for (CollisionNode* other : meeting)
         onHit(other, node);

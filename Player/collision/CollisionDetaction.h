@@ -60,8 +60,6 @@ private:
                                     std::vector<std::pair<ssize_t, ssize_t>>& pairs);
     // The node's pair box where its owner is now.
     static cocos2d::Rect currentPairBox(const CollisionNode* node);
-    // Whether a node of a one-node query may meet the queried node.
-    static bool mayMeet(const CollisionNode* other, const CollisionNode* node);
     // Offers the nodes of a cell list that may meet the queried node, in list order.
     void offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node);
     void clearCells();
