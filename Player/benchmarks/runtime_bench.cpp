@@ -8,8 +8,9 @@
 // must read the kind's count at the end.
 // "save" loads saves of the Starter sample's field, grown to 20 x 20 screens without gravity: 10,000
 // and 20,000 walkers and flags (hit areas; the flags' link asks whether the hero is near) spread
-// over it, then 1,000 walkers on one spot, each through the game's own load road, timing the load
-// and the frames after it. Each must bring back every saved object and end on its known digest.
+// over it, then 1,000 walkers on one spot, each through the game's own load road in a process of
+// its own, timing the load and the frames after it. Each must bring back every saved object and
+// end on its known digest.
 //   runtime_bench [small | 10000 | train | save]
 // "small" runs 50 objects for 60 frames and small saves (the tests run it so); "10000" runs ten
 // thousand objects for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs
@@ -44,6 +45,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <rapidjson/document.h>
@@ -394,6 +396,35 @@ bool runSaveLoad(const SaveCase& c, SaveTimes& times)
     return true;
 }
 
+// The case in a process of its own, as a player starts the game and loads a save: the heap that
+// an earlier case left behind does not weigh on the next.
+bool runSaveLoadApart(const SaveCase& c, SaveTimes& times)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return runSaveLoad(c, times);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return runSaveLoad(c, times);
+    }
+    if (child == 0) {
+        close(channel[0]);
+        const bool passed = runSaveLoad(c, times);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const bool sent = write(channel[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+        _exit(passed && sent ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool received = read(channel[0], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+    close(channel[0]);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The spread-out saves in pairs of n and 2n, then the stacked one; the load of the larger spread
 // save is to fit in 3 s and its frame in 2.3 times the smaller one's (printed, not failed: the
 // figures come from a quiet machine).
@@ -401,7 +432,7 @@ bool runSaveLoads(const SaveCase (&cases)[3])
 {
     SaveTimes times[3];
     for (int i = 0; i < 3; ++i)
-        if (!runSaveLoad(cases[i], times[i]))
+        if (!runSaveLoadApart(cases[i], times[i]))
             return false;
     std::printf("loading saves: %d objects load in %.0f ms (goal <= 3000 ms); their frame is %.2f times that of %d "
                 "(goal <= 2.3)\n",
