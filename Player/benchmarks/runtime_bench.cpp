@@ -6,13 +6,26 @@
 // Last, objects of one kind are created in two equal halves (10,000 in all, 500 for "small"):
 // creation costs the same for each object, so both halves take about as long, and every instance
 // must read the kind's count at the end.
-//   runtime_bench [small | 10000 | train]
-// "small" runs 50 objects for 60 frames (the tests run it so); "10000" runs ten thousand objects
-// for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs other sizes than
-// the measured ones, unchecked, for the runtime's profile-guided build.
+// "save" loads saves of the Starter sample's field, grown to 20 x 20 screens without gravity: 10,000
+// and 20,000 walkers and flags (hit areas; the flags' link asks whether the hero is near) spread
+// over it, then 1,000 walkers on one spot, each through the game's own load road in a process of
+// its own, timing the load and the frames after it. Each must bring back every saved object and
+// end on its known digest.
+//   runtime_bench [small | 10000 | train | save]
+// "small" runs 50 objects for 60 frames and small saves (the tests run it so); "10000" runs ten
+// thousand objects for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs
+// other sizes than the measured ones, unchecked, for the runtime's profile-guided build.
 #include "../tests/scene/FixtureGame.h"
 
+#include "GameManager.h"
+#include "GameScene.h"
+
+#include "2d/CCScene.h"
 #include "base/CCAutoreleasePool.h"
+#include "base/CCDirector.h"
+#include "data/ProjectData.h"
+#include "data/PlayVariableData.h"
+#include "data/PlaySwitchData.h"
 #include "data/PlayData.h"
 #include "input/InputManager.h"
 #include "object/Object.h"
@@ -26,8 +39,16 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <rapidjson/document.h>
 
 namespace {
 
@@ -197,18 +218,258 @@ bool runCreation(const Size& size)
     return wrong == 0;
 }
 
+// A save of many objects, loaded the way a player loads one: the Starter sample's field grown to
+// 20 x 20 screens and without gravity, so that what is placed stays where it was saved.
+struct SaveCase {
+    const char* name;
+    int objects;
+    bool stacked;       // every object on one spot, copies of one walker
+    int frames;
+    std::uint64_t digest; // of every object's position after the frames
+};
+
+struct SaveTimes {
+    double loadMs = 0.0;  // the frame that loads the save and settles its scene (processor)
+    double frameMs = 0.0; // the mean frame after the load (processor)
+};
+
+class SaveLoadRun {
+public:
+    ~SaveLoadRun()
+    {
+        GameManager::purge();
+        cocos2d::Director::getInstance()->reset();
+        if (_canvas)
+            _canvas->release();
+        InputManager::purge();
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+        if (!_folder.empty())
+            std::system(("rm -rf '" + _folder + "'").c_str());
+    }
+
+    bool start()
+    {
+        const std::string folder = std::string(PLAYER_SAMPLES_DIR) + "/Starter/";
+        std::ifstream file(folder + "data/project.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        rapidjson::Document document;
+        document.Parse(text.c_str());
+        if (document.HasParseError() || !document.HasMember("sceneList") || !document["sceneList"].IsArray())
+            return false;
+        for (rapidjson::Value& scene : document["sceneList"].GetArray()) {
+            if (!scene.IsObject() || !scene.HasMember("id") || scene["id"].GetInt() != 1)
+                continue;
+            scene["horzScreenCount"].SetInt(20);
+            scene["vertScreenCount"].SetInt(20);
+            scene["gravityAccel"].SetDouble(0.0);
+        }
+        vexa::data::ProjectData* project = vexa::data::ProjectData::create(document, folder);
+        char pattern[] = "/tmp/tessal-bench-save-XXXXXX";
+        if (!project || !mkdtemp(pattern))
+            return false;
+        _folder = pattern;
+        _manager = GameManager::getInstance();
+        _manager->setProjectData(project);
+        cocos2d::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+        _manager->setPlayData(vexa::data::PlayData::create(project));
+        _manager->setSaveFolderPath(_folder + "/save/");
+        _canvas = _manager->createCanvas(0, false);
+        _canvas->retain();
+        cocos2d::Director::getInstance()->runWithScene(_canvas);
+        _game = static_cast<GameScene*>(_manager->getCurrentLayer());
+        return runUntil([this] { return sceneId() == 1 && settled(); });
+    }
+
+    // Places the objects on the field and saves the game.
+    bool save(const SaveCase& c)
+    {
+        vexa::SceneLayer* layer = _manager->getCurrentScene()->getSceneLayer(1);
+        if (!layer)
+            return false;
+        for (int i = 0; i < c.objects; ++i) {
+            // A grid of 200 x 100 places 64 x 72 apart, taken evenly whatever the count.
+            const int place = static_cast<int>(static_cast<long long>(i) * 20000 / c.objects);
+            const cocos2d::Vec2 at = c.stacked ? cocos2d::Vec2(240.0f, 200.0f)
+                                               : cocos2d::Vec2(32.0f + place % 200 * 64.0f, 40.0f + place / 200 * 72.0f);
+            if (!vexa::ObjectAction::createObjectOnLayer(layer, c.stacked ? 2 : 2 + i % 2, at, -1, true))
+                return false;
+        }
+        _saved = layer->getObjectList()->count();
+        vexa::data::PlayData* play = _manager->getPlayData();
+        play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+        _manager->saveData();
+        // Loaded from the goal scene, so that the fade before the load runs on a small scene.
+        _manager->setNextSceneId(2);
+        _manager->setNeedTerminateScene(true);
+        return runUntil([this] { return sceneId() == 2 && settled(); });
+    }
+
+    // Loads the save; the longest frame of the load's fades is the one that builds the scene.
+    bool load(SaveTimes& times)
+    {
+        _manager->getPlayData()->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+        if (!runUntil([this] { return _game->getMoveState() == GameScene::kMoveLoadData; }))
+            return false;
+        for (int i = 0; i < kFrameLimit && _game->getMoveState() != GameScene::kMoveNone; ++i)
+            times.loadMs = std::max(times.loadMs, frame());
+        return _game->getMoveState() == GameScene::kMoveNone && sceneId() == 1;
+    }
+
+    void play(int frames, SaveTimes& times)
+    {
+        for (int i = 0; i < kWarmup; ++i)
+            frame();
+        double total = 0.0;
+        for (int i = 0; i < frames; ++i)
+            total += frame();
+        times.frameMs = total / frames;
+    }
+
+    ssize_t saved() const { return _saved; }
+    cocos2d::__Array* objects() const { return _manager->getCurrentScene()->getSceneLayer(1)->getObjectList(); }
+
+private:
+    static constexpr int kFrameLimit = 600;
+
+    int sceneId() const
+    {
+        vexa::Scene* scene = _manager->getCurrentScene();
+        return scene && scene->getSceneData() ? static_cast<int>(scene->getSceneData()->getId()) : -1;
+    }
+    bool settled() const { return _game->getMoveState() == GameScene::kMoveNone; }
+    double frame()
+    {
+        const double start = threadCpuMs();
+        cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        return threadCpuMs() - start;
+    }
+    bool runUntil(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < kFrameLimit; ++i) {
+            if (condition())
+                return true;
+            frame();
+        }
+        return condition();
+    }
+
+    GameManager* _manager = nullptr;
+    cocos2d::Scene* _canvas = nullptr;
+    GameScene* _game = nullptr;
+    std::string _folder;
+    ssize_t _saved = 0;
+};
+
+bool runSaveLoad(const SaveCase& c, SaveTimes& times)
+{
+    SaveLoadRun run;
+    if (!run.start() || !run.save(c)) {
+        std::fprintf(stderr, "%s: the save was not made\n", c.name);
+        return false;
+    }
+    if (!run.load(times)) {
+        std::fprintf(stderr, "%s: the save did not load\n", c.name);
+        return false;
+    }
+    const ssize_t loaded = run.objects()->count();
+    run.play(c.frames, times);
+    cocos2d::__Array* objects = run.objects();
+    std::uint64_t digest = 14695981039346656037ull;
+    for (ssize_t i = 0; i < objects->count(); ++i) {
+        auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(i));
+        addToDigest(digest, object->getPosition().x);
+        addToDigest(digest, object->getPosition().y);
+    }
+    std::printf("%s: %zd objects saved, %zd loaded; load %.1f ms (processor), then %d frames of %.3f ms (%.3f us an "
+                "object), state digest %016llx\n",
+                c.name, run.saved(), loaded, times.loadMs, c.frames, times.frameMs,
+                loaded > 0 ? times.frameMs * 1000.0 / loaded : 0.0, static_cast<unsigned long long>(digest));
+    if (loaded != run.saved()) {
+        std::fprintf(stderr, "%s: the load brought back %zd of the %zd saved objects\n", c.name, loaded, run.saved());
+        return false;
+    }
+    if (c.digest != 0 && digest != c.digest) {
+        std::fprintf(stderr, "%s: the state digest differs from the known %016llx\n", c.name,
+                     static_cast<unsigned long long>(c.digest));
+        return false;
+    }
+    return true;
+}
+
+// The case in a process of its own, as a player starts the game and loads a save: the heap that
+// an earlier case left behind does not weigh on the next.
+bool runSaveLoadApart(const SaveCase& c, SaveTimes& times)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return runSaveLoad(c, times);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return runSaveLoad(c, times);
+    }
+    if (child == 0) {
+        close(channel[0]);
+        const bool passed = runSaveLoad(c, times);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const bool sent = write(channel[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+        _exit(passed && sent ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool received = read(channel[0], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+    close(channel[0]);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The spread-out saves in pairs of n and 2n, then the stacked one; the load of the larger spread
+// save is to fit in 3 s and its frame in 2.3 times the smaller one's (printed, not failed: the
+// figures come from a quiet machine).
+bool runSaveLoads(const SaveCase (&cases)[3])
+{
+    SaveTimes times[3];
+    for (int i = 0; i < 3; ++i)
+        if (!runSaveLoadApart(cases[i], times[i]))
+            return false;
+    std::printf("loading saves: %d objects load in %.0f ms (goal <= 3000 ms); their frame is %.2f times that of %d "
+                "(goal <= 2.3)\n",
+                cases[1].objects, times[1].loadMs, times[0].frameMs > 0.0 ? times[1].frameMs / times[0].frameMs : 0.0,
+                cases[0].objects);
+    return true;
+}
+
 } // namespace
+
+const SaveCase kSaves[3] = {
+    {"save of 10000 spread out", 10000, false, 60, 0xbdbb01e3373427bdull},
+    {"save of 20000 spread out", 20000, false, 60, 0x186b9ff58e791e3dull},
+    {"save of 1000 on one spot", 1000, true, 60, 0xce196aabc74a5b7dull},
+};
+const SaveCase kSmallSaves[3] = {
+    {"save of 200 spread out", 200, false, 30, 0x12e513a773cce67dull},
+    {"save of 400 spread out", 400, false, 30, 0x7df238e0eef22bbdull},
+    {"save of 50 on one spot", 50, true, 30, 0xe0b6339185e3430dull},
+};
 
 int main(int argc, char** argv)
 {
+    // Each result line shows as soon as it is known, also when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::string sizeName = argc > 1 ? argv[1] : "";
+    if (sizeName == "save")
+        return runSaveLoads(kSaves) ? 0 : 1;
     const Size* size = nullptr;
     for (const Size& known : kSizes)
         size = known.name == sizeName ? &known : size;
     if (!size) {
-        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train]\n");
+        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save]\n");
         return 2;
     }
+    if (sizeName == "small" && !runSaveLoads(kSmallSaves))
+        return 1;
     if (!run(kActionPrograms, scenetest::fixtureGame(size->objects), *size, size->digests[0], [](int) {}))
         return 1;
     // Right for a second, then left for a second, and so on.

@@ -38,6 +38,7 @@ bool CollisionDetaction::init(cocos2d::Node* node, int level, bool removeOnExit,
     _level = level;
     _cellCount = static_cast<int>((_powers[level + 1] - 1) / 3);
     _cells.clear();
+    clearCells();
     for (int i = 0; i < _cellCount; ++i)
         _cells.push_back(_cellMap->at(_cellMap->insert(CollisionNodeList::create())));
     return true;
@@ -101,8 +102,7 @@ void CollisionDetaction::removeCollisionNode(CollisionNode* node)
     if (!_nodeList || !node)
         return;
     // Out of its cell as well, so that a removed owner is never offered again.
-    if (CollisionNodeList* cell = getCell(node->getCellIndex()))
-        cell->removeCollisionNode(node);
+    unfile(node);
     _nodeList->removeCollisionNode(node);
 }
 
@@ -134,20 +134,33 @@ void CollisionDetaction::registerNode(CollisionNode* n)
     cocos2d::Node* owner = n ? n->getNode() : nullptr;
     if (!owner || _cells.empty())
         return;
+    n->clearPairBox();
+    n->setFiledPosition(owner->getPosition());
     cocos2d::Vec2 c = owner->getPosition();
     cocos2d::Size h = owner->getContentSize();
     auto* object = dynamic_cast<vexa::Object*>(owner);
     if (object && n->getId() != 1) {
         // An object's node has no size of its own: it is measured by its areas (connection points
-        // aside), so that objects whose areas meet always share a cell or an ancestor.
+        // aside), so that objects whose areas meet always share a cell or an ancestor. Without
+        // hit or attack areas it meets no one and is not filed.
         cocos2d::Rect r;
-        if (object->getObjectCollision() && object->getObjectCollision()->getPairRect(r)) {
-            c = cocos2d::Vec2(r.getMidX(), r.getMidY());
-            h = r.size;
+        if (!object->getObjectCollision() || !object->getObjectCollision()->getPairRect(r)) {
+            n->setCellIndex(-1);
+            return;
         }
+        c = cocos2d::Vec2(r.getMidX(), r.getMidY());
+        h = r.size;
+        // Pairs whose boxes are apart by more than 1.2 give nothing: both handlers widen a box
+        // by 0.6 at most.
+        n->setPairBox(cocos2d::Rect(r.origin.x - 0.6f, r.origin.y - 0.6f, r.size.width + 1.2f, r.size.height + 1.2f));
     } else if (object) {
+        // Without wall areas it is no wall to any other: it is filed again by its own wall step
+        // once it has some.
         cocos2d::Rect r;
-        object->getAreaTotalRect(0, r.origin, r.size);
+        if (!object->getAreaTotalRect(0, r.origin, r.size)) {
+            n->setCellIndex(-1);
+            return;
+        }
         const cocos2d::Vec2 d = object->getPosition() - object->getOldPosition();
         if (d != cocos2d::Vec2::ZERO) {
             // Scene positions grow downwards: where the areas were before the move.
@@ -155,12 +168,35 @@ void CollisionDetaction::registerNode(CollisionNode* n)
         }
         c = cocos2d::Vec2(r.getMidX(), r.getMidY());
         h = r.size;
+        // A wall query offers only the nodes whose boxes, as filed for the cells, meet its own.
+        n->setPairBox(cocos2d::Rect(c.x - h.width - kWallReach, c.y - h.height - kWallReach,
+                                    2.0f * (h.width + kWallReach), 2.0f * (h.height + kWallReach)));
     }
     const int cell = cellOfBox(c.x - h.width, c.x + h.width, c.y - h.height, c.y + h.height);
-    n->setCellIndex(cell);
     CollisionNodeList* list = _cells[static_cast<size_t>(cell)];
-    if (!list->contains(n))
+    // A node filed in this pass is in the list of its cell index and no other, unless it was filed
+    // again elsewhere: only then is the list searched.
+    const bool filed = n->getFiledPass() == _pass && (n->getCellIndex() == cell || list->contains(n));
+    n->setCellIndex(cell);
+    if (!filed) {
         list->pushBack(n);
+        n->setFiledPass(_pass);
+    }
+}
+
+void CollisionDetaction::unfile(CollisionNode* node)
+{
+    if (CollisionNodeList* cell = getCell(node->getCellIndex()))
+        cell->removeCollisionNode(node);
+    node->setFiledPass(0);
+}
+
+void CollisionDetaction::clearCells()
+{
+    _cellMap->clear();
+    // A new pass: every node's mark of an earlier filing is out of date.
+    if (++_pass == 0)
+        ++_pass;
 }
 
 void CollisionDetaction::fillCells()
@@ -173,7 +209,7 @@ void CollisionDetaction::updateCells()
 {
     if (!_cellMap)
         return;
-    _cellMap->clear();
+    clearCells();
     if (!_nodeList || _nodeList->size() < 2)
         return;
     fillCells();
@@ -183,7 +219,7 @@ void CollisionDetaction::update()
 {
     if (!_cellMap)
         return;
-    _cellMap->clear();
+    clearCells();
     if (!_nodeList || _nodeList->size() < 2)
         return;
     fillCells();
@@ -222,20 +258,93 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
 {
     if (!a || !b)
         return;
-    if (a == b) {
-        // Copies guard against a callback that changes the lists.
-        const cocos2d::Vector<CollisionNode*> nodes = a->getList();
-        for (ssize_t i = 0; i < nodes.size(); ++i)
-            for (ssize_t j = i + 1; j < nodes.size(); ++j)
-                onHit(nodes.at(i), nodes.at(j));
-        return;
-    }
+    // Copies guard against a callback that changes the lists.
     const cocos2d::Vector<CollisionNode*> first = a->getList();
-    const cocos2d::Vector<CollisionNode*> second = b->getList();
-    for (CollisionNode* x : first)
-        for (CollisionNode* y : second)
-            if (x != y)
-                onHit(x, y);
+    const cocos2d::Vector<CollisionNode*> second = a == b ? first : b->getList();
+    // Only the pairs whose boxes meet are offered, in the order of the lists: within one list
+    // (i, j) for i < j, i outer; across two lists every (x of a, y of b), x outer.
+    std::vector<std::pair<ssize_t, ssize_t>> pairs;
+    collectMeetingPairs(first, second, a == b, pairs);
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto& pair : pairs) {
+        CollisionNode* x = first.at(pair.first);
+        CollisionNode* y = second.at(pair.second);
+        if (x != y)
+            onHit(x, y);
+    }
+}
+
+void CollisionDetaction::collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
+                                             const cocos2d::Vector<CollisionNode*>& second, bool same,
+                                             std::vector<std::pair<ssize_t, ssize_t>>& pairs)
+{
+    // A node without a box meets every other; each such pair is taken once, by the unboxed side
+    // (the earlier of two unboxed nodes of one list).
+    auto ordered = [same](ssize_t i, ssize_t j) { return same && j < i ? std::make_pair(j, i) : std::make_pair(i, j); };
+    for (ssize_t i = 0; i < first.size(); ++i) {
+        if (first.at(i)->hasPairBox())
+            continue;
+        for (ssize_t j = 0; j < second.size(); ++j)
+            if (!same || (j != i && (second.at(j)->hasPairBox() || j > i)))
+                pairs.push_back(ordered(i, j));
+    }
+    for (ssize_t j = 0; !same && j < second.size(); ++j) {
+        if (second.at(j)->hasPairBox())
+            continue;
+        for (ssize_t i = 0; i < first.size(); ++i)
+            if (first.at(i)->hasPairBox())
+                pairs.push_back(std::make_pair(i, j));
+    }
+    // The boxed nodes of both lists by their left edges: a node meets only those that start
+    // before its right edge.
+    struct Entry {
+        float minX;
+        bool inFirst;
+        ssize_t index;
+        const cocos2d::Rect* box;
+    };
+    std::vector<Entry> entries;
+    for (ssize_t i = 0; i < first.size(); ++i)
+        if (first.at(i)->hasPairBox())
+            entries.push_back({first.at(i)->getPairBox().getMinX(), true, i, &first.at(i)->getPairBox()});
+    for (ssize_t j = 0; !same && j < second.size(); ++j)
+        if (second.at(j)->hasPairBox())
+            entries.push_back({second.at(j)->getPairBox().getMinX(), false, j, &second.at(j)->getPairBox()});
+    std::sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.minX < r.minX; });
+    for (size_t p = 0; p < entries.size(); ++p) {
+        const float right = entries[p].box->getMaxX();
+        for (size_t q = p + 1; q < entries.size() && entries[q].minX <= right; ++q) {
+            if ((!same && entries[p].inFirst == entries[q].inFirst) || !entries[p].box->intersectsRect(*entries[q].box))
+                continue;
+            if (same)
+                pairs.push_back(ordered(entries[p].index, entries[q].index));
+            else
+                pairs.push_back(entries[p].inFirst ? std::make_pair(entries[p].index, entries[q].index)
+                                                   : std::make_pair(entries[q].index, entries[p].index));
+        }
+    }
+}
+
+cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)
+{
+    // An object's box is in layer space, its position in scene space, which grows downwards.
+    const cocos2d::Vec2 d = node->getNode()->getPosition() - node->getFiledPosition();
+    const cocos2d::Rect& box = node->getPairBox();
+    return cocos2d::Rect(box.origin.x + d.x, box.origin.y - d.y, box.size.width, box.size.height);
+}
+
+void CollisionDetaction::offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node)
+{
+    // A copy of the few that may meet guards against a callback that changes the list. A node
+    // without a box may meet any.
+    cocos2d::Vector<CollisionNode*> meeting;
+    const bool boxed = node->hasPairBox();
+    const cocos2d::Rect box = boxed ? currentPairBox(node) : cocos2d::Rect::ZERO;
+    for (CollisionNode* other : nodes)
+        if (other != node && (!boxed || !other->hasPairBox() || currentPairBox(other).intersectsRect(box)))
+            meeting.pushBack(other);
+    for (CollisionNode* other : meeting)
+        onHit(other, node);
 }
 
 void CollisionDetaction::checkNodeInCell(int cell, CollisionNode* node)
@@ -243,10 +352,7 @@ void CollisionDetaction::checkNodeInCell(int cell, CollisionNode* node)
     CollisionNodeList* list = getCell(cell);
     if (!list)
         return;
-    const cocos2d::Vector<CollisionNode*> nodes = list->getList();
-    for (CollisionNode* other : nodes)
-        if (other != node)
-            onHit(other, node);
+    offerQueried(list->getList(), node);
     for (int child = 4 * cell + 1; child <= 4 * cell + 4; ++child)
         if (child < _cellCount)
             checkNodeInCell(child, node);
@@ -257,8 +363,7 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     if (!node || _cells.empty())
         return;
     node->retain(); // the cell list may hold the last reference but the caller's
-    if (CollisionNodeList* old = getCell(node->getCellIndex()))
-        old->removeCollisionNode(node);
+    unfile(node);
     registerNode(node);
     int cell = node->getCellIndex();
     checkNodeInCell(cell, node);
@@ -268,10 +373,8 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     while (cell > 0 && level > 0) {
         cell = (cell - levelOffset(level)) / 4 + levelOffset(level - 1);
         --level;
-        const cocos2d::Vector<CollisionNode*> nodes = _cells[static_cast<size_t>(cell)]->getList();
-        for (CollisionNode* other : nodes)
-            if (other != node)
-                onHit(other, node);
+        offerQueried(_cells[static_cast<size_t>(cell)]->getList(), node);
     }
     node->release();
 }
+

@@ -9,12 +9,16 @@
 #include "collision/CollisionNodeMap.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CollisionDetaction : public cocos2d::Ref {
 public:
     using Callback = std::function<void(CollisionNode*, CollisionNode*)>;
     static constexpr int kMaxLevel = 8;
+    // How far beyond the box it is filed by a wall query's node may reach during its wall step
+    // (the touch probes and the corrections around its areas).
+    static constexpr float kWallReach = 8.0f;
 
     CollisionDetaction() = default;
     ~CollisionDetaction() override;
@@ -50,6 +54,16 @@ public:
     static int levelOffset(int level);
 
 private:
+    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered.
+    static void collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
+                                    const cocos2d::Vector<CollisionNode*>& second, bool same,
+                                    std::vector<std::pair<ssize_t, ssize_t>>& pairs);
+    // The node's pair box where its owner is now.
+    static cocos2d::Rect currentPairBox(const CollisionNode* node);
+    // Offers the nodes of a cell list that may meet the queried node, in list order.
+    void offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node);
+    void clearCells();
+    void unfile(CollisionNode* node);
     int cellOfBox(float left, float right, float bottom, float top) const;
     void fillCells();
 
@@ -61,6 +75,7 @@ private:
     cocos2d::Size _cellSize;
     int _cellCount = 0;
     int _level = 0;
+    unsigned int _pass = 0; // counts the fillings of the cells
     unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
     // The cell lists by cell number (the map keeps them alive).
     std::vector<CollisionNodeList*> _cells;

@@ -15,6 +15,25 @@ public:
     virtual int getCellIndex() const { return _cellIndex; }
     virtual void setCellIndex(int index) { _cellIndex = index; }
 
+    // The box within which the node can meet another, kept by the detection's last filing; a node
+    // without one may meet any node.
+    void setPairBox(const cocos2d::Rect& box)
+    {
+        _pairBox = box;
+        _hasPairBox = true;
+    }
+    void clearPairBox() { _hasPairBox = false; }
+    bool hasPairBox() const { return _hasPairBox; }
+    const cocos2d::Rect& getPairBox() const { return _pairBox; }
+    // Where the node's owner stood when its pair box was taken: a box of a node not filed again
+    // since is moved along with its owner.
+    const cocos2d::Vec2& getFiledPosition() const { return _filedPosition; }
+    void setFiledPosition(const cocos2d::Vec2& position) { _filedPosition = position; }
+    // The detection's filing pass in which the node went into the list of its cell index; 0 when
+    // it is in no cell list.
+    unsigned int getFiledPass() const { return _filedPass; }
+    void setFiledPass(unsigned int pass) { _filedPass = pass; }
+
 protected:
     CollisionNode() = default;
 
@@ -22,4 +41,8 @@ private:
     cocos2d::Node* _node = nullptr;
     int _id = 0;
     int _cellIndex = -1;
+    unsigned int _filedPass = 0;
+    bool _hasPairBox = false;
+    cocos2d::Rect _pairBox;
+    cocos2d::Vec2 _filedPosition;
 };

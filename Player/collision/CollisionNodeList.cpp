@@ -11,6 +11,15 @@ CollisionNodeList* CollisionNodeList::create()
     return result;
 }
 
+void CollisionNodeList::clear()
+{
+    if (_list.empty())
+        return;
+    const size_t room = _list.capacity();
+    _list.clear();
+    _list.reserve(room);
+}
+
 void CollisionNodeList::removeCollisionNode(CollisionNode* node)
 {
     const auto it = std::find(_list.begin(), _list.end(), node);

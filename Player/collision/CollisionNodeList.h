@@ -15,7 +15,8 @@ public:
     CollisionNode* at(ssize_t index) const { return _list.at(index); }
     bool contains(CollisionNode* node) const { return _list.contains(node); }
     void pushBack(CollisionNode* node) { _list.pushBack(node); }
-    void clear() { _list.clear(); }
+    // Empties the list and keeps room for as many nodes: the cells are filled again every tick.
+    void clear();
     // Removes the first equal element; nothing when absent.
     void removeCollisionNode(CollisionNode* node);
     // Removes the first element that belongs to the node.

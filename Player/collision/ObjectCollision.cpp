@@ -44,15 +44,30 @@ void ObjectCollision::reset()
     }
     // Most objects meet no other: their list, a block of its own, is not looked at then.
     if (_objectsHeld) {
-        if (_objectList.get()->count() > 0)
-            _objectList.get()->removeAllObjects();
+        clearObjects();
         _objectsHeld = false;
     }
 }
 
+void ObjectCollision::setObjectList(cocos2d::__Array* list)
+{
+    _objectList.reset(list);
+    _objectsHeld = true;
+    _objectSet.clear();
+    for (ssize_t i = 0; list && i < list->count(); ++i)
+        _objectSet.insert(static_cast<Object*>(list->getObjectAtIndex(i)));
+}
+
+void ObjectCollision::clearObjects()
+{
+    if (_objectList.get()->count() > 0)
+        _objectList.get()->removeAllObjects();
+    _objectSet.clear();
+}
+
 void ObjectCollision::addObject(Object* object)
 {
-    if (object && !_objectList.get()->containsObject(object)) {
+    if (object && _objectSet.insert(object).second) {
         _objectList.get()->addObject(object);
         _objectsHeld = true;
     }
@@ -60,7 +75,8 @@ void ObjectCollision::addObject(Object* object)
 
 void ObjectCollision::removeObject(Object* object)
 {
-    _objectList.get()->removeObject(object);
+    // Taking it out of the list would move every later entry: the step skips it instead.
+    _objectSet.erase(object);
 }
 
 void ObjectCollision::updateWallHitInfoGroup()

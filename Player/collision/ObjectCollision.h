@@ -13,6 +13,7 @@
 #include "math/CCGeometry.h"
 
 #include <array>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -142,12 +143,9 @@ public:
 
     // The other objects the broad phase offered this frame (wall instance: whose wall areas may
     // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
+    // An object taken off the list (removeObject) stays in it until the step, which skips it.
     cocos2d::__Array* getObjectList() const { return _objectList.get(); }
-    void setObjectList(cocos2d::__Array* list)
-    {
-        _objectList.reset(list);
-        _objectsHeld = true;
-    }
+    void setObjectList(cocos2d::__Array* list);
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
     void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
     // Other objects whose wall areas touch this object's on that side this frame.
@@ -181,8 +179,11 @@ public:
     void setBuriedInWallFlag(bool buried) { _buriedInWallFlag = buried; }
     // Empties the current wall areas, the correction and the lists of the frame.
     void reset();
+    // Appends the object unless the list holds it; both in constant time.
     void addObject(Object* object);
     void removeObject(Object* object);
+    // Whether the object is on the list and not taken off it.
+    bool holdsObject(const Object* object) const { return _objectSet.count(object) > 0; }
     // The current wall areas from the object's wall quads.
     void updateWallHitInfoGroup();
     // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
@@ -330,6 +331,8 @@ private:
                                   std::vector<data::TileData*>& found);
     // The wall broad phase at the object's current place, into objectList.
     void collectWallCandidates();
+    // Empties the list of other objects.
+    void clearObjects();
     // Objects standing on the area (previous: where it was) move with it by travel.
     void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
     // One sub-step of the area against the other objects' wall areas; true when one stopped it.
@@ -372,6 +375,7 @@ private:
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
+    std::unordered_set<const Object*> _objectSet; // what _objectList holds, less what was taken off
     data::Retained<cocos2d::__Array> _portalList;
     data::Retained<cocos2d::__Array> _leftWallObjectList;
     data::Retained<cocos2d::__Array> _rightWallObjectList;

@@ -201,7 +201,8 @@ void ObjectCollision::update()
     for (ssize_t i = 0; others.get() && i < others.get()->count(); ++i) {
         auto* other = static_cast<Object*>(others.get()->getObjectAtIndex(i));
         ObjectCollision* theirCollision = other->getObjectCollision();
-        if (other->getLayerId() != self->getLayerId() || !theirCollision)
+        // An object whose own step came first took itself off the list; each entry counts once.
+        if (!_objectSet.erase(other) || other->getLayerId() != self->getLayerId() || !theirCollision)
             continue;
         const Areas theirs{theirCollision->_hitAreas, theirCollision->_attackAreas};
         touched = attack(self, own, other, theirs) || touched;
@@ -225,8 +226,7 @@ void ObjectCollision::update()
     if (portals->count() > 0)
         portals->removeAllObjects();
     // The pair pass offers the candidates afresh every tick; none is kept.
-    if (_objectList.get()->count() > 0)
-        _objectList.get()->removeAllObjects();
+    clearObjects();
     self->setAttackedFlag(touched);
 }
 

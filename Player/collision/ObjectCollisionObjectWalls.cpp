@@ -41,7 +41,7 @@ float takeOver(float own, float other)
 
 void ObjectCollision::collectWallCandidates()
 {
-    _objectList.get()->removeAllObjects();
+    clearObjects();
     SceneLayer* layer = _object->getSceneLayer();
     Scene* scene = layer ? layer->getScene() : nullptr;
     if (!scene)
@@ -236,14 +236,16 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
     cocos2d::__Array* ownUp = _object->getUpWallObjectList();
     for (ssize_t i = 0; i < candidates.get()->count(); ++i) {
         auto* rider = static_cast<Object*>(candidates.get()->getObjectAtIndex(i));
-        // Riders are the objects that stood on this one last frame and can ride lifts.
-        cocos2d::__Array* riderDown = rider->getDownWallObjectList();
-        const bool stoodOn = (riderDown && riderDown->containsObject(_object)) || (ownUp && ownUp->containsObject(rider));
+        // Riders are the objects that stood on this one last frame and can ride lifts; the lists
+        // of who stood on whom are searched last.
         ObjectMovement* movement = rider->getObjectMovement();
         ObjectCollision* collision = rider->getObjectCollision();
         // A rider that a course carries or that passes through object walls is not taken along.
-        if (rider->getDisabled() || !stoodOn || !movement || !movement->getCanMoveLift() || !collision ||
+        if (rider->getDisabled() || !movement || !movement->getCanMoveLift() || !collision ||
             rider->isMovingOnCourse() || rider->isIgnoringObjectWalls())
+            continue;
+        cocos2d::__Array* riderDown = rider->getDownWallObjectList();
+        if (!(riderDown && riderDown->containsObject(_object)) && !(ownUp && ownUp->containsObject(rider)))
             continue;
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();

@@ -69,13 +69,19 @@ bool selects(const Object* self, const Object* other, int objectType, int group,
     }
 }
 
-// The candidates of the near kinds; selfById is what -2 selects (the object itself or none).
-std::vector<Object*> nearCandidates(Object* self, cocos2d::__Array* all, int objectType, int group, int objectId,
-                                    bool selfById)
+// The candidates of the near kinds among the objects of the layer type; selfById is what -2
+// selects (the object itself or none). The objects are read where they are, not gathered first.
+std::vector<Object*> nearCandidates(Object* self, const Scene* scene, int layerType, int objectType, int group,
+                                    int objectId, bool selfById)
 {
     std::vector<Object*> result;
-    for (ssize_t i = 0; i < all->count(); ++i) {
-        auto* other = static_cast<Object*>(all->getObjectAtIndex(i));
+    if (!scene)
+        return result;
+    if (objectType == 1 && objectId >= 0) {
+        scene->forEachObjectOfKind(objectId, layerType, [&result](Object* other) { result.push_back(other); });
+        return result;
+    }
+    scene->forEachObject(layerType, [&](Object* other) {
         bool take = false;
         if (objectType == 0)
             take = other != self && group >= 0 && group <= 2 && inGroup(other, group);
@@ -83,11 +89,9 @@ std::vector<Object*> nearCandidates(Object* self, cocos2d::__Array* all, int obj
             take = selfById && other == self;
         else if (objectType == 1 && objectId == -3)
             take = other != self;
-        else if (objectType == 1 && objectId >= 0)
-            take = objectIdOf(other) == objectId;
         if (take)
             result.push_back(other);
-    }
+    });
     return result;
 }
 
@@ -324,7 +328,7 @@ bool ObjectAction::checkLinkConditionObjectNear(Condition* condition)
     if (!c)
         return false;
     const cocos2d::Vec2 centre = _object->getCenterPosition();
-    for (Object* other : nearCandidates(_object, getTargetObjectByType(0, -1), c->getObjectType(),
+    for (Object* other : nearCandidates(_object, getScene(), ownLayerType(), c->getObjectType(),
                                         c->getObjectTypeByType(), c->getObjectId(), false)) {
         const cocos2d::Vec2 otherCentre = other->getCenterPosition();
         if (!directionPasses(directionBetween(centre, otherCentre, getScene()), _object->getDispDirection(),
@@ -343,7 +347,7 @@ bool ObjectAction::checkLinkConditionAttackAreaNear(Condition* condition)
         return false;
     const std::vector<Vertex4> hitAreas = areasOf(_object, 1);
     const cocos2d::Vec2 centre = _object->getCenterPosition();
-    for (Object* other : nearCandidates(_object, getTargetObjectByType(0, -1), c->getObjectType(),
+    for (Object* other : nearCandidates(_object, getScene(), ownLayerType(), c->getObjectType(),
                                         c->getObjectTypeByType(), c->getObjectId(), true)) {
         if (!directionPasses(directionBetween(centre, other->getCenterPosition(), getScene()),
                              _object->getDispDirection(), c->getObjectDirection(), c->getOtherDirections(),
@@ -429,7 +433,7 @@ bool ObjectAction::checkLinkConditionObjectFacingDirection(Condition* condition)
     auto* c = dynamic_cast<data::ObjectActionLinkConditionObjectFacingDirectionData*>(condition);
     if (!c)
         return false;
-    for (Object* other : nearCandidates(_object, getTargetObjectByType(0, -1), c->getObjectType(),
+    for (Object* other : nearCandidates(_object, getScene(), ownLayerType(), c->getObjectType(),
                                         c->getObjectTypeByType(), c->getObjectId(), true)) {
         if (directionPasses(other->getDispDirection(), _object->getDispDirection(), c->getObjectDirection(),
                             c->getOtherDirections(), c->getDirectionBit()))
@@ -551,7 +555,7 @@ bool ObjectAction::checkLinkConditionObjectHit(Condition* condition)
     auto* c = dynamic_cast<data::ObjectActionLinkConditionObjectWallData*>(condition);
     if (!c || areasOf(_object, 2).empty())
         return false;
-    const std::vector<Object*> targets = nearCandidates(_object, getTargetObjectByType(0, -1), c->getObjectType(),
+    const std::vector<Object*> targets = nearCandidates(_object, getScene(), ownLayerType(), c->getObjectType(),
                                                         c->getObjectTypeByType(), c->getObjectId(), true);
     if (targets.empty())
         return false;

@@ -661,6 +661,23 @@ cocos2d::__Array* Scene::getObjectAll(int layerType) const
     return result;
 }
 
+void Scene::forEachObject(int layerType, const std::function<void(Object*)>& visit) const
+{
+    forEachLayer(layerType, [&visit](SceneLayer* layer) {
+        auto* objects = layer->getObjectList();
+        for (ssize_t i = 0; objects && i < objects->count(); ++i)
+            visit(static_cast<Object*>(objects->getObjectAtIndex(i)));
+    });
+}
+
+void Scene::forEachObjectOfKind(int objectId, int layerType, const std::function<void(Object*)>& visit) const
+{
+    forEachLayer(layerType, [objectId, &visit](SceneLayer* layer) {
+        for (Object* object : layer->getObjectsOfKind(objectId))
+            visit(object);
+    });
+}
+
 template <class Test>
 cocos2d::__Array* Scene::collectObjects(int layerType, Test test) const
 {

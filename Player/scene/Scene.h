@@ -86,6 +86,12 @@ public:
     // Object queries over the scene layers (0), menu layers (1) or both (2); new arrays.
     cocos2d::__Array* getObjectAll(int layerType) const;
     cocos2d::__Array* getObjectAll(int objectId, int layerType) const;
+    // Visits the objects getObjectAll (layer type) gives, in its order, without gathering them;
+    // the visit must not add or remove objects.
+    void forEachObject(int layerType, const std::function<void(Object*)>& visit) const;
+    // Visits the objects getObjectAll (object id, layer type) gives, layer by layer, reading each
+    // layer's index of its objects by kind; the visit must not add or remove objects.
+    void forEachObjectOfKind(int objectId, int layerType, const std::function<void(Object*)>& visit) const;
     // How many getObjectAll would give, without gathering them.
     int getObjectCount(int objectId, int layerType) const;
     // Once for every wall area of an object whose bounding box meets the rectangle (layer space).

@@ -663,6 +663,7 @@ void SceneLayer::addObject(Object* object)
         return;
     addChild(object, object->getLocalZOrder(), object->getName());
     getObjectList()->addObject(object);
+    ++_objectChanges;
     getCreateObjectList()->addObject(object);
 }
 

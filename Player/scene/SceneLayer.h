@@ -164,6 +164,9 @@ public:
     // The objects by their engine local z order, smallest first, keeping the order of equals.
     static void sortObjectByLocalZOrder(cocos2d::__Array* objects);
 
+    // The objects of one kind (object id) living here, in the order of the object list when they
+    // were last gathered; valid until an object is added or removed.
+    const std::vector<Object*>& getObjectsOfKind(int objectId) const;
     // Whether some tile map has tiles or some object lives here.
     bool isExist() const;
     bool getIsVisible() const { return _isVisible; }
@@ -317,6 +320,13 @@ private:
         float minX, maxX, minY, maxY;
     };
     std::vector<SlopeReach> _slopeReach;
+    // The objects by kind as gathered from the object list, the list, its count and the changes
+    // counted when they were gathered; the count of objects added and removed.
+    mutable std::map<int, std::vector<Object*>> _objectsByKind;
+    mutable const cocos2d::__Array* _objectsByKindList = nullptr;
+    mutable ssize_t _objectsByKindCount = -1;
+    mutable unsigned int _objectsByKindChanges = 0;
+    unsigned int _objectChanges = 0;
     // Brings the slopes' corners and reach up to date, at once when nothing they follow has changed.
     void refreshSlopeCorners(cocos2d::__Array* slopes);
     data::Retained<SceneLayer> _subSceneLayer;

@@ -195,6 +195,7 @@ void SceneLayer::populate(bool menu, bool skipIgnored, int startPointGroupIndex)
 {
     auto* objects = cocos2d::__Array::create();
     setObjectList(objects);
+    ++_objectChanges;
     setUncreateObjectList(cocos2d::__Array::create());
     setDeleteObjectList(cocos2d::__Array::create());
     setCreateObjectList(cocos2d::__Array::create());
@@ -515,6 +516,26 @@ void SceneLayer::keepReappearRecord(Object* object)
     }
 }
 
+const std::vector<Object*>& SceneLayer::getObjectsOfKind(int objectId) const
+{
+    const cocos2d::__Array* objects = getObjectList();
+    const ssize_t count = objects ? objects->count() : 0;
+    if (objects != _objectsByKindList || count != _objectsByKindCount || _objectChanges != _objectsByKindChanges) {
+        _objectsByKind.clear();
+        for (ssize_t i = 0; i < count; ++i) {
+            auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
+            _objectsByKind[object->getObjectData() ? static_cast<int>(object->getObjectData()->getId()) : -1].push_back(
+                object);
+        }
+        _objectsByKindList = objects;
+        _objectsByKindCount = count;
+        _objectsByKindChanges = _objectChanges;
+    }
+    static const std::vector<Object*> none;
+    const auto found = _objectsByKind.find(objectId);
+    return found != _objectsByKind.end() ? found->second : none;
+}
+
 void SceneLayer::removeObject(Object* object, bool keepNothing)
 {
     if (!object)
@@ -527,6 +548,7 @@ void SceneLayer::removeObject(Object* object, bool keepNothing)
         keepReappearRecord(object);
     if (getObjectList())
         getObjectList()->removeObject(object);
+    ++_objectChanges;
     if (getCreateObjectList())
         getCreateObjectList()->removeObject(object);
     removeChild(object, true);
@@ -564,6 +586,7 @@ Object* SceneLayer::addOtherSceneObject(Object* other, const cocos2d::Vec2& posi
     addViewportLightObject(object);
     addChild(object);
     getObjectList()->addObject(object);
+    ++_objectChanges;
     getCreateObjectList()->addObject(object);
     setInstanceOfReappeared(object);
     addCollisionDetaction(object);

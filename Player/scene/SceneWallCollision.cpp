@@ -9,6 +9,7 @@
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -17,6 +18,18 @@ namespace vexa {
 namespace {
 
 constexpr int kWallCollisionLevel = 3;
+// A larger scene is divided further, until its cells are no larger than this: a wall query reads
+// every object of its cell, so the cells keep about as many objects as in a scene of a few screens.
+constexpr float kWallCellLength = 400.0f;
+
+int wallCollisionLevel(const cocos2d::Size& size)
+{
+    int level = kWallCollisionLevel;
+    while (level < CollisionDetaction::kMaxLevel &&
+           std::max(size.width, size.height) / static_cast<float>(1 << level) > kWallCellLength)
+        ++level;
+    return level;
+}
 
 // A detection over an area of the given size. Its reference node is its own, so that the
 // detection holds no node that holds the detection.
@@ -28,7 +41,7 @@ CollisionDetaction* createDetection(const cocos2d::Size& size, const CollisionDe
         return nullptr;
     detection->autorelease();
     area->setContentSize(size);
-    if (!detection->init(area, kWallCollisionLevel, false, callback))
+    if (!detection->init(area, wallCollisionLevel(size), false, callback))
         return nullptr;
     return detection;
 }

@@ -377,3 +377,55 @@ TEST(PushVectorTest, AnObjectThatIsNotPushedBackStopsAPushByItsOverlap)
 }
 
 } // namespace
+
+// Records the pairs a broad phase over the layer's objects offers.
+class OfferedPairs : public CollisionDetaction {
+public:
+    void onHit(CollisionNode* a, CollisionNode* b) override { pairs.emplace_back(a->getNode(), b->getNode()); }
+    std::vector<std::pair<cocos2d::Node*, cocos2d::Node*>> pairs;
+};
+
+TEST_F(ObjectContactTest, TheHitBroadPhaseOffersOnlyObjectsWhoseAreaBoxesMeetInTheirListOrder)
+{
+    // Two runners whose areas overlap and two more 100 units on, all in one cell of the layer.
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "," +
+              placedJson(102, 1, 220, 880) + "," + placedJson(103, 1, 240, 880) + "]",
+          floorAndWall(), "", true);
+    tick(_scene, 1);
+    auto* detection = new OfferedPairs();
+    detection->autorelease();
+    ASSERT_TRUE(detection->init(layer, 3, false, nullptr));
+    for (int id : {103, 101, 102, 100}) {
+        ASSERT_NE(placed(id), nullptr);
+        detection->addCollisionNode(CollisionNode::create(placed(id), 0));
+    }
+    detection->update();
+    const std::vector<std::pair<cocos2d::Node*, cocos2d::Node*>> expected = {{placed(103), placed(102)},
+                                                                             {placed(101), placed(100)}};
+    EXPECT_EQ(detection->pairs, expected) << "the far pairs are not offered; the near ones in list order";
+}
+
+TEST_F(ObjectContactTest, AWallQueryOffersOnlyTheObjectsWhoseFiledBoxesMeetItsOwnInTheirCellOrder)
+{
+    // Runners whose wall areas come within reach of the query's (the runner at 100): one 20 units
+    // on, one 20 units back; and one 92 units back, in a cell below the query's.
+    build("[" + placedJson(100, 1, 100, 880) + "," + placedJson(101, 1, 120, 880) + "," +
+              placedJson(102, 1, 8, 880) + "," + placedJson(103, 1, 80, 880) + "]",
+          floorAndWall(), R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    tick(_scene, 1);
+    for (int id : {100, 101, 102, 103})
+        ASSERT_NE(placed(id), nullptr);
+    std::vector<cocos2d::Node*> offered;
+    auto query = [this, &offered] {
+        offered.clear();
+        _scene->updateWallCollision(placed(100), [&offered](CollisionNode* other) { offered.push_back(other->getNode()); });
+    };
+    query();
+    const std::vector<cocos2d::Node*> expected = {placed(101), placed(103)};
+    EXPECT_EQ(offered, expected) << "the near runners in the order of their filing, the far one not";
+
+    // A runner moved since it was filed is met where it is now.
+    placed(102)->setPosition(placed(102)->getPosition() + cocos2d::Vec2(100, 0));
+    query();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), placed(102)), offered.end()) << "the moved runner is offered";
+}

@@ -101,7 +101,7 @@ TEST(ObjectAreaDistance, MeasuresBetweenTheBordersOfTheAreas)
 
 TEST_F(ObjectRelationConditionTest, ObjectNearMeasuresBetweenCentres)
 {
-    add(3, 164, 100, 4);
+    vexa::Object* near = add(3, 164, 100, 4);
     auto* within = condition(7, "objectNear",
                              R"({"objectDirection": false, "distanceType": 2, "distance": 64, "objectType": 1, "objectId": 3})");
     EXPECT_TRUE(check(within));
@@ -116,6 +116,12 @@ TEST_F(ObjectRelationConditionTest, ObjectNearMeasuresBetweenCentres)
     EXPECT_FALSE(check(ahead));
     // The object itself is never near itself.
     EXPECT_FALSE(check(condition(7, "objectNear", R"({"objectDirection": false, "objectType": 1, "objectId": -2})")));
+    // The objects of the kind as they are now: one gone, then one come in its place.
+    EXPECT_TRUE(check(within));
+    _layer->removeObject(near, true);
+    EXPECT_FALSE(check(within));
+    add(3, 164, 100, 4);
+    EXPECT_TRUE(check(within));
 }
 
 TEST_F(ObjectRelationConditionTest, FacingEachOtherNeedsOppositeDirectionsTowardsEachOther)
