@@ -43,23 +43,22 @@ bool skyAt(const std::string& file, int x, int y)
     return rgba[0] == kSky[0] && rgba[1] == kSky[1] && rgba[2] == kSky[2];
 }
 
-// The box around every pixel of one colour in a frame.
+// The box around the pixels of a frame that match.
 struct ColourBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, pixels = 0;
     int centerX() const { return (left + right) / 2; }
 };
 
-ColourBox findColour(const std::string& file, const uint8_t (&colour)[3])
+// Over the frame's top left width x height pixels.
+ColourBox boxWhere(const cocos2d::Image& image, int width, int height,
+                   const std::function<bool(const uint8_t (&rgba)[4])>& matches)
 {
     ColourBox box;
-    cocos2d::Image image;
-    if (!image.initWithImageFile(file))
-        return box;
-    for (int y = 0; y < image.getHeight(); ++y) {
-        for (int x = 0; x < image.getWidth(); ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             uint8_t rgba[4];
             image.getPixel(x, y, rgba);
-            if (rgba[0] != colour[0] || rgba[1] != colour[1] || rgba[2] != colour[2])
+            if (!matches(rgba))
                 continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
@@ -69,6 +68,16 @@ ColourBox findColour(const std::string& file, const uint8_t (&colour)[3])
         }
     }
     return box;
+}
+
+ColourBox findColour(const std::string& file, const uint8_t (&colour)[3])
+{
+    cocos2d::Image image;
+    if (!image.initWithImageFile(file))
+        return ColourBox();
+    return boxWhere(image, image.getWidth(), image.getHeight(), [&](const uint8_t (&rgba)[4]) {
+        return rgba[0] == colour[0] && rgba[1] == colour[1] && rgba[2] == colour[2];
+    });
 }
 
 int frameHeight(const std::string& file)
@@ -441,20 +450,9 @@ TEST(StarterPlay, AJapaneseGameDrawsItsDebugMenuLabels)
     const int band = image.getHeight() - 360;
     EXPECT_GE(band, 20) << "the bar is as high as a frame of the 16-pixel face";
     // The bright pixels of the bar's first label, left of the second one.
-    ColourBox label;
-    for (int y = 0; y < band; ++y) {
-        for (int x = 0; x < 48; ++x) {
-            uint8_t rgba[4];
-            image.getPixel(x, y, rgba);
-            if (rgba[0] < 160 || rgba[1] < 160 || rgba[2] < 160)
-                continue;
-            label.left = std::min(label.left, x);
-            label.right = std::max(label.right, x);
-            label.top = std::min(label.top, y);
-            label.bottom = std::max(label.bottom, y);
-            ++label.pixels;
-        }
-    }
+    const ColourBox label = boxWhere(image, 48, band, [](const uint8_t (&rgba)[4]) {
+        return rgba[0] >= 160 && rgba[1] >= 160 && rgba[2] >= 160;
+    });
     // Two question marks are 8 rows high and have 30 such pixels.
     EXPECT_GE(label.bottom - label.top + 1, 10) << "glyphs of the 16-pixel face, not question marks";
     EXPECT_GT(label.pixels, 45) << "the strokes of two kanji";
