@@ -1154,6 +1154,8 @@ private:
     void resetPlayerState();
     // Hands the data of the last start to the linked runtime, or starts one on it.
     void sendPlayerData();
+    // Asks the linked runtime to load the data of the last start; its report ends the wait.
+    void askPlayerToLoad();
     // The running game goes with the project; a later start begins afresh.
     void endPlayerLink();
     // "data/empty.json": the project's sizes and default records, no content.

@@ -152,12 +152,17 @@ void ProjectData::startPlayerForSampleGame(const QString &sampleGameProjectFilen
 void ProjectData::sendPlayerData()
 {
     if (getConnectionCount() > 0) {
-        sendMessageToPlayer(loadProjectMessage(mPlayerDataFilename));
-        mPlayerDataAsked = true;
+        askPlayerToLoad();
         return;
     }
     resetPlayerState();
     mPlayerDataAsked = execPlayer();
+}
+
+void ProjectData::askPlayerToLoad()
+{
+    sendMessageToPlayer(loadProjectMessage(mPlayerDataFilename));
+    mPlayerDataAsked = true;
 }
 
 void ProjectData::endPlayerLink()
@@ -456,8 +461,7 @@ void ProjectData::onConnectionCountChanged()
         resetPlayerState();
         qDebug() << kSource << "ProjectData::onConnectionCountChanged" << __LINE__ << "no runtime";
     } else if (!mStartScene && !mPlayerDataFilename.isEmpty()) {
-        sendMessageToPlayer(loadProjectMessage(mPlayerDataFilename));
-        mPlayerDataAsked = true;
+        askPlayerToLoad();
     }
     emit connectionCountChanged();
 }

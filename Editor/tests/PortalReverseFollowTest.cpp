@@ -3,6 +3,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectFolder.h"
+#include "TransitionObjectActionFixture.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
@@ -36,15 +37,6 @@ struct FollowCase {
 void PrintTo(const FollowCase &c, std::ostream *os)
 {
     *os << c.name;
-}
-
-TransitionObjectAction objectAction(int objectId, int actionId, int commonActionId)
-{
-    TransitionObjectAction action;
-    action.setField("objectId", objectId);
-    action.setField("actionId", actionId);
-    action.setField("commonActionId", commonActionId);
-    return action;
 }
 
 SwitchVariableAssign switchAssign(int switchId)
@@ -93,8 +85,8 @@ public:
         condition.setField("variableObjectId", 0);
         condition.setField("variableId", 2001);
         setting.preMoveSwitchVariableConditionList = { condition };
-        setting.postMoveObjectActionList = { objectAction(3, 1, -1), objectAction(2, 1, -1),
-                                             objectAction(2, 2, kCommonActionId) };
+        setting.postMoveObjectActionList = { transitionObjectAction(3, 1, -1), transitionObjectAction(2, 1, -1),
+                                             transitionObjectAction(2, 2, kCommonActionId) };
     }
 
     QByteArray savedJson()

@@ -5,19 +5,11 @@
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "quick/ReferrerListModel.h"
+#include "TransitionObjectActionFixture.h"
 
 namespace {
 
 using namespace actiongraph;
-
-TransitionObjectAction entry(int objectId, int actionId, int commonActionId)
-{
-    TransitionObjectAction action;
-    action.setField("objectId", objectId);
-    action.setField("actionId", actionId);
-    action.setField("commonActionId", commonActionId);
-    return action;
-}
 
 SwitchVariableAssign assignOf(int switchObjectId, int assignVariableObjectId)
 {
@@ -47,7 +39,8 @@ protected:
     {
         load(objectJson({ action(1, 0, 0, 64, 32), action(2, 100, 0, 64, 32) }, { link(1, end(A, 1), end(A, 2), 0) },
                         {}));
-        const QList<TransitionObjectAction> entries = { entry(5, 2, 2), entry(6, 2, 2), entry(5, 1, 2), entry(5, 2, 7) };
+        const QList<TransitionObjectAction> entries = { transitionObjectAction(5, 2, 2), transitionObjectAction(6, 2, 2),
+                                                        transitionObjectAction(5, 1, 2), transitionObjectAction(5, 2, 7) };
         flowLink(1, TransitionFlowLink::kScreen, entries);
         flowLink(2, TransitionFlowLink::kGroup, entries);
         portal = new TransitionPortalData();

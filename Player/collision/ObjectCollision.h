@@ -182,8 +182,6 @@ public:
     // Appends the object unless the list holds it; both in constant time.
     void addObject(Object* object);
     void removeObject(Object* object);
-    // Whether the object is on the list and not taken off it.
-    bool holdsObject(const Object* object) const { return _objectSet.count(object) > 0; }
     // The current wall areas from the object's wall quads.
     void updateWallHitInfoGroup();
     // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
