@@ -2,6 +2,8 @@
 #include "ProjectFolder.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectListEdit.h"
+#include "quick/Gui.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 
@@ -371,6 +373,91 @@ TEST_F(ObjectJsonTest, TheDocumentLayoutEndsWithTheTreesAndThePhysicsPriority)
     EXPECT_TRUE(text.contains("\t\t\t\"physicsPartList\": [\n\t\t\t\t\t\n\t\t\t]")) << "an empty tree";
     const QString live = object->toJson(QString(), "\"folder\": false", false, true, false);
     EXPECT_TRUE(live.endsWith("3\n,\n\"folder\": false\n}"));
+}
+
+namespace {
+
+QJsonObject physicsPart(int id, int type, const QJsonObject &kind)
+{
+    static const char *const kinds[] = { "disk", "rectangle", "pin", "rope", "spring", "axis", "explosion", "force" };
+    return { { "id", id }, { "name", QString("part %1").arg(id) }, { "folder", false }, { "partType", 1 },
+             { "layerIndex", 0 }, { "priority", 0 }, { "type", type }, { kinds[type], kind } };
+}
+
+QJsonObject parsedDocument(ObjectData &object, bool excludeUnused)
+{
+    return QJsonDocument::fromJson(object.toJson(QString(), QString(), false, false, excludeUnused).toUtf8()).object();
+}
+
+QList<int> layoutOrder(const ObjectData &object)
+{
+    QList<int> ids;
+    for (const ScenePartData *part : object.physicsPartList.items) {
+        if (part->getId() != ObjectData::kSelfPhysicsPartId)
+            ids.append(part->getId());
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST_F(ObjectJsonTest, PhysicsPartsAreWrittenUnderTheirPlaceInTheLayoutSoAReorderIsReadBack)
+{
+    // New parts all start at priority 0; the running game keys the parts by priority.
+    QJsonObject json = fixtureJson();
+    json.insert("physicsPartList", QJsonArray { physicsPart(1, Gui::PhysicsTypePin, {}),
+                                                physicsPart(2, Gui::PhysicsTypePin, {}),
+                                                physicsPart(3, Gui::PhysicsTypePin, {}) });
+    std::unique_ptr<ObjectData> object = readObject(json);
+    ASSERT_TRUE(object);
+    ObjectListEdit(*object).moveScenePart(1, 3, -1);
+    ASSERT_EQ(layoutOrder(*object), QList<int>({ 2, 3, 1 }));
+
+    const QJsonObject written = parsedDocument(*object, false);
+    QMap<int, int> priorities;
+    for (const QJsonValue &part : written.value("physicsPartList").toArray())
+        priorities.insert(part["id"].toInt(), part["priority"].toInt());
+    EXPECT_EQ(priorities, (QMap<int, int> { { 2, 0 }, { 3, 1 }, { 1, 2 } }));
+    EXPECT_EQ(written.value("priorityInPhysics").toInt(), 3) << "the object's own part keeps its priority";
+
+    std::unique_ptr<ObjectData> again = readObject(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(layoutOrder(*again), QList<int>({ 2, 3, 1 })) << "the reorder survives a save and a reload";
+}
+
+TEST_F(ObjectJsonTest, ExcludeUnusedReachesTheActionCommandsAndThePhysicsParts)
+{
+    const QString soundKey = ObjCommandPayload::memberKey(ObjCommandPayload::kindOfType(25));
+    // A voice is played, so the sound effect's id is not used.
+    const QJsonArray commands { QJsonObject { { "id", 1 }, { "commandType", 25 },
+                                              { soundKey, QJsonObject { { "soundType", 1 }, { "seId", 7 } } } } };
+    QJsonObject json = fixtureJson();
+    json.insert("disappearSetting", QJsonObject { { "objCommandList", commands } });
+    QJsonObject action = actionJson(1, QJsonArray());
+    action.insert("objCommandList", commands);
+    json.insert("actionList", QJsonArray { action });
+    QJsonObject common = json.value("commonActionSettingList").toArray().first().toObject();
+    common.insert("objAction", action);
+    json.insert("commonActionSettingList", QJsonArray { common });
+    json.insert("physicsPartList", QJsonArray { physicsPart(1, Gui::PhysicsTypeAxis, { { "useVerificationKey", false },
+                                                                                        { "rightRotationKeyId", 4 } }) });
+    std::unique_ptr<ObjectData> object = readObject(json);
+    ASSERT_TRUE(object);
+
+    struct Case { bool excludeUnused; int seId; int keyId; };
+    for (const Case &c : { Case { true, -1, -1 }, Case { false, 7, 4 } }) {
+        const QJsonObject written = parsedDocument(*object, c.excludeUnused);
+        auto seId = [&](const QJsonValue &action) {
+            return action["objCommandList"][0][soundKey]["seId"].toInt();
+        };
+        EXPECT_EQ(seId(written["actionList"][0]), c.seId) << "an action's command, excludeUnused " << c.excludeUnused;
+        EXPECT_EQ(seId(written["disappearSetting"]), c.seId) << "a disappearance command, excludeUnused " << c.excludeUnused;
+        EXPECT_EQ(seId(written["commonActionSettingList"][0]["objAction"]), c.seId)
+                << "a common action's command, excludeUnused " << c.excludeUnused;
+        EXPECT_EQ(written["physicsPartList"][0]["axis"]["rightRotationKeyId"].toInt(), c.keyId)
+                << "a physics part, excludeUnused " << c.excludeUnused;
+    }
+    EXPECT_EQ(object->actionList[0].objCommandList[0].payload()->intField("seId"), 7) << "the stored id stays";
 }
 
 TEST_F(ObjectJsonTest, DisplayPreviewsAreWrittenOnceInPlaceOfTheirDisplays)

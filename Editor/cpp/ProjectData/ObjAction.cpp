@@ -19,9 +19,9 @@ void readCommands(ObjAction &record, const QJsonObject &item)
     record.objCommandList = RecordLists::readList<ObjCommand>(FieldValue::array(item, "objCommandList"), "objCommandList");
 }
 
-QString writeCommands(const ObjAction &record, bool)
+QString writeCommands(const ObjAction &record, bool excludeUnused)
 {
-    return ObjCommand::listJson(record.objCommandList);
+    return ObjCommand::listJson(record.objCommandList, excludeUnused);
 }
 
 void readShortcuts(ObjAction &record, const QJsonObject &item)

@@ -11,9 +11,9 @@ void readCommands(ObjDisappearSetting &record, const QJsonObject &item)
     record.objCommandList = RecordLists::readList<ObjCommand>(FieldValue::array(item, "objCommandList"), "objCommandList");
 }
 
-QString writeCommands(const ObjDisappearSetting &record, bool)
+QString writeCommands(const ObjDisappearSetting &record, bool excludeUnused)
 {
-    return ObjCommand::listJson(record.objCommandList);
+    return ObjCommand::listJson(record.objCommandList, excludeUnused);
 }
 
 } // namespace

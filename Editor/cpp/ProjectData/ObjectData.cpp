@@ -718,6 +718,18 @@ void ObjectData::findConnectTarget(int attachingType, int layerIndex, double x, 
     PhysicsLayoutGeometry(physicsPartList).findConnectTarget(filter, x, y, first, second);
 }
 
+// The running game keys an object's physics parts by priority, so each part is written under
+// its place in the layout: no two share one, and a reorder is read back as it was made.
+void ObjectData::numberPhysicsParts() const
+{
+    int position = 0;
+    for (ScenePartData *part : physicsPartList.items) {
+        const int partId = part->getId();
+        if (partId != kSelfPhysicsPartId && partId < kReservedDataId && !physicsPartList.isFolderOrAbsent(partId))
+            part->setPriority(false, -1, position++);
+    }
+}
+
 int ObjectData::priorityInPhysics() const
 {
     const ScenePartData *self = physicsPartList.getData(kSelfPhysicsPartId);
@@ -741,7 +753,9 @@ QString ObjectData::toJson(const QString &indent, const QString &extra, bool nam
             lines.append(listLine(indent, "physicsPartList",
                                   PhysicsSimulationLayout(physicsPartList).texts(excludeUnused)));
         } else {
-            lines.append(treeLine(indent, "physicsPartList", physicsPartList));
+            numberPhysicsParts();
+            lines.append(treeLine(indent, "physicsPartList", physicsPartList,
+                                  { { "isScene", false }, { "excludeUnused", excludeUnused } }));
         }
         lines.append(indent + "\t\t\t"
                      + ObjectJsonText::keyLine("priorityInPhysics", ObjectJsonText::integer(priorityInPhysics()))
@@ -872,9 +886,11 @@ const QString kListItemIndent = QStringLiteral("\t\t\t\t\t");
 } // namespace
 
 template<class T>
-QString ObjectData::treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const
+QString ObjectData::treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree,
+                             QVariantMap options) const
 {
-    QVariantMap options { { "objectId", id }, { "objectData", QVariant::fromValue(const_cast<ObjectData *>(this)) } };
+    options.insert("objectId", id);
+    options.insert("objectData", QVariant::fromValue(const_cast<ObjectData *>(this)));
     // One writer for the whole tree: it looks each record up once.
     QString items;
     TreeItem<T>::appendJson(tree.root.children, options, ",\n" + kListItemIndent, &items);

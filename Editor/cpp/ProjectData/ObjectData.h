@@ -265,7 +265,8 @@ private:
     QString additionalDisplayText(bool withPreviewData, bool excludeUnused) const;
     QString actionListText(bool withPreviewData, bool excludeUnused) const;
     template<class T>
-    QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree) const;
+    QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree,
+                     QVariantMap options = {}) const;
     QList<ObjCommand> *commandList(int containerType, int id);
     template<class Record>
     void setSettingValue(QList<Record> &list, int settingId, const char *function, const char *missing,
@@ -277,6 +278,7 @@ private:
     // The list member "key": [ ... ] around items already joined.
     static QString listText(const QString &indent, const QString &key, const QString &joinedItems);
     int priorityInPhysics() const;
+    void numberPhysicsParts() const;
     void sortPhysicsParts();
     template<class Visit>
     void visitSwitchVariableReferences(Visit visit);
