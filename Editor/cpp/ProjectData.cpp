@@ -2684,16 +2684,25 @@ void ProjectData::setPluginsIdle(bool idle)
     emit pluginsIdleChanged();
 }
 
-QStringList ProjectData::startPlugins()
+QString ProjectData::startPlugins()
 {
     const QStringList scripts = enabledPluginScripts();
-    setPluginsIdle(!scripts.isEmpty());
     const int modifiers = mKeyboardModifiers | int(QGuiApplication::queryKeyboardModifiers());
-    if (scripts.isEmpty() || (modifiers & Qt::ShiftModifier))
-        return {};
+    if (!scripts.isEmpty() && (modifiers & Qt::ShiftModifier)) {
+        // Shift opens a project whose plug-ins stop it from working: they are switched off.
+        for (PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
+            plugin->enabled = false;
+            addProcessFileCount();
+        }
+        setPluginsIdle(false);
+        return tr("All plugins are disabled.");
+    }
+    setPluginsIdle(!scripts.isEmpty());
+    if (scripts.isEmpty())
+        return QString();
     if (PluginTrust::isTrusted(getProjectPath(), PluginTrust::digestsOf(scripts))) {
         setPluginsIdle(false);
-        return checkPlugins();
+        return disabledPluginsReport(checkPlugins());
     }
     // Without a window nobody can answer: the plug-ins stay idle.
     if (sApplicationMain) {
@@ -2704,7 +2713,12 @@ QStringList ProjectData::startPlugins()
         }
         emit pluginTrustRequested(names);
     }
-    return {};
+    return QString();
+}
+
+QString ProjectData::disabledPluginsReport(const QStringList &names)
+{
+    return names.isEmpty() ? QString() : tr("Plugin(s) disabled: %1").arg(names.join(", "));
 }
 
 void ProjectData::runPlugins()
@@ -2713,17 +2727,17 @@ void ProjectData::runPlugins()
         return;
     PluginTrust::trust(getProjectPath(), PluginTrust::digestsOf(enabledPluginScripts()));
     setPluginsIdle(false);
-    const QStringList disabled = checkPlugins();
-    if (!disabled.isEmpty())
-        emit invokeAlertRequested(tr("Plugin(s) disabled: %1").arg(disabled.join(", ")));
+    const QString report = disabledPluginsReport(checkPlugins());
+    if (!report.isEmpty())
+        emit invokeAlertRequested(report);
 }
 
 void ProjectData::onPluginCheckRequested(QObject *requester)
 {
     qDebug() << kSource << "ProjectData::onPluginCheckRequested" << __LINE__ << requester;
-    const QStringList disabled = startPlugins();
+    const QString report = startPlugins();
     if (requester)
-        QMetaObject::invokeMethod(requester, "pluginCheckFinished", Qt::AutoConnection, Q_ARG(QStringList, disabled));
+        QMetaObject::invokeMethod(requester, "pluginCheckFinished", Qt::AutoConnection, Q_ARG(QString, report));
 }
 
 void ProjectData::onInvokeAlertRequested(const QString &message)

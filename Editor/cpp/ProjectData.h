@@ -1045,8 +1045,10 @@ public:
     QStringList checkPlugins();
     // Runs the enabled plug-ins of a freshly opened project when the user trusts them as they
     // are; otherwise they stay idle with their records unchanged and the window is asked
-    // (pluginTrustRequested). Shift held means "without". Gives the names of those that failed.
-    QStringList startPlugins();
+    // (pluginTrustRequested). Shift held switches them all off. Gives the report for the
+    // user: that Shift switched them off, or the names of those that failed (empty: none).
+    QString startPlugins();
+    static QString disabledPluginsReport(const QStringList &names);
     // The user's "Run plug-ins": trusts the project's plug-ins as they are now and runs them.
     Q_INVOKABLE void runPlugins();
     // Asks the loaded plug-in for its self-description again (clear: forgets it); undoable

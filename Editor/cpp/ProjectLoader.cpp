@@ -664,8 +664,7 @@ QString ProjectLoader::loadPlugins()
     // A background load asks on the interface thread, where the script engine lives.
     if (mPluginCheckDeferred)
         return QString();
-    const QStringList disabled = mProject->startPlugins();
-    return disabled.isEmpty() ? QString() : tr("Plugin(s) disabled: %1").arg(disabled.join(", "));
+    return mProject->startPlugins();
 }
 
 void ProjectLoader::readDigests()

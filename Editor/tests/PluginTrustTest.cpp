@@ -83,7 +83,7 @@ protected:
 } // namespace
 
 // Nothing of an unknown project's plug-ins runs until the user says so; the word holds for
-// the scripts as they were, and Shift always opens without them.
+// the scripts as they were.
 TEST_F(PluginTrustTest, PluginsRunOnlyWhenTheUserTrustsTheirScripts)
 {
     project.setApplicationMain(&window);
@@ -109,20 +109,36 @@ TEST_F(PluginTrustTest, PluginsRunOnlyWhenTheUserTrustsTheirScripts)
     EXPECT_TRUE(loaded()) << "trusted and unchanged";
     EXPECT_EQ(asked.count(), 0);
 
-    holdShift(true);
-    open();
-    EXPECT_FALSE(loaded()) << "Shift opens without";
-    EXPECT_TRUE(project.pluginsIdle());
-    EXPECT_EQ(asked.count(), 0);
-    EXPECT_TRUE(project.collection<PluginData>().getData(1)->enabled) << "Shift keeps the record enabled";
-    holdShift(false);
-
     const int beforeChange = evaluations();
     writeProject(QByteArray(kCountingPlugin) + "\n// changed");
     open();
     EXPECT_FALSE(loaded()) << "a changed script";
     EXPECT_EQ(evaluations(), beforeChange);
     EXPECT_EQ(asked.count(), 1);
+}
+
+// Shift opens a project whose plug-ins keep it from working: they are switched off and the
+// user is told so once; a project with none enabled says nothing.
+TEST_F(PluginTrustTest, ShiftAtLoadSwitchesEveryPluginOffAndSaysSo)
+{
+    project.setApplicationMain(&window);
+    QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
+    QSignalSpy alerts(&project, &ProjectData::invokeAlertRequested);
+    holdShift(true);
+    open();
+    EXPECT_EQ(evaluations(), 0);
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(asked.count(), 0) << "nothing to trust";
+    EXPECT_FALSE(project.pluginsIdle()) << "no plug-in waits to run";
+    EXPECT_FALSE(project.collection<PluginData>().getData(1)->enabled);
+    ASSERT_EQ(alerts.count(), 1);
+    EXPECT_EQ(alerts.takeFirst().at(0).toString(), ProjectData::tr("All plugins are disabled."));
+    EXPECT_EQ(undoRedo.undoStack()->count(), 0) << "switched off without an undo step";
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_FALSE(folder.readJson().value("pluginList").toArray().at(0).toObject().value("enabled").toBool(true));
+
+    open();
+    EXPECT_EQ(alerts.count(), 0) << "no plug-in was enabled";
 }
 
 TEST_F(PluginTrustTest, WithoutAWindowNobodyIsAskedAndNothingRuns)

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QTimer>
+#include <QTranslator>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -314,6 +315,46 @@ TEST_F(ProjectDataSettingsTest, LanguagesAndNamesForTheUserInterface)
     EXPECT_EQ(ProjectData::getCandidateName(folder.base()), "Project3");
     const QJsonObject tree = QJsonDocument::fromJson(project.getImageTreeJson(true).toUtf8()).object();
     EXPECT_EQ(tree.value("children").toArray().size(), 1) << "the default entry alone";
+}
+
+// The choice lists and the project's reports read as the shipped translations have them.
+TEST_F(ProjectDataSettingsTest, ListsAndReportsReadInTheShippedTranslations)
+{
+    struct Case {
+        const char *language;
+        QStringList attributes;
+        QStringList directions;
+        QString sideView;
+        QString common;
+        QStringList reports;
+    };
+    const Case cases[] = {
+        { "en_US", { "Fire", "Water", "Earth", "Wind", "Lightning", "Ice", "Light", "Dark" },
+          { "↑↓←→", "Left Stick", "Right Stick" }, "Side View Action", "Common",
+          { "Failed to save project.", "Plug-in Disabled: %1", "Plug-in data not found.", "Plug-in Loading Error",
+            "Plug-in loading error.", "Internal data parsing error.", "Plug-in loading error." } },
+        { "ja_JP", { "火", "水", "地", "風", "雷", "氷", "光", "闇" }, { "↑↓←→", "左スティック", "右スティック" },
+          "サイドビューアクション", "共通", {} },
+    };
+    const char *const reportSources[] = { "Failed to save the project", "Plugin(s) disabled: %1", "Plugin data not found.",
+                                          "Plugin load error.", "Plugin Load error.", "Internal data parse error.",
+                                          "Plugin Load Error." };
+    for (const Case &c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(c.language, EDITOR_TRANSLATIONS_DIR)) << c.language;
+        QCoreApplication::installTranslator(&translator);
+        QStringList attributes;
+        for (const QVariant &pair : ProjectData::getDamageAttributeList().toList())
+            attributes.append(pair.toList().value(1).toString());
+        EXPECT_EQ(attributes, c.attributes) << c.language;
+        EXPECT_EQ(ProjectData::getDirectionInputTypeNameList(), c.directions) << c.language;
+        EXPECT_EQ(ProjectData::getGameTypeName(0), c.sideView) << c.language;
+        EXPECT_EQ(project.getGlobalObjectName(), " " + c.common) << c.language << ": one blank after the project's name";
+        for (int i = 0; i < c.reports.size(); i++)
+            EXPECT_EQ(ProjectData::tr(reportSources[i]), c.reports[i]) << c.language;
+        EXPECT_NE(ProjectData::tr("All plugins are disabled."), "") << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(ProjectDataSettingsTest, ValuesOfSeveralItemsAreEqualOnlyWithTheirTypes)

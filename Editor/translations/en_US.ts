@@ -21,6 +21,106 @@
         <source>folder</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>Failed to save the project</source>
+        <translation>Failed to save project.</translation>
+    </message>
+    <message>
+        <source>Plugin data not found.</source>
+        <translation>Plug-in data not found.</translation>
+    </message>
+    <message>
+        <source>Plugin load error.</source>
+        <translation>Plug-in Loading Error</translation>
+    </message>
+    <message>
+        <source>Plugin Load error.</source>
+        <translation>Plug-in loading error.</translation>
+    </message>
+    <message>
+        <source>Internal data parse error.</source>
+        <translation>Internal data parsing error.</translation>
+    </message>
+    <message>
+        <source>Plugin Load Error.</source>
+        <translation>Plug-in loading error.</translation>
+    </message>
+    <message>
+        <source>Plugin(s) disabled: %1</source>
+        <translation>Plug-in Disabled: %1</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Whole</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>According to move direction</source>
+        <translation>Match Move Direction</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Thunder</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Ice</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Darkness</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Up-Down-Left-Right</source>
+        <translation>↑↓←→</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Left Stick</translation>
+    </message>
+    <message>
+        <source>Right stick</source>
+        <translation>Right Stick</translation>
+    </message>
+    <message>
+        <source>Side-view action</source>
+        <translation>Side View Action</translation>
+    </message>
+    <message>
+        <source>Top-view action</source>
+        <translation>Top View Action</translation>
+    </message>
+    <message>
+        <source> Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>

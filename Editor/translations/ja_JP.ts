@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>既定</translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Side-view action</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Earth</source>
-        <translation>土</translation>
+        <translation>地</translation>
     </message>
     <message>
         <source>Air</source>
@@ -564,15 +564,15 @@
     </message>
     <message>
         <source>Light</source>
-        <translation>照明</translation>
+        <translation>光</translation>
     </message>
     <message>
         <source>Darkness</source>
-        <translation>暗闇</translation>
+        <translation>闇</translation>
     </message>
     <message>
         <source>Up-Down-Left-Right</source>
-        <translation>上下左右</translation>
+        <translation>↑↓←→</translation>
     </message>
     <message>
         <source>Left stick</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source> Common</source>
-        <translation> 共通</translation>
+        <translation>共通</translation>
     </message>
     <message>
         <source>Plugin data not found.</source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>According to move direction</source>
-        <translation>移動方向に従う</translation>
+        <translation>移動方向に合わせる</translation>
     </message>
     <message>
         <source>The test play data could not be written: %1</source>
@@ -673,6 +673,10 @@
     <message>
         <source>Start point</source>
         <translation>スタートポイント</translation>
+    </message>
+    <message>
+        <source>All plugins are disabled.</source>
+        <translation>すべてのプラグインを無効にしました。</translation>
     </message>
 </context>
 <context>

@@ -140,13 +140,12 @@ void ProjectDataWorker::onLoadProjectRequested(const QString &filename)
     emit ProjectData::instance()->pluginCheckRequested(this);
 }
 
-void ProjectDataWorker::onPluginCheckFinished(const QStringList &disabledPluginNameList)
+void ProjectDataWorker::onPluginCheckFinished(const QString &pluginReport)
 {
-    qDebug() << kSource << "ProjectDataWorker::onPluginCheckFinished" << __LINE__ << disabledPluginNameList;
+    qDebug() << kSource << "ProjectDataWorker::onPluginCheckFinished" << __LINE__ << pluginReport;
     ProjectData *project = ProjectData::instance();
-    if (!disabledPluginNameList.isEmpty())
-        emit project->invokeAlertRequested(ProjectData::tr("Plugin(s) disabled: %1")
-                                           .arg(disabledPluginNameList.join(", ")));
+    if (!pluginReport.isEmpty())
+        emit project->invokeAlertRequested(pluginReport);
     QMetaObject::invokeMethod(project, "markProjectLoaded", Qt::QueuedConnection);
     endJob(true);
 }

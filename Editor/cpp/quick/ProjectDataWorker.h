@@ -47,7 +47,7 @@ signals:
     void createProjectByZipFilenameRequested(const QString &projectName, const QString &projectBasePath,
                                              const QString &zipFilename, const QString &gameTitle);
     void copyAndSaveProjectRequested(const QString &srcProjectPath, const QString &dstProjectPath);
-    void pluginCheckFinished(const QStringList &disabledPluginNameList);
+    void pluginCheckFinished(const QString &pluginReport);
     void getSampleGameListJsonRequested();
 
 public slots:
@@ -59,7 +59,7 @@ public slots:
     void onCreateProjectByZipFilenameRequested(const QString &projectName, const QString &projectBasePath,
                                                const QString &zipFilename, const QString &gameTitle);
     void onCopyAndSaveProjectRequested(const QString &srcProjectPath, const QString &dstProjectPath);
-    void onPluginCheckFinished(const QStringList &disabledPluginNameList);
+    void onPluginCheckFinished(const QString &pluginReport);
     void onGetSampleGameListJsonRequested();
 
 private:
