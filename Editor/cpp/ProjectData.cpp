@@ -2287,15 +2287,12 @@ void ProjectData::projectSettingApplied(const QString &name, int index, bool fol
         if (follow)
             followTileSize(width);
     } else if (name == QLatin1String("screenWidth")) {
+        // Only setScreenWidthHeight, the settings dialog's, lets the scenes follow the size.
         emit screenWidthChanged();
         emit flipScreenWidthChanged();
-        if (follow)
-            followScreenSize(true);
     } else if (name == QLatin1String("screenHeight")) {
         emit screenHeightChanged();
         emit flipScreenHeightChanged();
-        if (follow)
-            followScreenSize(false);
     } else if (name == QLatin1String("screenSettings")) {
         emit screenSettingsChanged();
     } else if (name == QLatin1String("displayMenuBar")) {

@@ -184,6 +184,12 @@ TEST_F(SceneRecordTest, ASmallerScreenResetsTheLimitsBeyondIt)
     undoRedo.undo();
     EXPECT_EQ(scene->getValue("limitAreaX").toInt(), 250);
     EXPECT_EQ(scene->getValue("limitAreaY").toInt(), 250);
+
+    // The single-size setters, which loading uses, leave the scenes alone.
+    project.setScreenWidth(100);
+    project.setScreenHeight(100);
+    EXPECT_EQ(scene->getValue("limitAreaX").toInt(), 250);
+    EXPECT_EQ(scene->getValue("limitAreaY").toInt(), 250);
 }
 
 TEST_F(SceneRecordTest, ADeletedTilesetLeavesTheScenesWithItsTilesInOneStep)
