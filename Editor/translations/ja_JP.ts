@@ -9494,8 +9494,8 @@ Are you sure?</source>
         <translation>スイッチ／変数の代入の設定</translation>
     </message>
     <message>
-        <source>Switch:</source>
-        <translation>スイッチ：</translation>
+        <source>Change switch value</source>
+        <translation>スイッチの値を変更</translation>
     </message>
     <message>
         <source>ON</source>
@@ -9510,12 +9510,12 @@ Are you sure?</source>
         <translation>切り替え</translation>
     </message>
     <message>
-        <source>Variable:</source>
-        <translation>変数：</translation>
+        <source>Change variable value</source>
+        <translation>変数の値を変更</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>値</translation>
+        <source>Constant</source>
+        <translation>定数</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -9530,8 +9530,8 @@ Are you sure?</source>
         <translation>スクリプト</translation>
     </message>
     <message>
-        <source>CoffeeScript</source>
-        <translation>CoffeeScript</translation>
+        <source>Use CoffeeScript</source>
+        <translation>CoffeeScriptを使う</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9549,8 +9549,8 @@ Are you sure?</source>
         <translation>スイッチ／変数の条件の設定</translation>
     </message>
     <message>
-        <source>Switch:</source>
-        <translation>スイッチ：</translation>
+        <source>Use a switch</source>
+        <translation>スイッチを使う</translation>
     </message>
     <message>
         <source>ON</source>
@@ -9569,20 +9569,20 @@ Are you sure?</source>
         <translation>ONからOFF</translation>
     </message>
     <message>
-        <source>Variable:</source>
-        <translation>変数：</translation>
+        <source>Use a variable</source>
+        <translation>変数を使う</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>値</translation>
+        <source>Constant</source>
+        <translation>定数</translation>
     </message>
     <message>
         <source>Variable</source>
         <translation>変数</translation>
     </message>
     <message>
-        <source>Not a number</source>
-        <translation>数値ではありません</translation>
+        <source>Not a number(NaN)</source>
+        <translation>数値ではない(NaN)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9591,6 +9591,10 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,21 @@ TestCase {
     name: "TransitionPage"
     when: windowShown
 
+    QtObject {
+        id: applicationWindow
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
+        property var activeMenu: null
+        function createResource(transactionName, operation, container) {
+            UndoRedo.beginSequence(transactionName)
+            var result = operation()
+            UndoRedo.endSequence()
+            return result
+        }
+    }
+
     function test_builds_data() {
         return ["Transition", "TransitionFlowView", "TransitionFlowLinkSetting", "TransitionFlowGroupSetting",
                 "FlowGroupScreenSettingDialog", "TransitionEntryList", "ObjectActionDialog",
@@ -244,6 +259,33 @@ TestCase {
         dialog.destroy()
         UndoRedo.undo()
         objects.destroy()
+    }
+
+    // "New" beside the switch menu makes a switch of the chosen owner and picks it, in one step.
+    function test_condition_dialog_makes_a_new_switch_of_its_owner() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/SwitchVariableConditionDialog.qml")
+        var dialog = component.createObject(testCase)
+        dialog.swtch = true
+        dialog.switchObjectId = -1
+        dialog.callback = function() {}
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        var button = findChild(dialog.contentItem, "New")
+        verify(button, "the dialog has a New button beside the switch menu")
+        verify(!button.enabled, "no owner, no new switch")
+        dialog.close()
+        dialog.switchObjectId = 0
+        dialog.show()
+        tryCompare(dialog, "visible", true)
+        verify(button.enabled)
+        var before = ProjectData.getSwitchIdList().length
+        button.clicked()
+        findChild(dialog.contentItem, "OK").clicked()
+        verify(dialog.switchId >= 0, "the new switch is chosen")
+        compare(ProjectData.getSwitchIdList().length, before + 1)
+        UndoRedo.undo()
+        compare(ProjectData.getSwitchIdList().length, before, "one undo takes it away")
+        dialog.destroy()
     }
 
     function test_input_condition_dialog_keeps_directions_as_keypad_bits() {

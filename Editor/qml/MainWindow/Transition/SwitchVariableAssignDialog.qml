@@ -146,7 +146,7 @@ Window {
         spacing: 6
         Row {
             spacing: 4
-            RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Switch:"); exclusiveGroup: kind }
+            RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Change switch value"); exclusiveGroup: kind }
             SwitchVariablePicker { id: switchPicker; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: true; enabled: switchRadio.checked }
             ComboBox {
                 id: switchValueBox
@@ -158,7 +158,7 @@ Window {
         }
         Row {
             spacing: 4
-            RadioButton { id: variableRadio; text: qsTr("Variable:"); exclusiveGroup: kind }
+            RadioButton { id: variableRadio; text: qsTr("Change variable value"); exclusiveGroup: kind }
             SwitchVariablePicker { id: variablePicker; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: false; enabled: variableRadio.checked }
             ComboBox {
                 id: operatorBox
@@ -176,7 +176,7 @@ Window {
                 id: valueTypeBox
                 objectName: "variableAssignValueType"
                 width: 140
-                model: [qsTr("Value"), qsTr("Variable"), qsTr("Random"), qsTr("Script")]
+                model: [qsTr("Constant"), qsTr("Variable"), qsTr("Random"), qsTr("Script")]
             }
             SpinBox {
                 id: valueBox
@@ -198,7 +198,7 @@ Window {
                 spacing: 4
                 visible: valueTypeBox.currentIndex === 3
                 RectangleTextInput { id: scriptField; objectName: "assignScript"; width: 400; height: 28 }
-                CheckBox { id: coffeeBox; objectName: "useCoffeeScript"; text: qsTr("CoffeeScript") }
+                CheckBox { id: coffeeBox; objectName: "useCoffeeScript"; text: qsTr("Use CoffeeScript") }
             }
         }
     }

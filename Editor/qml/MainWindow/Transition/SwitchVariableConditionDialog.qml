@@ -96,26 +96,41 @@ Window {
         spacing: 6
         Row {
             spacing: 4
-            RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Switch:"); exclusiveGroup: kind }
+            RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Use a switch"); exclusiveGroup: kind }
             SwitchVariablePicker { id: switchPicker; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: true; enabled: switchRadio.checked }
+            // A new switch of the chosen owner, chosen at once; its addition is one undo step.
+            Button {
+                objectName: "New"
+                text: qsTr("New")
+                enabled: switchRadio.checked && switchPicker.objectId >= 0
+                onClicked: {
+                    var owner = switchPicker.objectId
+                    var made = applicationWindow.createResource("addSwitch()", function() { return ProjectData.addSwitch(owner) },
+                                                                dialog)
+                    if (typeof made !== "number" || made < 0)
+                        return
+                    switchPicker.itemId = made
+                    switchPicker.refresh()
+                }
+            }
             ComboBox {
                 id: switchValueBox
                 objectName: "switchValue"
                 width: 120
                 enabled: switchRadio.checked
-                model: [qsTr("ON"), qsTr("OFF"), qsTr("ON from OFF"), qsTr("OFF from ON")]
+                model: ProjectData.getObjectSwitchConditionNameList()
             }
         }
         Row {
             spacing: 4
-            RadioButton { id: variableRadio; text: qsTr("Variable:"); exclusiveGroup: kind }
+            RadioButton { id: variableRadio; text: qsTr("Use a variable"); exclusiveGroup: kind }
             SwitchVariablePicker { id: variablePicker; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: false; enabled: variableRadio.checked }
             ComboBox {
                 id: operatorBox
                 objectName: "compareOperator"
                 width: 60
                 enabled: variableRadio.checked
-                model: ["<", "<=", "=", ">=", ">", "!="]
+                model: ProjectData.getVariableCompareOperatorStringList()
             }
         }
         Row {
@@ -126,7 +141,7 @@ Window {
                 id: valueTypeBox
                 objectName: "compareValueType"
                 width: 140
-                model: [qsTr("Value"), qsTr("Variable"), qsTr("Not a number")]
+                model: [qsTr("Constant"), qsTr("Variable"), qsTr("Not a number(NaN)")]
             }
             SpinBox {
                 id: valueBox
