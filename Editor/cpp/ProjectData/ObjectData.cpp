@@ -698,6 +698,11 @@ void ObjectData::sortPhysicsParts()
                      [&](const ScenePartData *a, const ScenePartData *b) { return key(a) < key(b); });
 }
 
+bool ObjectData::isPointOnRope(int partId, double x, double y)
+{
+    return PhysicsLayoutGeometry(physicsPartList).isPointOnRope(partId, x, y);
+}
+
 QPointF ObjectData::getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u, double v,
                                                double *rotation)
 {

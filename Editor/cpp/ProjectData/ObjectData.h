@@ -146,6 +146,8 @@ public:
     static bool isLinkedVisibly(int typeA, int idA, int typeB, int idB, const QList<ObjActionLink> &links);
 
     // The plane position of local point (u, v) of the instance's own copy of a layout part.
+    // Whether the point of the object's plane lies on the rope part (the layout canvas's hit test).
+    bool isPointOnRope(int partId, double x, double y);
     QPointF getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u, double v,
                                        double *rotation = nullptr);
     // The parts of the physics layout under a plane point that a dragged end of a part of the

@@ -118,6 +118,13 @@ QVariant ScenePartPhysics::getScenePartSubDataValue(bool isScene, int id, int sc
     return sub->getValue(name);
 }
 
+bool ScenePartPhysics::isPointOnObjectRope(int objectId, int partId, double x, double y) const
+{
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
+    return object && object->isPointOnRope(partId, x, y);
+}
+
 QString ScenePartPhysics::getPhysicsTypeName(int type) const
 {
     return PhysicsData::getTypeName(type);

@@ -29,6 +29,8 @@ public:
     // local to each part; an id of -1 where there is none.
     Q_INVOKABLE QVariantList findObjectConnectTarget(int objectId, int attachingType, double x, double y,
                                                      int excludedId) const;
+    // Whether the plane point lies on the rope part of the object's physics layout.
+    Q_INVOKABLE bool isPointOnObjectRope(int objectId, int partId, double x, double y) const;
     // A value of a sub-part of a placed object: a part of its object's physics layout.
     Q_INVOKABLE QVariant getScenePartSubDataValue(bool isScene, int id, int scenePartId, int subId,
                                                   const QString &name) const;

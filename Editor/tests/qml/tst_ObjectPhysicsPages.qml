@@ -195,6 +195,27 @@ Item {
             compare(partValue(pin, "upperId"), 99999998, "the drag was one step")
         }
 
+        // A press on a rope away from its ends chooses the rope.
+        function test_aPressOnARopeChoosesIt() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            UndoRedo.beginSequence("test")
+            var rope = layout.place(Gui.PhysicsTypeRope, Qt.point(200, 300))
+            layout.set(rope, "connectX2", 400)
+            UndoRedo.endSequence()
+            layout.zoom = 0.25
+            layout.centreOnOrigin()
+            var canvas = findChild(layout, "layoutCanvas")
+            function at(x, y) { return Qt.point((layout.originX + x) * layout.zoom, (layout.originY + y) * layout.zoom) }
+            var onRope = at(300, 300)
+            mouseClick(canvas, onRope.x, onRope.y)
+            compare(layout.selectedIds, [rope])
+            var beside = at(300, 360)
+            mouseClick(canvas, beside.x, beside.y)
+            compare(layout.selectedIds, [], "a press beside the rope chooses nothing")
+        }
+
         // The layout menu's clipboard is the part list's: each paste lands 16 dots further
         // than the last, and each paste and the cut are one step.
         function test_theLayoutMenuCopiesCutsAndPastes() {

@@ -86,6 +86,17 @@ Item {
         return -1
     }
 
+    // The top-most rope under a plane point.
+    function ropeAt(point) {
+        var ids = physics.getScenePartIdList(false, objectId)
+        for (var i = ids.length - 1; i >= 0; i--) {
+            if (value(ids[i], "partType") === Gui.PartTypePhysics && value(ids[i], "type") === Gui.PhysicsTypeRope
+                    && physics.isPointOnObjectRope(objectId, ids[i], point.x, point.y))
+                return ids[i]
+        }
+        return -1
+    }
+
     // The connection fields of each end of a part of the physics type.
     function endKeys(type) {
         if (type === Gui.PhysicsTypePin || type === Gui.PhysicsTypeAxis)
@@ -417,10 +428,11 @@ Item {
                             layout.chosenKind = -1
                         layout.selectedIds = placedId >= 0 ? [placedId] : []
                     } else {
-                        // Ends lie on bodies: they are picked first.
+                        // Ends lie on bodies: they are picked first; ropes hang over the bodies they join.
                         draggedEnd = layout.endAt(from)
                         movedId = draggedEnd ? -1 : layout.bodyAt(from)
-                        layout.selectedIds = draggedEnd ? [draggedEnd.id] : movedId >= 0 ? [movedId] : []
+                        var rope = draggedEnd || movedId >= 0 ? -1 : layout.ropeAt(from)
+                        layout.selectedIds = draggedEnd ? [draggedEnd.id] : movedId >= 0 ? [movedId] : rope >= 0 ? [rope] : []
                     }
                     if (layout.selectedIds.length > 0)
                         layout.partList.setSelectedIdList(layout.selectedIds)
