@@ -2858,16 +2858,20 @@ Change %2 to %1 ?</source>
         <translation>中央</translation>
     </message>
     <message>
-        <source>Stretch</source>
-        <translation>引き伸ばし</translation>
+        <source>Center</source>
+        <translation>中央</translation>
     </message>
     <message>
-        <source>Tile</source>
+        <source>Magnify</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Tiling</source>
         <translation>タイル状</translation>
     </message>
     <message>
-        <source>Cover</source>
-        <translation>比率を保って覆う</translation>
+        <source>Magnify with keeping ratio</source>
+        <translation>比率を保って拡大</translation>
     </message>
 </context>
 <context>

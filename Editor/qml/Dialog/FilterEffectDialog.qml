@@ -52,6 +52,7 @@ Window {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
         ObjectActionCommandObjectFilterEffectSetting {
             id: settingPage
+            onObject: false
         }
     }
 

@@ -178,6 +178,20 @@ Item {
             compare(kinds.getNewJson(6), "", "a retired kind has a payload")
         }
 
+        // Only an object's own filter-effect command can centre its image on the object; the
+        // damage and invincibility effects, edited in the filter effect dialog, cannot.
+        function test_onlyTheObjectsFilterEffectCommandCentresOnTheObject() {
+            var command = makePage(ProjectData.ActionCommandObjectFilterEffect)
+            var choices = command.options["imagePlacement"].choices
+            compare(choices.length, 5)
+            compare(choices[4], "Center of this object")
+            compare(choices[0], "Center")
+            var component = Qt.createComponent("../../qml/Dialog/FilterEffectDialog.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var dialog = createTemporaryObject(component, area)
+            compare(dialog.settingPage.options["imagePlacement"].choices.length, 4)
+        }
+
         // An editor's change is one change of the page, and rows show what the page holds:
         // seconds as value/300, angles in degrees.
         function test_aRowEditIsOneChangeInItsUnit() {

@@ -473,7 +473,8 @@ function targetOptions(withScene) {
 }
 
 // A filter effect under path ("" for the payload itself): its type, then the setting of that type.
-function filterEffectOptions(path) {
+// An object's own filter effect can also centre its image on the object.
+function filterEffectOptions(path, onObject) {
     var types = [qsTr("Noise"), qsTr("Mosaic"), qsTr("Monochrome"), qsTr("Sepia"), qsTr("Negative"), qsTr("Defocus"), qsTr("Chromatic aberration"),
                  qsTr("Darkness"), qsTr("Image"), qsTr("Fill colour")]
     var strengths = ["noise", "mosaic", "monochrome", "sepia", "negaPosiReverse", "defocus", "chromaticAberration",
@@ -492,7 +493,8 @@ function filterEffectOptions(path) {
         options[path + key] = { "when": function(values) { return effectType(values) === 8 } }
     })
     options[path + "imageId"].row = "resource"
-    options[path + "imagePlacement"].choices = [qsTr("Centre"), qsTr("Stretch"), qsTr("Tile"), qsTr("Cover")]
+    var placements = [qsTr("Center"), qsTr("Magnify"), qsTr("Tiling"), qsTr("Magnify with keeping ratio")]
+    options[path + "imagePlacement"].choices = onObject ? placements.concat([qsTr("Center of this object")]) : placements
     ;["fillA", "fillR", "fillG", "fillB"].forEach(function(key) {
         options[path + key] = { "minimum": 0, "maximum": 255,
                                 "when": function(values) { return effectType(values) === 9 } }
