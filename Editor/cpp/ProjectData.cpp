@@ -2099,6 +2099,9 @@ bool ProjectData::isVariantEqual(const QVariant &a, const QVariant &b)
 {
     if (a.userType() != b.userType())
         return false;
+    // QVariant's own comparison of doubles is fuzzy: 0.3 would equal 0.30000000000000004.
+    if (a.userType() == QMetaType::Double)
+        return a.toDouble() == b.toDouble();
     if (a.userType() != QMetaType::QVariantList)
         return a == b;
     const QVariantList listA = a.toList();

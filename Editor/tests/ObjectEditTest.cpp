@@ -207,6 +207,16 @@ TEST_F(ObjectEditTest, NonFiniteNumbersAreRefused)
     EXPECT_EQ(stack()->count(), 0);
 }
 
+TEST_F(ObjectEditTest, ADoubleThatDiffersInItsLastDigitIsAnEdit)
+{
+    object->assignField("gravity", 0.3);
+    object->setValue("gravity", 0.1 + 0.2);
+    EXPECT_EQ(object->field("gravity").toDouble(), 0.1 + 0.2);
+    EXPECT_EQ(stack()->count(), 1);
+    object->setValue("gravity", 0.1 + 0.2);
+    EXPECT_EQ(stack()->count(), 1) << "the same value again is no edit";
+}
+
 TEST_F(ObjectEditTest, RenamedSwitchesAndVariablesMoveTheReferencesObjectsHold)
 {
     QJsonObject connect { { "id", 1 }, { "objectSwitch", true }, { "objectSwitchId", 2001 }, { "systemSwitchId", 2001 } };
