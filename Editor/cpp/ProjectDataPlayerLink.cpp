@@ -273,8 +273,7 @@ QByteArray ProjectData::emptyProjectJson() const
         jsonMember("gameInformation", information.toJson(QString())),
         jsonMember("soundSetting", SoundSettingData().toJson(QString())),
         jsonMember("playerCharacter", PlayerCharacterData().toJson(QString())),
-        // The editor models no action-program settings: a new record is an empty one.
-        jsonMember("actionProgramSetting", "{}"),
+        jsonMember("actionProgramSetting", ObjectActionProgramSetting().projectText()),
         jsonMember("transitionFlow", TransitionFlowData().toJson()),
     };
     for (const char *list : { "sceneList", "tilesetList", "imageList", "fontList", "textList", "movieList",

@@ -516,7 +516,7 @@ TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
     EXPECT_TRUE(previewAction(*object, false, previewId).isEmpty()) << "the project file gets no preview action";
     const QJsonObject action = previewAction(*object, true, previewId);
     EXPECT_EQ(action.value("animMotionId").toInt(), 4) << "the action it was picked in lends its motion";
-    EXPECT_TRUE(action.value("shortcutList").toArray().isEmpty());
+    EXPECT_EQ(action.value("shortcutList").toArray().size(), 1) << "a copy of the action, shortcut boxes and all";
     const QJsonArray commands = action.value("objCommandList").toArray();
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0].toObject().value("commandType").toInt(), 34);

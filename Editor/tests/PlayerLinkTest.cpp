@@ -102,6 +102,8 @@ TEST_F(PlayerLinkTest, ThePreviewStartWritesAnEmptyProjectOfTheProjectsSizes)
     EXPECT_EQ(empty.value("tileWidth").toInt(), 16);
     EXPECT_EQ(empty.value("screenHeight").toInt(), 480);
     EXPECT_TRUE(empty.value("sceneList").toArray().isEmpty());
+    EXPECT_EQ(empty.value("actionProgramSetting").toObject().value("autoApart"), true)
+            << "the action-program settings are a new record's";
     EXPECT_TRUE(emptyText.startsWith("{\"gameIcon\": \"\",\"gameIconSrcFilename\": \"\","));
     EXPECT_TRUE(emptyText.contains("\"magnifyWindow\":false,\"windowMagnification\":2,"));
 }

@@ -864,7 +864,6 @@ QString ObjectData::previewActionText(bool excludeUnused) const
             return QString();
         }
         ObjAction action = *source;
-        action.shortcutList.clear();
         action.objCommandList.clear();
         action.setField("id", previewActionId());
         // An action of its own, named as a new action would be.
