@@ -2573,6 +2573,9 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
         // The load's own refresh: an edit that loads records its own "pluginInfo" step.
         plugin->restorePluginInfo(PluginData::parsePluginInfo(info));
         adjustPluginReference(pluginId);
+    } else if (!result.value("success").toBool()) {
+        // A plug-in that did not load declares nothing.
+        plugin->restorePluginInfo(PluginData::PluginInfo());
     }
     return result;
 }

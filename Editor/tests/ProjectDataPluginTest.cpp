@@ -231,6 +231,10 @@ TEST_F(ProjectDataPluginTest, TheDeclaredCommandsAreKnownWhileThePluginIsLoaded)
 
     project.unloadPlugin(1);
     EXPECT_EQ(project.getPluginData(1, "actionCommandAvailable", 2), false);
+
+    ASSERT_TRUE(project.loadPlugin(commands, 1).value("success").toBool());
+    EXPECT_FALSE(project.loadPlugin("({", 1).value("success").toBool());
+    EXPECT_EQ(project.getPluginData(1, "actionCommandAvailable", 2), false) << "a failed load forgets the declarations";
 }
 
 TEST_F(ProjectDataPluginTest, OnlyWellFormedDeclarationsAreOfferedEachInItsPlace)
