@@ -388,6 +388,7 @@ W.Window {
             var fileUrl = dialog.fileUrl
             var folder = dialog.folder
             dialog.destroy()
+            saveAsDialog.folder = ShellLogic.parentFolder(String(folder))
             if (result !== 1)
                 return
             projectFolder = folder
@@ -399,14 +400,9 @@ W.Window {
         dialog.open()
     }
 
-    // Beside the open project, where a copy or an archive of it is looked for.
-    function projectSideFolder() {
-        return SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
-    }
-
     function saveProjectAs() {
         contentItem.forceActiveFocus()
-        saveAsDialog.folder = projectSideFolder()
+        saveAsDialog.folder = projectFolder
         saveAsDialog.open()
     }
 
@@ -460,7 +456,7 @@ W.Window {
     }
 
     function archiveProject() {
-        archiveDialog.folder = projectSideFolder()
+        archiveDialog.folder = importExportFolder
         if (!ProjectData.modified)
             return archiveDialog.open()
         checkSaveProject(function(result) {
