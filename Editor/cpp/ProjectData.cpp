@@ -1907,7 +1907,7 @@ TreeDataTemplate<ScenePartData> *ProjectData::treeData(ScenePartData *, const QV
 {
     const QVariantList pair = key.toList();
     if (pair.count() != 2) {
-        qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "no owner" << key;
+        qWarning() << kSource << "ProjectData::treeData" << __LINE__ << "sceneId/objectId not specified" << key;
         return nullptr;
     }
     const int ownerId = pair[1].toInt();

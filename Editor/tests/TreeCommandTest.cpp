@@ -1,5 +1,6 @@
 #include "AddFolderCommand.h"
 #include "CreateItemCommand.h"
+#include "MessageCapture.h"
 #include "MoveTreeItemCommand.h"
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
@@ -286,9 +287,11 @@ TEST_F(TreeCommandTest, RenameSwitchesTheNameWithoutNestedCommands)
     undoRedo.undo();
     EXPECT_EQ(images()->getData(folder)->getName(), "folder1");
 
+    MessageCapture messages;
     inSequence([&] { RenameTreeItemNameCommand::Register(ProjectData::DataTypeImage, 99, "x", "", {}); });
     inSequence([&] { RenameTreeItemNameCommand::Register(ProjectData::DataTypeScenePart, 1, "x", "", {}); });
     EXPECT_EQ(images()->getData(folder)->getName(), "folder1");
+    EXPECT_GE(messages.count("sceneId/objectId not specified"), 1) << "a scene part's rename names no owner";
 }
 
 } // namespace
