@@ -656,11 +656,14 @@ void ProjectData::removeAnimParticleLayer(int animationId, int layerId)
 QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
 {
     QStringList names;
-    // A folder's record holds no animations.
-    if (const AnimOnlyData *resource = collection<AnimOnlyData>().getData(id)) {
-        for (const AnimOnlyData::AnimationInfoData &info : resource->animationInfoList)
-            names.append(info.name);
+    const AnimOnlyData *resource = collection<AnimOnlyData>().getData(id);
+    if (!resource) {
+        qWarning() << kSource << "ProjectData::getAnimOnlyAnimationNameList" << "animOnly not found" << id;
+        return names;
     }
+    // A folder's record holds no animations.
+    for (const AnimOnlyData::AnimationInfoData &info : resource->animationInfoList)
+        names.append(info.name);
     return names;
 }
 

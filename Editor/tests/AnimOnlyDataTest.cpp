@@ -203,7 +203,11 @@ TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingF
     AnimOnlyData *record = addRecord(3);
     ASSERT_EQ(change(record, source("walk.gif", gifBytes({ 10, 10 }))), QVariant(true));
     EXPECT_EQ(project.getAnimOnlyAnimationNameList(3), QStringList { "default" });
-    EXPECT_TRUE(project.getAnimOnlyAnimationNameList(99).isEmpty());
+    {
+        MessageCapture messages;
+        EXPECT_TRUE(project.getAnimOnlyAnimationNameList(99).isEmpty());
+        EXPECT_EQ(messages.count("animOnly not found"), 1);
+    }
 
     // An image sheet with the same number is not a use of the resource.
     const auto addAnimation = [this](int id, const QString &name, bool image) {
