@@ -79,7 +79,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.family: Theme.mediumFont
                         font.pixelSize: Theme.labelFontSize
-                        color: tabItem.selected ? Theme.selectedText : Theme.normalText
+                        color: tabItem.enabled ? Theme.selectedText : Theme.normalText
                     }
                     MouseArea {
                         anchors.fill: parent
