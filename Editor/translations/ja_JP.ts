@@ -4326,8 +4326,8 @@ Change it anyway?</source>
         <translation>名前：</translation>
     </message>
     <message>
-        <source>Initial value: ON</source>
-        <translation>初期値：ON</translation>
+        <source>Initial value</source>
+        <translation>初期値</translation>
     </message>
     <message>
         <source>Not saved in play data</source>

@@ -591,6 +591,22 @@ Item {
             verify(!findChild(page, "switchNameInput").enabled)
         }
 
+        // Quick toggles of one switch's initial value are one step.
+        function test_toggledInitialValuesMergeIntoOneStep() {
+            var page = createTemporaryObject(switchComponent, area)
+            page.ownerId = objectId
+            var id = steps(function() { return ProjectData.addSwitch(objectId, "door") })
+            UndoRedo.clear()
+            page.switchList.refreshPartial()
+            page.switchList.setSelectedIdList([id])
+            tryCompare(page, "valid", true)
+            page.setValue("initialValue", true, "switchInitialValue")
+            page.setValue("initialValue", false, "switchInitialValue")
+            UndoRedo.undo()
+            compare(ProjectData.getSwitchDataValue(objectId, id, "initialValue"), false, "one undo takes both back")
+            verify(!UndoRedo.canUndo)
+        }
+
         // ---- The group action dialog
 
         // Unchecking an action of another group asks once per opening; "no" leaves its row as it was.

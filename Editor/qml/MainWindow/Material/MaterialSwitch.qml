@@ -39,9 +39,10 @@ Item {
     function setValue(name, value, sequence) {
         if (!valid || values[name] === value)
             return
-        UndoRedo.beginSequence(sequence)
+        // Single transactions: quick toggles of one switch merge into one step.
+        UndoRedo.beginSingle(sequence)
         ProjectData.setSwitchDataValue(ownerId, switchId, name, value)
-        UndoRedo.endSequence()
+        UndoRedo.endSingle()
         refresh()
     }
 
@@ -132,7 +133,7 @@ Item {
         Item { width: 1; height: 1 }
         Q.CheckBox {
             objectName: "switchInitialValueInput"
-            text: qsTr("Initial value: ON")
+            text: qsTr("Initial value")
             enabled: page.initialValueEditable
             checked: page.valid && page.values.initialValue === true
             onClicked: {
