@@ -1310,9 +1310,10 @@ bool ProjectData::loadProject(const QString &filename)
         markProjectLoaded();
         return true;
     }
-    qWarning() << kSource << "ProjectData::loadProject" << __LINE__ << loader.error();
+    qWarning().noquote() << kSource << "ProjectData::loadProject" << __LINE__ << loader.error();
     unloadProject();
-    setError(tr("Failed to load a project") + ": " + loader.error());
+    // The reason is the log's; the user reads the one translated text.
+    setError(tr("Failed to load a project"));
     return false;
 }
 

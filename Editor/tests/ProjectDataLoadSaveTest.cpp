@@ -334,7 +334,7 @@ TEST_F(ProjectDataLoadSaveTest, BuiltInSwitchesAndVariablesHeadTheirTreesAndFoll
     EXPECT_EQ(project.variableSupport().getRegisteredId("Score"), 2000) << "the name table is built";
 }
 
-TEST_F(ProjectDataLoadSaveTest, AFailedLoadLeavesNoProjectAndSaysWhy)
+TEST_F(ProjectDataLoadSaveTest, AFailedLoadLeavesNoProjectAndLogsWhy)
 {
     const QJsonObject minimal = ProjectFolder::minimalJson();
     auto without = [&](const char *member) {
@@ -377,11 +377,12 @@ TEST_F(ProjectDataLoadSaveTest, AFailedLoadLeavesNoProjectAndSaysWhy)
             folder.write("data/project.json", c.projectJson);
         SignalCounter loaded(&project, &ProjectData::finished);
 
+        MessageCapture messages;
         project.loadProjectAsync(folder.projectFile());
         EXPECT_EQ(loaded.count(), 0);
         EXPECT_FALSE(project.isProjectLoaded());
-        EXPECT_TRUE(project.getError().startsWith("Failed to load a project")) << project.getError().toStdString();
-        EXPECT_TRUE(project.getError().contains(c.reason)) << project.getError().toStdString();
+        EXPECT_EQ(project.getError(), "Failed to load a project") << "the reason goes to the log only";
+        EXPECT_EQ(messages.count(c.reason), 1) << "the log says why";
         EXPECT_TRUE(project.getTextIdList().isEmpty()) << "nothing of the earlier project is left";
         EXPECT_TRUE(project.getProjectFilename().isEmpty());
     }

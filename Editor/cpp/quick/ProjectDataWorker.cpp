@@ -121,11 +121,11 @@ bool ProjectDataWorker::loadProjectWorker(const QString &filename)
     loader.setPluginCheckDeferred(true);
     if (loader.load(filename))
         return true;
-    qWarning() << kSource << "ProjectDataWorker::loadProjectWorker" << __LINE__ << loader.error();
+    qWarning().noquote() << kSource << "ProjectDataWorker::loadProjectWorker" << __LINE__ << loader.error();
     // What the loader set before it failed is dropped on the thread the project belongs to,
     // before the user hears of the failure.
     QMetaObject::invokeMethod(project, "unloadProject", Qt::QueuedConnection);
-    reportError(tr("Failed to load a project") + ": " + loader.error());
+    reportError(tr("Failed to load a project"));
     return false;
 }
 
