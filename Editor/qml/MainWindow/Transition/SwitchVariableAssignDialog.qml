@@ -197,7 +197,7 @@ Window {
             Column {
                 spacing: 4
                 visible: valueTypeBox.currentIndex === 3
-                RectangleTextInput { id: scriptField; objectName: "assignScript"; width: 400; height: 28 }
+                RectangleTextEdit { id: scriptField; objectName: "assignScript"; width: 400; height: 80 }
                 CheckBox { id: coffeeBox; objectName: "useCoffeeScript"; text: qsTr("Use CoffeeScript") }
             }
         }
