@@ -4337,6 +4337,10 @@ Change it anyway?</source>
         <source>Memo:</source>
         <translation>メモ：</translation>
     </message>
+    <message>
+        <source>Add switch</source>
+        <translation>スイッチを追加</translation>
+    </message>
 </context>
 <context>
     <name>MaterialText</name>

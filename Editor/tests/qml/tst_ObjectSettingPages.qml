@@ -35,6 +35,7 @@ Item {
             previews = previews.concat([[objectId, actionId]])
         }
         property var activeMenu: null
+        property var exchangeMenu: null
         property string trackingName: ""
         function disableInput() {}
         function enableInput() {}
@@ -589,6 +590,16 @@ Item {
             verify(page.valid)
             verify(!page.userSwitch)
             verify(!findChild(page, "switchNameInput").enabled)
+        }
+
+        // The switch list adds and renames switches under their own names.
+        function test_theSwitchListsStepsAreNamedAfterSwitches() {
+            var page = createTemporaryObject(switchComponent, area)
+            page.ownerId = objectId
+            compare(page.switchList.kind.addText, "Add switch")
+            var id = page.switchList.addItem()
+            verify(id >= 0)
+            compare(UndoRedo.lastTransactionName(), "addSwitch")
         }
 
         // Quick toggles of one switch's initial value are one step.

@@ -98,6 +98,7 @@ Item {
             treeListModel.objectId: page.ownerId
             treeListModel.selfObjectId: page.ownerId
             dataType: ProjectData.DataTypeSwitch
+            kindOverrides: ({ "item": "Switch", "addText": qsTr("Add switch") })
             title: qsTr("Switch list")
             newItemName: function() { return ProjectData.getVacantSwitchName(page.ownerId, qsTr("switch"), 3) }
         }
