@@ -217,10 +217,8 @@ Item {
             text: qsTr("&Help")
             onTriggered: applicationWindow.showHelp()
         }
-        // The shipped window offers no tutorials from its menu: the item is shown disabled.
         Q.MenuItem {
             text: Tutorial.property("running", false) ? qsTr("Stop tutorial") : qsTr("Tutorial...")
-            enabled: false
             onTriggered: {
                 if (Tutorial.property("running", false))
                     menuBar.act("StopTutorial", function() { TutorialManager.stopTutorial() })

@@ -5119,7 +5119,9 @@ TestCase {
 
         shell.loadProject(SystemService.getUrlFromLocalFile(broken + "/Game.tslproject"))
         tryVerify(function() { return shownAlert() !== null }, jobTimeout, "no message for the broken project")
-        verify(shownAlert().text.indexOf("data/project.json") >= 0, "the loader's text is missing: " + shownAlert().text)
+        // The user reads the one failure text; the reason is the log's.
+        verify(shownAlert().text.indexOf("Failed to load a project") >= 0 && shownAlert().text.indexOf("data/project.json") < 0,
+               "not the load's failure text: " + shownAlert().text)
         waitForJobEnd()
         verify(!ProjectData.projectLoaded)
         compare(testFiles.folderDigest(broken), before, "the broken project's files changed")
