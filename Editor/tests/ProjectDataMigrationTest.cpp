@@ -210,6 +210,33 @@ TEST(ProjectMigrationTest, AnOldProjectOpensMigratesAndSavesInTheCurrentForm)
     EXPECT_FALSE(project.collection<VariableData>().getData(4)) << "the obsolete variable is gone";
 }
 
+// An old object that stores none of its built-in variables and switches, as the editor writes
+// it, reads them with the settings they stand for once its project is loaded.
+TEST(ProjectMigrationTest, BuiltInVariablesAndSwitchesOfAnOldObjectStartWithItsSettings)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    ProjectFolder folder;
+    QJsonObject object = actiongraph::objectJson({}, {}, {});
+    object.insert("folder", false);
+    object.insert("hp", 10);
+    object.insert("invincibleDuration300", 450);
+    object.insert("slipOnSlope", true);
+    object.insert("physicsSetting", QJsonObject { { "affectPhysics", true }, { "nonCollisionGroup", QJsonArray() } });
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("version", "20171228");
+    json.insert("objectList", QJsonArray { object });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    const ObjectData *loaded = project.collection<ObjectData>().getData(5);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getVariableDataValue(2, "initialValue").toDouble(), 10.0);
+    EXPECT_EQ(loaded->getVariableDataValue(17, "initialValue").toDouble(), 1.5);
+    EXPECT_EQ(loaded->getSwitchDataValue(7, "initialValue").toBool(), true);
+    EXPECT_EQ(loaded->getSwitchDataValue(8, "initialValue").toBool(), true);
+    EXPECT_EQ(loaded->field("invincibleDuration300").toInt(), 450) << "the setting itself stays";
+}
+
 // Frames whose cell lies outside their resource's division start on its first cell.
 TEST(ProjectMigrationTest, FramesAreRefittedToTheirImageAfterTheRecordsAreRead)
 {
