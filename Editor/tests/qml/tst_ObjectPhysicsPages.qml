@@ -16,6 +16,8 @@ Item {
         property var alerts: []
         function disableInput() {}
         function enableInput() {}
+        // The window runs these after the current event, as the editor's own window does.
+        function addDelayCallback(callback) { Qt.callLater(callback) }
         function alert(message, callback, container) { alerts.push(message) }
         function setLastSubRegion(index) {}
         function setTrackingControl(control) {}
@@ -283,9 +285,15 @@ Item {
             var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
             compare(component.status, Component.Ready, component.errorString())
             var objectPage = createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+            UndoRedo.beginSequence("test")
+            var initial = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
+            ProjectData.setObjectDataValue(objectId, "initialActionId", initial)
+            UndoRedo.endSequence()
             var list = findChild(objectPage, "objectList")
             list.refreshPartial()
             list.setSelectedIdList([objectId])
+            tryCompare(findChild(objectPage, "objectActionGraph"), "actionId", initial,
+                       5000, "the chosen object's action program opens on its initial action")
             var physicsPage = findChild(objectPage, "objectPhysicsSetting")
             var physicsButton = findChild(objectPage, "objectPhysicsButton")
             verify(!physicsPage.visible)
