@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <memory>
@@ -326,6 +327,25 @@ TEST_F(ImageDataTest, AFailedReplacementChangesNothing)
         EXPECT_FALSE(undoRedo.canUndo()) << c.what;
         EXPECT_TRUE(temporaryEntries().isEmpty()) << c.what << temporaryEntries().join(", ").toStdString();
         EXPECT_TRUE(QFileInfo::exists(saved)) << c.what;
+    }
+}
+
+// The user reads the failure in the language of the window.
+TEST_F(ImageDataTest, AFailedReplacementReadsInTheShippedTranslations)
+{
+    const struct {
+        const char *language;
+        QString text;
+    } cases[] = { { "en_US", "Failed to change image." }, { "ja_JP", "画像変更に失敗しました。" } };
+    ImageData *image = addImage(5, picture("img/005.png", 8, 8));
+    for (const auto &c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(c.language, EDITOR_TRANSLATIONS_DIR)) << c.language;
+        QCoreApplication::installTranslator(&translator);
+        undoRedo.beginSequence("changeImage");
+        EXPECT_EQ(image->changeImage(projectFile("outside/missing.png")).toString(), c.text) << c.language;
+        undoRedo.endSequence();
+        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -7,6 +7,10 @@
         <source>Failed to change gameIcon</source>
         <translation>Failed to change gameIcon</translation>
     </message>
+    <message>
+        <source>Failed to change images</source>
+        <translation>Failed to change image.</translation>
+    </message>
 </context>
 <context>
     <name>UndoRedo</name>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Failed to change images</source>
-        <translation>画像を変更できませんでした</translation>
+        <translation>画像変更に失敗しました。</translation>
     </message>
 </context>
 <context>
