@@ -499,3 +499,28 @@ TEST_F(ObjCommandEditTest, SwitchAndVariableWalkReachesEveryCommandPayload)
     EXPECT_EQ(commands()[2].payload()->intField("timerVariableId"), 9);
     EXPECT_EQ(commands()[3].payload()->intField("variableId"), 7) << "the object's own variable is not the project's";
 }
+
+TEST_F(ObjCommandEditTest, AConnectionPointIsSetUnderEitherOfItsNames)
+{
+    const int effectShow = 28;
+    undoRedo.beginSequence("add");
+    ObjCommand command;
+    command.setField("id", 7);
+    command.setField("commandType", effectShow);
+    object->addCommand(ObjCommand::Action, 1, command);
+    undoRedo.endSequence();
+    ASSERT_EQ(commands().size(), 3);
+    for (const char *name : { "connectId", "connectionPointId" }) {
+        undoRedo.beginSequence(name);
+        ModifyObjectDataCommand::Register(5, [name] {
+            PropertyHash target("target", name);
+            target.insert("commandId", 7);
+            target.insert("actionId", 1);
+            return target;
+        }(), name == QString("connectId") ? 2 : 4, QString());
+        undoRedo.endSequence();
+    }
+    EXPECT_EQ(commands()[2].payload()->intField("connectId"), 4);
+    undoRedo.undo();
+    EXPECT_EQ(commands()[2].payload()->intField("connectId"), 2);
+}

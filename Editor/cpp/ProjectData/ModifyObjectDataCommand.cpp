@@ -302,8 +302,10 @@ bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
             mApplied = false;
         });
     }
-    return editField([&] { return command->getValue(step.target); },
-                     [&](const QVariant &value) { return command->assignValue(step.target, value); }, step);
+    // A command's connection point is also named "connectionPointId".
+    const QString name = step.target == "connectionPointId" ? QString("connectId") : step.target;
+    return editField([&] { return command->getValue(name); },
+                     [&](const QVariant &value) { return command->assignValue(name, value); }, step);
 }
 
 bool ModifyObjectDataCommand::graphList(ObjectData *object, const Step &step)
