@@ -315,31 +315,6 @@ Item {
             tryVerify(function() { return findChild(physicsPage.config, "partPage").status === Loader.Ready })
         }
 
-        // Undo and redo of a settings record's edit name the record's tab by its key: that tab
-        // comes to the front.
-        function test_aSettingsEditsLinkShowsTheTabOfItsRecord() {
-            var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
-            var objectPage = createTemporaryObject(component, area, { "width": area.width, "height": area.height })
-            var list = findChild(objectPage, "objectList")
-            list.refreshPartial()
-            list.setSelectedIdList([objectId])
-            tryCompare(objectPage, "objectId", objectId)
-            var flags = ["disappearSettingFlag", "physicsSettingFlag", "damagedSettingFlag", "commonActionSettingFlag",
-                         "connectSettingFlag"]
-            flags.forEach(function(flag) { ProjectData.setObjectDataValue(objectId, flag, true) })
-            objectPage.readFlags()
-            var cases = [["Disappear", "disappear"], ["Physics", "physics"], ["Damage", "damaged"],
-                         ["Damaged", "damaged"], ["CommonAction", "commonAction"], ["Connect", "connect"],
-                         ["objectDisplayParentChildSetting", "displayParentChild"]]
-            cases.forEach(function(c) {
-                objectPage.currentTab = "actionProgram"
-                var link = { "region": Gui.RegionObject, "objectId": objectId, "refresh": true }
-                link[c[0]] = true
-                objectPage.linkInfo = link
-                compare(objectPage.currentTab, c[1], c[0])
-            })
-        }
-
         function test_aSimulationThatCannotStartIsOff() {
             fakeLink.starts = false
             page.config.simulation.start()

@@ -380,25 +380,6 @@ Item {
         return tabs
     }
 
-    // The key an edit of a settings record puts in its link, and the tab that shows the record.
-    readonly property var recordKeyTabs: ({
-        "AroundCharacterView": "aroundCharacterView", "CommonAction": "commonAction", "Connect": "connect",
-        "Damage": "damaged", "Damaged": "damaged", "Disappear": "disappear", "Effect": "effect",
-        "FireBullet": "fireBullet", "Invincible": "invincible", "MoveDispDirection": "moveDispDirection",
-        "Physics": "physics", "ViewportLight": "viewportLight", "objectDisplayParentChildSetting": "displayParentChild"
-    })
-
-    // The tab a link names: the action program, a settings record's tab, or its sub-region's.
-    function linkedTabName(info) {
-        if (info.objectActionProgram)
-            return "actionProgram"
-        for (var key in recordKeyTabs) {
-            if (info[key] === true)
-                return recordKeyTabs[key]
-        }
-        return subRegionTabs[info.subRegion]
-    }
-
     // The action program shows the link, group or action a link names, and the command in
     // the action's list.
     function showInActionProgram(info) {
@@ -455,8 +436,9 @@ Item {
         // Undo and redo name the object's place: the tabs and the shown page read again.
         readFlags()
         // A link into the object shows the tab of its sub-region, when the object shows it.
-        var tabName = linkedTabName(info)
-        var named = tabs.filter(function(tab) { return tab.name === tabName })[0]
+        var named = tabs.filter(function(tab) { return tab.name === page.subRegionTabs[info.subRegion] })[0]
+        if (info.objectActionProgram)
+            named = tabs[0]
         if (named && tabShown(named))
             currentTab = named.name
         // A link to a common action shows it on its tab.
