@@ -207,6 +207,23 @@ TEST_F(ProjectDataWorkerTest, creationStopsAtItsTotalBoundNamingTheArchiveAndLea
     EXPECT_EQ(QFileInfo(path("base/Bomb/img/2.png")).size(), 64 * 1024);
 }
 
+TEST_F(ProjectDataWorkerTest, creationRefusesNestingPastTheLimitNamingTheArchiveAndLeavesNothing)
+{
+    const QString zip = path("deep.zip");
+    {
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(zip));
+        ASSERT_TRUE(writer.archiveData("data/project.json", projectJson("Template")));
+        ASSERT_TRUE(writer.archiveData(QString("d/").repeated(ZipSupport::kMaxDepth) + "f.txt", "f"));
+        ASSERT_TRUE(writer.close());
+    }
+    QString error;
+    ProjectFolderMaker maker({ [&](const QString &text) { error = text; }, [](int) {}, [] {} });
+    EXPECT_FALSE(maker.createProjectByZipFilename("Deep", path("base"), zip, "Fresh"));
+    EXPECT_EQ(error, ZipSupport::tooDeepMessage(zip));
+    EXPECT_FALSE(QFileInfo::exists(path("base/Deep")));
+}
+
 TEST_F(ProjectDataWorkerTest, theSampleListTakesTheGoodArchivesEachWithinItsBound)
 {
     const auto sample = [](const QString &title, const QString &icon) {

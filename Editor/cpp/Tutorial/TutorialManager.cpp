@@ -1063,7 +1063,6 @@ QVariant TutorialManager::unpackPreset(const QString &archive, const QString &pr
     if (zip.unarchiveFilelist(archive, projectFolder, names, mPresetMaxTotalSize, {}, top))
         return true;
     qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "not unpacked" << archive;
-    if (zip.totalExceeded())
-        return ZipSupport::tooLargeMessage(archive, mPresetMaxTotalSize);
-    return false;
+    const QString refusal = zip.refusalMessage(archive, mPresetMaxTotalSize);
+    return refusal.isEmpty() ? QVariant(false) : QVariant(refusal);
 }

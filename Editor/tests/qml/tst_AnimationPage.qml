@@ -132,6 +132,24 @@ TestCase {
         return { "page": page, "timeline": timeline, "track": track }
     }
 
+    // With frames on the clipboard, the direction list's Paste adds them to the selected
+    // direction's frames.
+    function test_framesPastedOnTheDirectionListGoToTheDirectionsFrames() {
+        UndoRedo.clear()
+        var t = timelinePage()
+        var page = t.page
+        var frames = page.frameModel.rowCount()
+        ProjectData.copyAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection(),
+                                           [page.frameModel.getIdByIndex(0)])
+        compare(ProjectData.mimeType, "Animation/FrameList")
+        var directions = findChild(page, "directionListView")
+        verify(directions !== null)
+        directions.pasteRequested()
+        tryVerify(function() { return page.frameModel.rowCount() === frames + 1 })
+        compare(page.directionModel.rowCount(), 1, "no direction is added")
+        UndoRedo.clear()
+    }
+
     // The timeline tells the page it lies on what its chosen cells are about, and has it read
     // its settings again after an edit.
     function test_theTimelineTellsItsPageWhatItsCellsAreAbout() {

@@ -107,6 +107,17 @@ Item {
         }
     }
 
+    // A shown motion animation starts with a motion chosen: the first, while none is.
+    function selectFirstMotionIfNone() {
+        if (animationType !== ProjectData.AnimationMotion || motionModel.getSelectedIdList().length > 0)
+            return
+        var first = motionModel.getIdByIndex(0)
+        if (first < 0)
+            return
+        motionModel.setSelected(first, true, true)
+        selectMotions(motionModel.getSelectedIdList())
+    }
+
     function selectDirections(ids) {
         directionId = ids.length === 1 ? ids[0] : -1
         frameId = -1
@@ -231,6 +242,12 @@ Item {
         reload()
     }
 
+    function pasteFrames() {
+        pasteRecords("pasteAnimationFrame", frameModel, function() {
+            return ProjectData.pasteAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection())
+        })
+    }
+
     function renameRecord(model, id, rename) {
         UndoRedo.beginSequence("setAnimationName")
         rename()
@@ -326,6 +343,7 @@ Item {
                 page.animationId = focusId
                 page.clearSelection()
                 page.reload()
+                page.selectFirstMotionIfNone()
                 var link = page.pendingLink
                 if (link && link.animationId === focusId) {
                     page.pendingLink = null
@@ -414,9 +432,12 @@ Item {
                         onDeleteRequested: page.deleteRecords("deleteAnimationDirection", directionModel)
                         onCopyRequested: ProjectData.copyAnimationDirectionList(page.animationId, page.motionId,
                                                                                 directionModel.getSelectedIdList())
-                        onPasteRequested: page.pasteRecords("pasteAnimationDirection", directionModel, function() {
-                            return ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId)
-                        })
+                        // Frames on the clipboard go to the one selected direction's frames.
+                        onPasteRequested: ProjectData.mimeType === "Animation/FrameList"
+                                          ? page.pasteFrames()
+                                          : page.pasteRecords("pasteAnimationDirection", directionModel, function() {
+                                              return ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId)
+                                          })
                         onNameEdited: page.renameRecord(directionModel, id, function() {
                             ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, id, "name", name)
                         })
@@ -434,9 +455,7 @@ Item {
                         onDeleteRequested: page.deleteRecords("deleteAnimationFrame", frameModel)
                         onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, page.ownerMotion(),
                                                                             page.ownerDirection(), frameModel.getSelectedIdList())
-                        onPasteRequested: page.pasteRecords("pasteAnimationFrame", frameModel, function() {
-                            return ProjectData.pasteAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection())
-                        })
+                        onPasteRequested: page.pasteFrames()
                     }
                 }
 
