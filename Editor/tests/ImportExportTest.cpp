@@ -18,6 +18,7 @@
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/VariableData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"

@@ -413,6 +413,7 @@ TEST_F(ProjectDataWorkerTest, theProjectsOwnFormsMakeWhatTheJobsMakeAndReportToT
     const QString bad = makeZip(path("bad.zip"), { { "../escaped.txt", "x" } });
     ASSERT_TRUE(mWorker.createProjectByZipFilenameWorker("ByJob", mDir.path(), zip, "Fresh"));
     SignalCounter finished(&mProject, &ProjectData::finished);
+    SignalCounter created(&mProject, &ProjectData::projectCreated);
     const struct {
         const char *tag;
         QString name;
@@ -437,7 +438,9 @@ TEST_F(ProjectDataWorkerTest, theProjectsOwnFormsMakeWhatTheJobsMakeAndReportToT
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);
         mProject.setError("earlier");
+        const int made = created.count();
         EXPECT_EQ(c.create(), c.wanted);
+        EXPECT_EQ(created.count() - made, c.wanted ? 1 : 0) << "a new project is reported once";
         EXPECT_EQ(mProject.getError(), c.wanted ? QString() : QString("Failed to create a new project"));
         if (c.wanted && c.name != "Typed") {
             EXPECT_EQ(folderContents(path(c.name)), folderContents(path("ByJob")));

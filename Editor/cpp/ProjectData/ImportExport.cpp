@@ -658,7 +658,7 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
         forExchangedType(it.key(), [&](auto *kind) {
             using T = std::remove_pointer_t<decltype(kind)>;
             for (int id : it.value().keys())
-                complete = complete && mProject.collection<T>().getData(id);
+                complete = complete && exchangedRecord<T>(id);
         });
     }
     if (!complete) {

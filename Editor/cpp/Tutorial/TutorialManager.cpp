@@ -144,6 +144,10 @@ void TutorialManager::init(QObject *window)
             if (sInstance)
                 sInstance->onActionTriggered("projectSaved");
         });
+        connect(project, &ProjectData::projectCreated, sInstance, [] {
+            if (sInstance)
+                sInstance->onActionTriggered("projectCreated");
+        });
     }
 }
 

@@ -3022,6 +3022,11 @@ TestCase {
         compare(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId, trackId), [6],
                 "the keyframe did not land two cells right")
         compare(timeline.selection.getSelection(trackId), [6], "the moved keyframe stays selected")
+        // The timeline with the keyboard is what the Edit menu works on.
+        tryCompare(shell.activeMenu, "objectName", "timelinePopup")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selected keyframe")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "Timeline/Wall/KeyframeList")
         shell.requestActivate()
         tryVerify(function() { return shell.active })
         verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))

@@ -138,14 +138,15 @@ TestCase {
         UndoRedo.clear()
         var t = timelinePage()
         var page = t.page
-        var frames = page.frameModel.rowCount()
+        var before = page.animationEditor.frames(page.motionId, page.directionId).length
         ProjectData.copyAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection(),
                                            [page.frameModel.getIdByIndex(0)])
         compare(ProjectData.mimeType, "Animation/FrameList")
         var directions = findChild(page, "directionListView")
         verify(directions !== null)
         directions.pasteRequested()
-        tryVerify(function() { return page.frameModel.rowCount() === frames + 1 })
+        compare(page.animationEditor.frames(page.motionId, page.directionId).length, before + 1,
+                "the direction did not get the copied frame")
         compare(page.directionModel.rowCount(), 1, "no direction is added")
         UndoRedo.clear()
     }

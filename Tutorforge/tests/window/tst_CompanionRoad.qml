@@ -288,9 +288,25 @@ TestCase {
         compare(loader.item.height, 480)
         var notices = findChild(loader.item.contentItem, "licenseText").text
         verify(notices.indexOf("GNU Lesser General Public License version 3") >= 0)
-        verify(notices.indexOf("Copyright (c) 2009-2022 Jeremy Ashkenas") >= 0)
+        verify(notices.indexOf("Copyright (c) 2009-2017 Jeremy Ashkenas") >= 0)
         loader.item.close()
         tryVerify(function() { return loader.item === null })
+    }
+
+    // The editor's CoffeeScript comes back as CoffeeScript 1.12.7 writes it: a splat reads the
+    // arguments, where later versions write a rest parameter.
+    function test_9y_companion3_coffeeScriptIsCompiledAsVersion1127Writes() {
+        editorPeer.clear()
+        editorPeer.send(["coffeeJs", "7", JSON.stringify("square = (xs...) -> xs")])
+        var answer = null
+        tryVerify(function() {
+            var found = editorPeer.received.filter(function(m) { return m.indexOf("callbackCoffeeJs|7|") === 0 })
+            answer = found.length > 0 ? JSON.parse(found[0].substring("callbackCoffeeJs|7|".length)) : null
+            return answer !== null
+        }, 60000, "no compiled answer")
+        compare(answer.error, "")
+        verify(answer.javascript.indexOf("slice.call(arguments, 0)") >= 0, answer.javascript)
+        verify(answer.javascript.indexOf("...xs") < 0, answer.javascript)
     }
 
     // The window takes the language the editor sends, also over the one it started in: its

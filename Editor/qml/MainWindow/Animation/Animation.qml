@@ -36,6 +36,7 @@ Item {
     readonly property alias directionModel: directionModel
     readonly property alias frameModel: frameModel
     readonly property alias timeline: timeline
+    readonly property alias animationEditor: editor
     readonly property alias particleLayers: particleLayers
     readonly property alias particleSettings: particleSettings
 
