@@ -214,7 +214,7 @@ TEST_F(ProjectDataWorkerTest, creationRefusesNestingPastTheLimitNamingTheArchive
         ZipSupport writer;
         ASSERT_TRUE(writer.create(zip));
         ASSERT_TRUE(writer.archiveData("data/project.json", projectJson("Template")));
-        ASSERT_TRUE(writer.archiveData(QString("d/").repeated(ZipSupport::kMaxDepth) + "f.txt", "f"));
+        ASSERT_TRUE(writer.archiveData(QString("d/").repeated(ZipSupport::kMaxDepth + 1) + "f.txt", "f"));
         ASSERT_TRUE(writer.close());
     }
     QString error;

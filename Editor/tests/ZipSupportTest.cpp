@@ -359,9 +359,9 @@ TEST_F(ZipSupportTest, UnpackedEntriesReplaceFilesAndLeaveNoStagingBehind)
 // within it unpacks.
 TEST_F(ZipSupportTest, DeepNestingIsRefusedBeforeAnythingIsMade)
 {
-    const QString within = QString("d/").repeated(ZipSupport::kMaxDepth - 1) + "f.txt";
-    const QString beyond = QString("d/").repeated(ZipSupport::kMaxDepth) + "f.txt";
-    const QString deepFolder = QString("e/").repeated(ZipSupport::kMaxDepth + 1);
+    const QString within = QString("d/").repeated(ZipSupport::kMaxDepth) + "f.txt";
+    const QString beyond = QString("d/").repeated(ZipSupport::kMaxDepth + 1) + "f.txt";
+    const QString deepFolder = QString("e/").repeated(ZipSupport::kMaxDepth + 2);
     EXPECT_FALSE(ZipSupport::tooDeep(within));
     EXPECT_TRUE(ZipSupport::tooDeep(beyond));
 

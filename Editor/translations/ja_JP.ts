@@ -7,6 +7,10 @@
         <source>%1 unpacks to more than %2 MB, so it was not unpacked.</source>
         <translation>%1 は展開すると %2 MB を超えるため、展開しませんでした。</translation>
     </message>
+    <message>
+        <source>%1 holds folders more than %2 levels deep, so it was not unpacked.</source>
+        <translation>%1 には %2 階層より深いフォルダーがあるため、展開しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ImageData</name>
@@ -3510,6 +3514,10 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ImportExport</name>
+    <message>
+        <source>Imported assets</source>
+        <translation>インポートされた素材</translation>
+    </message>
     <message>
         <source>Choose a file to export to.</source>
         <translation>エクスポート先のファイルを選んでください。</translation>
@@ -9659,10 +9667,6 @@ Are you sure?</source>
 </context>
 <context>
     <name>T</name>
-    <message>
-        <source>Imported assets</source>
-        <translation>インポートしたアセット</translation>
-    </message>
     <message>
         <source>Failed</source>
         <translation>失敗</translation>

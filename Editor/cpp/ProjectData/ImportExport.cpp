@@ -1284,7 +1284,8 @@ int ImportExport::prepareImportFolder(int type)
                                [node](const TreeItem<T> &child) { return &child == node; });
         return inParent && node->folder ? node->id : -1;
     };
-    const QString topName = tr("Imported assets");
+    // Spelt out: inside a template the translation tools would file the text under another name.
+    const QString topName = QCoreApplication::translate("ImportExport", "Imported assets");
     const int topId = folderIn(topName, &collection.root);
     if (topId < 0)
         return makeFolder(makeFolder(-1, 0, topName), -1, mTitle);

@@ -377,7 +377,7 @@ bool ZipSupport::readEntries(const QString &zipPath, const std::function<bool(co
 
 bool ZipSupport::tooDeep(const QString &name)
 {
-    return name.count('/') - (name.endsWith('/') ? 1 : 0) >= kMaxDepth;
+    return name.count('/') - (name.endsWith('/') ? 1 : 0) > kMaxDepth;
 }
 
 bool ZipSupport::acceptsNames(const QStringList &names, const QString &top) const

@@ -25,7 +25,7 @@ public:
     // The most one call unpacks, all entries together: a small archive of highly compressed
     // entries must not fill the disk or the memory.
     static constexpr qint64 kMaxTotalSize = 1024LL * 1024 * 1024;
-    // The deepest an entry may lie below the folder it unpacks to: nesting past it is a trap
+    // The most folders an entry may lie in below the folder it unpacks to: nesting past it is a trap
     // that costs time and leaves trees too deep to remove by hand.
     static constexpr int kMaxDepth = 64;
 
@@ -71,7 +71,7 @@ public:
     bool totalExceeded() const { return mTotalExceeded; }
     // The text telling the user that the archive unpacks to more than is allowed.
     static QString tooLargeMessage(const QString &zipPath, qint64 maxTotal = kMaxTotalSize);
-    // Whether an entry name lies kMaxDepth folders or more deep.
+    // Whether an entry name lies in more than kMaxDepth folders.
     static bool tooDeep(const QString &name);
     // The text telling the user that the archive's folders nest deeper than is allowed.
     static QString tooDeepMessage(const QString &zipPath);
