@@ -1697,7 +1697,42 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
+    <name>AnimationMaterialDialog</name>
+    <message>
+        <source>Material registration</source>
+        <translation>素材の登録</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Animation only</source>
+        <translation>アニメーション専用</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>AnimationSettingDialog</name>
+    <message>
+        <source>Materials</source>
+        <translation>素材</translation>
+    </message>
     <message>
         <source>Preview</source>
         <translation>プレビュー</translation>

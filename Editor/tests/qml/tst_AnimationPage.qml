@@ -341,6 +341,43 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The dialog's material list takes a second sheet and an animation-only resource, changes
+    // and removes materials, all in its buffer until OK.
+    function test_theSettingsDialogAddsChangesAndRemovesMaterials() {
+        UndoRedo.clear()
+        var resource = testFiles.addAnimOnlyFixture("flame", ["burn"])
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("materials", 3))
+        var sheets = createTemporaryObject(sheetsComponent, testCase, { "animationId": animationId })
+        sheets.setResourceInfoList([[1, true, 40, 1, 1]])
+        UndoRedo.endSequence()
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationSettingDialog.qml"),
+                                           testCase, { "animationId": animationId, "newAnim": false })
+        dialog.show()
+        var registration = dialog.materialDialog
+
+        dialog.addMaterial()
+        tryVerify(function() { return registration.visible })
+        registration.image = false
+        registration.itemId = resource
+        registration.accept()
+        compare(dialog.resourceInfoList, [[1, true, 40, 1, 1], [2, false, resource, 1, 1]])
+
+        dialog.editMaterial(1, false, true, 40, 1, 1)
+        registration.itemId = 41
+        registration.accept()
+        compare(dialog.resourceInfoList[0], [1, true, 41, 1, 1])
+
+        var list = findChild(dialog, "animationMaterialList")
+        tryVerify(function() { return findChild(list, "removeMaterial_1") !== null })
+        findChild(list, "removeMaterial_1").clicked()
+        compare(dialog.resourceInfoList, [[1, true, 41, 1, 1]])
+        compare(ProjectData.getAnimationResourceInfoCount(animationId), 1, "nothing is applied before OK")
+        dialog.close()
+        UndoRedo.clear()
+    }
+
     // An effect animation plays one of the animations of its animation-only resource, picked
     // from their list; the first is taken until another is picked, and an image sheet has none.
     function test_theEffectsAnimationIsPickedFromItsResourcesList() {

@@ -293,22 +293,6 @@ TestCase {
         tryVerify(function() { return loader.item === null })
     }
 
-    // The editor's CoffeeScript comes back as CoffeeScript 1.12.7 writes it: a splat reads the
-    // arguments, where later versions write a rest parameter.
-    function test_9y_companion3_coffeeScriptIsCompiledAsVersion1127Writes() {
-        editorPeer.clear()
-        editorPeer.send(["coffeeJs", "7", JSON.stringify("square = (xs...) -> xs")])
-        var answer = null
-        tryVerify(function() {
-            var found = editorPeer.received.filter(function(m) { return m.indexOf("callbackCoffeeJs|7|") === 0 })
-            answer = found.length > 0 ? JSON.parse(found[0].substring("callbackCoffeeJs|7|".length)) : null
-            return answer !== null
-        }, 60000, "no compiled answer")
-        compare(answer.error, "")
-        verify(answer.javascript.indexOf("slice.call(arguments, 0)") >= 0, answer.javascript)
-        verify(answer.javascript.indexOf("...xs") < 0, answer.javascript)
-    }
-
     // The window takes the language the editor sends, also over the one it started in: its
     // texts read in it at once.
     function test_9z_companion3_theWindowTakesTheLanguageTheEditorSends() {

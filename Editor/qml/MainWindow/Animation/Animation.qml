@@ -102,10 +102,13 @@ Item {
         motionId = ids.length === 1 ? ids[0] : -1
         directionId = -1
         frameId = -1
-        if (motionId >= 0 && directionModel.getSelectedIdList().length === 0 && directionModel.getIdByIndex(0) >= 0) {
+        if (motionId < 0)
+            return
+        // The direction chosen in the list is the shown one; the first, while none is.
+        if (directionModel.getSelectedIdList().length === 0 && directionModel.getIdByIndex(0) >= 0)
             directionModel.setSelected(directionModel.getIdByIndex(0), true, true)
+        if (directionModel.getSelectedIdList().length > 0)
             selectDirections(directionModel.getSelectedIdList())
-        }
     }
 
     // A shown motion animation starts with a motion chosen: the first, while none is.
