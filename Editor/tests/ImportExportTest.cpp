@@ -331,6 +331,21 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     EXPECT_TRUE(exchange.importedIds(ProjectData::DataTypeImage).isEmpty());
 }
 
+// Of several equal items, the one the resource tree shows first is used.
+TEST_F(ImportExportTest, TheFirstEqualItemInTreeOrderIsUsed)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 7, "listed first")->assignFilename(picture(target, "007.png", Qt::red));
+    add<ImageData>(*project, 8, "shown first")->assignFilename(picture(target, "008.png", Qt::red));
+    QList<TreeItem<ImageData>> &shown = project->collection<ImageData>().root.children;
+    shown.move(1, 0);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeImage, 3), 8);
+}
+
 // A command changing a switch: a user switch of the project, or a built-in one.
 ObjCommand switchCommand(int switchId)
 {

@@ -750,8 +750,12 @@ const T *ImportExport::findEqual(const T &item) const
     ImportExportReferences::walkRecord(type, &archived, [&references](int kind, const IdFieldRef &field) {
         references.append({ kind, field.value().toInt() });
     });
-    for (const T *candidate : mProject.collection<T>().items) {
-        if (candidate->getId() >= kReservedDataId || mProject.collection<T>().isFolderOrAbsent(candidate->getId()))
+    // The first equal item as the resource tree shows them.
+    QList<int> order;
+    mProject.collection<T>().root.appendItemIds(&order);
+    for (int id : qAsConst(order)) {
+        const T *candidate = mProject.collection<T>().getData(id);
+        if (!candidate || id >= kReservedDataId)
             continue;
         if constexpr (isFileKind<T>()) {
             if (!sameFiles(item, *candidate))
@@ -789,6 +793,8 @@ const T *ImportExport::findEqual(const T &item) const
                 if (!item.imageFontFlag() && !copy.imageFontFlag())
                     copy.setFontName(item.fontName());
             }
+            if constexpr (std::is_same<T, TilesetData>::value)
+                copy.setPluginParam(item.pluginParam());
             if constexpr (std::is_same<T, AnimationData>::value) {
                 if (!takeAnimationOrder(copy, item))
                     continue;
