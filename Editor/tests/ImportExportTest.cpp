@@ -1028,13 +1028,16 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
         EXPECT_EQ(error.isEmpty(), !c.expected.isEmpty()) << c.chosen.toStdString();
     }
     QString error;
-    for (const char *name : { "notes.txt", "missing.tslexport", "sub.tslexport" })
+    for (const char *name : { "missing.tslexport", "sub.tslexport" })
         EXPECT_TRUE(ImportExport::importPath(folder.filePath(name), &error).isEmpty()) << name;
-    // An archive the user named ".zip" on export is taken back.
-    QFile zipped(folder.filePath("pack.zip"));
-    ASSERT_TRUE(zipped.open(QIODevice::WriteOnly));
-    zipped.close();
-    EXPECT_EQ(ImportExport::importPath(folder.filePath("pack.zip"), &error), folder.filePath("pack.zip"));
+    // An archive the user named ".zip" on export is taken back, and so is a file of any name,
+    // which the reading then takes or refuses.
+    for (const char *name : { "pack.zip", "renamed.txt" }) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        EXPECT_EQ(ImportExport::importPath(folder.filePath(name), &error), folder.filePath(name));
+    }
 }
 
 // The import's file dialog lists every name an export keeps as chosen.

@@ -344,7 +344,8 @@ QString ImportExport::exportPath(const QString &chosen, QString *error)
 QString ImportExport::importPath(const QString &chosen, QString *error)
 {
     const QFileInfo info(QDir::cleanPath(chosen));
-    if (chosen.isEmpty() || !info.isAbsolute() || !info.isFile() || !hasArchiveSuffix(info.fileName())) {
+    // Any name: the picker offers all files, and the reading tells an archive from other files.
+    if (chosen.isEmpty() || !info.isAbsolute() || !info.isFile()) {
         fail(error, tr("Choose an exported file."), "not an archive file");
         return QString();
     }

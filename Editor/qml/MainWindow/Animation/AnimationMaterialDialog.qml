@@ -43,14 +43,14 @@ C.DialogWindow {
             spacing: 8
             Q.ExclusiveGroup { id: kindGroup }
             Q.RadioButton {
-                objectName: "materialImage"
+                objectName: "animationMaterialImageKind"
                 text: qsTr("Image")
                 exclusiveGroup: kindGroup
                 checked: dialog.image
                 onClicked: { dialog.image = true; dialog.itemId = -1; itemBox.reloadChoices() }
             }
             Q.RadioButton {
-                objectName: "materialAnimOnly"
+                objectName: "animationMaterialAnimOnlyKind"
                 text: qsTr("Animation only")
                 exclusiveGroup: kindGroup
                 checked: !dialog.image
@@ -62,7 +62,7 @@ C.DialogWindow {
             spacing: 6
             NameIdComboBox {
                 id: itemBox
-                objectName: "materialItemBox"
+                objectName: "animationMaterialItemBox"
                 width: 160
                 onItemIdChanged: dialog.itemId = itemId >= 0 ? itemId : -1
                 function reloadChoices() {
@@ -76,14 +76,14 @@ C.DialogWindow {
                     itemId = dialog.itemId
                 }
             }
-            Q.SpinBox { id: hdiv; objectName: "materialHdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
-            Q.SpinBox { id: vdiv; objectName: "materialVdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
+            Q.SpinBox { id: hdiv; objectName: "animationMaterialHdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
+            Q.SpinBox { id: vdiv; objectName: "animationMaterialVdiv"; visible: dialog.image; minimumValue: 1; maximumValue: 256 }
         }
     }
     Row {
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
         spacing: 6
-        Q.Button { objectName: "materialOk"; text: qsTr("OK"); enabled: dialog.itemId >= 0; onClicked: dialog.accept() }
+        Q.Button { objectName: "animationMaterialOk"; text: qsTr("OK"); enabled: dialog.itemId >= 0; onClicked: dialog.accept() }
         Q.Button { text: qsTr("Cancel"); onClicked: dialog.visible = false }
     }
 }
