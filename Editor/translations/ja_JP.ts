@@ -3503,6 +3503,10 @@ Change it anyway?</source>
 <context>
     <name>ImportDialog</name>
     <message>
+        <source>Import finished.</source>
+        <translation>インポートが完了しました。</translation>
+    </message>
+    <message>
         <source>Import</source>
         <translation>インポート</translation>
     </message>

@@ -66,6 +66,7 @@ C.DialogWindow {
                 return
             }
             close()
+            applicationWindow.showMessage(qsTr("Import finished."), null, null)
             if (callback)
                 callback(model.importedIds())
         }, dialog)

@@ -5992,6 +5992,7 @@ TestCase {
         tryCompare(dialog, "visible", false, jobTimeout, "the import did not end")
         waitForJobEnd()
         verify(shownAlert() === null, "the import told a failure")
+        closeMessage("Import finished.", "the import did not tell that it finished")
         tryVerify(function() { return list.selectedIdList.length === 1 }, jobTimeout, "the new object is not chosen")
         var imported = list.selectedIdList[0]
         verify(ProjectData.getObjectDataValue(imported, "name").indexOf(exchangeObjectName) === 0,

@@ -247,6 +247,23 @@ TestCase {
         return { "page": page, "fake": fake, "animationId": animationId }
     }
 
+    // Previous emitting is offered only to a looping emitter that does not emit at once.
+    function test_previousEmittingNeedsALoopAndNoInstantEmitting() {
+        UndoRedo.clear()
+        var made = particlePage()
+        var settings = made.page.particleSettings
+        var layerId = made.page.particleLayers.layerId
+        var row = findChild(settings, "previousEmit").parent
+        var cases = [[true, false, true], [false, false, false], [true, true, false]]
+        cases.forEach(function(c) {
+            ProjectData.setAnimParticleLayerValue(made.animationId, layerId, "loop", c[0])
+            ProjectData.setAnimParticleLayerValue(made.animationId, layerId, "instantEmit", c[1])
+            settings.updateSettings()
+            compare(row.enabled, c[2], "loop " + c[0] + ", instant " + c[1])
+        })
+        UndoRedo.clear()
+    }
+
     function test_particleSettingsConvertUnitsAndReachThePreview() {
         UndoRedo.clear()
         var made = particlePage()
