@@ -66,6 +66,34 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // An animation shown from its list starts with its first motion and that motion's first
+    // direction chosen.
+    function test_aShownAnimationChoosesItsFirstMotion() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("chooser", 3))
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), testCase,
+                                         { "width": 800, "height": 600 })
+        page.animationId = animationId
+        page.reload()
+        page.addRecord("addAnimationMotion", page.motionModel, -1)
+        tryVerify(function() { return page.motionModel.getIdByIndex(0) >= 0 })
+        var first = page.motionModel.getIdByIndex(0)
+        page.motionModel.setSelected(first, false, false)
+        page.clearSelection()
+        compare(page.motionModel.getSelectedIdList(), [])
+        var list = findChild(page, "animationList")
+        verify(list !== null)
+        list.treeListView.focusOn(animationId)
+        tryCompare(page, "motionId", first)
+        compare(page.motionModel.getSelectedIdList(), [first])
+        if (page.directionModel.getIdByIndex(0) >= 0)
+            compare(page.directionId, page.directionModel.getIdByIndex(0), "the motion's first direction is not shown")
+        UndoRedo.clear()
+    }
+
     // A direction's shown directions are the keypad's arrows, not a number of bits.
     function test_theShownDirectionsAreChosenOnTheArrows() {
         UndoRedo.clear()

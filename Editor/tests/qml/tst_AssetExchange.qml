@@ -89,7 +89,7 @@ Item {
             verify(!rows[1].caution, "objects are always added anew")
             pane.importDialog.importPreviewed()
             tryCompare(pane.importDialog, "visible", false)
-            compare(applicationWindow.messages, ["Import finished."])
+            compare(applicationWindow.messages, ["Export finished.", "Import finished."])
             var ids = imported
             compare(ids.length, 1)
             verify(ids[0] !== id)

@@ -111,15 +111,15 @@ Item {
             selectDirections(directionModel.getSelectedIdList())
     }
 
-    // A shown motion animation starts with a motion chosen: the first, while none is.
+    // A shown motion animation starts with the motion chosen in the list: the first, while
+    // none is.
     function selectFirstMotionIfNone() {
-        if (animationType !== ProjectData.AnimationMotion || motionModel.getSelectedIdList().length > 0)
+        if (animationType !== ProjectData.AnimationMotion)
             return
-        var first = motionModel.getIdByIndex(0)
-        if (first < 0)
-            return
-        motionModel.setSelected(first, true, true)
-        selectMotions(motionModel.getSelectedIdList())
+        if (motionModel.getSelectedIdList().length === 0 && motionModel.getIdByIndex(0) >= 0)
+            motionModel.setSelected(motionModel.getIdByIndex(0), true, true)
+        if (motionModel.getSelectedIdList().length > 0)
+            selectMotions(motionModel.getSelectedIdList())
     }
 
     function selectDirections(ids) {
