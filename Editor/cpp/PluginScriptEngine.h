@@ -27,6 +27,7 @@ public:
     void setErrorReporter(ErrorReporter reporter) { mErrorReporter = std::move(reporter); }
     // Milliseconds one evaluation may run before it is interrupted.
     void setTimeout(int milliseconds) { mTimeout = milliseconds; }
+    int timeout() const { return mTimeout; }
 
     // Creates "Vexa" anew and runs the bootstrap; false when the bootstrap failed.
     bool initScript(const QString &version);

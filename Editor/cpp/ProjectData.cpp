@@ -2521,9 +2521,11 @@ void ProjectData::reportPluginScriptError(int pluginId, const QJSValue &error)
                               .arg(error.property("name").toString(), error.property("message").toString());
     QString script;
     if (const PluginData *plugin = mCollections->pluginList.getData(pluginId)) {
-        message += QString("\n%1\n(%2)").arg(plugin->getName(), projectRelativePath(plugin->filename));
+        // The line is one of the script that ran: of a CoffeeScript plug-in, its compiled form.
+        const QString ran = plugin->scriptFilename();
+        message += QString("\n%1\n(%2)").arg(plugin->getName(), projectRelativePath(ran));
         QByteArray bytes;
-        if (DataSupport::readFile(plugin->filename, bytes))
+        if (DataSupport::readFile(ran, bytes))
             script = QString::fromUtf8(bytes);
     }
     qWarning() << kSource << "ProjectData::reportPluginScriptError" << __LINE__ << pluginId << message;
@@ -2556,7 +2558,13 @@ void ProjectData::initScript()
 
 QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
 {
-    return pluginScriptEngine().isValidPlugin(script, pluginId, SystemService::getLocaleInForce());
+    // The file's top level runs in an engine of its own that is thrown away: a script that is
+    // refused touches nothing of the plug-ins that run.
+    PluginScriptEngine sandbox;
+    sandbox.setTimeout(pluginScriptEngine().timeout());
+    if (!sandbox.initScript(scriptVersion()))
+        return { { "success", false }, { "error", "System error" }, { "line", -1 } };
+    return sandbox.isValidPlugin(script, pluginId, SystemService::getLocaleInForce());
 }
 
 QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)

@@ -957,6 +957,8 @@ public:
                                              const QString &gameTitle);
     Q_INVOKABLE void createProjectByGameTypeAsync(const QString &projectName, const QString &projectBasePath,
                                                   int gameType, const QString &gameTitle);
+    // Passes created on, telling whoever listens (the tutorial player) of a new project.
+    bool reportCreated(bool created);
     Q_INVOKABLE bool createProjectByZipFilename(const QString &projectName, const QString &projectBasePath,
                                                 const QString &zipFilename, const QString &gameTitle);
     Q_INVOKABLE void createProjectByZipFilenameAsync(const QString &projectName, const QString &projectBasePath,
@@ -1088,6 +1090,8 @@ signals:
     void modifiedChanged(bool modified);
     void projectLoadedChanged();
     void projectSaved();
+    // A new project folder was made, directly or by a background job.
+    void projectCreated();
     void errorChanged();
     void progressChanged();
     void finished();

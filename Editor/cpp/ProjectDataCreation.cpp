@@ -33,7 +33,14 @@ bool succeeded(const QVariant &result)
 
 bool ProjectData::createProject(const QString &projectName, const QString &projectBasePath, const QString &settings)
 {
-    return EmptyProjectWriter(projectName, projectBasePath, settings).write();
+    return reportCreated(EmptyProjectWriter(projectName, projectBasePath, settings).write());
+}
+
+bool ProjectData::reportCreated(bool created)
+{
+    if (created)
+        emit projectCreated();
+    return created;
 }
 
 bool ProjectData::createProjectByGameType(const QString &projectName, const QString &projectBasePath, int gameType,
@@ -41,7 +48,7 @@ bool ProjectData::createProjectByGameType(const QString &projectName, const QStr
 {
     qDebug() << kSource << "ProjectData::createProjectByGameType" << __LINE__ << projectName << projectBasePath
              << gameType << gameTitle;
-    return makerFor(this).createProjectByGameType(projectName, projectBasePath, gameType, gameTitle);
+    return reportCreated(makerFor(this).createProjectByGameType(projectName, projectBasePath, gameType, gameTitle));
 }
 
 void ProjectData::createProjectByGameTypeAsync(const QString &projectName, const QString &projectBasePath,
@@ -55,7 +62,7 @@ void ProjectData::createProjectByGameTypeAsync(const QString &projectName, const
 bool ProjectData::createProjectByZipFilename(const QString &projectName, const QString &projectBasePath,
                                              const QString &zipFilename, const QString &gameTitle)
 {
-    return makerFor(this).createProjectByZipFilename(projectName, projectBasePath, zipFilename, gameTitle);
+    return reportCreated(makerFor(this).createProjectByZipFilename(projectName, projectBasePath, zipFilename, gameTitle));
 }
 
 void ProjectData::createProjectByZipFilenameAsync(const QString &projectName, const QString &projectBasePath,

@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kSource = "ProjectFolderMaker.cpp";
@@ -96,16 +98,20 @@ bool ProjectFolderMaker::createProjectByZipFilename(const QString &projectName, 
     // A new project never replaces one that is there.
     if (holdsProject(projectPath))
         return failCreation("a project is there already " + projectPath);
+    ZipSupport zip;
+    const QStringList entries = zip.getZipFilelist(zipFilename);
+    if (entries.isEmpty())
+        return failCreation("Zip is empty " + zipFilename);
+    // A trap of nested folders is refused before anything is made.
+    if (std::any_of(entries.cbegin(), entries.cend(), &ZipSupport::tooDeep)) {
+        qWarning() << kSource << "ProjectFolderMaker::createProjectByZipFilename" << "too deep" << zipFilename;
+        mReport.setError(ZipSupport::tooDeepMessage(zipFilename));
+        return false;
+    }
     ConfinedFolder folder(projectPath);
     if (!folder.makeTargetFolder()) {
         folder.rollback();
         return failCreation("mkdir failed " + projectPath);
-    }
-    ZipSupport zip;
-    const QStringList entries = zip.getZipFilelist(zipFilename);
-    if (entries.isEmpty()) {
-        folder.rollback();
-        return failCreation("Zip is empty " + zipFilename);
     }
     const QString top = topFolderOf(entries);
     mReport.setMax(entries.size());

@@ -75,8 +75,9 @@ int removeStale(const QString &projectPath, const QString &projectFileName)
     // The data folder is the editor's own: its older temporaries ("project.json.XXXXXX") go too.
     int count = removeMatching(projectPath + "/data",
                                QRegularExpression("^(project|digest)\\.json(\\." + random + "|" + ours + ")$"));
-    if (!projectFileName.isEmpty())
-        count += removeMatching(projectPath, QRegularExpression("^" + QRegularExpression::escape(projectFileName) + ours + "$"));
+    // A project file of a long name has temporaries of the infix alone.
+    const QString named = projectFileName.isEmpty() ? QString() : "(" + QRegularExpression::escape(projectFileName) + ")?";
+    count += removeMatching(projectPath, QRegularExpression("^" + named + ours + "$"));
     for (const char *folder : kResourceFolders)
         count += cleanResourceCopies(projectPath + '/' + folder);
     return count;

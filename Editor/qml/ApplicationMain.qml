@@ -172,6 +172,17 @@ W.Window {
         dialog.open()
     }
 
+    // A message under a title of its own (the tutorial player's); a warning shows as an alert.
+    function showTitled(title, text, warning) {
+        var box = makeDialog(warning ? "Dialog/AlertDialog.qml" : "QtControls/MessageDialog.qml", null,
+                             { "title": title, "text": text })
+        box.visibleChanged.connect(function() {
+            if (!box.visible)
+                box.destroy()
+        })
+        box.open()
+    }
+
     function confirm(title, text, callback, container) {
         var shownTitle = title === null ? qsTr("Tessal") : title
         if (!container) {

@@ -12,11 +12,10 @@
         }
     }
 
-    // The old instance's private data, then its end; an exception skips the rest.
+    // The old instance's private data, then its end; an exception in either is only logged.
     function retire(plugin) {
         var internal = callQuietly("getInfo('internal')", function () { return plugin.getInfo("internal"); });
-        if (internal.ok)
-            callQuietly("finalize", function () { plugin.finalize(); });
+        callQuietly("finalize", function () { plugin.finalize(); });
         return internal;
     }
 

@@ -73,6 +73,20 @@ TEST_F(DataSupportFileTest, WriteReplacesWholeFileAndLeavesNoTemporary)
     EXPECT_EQ(entries(), QStringList{ "project.json" });
 }
 
+// Names up to the file system's limit save, with no room left for the temporary's infix.
+TEST_F(DataSupportFileTest, WriteOfALongNameSucceedsAndLeavesNoTemporary)
+{
+    const QString twoBytes = QString::fromUtf8("\xc3\xa9");
+    for (const QString &name : { QString(237, 'a'), QString(238, 'b'), QString(255, 'c'), twoBytes.repeated(127) }) {
+        SCOPED_TRACE(name.size());
+        write(name, "old");
+        ASSERT_TRUE(DataSupport::writeFile(path(name), "new"));
+        EXPECT_EQ(read(name), "new");
+        EXPECT_EQ(entries(), QStringList{ name });
+        ASSERT_TRUE(QFile::remove(path(name)));
+    }
+}
+
 TEST_F(DataSupportFileTest, WriteKeepsTheRightsOfTheReplacedFile)
 {
     write("project.json", "old");

@@ -18,6 +18,7 @@
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
+#include "ProjectData/VariableData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "TreeRecordFixture.h"
 #include "UndoRedo.h"
@@ -135,7 +136,7 @@ protected:
 
     // Object 4 runs a command of the CoffeeScript plug-in 2 whose image parameter names image 3,
     // and shows animation 5, drawn from the animated GIF of animation-only resource 6.
-    QString exportPluginHero()
+    QString exportPluginHero(bool pluginEnabled = true)
     {
         std::unique_ptr<ProjectData> project = openProject(source);
         add<ImageData>(*project, 3, "sheet")->assignFilename(picture(source, "003.png", Qt::red));
@@ -153,7 +154,7 @@ protected:
         PluginData *sparkle = add<PluginData>(*project, 2, "Sparkle");
         sparkle->filename = file(source, "plugins/002.coffee", "burst = -> 1");
         file(source, "plugins/002.js", "var burst = function() { return 1; };");
-        sparkle->enabled = true;
+        sparkle->enabled = pluginEnabled;
         sparkle->setPluginInfo("{\"name\":\"Sparkle\",\"parameter\":[],\"actionCommand\":[{\"id\":7,\"name\":\"burst\","
                                "\"parameter\":[{\"id\":1,\"type\":\"ImageId\"},{\"id\":2,\"type\":\"Number\"}]}]}");
         ObjectData *hero = add<ObjectData>(*project, 4, "hero");
@@ -328,6 +329,21 @@ TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
     EXPECT_EQ(object->field("jumpInputOperationKeyId").toInt(), 1010) << "a key of the same name is the same key";
     EXPECT_EQ(project->inputMappingData().operationKeyList.size(), 1);
     EXPECT_TRUE(exchange.importedIds(ProjectData::DataTypeImage).isEmpty());
+}
+
+// Of several equal items, the one the resource tree shows first is used.
+TEST_F(ImportExportTest, TheFirstEqualItemInTreeOrderIsUsed)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 7, "listed first")->assignFilename(picture(target, "007.png", Qt::red));
+    add<ImageData>(*project, 8, "shown first")->assignFilename(picture(target, "008.png", Qt::red));
+    QList<TreeItem<ImageData>> &shown = project->collection<ImageData>().root.children;
+    shown.move(1, 0);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeImage, 3), 8);
 }
 
 // A command changing a switch: a user switch of the project, or a built-in one.
@@ -644,6 +660,75 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
     EXPECT_TRUE(project->collection<AnimOnlyData>().getData(flameId));
 }
 
+// The command of a switched-off plug-in keeps naming that plug-in, never the receiving project's
+// own plug-in of the same id.
+TEST_F(ImportExportTest, ACommandOfASwitchedOffPluginNeverDrivesAnotherPlugin)
+{
+    const QString archive = exportPluginHero(false);
+    std::unique_ptr<ProjectData> project = openProject(target);
+    PluginData *own = add<PluginData>(*project, 2, "own");
+    own->filename = file(target, "plugins/002.js", "var own = 1;");
+    own->enabled = true;
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const int pluginId = exchange.mappedId(ProjectData::DataTypePlugin, 2);
+    ASSERT_NE(pluginId, 2);
+    const PluginData *plugin = project->collection<PluginData>().getData(pluginId);
+    ASSERT_TRUE(plugin);
+    EXPECT_EQ(plugin->getName(), "Sparkle");
+    EXPECT_FALSE(plugin->enabled);
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->actionList.value(0).objCommandList.value(0).commandType(), 1000 + pluginId * 100);
+}
+
+// A lock on a group of objects uses each object's own switch or variable of its id: the objects
+// that own one travel (those of the passed-over type stay), and a variable that only an object
+// holds is written from that object's list.
+TEST_F(ImportExportTest, AGroupLockTakesTheObjectsOwningItsItemsAndAnObjectsOwnVariableIsWritten)
+{
+    std::unique_ptr<ProjectData> project = openProject(source);
+    addTreeRecord(add<ObjectData>(*project, 8, "door")->switchList, 1003, "open");
+    ObjectData *wall = add<ObjectData>(*project, 10, "wall");
+    wall->assignField("type", 5);
+    addTreeRecord(wall->switchList, 1003, "open");
+    ObjectData *box = add<ObjectData>(*project, 9, "box");
+    addTreeRecord(box->variableList, 1004, "count");
+    addTreeRecord(box->variableList, 1005, "score");
+    const auto lock = [](int useType, const char *key, int id) {
+        ObjCommand command;
+        command.setField("commandType", 1);
+        command.payload()->setField("objectType", 0);
+        command.payload()->setField("objectTypeByType", 5);
+        command.payload()->setField("useType", useType);
+        command.payload()->setField(key, id);
+        return command;
+    };
+    ObjCommand change;
+    change.setField("commandType", 31);
+    change.payload()->setField("swtch", false);
+    change.payload()->setField("variableObjectId", 0);
+    change.payload()->setField("variableId", 1005);
+    ObjAction action;
+    action.objCommandList = { lock(0, "switchId", 1003), lock(1, "variableId", 1004), change };
+    add<ObjectData>(*project, 4, "hero")->actionList.append(action);
+
+    ImportExport exchange(*project);
+    exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeObject).keys(), QList<int>({ 4, 8, 9 }));
+    EXPECT_EQ(exchange.idSet(ProjectData::DataTypeVariable).keys(), QList<int>({ 1005 }));
+    QString error;
+    ASSERT_TRUE(exchange.exportAssets(folder.filePath("locks"), "locks", "me", "", &error)) << error.toStdString();
+    const QJsonObject assets = QJsonDocument::fromJson(
+            ZipSupport().unarchiveFile(folder.filePath("locks.tslexport"), "data/asset.json").toByteArray()).object();
+    const QJsonArray variables = assets.value("variableList").toArray();
+    ASSERT_EQ(variables.size(), 1) << QJsonDocument(assets).toJson().toStdString();
+    EXPECT_EQ(variables.first().toObject().value("name").toString(), "score");
+}
+
 TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
 {
     const QString archive = exportPluginHero();
@@ -943,13 +1028,16 @@ TEST_F(ImportExportTest, ChosenPathsAreCheckedBeforeAnythingIsWrittenOrRead)
         EXPECT_EQ(error.isEmpty(), !c.expected.isEmpty()) << c.chosen.toStdString();
     }
     QString error;
-    for (const char *name : { "notes.txt", "missing.tslexport", "sub.tslexport" })
+    for (const char *name : { "missing.tslexport", "sub.tslexport" })
         EXPECT_TRUE(ImportExport::importPath(folder.filePath(name), &error).isEmpty()) << name;
-    // An archive the user named ".zip" on export is taken back.
-    QFile zipped(folder.filePath("pack.zip"));
-    ASSERT_TRUE(zipped.open(QIODevice::WriteOnly));
-    zipped.close();
-    EXPECT_EQ(ImportExport::importPath(folder.filePath("pack.zip"), &error), folder.filePath("pack.zip"));
+    // An archive the user named ".zip" on export is taken back, and so is a file of any name,
+    // which the reading then takes or refuses.
+    for (const char *name : { "pack.zip", "renamed.txt" }) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        EXPECT_EQ(ImportExport::importPath(folder.filePath(name), &error), folder.filePath(name));
+    }
 }
 
 // The import's file dialog lists every name an export keeps as chosen.

@@ -10,6 +10,8 @@
 #include "quick/TreeListModel.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJSEngine>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -74,7 +76,81 @@ public:
     QStringList messages;
 };
 
+// Stands in for the shell's window and records the script errors it is asked to show.
+class ScriptErrorRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QVariant alert(const QVariant &, const QVariant &, const QVariant &) { return QVariant(); }
+    Q_INVOKABLE QVariant showPluginScriptError(const QVariant &message, const QVariant &script, const QVariant &line)
+    {
+        shown = QStringList { message.toString(), script.toString(), QString::number(line.toInt()) };
+        return QVariant();
+    }
+    QStringList shown;
+};
+
 } // namespace
+
+// The error's line is one of the script that ran: for a CoffeeScript plug-in, the compiled one.
+TEST_F(ProjectDataPluginTest, ARuntimeErrorOfACoffeeScriptPluginShowsTheCompiledScriptAtItsLine)
+{
+    const QByteArray compiled = "({\n"
+                                "  getInfo: function (name) {\n"
+                                "    if (name === 'boom')\n"
+                                "      throw new Error('boom');\n"
+                                "    return name;\n"
+                                "  },\n"
+                                "  initialize: function () {}, finalize: function () {}, setLocale: function () {},\n"
+                                "  call: function () {}\n"
+                                "})\n";
+    folder.write("plugins/001.coffee", "getInfo: (name) ->\n  throw new Error('boom') if name is 'boom'\n  name\n");
+    folder.write("plugins/001.js", compiled);
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Coffee" },
+                                                         { "filename", "plugins/001.coffee" }, { "enabled", true } } });
+    folder.writeJson(json);
+    ScriptErrorRecorder window;
+    project.setApplicationMain(&window);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    project.runPlugins();
+    ASSERT_TRUE(project.isPluginLoaded(1));
+    project.getPluginText(1, "boom");
+    project.setApplicationMain(nullptr);
+    ASSERT_EQ(window.shown.size(), 3);
+    EXPECT_EQ(window.shown.at(1), QString::fromUtf8(compiled));
+    EXPECT_EQ(window.shown.at(2), "4");
+    EXPECT_TRUE(window.shown.at(0).contains("plugins/001.js")) << window.shown.at(0).toStdString();
+}
+
+// A plug-in whose private data cannot be read still gets its end at unload.
+TEST_F(ProjectDataPluginTest, APluginWhosePrivateDataThrowsIsStillFinalized)
+{
+    loadWithPlugins({ R"JS(
+({
+    getInfo: function (name) { if (name === "internal") throw "no data"; return "Thrower " + name; },
+    initialize: function () {},
+    finalize: function () { finalized = (typeof finalized === "number" ? finalized : 0) + 1; },
+    setLocale: function () {},
+    call: function () {}
+})
+)JS" });
+    ASSERT_TRUE(project.isPluginLoaded(1));
+    project.unloadPlugin(1);
+    EXPECT_EQ(global("finalized").toInt(), 1);
+}
+
+// The contract test runs the file apart from the plug-ins that run: a refused script's top level
+// leaves them and the registry as they were.
+TEST_F(ProjectDataPluginTest, ARefusedScriptsTopLevelTouchesNothing)
+{
+    loadWithPlugins({ kCounterPlugin });
+    const QVariantMap result = project.isValidPlugin("touched = 1; Vexa.plugins.length = 0; Vexa.plugins = null; 42", 2);
+    EXPECT_FALSE(result.value("success").toBool());
+    EXPECT_TRUE(global("touched").isUndefined());
+    EXPECT_EQ(global("Vexa").property("plugins").property("length").toInt(), 1);
+    EXPECT_TRUE(project.isPluginLoaded(1));
+}
 
 TEST_F(ProjectDataPluginTest, AScriptWithASyntaxErrorIsReportedWithItsLine)
 {

@@ -118,7 +118,7 @@ TEST_F(ProjectDataSaveSafetyTest, MissingResourceFilesAreNamedButDoNotFailTheSav
 TEST_F(ProjectDataSaveSafetyTest, TemporariesOfKilledSavesAreRemovedOnOpenAndSave)
 {
     const QStringList stale = { "data/project.json.Ab12Cd", "data/digest.json.tesal-save-Zz99Yy",
-                                "Game.tslproject.tesal-save-q1w2e3",
+                                "Game.tslproject.tesal-save-q1w2e3", ".tesal-save-r4t5y6",
                                 "img/a.png.tmp", "img/c.png.tmp2", "audio/sub/se.wav.tmp" };
     const QStringList kept = { "img/notes.tmp", "data/project.json.bak", "data/other.json.ABCDEF",
                                "Game.tslproject.bak", "Game.tslproject.backup", "img/c.png" };

@@ -207,6 +207,23 @@ TEST_F(ProjectDataWorkerTest, creationStopsAtItsTotalBoundNamingTheArchiveAndLea
     EXPECT_EQ(QFileInfo(path("base/Bomb/img/2.png")).size(), 64 * 1024);
 }
 
+TEST_F(ProjectDataWorkerTest, creationRefusesNestingPastTheLimitNamingTheArchiveAndLeavesNothing)
+{
+    const QString zip = path("deep.zip");
+    {
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(zip));
+        ASSERT_TRUE(writer.archiveData("data/project.json", projectJson("Template")));
+        ASSERT_TRUE(writer.archiveData(QString("d/").repeated(ZipSupport::kMaxDepth + 1) + "f.txt", "f"));
+        ASSERT_TRUE(writer.close());
+    }
+    QString error;
+    ProjectFolderMaker maker({ [&](const QString &text) { error = text; }, [](int) {}, [] {} });
+    EXPECT_FALSE(maker.createProjectByZipFilename("Deep", path("base"), zip, "Fresh"));
+    EXPECT_EQ(error, ZipSupport::tooDeepMessage(zip));
+    EXPECT_FALSE(QFileInfo::exists(path("base/Deep")));
+}
+
 TEST_F(ProjectDataWorkerTest, theSampleListTakesTheGoodArchivesEachWithinItsBound)
 {
     const auto sample = [](const QString &title, const QString &icon) {
@@ -395,6 +412,7 @@ TEST_F(ProjectDataWorkerTest, theProjectsOwnFormsMakeWhatTheJobsMakeAndReportToT
     const QString bad = makeZip(path("bad.zip"), { { "../escaped.txt", "x" } });
     ASSERT_TRUE(mWorker.createProjectByZipFilenameWorker("ByJob", mDir.path(), zip, "Fresh"));
     SignalCounter finished(&mProject, &ProjectData::finished);
+    SignalCounter created(&mProject, &ProjectData::projectCreated);
     const struct {
         const char *tag;
         QString name;
@@ -419,7 +437,9 @@ TEST_F(ProjectDataWorkerTest, theProjectsOwnFormsMakeWhatTheJobsMakeAndReportToT
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);
         mProject.setError("earlier");
+        const int made = created.count();
         EXPECT_EQ(c.create(), c.wanted);
+        EXPECT_EQ(created.count() - made, c.wanted ? 1 : 0) << "a new project is reported once";
         EXPECT_EQ(mProject.getError(), c.wanted ? QString() : QString("Failed to create a new project"));
         if (c.wanted && c.name != "Typed") {
             EXPECT_EQ(folderContents(path(c.name)), folderContents(path("ByJob")));

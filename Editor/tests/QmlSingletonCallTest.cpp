@@ -184,6 +184,44 @@ TEST(QmlSingletonCallTest, EveryTutorialReportNamesAManagerMethod)
     EXPECT_TRUE(unknown.isEmpty()) << "reports the tutorial manager lacks:\n" << unknown.join('\n').toStdString();
 }
 
+// A tutorial step that waits for a menu action waits for its name: each name of the main
+// window's menus and views must be reported somewhere, in one of the forms the views use.
+TEST(QmlSingletonCallTest, EveryMenuActionNameIsReported)
+{
+    const QStringList actions = {
+        "AddAction", "AddAttackTrack", "AddConnectionTrack", "AddEmptyKeyframe", "AddFolder", "AddGroup", "AddHitTrack",
+        "AddKeyframe", "AddLink", "AddScreen", "AddWallTrack", "Animation", "AnimationSettings", "ArchiveProject",
+        "BuildGame", "CancelEmphasis", "ChangeDisplay", "ChangeName", "CloseProject", "Copy",
+        "CreateItem", "CreateProject", "Cut", "Delete", "Edit", "EditBaseObject", "Exit", "Export", "GameInformation",
+        "Help", "Import", "InitialAction", "JumpToEdit", "MakeLinkFromStart", "MakeShortcut", "Material", "Move",
+        "MoveIntoGroup", "MoveIntoThisGroup", "MoveOneStepBack", "MoveOneStepFront", "MoveOutOfGroup", "MoveToTheBack",
+        "MoveToTheFront", "Object", "ObjectSettings", "OpenProject", "OpenProjectFolder", "OperationKeysManagement",
+        "Option", "Paste", "PlayTest", "PlayTest(F5)", "PlayerCharacters", "Plugin", "ProjectSettings", "Redo",
+        "Rename", "ReverseLink", "SaveProject", "SaveProjectAs", "SaveSceneAsImageFile", "Scene", "SceneSettings",
+        "SetToStartScene", "Sound", "Spoit", "StopTutorial", "SwitchIcons", "Tileset", "TilesetSettings",
+        "Transition", "Tutorial", "Undo", "Version",
+    };
+    // A report names its action on its own line, or passes it on to one that reports.
+    const QRegularExpression reports("onActionTriggered|[ .]act\\(|reportAction\\(|tutorialName:|addTrack\\(");
+    const QRegularExpression quoted("\"([^\"]+)\"");
+    QSet<QString> reported;
+    for (const QString &path : scriptFiles()) {
+        for (const QString &line : fileLines(path)) {
+            if (!reports.match(line).hasMatch())
+                continue;
+            auto matches = quoted.globalMatch(line);
+            while (matches.hasNext())
+                reported.insert(matches.next().captured(1));
+        }
+    }
+    QStringList missing;
+    for (const QString &action : actions) {
+        if (!reported.contains(action))
+            missing.append(action);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "action names never reported: " << missing.join(", ").toStdString();
+}
+
 namespace {
 
 // The ids of the Loaders of a text that some code reads the item of while nothing can ever

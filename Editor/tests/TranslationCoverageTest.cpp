@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 // (context, source) -> translation; unfinished or empty translations are left out.
@@ -141,4 +143,19 @@ TEST(TranslationInForce, AChosenTranslationReplacesTheOneBefore)
     SystemService::setDebugLocale("Raw");
     SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
     EXPECT_EQ(folder().toStdString(), "folder") << "Raw shows the source texts";
+}
+
+// The import's top folder is named in the language in force.
+TEST(TranslationInForce, TheImportedAssetsFolderIsTranslated)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const auto name = [] { return QCoreApplication::translate("ImportExport", "Imported assets"); };
+    for (const auto &[locale, translated] : { std::pair("ja_JP", "インポートされた素材"), std::pair("en_US", "Imported Resources") }) {
+        SystemService::setDebugLocale(locale);
+        SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+        EXPECT_EQ(name().toStdString(), translated) << locale;
+    }
+    SystemService::setDebugLocale("Raw");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
 }

@@ -330,6 +330,52 @@ TEST_F(ZipSupportTest, LinkInTheTargetDoesNotLeadOutside)
     EXPECT_EQ(read("outside/file.txt"), "outside");
 }
 
+// The user's files stay as they were when a later entry is refused: the entries are unpacked
+// beside them first.
+TEST_F(ZipSupportTest, RefusedEntryLeavesTheTargetAsItWas)
+{
+    ASSERT_TRUE(QDir().mkpath(path("outside")));
+    write("out/data/project.json", "user data");
+    ASSERT_TRUE(QFile::link(path("outside"), path("out/link")));
+    const QString zipPath = makeZip("a.zip", { { "data/project.json", "archive" }, { "new.txt", "new" },
+                                               { "link/x.txt", "x" } });
+    const QStringList before = tree();
+
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { "data/project.json", "new.txt", "link/x.txt" }));
+    EXPECT_EQ(read("out/data/project.json"), "user data");
+    EXPECT_EQ(tree(), before);
+}
+
+TEST_F(ZipSupportTest, UnpackedEntriesReplaceFilesAndLeaveNoStagingBehind)
+{
+    write("out/data/project.json", "user data");
+    const QString zipPath = makeZip("a.zip", { { "data/project.json", "archive" }, { "img/a.png", "a" } });
+    ASSERT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "data/project.json", "img/a.png" }));
+    EXPECT_EQ(read("out/data/project.json"), "archive");
+    EXPECT_EQ(tree("out"), (QStringList{ "out/data/", "out/data/project.json", "out/img/", "out/img/a.png" }));
+}
+
+// Nesting past the limit is refused with its own message before anything is made; a tree just
+// within it unpacks.
+TEST_F(ZipSupportTest, DeepNestingIsRefusedBeforeAnythingIsMade)
+{
+    const QString within = QString("d/").repeated(ZipSupport::kMaxDepth) + "f.txt";
+    const QString beyond = QString("d/").repeated(ZipSupport::kMaxDepth + 1) + "f.txt";
+    const QString deepFolder = QString("e/").repeated(ZipSupport::kMaxDepth + 2);
+    EXPECT_FALSE(ZipSupport::tooDeep(within));
+    EXPECT_TRUE(ZipSupport::tooDeep(beyond));
+
+    const QString zipPath = makeZip("a.zip", { { within, "w" }, { beyond, "b" }, { deepFolder, "" } });
+    for (const QString &name : { beyond, deepFolder }) {
+        EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { within, name }));
+        EXPECT_EQ(mZip.refusalMessage(zipPath), ZipSupport::tooDeepMessage(zipPath));
+        EXPECT_EQ(tree(), QStringList{ "a.zip" });
+    }
+    ASSERT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { within }));
+    EXPECT_TRUE(mZip.refusalMessage(zipPath).isEmpty());
+    EXPECT_EQ(read("out/" + within), "w");
+}
+
 // --- Writing --------------------------------------------------------------
 
 TEST_F(ZipSupportTest, WrittenArchiveReadsBack)

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>ImportExport</name>
+    <message>
+        <source>Imported assets</source>
+        <translation>Imported Resources</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Failed to change gameIcon</source>

@@ -7,6 +7,10 @@
         <source>%1 unpacks to more than %2 MB, so it was not unpacked.</source>
         <translation>%1 は展開すると %2 MB を超えるため、展開しませんでした。</translation>
     </message>
+    <message>
+        <source>%1 holds folders more than %2 levels deep, so it was not unpacked.</source>
+        <translation>%1 には %2 階層より深いフォルダーがあるため、展開しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ImageData</name>
@@ -1697,7 +1701,42 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
+    <name>AnimationMaterialDialog</name>
+    <message>
+        <source>Material registration</source>
+        <translation>素材の登録</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Animation only</source>
+        <translation>アニメーション専用</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>AnimationSettingDialog</name>
+    <message>
+        <source>Materials</source>
+        <translation>素材</translation>
+    </message>
     <message>
         <source>Preview</source>
         <translation>プレビュー</translation>
@@ -3472,6 +3511,10 @@ Change it anyway?</source>
 <context>
     <name>ImportDialog</name>
     <message>
+        <source>Import finished.</source>
+        <translation>インポートが完了しました。</translation>
+    </message>
+    <message>
         <source>Import</source>
         <translation>インポート</translation>
     </message>
@@ -3518,6 +3561,10 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ImportExport</name>
+    <message>
+        <source>Imported assets</source>
+        <translation>インポートされた素材</translation>
+    </message>
     <message>
         <source>Choose a file to export to.</source>
         <translation>エクスポート先のファイルを選んでください。</translation>
@@ -9675,10 +9722,6 @@ Are you sure?</source>
 </context>
 <context>
     <name>T</name>
-    <message>
-        <source>Imported assets</source>
-        <translation>インポートしたアセット</translation>
-    </message>
     <message>
         <source>Failed</source>
         <translation>失敗</translation>

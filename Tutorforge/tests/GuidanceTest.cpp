@@ -1,9 +1,21 @@
 #include "CompanionFixture.h"
 #include "Tutorial/TutorialIndicator.h"
+#include "Tutorial/TutorialLog.h"
+
+#include <QApplication>
 
 namespace {
 
 using GuidanceTest = CompanionFixture;
+
+TutorialLog *activationWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *log = qobject_cast<TutorialLog *>(window))
+            return log;
+    }
+    return nullptr;
+}
 
 TEST_F(GuidanceTest, TheWindowEasesTowardsItsGoalAndSnapsOn)
 {
@@ -59,6 +71,30 @@ TEST_F(GuidanceTest, StepSettingsChooseButtonsIconAndArrow)
     indicator.setIconKind(0);
     ASSERT_NE(indicator.iconPixmap(), nullptr);
     EXPECT_FALSE(indicator.iconPixmap()->isNull()) << "the icons are in the resources";
+}
+
+// The activation window comes with the first "start", follows the guidance's visibility, and
+// being activated drops a "Popup" key the editor left on the window stack.
+TEST_F(GuidanceTest, TheActivationWindowFollowsTheGuidanceAndDropsAPopupKey)
+{
+    EXPECT_EQ(activationWindow(), nullptr);
+    send({ "start", "0", "0", "1280", "720" });
+    settle();
+    TutorialLog *log = activationWindow();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->geometry().topLeft(), QPoint(0, 0));
+    send({ "stop" });
+    settle();
+    EXPECT_FALSE(log->isVisible());
+    send({ "start", "0", "0", "1280", "720" });
+    send({ "windowStack", "push", "Popup" });
+    settle();
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(activationWindow(), log) << "one activation window for the process";
+    EXPECT_EQ(manager->getCurrentWindowKey(), "Popup");
+    QApplication::setActiveWindow(log);
+    EXPECT_TRUE(waitFor([&] { return manager->getCurrentWindowKey() != "Popup"; }));
 }
 
 } // namespace

@@ -96,6 +96,16 @@ const QList<int> &importOrder()
     return order;
 }
 
+// An object's own switches or variables.
+template<class T>
+const TreeDataTemplate<T> &ownList(const ObjectData &object)
+{
+    if constexpr (std::is_same<T, VariableData>::value)
+        return object.variableList;
+    else
+        return object.switchList;
+}
+
 // Calls f with a null pointer of the record class of an exchanged kind; false for others.
 template<class F>
 bool forExchangedType(int type, F &&f)
@@ -334,7 +344,8 @@ QString ImportExport::exportPath(const QString &chosen, QString *error)
 QString ImportExport::importPath(const QString &chosen, QString *error)
 {
     const QFileInfo info(QDir::cleanPath(chosen));
-    if (chosen.isEmpty() || !info.isAbsolute() || !info.isFile() || !hasArchiveSuffix(info.fileName())) {
+    // Any name: the picker offers all files, and the reading tells an archive from other files.
+    if (chosen.isEmpty() || !info.isAbsolute() || !info.isFile()) {
         fail(error, tr("Choose an exported file."), "not an archive file");
         return QString();
     }
@@ -417,12 +428,9 @@ void ImportExport::collectDependencies(int type, int id)
         const TreeItem<T> *node = collection.getTreeItem(id);
         if (node && node->folder)
             return;
-        T *data = collection.getData(id);
-        // A switched-off plug-in's commands do nothing: it stays home.
-        if constexpr (std::is_same<T, PluginData>::value) {
-            if (data && !data->enabled)
-                return;
-        }
+        // A switched-off plug-in travels too: a command of it that came alone would name whatever
+        // plug-in the receiving project has under the same id.
+        T *data = exchangedRecord<T>(id);
         if (data) {
             mIdSets[type].insert(id, { data->getName(), false });
             record = data;
@@ -431,13 +439,60 @@ void ImportExport::collectDependencies(int type, int id)
     // An item the project lacks (stale data) is not carried: nothing could be written for it.
     if (!record)
         return;
-    ImportExportReferences::walkRecord(type, record, [this](int kind, const IdFieldRef &field) {
-        collectDependencies(kind, field.value().toInt());
-    });
+    const auto gather = [this](int kind, const IdFieldRef &field) {
+        if (kind == ImportExportReferences::kLockedSwitch || kind == ImportExportReferences::kLockedVariable)
+            collectLockOwners(kind, field.value().toInt(), field.owner());
+        else
+            collectDependencies(kind, field.value().toInt());
+    };
+    // A switched-off plug-in travels with its commands, and so does what their parameters name.
+    const auto definitions = [this](int pluginId, int index, bool command) {
+        const PluginData *plugin = mProject.collection<PluginData>().getData(pluginId);
+        return plugin ? ImportExportReferences::pluginEntryParameters(plugin->pluginInfo(), index, command) : QString();
+    };
+    ImportExportReferences::walkRecord(type, record,
+                                       ImportExportReferences::Visit::gathering(gather).withPluginDefinitions(definitions));
     if (type == ProjectData::DataTypeFont) {
         const auto *font = static_cast<FontData *>(record);
         if (!font->imageFontFlag())
             collectFontName(font->fontName());
+    }
+}
+
+template<class T>
+int ImportExport::ownerOfItem(int id) const
+{
+    if constexpr (std::is_same<T, VariableData>::value || std::is_same<T, SwitchData>::value) {
+        if (!mProject.collection<T>().getData(id)) {
+            for (ObjectData *object : mProject.collection<ObjectData>().items) {
+                if (ownList<T>(*object).getData(id))
+                    return object->getId();
+            }
+        }
+    }
+    return 0;
+}
+
+template<class T>
+T *ImportExport::exchangedRecord(int id) const
+{
+    if constexpr (std::is_same<T, VariableData>::value || std::is_same<T, SwitchData>::value) {
+        const int owner = ownerOfItem<T>(id);
+        if (owner > 0)
+            return ownList<T>(*mProject.collection<ObjectData>().getData(owner)).getData(id);
+    }
+    return mProject.collection<T>().getData(id);
+}
+
+void ImportExport::collectLockOwners(int kind, int id, int passedOverType)
+{
+    const bool swtch = kind == ImportExportReferences::kLockedSwitch;
+    for (const ObjectData *object : mProject.collection<ObjectData>().items) {
+        if (object->getId() >= kReservedDataId || object->field("type").toInt() == passedOverType)
+            continue;
+        const bool owns = swtch ? object->switchList.getData(id) != nullptr : object->variableList.getData(id) != nullptr;
+        if (owns)
+            collectDependencies(ProjectData::DataTypeObject, object->getId());
     }
 }
 
@@ -573,9 +628,11 @@ void ImportExport::exportList(int type, QStringList *lists, QList<ImportExportJo
     }
     QStringList items;
     for (auto it = set.begin(); it != set.end(); ++it) {
-        const T *record = collection.getData(it.key());
+        const T *record = exchangedRecord<T>(it.key());
         TreeItem<T> node;
         node.id = it.key();
+        // A switch or variable that only an object holds is written from that object's list.
+        options.insert("objectId", ownerOfItem<T>(it.key()));
         items.append(node.toJson(options));
         for (const RecordFile &file : recordFiles(*record)) {
             const QString folder = file.member.section('/', 0, 0) + '/';
@@ -602,7 +659,7 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
         forExchangedType(it.key(), [&](auto *kind) {
             using T = std::remove_pointer_t<decltype(kind)>;
             for (int id : it.value().keys())
-                complete = complete && mProject.collection<T>().getData(id);
+                complete = complete && exchangedRecord<T>(id);
         });
     }
     if (!complete) {
@@ -694,8 +751,12 @@ const T *ImportExport::findEqual(const T &item) const
     ImportExportReferences::walkRecord(type, &archived, [&references](int kind, const IdFieldRef &field) {
         references.append({ kind, field.value().toInt() });
     });
-    for (const T *candidate : mProject.collection<T>().items) {
-        if (candidate->getId() >= kReservedDataId || mProject.collection<T>().isFolderOrAbsent(candidate->getId()))
+    // The first equal item as the resource tree shows them.
+    QList<int> order;
+    mProject.collection<T>().root.appendItemIds(&order);
+    for (int id : qAsConst(order)) {
+        const T *candidate = mProject.collection<T>().getData(id);
+        if (!candidate || id >= kReservedDataId)
             continue;
         if constexpr (isFileKind<T>()) {
             if (!sameFiles(item, *candidate))
@@ -733,6 +794,8 @@ const T *ImportExport::findEqual(const T &item) const
                 if (!item.imageFontFlag() && !copy.imageFontFlag())
                     copy.setFontName(item.fontName());
             }
+            if constexpr (std::is_same<T, TilesetData>::value)
+                copy.setPluginParam(item.pluginParam());
             if constexpr (std::is_same<T, AnimationData>::value) {
                 if (!takeAnimationOrder(copy, item))
                     continue;
@@ -1228,7 +1291,8 @@ int ImportExport::prepareImportFolder(int type)
                                [node](const TreeItem<T> &child) { return &child == node; });
         return inParent && node->folder ? node->id : -1;
     };
-    const QString topName = tr("Imported assets");
+    // Spelt out: inside a template the translation tools would file the text under another name.
+    const QString topName = QCoreApplication::translate("ImportExport", "Imported assets");
     const int topId = folderIn(topName, &collection.root);
     if (topId < 0)
         return makeFolder(makeFolder(-1, 0, topName), -1, mTitle);

@@ -127,6 +127,14 @@ private:
                                           const ImportExportJob &job);
     template<class T> int prepareImportFolder(int type);
     void collectOperationKey(int id);
+    // 0 for an item of the project-wide list; for a switch or variable that only objects hold,
+    // the first such object in project order.
+    template<class T> int ownerOfItem(int id) const;
+    // The item of the id, from the project-wide list or else from its owning object's list.
+    template<class T> T *exchangedRecord(int id) const;
+    // The objects, in project order, whose own switch (or variable) list holds id; objects of
+    // the passed-over type stay.
+    void collectLockOwners(int kind, int id, int passedOverType);
     QString exportOperationKeys() const;
     bool previewOperationKeys(const QJsonObject &assets);
     void importOperationKeys();

@@ -153,6 +153,7 @@ bool ImportExportJob::runImport()
 
 void ImportExportJob::noteFailure(const ZipSupport &zip)
 {
-    if (zip.totalExceeded())
-        failure = ZipSupport::tooLargeMessage(mArchive, maxTotal);
+    const QString refusal = zip.refusalMessage(mArchive, maxTotal);
+    if (!refusal.isEmpty())
+        failure = refusal;
 }

@@ -207,6 +207,21 @@ void lockedItems(ObjCommandPayload &payload, const Visit &visit)
     }
 }
 
+// A lock on a group of objects uses the switch or variable of that id which each object owns:
+// an export gathers every object that has one.
+void lockedGroupItems(ObjCommandPayload &payload, const Visit &visit)
+{
+    const int objectType = payload.field("objectType").toInt();
+    if (objectType == 1)
+        return;
+    const int passedOver = objectType == 0 ? payload.field("objectTypeByType").toInt() : -1;
+    const bool swtch = payload.field("useType").toInt() == 0;
+    const bool variable = payload.field("useType").toInt() == 1;
+    const IdFieldRef field = IdFieldRef::member(&payload, swtch ? "switchId" : "variableId");
+    if ((swtch || variable) && field.isValid() && field.value().toInt() >= 0)
+        visit(swtch ? kLockedSwitch : kLockedVariable, field.ownedBy(passedOver));
+}
+
 void filterEffect(FilterEffect &effect, const Visit &visit)
 {
     if (visit.everyStored() || effect.field("effectType").toInt() == 8)
@@ -628,6 +643,8 @@ void walkCommand(ObjCommand &command, const Visit &visit)
         objectChoice(p, "objectType", "objectId", visit);
         if (all)
             lockedItems(p, visit);
+        else if (visit.gathers())
+            lockedGroupItems(p, visit);
         if (is("compareValueType", 1))
             ownedReference(p, "compareVariableObjectId", "compareVariableId", ProjectData::DataTypeVariable, visit);
         break;

@@ -36,6 +36,11 @@ namespace ImportExportReferences {
 const int kOperationKey = 17;
 // The kind met for the project's own particle images (the built-in ones are negative).
 const int kParticleImage = 19;
+// The kinds an export meets for a lock command's switch or variable on a group of objects: the
+// objects whose own list holds that id travel. The field's owner is the object type passed
+// over, or -1.
+const int kLockedSwitch = 20;
+const int kLockedVariable = 21;
 
 // What a walk calls for each field. By default it meets the fields in use, as an exchange
 // follows them; a walk over every stored field meets each id field the record holds, in use
@@ -60,6 +65,16 @@ public:
     }
 
     // Every stored id field that a plug-in parameter holds, and no other.
+    // The fields an export follows: those in use, and the group locks' items (kLockedSwitch,
+    // kLockedVariable).
+    static Visit gathering(Function function)
+    {
+        Visit visit(std::move(function));
+        visit.mGathering = true;
+        return visit;
+    }
+    bool gathers() const { return mGathering; }
+
     static Visit pluginParametersOnly(Function function)
     {
         Visit visit = everyStoredField(std::move(function));
@@ -101,6 +116,7 @@ private:
     PluginDefinitions mDefinitions;
     bool mStored = false;
     bool mParametersOnly = false;
+    bool mGathering = false;
     int mSelf = -1;
 };
 

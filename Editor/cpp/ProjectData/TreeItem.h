@@ -55,6 +55,16 @@ public:
         return nullptr;
     }
 
+    // The ids of the items (not folders) below this node, in the order the tree shows them.
+    void appendItemIds(QList<int> *ids) const
+    {
+        for (const TreeItem &child : children) {
+            if (!child.folder)
+                ids->append(child.id);
+            child.appendItemIds(ids);
+        }
+    }
+
     bool remove(int id)
     {
         for (int i = 0; i < children.count(); i++) {

@@ -144,6 +144,10 @@ void TutorialManager::init(QObject *window)
             if (sInstance)
                 sInstance->onActionTriggered("projectSaved");
         });
+        connect(project, &ProjectData::projectCreated, sInstance, [] {
+            if (sInstance)
+                sInstance->onActionTriggered("projectCreated");
+        });
     }
 }
 
@@ -561,17 +565,20 @@ void TutorialManager::onStepTime(qint64 elapsed)
 void TutorialManager::inform(const QString &text)
 {
     qDebug() << kSource << "TutorialManager::inform" << __LINE__ << text;
-    if (mMainWindow && mMainWindow->metaObject()->indexOfMethod("showMessage(QVariant,QVariant,QVariant)") >= 0)
-        QMetaObject::invokeMethod(mMainWindow, "showMessage", Q_ARG(QVariant, text), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, QVariant()));
+    showTitled(tr("Tutorial"), text, false);
 }
 
 void TutorialManager::alert(const QString &title, const QString &text)
 {
     qDebug() << kSource << "TutorialManager::alert" << __LINE__ << title << text;
-    if (mMainWindow && mMainWindow->metaObject()->indexOfMethod("alert(QVariant,QVariant,QVariant)") >= 0)
-        QMetaObject::invokeMethod(mMainWindow, "alert", Q_ARG(QVariant, text), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, QVariant()));
+    showTitled(title, text, true);
+}
+
+void TutorialManager::showTitled(const QString &title, const QString &text, bool warning)
+{
+    if (mMainWindow && mMainWindow->metaObject()->indexOfMethod("showTitled(QVariant,QVariant,QVariant)") >= 0)
+        QMetaObject::invokeMethod(mMainWindow, "showTitled", Q_ARG(QVariant, title), Q_ARG(QVariant, text),
+                                  Q_ARG(QVariant, warning));
 }
 
 // ---- Window registry
@@ -1063,7 +1070,6 @@ QVariant TutorialManager::unpackPreset(const QString &archive, const QString &pr
     if (zip.unarchiveFilelist(archive, projectFolder, names, mPresetMaxTotalSize, {}, top))
         return true;
     qWarning() << kSource << "TutorialManager::unpackPreset" << __LINE__ << "not unpacked" << archive;
-    if (zip.totalExceeded())
-        return ZipSupport::tooLargeMessage(archive, mPresetMaxTotalSize);
-    return false;
+    const QString refusal = zip.refusalMessage(archive, mPresetMaxTotalSize);
+    return refusal.isEmpty() ? QVariant(false) : QVariant(refusal);
 }

@@ -87,27 +87,27 @@ void AnimationDirectionListModel::exchange(int from, int to)
 int AnimationDirectionListModel::appendNew()
 {
     QList<int> ids;
-    return listIds(&ids) ? addAt(ids.size()) : addAt(-1);
+    return addAt(listIds(&ids) ? ids.size() : -1, "appendNew");
 }
 
 int AnimationDirectionListModel::insertNewAfter(int directionId)
 {
     QList<int> ids;
-    return listIds(&ids) ? addAt(ids.indexOf(directionId) + 1) : addAt(-1);
+    return addAt(listIds(&ids) ? ids.indexOf(directionId) + 1 : -1, "insertNewAfter");
 }
 
-int AnimationDirectionListModel::addAt(int index)
+int AnimationDirectionListModel::addAt(int index, const char *operation)
 {
     AnimMotion *owner = motion();
     if (!owner || index < 0) {
-        warn("appendNew", "direction not created");
+        warn(operation, "direction not created");
         return -1;
     }
     AnimationData *animation = animationOf(mAnimationId);
     const int newId = index == owner->directionList.size() ? animation->appendNewDirection(mMotionId)
                                                            : animation->insertNewDirection(mMotionId, index);
     if (newId < 0) {
-        warn("appendNew", "direction not created");
+        warn(operation, "direction not created");
         return -1;
     }
     insertRow(index, buildRow(index));

@@ -46,7 +46,8 @@ protected:
 
 private:
     AnimMotion *motion() const;
-    int addAt(int index);
+    // operation names the caller in the warnings.
+    int addAt(int index, const char *operation);
 
     int mAnimationId = -1;
     int mMotionId = -1;

@@ -147,7 +147,7 @@ bool AnimationFrameListModel::relabel(bool icons)
     for (const AnimFrame &frame : *list) {
         const int row = getIndexById(frame.id());
         if (row < 0) {
-            warn(icons ? "refreshParam" : "applyMultiMove", "frame.id not found", frame.id());
+            warn(icons ? "refreshParam" : "rowsMoved", "frame.id not found", frame.id());
             return false;
         }
         item(row)->setData(label(start, frame.frameCount300()), RoleNameValue);

@@ -307,8 +307,9 @@ bool BuildGameWorker::unpackRuntime(const QStringList &entries)
     const ZipSupport zip;
     if (zip.unarchiveFilelist(mRuntimePathname, mPathname, names, mRuntimeMaxTotalSize, unpacked, top))
         return checkRuntimeProgram();
-    if (zip.totalExceeded())
-        mError = ZipSupport::tooLargeMessage(mRuntimePathname, mRuntimeMaxTotalSize);
+    const QString refusal = zip.refusalMessage(mRuntimePathname, mRuntimeMaxTotalSize);
+    if (!refusal.isEmpty())
+        mError = refusal;
     return failBuild(function, "Failed to unpack the runtime package", mRuntimePathname);
 }
 

@@ -100,6 +100,12 @@ ProjectDataWorker::~ProjectDataWorker()
     qDebug() << kSource << "ProjectDataWorker::~ProjectDataWorker" << __LINE__ << this;
 }
 
+bool ProjectDataWorker::reportCreated(bool created)
+{
+    ProjectData *project = ProjectData::instance();
+    return project ? project->reportCreated(created) : created;
+}
+
 void ProjectDataWorker::endJob(bool success)
 {
     if (success && service())
@@ -210,7 +216,7 @@ void ProjectDataWorker::onCreateProjectRequested(const QString &projectName, con
 {
     qDebug() << kSource << "ProjectDataWorker::onCreateProjectRequested" << __LINE__ << projectName << projectBasePath
              << settings;
-    endJob(createProjectWorker(projectName, projectBasePath, settings));
+    endJob(reportCreated(createProjectWorker(projectName, projectBasePath, settings)));
 }
 
 void ProjectDataWorker::onCreateProjectByGameTypeRequested(const QString &projectName, const QString &projectBasePath,
@@ -218,7 +224,7 @@ void ProjectDataWorker::onCreateProjectByGameTypeRequested(const QString &projec
 {
     qDebug() << kSource << "ProjectDataWorker::onCreateProjectByGameTypeRequested" << __LINE__ << projectName
              << projectBasePath << gameType << gameTitle;
-    endJob(createProjectByGameTypeWorker(projectName, projectBasePath, gameType, gameTitle));
+    endJob(reportCreated(createProjectByGameTypeWorker(projectName, projectBasePath, gameType, gameTitle)));
 }
 
 void ProjectDataWorker::onCreateProjectByZipFilenameRequested(const QString &projectName,
@@ -227,7 +233,7 @@ void ProjectDataWorker::onCreateProjectByZipFilenameRequested(const QString &pro
 {
     qDebug() << kSource << "ProjectDataWorker::onCreateProjectByZipFilenameRequested" << __LINE__ << projectName
              << projectBasePath << zipFilename << gameTitle;
-    endJob(createProjectByZipFilenameWorker(projectName, projectBasePath, zipFilename, gameTitle));
+    endJob(reportCreated(createProjectByZipFilenameWorker(projectName, projectBasePath, zipFilename, gameTitle)));
 }
 
 // ---- Copy and save

@@ -66,6 +66,7 @@ private:
     // Emits AsyncProcessing's finished on the interface thread when the job succeeded, and
     // ends the worker either way.
     void endJob(bool success);
+    static bool reportCreated(bool created);
     bool failCreation(const QString &why);
     // One sample's list object, its icon written to the icon folder under the next number;
     // empty when the archive is left out.

@@ -25,6 +25,14 @@ ConfinedFolder::ConfinedFolder(const QString &folder)
 {
 }
 
+bool ConfinedFolder::makeTargetFolder()
+{
+    if (!makeFolder(mFolder, false))
+        return false;
+    mInside.insert(mFolder);
+    return true;
+}
+
 bool ConfinedFolder::writeNewFile(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
@@ -38,12 +46,50 @@ bool ConfinedFolder::writeNewFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-void ConfinedFolder::rollback() const
+bool ConfinedFolder::moveFileInside(const QString &from, const QString &path, const QString &keepAt)
+{
+    const QFileInfo target(path);
+    if (!makeFolderInside(target.path()) || target.isSymLink() || target.isDir()) {
+        qWarning() << kSource << "ConfinedFolder::moveFileInside" << __LINE__ << "refused" << path;
+        return false;
+    }
+    const bool existed = target.exists();
+    if (existed) {
+        if (!QFile::rename(path, keepAt)) {
+            qWarning() << kSource << "ConfinedFolder::moveFileInside" << __LINE__ << "cannot set aside" << path;
+            return false;
+        }
+        mReplaced.append({ path, keepAt });
+    }
+    if (!QFile::rename(from, path)) {
+        qWarning() << kSource << "ConfinedFolder::moveFileInside" << __LINE__ << "cannot move to" << path;
+        return false;
+    }
+    if (!existed)
+        addFile(path);
+    return true;
+}
+
+void ConfinedFolder::rollbackFiles()
 {
     for (auto it = mFiles.crbegin(); it != mFiles.crend(); ++it)
         QFile::remove(*it);
+    mFiles.clear();
+    for (auto it = mReplaced.crbegin(); it != mReplaced.crend(); ++it) {
+        QFile::remove(it->path);
+        if (!QFile::rename(it->keptAt, it->path))
+            qWarning() << kSource << "ConfinedFolder::rollbackFiles" << __LINE__ << "cannot put back" << it->path;
+    }
+    mReplaced.clear();
+}
+
+void ConfinedFolder::rollback()
+{
+    rollbackFiles();
     for (auto it = mFolders.crbegin(); it != mFolders.crend(); ++it)
         QDir().rmdir(*it);
+    mFolders.clear();
+    mInside.clear();
 }
 
 bool ConfinedFolder::staysInside(const QString &path) const
@@ -55,19 +101,30 @@ bool ConfinedFolder::staysInside(const QString &path) const
 
 bool ConfinedFolder::makeFolder(const QString &path, bool confined)
 {
+    const QString clean = QDir::cleanPath(path);
+    if (confined && !isInside(mFolder, clean))
+        return false;
     QStringList missing;
-    QString existing = QDir::cleanPath(path);
-    for (; !QFileInfo::exists(existing); existing = QFileInfo(existing).path()) {
+    QString existing = clean;
+    for (; !mInside.contains(existing) && !QFileInfo::exists(existing); existing = QFileInfo(existing).path()) {
         if (QFileInfo(existing).isSymLink() || QFileInfo(existing).path() == existing)
             return false;
         missing.prepend(existing);
     }
-    if (confined && !staysInside(existing))
-        return false;
+    if (confined && !mInside.contains(existing)) {
+        const QFileInfo found(existing);
+        // Below a known folder, only a link can lead out.
+        const bool inside = mInside.contains(found.path()) && !found.isSymLink();
+        if (!found.isDir() || !(inside || staysInside(existing)))
+            return false;
+        mInside.insert(existing);
+    }
     for (const QString &folder : qAsConst(missing)) {
         if (!QDir().mkdir(folder))
             return false;
         mFolders.append(folder);
+        if (confined)
+            mInside.insert(folder);
     }
-    return QFileInfo(path).isDir();
+    return QFileInfo(clean).isDir();
 }

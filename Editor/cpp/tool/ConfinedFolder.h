@@ -2,11 +2,14 @@
 #define CONFINEDFOLDER_H
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A folder that a series of writes from outside input (archive entries) stays inside, once
-// links are resolved. It remembers what it created, so that a failure removes exactly that.
+// links are resolved. It remembers what it created and what it replaced, so that a failure
+// restores exactly that.
 class ConfinedFolder
 {
 public:
@@ -15,26 +18,41 @@ public:
     const QString &folder() const { return mFolder; }
 
     // Creates the folder itself and whatever is missing above it.
-    bool makeTargetFolder() { return makeFolder(mFolder, false); }
+    bool makeTargetFolder();
     // Creates the missing folders down to a path in the folder, oldest first, after making
-    // sure that the part which exists does not lead out through a link.
-    bool makeFolderInside(const QString &path) { return makeFolder(path, true) && staysInside(path); }
+    // sure that the part which exists does not lead out through a link. Each folder is looked
+    // at once per series, so a deep tree costs its length, not entries times depth.
+    bool makeFolderInside(const QString &path) { return makeFolder(path, true); }
     // Writes a new file at a path inside the folder; an existing file or link there is refused.
     bool writeNewFile(const QString &path, const QByteArray &bytes);
     // Counts a file made at the path as this series' own.
     void addFile(const QString &path) { mFiles.append(path); }
+    // Moves the file from into the path inside the folder; a file there is first moved to
+    // keepAt, from where a rollback puts it back. A link or folder at the path is refused.
+    bool moveFileInside(const QString &from, const QString &path, const QString &keepAt);
 
-    // Removes what was made, newest first; folders only when they are empty again.
-    void rollback() const;
+    // Puts back what was replaced and removes the files that were made, newest first.
+    void rollbackFiles();
+    // As above, then removes the folders that were made, when they are empty again.
+    void rollback();
 
 private:
     // True when path, once its links are resolved, still lies in the folder.
     bool staysInside(const QString &path) const;
     bool makeFolder(const QString &path, bool confined);
 
+    struct Replaced
+    {
+        QString path;
+        QString keptAt;
+    };
+
     QString mFolder;
     QStringList mFolders;
     QStringList mFiles;
+    QVector<Replaced> mReplaced;
+    // Folders known to lie inside: made here or checked once.
+    QSet<QString> mInside;
 };
 
 #endif // CONFINEDFOLDER_H

@@ -208,9 +208,21 @@ bool readFile(const QString &path, QByteArray &bytes)
 
 const char *const kWriteTemporaryInfix = ".tesal-save-";
 
+// The temporary's name for a write to path: beside the target's name while both fit in one
+// name of the file system, else the infix alone.
+QString writeTemporaryTemplate(const QString &path)
+{
+    const QString random = "XXXXXX";
+    const QFileInfo target(path);
+    const int length = QFile::encodeName(target.fileName() + kWriteTemporaryInfix + random).size();
+    if (length <= kMaxFileNameBytes)
+        return path + kWriteTemporaryInfix + random;
+    return target.path() + '/' + kWriteTemporaryInfix + random;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QTemporaryFile file(path + kWriteTemporaryInfix + "XXXXXX");
+    QTemporaryFile file(writeTemporaryTemplate(path));
     if (!file.open()) {
         qWarning() << kSource << "DataSupport::writeFile" << __LINE__ << "Failed to open" << path << file.errorString();
         return false;

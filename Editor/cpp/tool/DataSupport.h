@@ -30,9 +30,12 @@ bool readFile(const QString &path, QByteArray &bytes);
 // Writes to a temporary file beside the target and renames it over the target,
 // so a failed write never leaves a truncated file. The temporary is named
 // "<target><kWriteTemporaryInfix><six letters or digits>", so that one left by a killed
-// editor can be told apart from a user's own file.
+// editor can be told apart from a user's own file; for a target whose name leaves no room for
+// that within kMaxFileNameBytes, it is "<kWriteTemporaryInfix><six letters or digits>".
 bool writeFile(const QString &path, const QByteArray &bytes);
 extern const char *const kWriteTemporaryInfix;
+// The longest name of one file the file systems take, in bytes.
+constexpr int kMaxFileNameBytes = 255;
 bool fileExists(const QString &path);
 
 QString getFileName(const QString &path);

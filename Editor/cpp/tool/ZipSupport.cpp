@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -250,6 +251,26 @@ bool extractEntry(QuaZip &zip, ConfinedFolder &extraction, const QString &name, 
     return extractFile(zip, extraction, name, target, budget);
 }
 
+// Moves the staged entries to their places in the target, in archive order; a file that is
+// there is set aside in keepFolder, so that a rollback of the target puts it back.
+bool moveIntoPlace(const ConfinedFolder &staged, const QStringList &places, const QString &keepFolder,
+                   ConfinedFolder &target)
+{
+    for (int i = 0; i < places.size(); i++) {
+        const QString &place = places.at(i);
+        const QString path = QString("%1/%2").arg(target.folder(), place);
+        const bool moved = place.endsWith('/')
+                ? target.makeFolderInside(path)
+                : target.moveFileInside(QString("%1/%2").arg(staged.folder(), place), path,
+                                        QString("%1/%2").arg(keepFolder).arg(i));
+        if (!moved) {
+            qWarning() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << "refused" << fewNames({ place });
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ZipSupport::ZipSupport() = default;
@@ -354,44 +375,105 @@ bool ZipSupport::readEntries(const QString &zipPath, const std::function<bool(co
     return ok;
 }
 
+bool ZipSupport::tooDeep(const QString &name)
+{
+    return name.count('/') - (name.endsWith('/') ? 1 : 0) > kMaxDepth;
+}
+
+bool ZipSupport::acceptsNames(const QStringList &names, const QString &top) const
+{
+    const char *const function = "ZipSupport::unarchiveFilelist";
+    mDepthExceeded = false;
+    for (const QString &name : names) {
+        if (!name.startsWith(top) || leavesFolder(name.mid(top.size()))) {
+            qWarning() << kSource << function << __LINE__ << "refused" << fewNames({ name });
+            return false;
+        }
+        if (tooDeep(name.mid(top.size()))) {
+            mDepthExceeded = true;
+            qWarning() << kSource << function << __LINE__ << "refused, too deep" << fewNames({ name });
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
                                    qint64 maxTotal, const std::function<bool(const QString &place)> &extracted,
                                    const QString &top) const
 {
     const char *const function = "ZipSupport::unarchiveFilelist";
-    Budget budget(maxTotal, &mTotalExceeded);
-    ConfinedFolder extraction(folder);
-    if (!extraction.makeTargetFolder()) {
+    mTotalExceeded = false;
+    // Every name is checked before anything is written, so a refusal leaves no trace.
+    if (!acceptsNames(names, top))
+        return false;
+    ConfinedFolder target(folder);
+    if (!target.makeTargetFolder()) {
         qWarning() << kSource << function << __LINE__ << "mkpath failed" << folder;
-        extraction.rollback();
+        target.rollback();
+        return false;
+    }
+    bool ok = false;
+    {
+        // The entries land in a staging folder first and move into place only when every one
+        // was read whole, so a failure leaves what the target held as it was.
+        QTemporaryDir staging(target.folder() + "/.tesal-unpack-XXXXXX");
+        if (!staging.isValid())
+            qWarning() << kSource << function << __LINE__ << "no staging folder" << staging.errorString();
+        ok = staging.isValid() && unpackStaged(zipPath, staging.path(), names, maxTotal, extracted, top, target);
+        if (!ok)
+            target.rollbackFiles();
+    }
+    if (!ok)
+        target.rollback();
+    return ok;
+}
+
+bool ZipSupport::unpackStaged(const QString &zipPath, const QString &staging, const QStringList &names,
+                              qint64 maxTotal, const std::function<bool(const QString &place)> &extracted,
+                              const QString &top, ConfinedFolder &target) const
+{
+    const char *const function = "ZipSupport::unarchiveFilelist";
+    Budget budget(maxTotal, &mTotalExceeded);
+    ConfinedFolder staged(staging + "/files");
+    if (!staged.makeTargetFolder() || !QDir().mkdir(staging + "/replaced")) {
+        qWarning() << kSource << function << __LINE__ << "mkpath failed" << staging;
         return false;
     }
     QuaZip zip(zipPath);
     if (!zip.open(QuaZip::mdUnzip)) {
         qWarning() << kSource << function << __LINE__ << "failed to zip.open" << zipPath;
-        extraction.rollback();
         return false;
     }
     // One walk: looking every name up again walks the archive's directory once per name.
     QSet<QString> left(names.begin(), names.end());
+    QStringList places;
     const bool walked = walk(zip, function, [&](const QString &name) {
         if (!left.remove(name))
             return true;
-        if (!name.startsWith(top)) {
-            qWarning() << kSource << function << __LINE__ << "refused, outside" << top << name;
-            return false;
-        }
         const QString place = name.mid(top.size());
-        return extractEntry(zip, extraction, name, place, budget) && (!extracted || extracted(place));
+        places.append(place);
+        return extractEntry(zip, staged, name, place, budget) && (!extracted || extracted(place));
     });
     zip.close();
     if (walked && !left.isEmpty())
         qWarning() << kSource << function << __LINE__ << left.size() << "names not in the archive, among them"
                    << fewNames(left.values());
-    const bool ok = walked && left.isEmpty();
-    if (!ok)
-        extraction.rollback();
-    return ok;
+    return walked && left.isEmpty() && moveIntoPlace(staged, places, staging + "/replaced", target);
+}
+
+QString ZipSupport::tooDeepMessage(const QString &zipPath)
+{
+    return QCoreApplication::translate("ZipSupport", "%1 holds folders more than %2 levels deep, so it was not unpacked.")
+            .arg(QDir::toNativeSeparators(zipPath))
+            .arg(kMaxDepth);
+}
+
+QString ZipSupport::refusalMessage(const QString &zipPath, qint64 maxTotal) const
+{
+    if (mTotalExceeded)
+        return tooLargeMessage(zipPath, maxTotal);
+    return mDepthExceeded ? tooDeepMessage(zipPath) : QString();
 }
 
 QString ZipSupport::tooLargeMessage(const QString &zipPath, qint64 maxTotal)

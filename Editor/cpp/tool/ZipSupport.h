@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class ConfinedFolder;
 class QuaZip;
 class QuaZipFile;
 
@@ -24,6 +25,9 @@ public:
     // The most one call unpacks, all entries together: a small archive of highly compressed
     // entries must not fill the disk or the memory.
     static constexpr qint64 kMaxTotalSize = 1024LL * 1024 * 1024;
+    // The most folders an entry may lie in below the folder it unpacks to: nesting past it is a trap
+    // that costs time and leaves trees too deep to remove by hand.
+    static constexpr int kMaxDepth = 64;
 
     ZipSupport();
     ~ZipSupport();
@@ -55,8 +59,9 @@ public:
     // name must start with. extracted, when given, is called after each with that place and
     // returns false to stop. Names that would land outside the folder are refused, and so are
     // a missing name and more than maxTotal bytes in all. On failure everything this call
-    // created is removed again and files that existed before keep their content unless an
-    // earlier entry of the same call had already replaced them whole.
+    // created is removed again and files that existed before keep their content: the entries
+    // are unpacked beside them first and moved into place only when all of them were read.
+    // Names deeper than kMaxDepth are refused before anything is written.
     bool unarchiveFilelist(const QString &zipPath, const QString &folder, const QStringList &names,
                            qint64 maxTotal = kMaxTotalSize,
                            const std::function<bool(const QString &place)> &extracted = {},
@@ -66,6 +71,12 @@ public:
     bool totalExceeded() const { return mTotalExceeded; }
     // The text telling the user that the archive unpacks to more than is allowed.
     static QString tooLargeMessage(const QString &zipPath, qint64 maxTotal = kMaxTotalSize);
+    // Whether an entry name lies in more than kMaxDepth folders.
+    static bool tooDeep(const QString &name);
+    // The text telling the user that the archive's folders nest deeper than is allowed.
+    static QString tooDeepMessage(const QString &zipPath);
+    // Why the last unpacking was refused as too large or too deep; empty for other failures.
+    QString refusalMessage(const QString &zipPath, qint64 maxTotal = kMaxTotalSize) const;
 
     // Starts a new archive; it replaces the file at the path only when closed
     // successfully, so a failed export never leaves a half-written archive there.
@@ -89,9 +100,14 @@ public:
 private:
     void discardArchive();
     bool writeEntry(const QString &name, const QByteArray &bytes, bool deflated);
+    bool acceptsNames(const QStringList &names, const QString &top) const;
+    bool unpackStaged(const QString &zipPath, const QString &staging, const QStringList &names, qint64 maxTotal,
+                      const std::function<bool(const QString &place)> &extracted, const QString &top,
+                      ConfinedFolder &target) const;
 
     std::unique_ptr<QuaZip> mZip;
     mutable bool mTotalExceeded = false;
+    mutable bool mDepthExceeded = false;
     QString mName;
     QString mTempName;
 };

@@ -5,6 +5,7 @@ import QtQuick.Window 2.15
 import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../QtControls" as C
+import "../Js/Tutorial.js" as Tutorial
 
 // Writes the listed items of one list, with everything they use, into an archive file that
 // another project imports. Showing it lists what the archive will hold; OK writes it to the
@@ -121,9 +122,19 @@ C.DialogWindow {
                 objectName: "exportOkButton"
                 text: qsTr("OK")
                 enabled: pathField.text !== ""
-                onClicked: dialog.exportTo(pathField.text)
+                onClicked: {
+                    Tutorial.report("onOkDialog", dialog)
+                    dialog.exportTo(pathField.text)
+                }
             }
-            Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
+            Q.Button {
+                objectName: "exportCancelButton"
+                text: qsTr("Cancel")
+                onClicked: {
+                    Tutorial.report("onCancelDialog", dialog)
+                    dialog.close()
+                }
+            }
         }
     }
 }

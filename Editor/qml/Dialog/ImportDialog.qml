@@ -5,6 +5,7 @@ import QtQuick.Window 2.15
 import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../QtControls" as C
+import "../Js/Tutorial.js" as Tutorial
 
 // Adds the items of an archive file to the open project, as one undo step. The chosen file is
 // read first and its items shown, marked where an equal project item will be used; OK
@@ -65,6 +66,7 @@ C.DialogWindow {
                 return
             }
             close()
+            applicationWindow.showMessage(qsTr("Import finished."), null, null)
             if (callback)
                 callback(model.importedIds())
         }, dialog)
@@ -107,8 +109,22 @@ C.DialogWindow {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Q.Button { objectName: "importOkButton"; text: qsTr("OK"); onClicked: dialog.importPreviewed() }
-            Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
+            Q.Button {
+                objectName: "importOkButton"
+                text: qsTr("OK")
+                onClicked: {
+                    Tutorial.report("onOkDialog", dialog)
+                    dialog.importPreviewed()
+                }
+            }
+            Q.Button {
+                objectName: "importCancelButton"
+                text: qsTr("Cancel")
+                onClicked: {
+                    Tutorial.report("onCancelDialog", dialog)
+                    dialog.close()
+                }
+            }
         }
     }
 }

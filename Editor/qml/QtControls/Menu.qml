@@ -11,8 +11,10 @@ Q.Menu {
     readonly property int reopenWindow: 400
     property double shownAt: 0
 
-    onAboutToShow: Tutorial.report("onContextMenuPopup", title !== "" ? title : objectName, 0, 0)
-    onAboutToHide: Tutorial.report("onContextMenuClosed", title !== "" ? title : objectName)
+    // A menu is known by its object name, which does not change with the language.
+    readonly property string reportName: objectName !== "" ? objectName : title
+    onAboutToShow: Tutorial.report("onContextMenuPopup", reportName, 0, 0)
+    onAboutToHide: Tutorial.report("onContextMenuClosed", reportName)
     onPopupVisibleChanged: {
         if (__popupVisible) {
             shownAt = Date.now()

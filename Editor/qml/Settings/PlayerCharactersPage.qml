@@ -3,6 +3,7 @@ import Brask.qel 1.0
 import "../QtControls"
 import "../Controls"
 import "../Singletons"
+import "../Js/Tutorial.js" as Tutorial
 
 // The objects each player may choose as a character, one column per player; written by the
 // dialog's OK.
@@ -104,11 +105,25 @@ Item {
                         width: parent ? parent.width : 0
                         height: 26
                         Label {
+                            id: nameLabel
                             x: 4
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - removeButton.width - 12
                             elide: Text.ElideRight
                             text: model.name
+                            // The companion shows the whole name, which the list may cut short.
+                            MouseArea {
+                                objectName: "playerName" + column.player + "_" + index
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                                onEntered: {
+                                    var middle = nameLabel.mapToGlobal(Math.min(nameLabel.contentWidth, nameLabel.width) / 2,
+                                                                       nameLabel.height / 2)
+                                    Tutorial.report("showTooltip", nameLabel.text, Math.round(middle.x), Math.round(middle.y))
+                                }
+                                onExited: Tutorial.report("hideTooltip")
+                            }
                         }
                         Button {
                             id: removeButton

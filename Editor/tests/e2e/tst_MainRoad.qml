@@ -3022,6 +3022,11 @@ TestCase {
         compare(ProjectData.getTimelineKeyframeList(roadAnimationId, page.motionId, page.directionId, trackId), [6],
                 "the keyframe did not land two cells right")
         compare(timeline.selection.getSelection(trackId), [6], "the moved keyframe stays selected")
+        // The timeline with the keyboard is what the Edit menu works on.
+        tryCompare(shell.activeMenu, "objectName", "timelinePopup")
+        verify(shell.activeMenuItemEnabled("copyMi"), "Copy is not offered for the selected keyframe")
+        shell.triggerActiveMenuItem("copyMi")
+        compare(ProjectData.mimeType, "Timeline/Wall/KeyframeList")
         shell.requestActivate()
         tryVerify(function() { return shell.active })
         verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
@@ -5989,6 +5994,7 @@ TestCase {
         tryCompare(dialog, "visible", false, jobTimeout, "the import did not end")
         waitForJobEnd()
         verify(shownAlert() === null, "the import told a failure")
+        closeMessage("Import finished.", "the import did not tell that it finished")
         tryVerify(function() { return list.selectedIdList.length === 1 }, jobTimeout, "the new object is not chosen")
         var imported = list.selectedIdList[0]
         verify(ProjectData.getObjectDataValue(imported, "name").indexOf(exchangeObjectName) === 0,

@@ -66,6 +66,34 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // An animation shown from its list starts with its first motion and that motion's first
+    // direction chosen.
+    function test_aShownAnimationChoosesItsFirstMotion() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("chooser", 3))
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), testCase,
+                                         { "width": 800, "height": 600 })
+        page.animationId = animationId
+        page.reload()
+        page.addRecord("addAnimationMotion", page.motionModel, -1)
+        tryVerify(function() { return page.motionModel.getIdByIndex(0) >= 0 })
+        var first = page.motionModel.getIdByIndex(0)
+        page.motionModel.setSelected(first, false, false)
+        page.clearSelection()
+        compare(page.motionModel.getSelectedIdList(), [])
+        var list = findChild(page, "animationList")
+        verify(list !== null)
+        list.treeListView.focusOn(animationId)
+        tryCompare(page, "motionId", first)
+        compare(page.motionModel.getSelectedIdList(), [first])
+        if (page.directionModel.getIdByIndex(0) >= 0)
+            compare(page.directionId, page.directionModel.getIdByIndex(0), "the motion's first direction is not shown")
+        UndoRedo.clear()
+    }
+
     // A direction's shown directions are the keypad's arrows, not a number of bits.
     function test_theShownDirectionsAreChosenOnTheArrows() {
         UndoRedo.clear()
@@ -130,6 +158,25 @@ TestCase {
         var track = timeline.addTrack("addAnimationTimelineWall", "AddWallTrack", "wall", 0)
         verify(track >= 0)
         return { "page": page, "timeline": timeline, "track": track }
+    }
+
+    // With frames on the clipboard, the direction list's Paste adds them to the selected
+    // direction's frames.
+    function test_framesPastedOnTheDirectionListGoToTheDirectionsFrames() {
+        UndoRedo.clear()
+        var t = timelinePage()
+        var page = t.page
+        var before = page.animationEditor.frames(page.motionId, page.directionId).length
+        ProjectData.copyAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection(),
+                                           [page.frameModel.getIdByIndex(0)])
+        compare(ProjectData.mimeType, "Animation/FrameList")
+        var directions = findChild(page, "directionListView")
+        verify(directions !== null)
+        directions.pasteRequested()
+        compare(page.animationEditor.frames(page.motionId, page.directionId).length, before + 1,
+                "the direction did not get the copied frame")
+        compare(page.directionModel.rowCount(), 1, "no direction is added")
+        UndoRedo.clear()
     }
 
     // The timeline tells the page it lies on what its chosen cells are about, and has it read
@@ -228,6 +275,23 @@ TestCase {
         return { "page": page, "fake": fake, "animationId": animationId }
     }
 
+    // Previous emitting is offered only to a looping emitter that does not emit at once.
+    function test_previousEmittingNeedsALoopAndNoInstantEmitting() {
+        UndoRedo.clear()
+        var made = particlePage()
+        var settings = made.page.particleSettings
+        var layerId = made.page.particleLayers.layerId
+        var row = findChild(settings, "previousEmit").parent
+        var cases = [[true, false, true], [false, false, false], [true, true, false]]
+        cases.forEach(function(c) {
+            ProjectData.setAnimParticleLayerValue(made.animationId, layerId, "loop", c[0])
+            ProjectData.setAnimParticleLayerValue(made.animationId, layerId, "instantEmit", c[1])
+            settings.updateSettings()
+            compare(row.enabled, c[2], "loop " + c[0] + ", instant " + c[1])
+        })
+        UndoRedo.clear()
+    }
+
     function test_particleSettingsConvertUnitsAndReachThePreview() {
         UndoRedo.clear()
         var made = particlePage()
@@ -319,6 +383,43 @@ TestCase {
         dialog.chooseImage(42, 3, 4)
         compare(dialog.resourceInfoList, [[1, true, 42, 3, 4], [2, true, 41, 2, 2]])
         compare(ProjectData.getAnimationResourceInfoCount(animationId), 2, "nothing is applied before OK")
+        UndoRedo.clear()
+    }
+
+    // The dialog's material list takes a second sheet and an animation-only resource, changes
+    // and removes materials, all in its buffer until OK.
+    function test_theSettingsDialogAddsChangesAndRemovesMaterials() {
+        UndoRedo.clear()
+        var resource = testFiles.addAnimOnlyFixture("flame", ["burn"])
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("materials", 3))
+        var sheets = createTemporaryObject(sheetsComponent, testCase, { "animationId": animationId })
+        sheets.setResourceInfoList([[1, true, 40, 1, 1]])
+        UndoRedo.endSequence()
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationSettingDialog.qml"),
+                                           testCase, { "animationId": animationId, "newAnim": false })
+        dialog.show()
+        var registration = dialog.materialDialog
+
+        dialog.addMaterial()
+        tryVerify(function() { return registration.visible })
+        registration.image = false
+        registration.itemId = resource
+        registration.accept()
+        compare(dialog.resourceInfoList, [[1, true, 40, 1, 1], [2, false, resource, 1, 1]])
+
+        dialog.editMaterial(1, false, true, 40, 1, 1)
+        registration.itemId = 41
+        registration.accept()
+        compare(dialog.resourceInfoList[0], [1, true, 41, 1, 1])
+
+        var list = findChild(dialog, "animationMaterialList")
+        tryVerify(function() { return findChild(list, "removeMaterial_1") !== null })
+        findChild(list, "removeMaterial_1").clicked()
+        compare(dialog.resourceInfoList, [[1, true, 41, 1, 1]])
+        compare(ProjectData.getAnimationResourceInfoCount(animationId), 1, "nothing is applied before OK")
+        dialog.close()
         UndoRedo.clear()
     }
 

@@ -15,7 +15,9 @@ Item {
         property var activeMenu: null
         property url importExportFolder: ""
         property var alerts: []
+        property var messages: []
         function alert(message, callback, container) { alerts.push(message) }
+        function showMessage(message, callback, container) { messages.push(message) }
         function disableInput() {}
         function enableInput() {}
         // As the progress dialog does: done(result) once the job ends, a failure told first.
@@ -53,6 +55,7 @@ Item {
 
         function cleanup() {
             applicationWindow.alerts = []
+            applicationWindow.messages = []
             while (UndoRedo.canUndo)
                 UndoRedo.undo()
             UndoRedo.clear()
@@ -86,6 +89,7 @@ Item {
             verify(!rows[1].caution, "objects are always added anew")
             pane.importDialog.importPreviewed()
             tryCompare(pane.importDialog, "visible", false)
+            compare(applicationWindow.messages, ["Export finished.", "Import finished."])
             var ids = imported
             compare(ids.length, 1)
             verify(ids[0] !== id)

@@ -35,6 +35,10 @@ TestCase {
         ObjectActionCommandCustomSetting {}
     }
     Component {
+        id: conditionPanel
+        ObjectActionLinkConditionCustomSetting {}
+    }
+    Component {
         id: errorDialog
         PluginScriptErrorDialog {}
     }
@@ -74,5 +78,21 @@ TestCase {
         compare(script.text, "1: a\n2: b\n3: c")
         compare(script.selectedText.replace("\u2029", "\n"), data.selected)
         dialog.close()
+    }
+
+    // A command's new variables go to the project, a condition's to the acting object; another
+    // entry on the condition panel is a change of the condition.
+    function test_c_new_variables_and_entry_changes_follow_the_panel() {
+        var command = createTemporaryObject(commandPanel, testCase, { "selfObjectId": 5 })
+        var condition = createTemporaryObject(conditionPanel, testCase, { "selfObjectId": 5 })
+        compare(command.variableContainerId, 0)
+        compare(condition.variableContainerId, 5)
+        var changes = 0
+        condition.changed.connect(function() { changes++ })
+        condition.info = { "id": 3, "name": "Near", "parameter": [] }
+        compare(changes, 1)
+        condition.updating = true
+        condition.info = null
+        compare(changes, 1, "a change while updating is the panel's own")
     }
 }

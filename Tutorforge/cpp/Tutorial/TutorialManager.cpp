@@ -4,6 +4,7 @@
 #include "SystemService.h"
 #include "Tutorial/EditorTooltip.h"
 #include "Tutorial/TutorialIndicator.h"
+#include "Tutorial/TutorialLog.h"
 #include "Tutorial/TutorialStringExpression.h"
 #include "TutorialEditor/Manager.h"
 #include "TutorialEditor/TutorialItemData.h"
@@ -88,6 +89,7 @@ TutorialManager::~TutorialManager()
     if (UndoRedo::document() == this)
         UndoRedo::setDocument(nullptr);
     delete mIndicator;
+    delete mActivationWindow;
     delete mEditorTooltip;
     // Closing the socket here is no disconnection by the editor.
     if (mSocket)
@@ -174,8 +176,11 @@ void TutorialManager::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != mTickTimerId)
         return;
-    if (mShowCountdown > 0 && --mShowCountdown == 0)
+    if (mShowCountdown > 0 && --mShowCountdown == 0) {
+        if (mActivationWindow)
+            mActivationWindow->show();
         updateGuidanceVisibility();
+    }
     if (mHideCountdown > 0 && --mHideCountdown == 0)
         updateGuidanceVisibility();
     if (!mSocket)
@@ -653,6 +658,13 @@ void TutorialManager::startGuidance()
     mGuidanceActive = true;
     mWindowKeyStack.clear();
     emit currentWindowKeyChanged();
+    if (mActivationWindow) {
+        mActivationWindow->show();
+    } else {
+        mActivationWindow = new TutorialLog(this);
+        mActivationWindow->show();
+        mActivationWindow->activateWindow();
+    }
     if (!mIndicator)
         mIndicator = new TutorialIndicator(this);
     mIndicator->showGuidance();
@@ -665,6 +677,8 @@ void TutorialManager::stopGuidance()
     mGuidanceActive = false;
     if (mIndicator)
         mIndicator->hideGuidance();
+    if (mActivationWindow)
+        mActivationWindow->hide();
 }
 
 void TutorialManager::updateGuidanceVisibility()
@@ -676,6 +690,8 @@ void TutorialManager::updateGuidanceVisibility()
         else
             mIndicator->hideGuidance();
     }
+    if (mActivationWindow)
+        mActivationWindow->setVisible(shown);
     if (mEditorTooltip && mGuidanceActive)
         mEditorTooltip->setVisible(shown);
 }
@@ -702,6 +718,8 @@ void TutorialManager::handleState(const QString &state)
     if (!mIndicator)
         return;
     if (state == "show") {
+        if (mActivationWindow)
+            mActivationWindow->hide();
         mIndicator->hideGuidance();
         mShowCountdown = 1;
         mHidden = false;

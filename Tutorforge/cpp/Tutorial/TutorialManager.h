@@ -24,6 +24,7 @@ class QJSEngine;
 class QLocalSocket;
 class QQmlEngine;
 class TutorialIndicator;
+class TutorialLog;
 
 namespace TutorialEditor {
 class Manager;
@@ -166,6 +167,7 @@ private:
     static QList<QPointer<QQmlEngine>> sEngines;
 
     TutorialIndicator *mIndicator = nullptr;
+    TutorialLog *mActivationWindow = nullptr;
     EditorTooltip *mEditorTooltip = nullptr;
     QHash<QString, QPoint> mPositions;
     QStringList mWindowKeyStack;

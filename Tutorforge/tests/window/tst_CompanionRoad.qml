@@ -288,7 +288,7 @@ TestCase {
         compare(loader.item.height, 480)
         var notices = findChild(loader.item.contentItem, "licenseText").text
         verify(notices.indexOf("GNU Lesser General Public License version 3") >= 0)
-        verify(notices.indexOf("Copyright (c) 2009-2022 Jeremy Ashkenas") >= 0)
+        verify(notices.indexOf("Copyright (c) 2009-2017 Jeremy Ashkenas") >= 0)
         loader.item.close()
         tryVerify(function() { return loader.item === null })
     }

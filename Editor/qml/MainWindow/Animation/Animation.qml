@@ -36,6 +36,7 @@ Item {
     readonly property alias directionModel: directionModel
     readonly property alias frameModel: frameModel
     readonly property alias timeline: timeline
+    readonly property alias animationEditor: editor
     readonly property alias particleLayers: particleLayers
     readonly property alias particleSettings: particleSettings
 
@@ -101,10 +102,24 @@ Item {
         motionId = ids.length === 1 ? ids[0] : -1
         directionId = -1
         frameId = -1
-        if (motionId >= 0 && directionModel.getSelectedIdList().length === 0 && directionModel.getIdByIndex(0) >= 0) {
+        if (motionId < 0)
+            return
+        // The direction chosen in the list is the shown one; the first, while none is.
+        if (directionModel.getSelectedIdList().length === 0 && directionModel.getIdByIndex(0) >= 0)
             directionModel.setSelected(directionModel.getIdByIndex(0), true, true)
+        if (directionModel.getSelectedIdList().length > 0)
             selectDirections(directionModel.getSelectedIdList())
-        }
+    }
+
+    // A shown motion animation starts with the motion chosen in the list: the first, while
+    // none is.
+    function selectFirstMotionIfNone() {
+        if (animationType !== ProjectData.AnimationMotion)
+            return
+        if (motionModel.getSelectedIdList().length === 0 && motionModel.getIdByIndex(0) >= 0)
+            motionModel.setSelected(motionModel.getIdByIndex(0), true, true)
+        if (motionModel.getSelectedIdList().length > 0)
+            selectMotions(motionModel.getSelectedIdList())
     }
 
     function selectDirections(ids) {
@@ -231,6 +246,12 @@ Item {
         reload()
     }
 
+    function pasteFrames() {
+        pasteRecords("pasteAnimationFrame", frameModel, function() {
+            return ProjectData.pasteAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection())
+        })
+    }
+
     function renameRecord(model, id, rename) {
         UndoRedo.beginSequence("setAnimationName")
         rename()
@@ -326,6 +347,7 @@ Item {
                 page.animationId = focusId
                 page.clearSelection()
                 page.reload()
+                page.selectFirstMotionIfNone()
                 var link = page.pendingLink
                 if (link && link.animationId === focusId) {
                     page.pendingLink = null
@@ -414,9 +436,12 @@ Item {
                         onDeleteRequested: page.deleteRecords("deleteAnimationDirection", directionModel)
                         onCopyRequested: ProjectData.copyAnimationDirectionList(page.animationId, page.motionId,
                                                                                 directionModel.getSelectedIdList())
-                        onPasteRequested: page.pasteRecords("pasteAnimationDirection", directionModel, function() {
-                            return ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId)
-                        })
+                        // Frames on the clipboard go to the one selected direction's frames.
+                        onPasteRequested: ProjectData.mimeType === "Animation/FrameList"
+                                          ? page.pasteFrames()
+                                          : page.pasteRecords("pasteAnimationDirection", directionModel, function() {
+                                              return ProjectData.pasteAnimationDirectionList(page.animationId, page.motionId)
+                                          })
                         onNameEdited: page.renameRecord(directionModel, id, function() {
                             ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, id, "name", name)
                         })
@@ -434,9 +459,7 @@ Item {
                         onDeleteRequested: page.deleteRecords("deleteAnimationFrame", frameModel)
                         onCopyRequested: ProjectData.copyAnimationFrameList(page.animationId, page.ownerMotion(),
                                                                             page.ownerDirection(), frameModel.getSelectedIdList())
-                        onPasteRequested: page.pasteRecords("pasteAnimationFrame", frameModel, function() {
-                            return ProjectData.pasteAnimationFrameList(page.animationId, page.ownerMotion(), page.ownerDirection())
-                        })
+                        onPasteRequested: page.pasteFrames()
                     }
                 }
 

@@ -18,7 +18,7 @@ Row {
 
     spacing: 6
     height: dial ? 40 : 22
-    enabled: mode === "" || (mode === "rotation") === owner.rotationMode
+    enabled: (mode === "" || (mode === "rotation") === owner.rotationMode) && owner.usable(key)
 
     function edit(value) {
         var stored = owner.stored(kind, value)

@@ -27,6 +27,11 @@ Flickable {
     readonly property int lineImageCount: 7
     readonly property int templateRowCount: Math.ceil(templateIdList.length / lineImageCount)
     readonly property bool rotationMode: revision >= 0 && values.emitterMode === 1
+
+    // Previous emitting fills a looping emitter ahead of time; an instant one has no time.
+    function usable(key) {
+        return key !== "previousEmit" || (revision >= 0 && !!values.loop && !values.instantEmit)
+    }
     // [key, label, kind, minimum, maximum, mode, section]; kinds: "int", "real", "degrees"
     // (with a dial), "seconds" (shown in seconds, stored in 1/300 s), "rotations" (shown in
     // degrees, stored in turns), "bool", "colour" (0-255, with a slider), "ratio" (0-1, with a

@@ -13,7 +13,7 @@ C.DialogWindow {
     objectName: "AnimationSettingDialog"
     title: qsTr("Animation settings")
     width: 420
-    height: 320
+    height: 440
     modality: Qt.ApplicationModal
     property bool newAnim: true
     property int animationId: -1
@@ -34,6 +34,39 @@ C.DialogWindow {
     AnimationEditor { id: source; animationId: dialog.newAnim ? -1 : dialog.animationId }
     // The edit buffer of the animation's sheets, handed to the project on OK.
     AnimationMaterialListModel { id: materials }
+    // Materials the animation had are changed only once the user agreed, once per opening.
+    property bool materialChangeAgreed: false
+    readonly property alias materials: materials
+    AnimationMaterialDialog { id: materialDialog }
+    readonly property alias materialDialog: materialDialog
+
+    function changeMaterial(added, change) {
+        if (added || materialChangeAgreed || typeof applicationWindow === "undefined" || !applicationWindow) {
+            change()
+            resourceInfoList = materials.getResourceInfoList()
+            return
+        }
+        applicationWindow.confirmAnimationMaterialChange(function(agreed) {
+            if (!agreed)
+                return
+            materialChangeAgreed = true
+            change()
+            resourceInfoList = materials.getResourceInfoList()
+        }, dialog)
+    }
+
+    function addMaterial() {
+        materialDialog.open(true, -1, 1, 1, function(image, id, hdivCount, vdivCount) {
+            materials.appendNew(image, id, hdivCount, vdivCount)
+            resourceInfoList = materials.getResourceInfoList()
+        })
+    }
+
+    function editMaterial(rowId, added, isImage, itemId, hdivCount, vdivCount) {
+        materialDialog.open(isImage, itemId, hdivCount, vdivCount, function(image, id, h, v) {
+            changeMaterial(added, function() { materials.applyTo(rowId, image, id, h, v) })
+        })
+    }
 
     function fill() {
         var fromAnimation = !newAnim && source.hasAnimation()
@@ -45,6 +78,7 @@ C.DialogWindow {
         resourceInfoList = materials.getResourceInfoList()
         effectAnimationName = fromAnimation && type === ProjectData.AnimationEffect ? String(source.value("animationName") || "") : ""
         dataName = ""
+        materialChangeAgreed = false
         nameField.text = animationName
         memoField.text = memo
         imageBox.reloadChoices()
@@ -141,6 +175,51 @@ C.DialogWindow {
                 value: dialog.resourceInfoList.length > 0 ? dialog.resourceInfoList[0][4] : 1
                 onEditingFinished: dialog.chooseImage(dialog.imageId(), hdiv.value, value)
             }
+        }
+        C.DialogCaption { text: qsTr("Materials"); visible: dialog.type !== ProjectData.AnimationParticle }
+        // Every sheet and animation-only resource of the animation: a double-click changes one.
+        Row {
+            spacing: 6
+            visible: dialog.type !== ProjectData.AnimationParticle
+            ListView {
+                id: materialList
+                objectName: "animationMaterialList"
+                width: 226
+                height: 96
+                clip: true
+                model: materials
+                delegate: Rectangle {
+                    width: materialList.width
+                    height: 22
+                    color: "transparent"
+                    border.color: "#808080"
+                    C.DialogCaption {
+                        anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                        width: parent.width - removeMaterial.width - 12
+                        elide: Text.ElideRight
+                        text: (model.image ? "" : "* ") + model.name
+                                + (model.image ? " (" + model.hdivCount + " x " + model.vdivCount + ")" : "")
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onDoubleClicked: dialog.editMaterial(model.id, model.added, model.image, model.itemId,
+                                                             model.hdivCount, model.vdivCount)
+                    }
+                    Q.Button {
+                        id: removeMaterial
+                        objectName: "removeMaterial_" + index
+                        anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
+                        width: 22
+                        height: 18
+                        text: "-"
+                        onClicked: {
+                            var id = model.id
+                            dialog.changeMaterial(model.added, function() { materials.deleteById(id) })
+                        }
+                    }
+                }
+            }
+            Q.Button { objectName: "addMaterialButton"; width: 28; text: "+"; onClicked: dialog.addMaterial() }
         }
         C.DialogCaption { text: qsTr("Effect name"); visible: dialog.type === ProjectData.AnimationEffect }
         // The animations of the effect's animation-only resource, one of which it plays.

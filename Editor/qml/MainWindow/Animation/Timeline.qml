@@ -81,6 +81,18 @@ Item {
         property alias width: timeline.leftPaneWidth
     }
 
+    // While either pane has the keyboard, the Edit menu and its shortcuts work on the timeline.
+    readonly property bool panesFocused: cellArea.activeFocus || leftPane.activeFocus
+    readonly property alias popup: timelinePopup
+    onPanesFocusedChanged: {
+        if (typeof applicationWindow === "undefined")
+            return
+        if (panesFocused)
+            applicationWindow.activeMenu = timelinePopup
+        else if (applicationWindow.activeMenu === timelinePopup)
+            applicationWindow.activeMenu = null
+    }
+
     function resizeLeftPane(width) {
         leftPaneWidth = Math.max(minimumLeftPaneWidth, Math.min(Math.round(width), timeline.width - minimumLeftPaneWidth))
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Js/Tutorial.js" as Tutorial
 
 // The places that use one item. A right click on a row offers "Move", which jumps there.
 // In a page's column it keeps the height the page gives it: a layout would fill by default and
@@ -57,6 +58,7 @@ ColumnLayout {
         Q.MenuItem {
             text: qsTr("Move")
             onTriggered: {
+                Tutorial.report("onActionTriggered", "Move")
                 if (typeof applicationWindow !== "undefined" && applicationWindow !== null)
                     applicationWindow.jumpLinkJson(moveMenu.reference)
             }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "GraphScroll.js" as Graph
+import "../../Js/Tutorial.js" as Tutorial
 
 // The action program of one object: action boxes and group boxes joined by curved links with
 // their arrows and bunch counts. The graph item draws it and, under the mouse, edits it: a press
@@ -404,20 +405,26 @@ Q.ScrollView {
                 property int shortcutIndex: -1
                 Q.MenuItem {
                     text: qsTr("Add action")
-                    onTriggered: view.addAction(contextMenu.at.x, contextMenu.at.y)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "AddAction")
+                        view.addAction(contextMenu.at.x, contextMenu.at.y)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Add link")
                     visible: contextMenu.actionId >= 0
                     onTriggered: {
+                        Tutorial.report("onActionTriggered", "AddLink")
                         view.linkSource = contextMenu.actionId
                         graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
                     }
                 }
                 Q.MenuItem {
                     text: qsTr("Add group box")
-                    onTriggered: ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
-                                                               Math.round(contextMenu.at.y))
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "AddGroup")
+                        ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
+                    }
                 }
                 Q.MenuItem {
                     text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
@@ -427,22 +434,32 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: qsTr("Move into group")
                     visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
-                    onTriggered: graph.startGroupSelecting(contextMenu.actionId)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "MoveIntoGroup")
+                        graph.startGroupSelecting(contextMenu.actionId)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Move into this group")
                     visible: contextMenu.groupId >= 0
-                    onTriggered: graph.startActionSelecting(contextMenu.groupId)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
+                        graph.startActionSelecting(contextMenu.groupId)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Move out of group")
                     visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) >= 0
-                    onTriggered: graph.moveOutOfGroup(contextMenu.actionId)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "MoveOutOfGroup")
+                        graph.moveOutOfGroup(contextMenu.actionId)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Make a shortcut")
                     visible: contextMenu.actionId >= 0 && contextMenu.shortcutIndex < 0
                     onTriggered: {
+                        Tutorial.report("onActionTriggered", "MakeShortcut")
                         UndoRedo.beginSequence("make shortcut")
                         var index = graph.makeShortcut(contextMenu.actionId)
                         UndoRedo.endSequence()
@@ -454,6 +471,7 @@ Q.ScrollView {
                     text: qsTr("Initial action")
                     visible: contextMenu.actionId >= 0
                     onTriggered: {
+                        Tutorial.report("onActionTriggered", "InitialAction")
                         UndoRedo.beginSequence("set initialActionId")
                         ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
                         UndoRedo.endSequence()
@@ -462,7 +480,10 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: qsTr("Reverse link")
                     visible: contextMenu.linkId >= 0
-                    onTriggered: graph.reverseLink(contextMenu.linkId)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "ReverseLink")
+                        graph.reverseLink(contextMenu.linkId)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Remove link")

@@ -6,6 +6,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/ListIcons.js" as ListIcons
 
 // The plug-in page: the project's plug-ins as a tree, and for the chosen plug-in its settings
 // beside a preview of what it adds to the editor and its help.
@@ -65,6 +66,7 @@ Item {
             dataType: ProjectData.DataTypePlugin
             title: qsTr("Plugin list")
             newItemName: function() { return ProjectData.getVacantPluginName("plugin_", 3) }
+            treeListView.getIconFilename: function(id, folder) { return folder ? ListIcons.folder : "../../icon/plugin.png" }
         }
 
         SplitView {

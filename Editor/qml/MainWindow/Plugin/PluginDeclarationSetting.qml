@@ -22,6 +22,4 @@ PluginCustomSetting {
     customId: info ? info.id : -1
     title: info ? info.name : ""
     description: info && info.description ? info.description : ""
-    // New variables of a parameter row go to this object, else to the common object.
-    variableContainerId: Math.max(0, selfObjectId)
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The portals that lead into or out of one scene, by layer and name. Portals are made and
 // deleted in the transition page; here they are renamed, and "Edit" opens that page.
@@ -34,7 +35,10 @@ TreeListPane {
         objectName: "editPortalItem"
         text: qsTr("Edit")
         enabled: portalList.portalIdList.length === 1 && portalList.selectedIdList.length === 1
-        onTriggered: portalList.editPortal()
+        onTriggered: {
+            Tutorial.report("onActionTriggered", "Edit")
+            portalList.editPortal()
+        }
     }
 
     Component.onCompleted: contextMenu.insertItem(0, editItem)

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Singletons"
 import "../../Controls"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The tileset palette of the scene page: the five tile drawing modes and the wall toggle above
 // the tilesets the scene draws with, one image each, in which the user picks the tiles to draw.
@@ -271,15 +272,22 @@ Item {
         property var selection: []
         Q.MenuItem {
             text: qsTr("Edit")
-            onTriggered: if (typeof applicationWindow !== "undefined")
-                             applicationWindow.jumpLink({ "region": Gui.RegionTileset, "tilesetId": paletteMenu.tilesetId,
-                                                          "selectionList": paletteMenu.selection })
+            onTriggered: {
+                Tutorial.report("onActionTriggered", "Edit")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.jumpLink({ "region": Gui.RegionTileset, "tilesetId": paletteMenu.tilesetId,
+                                                 "selectionList": paletteMenu.selection })
+            }
         }
         Q.MenuItem {
             objectName: "emphasisMenuItem"
             text: root.touchesEmphasis(paletteMenu.tilesetId, paletteMenu.selection) ? qsTr("Cancel emphasis") : qsTr("Emphasize")
             enabled: paletteMenu.selection.length > 0
-            onTriggered: root.toggleEmphasis(paletteMenu.tilesetId, paletteMenu.selection)
+            onTriggered: {
+                if (root.touchesEmphasis(paletteMenu.tilesetId, paletteMenu.selection))
+                    Tutorial.report("onActionTriggered", "CancelEmphasis")
+                root.toggleEmphasis(paletteMenu.tilesetId, paletteMenu.selection)
+            }
         }
     }
 }

@@ -6,6 +6,7 @@ import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/Tutorial.js" as Tutorial
 import "TilesetPageLogic.js" as Logic
 
 // The tileset page: the tileset list, the tileset image with its tile selection, and the basic,
@@ -121,7 +122,10 @@ Item {
         objectName: "tilesetSettingsItem"
         text: qsTr("Tileset settings")
         enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
-        onTriggered: settingsDialog.open(page.tilesetId)
+        onTriggered: {
+            Tutorial.report("onActionTriggered", "TilesetSettings")
+            settingsDialog.open(page.tilesetId)
+        }
     }
 
     Component.onCompleted: tilesetList.contextMenu.insertItem(tilesetList.contextMenu.items.length, settingsItem)

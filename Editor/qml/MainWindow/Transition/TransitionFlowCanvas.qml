@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Singletons"
 import "../Object/GraphScroll.js" as Graph
+import "../../Js/Tutorial.js" as Tutorial
 
 // The screen flow drawn by the graph item: screens, group boxes and curved links with their
 // arrows. A press focuses what it hits; dragging moves or resizes a screen or group box on the
@@ -383,7 +384,10 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: contextMenu.chosenScene ? qsTr("Place \"%1\" here").arg(contextMenu.chosenScene.name) : ""
                     visible: contextMenu.chosenScene !== null
-                    onTriggered: canvas.placeChosenScene(contextMenu.at.x, contextMenu.at.y)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "AddScreen")
+                        canvas.placeChosenScene(contextMenu.at.x, contextMenu.at.y)
+                    }
                 }
                 Q.Menu {
                     title: qsTr("Place scene")
@@ -392,7 +396,10 @@ Q.ScrollView {
                         model: contextMenu.scenes
                         Q.MenuItem {
                             text: modelData.name
-                            onTriggered: canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
+                            onTriggered: {
+                                Tutorial.report("onActionTriggered", "AddScreen")
+                                canvas.placeScene(modelData.id, contextMenu.at.x, contextMenu.at.y)
+                            }
                         }
                         onObjectAdded: parent.insertItem(index, object)
                         onObjectRemoved: parent.removeItem(object)
@@ -400,14 +407,18 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Add group box")
-                    onTriggered: canvas.edit("appendNewTransitionFlowGroup", function() {
-                        ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
-                    })
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "AddGroup")
+                        canvas.edit("appendNewTransitionFlowGroup", function() {
+                            ProjectData.appendNewTransitionFlowGroup(Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
+                        })
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Add link")
                     visible: (contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)) || contextMenu.groupId >= 0
                     onTriggered: {
+                        Tutorial.report("onActionTriggered", "AddLink")
                         var start = contextMenu.screenId >= 0 ? [Gui.TypeAction, contextMenu.screenId] : [Gui.TypeActionGroup, contextMenu.groupId]
                         graph.startLinking(start[0], start[1], -1, contextMenu.at.x, contextMenu.at.y)
                     }
@@ -416,6 +427,7 @@ Q.ScrollView {
                     text: qsTr("Make a link from Start")
                     visible: contextMenu.screenId >= 0 && !canvas.isStart(contextMenu.screenId)
                     onTriggered: {
+                        Tutorial.report("onActionTriggered", "MakeLinkFromStart")
                         canvas.edit("makeLinkFromStart", function() {
                             ProjectData.setTransitionFlowScreenValue(contextMenu.screenId, "start", true)
                         })
@@ -425,17 +437,26 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: qsTr("Move into group")
                     visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) < 0 && canvas.groups.length > 0
-                    onTriggered: graph.startGroupSelecting(contextMenu.screenId)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "MoveIntoGroup")
+                        graph.startGroupSelecting(contextMenu.screenId)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Move into this group")
                     visible: contextMenu.groupId >= 0
-                    onTriggered: graph.startActionSelecting(contextMenu.groupId)
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
+                        graph.startActionSelecting(contextMenu.groupId)
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Move out of group")
                     visible: contextMenu.screenId >= 0 && canvas.groupOf(contextMenu.screenId) >= 0
-                    onTriggered: canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "MoveOutOfGroup")
+                        canvas.edit("moveOutOfGroup", function() { graph.moveOutOfGroup(contextMenu.screenId) })
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Remove screen")
@@ -464,7 +485,10 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: qsTr("Reverse link")
                     visible: contextMenu.linkId >= 0 && canvas.linkTypeOf(contextMenu.linkId) === Gui.LinkTypeNormal
-                    onTriggered: canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
+                    onTriggered: {
+                        Tutorial.report("onActionTriggered", "ReverseLink")
+                        canvas.edit("reverseLink", function() { graph.reverseLink(contextMenu.linkId) })
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Remove link")

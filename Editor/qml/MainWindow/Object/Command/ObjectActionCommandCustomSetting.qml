@@ -21,4 +21,6 @@ PluginDeclarationSetting {
     descriptionHeight: 78
     descriptionVisible: !instanceMode
     listEnabled: !locked
+    // New variables of a parameter row go to the project.
+    variableContainerId: 0
 }

@@ -12,4 +12,8 @@ PluginDeclarationSetting {
     kindHead: ProjectData.LinkConditionCustomHead
     kindMax: ProjectData.LinkConditionPluginCustomMax
     descriptionVisible: true
+    // New variables of a parameter row go to the acting object, else to the project.
+    variableContainerId: Math.max(0, selfObjectId)
+    // Another entry of the plug-in is another condition.
+    onInfoChanged: if (!updating) changed()
 }
