@@ -644,6 +644,45 @@ TEST_F(TilesetSceneTest, GimmickRowsShowCommonRecordsAndDeleteTheRestFromEveryTi
     EXPECT_EQ(conditionSwitches(tileset, 2, 0), (QList<int> { 4 }));
 }
 
+// The rows read like every other switch and variable list: a stored 0 is "ON" (the game's
+// reading), and the operators and assigned values are those the records hold.
+TEST_F(TilesetSceneTest, GimmickRowsAreLabelledByTheRecordsOwnLabels)
+{
+    step([&] {
+        tileset->appendSwitchVariableCondition(0, 0);
+        tileset->appendSwitchVariableCondition(0, 0);
+        tileset->setSwitchVariableConditionValue(0, 0, 1, "swtch", false);
+        tileset->setSwitchVariableConditionValue(0, 0, 1, "comparedValue", 5.0);
+        for (int n = 0; n < 3; n++)
+            tileset->appendSwitchVariableAssign(0, 0);
+        tileset->setSwitchVariableAssignValue(0, 0, 1, "switchValue", 1);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "swtch", false);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "variableAssignValueType", 2);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "randomMin", 1);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "randomMax", 10);
+    });
+    const QVariantList one { QVariant(QVariantList { 0, 0, 0, 0 }) };
+    TilesetGimmickConditionListModel conditions;
+    conditions.setTilesetId(1);
+    conditions.setSelection(one);
+    TilesetGimmickAssignListModel assigns;
+    assigns.setTilesetId(1);
+    assigns.setSelection(one);
+    ASSERT_EQ(conditions.count(), 2);
+    ASSERT_EQ(assigns.count(), 3);
+    const auto text = [](const QStandardItemModel &model, int row) { return model.item(row)->text(); };
+    EXPECT_TRUE(text(conditions, 0).endsWith(" is ON")) << text(conditions, 0).toStdString();
+    EXPECT_TRUE(text(conditions, 1).contains(" = 5")) << text(conditions, 1).toStdString();
+    EXPECT_TRUE(text(assigns, 0).endsWith("Switch ON")) << text(assigns, 0).toStdString();
+    EXPECT_TRUE(text(assigns, 1).endsWith("Switch OFF")) << text(assigns, 1).toStdString();
+    EXPECT_TRUE(text(assigns, 2).contains("Random 1 .. 10")) << text(assigns, 2).toStdString();
+
+    undoRedo.beginSequence("updateTilesetGimmickSwitchVariableCondition");
+    conditions.setConditionValue("compareOperator", 1, 5);
+    undoRedo.endSequence();
+    EXPECT_TRUE(text(conditions, 1).contains(" != 5")) << "an edit relabels the row: " << text(conditions, 1).toStdString();
+}
+
 TEST_F(TilesetSceneTest, AnAppendedAssignmentReachesEverySelectedTile)
 {
     TilesetGimmickAssignListModel model;

@@ -250,6 +250,58 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // A gimmick condition or assignment is set in its dialog and stored as the game reads it:
+    // "ON" is 0. Each dialog's OK is one step; the row's label opens the dialog again.
+    function test_gimmickEntriesAreSetInTheirDialogs() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "gimmicks"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        UndoRedo.endSequence()
+        var tab = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetGimmickSettings.qml"),
+                                        testCase, { "width": 400, "height": 300, "tilesetId": id,
+                                                    "selection": [[1, 1, 2, 1]] })
+        var conditionDialog = findChild(tab, "SwitchVariableConditionDialog")
+        var assignDialog = findChild(tab, "SwitchVariableAssignDialog")
+        verify(conditionDialog && assignDialog)
+
+        tab.editEntry(true, -1)
+        tryCompare(conditionDialog, "visible", true)
+        findChild(conditionDialog, "switchValue").currentIndex = 0
+        findChild(conditionDialog, "OK").clicked()
+        compare(UndoRedo.lastTransactionName(), "addTilesetGimmickSwitchVariableCondition")
+        var conditions = tab.conditionEntries
+        compare(conditions.read("swtch", 0), true)
+        compare(conditions.read("switchValue", 0), 0, "ON is stored as 0")
+
+        tab.editEntry(false, -1)
+        tryCompare(assignDialog, "visible", true)
+        compare(assignDialog.randomMin, 1)
+        compare(assignDialog.randomMax, 10)
+        findChild(assignDialog, "swtch").checked = false
+        findChild(assignDialog, "variableAssignValueType").currentIndex = 2
+        findChild(assignDialog, "OK").clicked()
+        var assigns = tab.assignEntries
+        compare(assigns.read("swtch", 0), false)
+        compare(assigns.read("variableAssignValueType", 0), 2, "a random range can be chosen")
+        compare([assigns.read("randomMin", 0), assigns.read("randomMax", 0)], [1, 10])
+
+        tab.editEntry(true, 0)
+        tryCompare(conditionDialog, "visible", true)
+        compare(findChild(conditionDialog, "switchValue").currentIndex, 0, "the dialog shows the stored state")
+        findChild(conditionDialog, "switchValue").currentIndex = 1
+        findChild(conditionDialog, "OK").clicked()
+        compare(UndoRedo.lastTransactionName(), "updateTilesetGimmickSwitchVariableCondition")
+        compare(conditions.read("switchValue", 0), 1)
+        UndoRedo.undo()
+        compare(conditions.read("switchValue", 0), 0)
+        UndoRedo.clear()
+    }
+
     // The four wall buttons around the preview: a click puts one wall on every selected tile
     // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
     function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {
