@@ -69,6 +69,7 @@ ScenePartSetting {
                 UndoRedo.beginSequence("setSceneObject Update")
                 ProjectData.setScenePartDataValue(true, view.sceneId, view.scenePartId, "copyFromBaseObject", null)
                 UndoRedo.endSequence()
+                view.edited("copyFromBaseObject")
                 view.reload()
             }
         }
