@@ -873,6 +873,8 @@ public:
     // The same for objects: every applied object edit marks its object.
     Q_INVOKABLE void setPlayerObjectDataDirty(int objectId);
     QSet<int> takePlayerObjectDirtySet();
+    // A part's owner: its scene, or the object whose physics layout holds it.
+    void setPlayerPartOwnerDirty(bool isScene, int ownerId);
 
     // Choice lists and conversions for the user interface
     Q_INVOKABLE static QString getLangCodeByLanguage(int language);
