@@ -417,6 +417,8 @@ Item {
                     visible: portalId >= 0
                     portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
                               ? page.portalList.portalIdList[0] : -1
+                    // The canvas draws the portal where the panel put it.
+                    onPortalEdited: layoutCanvas.refreshParts([])
                     sceneId: page.sceneId
                     scenePortalList: page.portalList
                 }
