@@ -611,6 +611,9 @@ public:
     // An icon's size: the picture fitted into 64 × 64 by integer division, the aspect not kept.
     static QSize animationIconSize(const QSize &picture);
     Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const;
+    // The most screens a scene may have across (or down) while it has otherScreenCount the
+    // other way, so that its layers fit in memory and their grids cover it.
+    Q_INVOKABLE int getMaxSceneScreenCount(bool horizontal, int otherScreenCount) const;
     Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const;
     // Tileset and scene edits; an id that names no record logs "tilesetData not found" or
     // "SceneData not found" and changes nothing. Selections are lists of [x0, y0, x1, y1].

@@ -10,6 +10,7 @@
 #include "RecordEdit.h"
 #include "SceneImageCache.h"
 #include "TileData.h"
+#include "TileGrid.h"
 #include "TransitionPortalData.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
@@ -491,7 +492,8 @@ bool SceneData::assignValue(const QString &property, const QVariant &value)
     } else if (property == "name") {
         name = value.toString();
     } else if (property == "horzScreenCount" || property == "vertScreenCount") {
-        (property == "horzScreenCount" ? mHorzScreenCount : mVertScreenCount) = qBound(1, value.toInt(), 1024);
+        (property == "horzScreenCount" ? mHorzScreenCount : mVertScreenCount)
+                = qBound(1, value.toInt(), TileGrid::kMaxScreenCount);
     } else {
         return false;
     }
@@ -601,6 +603,15 @@ bool SceneData::applyBoundingOperation(const QString &operation, const QVariant 
 
 void SceneData::setScreenCount(const QString &property, int count)
 {
+    // A scene too large for its layers' grids keeps to the largest size that fits.
+    const bool horizontal = property == "horzScreenCount";
+    const ProjectData *project = ProjectData::instance();
+    const int most = project ? project->getMaxSceneScreenCount(horizontal, horizontal ? mVertScreenCount : mHorzScreenCount)
+                             : TileGrid::kMaxScreenCount;
+    if (count > most) {
+        qWarning() << kSource << "SceneData::setScreenCount" << __LINE__ << "scene too large" << property << count << most;
+        count = most;
+    }
     if (getValue(property).toInt() == count)
         return;
     if (isRecorded())
