@@ -1607,11 +1607,7 @@ AnimDirection AnimationData::newDirection(const AnimMotion &motion) const
     direction.setField("name", DataSupport::getVacantName(namesOf(motion.directionList), trAnimation("direction"), 3));
     direction.setField("directionBit", 0);
     direction.flagAddWallHitKeyframe = true;
-    const AnimDirection *templateDirection = nullptr;
-    for (const AnimMotion &candidate : motionList) {
-        if (!templateDirection && !candidate.directionList.isEmpty())
-            templateDirection = &candidate.directionList.first();
-    }
+    const AnimDirection *templateDirection = this->templateDirection();
     QList<int> pool;
     if (templateDirection) {
         for (const AnimDirection::TimelineInfo &timeline : templateDirection->timelineInfoList) {
@@ -1635,6 +1631,42 @@ AnimDirection AnimationData::newDirection(const AnimMotion &motion) const
         direction.setField("animationName", firstAnimationName(resourceInfoList.first()));
     }
     return direction;
+}
+
+const AnimDirection *AnimationData::templateDirection() const
+{
+    for (const AnimMotion &candidate : motionList) {
+        if (!candidate.directionList.isEmpty())
+            return &candidate.directionList.first();
+    }
+    return nullptr;
+}
+
+void AnimationData::matchConnectionTimelines(AnimDirection *direction) const
+{
+    QList<const AnimDirection::TimelineInfo *> connections;
+    if (const AnimDirection *model = templateDirection()) {
+        for (const AnimDirection::TimelineInfo &timeline : model->timelineInfoList) {
+            if (timeline.intField("timelineType") == 3)
+                connections.append(&timeline);
+        }
+    }
+    const auto inTemplate = [&connections](int id) {
+        return std::any_of(connections.begin(), connections.end(),
+                           [id](const AnimDirection::TimelineInfo *timeline) { return timeline->id() == id; });
+    };
+    QList<AnimDirection::TimelineInfo> &timelines = direction->timelineInfoList;
+    for (int i = timelines.size() - 1; i >= 0; i--) {
+        if (timelines[i].intField("timelineType") == 3 && !inTemplate(timelines[i].id()))
+            timelines.removeAt(i);
+    }
+    for (const AnimDirection::TimelineInfo *connection : qAsConst(connections)) {
+        const bool held = std::any_of(timelines.begin(), timelines.end(), [connection](const AnimDirection::TimelineInfo &t) {
+            return t.id() == connection->id();
+        });
+        if (!held)
+            timelines.append(newTimeline(connection->id(), 3, connection->textField("name")));
+    }
 }
 
 int AnimationData::appendNewMotion()
@@ -1835,6 +1867,10 @@ AnimDirection AnimationData::pastedDirection(AnimDirection direction, int direct
     if (info ? info->boolField("image") : (!resource || resource->boolField("image")))
         direction.setField("animationName", QString());
     direction.flagAddWallHitKeyframe = false;
+    matchConnectionTimelines(&direction);
+    // Frames of an animation-only resource mean nothing without it.
+    if (!info && resource && !resource->boolField("image"))
+        direction.frameList.clear();
     QList<int> frameIds;
     for (AnimFrame &frame : direction.frameList) {
         const int frameId = DataSupport::allocateNewId(frameIds, 1);
