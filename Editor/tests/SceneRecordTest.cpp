@@ -132,6 +132,28 @@ TEST_F(SceneRecordTest, SettingsRoundTripAndUnusedIdsAreLeftOutOnRequest)
     EXPECT_EQ(lean.value("bgImageId").toInt(), -1) << "no background image shown";
 }
 
+// Left out on request, the ids a part does not use are written as -1 in the scene's part
+// list too, as the game build and a test play receive it.
+TEST_F(SceneRecordTest, ThePartsLeaveOutTheirUnusedIdsWithTheScene)
+{
+    auto *axis = new ScenePartData();
+    axis->setId(3);
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.axis.setField("brakeSwitchId", 5);
+    scene->scenePartList.items.append(axis);
+    TreeItem<ScenePartData> node;
+    node.id = 3;
+    scene->scenePartList.root.addChild(node);
+    const auto brakeSwitch = [this](bool excludeUnused) {
+        const QJsonObject part = written(*scene, excludeUnused)["scenePartList"].toArray().at(0).toObject();
+        return part["axis"].toObject()["brakeSwitchId"].toInt();
+    };
+    EXPECT_EQ(brakeSwitch(false), 5);
+    EXPECT_EQ(brakeSwitch(true), -1) << "no switch turns the brake on";
+    EXPECT_EQ(axis->physics.axis.intField("brakeSwitchId"), 5) << "the record keeps it";
+}
+
 TEST_F(SceneRecordTest, SettingEditsAreStepsAndAnUnchangedValuePushesNothing)
 {
     step([&] { scene->setValue("bgColorR", 0); });

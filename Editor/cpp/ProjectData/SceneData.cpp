@@ -387,7 +387,7 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
         members << "\"sceneFilterEffectList\": " + filterEffectListText(memberIndent);
         for (int i = 0; i < layerList.size(); i++)
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
-        members << "\"scenePartList\": " + partListText(memberIndent);
+        members << "\"scenePartList\": " + partListText(memberIndent, excludeUnused);
         members << "\"objectSingleIdHash\": " + objectSingleIdText();
         // Only the project's own record speaks for its icon file: copies (clipboard, archives)
         // may carry the id of another scene.
@@ -963,13 +963,14 @@ void SceneData::readParts(const QJsonArray &parts)
     std::stable_sort(scenePartList.items.begin(), scenePartList.items.end(), &ScenePartData::dispOrderLessThan);
 }
 
-QString SceneData::partListText(const QString &memberIndent) const
+QString SceneData::partListText(const QString &memberIndent, bool excludeUnused) const
 {
     // A part's priority is its place in the drawing order, so that the order read back is the
     // order written (moved parts included).
     for (int i = 0; i < scenePartList.items.size(); i++)
         scenePartList.items[i]->priority = i;
-    const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) } };
+    const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) },
+                                { "excludeUnused", excludeUnused } };
     // A tree node whose record is missing is left out rather than written as a hole.
     QString items;
     TreeItem<ScenePartData>::appendJson(scenePartList.root.children, options, ",\n", &items);
@@ -1061,7 +1062,7 @@ void SceneData::remapFilterEffects(const QList<int> &map)
 
 QJsonArray SceneData::partListJson() const
 {
-    return QJsonDocument::fromJson(partListText(QString()).toUtf8()).array();
+    return QJsonDocument::fromJson(partListText(QString(), false).toUtf8()).array();
 }
 
 void SceneData::setPartListJson(const QJsonArray &parts)
