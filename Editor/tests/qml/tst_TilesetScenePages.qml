@@ -302,6 +302,30 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The tile select dialog moves one block of the caller's size, kept inside the image, and
+    // a double-click hands it on.
+    function test_theTileSelectDialogMovesABlockInsideTheImage() {
+        compare(Logic.blockAt(3, 3, 2, 3, 4, 4), [[2, 1, 3, 3]], "dragged past the corner, the block stays inside")
+        compare(Logic.blockAt(-1, 2, 1, 1, 4, 4), [[0, 2, 0, 2]])
+        compare(Logic.blockAt(7, 9, 2, 1, 0, 0), [[7, 9, 8, 9]], "an image not shown yet bounds nothing")
+
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetTileSelectDialog.qml"),
+                                           testCase)
+        var picked = []
+        dialog.chosen.connect(function(x, y) { picked.push([x, y]) })
+        dialog.open(-1, [1, 0, 2, 3])
+        compare(dialog.chosenTile, [[1, 0, 2, 2]], "a block of the caller's size")
+        var view = findChild(dialog.contentItem, "tilesetImageItem")
+        while (view && view.tileDoubleClicked === undefined)
+            view = view.parent
+        verify(view)
+        view.selectionEdited([[0, 0, 3, 2]])
+        compare(dialog.chosenTile, [[3, 2, 4, 4]], "the tile under the pointer places the block")
+        view.tileDoubleClicked()
+        compare(picked, [[3, 2]])
+        verify(!dialog.visible)
+    }
+
     // The four wall buttons around the preview: a click puts one wall on every selected tile
     // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
     function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {
