@@ -1488,11 +1488,11 @@ Change %2 to %1 ?</source>
     <name>AnimationData</name>
     <message>
         <source>None</source>
-        <translation>なし</translation>
+        <translation>設定無し</translation>
     </message>
     <message>
         <source>AnimOnly</source>
-        <translation>アニメーション専用素材</translation>
+        <translation>アニメ専用</translation>
     </message>
     <message>
         <source>Image</source>
@@ -7241,15 +7241,15 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <name>PhysicsData</name>
     <message>
         <source>Disk</source>
-        <translation>円盤</translation>
+        <translation>円</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>矩形</translation>
+        <translation>四角形</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation>ピン</translation>
+        <translation>接着</translation>
     </message>
     <message>
         <source>Rope</source>
@@ -7257,11 +7257,11 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     </message>
     <message>
         <source>Spring</source>
-        <translation>ばね</translation>
+        <translation>バネ</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation>軸</translation>
+        <translation>回転軸</translation>
     </message>
     <message>
         <source>Explosion</source>
@@ -7269,7 +7269,7 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     </message>
     <message>
         <source>Force</source>
-        <translation>力</translation>
+        <translation>引力・斥力</translation>
     </message>
     <message>
         <source>金</source>
@@ -7989,6 +7989,10 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Screens:</source>
         <translation>画面：</translation>
+    </message>
+    <message>
+        <source>A scene this large is the most its layers can hold at this tile size.</source>
+        <translation>この大きさが、このタイルサイズでレイヤーが持てるシーンの最大です。</translation>
     </message>
 </context>
 <context>
@@ -10115,8 +10119,8 @@ Change %2 to %1 ?</source>
 <context>
     <name>TilesetTileSelectDialog</name>
     <message>
-        <source>Select tile</source>
-        <translation>タイルを選択</translation>
+        <source>Tile select</source>
+        <translation>タイル選択</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10496,6 +10500,10 @@ Change %2 to %1 ?</source>
     <message>
         <source>Execute object actions</source>
         <translation>オブジェクトのアクションを実行する</translation>
+    </message>
+    <message>
+        <source>If the scene does not have a start point, it will automatically be the camera position.</source>
+        <translation>※シーンにスタート地点が無い場合は、自動的にカメラ位置になります。</translation>
     </message>
 </context>
 <context>
