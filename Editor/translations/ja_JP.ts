@@ -11791,4 +11791,11 @@ Change %2 to %1 ?</source>
         <translation>選んだアクション以外</translation>
     </message>
 </context>
+<context>
+    <name>SE</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
 </TS>

@@ -54,7 +54,7 @@ Column {
     function writeArea(index, name, value) {
         if (updating || portalId < 0 || areaValue(index, name) === value)
             return
-        UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        UndoRedo.beginSequence("setPortal " + name + index)
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, value)
         UndoRedo.endSequence()
         revision++

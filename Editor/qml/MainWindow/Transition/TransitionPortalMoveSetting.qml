@@ -68,7 +68,7 @@ Item {
         preEffectNameList = ProjectData.getTransitionMoveEffectNameList(true)
         postEffectNameList = ProjectData.getTransitionMoveEffectNameList(false)
         bgmTreeJson = Logic.treeWithFirst(ProjectData.getBgmTreeJson(), -1, qsTr("Scene BGM"))
-        seTreeJson = Logic.treeWithFirst(ProjectData.getSeTreeJson(), -1, qsTr("None"))
+        seTreeJson = Logic.treeWithFirst(ProjectData.getSeTreeJson(), -1, qsTranslate("SE", "None"))
         var keys = ProjectData.getOperationKeyIdList()
         operationKeyIdList = keys
         operationKeyNameList = keys.map(function(id) { return ProjectData.getOperationKeyValue(id, "name") })
