@@ -683,6 +683,13 @@ TEST_F(TilesetSceneTest, GimmickRowsAreLabelledByTheRecordsOwnLabels)
     EXPECT_TRUE(text(conditions, 1).contains(" != 5")) << "an edit relabels the row: " << text(conditions, 1).toStdString();
 }
 
+TEST_F(TilesetSceneTest, RemovingAnAnimationKeyOfATileWithoutAnEntryChangesNothing)
+{
+    step([&] { tileset->removeTileAnimationKeyByTime300(2, 1, 0); });
+    EXPECT_FALSE(tileset->findTileData(2, 1)) << "no entry is made for it";
+    EXPECT_FALSE(undoRedo.canUndo()) << "and no step is recorded";
+}
+
 TEST_F(TilesetSceneTest, AnAppendedAssignmentReachesEverySelectedTile)
 {
     TilesetGimmickAssignListModel model;
