@@ -160,6 +160,23 @@ TEST(TileDataTest, EntriesRoundTripAndOptionalGroupsKeepTheirDefaults)
     EXPECT_FALSE(parsed(tile.toJson(false, true)).contains("wallSetting"));
     EXPECT_FALSE(parsed(TileData(0, 0).toJson(true, false)).contains("tileAnimation"));
 
+    QJsonObject compared = TileData::defaultCondition();
+    compared["comparedVariableId"] = 4;
+    tile.switchVariableConditionList = { compared };
+    const auto comparedId = [&tile](bool excludeUnused) {
+        return parsed(tile.toJson(false, excludeUnused))["switchVariableConditionList"].toArray().at(0)
+                .toObject()["comparedVariableId"].toInt();
+    };
+    EXPECT_EQ(comparedId(false), 4);
+    EXPECT_EQ(comparedId(true), -1) << "a condition against a constant compares no variable";
+    TileData same = tile;
+    same.setField("switchVariableCondition", true);
+    tile.setField("switchVariableCondition", true);
+    same.switchVariableConditionList[0]["comparedValue"] = 7.0;
+    EXPECT_TRUE(same.compare(tile)) << "a switch condition does not look at the compared value";
+    same.switchVariableConditionList[0]["switchValue"] = 1;
+    EXPECT_FALSE(same.compare(tile));
+
     std::unique_ptr<TileData> noGimmick(TileData::fromJson(JsonWrapper(QJsonObject { { "playSe", true } }), 0, 0));
     ASSERT_TRUE(noGimmick);
     EXPECT_FALSE(noGimmick->boolField("playSe")) << "the gimmick is read only with its description";
