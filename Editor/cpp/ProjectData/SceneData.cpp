@@ -615,7 +615,7 @@ void SceneData::setScreenCount(const QString &property, int count)
     if (getValue(property).toInt() == count)
         return;
     if (isRecorded())
-        ModifySceneDataCommand::Register(id, PropertyHash("target", property), count, QString());
+        ModifySceneDataCommand::Register(id, PropertyHash("target", property), count, getLinkJson());
     else
         assignValue(property, count);
     const int current = getValue(property).toInt();
@@ -678,7 +678,7 @@ void SceneData::setTilesetIdList(const QList<int> &ids)
     if (ids == mTilesetIdList)
         return;
     if (isRecorded())
-        ModifySceneDataCommand::Register(id, PropertyHash("target", "tilesetIdList"), idText(ids, ","), QString());
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "tilesetIdList"), idText(ids, ","), getLinkJson());
     else
         mTilesetIdList = ids;
     // Tiles of a tileset no longer in the list are cleared, undoably with the list.
