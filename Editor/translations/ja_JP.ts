@@ -9893,6 +9893,16 @@ Change %2 to %1 ?</source>
         <source>Memo</source>
         <translation>メモ</translation>
     </message>
+    <message>
+        <source>Tileset name change</source>
+        <translation>タイルセット名の変更</translation>
+    </message>
+    <message>
+        <source>There is the same tileset name.
+Change %2 to %1 ?</source>
+        <translation>同じタイルセット名があります。
+%2を%1に変更しますか？</translation>
+    </message>
 </context>
 <context>
     <name>TilesetGimmickAssignListModel</name>

@@ -326,6 +326,26 @@ TestCase {
         verify(!dialog.visible)
     }
 
+    // The basic tab's name field does not give a tileset the name another one holds.
+    function test_theNameFieldKeepsNamesApart() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var settings = [["tilesetType", 0], ["imageId", -1], ["memo", ""], ["pluginId", -1], ["pluginParam", ""]]
+        var first = page.createTileset([["name", "rocks"]].concat(settings))
+        var second = page.createTileset([["name", "sand"]].concat(settings))
+        var basic = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetBasicSettings.qml"),
+                                          testCase, { "width": 400, "height": 300, "tilesetId": second })
+        basic.rename("rocks")
+        var name = ProjectData.getTilesetDataValue(second, "name")
+        verify(name !== "rocks" && name !== "sand", "a free name instead: " + name)
+        compare(ProjectData.getTilesetDataValue(first, "name"), "rocks")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // The four wall buttons around the preview: a click puts one wall on every selected tile
     // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
     function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {
