@@ -346,6 +346,36 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // Up and Down go round the animation keys, each row chosen moving the preview to its start.
+    function test_upAndDownGoRoundTheAnimationKeys() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "animated"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        UndoRedo.endSequence()
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),
+                                         testCase, { "width": 400, "height": 300, "tilesetId": id, "selection": [[1, 1, 1, 1]] })
+        view.edit("appendTilesetAnimation", function() { view.keyModel.appendNew() })
+        view.edit("appendTilesetAnimation", function() { view.keyModel.appendNew() })
+        var list = findChild(view, "animationKeyList")
+        verify(list.count >= 2, "keys to go through")
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        keyClick(Qt.Key_Up)
+        compare(list.currentIndex, list.count - 1, "Up from the first row goes to the last")
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 0, "Down from the last row goes to the first")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // The four wall buttons around the preview: a click puts one wall on every selected tile
     // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
     function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {

@@ -4,6 +4,7 @@ import "../../QtControls" as C
 import "../../Singletons"
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "TilesetPageLogic.js" as Logic
 
 // The merged animation timeline of the selected tiles, one row per key time, with the
@@ -41,6 +42,20 @@ Item {
     }
 
     readonly property alias keyModel: keys
+
+    // A row chosen by a click or by Up and Down (which go round the ends) moves the preview to
+    // its start.
+    function chooseRow(row) {
+        keyList.currentIndex = row
+        var time = keys.data(keys.index(row, 0), keys.RoleTime)
+        if (time !== undefined)
+            preview.setTime(time)
+    }
+
+    WindowShortcutKey {
+        active: root.visible && root.tilesetId >= 0
+        onTriggered: preview.play()
+    }
 
     TilesetTileSelectDialog {
         id: keyTileDialog
@@ -87,6 +102,10 @@ Item {
             Layout.fillHeight: true
             clip: true
             model: keys
+            focus: true
+            keyNavigationWraps: true
+            Keys.onUpPressed: root.chooseRow((currentIndex + count - 1) % Math.max(1, count))
+            Keys.onDownPressed: root.chooseRow((currentIndex + 1) % Math.max(1, count))
             delegate: Row {
                 spacing: 6
                 height: 26
@@ -118,7 +137,11 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: if (index > 0 && parent.parent.oneRect) preview.setTime(model.time)
+                        onClicked: {
+                            keyList.forceActiveFocus()
+                            if (index > 0 && parent.parent.oneRect)
+                                root.chooseRow(index)
+                        }
                         onDoubleClicked: {
                             if (index === 0 || !parent.parent.oneRect || !model.key)
                                 return
@@ -133,7 +156,13 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: model.key ? "#e0e0e0" : "#e0c040"
                     text: (model.time / 300).toFixed(2)
-                    MouseArea { anchors.fill: parent; onClicked: preview.setTime(model.time) }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            keyList.forceActiveFocus()
+                            root.chooseRow(index)
+                        }
+                    }
                 }
                 Q.SpinBox {
                     width: 80
