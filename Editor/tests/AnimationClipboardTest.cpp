@@ -205,6 +205,21 @@ TEST_F(AnimationClipboardTest, PastedDirectionsTakeTheReceiversConnectionTracks)
     EXPECT_EQ(tracks(target->motionList.last().directionList[1]), (QStringList { "6 grip", "2 foot" }));
 }
 
+// A direction drawn from an animation-only resource the receiver lacks has no resource there,
+// and its frames, which only that resource could show, go.
+TEST_F(AnimationClipboardTest, AnAnimationOnlyDirectionWithoutItsResourceLosesItsFrames)
+{
+    AnimResourceInfo animOnly = sheet(6, 40, 1, 1);
+    animOnly.setField("image", false);
+    source->resourceInfoList.append(animOnly);
+    source->motionList[0].directionList[0].setField("resourceInfoId", 6);
+    project.copyAnimationDirectionList(3, 1, { 1 });
+    ASSERT_EQ(project.pasteAnimationDirectionList(4, 1), (QList<int> { 2 }));
+    const AnimDirection &added = target->motionList[0].directionList.last();
+    EXPECT_EQ(added.intField("resourceInfoId"), -1);
+    EXPECT_TRUE(added.frameList.isEmpty());
+}
+
 TEST_F(AnimationClipboardTest, PartsGoOnlyWhereTheyFit)
 {
     AnimationData *effect = add(5, AnimationData::Effect);
