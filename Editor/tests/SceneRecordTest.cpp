@@ -216,6 +216,15 @@ TEST_F(SceneRecordTest, AHugeSceneKeepsToTheSizeItsLayersCanHold)
     EXPECT_EQ(scene->getValue("horzScreenCount").toInt(), 1);
 }
 
+TEST_F(SceneRecordTest, ARenameByNameIsOneUndoStep)
+{
+    scene->name = "field";
+    step([&] { EXPECT_TRUE(scene->setValue("name", "forest")); });
+    EXPECT_EQ(scene->name, "forest");
+    undoRedo.undo();
+    EXPECT_EQ(scene->name, "field");
+}
+
 TEST_F(SceneRecordTest, ASmallerScreenResetsTheLimitsBeyondIt)
 {
     for (const char *limit : { "limitAreaX", "limitCameraX", "limitAreaY", "limitCameraY" })

@@ -646,6 +646,17 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
         setTilesetIdList(idList(value));
         return true;
     }
+    // A rename by name is undoable like any other setting.
+    if (property == "name") {
+        const QString next = value.toString();
+        if (next == name)
+            return true;
+        if (isRecorded())
+            ModifySceneDataCommand::Register(id, PropertyHash("target", "name"), next, getLinkJson());
+        else
+            name = next;
+        return true;
+    }
     if (property == "layerMoveSpeed") {
         const QVariantList speeds = value.toList();
         for (int i = 0; i < qMin(speeds.size(), layerList.size()); i++)
