@@ -376,6 +376,19 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The preview's zoom control scales the preview.
+    function test_animationPreviewFollowsItsZoom() {
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),
+                                         testCase, { "width": 400, "height": 300 })
+        var zoom = findChild(view, "tileAnimationZoom")
+        verify(zoom, "no zoom control beside the preview")
+        zoom.zoomIn()
+        var preview = findChild(view, "tileAnimationItem")
+        tryVerify(function() { return preview.scaling > 1 }, 5000, "the preview kept its size")
+        zoom.resetZoom()
+        tryCompare(preview, "scaling", 1)
+    }
+
     // The four wall buttons around the preview: a click puts one wall on every selected tile
     // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
     function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {

@@ -79,19 +79,30 @@ Item {
             C.Button { text: qsTr("Play"); onClicked: preview.play() }
             C.Button { text: qsTr("Stop"); onClicked: preview.stop() }
             C.CheckBox { text: qsTr("Repeat"); checked: preview.repeat; onClicked: preview.repeat = checked }
+            ZoomSpinBox { id: zoom; objectName: "tileAnimationZoom"; scrollView: null }
         }
-        Rectangle {
+        // The preview on a checkerboard of its zoomed size; the view scrolls when it outgrows it.
+        Q.ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(200, preview.implicitHeight + 8)
-            color: "#404040"
-            clip: true
-            TileAnimationItem {
-                id: preview
-                objectName: "tileAnimationItem"
-                x: 4
-                y: 4
-                tilesetId: root.tilesetId
-                selection: root.selection
+            Item {
+                width: preview.implicitWidth + 8
+                height: preview.implicitHeight + 8
+                TransparentChecker {
+                    x: 4
+                    y: 4
+                    width: preview.implicitWidth
+                    height: preview.implicitHeight
+                }
+                TileAnimationItem {
+                    id: preview
+                    objectName: "tileAnimationItem"
+                    x: 4
+                    y: 4
+                    scaling: zoom.scaling
+                    tilesetId: root.tilesetId
+                    selection: root.selection
+                }
             }
         }
 
