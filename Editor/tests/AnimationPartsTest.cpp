@@ -155,9 +155,11 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
     animation->appendNewDirection(1);
     EXPECT_EQ(lengths(direction(0, 1).frameList), (QList<int> { 10, 15, 15 })) << "a new direction takes the first animation";
 
-    direction().setField("animationName", QString("missing"));
-    animation->remakeFrameList(1, 1);
-    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "an unknown animation leaves the frames";
+    for (const QString &name : { QString("missing"), QString() }) {
+        direction().setField("animationName", name);
+        animation->remakeFrameList(1, 1);
+        EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "an unknown animation leaves the frames: " << name.toStdString();
+    }
 }
 
 TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)

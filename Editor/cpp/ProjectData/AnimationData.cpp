@@ -1140,15 +1140,10 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
         *found = false;
         return {};
     }
-    const QList<AnimOnlyData::AnimationInfoData> &animations = resource->animationInfoList;
-    const AnimOnlyData::AnimationInfoData *chosen = nullptr;
-    for (const AnimOnlyData::AnimationInfoData &animation : animations) {
-        if (!chosen && (name.isEmpty() || animation.name == name))
-            chosen = &animation;
-    }
+    const AnimOnlyData::AnimationInfoData *chosen = resource->getAnimationInfoData(name);
     if (!chosen) {
-        // A resource without animations simply gives no frames.
-        if (!animations.isEmpty() || !name.isEmpty()) {
+        // A resource without animations simply gives no frames; a name it lacks leaves them.
+        if (!resource->animationInfoList.isEmpty() || !name.isEmpty()) {
             warn("AnimationData::framesOfResource", "animationInfo not found", name);
             *found = false;
         }
@@ -1701,7 +1696,8 @@ int AnimationData::appendNewDirection(int motionId)
     AnimDirection direction = newDirection(*motion);
     if (const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"))) {
         bool found = false;
-        direction.frameList = framesOfResource(info, QString(), motion->intField("dispFrameCount300"), &found);
+        direction.frameList = framesOfResource(info, direction.textField("animationName"),
+                                               motion->intField("dispFrameCount300"), &found);
     }
     PropertyHash target = keyed("addDirection", { { "motionId", motionId } });
     target.insert("flagAddWallHitKeyframe", true);
