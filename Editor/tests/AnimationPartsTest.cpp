@@ -160,6 +160,11 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
         animation->remakeFrameList(1, 1);
         EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "an unknown animation leaves the frames: " << name.toStdString();
     }
+    project.collection<AnimOnlyData>().appendData(AnimOnlyData::fromJson(JsonWrapper(QJsonDocument(QJsonObject {
+            { "id", 9 }, { "name", "still" }, { "filename", "still.ssbp" }, { "animationInfoList", QJsonArray() } }))));
+    animation->resourceInfoList = { animOnly(1, 9) };
+    animation->remakeFrameList(1, 1);
+    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "a resource without animations leaves the frames";
 }
 
 TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)

@@ -1142,11 +1142,11 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
     }
     const AnimOnlyData::AnimationInfoData *chosen = resource->getAnimationInfoData(name);
     if (!chosen) {
-        // A resource without animations simply gives no frames; a name it lacks leaves them.
-        if (!resource->animationInfoList.isEmpty() || !name.isEmpty()) {
+        // A new direction over a resource without animations simply has no frames; a rebuild
+        // leaves the frames it has.
+        if (!resource->animationInfoList.isEmpty() || !name.isEmpty())
             warn("AnimationData::framesOfResource", "animationInfo not found", name);
-            *found = false;
-        }
+        *found = false;
         return {};
     }
     return framesOfAnimation(*chosen, 1);
