@@ -1266,6 +1266,14 @@ void ProjectData::setPlayerObjectDataDirty(int objectId)
     mPlayerObjectDirtySet.insert(objectId);
 }
 
+void ProjectData::setPlayerPartOwnerDirty(bool isScene, int ownerId)
+{
+    if (isScene)
+        setPlayerSceneDataDirty(ownerId);
+    else
+        setPlayerObjectDataDirty(ownerId);
+}
+
 QSet<int> ProjectData::takePlayerObjectDirtySet()
 {
     QSet<int> taken;

@@ -611,6 +611,9 @@ public:
     // An icon's size: the picture fitted into 64 × 64 by integer division, the aspect not kept.
     static QSize animationIconSize(const QSize &picture);
     Q_INVOKABLE QVariant getSceneDataValue(int id, const QString &propertyName) const;
+    // The most screens a scene may have across (or down) while it has otherScreenCount the
+    // other way, so that its layers fit in memory and their grids cover it.
+    Q_INVOKABLE int getMaxSceneScreenCount(bool horizontal, int otherScreenCount) const;
     Q_INVOKABLE QVariant getTilesetDataValue(int id, const QString &propertyName) const;
     // Tileset and scene edits; an id that names no record logs "tilesetData not found" or
     // "SceneData not found" and changes nothing. Selections are lists of [x0, y0, x1, y1].
@@ -873,6 +876,8 @@ public:
     // The same for objects: every applied object edit marks its object.
     Q_INVOKABLE void setPlayerObjectDataDirty(int objectId);
     QSet<int> takePlayerObjectDirtySet();
+    // A part's owner: its scene, or the object whose physics layout holds it.
+    void setPlayerPartOwnerDirty(bool isScene, int ownerId);
 
     // Choice lists and conversions for the user interface
     Q_INVOKABLE static QString getLangCodeByLanguage(int language);

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "ProjectData/TileGrid.h"
 
 #include "ProjectData/PhysicsData.h"
 #include "ProjectData/ProjectCollections.h"
@@ -408,6 +409,14 @@ QVariant ProjectData::getAnimationDataValue(int id, const QString &propertyName)
 QVariant ProjectData::getSceneDataValue(int id, const QString &propertyName) const
 {
     return mCollections->sceneList.getFolderOrDataValue(id, propertyName);
+}
+
+int ProjectData::getMaxSceneScreenCount(bool horizontal, int otherScreenCount) const
+{
+    const int otherCells = TileGrid::cellCount(otherScreenCount, horizontal ? mScreenHeight : mScreenWidth,
+                                               horizontal ? mTileHeight : mTileWidth);
+    return TileGrid::maxScreenCount(otherCells, horizontal ? mScreenWidth : mScreenHeight,
+                                    horizontal ? mTileWidth : mTileHeight);
 }
 
 QVariant ProjectData::getTilesetDataValue(int id, const QString &propertyName) const

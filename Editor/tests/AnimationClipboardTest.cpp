@@ -177,6 +177,49 @@ TEST_F(AnimationClipboardTest, DirectionsAndFramesFallBackToTheFirstSheetAndStay
     EXPECT_EQ(messages.count("directionData not found"), 1);
 }
 
+// Connection tracks keep one id in every direction of an animation: a pasted direction or
+// motion keeps those of its own that the receiver has, with their keys, drops the others and
+// gains the receiver's it lacks, empty, after its own tracks.
+TEST_F(AnimationClipboardTest, PastedDirectionsTakeTheReceiversConnectionTracks)
+{
+    source->motionList[0].directionList[0].timelineInfoList.append(track(9, "spare", 3, { 0 }));
+    target->motionList[0].directionList[0].timelineInfoList = { track(3, "wall", 0, {}), track(6, "grip", 3, {}),
+                                                                track(2, "foot", 3, {}) };
+    const auto tracks = [](const AnimDirection &direction) {
+        QStringList list;
+        for (const AnimDirection::TimelineInfo &timeline : direction.timelineInfoList)
+            list.append(QString("%1 %2").arg(timeline.id()).arg(timeline.textField("name")));
+        return list;
+    };
+    const QStringList expected { "1 wall", "2 link", "6 grip" };
+    project.copyAnimationDirectionList(3, 1, { 1 });
+    ASSERT_EQ(project.pasteAnimationDirectionList(4, 1), (QList<int> { 2 }));
+    const AnimDirection &pasted = target->motionList[0].directionList.last();
+    EXPECT_EQ(tracks(pasted), expected) << "the spare track goes, the receiver's grip comes";
+    EXPECT_EQ(pasted.timelineInfoList[1].areaList.size(), 1) << "a kept track keeps its keys";
+    EXPECT_TRUE(pasted.timelineInfoList[2].areaList.isEmpty());
+
+    project.copyAnimationMotionList(3, { 1 });
+    ASSERT_EQ(project.pasteAnimationMotionList(4, 1).size(), 1);
+    EXPECT_EQ(tracks(target->motionList.last().directionList[0]), expected);
+    EXPECT_EQ(tracks(target->motionList.last().directionList[1]), (QStringList { "6 grip", "2 foot" }));
+}
+
+// A direction drawn from an animation-only resource the receiver lacks has no resource there,
+// and its frames, which only that resource could show, go.
+TEST_F(AnimationClipboardTest, AnAnimationOnlyDirectionWithoutItsResourceLosesItsFrames)
+{
+    AnimResourceInfo animOnly = sheet(6, 40, 1, 1);
+    animOnly.setField("image", false);
+    source->resourceInfoList.append(animOnly);
+    source->motionList[0].directionList[0].setField("resourceInfoId", 6);
+    project.copyAnimationDirectionList(3, 1, { 1 });
+    ASSERT_EQ(project.pasteAnimationDirectionList(4, 1), (QList<int> { 2 }));
+    const AnimDirection &added = target->motionList[0].directionList.last();
+    EXPECT_EQ(added.intField("resourceInfoId"), -1);
+    EXPECT_TRUE(added.frameList.isEmpty());
+}
+
 TEST_F(AnimationClipboardTest, PartsGoOnlyWhereTheyFit)
 {
     AnimationData *effect = add(5, AnimationData::Effect);

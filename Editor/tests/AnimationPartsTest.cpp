@@ -155,9 +155,16 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
     animation->appendNewDirection(1);
     EXPECT_EQ(lengths(direction(0, 1).frameList), (QList<int> { 10, 15, 15 })) << "a new direction takes the first animation";
 
-    direction().setField("animationName", QString("missing"));
+    for (const QString &name : { QString("missing"), QString() }) {
+        direction().setField("animationName", name);
+        animation->remakeFrameList(1, 1);
+        EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "an unknown animation leaves the frames: " << name.toStdString();
+    }
+    project.collection<AnimOnlyData>().appendData(AnimOnlyData::fromJson(JsonWrapper(QJsonDocument(QJsonObject {
+            { "id", 9 }, { "name", "still" }, { "filename", "still.ssbp" }, { "animationInfoList", QJsonArray() } }))));
+    animation->resourceInfoList = { animOnly(1, 9) };
     animation->remakeFrameList(1, 1);
-    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "an unknown animation leaves the frames";
+    EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "a resource without animations leaves the frames";
 }
 
 TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)

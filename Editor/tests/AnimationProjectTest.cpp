@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QJsonArray>
@@ -322,6 +323,37 @@ TEST_F(AnimationProjectTest, ParticleImagesAreAddedAndRemovedWithUndoAndPlacedOn
     ASSERT_TRUE(project.saveProject());
     EXPECT_FALSE(QFile::exists(folder.file("img/particle002.png")));
     EXPECT_TRUE(QFile::exists(picture)) << "the imported file is never touched";
+    EXPECT_TRUE(QFile::exists(folder.file("img/particle001.png")));
+}
+
+// An added image waits in a folder of the undo area of its own; the folder goes when its
+// command is dropped, unless the image still reads its file from there.
+TEST_F(AnimationProjectTest, ADroppedImageAdditionTakesItsFolderAlong)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationList", QJsonArray { QJsonObject { { "id", 3 }, { "name", "Fire" }, { "type", 2 }, { "memo", "" },
+                                                            { "particleList", QJsonArray { QJsonObject {
+                                                                    { "id", 1 }, { "name", "1" }, { "templateId", -1 } } } } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    QTemporaryDir outside;
+    const QString picture = outside.path() + "/spark.png";
+    ASSERT_TRUE(QImage(6, 6, QImage::Format_ARGB32).save(picture, "PNG"));
+
+    ASSERT_EQ(project.addAnimParticleImage(3, picture).toInt(), 1);
+    const QString undone = project.getAnimParticleImageFilename(1);
+    ASSERT_TRUE(QFile::exists(undone));
+    undoRedo.undo();
+    undoRedo.clear();
+    EXPECT_FALSE(QFile::exists(undone)) << "the undone addition's copy goes with its command";
+    EXPECT_FALSE(QDir(QFileInfo(undone).path()).exists());
+
+    ASSERT_EQ(project.addAnimParticleImage(3, picture).toInt(), 1);
+    const QString kept = project.getAnimParticleImageFilename(1);
+    undoRedo.clear();
+    EXPECT_TRUE(QFile::exists(kept)) << "the image still reads its file from the folder";
+    ASSERT_TRUE(project.saveProject()) << project.getError().toStdString();
     EXPECT_TRUE(QFile::exists(folder.file("img/particle001.png")));
 }
 

@@ -129,6 +129,21 @@ TEST_F(ScenePartPhysicsLinkTest, APreviewCopiesLayoutsWhereMissingAndALayoutEdit
     EXPECT_TRUE(instance(1).physicsPartList.isEmpty()) << "a new order drops the copies too";
 }
 
+// A running test play is sent an object again when a part of its layout changes: the part's
+// own members ("name") and its physics members ("x") alike, and their undo.
+TEST_F(ScenePartPhysicsLinkTest, ALayoutPartEditMarksItsObjectForTheRunningTestPlay)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    for (const char *name : { "x", "name" }) {
+        project.takePlayerObjectDirtySet();
+        step([&] { project.setScenePartDataValue(false, 5, 9, name, name == QString("x") ? QVariant(30.0) : QVariant("wheel")); });
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 5 }) << name;
+        undoRedo.undo();
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 5 }) << name << " undone";
+    }
+    EXPECT_TRUE(project.takePlayerSceneDirtySet().isEmpty()) << "no scene holds the layout";
+}
+
 TEST_F(ScenePartPhysicsLinkTest, APartHeldToTheBackgroundByAChainOfJointsRefusesToMove)
 {
     scene->scenePartList.appendData(instancePart(1, 5, 100, 50));

@@ -2,6 +2,7 @@
 #include "quick/Gui.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TileGrid.h"
 #include "ProjectData/ScenePartData.h"
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"
@@ -131,6 +132,28 @@ TEST_F(SceneRecordTest, SettingsRoundTripAndUnusedIdsAreLeftOutOnRequest)
     EXPECT_EQ(lean.value("bgImageId").toInt(), -1) << "no background image shown";
 }
 
+// Left out on request, the ids a part does not use are written as -1 in the scene's part
+// list too, as the game build and a test play receive it.
+TEST_F(SceneRecordTest, ThePartsLeaveOutTheirUnusedIdsWithTheScene)
+{
+    auto *axis = new ScenePartData();
+    axis->setId(3);
+    axis->partType = Gui::PartTypePhysics;
+    axis->physics.type = Gui::PhysicsTypeAxis;
+    axis->physics.axis.setField("brakeSwitchId", 5);
+    scene->scenePartList.items.append(axis);
+    TreeItem<ScenePartData> node;
+    node.id = 3;
+    scene->scenePartList.root.addChild(node);
+    const auto brakeSwitch = [this](bool excludeUnused) {
+        const QJsonObject part = written(*scene, excludeUnused)["scenePartList"].toArray().at(0).toObject();
+        return part["axis"].toObject()["brakeSwitchId"].toInt();
+    };
+    EXPECT_EQ(brakeSwitch(false), 5);
+    EXPECT_EQ(brakeSwitch(true), -1) << "no switch turns the brake on";
+    EXPECT_EQ(axis->physics.axis.intField("brakeSwitchId"), 5) << "the record keeps it";
+}
+
 TEST_F(SceneRecordTest, SettingEditsAreStepsAndAnUnchangedValuePushesNothing)
 {
     step([&] { scene->setValue("bgColorR", 0); });
@@ -169,6 +192,37 @@ TEST_F(SceneRecordTest, DroppingATilesetClearsItsTilesInTheSameStep)
     EXPECT_EQ(layer->tileData(1, 0)->tilesetId, 2);
     EXPECT_EQ(layer->tileData(1, 0)->tileX, 4);
     EXPECT_EQ(layer->tileData(1, 0)->tileY, 5);
+}
+
+// A scene is never made larger than its layers' grids can hold and cover: 320-dot screens of
+// 32-dot tiles are 10 cells, so 819 screens (8190 cells) is the widest, and the whole grid stays
+// within its bound however the other side grows.
+TEST_F(SceneRecordTest, AHugeSceneKeepsToTheSizeItsLayersCanHold)
+{
+    EXPECT_EQ(TileGrid::maxScreenCount(6, 320, 32), 819);
+    EXPECT_EQ(TileGrid::maxScreenCount(8192, 320, 32), 25) << "256 × 8192 cells at most";
+    EXPECT_EQ(TileGrid::maxScreenCount(1, 1, 32), TileGrid::kMaxScreenCount);
+    EXPECT_EQ(TileGrid::maxScreenCount(TileGrid::kMaxGridCells, 640, 16), 1);
+    EXPECT_EQ(project.getMaxSceneScreenCount(true, 1), 819);
+
+    EXPECT_EQ(project.getMaxSceneScreenCount(false, 819), 42) << "8190 × 252 cells";
+
+    step([&] { scene->setValue("horzScreenCount", 1024); });
+    EXPECT_EQ(scene->getValue("horzScreenCount").toInt(), 819);
+    const LayerData *layer = scene->layerData(0);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->horzLayoutTileCount(), 8190) << "the grid covers the scene";
+    undoRedo.undo();
+    EXPECT_EQ(scene->getValue("horzScreenCount").toInt(), 1);
+}
+
+TEST_F(SceneRecordTest, ARenameByNameIsOneUndoStep)
+{
+    scene->name = "field";
+    step([&] { EXPECT_TRUE(scene->setValue("name", "forest")); });
+    EXPECT_EQ(scene->name, "forest");
+    undoRedo.undo();
+    EXPECT_EQ(scene->name, "field");
 }
 
 TEST_F(SceneRecordTest, ASmallerScreenResetsTheLimitsBeyondIt)

@@ -160,6 +160,23 @@ TEST(TileDataTest, EntriesRoundTripAndOptionalGroupsKeepTheirDefaults)
     EXPECT_FALSE(parsed(tile.toJson(false, true)).contains("wallSetting"));
     EXPECT_FALSE(parsed(TileData(0, 0).toJson(true, false)).contains("tileAnimation"));
 
+    QJsonObject compared = TileData::defaultCondition();
+    compared["comparedVariableId"] = 4;
+    tile.switchVariableConditionList = { compared };
+    const auto comparedId = [&tile](bool excludeUnused) {
+        return parsed(tile.toJson(false, excludeUnused))["switchVariableConditionList"].toArray().at(0)
+                .toObject()["comparedVariableId"].toInt();
+    };
+    EXPECT_EQ(comparedId(false), 4);
+    EXPECT_EQ(comparedId(true), -1) << "a condition against a constant compares no variable";
+    TileData same = tile;
+    same.setField("switchVariableCondition", true);
+    tile.setField("switchVariableCondition", true);
+    same.switchVariableConditionList[0]["comparedValue"] = 7.0;
+    EXPECT_TRUE(same.compare(tile)) << "a switch condition does not look at the compared value";
+    same.switchVariableConditionList[0]["switchValue"] = 1;
+    EXPECT_FALSE(same.compare(tile));
+
     std::unique_ptr<TileData> noGimmick(TileData::fromJson(JsonWrapper(QJsonObject { { "playSe", true } }), 0, 0));
     ASSERT_TRUE(noGimmick);
     EXPECT_FALSE(noGimmick->boolField("playSe")) << "the gimmick is read only with its description";
@@ -642,6 +659,52 @@ TEST_F(TilesetSceneTest, GimmickRowsShowCommonRecordsAndDeleteTheRestFromEveryTi
     EXPECT_EQ(conditionSwitches(tileset, 0, 0), (QList<int> { 1, 2 }));
     EXPECT_EQ(conditionSwitches(tileset, 1, 0), (QList<int> { 1, 3 }));
     EXPECT_EQ(conditionSwitches(tileset, 2, 0), (QList<int> { 4 }));
+}
+
+// The rows read like every other switch and variable list: a stored 0 is "ON" (the game's
+// reading), and the operators and assigned values are those the records hold.
+TEST_F(TilesetSceneTest, GimmickRowsAreLabelledByTheRecordsOwnLabels)
+{
+    step([&] {
+        tileset->appendSwitchVariableCondition(0, 0);
+        tileset->appendSwitchVariableCondition(0, 0);
+        tileset->setSwitchVariableConditionValue(0, 0, 1, "swtch", false);
+        tileset->setSwitchVariableConditionValue(0, 0, 1, "comparedValue", 5.0);
+        for (int n = 0; n < 3; n++)
+            tileset->appendSwitchVariableAssign(0, 0);
+        tileset->setSwitchVariableAssignValue(0, 0, 1, "switchValue", 1);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "swtch", false);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "variableAssignValueType", 2);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "randomMin", 1);
+        tileset->setSwitchVariableAssignValue(0, 0, 2, "randomMax", 10);
+    });
+    const QVariantList one { QVariant(QVariantList { 0, 0, 0, 0 }) };
+    TilesetGimmickConditionListModel conditions;
+    conditions.setTilesetId(1);
+    conditions.setSelection(one);
+    TilesetGimmickAssignListModel assigns;
+    assigns.setTilesetId(1);
+    assigns.setSelection(one);
+    ASSERT_EQ(conditions.count(), 2);
+    ASSERT_EQ(assigns.count(), 3);
+    const auto text = [](const QStandardItemModel &model, int row) { return model.item(row)->text(); };
+    EXPECT_TRUE(text(conditions, 0).endsWith(" is ON")) << text(conditions, 0).toStdString();
+    EXPECT_TRUE(text(conditions, 1).contains(" = 5")) << text(conditions, 1).toStdString();
+    EXPECT_TRUE(text(assigns, 0).endsWith("Switch ON")) << text(assigns, 0).toStdString();
+    EXPECT_TRUE(text(assigns, 1).endsWith("Switch OFF")) << text(assigns, 1).toStdString();
+    EXPECT_TRUE(text(assigns, 2).contains("Random 1 .. 10")) << text(assigns, 2).toStdString();
+
+    undoRedo.beginSequence("updateTilesetGimmickSwitchVariableCondition");
+    conditions.setConditionValue("compareOperator", 1, 5);
+    undoRedo.endSequence();
+    EXPECT_TRUE(text(conditions, 1).contains(" != 5")) << "an edit relabels the row: " << text(conditions, 1).toStdString();
+}
+
+TEST_F(TilesetSceneTest, RemovingAnAnimationKeyOfATileWithoutAnEntryChangesNothing)
+{
+    step([&] { tileset->removeTileAnimationKeyByTime300(2, 1, 0); });
+    EXPECT_FALSE(tileset->findTileData(2, 1)) << "no entry is made for it";
+    EXPECT_FALSE(undoRedo.canUndo()) << "and no step is recorded";
 }
 
 TEST_F(TilesetSceneTest, AnAppendedAssignmentReachesEverySelectedTile)

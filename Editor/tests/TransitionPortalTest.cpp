@@ -42,7 +42,7 @@ protected:
     ProjectData project;
 };
 
-TEST_F(TransitionPortalTest, WrittenTextReadsBackIdenticallyAndKeepsFractionalAreas)
+TEST_F(TransitionPortalTest, WrittenTextReadsBackIdenticallyWithWholeNumberAreas)
 {
     TransitionPortalData *portal = addPortal(3);
     portal->setName("a \"door\"");
@@ -58,7 +58,8 @@ TEST_F(TransitionPortalTest, WrittenTextReadsBackIdenticallyAndKeepsFractionalAr
     ASSERT_TRUE(read);
     EXPECT_EQ(read->toJson(QString(), QString(), false), text);
     EXPECT_EQ(read->getName(), "a \"door\"");
-    EXPECT_DOUBLE_EQ(read->getAreaSettingValue(0, "x").toDouble(), 10.5);
+    EXPECT_DOUBLE_EQ(read->getAreaSettingValue(0, "x").toDouble(), 10.0) << "the game takes whole numbers only";
+    EXPECT_TRUE(text.contains("\"x\": 10,")) << text.toStdString();
     EXPECT_EQ(read->moveSettingList[1].intField("postMoveBgmChangeTiming"), 1);
     EXPECT_TRUE(text.contains("\"preMoveSwitchVariableConditionList\": [  ]"));
 }
@@ -70,8 +71,11 @@ TEST_F(TransitionPortalTest, OlderAndShortObjectsReadWithDefaults)
     move.insert("preMoveInputMappingId", 4);
     const QJsonObject area { { "sceneId", 2 }, { "layerIndex", 1 }, { "x", 1 }, { "y", 2 }, { "width", 3 }, { "height", 4 },
                              { "keepHorzPosition", true }, { "keepVertPosition", false } };
+    QJsonObject fractional = area;
+    fractional["x"] = 40.6;
+    fractional["height"] = -3.7;
     const QJsonObject item { { "id", 1 }, { "name", "p" }, { "reverseMoveSettingSame", false },
-                             { "movableList", QJsonArray { true, false } }, { "areaSettingList", QJsonArray { area, area } },
+                             { "movableList", QJsonArray { true, false } }, { "areaSettingList", QJsonArray { area, fractional } },
                              { "moveSettingList", QJsonArray { move, QJsonObject { { "preMoveEffect", 2 } } } } };
     MessageCapture messages;
     std::unique_ptr<TransitionPortalData> portal(TransitionPortalData::fromJson(JsonWrapper(item)));
@@ -82,6 +86,8 @@ TEST_F(TransitionPortalTest, OlderAndShortObjectsReadWithDefaults)
     EXPECT_FALSE(portal->getValue("locked").toBool());
     EXPECT_FALSE(portal->getValue("movableLeft").toBool());
     EXPECT_EQ(portal->getAreaSettingValue(1, "rePortalDirectionBit"), 0);
+    EXPECT_EQ(portal->getAreaSettingValue(1, "x").toDouble(), 40.0) << "a fraction an older file holds is truncated";
+    EXPECT_EQ(portal->getAreaSettingValue(1, "height").toDouble(), -3.0);
     EXPECT_EQ(portal->getMoveSettingValue(1, "preMoveEffect"), 0) << "an unreadable move setting keeps its defaults";
     EXPECT_EQ(messages.count("unreadable"), 1);
 

@@ -421,5 +421,96 @@
         <source>木材</source>
         <translation>Wood</translation>
     </message>
+    <message>
+        <source>Disk</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Bonded</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Gravity/Repulsion</translation>
+    </message>
+</context>
+<context>
+    <name>TilesetGimmickConditionListModel</name>
+    <message>
+        <source>Not same condition</source>
+        <translation>Not the Same Condition</translation>
+    </message>
+</context>
+<context>
+    <name>TilesetGimmickAssignListModel</name>
+    <message>
+        <source>Not same assignment</source>
+        <translation>Content to Change Not the Same</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationData</name>
+    <message>
+        <source>Image</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>AnimOnly</source>
+        <translation>Animation-only</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Not Set</translation>
+    </message>
+</context>
+<context>
+    <name>Gui</name>
+    <message>
+        <source>Loop</source>
+        <translation>360 Degrees Loop</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionFlowData</name>
+    <message>
+        <source>Slide up</source>
+        <translation>Slide Up</translation>
+    </message>
+    <message>
+        <source>Slide down</source>
+        <translation>Slide Down</translation>
+    </message>
+    <message>
+        <source>Slide left</source>
+        <translation>Slide Left</translation>
+    </message>
+    <message>
+        <source>Slide right</source>
+        <translation>Slide Right</translation>
+    </message>
+    <message>
+        <source>Slide up(Connect)</source>
+        <translation>Slide Up (Link)</translation>
+    </message>
+    <message>
+        <source>Slide down(Connect)</source>
+        <translation>Slide Down (Link)</translation>
+    </message>
+    <message>
+        <source>Slide left(Connect)</source>
+        <translation>Slide Left (Link)</translation>
+    </message>
+    <message>
+        <source>Slide right(Connect)</source>
+        <translation>Slide Right (Link)</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Group</translation>
+    </message>
 </context>
 </TS>

@@ -1496,11 +1496,11 @@ Change %2 to %1 ?</source>
     <name>AnimationData</name>
     <message>
         <source>None</source>
-        <translation>なし</translation>
+        <translation>設定無し</translation>
     </message>
     <message>
         <source>AnimOnly</source>
-        <translation>アニメーション専用素材</translation>
+        <translation>アニメ専用</translation>
     </message>
     <message>
         <source>Image</source>
@@ -7300,15 +7300,15 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <name>PhysicsData</name>
     <message>
         <source>Disk</source>
-        <translation>円盤</translation>
+        <translation>円</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>矩形</translation>
+        <translation>四角形</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation>ピン</translation>
+        <translation>接着</translation>
     </message>
     <message>
         <source>Rope</source>
@@ -7316,11 +7316,11 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     </message>
     <message>
         <source>Spring</source>
-        <translation>ばね</translation>
+        <translation>バネ</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation>軸</translation>
+        <translation>回転軸</translation>
     </message>
     <message>
         <source>Explosion</source>
@@ -7328,7 +7328,7 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     </message>
     <message>
         <source>Force</source>
-        <translation>力</translation>
+        <translation>引力・斥力</translation>
     </message>
     <message>
         <source>金</source>
@@ -8048,6 +8048,10 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Screens:</source>
         <translation>画面：</translation>
+    </message>
+    <message>
+        <source>A scene this large is the most its layers can hold at this tile size.</source>
+        <translation>この大きさが、このタイルサイズでレイヤーが持てるシーンの最大です。</translation>
     </message>
 </context>
 <context>
@@ -9948,6 +9952,16 @@ Change %2 to %1 ?</source>
         <source>Memo</source>
         <translation>メモ</translation>
     </message>
+    <message>
+        <source>Tileset name change</source>
+        <translation>タイルセット名の変更</translation>
+    </message>
+    <message>
+        <source>There is the same tileset name.
+Change %2 to %1 ?</source>
+        <translation>同じタイルセット名があります。
+%2を%1に変更しますか？</translation>
+    </message>
 </context>
 <context>
     <name>TilesetGimmickAssignListModel</name>
@@ -10174,8 +10188,8 @@ Change %2 to %1 ?</source>
 <context>
     <name>TilesetTileSelectDialog</name>
     <message>
-        <source>Select tile</source>
-        <translation>タイルを選択</translation>
+        <source>Tile select</source>
+        <translation>タイル選択</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10555,6 +10569,10 @@ Change %2 to %1 ?</source>
     <message>
         <source>Execute object actions</source>
         <translation>オブジェクトのアクションを実行する</translation>
+    </message>
+    <message>
+        <source>If the scene does not have a start point, it will automatically be the camera position.</source>
+        <translation>※シーンにスタート地点が無い場合は、自動的にカメラ位置になります。</translation>
     </message>
 </context>
 <context>
@@ -11840,6 +11858,13 @@ Change %2 to %1 ?</source>
     <message>
         <source>Any action other than the chosen one</source>
         <translation>選んだアクション以外</translation>
+    </message>
+</context>
+<context>
+    <name>SE</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 </TS>

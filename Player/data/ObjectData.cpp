@@ -179,8 +179,8 @@ void ObjectData::readLists(const rapidjson::Value& json)
     readList<ObjectFireBulletSettingData>(mFireBulletSettingList, checked::findArray(json, "fireBulletSettingList"));
     readList<ObjectEffectSettingData>(mEffectSettingList, checked::findArray(json, "effectSettingList"));
     readList<ObjectConnectSettingData>(mConnectSettingList, checked::findArray(json, "connectSettingList"));
-    if (checked::has(json, "additionalDisplayList"))
-        setAdditionalDisplayList(readDictionary<ObjectAdditionalDisplayData>(checked::findArray(json, "additionalDisplayList")));
+    // Without the member the list is there and empty.
+    setAdditionalDisplayList(readDictionary<ObjectAdditionalDisplayData>(checked::findArray(json, "additionalDisplayList")));
     readList<ObjectViewportLightSettingData>(mViewportLightSettingList, checked::findArray(json, "viewportLightSettingList"));
     readList<ObjectCommonActionSettingData>(mCommonActionSettingList, checked::findArray(json, "commonActionSettingList"));
     readList<ObjectInvincibleSettingData>(mInvincibleSettingList, checked::findArray(json, "invincibleSettingList"));

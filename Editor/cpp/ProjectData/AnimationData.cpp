@@ -1140,18 +1140,13 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
         *found = false;
         return {};
     }
-    const QList<AnimOnlyData::AnimationInfoData> &animations = resource->animationInfoList;
-    const AnimOnlyData::AnimationInfoData *chosen = nullptr;
-    for (const AnimOnlyData::AnimationInfoData &animation : animations) {
-        if (!chosen && (name.isEmpty() || animation.name == name))
-            chosen = &animation;
-    }
+    const AnimOnlyData::AnimationInfoData *chosen = resource->getAnimationInfoData(name);
     if (!chosen) {
-        // A resource without animations simply gives no frames.
-        if (!animations.isEmpty() || !name.isEmpty()) {
+        // A new direction over a resource without animations simply has no frames; a rebuild
+        // leaves the frames it has.
+        if (!resource->animationInfoList.isEmpty() || !name.isEmpty())
             warn("AnimationData::framesOfResource", "animationInfo not found", name);
-            *found = false;
-        }
+        *found = false;
         return {};
     }
     return framesOfAnimation(*chosen, 1);
@@ -1607,11 +1602,7 @@ AnimDirection AnimationData::newDirection(const AnimMotion &motion) const
     direction.setField("name", DataSupport::getVacantName(namesOf(motion.directionList), trAnimation("direction"), 3));
     direction.setField("directionBit", 0);
     direction.flagAddWallHitKeyframe = true;
-    const AnimDirection *templateDirection = nullptr;
-    for (const AnimMotion &candidate : motionList) {
-        if (!templateDirection && !candidate.directionList.isEmpty())
-            templateDirection = &candidate.directionList.first();
-    }
+    const AnimDirection *templateDirection = this->templateDirection();
     QList<int> pool;
     if (templateDirection) {
         for (const AnimDirection::TimelineInfo &timeline : templateDirection->timelineInfoList) {
@@ -1635,6 +1626,42 @@ AnimDirection AnimationData::newDirection(const AnimMotion &motion) const
         direction.setField("animationName", firstAnimationName(resourceInfoList.first()));
     }
     return direction;
+}
+
+const AnimDirection *AnimationData::templateDirection() const
+{
+    for (const AnimMotion &candidate : motionList) {
+        if (!candidate.directionList.isEmpty())
+            return &candidate.directionList.first();
+    }
+    return nullptr;
+}
+
+void AnimationData::matchConnectionTimelines(AnimDirection *direction) const
+{
+    QList<const AnimDirection::TimelineInfo *> connections;
+    if (const AnimDirection *model = templateDirection()) {
+        for (const AnimDirection::TimelineInfo &timeline : model->timelineInfoList) {
+            if (timeline.intField("timelineType") == 3)
+                connections.append(&timeline);
+        }
+    }
+    const auto inTemplate = [&connections](int id) {
+        return std::any_of(connections.begin(), connections.end(),
+                           [id](const AnimDirection::TimelineInfo *timeline) { return timeline->id() == id; });
+    };
+    QList<AnimDirection::TimelineInfo> &timelines = direction->timelineInfoList;
+    for (int i = timelines.size() - 1; i >= 0; i--) {
+        if (timelines[i].intField("timelineType") == 3 && !inTemplate(timelines[i].id()))
+            timelines.removeAt(i);
+    }
+    for (const AnimDirection::TimelineInfo *connection : qAsConst(connections)) {
+        const bool held = std::any_of(timelines.begin(), timelines.end(), [connection](const AnimDirection::TimelineInfo &t) {
+            return t.id() == connection->id();
+        });
+        if (!held)
+            timelines.append(newTimeline(connection->id(), 3, connection->textField("name")));
+    }
 }
 
 int AnimationData::appendNewMotion()
@@ -1669,7 +1696,8 @@ int AnimationData::appendNewDirection(int motionId)
     AnimDirection direction = newDirection(*motion);
     if (const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"))) {
         bool found = false;
-        direction.frameList = framesOfResource(info, QString(), motion->intField("dispFrameCount300"), &found);
+        direction.frameList = framesOfResource(info, direction.textField("animationName"),
+                                               motion->intField("dispFrameCount300"), &found);
     }
     PropertyHash target = keyed("addDirection", { { "motionId", motionId } });
     target.insert("flagAddWallHitKeyframe", true);
@@ -1835,6 +1863,10 @@ AnimDirection AnimationData::pastedDirection(AnimDirection direction, int direct
     if (info ? info->boolField("image") : (!resource || resource->boolField("image")))
         direction.setField("animationName", QString());
     direction.flagAddWallHitKeyframe = false;
+    matchConnectionTimelines(&direction);
+    // Frames of an animation-only resource mean nothing without it.
+    if (!info && resource && !resource->boolField("image"))
+        direction.frameList.clear();
     QList<int> frameIds;
     for (AnimFrame &frame : direction.frameList) {
         const int frameId = DataSupport::allocateNewId(frameIds, 1);

@@ -283,6 +283,11 @@ private:
     AnimDirection *getDirection(int motionId, int directionId);
     // The default direction of a motion: timelines after the template's, the first resource.
     AnimDirection newDirection(const AnimMotion &motion) const;
+    // The first direction of the first motion that has one: its connection timelines are those
+    // every direction holds. Null when no motion has a direction.
+    const AnimDirection *templateDirection() const;
+    // A direction from elsewhere takes the template's connection timelines in place of its own.
+    void matchConnectionTimelines(AnimDirection *direction) const;
     QList<AnimFrame> framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
                                       bool *found) const;
     void clearFrameListDirectly(int motionId, int directionId);

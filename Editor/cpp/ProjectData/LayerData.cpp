@@ -190,7 +190,13 @@ bool LayerData::isRecording(int sceneId)
 void LayerData::updateLayoutTileCount()
 {
     const int horz = TileGrid::cellCount(mHorzScreenCount, mFlipScreenWidth, mTileWidth);
-    const int vert = TileGrid::cellCount(mVertScreenCount, mFlipScreenHeight, mTileHeight);
+    int vert = TileGrid::cellCount(mVertScreenCount, mFlipScreenHeight, mTileHeight);
+    // The scene's screen counts keep within the bound; only damaged data reaches it, and then
+    // the editor goes on with the rows that fit rather than abort.
+    if (horz > 0 && qint64(horz) * vert > TileGrid::kMaxGridCells) {
+        qWarning() << kSource << "LayerData::updateLayoutTileCount" << __LINE__ << "grid too large" << horz << vert;
+        vert = TileGrid::kMaxGridCells / horz;
+    }
     qDebug() << kSource << "LayerData::updateLayoutTileCount" << __LINE__ << horz << vert << mHorzLayoutTileCount
              << mVertLayoutTileCount;
     QVector<TileData> grid(horz * vert);

@@ -46,6 +46,28 @@ ModifyAnimParticleImageListDataCommand::ModifyAnimParticleImageListDataCommand(i
     setText(QString("ModifyAnimParticleImageListDataCommand(%1):%2").arg(imageId).arg(key));
 }
 
+ModifyAnimParticleImageListDataCommand::~ModifyAnimParticleImageListDataCommand()
+{
+    if (mTempDir.isEmpty() || mAddedImageId < 0)
+        return;
+    const AnimParticleImageListData *list = imageList();
+    if (list && list->contains(mAddedImageId) && list->getFilename(mAddedImageId) == mNewFilename)
+        return;
+    if (!mNewFilename.isEmpty()) {
+        DataSupport::removeFile(mNewFilename);
+        if (ProjectData *project = ProjectData::instance())
+            project->removeDigest(mNewFilename);
+    }
+    DataSupport::rmdir(mTempDir);
+}
+
+UndoMergeableCommand *ModifyAnimParticleImageListDataCommand::clone() const
+{
+    auto *copy = new ModifyAnimParticleImageListDataCommand(*this);
+    mTempDir.clear();
+    return copy;
+}
+
 QVariant ModifyAnimParticleImageListDataCommand::RegisterAddImage(const QImage &image, int imageId, const QString &jumpLink)
 {
     UndoRedo *undoRedo = UndoRedo::instance();

@@ -18,13 +18,16 @@ public:
     // True, or a message; nothing is pushed when the image cannot be kept.
     static QVariant RegisterAddImage(const QImage &image, int imageId, const QString &jumpLink);
     static QVariant RegisterDeleteImage(int imageId, const QString &jumpLink);
+    // An addition takes its folder along, unless the image still reads its file from there.
+    ~ModifyAnimParticleImageListDataCommand() override;
 
     void undoCommand() override;
     void redoCommand() override;
     int kind() const override { return -1; }
     bool mergeWith(const UndoMergeableCommand *) override { return false; }
     bool apply(const QVariant &, bool, const UndoMergeableCommand *) override { return false; }
-    UndoMergeableCommand *clone() const override { return new ModifyAnimParticleImageListDataCommand(*this); }
+    // The copy owns the folder from then on.
+    UndoMergeableCommand *clone() const override;
 
 private:
     ModifyAnimParticleImageListDataCommand(int imageId, const QString &key, const QString &jumpLink);
@@ -36,7 +39,8 @@ private:
     int mImageId;
     QSet<QString> mKeys;
     QString mJumpLink;
-    QString mTempDir;
+    // Handed over to a clone, which is why a const clone may empty it.
+    mutable QString mTempDir;
     QString mLastFilename;
     QString mNewFilename;
     int mAddedImageId = -1;

@@ -64,9 +64,10 @@ bool ModifyPhysicsDataCommand::apply(const QVariant &value, bool redo, const Und
         qWarning() << kSource << "ModifyPhysicsDataCommand::apply" << __LINE__ << "scenePartData not found" << text();
         return false;
     }
-    // A running test play is sent the scene again, whatever the edit, its undo or its merge.
-    if (ProjectData *project = ProjectData::instance(); project && mIsScene)
-        project->setPlayerSceneDataDirty(mId);
+    // A running test play is sent the scene (or the object) again, whatever the edit, its undo
+    // or its merge.
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerPartOwnerDirty(mIsScene, mId);
     PhysicsData &physics = found->physics;
     const Step step = makeStep(value, redo, source);
     if (step.target == "type") {

@@ -90,9 +90,10 @@ bool ModifyScenePartDataCommand::mergeWith(const UndoMergeableCommand *command)
 
 bool ModifyScenePartDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
 {
-    // A running test play is sent the scene again, whatever the edit, its undo or its merge.
-    if (ProjectData *project = ProjectData::instance(); project && mIsScene)
-        project->setPlayerSceneDataDirty(mOwnerId);
+    // A running test play is sent the scene (or the object) again, whatever the edit, its undo
+    // or its merge.
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerPartOwnerDirty(mIsScene, mOwnerId);
     const QString target = mTarget.getString("target", QString());
     if (target == "dispOrderIdList") {
         if (source)

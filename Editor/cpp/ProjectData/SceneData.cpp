@@ -10,6 +10,7 @@
 #include "RecordEdit.h"
 #include "SceneImageCache.h"
 #include "TileData.h"
+#include "TileGrid.h"
 #include "TransitionPortalData.h"
 #include "quick/ReferrerListModel.h"
 #include "tool/DataSupport.h"
@@ -386,7 +387,7 @@ QString SceneData::toJson(const QString &indent, const QString &extra, bool fold
         members << "\"sceneFilterEffectList\": " + filterEffectListText(memberIndent);
         for (int i = 0; i < layerList.size(); i++)
             members << QString("\"%1\": %2").arg(layerKey(i + 1), layerList[i]->toJson(memberIndent));
-        members << "\"scenePartList\": " + partListText(memberIndent);
+        members << "\"scenePartList\": " + partListText(memberIndent, excludeUnused);
         members << "\"objectSingleIdHash\": " + objectSingleIdText();
         // Only the project's own record speaks for its icon file: copies (clipboard, archives)
         // may carry the id of another scene.
@@ -491,7 +492,8 @@ bool SceneData::assignValue(const QString &property, const QVariant &value)
     } else if (property == "name") {
         name = value.toString();
     } else if (property == "horzScreenCount" || property == "vertScreenCount") {
-        (property == "horzScreenCount" ? mHorzScreenCount : mVertScreenCount) = qBound(1, value.toInt(), 1024);
+        (property == "horzScreenCount" ? mHorzScreenCount : mVertScreenCount)
+                = qBound(1, value.toInt(), TileGrid::kMaxScreenCount);
     } else {
         return false;
     }
@@ -601,10 +603,19 @@ bool SceneData::applyBoundingOperation(const QString &operation, const QVariant 
 
 void SceneData::setScreenCount(const QString &property, int count)
 {
+    // A scene too large for its layers' grids keeps to the largest size that fits.
+    const bool horizontal = property == "horzScreenCount";
+    const ProjectData *project = ProjectData::instance();
+    const int most = project ? project->getMaxSceneScreenCount(horizontal, horizontal ? mVertScreenCount : mHorzScreenCount)
+                             : TileGrid::kMaxScreenCount;
+    if (count > most) {
+        qWarning() << kSource << "SceneData::setScreenCount" << __LINE__ << "scene too large" << property << count << most;
+        count = most;
+    }
     if (getValue(property).toInt() == count)
         return;
     if (isRecorded())
-        ModifySceneDataCommand::Register(id, PropertyHash("target", property), count, QString());
+        ModifySceneDataCommand::Register(id, PropertyHash("target", property), count, getLinkJson());
     else
         assignValue(property, count);
     const int current = getValue(property).toInt();
@@ -633,6 +644,17 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
     }
     if (property == "tilesetIdList") {
         setTilesetIdList(idList(value));
+        return true;
+    }
+    // A rename by name is undoable like any other setting.
+    if (property == "name") {
+        const QString next = value.toString();
+        if (next == name)
+            return true;
+        if (isRecorded())
+            ModifySceneDataCommand::Register(id, PropertyHash("target", "name"), next, getLinkJson());
+        else
+            name = next;
         return true;
     }
     if (property == "layerMoveSpeed") {
@@ -667,7 +689,7 @@ void SceneData::setTilesetIdList(const QList<int> &ids)
     if (ids == mTilesetIdList)
         return;
     if (isRecorded())
-        ModifySceneDataCommand::Register(id, PropertyHash("target", "tilesetIdList"), idText(ids, ","), QString());
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "tilesetIdList"), idText(ids, ","), getLinkJson());
     else
         mTilesetIdList = ids;
     // Tiles of a tileset no longer in the list are cleared, undoably with the list.
@@ -952,13 +974,14 @@ void SceneData::readParts(const QJsonArray &parts)
     std::stable_sort(scenePartList.items.begin(), scenePartList.items.end(), &ScenePartData::dispOrderLessThan);
 }
 
-QString SceneData::partListText(const QString &memberIndent) const
+QString SceneData::partListText(const QString &memberIndent, bool excludeUnused) const
 {
     // A part's priority is its place in the drawing order, so that the order read back is the
     // order written (moved parts included).
     for (int i = 0; i < scenePartList.items.size(); i++)
         scenePartList.items[i]->priority = i;
-    const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) } };
+    const QVariantMap options { { "sceneData", QVariant::fromValue(const_cast<SceneData *>(this)) },
+                                { "excludeUnused", excludeUnused } };
     // A tree node whose record is missing is left out rather than written as a hole.
     QString items;
     TreeItem<ScenePartData>::appendJson(scenePartList.root.children, options, ",\n", &items);
@@ -1050,7 +1073,7 @@ void SceneData::remapFilterEffects(const QList<int> &map)
 
 QJsonArray SceneData::partListJson() const
 {
-    return QJsonDocument::fromJson(partListText(QString()).toUtf8()).array();
+    return QJsonDocument::fromJson(partListText(QString(), false).toUtf8()).array();
 }
 
 void SceneData::setPartListJson(const QJsonArray &parts)

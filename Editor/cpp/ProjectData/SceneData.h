@@ -207,7 +207,7 @@ private:
     // Appends the nodes to the part tree in drawing order; throws JsonWrapperException for a
     // node that cannot be read.
     void readParts(const QJsonArray &parts);
-    QString partListText(const QString &memberIndent) const;
+    QString partListText(const QString &memberIndent, bool excludeUnused) const;
     QString objectSingleIdText() const;
     // Whether the part counts as the hit of a connect search, or is the place the joint's
     // other end already holds.

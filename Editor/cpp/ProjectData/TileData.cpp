@@ -2,6 +2,8 @@
 
 #include "KeptJson.h"
 #include "ObjectJsonText.h"
+#include "SwitchVariableAssign.h"
+#include "SwitchVariableCondition.h"
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
@@ -202,14 +204,43 @@ void TileData::readConditions(TileData &tile, const QJsonObject &item)
         tile.switchVariableConditionList = objectsFromArray(FieldValue::array(item, "switchVariableConditionList"));
 }
 
-QString TileData::writeConditions(const TileData &tile, bool)
+namespace {
+
+// The entries as they are kept; left out on request, the references an entry does not use are
+// written as -1 by the entry's own record.
+template<class Record>
+QString entryListText(const QList<QJsonObject> &entries, bool excludeUnused)
 {
-    if (tile.switchVariableConditionList.isEmpty())
+    if (entries.isEmpty())
         return QString();
     QStringList items;
-    for (const QJsonObject &condition : tile.switchVariableConditionList)
-        items.append(KeptJson::jsonText(condition));
+    for (const QJsonObject &entry : entries) {
+        const std::unique_ptr<Record> record(excludeUnused ? Record::fromJson(JsonWrapper(entry)) : nullptr);
+        items.append(record ? record->lineJson(QString(), true) : KeptJson::jsonText(entry));
+    }
     return "[ " + items.join(", ") + " ]";
+}
+
+// Entries at the same places that test (or set) the same thing, whatever they hold besides.
+template<class Record>
+bool equivalentEntries(const QList<QJsonObject> &entries, const QList<QJsonObject> &others)
+{
+    if (entries.size() != others.size())
+        return false;
+    for (int i = 0; i < entries.size(); i++) {
+        const std::unique_ptr<Record> entry(Record::fromJson(JsonWrapper(entries[i])));
+        const std::unique_ptr<Record> other(Record::fromJson(JsonWrapper(others[i])));
+        if (!entry || !other ? entries[i] != others[i] : !entry->isEquivalent(*other))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TileData::writeConditions(const TileData &tile, bool excludeUnused)
+{
+    return entryListText<SwitchVariableCondition>(tile.switchVariableConditionList, excludeUnused);
 }
 
 void TileData::readAssigns(TileData &tile, const QJsonObject &item)
@@ -218,14 +249,9 @@ void TileData::readAssigns(TileData &tile, const QJsonObject &item)
         tile.switchVariableAssignList = objectsFromArray(FieldValue::array(item, "switchVariableAssignList"));
 }
 
-QString TileData::writeAssigns(const TileData &tile, bool)
+QString TileData::writeAssigns(const TileData &tile, bool excludeUnused)
 {
-    if (tile.switchVariableAssignList.isEmpty())
-        return QString();
-    QStringList items;
-    for (const QJsonObject &assign : tile.switchVariableAssignList)
-        items.append(KeptJson::jsonText(assign));
-    return "[ " + items.join(", ") + " ]";
+    return entryListText<SwitchVariableAssign>(tile.switchVariableAssignList, excludeUnused);
 }
 
 bool TileData::sameFlagged(const TileData &other, const char *flag, const char *value) const
@@ -256,9 +282,11 @@ bool TileData::compare(const TileData &other) const
     }
     if (tileAnimationList != other.tileAnimationList)
         return false;
-    if (boolField("switchVariableCondition") && switchVariableConditionList != other.switchVariableConditionList)
+    if (boolField("switchVariableCondition")
+        && !equivalentEntries<SwitchVariableCondition>(switchVariableConditionList, other.switchVariableConditionList))
         return false;
-    return !boolField("switchVariableAssign") || switchVariableAssignList == other.switchVariableAssignList;
+    return !boolField("switchVariableAssign")
+           || equivalentEntries<SwitchVariableAssign>(switchVariableAssignList, other.switchVariableAssignList);
 }
 
 int TileData::groupAt(int index)

@@ -14,6 +14,15 @@ int TileGrid::cellCount(int screens, int screenSize, int tileSize)
     return int(qMin<qint64>((dots + tileSize - 1) / tileSize, kMaxCellCount));
 }
 
+int TileGrid::maxScreenCount(int otherCells, int screenSize, int tileSize)
+{
+    if (screenSize < 1 || tileSize < 1)
+        return kMaxScreenCount;
+    const qint64 cells = qMin<qint64>(kMaxCellCount, kMaxGridCells / qMax(1, otherCells));
+    // cellCount(n) = ceil(n × screenSize ÷ tileSize) stays within cells while n × screenSize ≤ cells × tileSize.
+    return int(qBound<qint64>(1, cells * tileSize / screenSize, kMaxScreenCount));
+}
+
 int TileGrid::wholeTileSpan(int screenSize, int tileSize)
 {
     if (screenSize < 1 || tileSize < 1)

@@ -14,10 +14,18 @@ class TileGrid
 public:
     // Grids beyond this many cells a side come only from damaged data.
     static constexpr int kMaxCellCount = 8192;
+    // A layer's grid holds at most this many cells (some 90 MB), so that no scene asks for
+    // more memory than the editor has; the scene's screen counts are bounded to keep within it.
+    static constexpr int kMaxGridCells = 2 * 1024 * 1024;
+    static constexpr int kMaxScreenCount = 1024;
 
     // Cells covering screens × screenSize dots; a partial cell at the end counts whole
     // (640-dot screens, 48-dot tiles, two screens: 27). 0 for sizes below 1.
     static int cellCount(int screens, int screenSize, int tileSize);
+    // The most screens one side of a scene may have while the other side has otherCells cells,
+    // so that the side stays within kMaxCellCount cells and the grid within kMaxGridCells; at
+    // least 1, at most kMaxScreenCount. (640-dot screens, 48-dot tiles, 10 cells: 614.)
+    static int maxScreenCount(int otherCells, int screenSize, int tileSize);
     // The scene page's margin: one screen cut down to whole tiles (1000 dots, 32-dot tiles: 992).
     // 0 for sizes below 1.
     static int wholeTileSpan(int screenSize, int tileSize);

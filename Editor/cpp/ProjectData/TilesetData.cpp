@@ -600,6 +600,9 @@ void TilesetData::clearTileAnimation(int tileX, int tileY)
 
 void TilesetData::removeTileAnimationKeyByTime300(int tileX, int tileY, int time300)
 {
+    // A tile without an entry has no key to lose.
+    if (!findTileData(tileX, tileY))
+        return;
     editTileList(tileX, tileY, AnimationList, false,
                  [&](TileData &tile) { tile.removeTileAnimationKeyByTime300(time300); });
 }

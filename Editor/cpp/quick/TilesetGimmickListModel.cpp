@@ -1,12 +1,15 @@
 #include "TilesetGimmickListModel.h"
 
 #include "TileSelection.h"
-#include "ProjectData.h"
+#include "ProjectData/SwitchVariableAssign.h"
+#include "ProjectData/SwitchVariableCondition.h"
+#include "tool/JsonWrapper.h"
 #include "tool/DataSupport.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -15,12 +18,6 @@ const char *const kSource = "cpp/quick/TilesetGimmickListModel";
 QVariantList entry(int x, int y, int n)
 {
     return { x, y, n };
-}
-
-QString compareText(int compareOperator)
-{
-    static const QStringList operators = { "==", "!=", "<", ">", "<=", ">=" };
-    return operators.value(compareOperator, QString::number(compareOperator));
 }
 
 } // namespace
@@ -53,21 +50,17 @@ QJsonObject TilesetGimmickListModel::record(TilesetData *record, int x, int y, i
                                                : record->switchVariableAssignByIndex(x, y, n);
 }
 
-QString TilesetGimmickListModel::label(const QJsonObject &record)
+// The row texts are those of the records' own labels, so that the list reads like every other
+// switch and variable list of the editor.
+QString TilesetGimmickListModel::label(const QJsonObject &record) const
 {
-    ProjectData *project = ProjectData::instance();
-    const auto id = [&record](const char *key) { return record.value(key).toInt(-1); };
-    if (record.value("swtch").toBool(true)) {
-        const QString name = project ? project->getSwitchName(-1, id("switchObjectId"), id("switchQualifierId"), id("switchId"))
-                                     : QString::number(id("switchId"));
-        return tr("Switch %1 is %2").arg(name, record.value("switchValue").toInt() ? "ON" : "OFF");
+    const JsonWrapper json(record);
+    if (mList == TilesetData::ConditionList) {
+        const std::unique_ptr<SwitchVariableCondition> condition(SwitchVariableCondition::fromJson(json));
+        return condition ? SwitchVariableCondition::getLabel(-1, *condition) : QString();
     }
-    const QString name = project ? project->getVariableName(-1, id("variableObjectId"), id("variableQualifierId"), id("variableId"))
-                                 : QString::number(id("variableId"));
-    if (record.contains("compareOperator"))
-        return tr("Variable %1 %2 %3").arg(name, compareText(id("compareOperator")))
-                .arg(record.value("comparedValue").toDouble());
-    return tr("Variable %1 := %2").arg(name).arg(record.value("assignValue").toDouble());
+    const std::unique_ptr<SwitchVariableAssign> assign(SwitchVariableAssign::fromJson(json));
+    return assign ? SwitchVariableAssign::getLabel(-1, *assign) : QString();
 }
 
 void TilesetGimmickListModel::refresh()

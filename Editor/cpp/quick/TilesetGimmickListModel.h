@@ -44,7 +44,7 @@ protected:
     // The record's fields in their order ("switch" is the record's "swtch").
     virtual const QStringList &propertyNames() const = 0;
     virtual QString notSameLabel() const = 0;
-    static QString label(const QJsonObject &record);
+    QString label(const QJsonObject &record) const;
 
     QVariant value(int property, int id) const;
     void setValue(int property, int id, const QVariant &value);

@@ -24,6 +24,28 @@ TestCase {
         object.destroy()
     }
 
+    // A template image that cannot be added takes back only what its own step recorded: the
+    // user's edit before it stays.
+    function test_aFailedTemplateImageKeepsThePreviousEdit() {
+        UndoRedo.clear()
+        UndoRedo.beginSequence("addAnimation")
+        var particle = ProjectData.addAnimationParticleSample(-1, ProjectData.getVacantAnimationName("smoke", 3), "Bonfire")
+        UndoRedo.endSequence()
+        verify(particle >= 0)
+        UndoRedo.beginSequence("userEdit")
+        ProjectData.setAnimationDataValue(particle, "memo", "kept")
+        UndoRedo.endSequence()
+        var component = Qt.createComponent("../../qml/MainWindow/Animation/AnimationParticleSetting.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var setting = createTemporaryObject(component, testCase, { "width": 400, "height": 300, "animationId": particle })
+        verify(!setting.addTemplateImage("/no/such/folder/picture.png"))
+        compare(ProjectData.getAnimationDataValue(particle, "memo"), "kept", "the previous edit stays")
+        UndoRedo.undo()
+        compare(ProjectData.getAnimationDataValue(particle, "memo"), "", "the next undo takes back that edit")
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
 
     // The value field with that label among the page's items, null for none.

@@ -173,6 +173,25 @@ Item {
             compare([partValue(onObject, "upperX"), partValue(onObject, "upperY")], [300, 300])
         }
 
+        // An edit in the part's settings shows at once in the part's row.
+        function test_aPartSettingEditShowsInTheRow() {
+            page.currentIndex = 1
+            var config = page.config
+            var layout = config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            UndoRedo.beginSequence("test")
+            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
+            UndoRedo.endSequence()
+            config.partList.refresh()
+            config.partList.setSelectedIdList([disk])
+            tryCompare(config, "partId", disk)
+            var loader = findChild(config, "partPage")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === disk })
+            loader.item.write("name", "wheel", false)
+            var model = config.partList.treeListModel
+            compare(model.data(model.getModelIndexById(disk), model.RoleName), "wheel", "the row shows the new name")
+        }
+
         // Dragging a pin's end onto a body hangs it there, in one step.
         function test_aDraggedPinEndHangsOnThePartItIsDroppedOn() {
             page.currentIndex = 1

@@ -323,6 +323,45 @@ Item {
             compare(ProjectData.getScenePartDataValue(true, id, part, "objectId"), Gui.StartPointObjectId)
         }
 
+        // An edit in a part's settings reaches the canvas and the part list at once: the
+        // canvas draws the part again, a layer change makes its layer the edited one, and the
+        // row shows the new name.
+        function test_partSettingEditsReachTheCanvasAndTheList() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = 2
+            var parts = scene.physicsList.treeListModel
+            var part = inSequence(function() {
+                var added = parts.addItem(parts.getRootIndex(), "disk")
+                ProjectData.setScenePartDataValue(true, id, added, "type", Gui.PhysicsTypeDisk)
+                return added
+            })
+            verify(part >= 0)
+            scene.physicsList.refreshPartial()
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": part }
+            tryCompare(scene.physicsList, "focusId", part)
+            var loader = findChild(scene, "physicsSetting")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === part },
+                      5000, "the part's settings are shown")
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            var redraws = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: \"geometryShown\" }", testCase)
+            redraws.target = findChild(canvas, "focusHandleItem")
+
+            loader.item.write("#width", 32, true, "width")
+            verify(redraws.count > 0, "the canvas draws the edited part again")
+            loader.item.write("name", "wheel", false)
+            compare(parts.data(parts.getModelIndexById(part), parts.RoleName), "wheel", "the row shows the new name")
+            var layerList = findChild(scene, "sceneLayerList")
+            compare(layerList.layerIndex, 0)
+            verify(layerList.layerCount > 1)
+            loader.item.write("layerIndex", 1, false)
+            compare(layerList.layerIndex, 1, "the part's new layer is the one edited")
+            UndoRedo.clear()
+        }
+
         // New items are named with their kind's prefix and three digits at least.
         function test_newItemsGetZeroFilledNames() {
             var transition = page("Transition/Transition")

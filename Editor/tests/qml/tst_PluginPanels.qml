@@ -43,6 +43,43 @@ TestCase {
         PluginScriptErrorDialog {}
     }
 
+    Component {
+        id: pluginSetting
+        PluginSetting {}
+    }
+    QtObject {
+        id: applicationWindow
+        property var alerts: []
+        function alert(message) { alerts.push(message) }
+        function showPluginScriptError(error, script, line) { alerts.push(error) }
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
+    }
+
+    // An update that fails before it records anything leaves the user's last edit alone.
+    function test_a_failed_plugin_update_keeps_the_previous_edit() {
+        UndoRedo.clear()
+        UndoRedo.beginSequence("userEdit")
+        var kept = ProjectData.addAnimationParticleSample(-1, ProjectData.getVacantAnimationName("kept", 3), "Bonfire")
+        UndoRedo.endSequence()
+        verify(kept >= 0)
+        var name = ProjectData.getAnimationDataValue(kept, "name")
+        var setting = createTemporaryObject(pluginSetting, testCase, { "width": 400, "height": 300, "pluginId": 9999 })
+        var script = "(function () { return { getInfo: function (name) { return name }, initialize: function () {}, "
+                     + "finalize: function () {}, setLocale: function () {}, call: function () {}, "
+                     + "setParamValue: function () {} } })()"
+        var done = []
+        var file = testFiles.makeFolder("pluginUpdate") + "/counter.js"
+        verify(testFiles.writeFile(file, script))
+        setting.checkAndSetSrcFilenameJs(file, script, function(ok) { done.push(ok) })
+        compare(done, [false], "there is no such plug-in to update")
+        compare(applicationWindow.alerts.length, 1, "the failure is told")
+        compare(ProjectData.getAnimationDataValue(kept, "name"), name, "the previous edit stays")
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     function test_a_command_panel_resets_to_the_defaults_and_hands_back_its_values() {
         var panel = createTemporaryObject(commandPanel, testCase)
         panel.info = { "id": 7, "name": "Jump", "description": "Jumps",

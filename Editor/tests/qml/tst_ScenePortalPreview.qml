@@ -17,6 +17,7 @@ Item {
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
         function disableInput() {}
         function enableInput() {}
     }
@@ -48,9 +49,10 @@ Item {
             UndoRedo.clear()
         }
 
-        function test_theMagnetPutsADraggedSideOnTheTileGrid() {
+        // The preview's focus handle holds the opposite side: a drag moves it, a corner sizes it,
+        // each one undo step, with the magnet aligning; every edit redraws the scene canvas.
+        function test_theOppositeSideIsMovedAndSizedByItsFocusHandle() {
             UndoRedo.clear()
-            verify(ProjectData.tileWidth > 0 && ProjectData.tileHeight > 0)
             var scenes = createTemporaryObject(scenesComponent, testCase)
             UndoRedo.beginSequence("addScene")
             var sceneId = scenes.addItem(scenes.getRootIndex(), "stage")
@@ -58,27 +60,66 @@ Item {
             var portals = createTemporaryObject(portalsComponent, area)
             var portalId = portals.addPortal(0, sceneId, 0, 0, 0)
             UndoRedo.beginSequence("placePortal")
-            var values = { "sceneId": sceneId, "layerIndex": 0, "x": 0, "y": 0, "width": 64, "height": 64 }
+            var values = { "sceneId": sceneId, "layerIndex": 0, "x": 0, "y": 0, "width": 400, "height": 300 }
             for (var name in values)
                 ProjectData.setTransitionPortalAreaValue(portalId, 1, name, values[name])
             UndoRedo.endSequence()
             var setting = createTemporaryObject(settingComponent, area, { "y": 220, "sceneId": sceneId, "portalId": portalId })
+            var redraws = 0
+            setting.portalEdited.connect(function() { redraws++ })
             var magnet = findChild(setting, "Magnet")
             var grid = findChild(setting, "Grid")
             verify(magnet && grid)
             mouseClick(magnet)
             verify(setting.magnet)
+            var handle = findChild(setting, "oppositeHandle")
+            verify(handle.aligning, "the magnet aligns what the handle moves")
             mouseClick(grid)
             verify(setting.grid)
             verify(findChild(setting, "previewGrid").visible)
+            tryVerify(function() { return handle.focusId === portalId && handle.focusIdx === 1 }, 5000,
+                      "the opposite side has the focus")
+
+            var mouseArea = findChild(setting, "oppositeMouseArea")
             var side = findChild(setting, "oppositeArea")
             tryVerify(function() { return side.visible && side.width > 0 })
-            mouseDrag(side, 2, 2, 37, 29)
+            mouseDrag(mouseArea, side.x + side.width / 2, side.y + side.height / 2, 37, 29)
             var x = ProjectData.getTransitionPortalAreaValue(portalId, 1, "x")
             var y = ProjectData.getTransitionPortalAreaValue(portalId, 1, "y")
             verify(x > 0 && y > 0, "the side moved to " + x + ", " + y)
-            compare(x % ProjectData.tileWidth, 0)
-            compare(y % ProjectData.tileHeight, 0)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "width"), 400, "a move keeps the size")
+            verify(redraws > 0, "the canvas is asked to redraw the portal")
+
+            var zoom = handle.scaling
+            var rect = handle.getFocusRect()
+            var cornerX = Math.round(rect[2] * zoom), cornerY = Math.round(rect[3] * zoom)
+            verify(handle.getHandle(cornerX, cornerY) !== 5, "the corner is a sizing handle")
+            mouseDrag(mouseArea, cornerX, cornerY, 30, 20)
+            verify(ProjectData.getTransitionPortalAreaValue(portalId, 1, "width") > 400, "the corner sized the side")
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), x, "sizing keeps the place")
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "width"), 400, "the sizing is one step")
+            UndoRedo.clear()
+        }
+
+        // A jump link that asks for a refresh reaches the direction tabs too, and a direction's
+        // link hands it its jump: its views then show what an undo put back.
+        function test_aRefreshReachesTheDirectionTabs() {
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, -1, 0, 0, 0)
+            var page = createTemporaryObject(portalPageComponent, area, { "portalList": portals, "portalId": portalId })
+            page.currentIndex = 1
+            page.currentIndex = 2
+            var aToB = page.moveSetting(0), bToA = page.moveSetting(1)
+            verify(aToB && bToA, "each direction tab has its settings view")
+            compare(aToB.index, 0)
+            compare(bToA.index, 1)
+            var revisions = [aToB.revision, bToA.revision]
+            page.linkInfo = { "refresh": true, "a2b": false, "preMoveSwitchVariableCondition": true, "index": 0 }
+            verify(aToB.revision > revisions[0] && bToA.revision > revisions[1], "both directions read their settings again")
+            compare(page.currentIndex, 2)
+            compare(bToA.rowRequest.list, "preMoveSwitchVariableCondition")
+            compare(bToA.rowRequest.index, 0)
         }
 
         // Whether area 0's box or flag on the page shows the value.

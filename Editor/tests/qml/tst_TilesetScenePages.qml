@@ -250,6 +250,145 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // A gimmick condition or assignment is set in its dialog and stored as the game reads it:
+    // "ON" is 0. Each dialog's OK is one step; the row's label opens the dialog again.
+    function test_gimmickEntriesAreSetInTheirDialogs() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "gimmicks"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        UndoRedo.endSequence()
+        var tab = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetGimmickSettings.qml"),
+                                        testCase, { "width": 400, "height": 300, "tilesetId": id,
+                                                    "selection": [[1, 1, 2, 1]] })
+        var conditionDialog = findChild(tab, "SwitchVariableConditionDialog")
+        var assignDialog = findChild(tab, "SwitchVariableAssignDialog")
+        verify(conditionDialog && assignDialog)
+
+        tab.editEntry(true, -1)
+        tryCompare(conditionDialog, "visible", true)
+        findChild(conditionDialog, "switchValue").currentIndex = 0
+        findChild(conditionDialog, "OK").clicked()
+        compare(UndoRedo.lastTransactionName(), "addTilesetGimmickSwitchVariableCondition")
+        var conditions = tab.conditionEntries
+        compare(conditions.read("swtch", 0), true)
+        compare(conditions.read("switchValue", 0), 0, "ON is stored as 0")
+
+        tab.editEntry(false, -1)
+        tryCompare(assignDialog, "visible", true)
+        compare(assignDialog.randomMin, 1)
+        compare(assignDialog.randomMax, 10)
+        findChild(assignDialog, "swtch").checked = false
+        findChild(assignDialog, "variableAssignValueType").currentIndex = 2
+        findChild(assignDialog, "OK").clicked()
+        var assigns = tab.assignEntries
+        compare(assigns.read("swtch", 0), false)
+        compare(assigns.read("variableAssignValueType", 0), 2, "a random range can be chosen")
+        compare([assigns.read("randomMin", 0), assigns.read("randomMax", 0)], [1, 10])
+
+        tab.editEntry(true, 0)
+        tryCompare(conditionDialog, "visible", true)
+        compare(findChild(conditionDialog, "switchValue").currentIndex, 0, "the dialog shows the stored state")
+        findChild(conditionDialog, "switchValue").currentIndex = 1
+        findChild(conditionDialog, "OK").clicked()
+        compare(UndoRedo.lastTransactionName(), "updateTilesetGimmickSwitchVariableCondition")
+        compare(conditions.read("switchValue", 0), 1)
+        UndoRedo.undo()
+        compare(conditions.read("switchValue", 0), 0)
+        UndoRedo.clear()
+    }
+
+    // The tile select dialog moves one block of the caller's size, kept inside the image, and
+    // a double-click hands it on.
+    function test_theTileSelectDialogMovesABlockInsideTheImage() {
+        compare(Logic.blockAt(3, 3, 2, 3, 4, 4), [[2, 1, 3, 3]], "dragged past the corner, the block stays inside")
+        compare(Logic.blockAt(-1, 2, 1, 1, 4, 4), [[0, 2, 0, 2]])
+        compare(Logic.blockAt(7, 9, 2, 1, 0, 0), [[7, 9, 8, 9]], "an image not shown yet bounds nothing")
+
+        var dialog = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetTileSelectDialog.qml"),
+                                           testCase)
+        var picked = []
+        dialog.chosen.connect(function(x, y) { picked.push([x, y]) })
+        dialog.open(-1, [1, 0, 2, 3])
+        compare(dialog.chosenTile, [[1, 0, 2, 2]], "a block of the caller's size")
+        var view = findChild(dialog.contentItem, "tilesetImageItem")
+        while (view && view.tileDoubleClicked === undefined)
+            view = view.parent
+        verify(view)
+        view.selectionEdited([[0, 0, 3, 2]])
+        compare(dialog.chosenTile, [[3, 2, 4, 4]], "the tile under the pointer places the block")
+        view.tileDoubleClicked()
+        compare(picked, [[3, 2]])
+        verify(!dialog.visible)
+    }
+
+    // The basic tab's name field does not give a tileset the name another one holds.
+    function test_theNameFieldKeepsNamesApart() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var settings = [["tilesetType", 0], ["imageId", -1], ["memo", ""], ["pluginId", -1], ["pluginParam", ""]]
+        var first = page.createTileset([["name", "rocks"]].concat(settings))
+        var second = page.createTileset([["name", "sand"]].concat(settings))
+        var basic = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetBasicSettings.qml"),
+                                          testCase, { "width": 400, "height": 300, "tilesetId": second })
+        basic.rename("rocks")
+        var name = ProjectData.getTilesetDataValue(second, "name")
+        verify(name !== "rocks" && name !== "sand", "a free name instead: " + name)
+        compare(ProjectData.getTilesetDataValue(first, "name"), "rocks")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
+    // Up and Down go round the animation keys, each row chosen moving the preview to its start.
+    function test_upAndDownGoRoundTheAnimationKeys() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "animated"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        UndoRedo.endSequence()
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),
+                                         testCase, { "width": 400, "height": 300, "tilesetId": id, "selection": [[1, 1, 1, 1]] })
+        view.edit("appendTilesetAnimation", function() { view.keyModel.appendNew() })
+        view.edit("appendTilesetAnimation", function() { view.keyModel.appendNew() })
+        var list = findChild(view, "animationKeyList")
+        verify(list.count >= 2, "keys to go through")
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        keyClick(Qt.Key_Up)
+        compare(list.currentIndex, list.count - 1, "Up from the first row goes to the last")
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 0, "Down from the last row goes to the first")
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
+    // The preview's zoom control scales the preview.
+    function test_animationPreviewFollowsItsZoom() {
+        var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),
+                                         testCase, { "width": 400, "height": 300 })
+        var zoom = findChild(view, "tileAnimationZoom")
+        verify(zoom, "no zoom control beside the preview")
+        zoom.zoomIn()
+        var preview = findChild(view, "tileAnimationItem")
+        tryVerify(function() { return preview.scaling > 1 }, 5000, "the preview kept its size")
+        zoom.resetZoom()
+        tryCompare(preview, "scaling", 1)
+    }
+
     // The four wall buttons around the preview: a click puts one wall on every selected tile
     // unless all have it, then takes it off; on an auto tileset any button sets all four or none.
     function test_theWallButtonsSetOneWallOrAllFourOnAnAutoTileset() {

@@ -178,6 +178,51 @@ TestCase {
         canvas.destroy()
     }
 
+    ListModel {
+        id: inputRows
+        Component.onCompleted: [[4, "Jump pressed", false], [7, "Left held", true], [9, "Last", true]].forEach(function(row) {
+            append({ "id": row[0], "name": row[1], "condAnd": row[2] })
+        })
+    }
+
+    // The AND/OR box between two input conditions shows and sets the row's own condAnd.
+    function test_andOrBetweenInputConditionsIsTheRows() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionEntryList.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var list = createTemporaryObject(component, testCase, { "width": 320, "model": inputRows, "andOr": true })
+        var chosen = []
+        list.condAndChosen.connect(function(rowId, condAnd) { chosen.push([rowId, condAnd]) })
+        var first = findChild(list.rowItem(0), "andOr")
+        var second = findChild(list.rowItem(1), "andOr")
+        compare(first.currentIndex, 1, "a row joined by OR shows OR")
+        compare(second.currentIndex, 0)
+        verify(!findChild(list.rowItem(2), "andOr").visible, "the last row joins nothing")
+        first.activated(0)
+        second.activated(1)
+        compare(chosen, [[4, true], [7, false]])
+    }
+
+    // A jump to a condition or an assignment of a link shows its tab and asks its list for the
+    // row; the jump is then served. The start point group carries its note.
+    function test_jumpDetailsShowTheirRow() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var view = createTemporaryObject(component, testCase, { "width": 400, "height": 300 })
+        view.currentIndex = 2
+        var jump = { "switchVariableCondition": true, "index": 3 }
+        view.linkInfo = jump
+        compare(view.currentIndex, 0)
+        compare(view.rowRequest, { "list": "switchVariableCondition", "index": 3 })
+        verify(jump.switchVariableCondition === undefined && jump.index === undefined, "the jump is served")
+        view.linkInfo = { "postMoveSwitchVariableAssign": true, "index": 1 }
+        compare(view.currentIndex, 2)
+        compare(view.rowRequest.list, "postMoveSwitchVariableAssign")
+        view.currentIndex = 0
+        var tab = view.getTab(0)
+        tab.active = true
+        tryVerify(function() { return findChild(view, "startPointNote") !== null }, 5000, "the note under the start point group")
+    }
+
     // A new condition starts as the lists' new entry and is written member by member in one step.
     function test_conditions_and_assignments_are_added_in_one_step() {
         var calls = []

@@ -195,6 +195,13 @@ TEST(PhysicsPartData, RequiredMembers)
     EXPECT_DOUBLE_EQ(static_cast<cocos2d::__Double*>(second->getObjectAtIndex(1))->getValue(), 8.5);
     EXPECT_EQ(ropeData->getConnectSubId2(), -1);
     EXPECT_EQ(ropeData->getNonCollisionGroup()->count(), 0);
+    PhysicsPartData* unplaced = make(R"({"coloring": false, "a": 0, "r": 0, "g": 0, "b": 0, "imageId": 0,
+        "placementX": 0, "placementY": 0, "scaling": 1, "invisible": false, "length": 5, "width": 1,
+        "connectId1": 1, "connectX1": 0, "connectY1": 0, "connectId2": 2, "connectX2": 0, "connectY2": 0,
+        "pointList": []})");
+    auto* unplacedData = dynamic_cast<PhysicsRopeData*>(unplaced->getPhysicsData());
+    ASSERT_NE(unplacedData, nullptr) << "a part without a placement type is placed by default";
+    EXPECT_EQ(unplacedData->getPlacementType(), 0);
 
     EXPECT_EQ(PhysicsPartData::create(datatest::parse(R"({"id": 1, "partType": 1, "layerIndex": 0, "priority": 0,
         "type": 0})")), nullptr);

@@ -218,7 +218,7 @@ Flickable {
         var result = ProjectData.addAnimParticleImage(animationId, file)
         if (typeof result === "string") {
             UndoRedo.endSequence()
-            UndoRedo.undoAndMakeUnredoable()
+            UndoRedo.rollBackLastSequence()
             inTransaction = false
             if (typeof applicationWindow !== "undefined")
                 applicationWindow.alert(result, null, pane)

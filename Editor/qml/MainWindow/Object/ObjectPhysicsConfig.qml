@@ -40,6 +40,12 @@ Item {
             partPage.item.reload()
     }
 
+    // An edit in the part's settings shows at once on the layout and in the part's row.
+    function partSettingEdited() {
+        layoutCanvas.redraw()
+        partList.treeListModel.updateItem(partId)
+    }
+
     onLinkInfoChanged: {
         var link = linkInfo
         if (!link)
@@ -158,6 +164,7 @@ Item {
                 onLoaded: {
                     item.objectId = Qt.binding(function() { return config.objectId })
                     item.scenePartId = Qt.binding(function() { return config.partId })
+                    item.edited.connect(config.partSettingEdited)
                 }
             }
         }

@@ -105,7 +105,7 @@ Item {
         if (result !== true) {
             inTransaction = false
             UndoRedo.endSequence()
-            UndoRedo.undoAndMakeUnredoable()
+            UndoRedo.rollBackLastSequence()
             applicationWindow.alert(String(result))
             callback(false)
         } else {

@@ -183,6 +183,23 @@ Item {
         })
     }
 
+    // An edit in a part's settings shows at once: the canvas draws the part again (in its new
+    // order), a layer change redraws every layer and makes the part's layer the edited one, and
+    // the part's row re-reads its name.
+    function partSettingEdited(partId, name) {
+        if (sceneId < 0 || partId < 0)
+            return
+        if (name === "layerIndex") {
+            layoutCanvas.refreshParts()
+            layerList.layerIndex = ProjectData.getScenePartDataValue(true, sceneId, partId, "layerIndex")
+        } else {
+            layoutCanvas.refreshParts([partId])
+        }
+        var list = partList(partTypeOf(partId))
+        if (list && list.treeListModel)
+            list.treeListModel.updateItem(partId)
+    }
+
     // The settings view of a placed object or start point.
     function objectSettingSource(partId) {
         if (sceneId < 0 || partId < 0 || partTypeOf(partId) !== Gui.PartTypeObject)
@@ -358,6 +375,7 @@ Item {
                             onLoaded: {
                                 item.sceneId = Qt.binding(function() { return page.sceneId })
                                 item.scenePartId = Qt.binding(function() { return objectSetting.partId })
+                                item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
                                 if (item.linkInfo !== undefined)
                                     item.linkInfo = page.linkInfo
                             }
@@ -370,6 +388,7 @@ Item {
                             onLoaded: {
                                 item.sceneId = Qt.binding(function() { return page.sceneId })
                                 item.scenePartId = Qt.binding(function() { return othersSetting.partId })
+                                item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
                                 // A link that chose this part reaches its view once the view is made.
                                 if (item.linkInfo !== undefined)
                                     item.linkInfo = page.linkInfo
@@ -388,6 +407,7 @@ Item {
                         onLoaded: {
                             item.sceneId = Qt.binding(function() { return page.sceneId })
                             item.scenePartId = Qt.binding(function() { return physicsSetting.partId })
+                            item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
                         }
                     }
                 }
@@ -397,6 +417,8 @@ Item {
                     visible: portalId >= 0
                     portalId: page.currentTab === 4 && page.portalList && page.portalList.portalIdList.length === 1
                               ? page.portalList.portalIdList[0] : -1
+                    // The canvas draws the portal where the panel put it.
+                    onPortalEdited: layoutCanvas.refreshParts([])
                     sceneId: page.sceneId
                     scenePortalList: page.portalList
                 }

@@ -74,6 +74,7 @@ Row {
         UndoRedo.beginSingle("setOthersCoursePoint " + key)
         ProjectData.setSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, key, value)
         UndoRedo.endSingle()
+        view.edited("coursePoint")
     }
 
     onPointIdChanged: loadPoint()
@@ -102,6 +103,7 @@ Row {
         UndoRedo.beginSequence("sceneCoursePointListModel.updateName")
         ProjectData.setSceneCoursePointDataValue(view.sceneId, view.scenePartId, pointId, "name", text)
         UndoRedo.endSequence()
+        view.edited("coursePoint")
         reload()
     }
 
@@ -140,6 +142,7 @@ Row {
                             UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
                             ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
                             UndoRedo.endSequence()
+                            points.view.edited("coursePoint")
                             points.reload()
                         }
                     }
@@ -186,6 +189,7 @@ Row {
                 UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
                 var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
                 UndoRedo.endSequence()
+                points.view.edited("coursePoint")
                 points.reload()
                 if (id >= 0)
                     points.pointId = id

@@ -63,18 +63,30 @@ Column {
     Row {
         spacing: 4
         Text { text: qsTr("Screens:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+        // The layers' grids must fit in memory: each count is bounded by the other.
         Q.SpinBox {
             id: horzCount
+            objectName: "horzScreenCount"
             minimumValue: 1
-            maximumValue: 1024
+            maximumValue: ProjectData.getMaxSceneScreenCount(true, vertCount.value)
             onEditingFinished: root.setCount("horzScreenCount", value)
         }
         Q.SpinBox {
             id: vertCount
+            objectName: "vertScreenCount"
             minimumValue: 1
-            maximumValue: 1024
+            maximumValue: ProjectData.getMaxSceneScreenCount(false, horzCount.value)
             onEditingFinished: root.setCount("vertScreenCount", value)
         }
+    }
+    Text {
+        objectName: "screenCountLimit"
+        visible: horzCount.value >= horzCount.maximumValue && horzCount.maximumValue < 1024
+                 || vertCount.value >= vertCount.maximumValue && vertCount.maximumValue < 1024
+        width: root.width
+        wrapMode: Text.WordWrap
+        text: qsTr("A scene this large is the most its layers can hold at this tile size.")
+        color: "#ffc060"
     }
     // One undo step, after whose undo and redo the page shows the layers again. The new layer
     // becomes the edit layer.

@@ -69,6 +69,7 @@ ScenePartSetting {
                 UndoRedo.beginSequence("setSceneObject Update")
                 ProjectData.setScenePartDataValue(true, view.sceneId, view.scenePartId, "copyFromBaseObject", null)
                 UndoRedo.endSequence()
+                view.edited("copyFromBaseObject")
                 view.reload()
             }
         }
@@ -95,7 +96,7 @@ ScenePartSetting {
                   : qsTr("(Unspecified)")
         }
     }
-    ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0 }
+    ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0; single: false }
     Row {
         spacing: 8
         Text { text: qsTr("Initial action:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }

@@ -17,6 +17,8 @@ Column {
     readonly property int itemId: sceneId >= 0 ? sceneId : objectId
     readonly property bool ready: itemId >= 0 && scenePartId >= 0
     signal loaded()
+    // After every edit the host redraws the part and re-reads its row; name is the edit's.
+    signal edited(string name)
     spacing: 4
     enabled: ready
 
@@ -37,6 +39,7 @@ Column {
             UndoRedo.endSingle()
         else
             UndoRedo.endSequence()
+        edited(name)
     }
 
     // The key may carry a prefix ("#width", "*x") that the name of the transaction leaves out;

@@ -13,7 +13,7 @@ ScenePartSetting {
         title: qsTr("Display settings")
         // An object's layout has no layers: the row is hidden.
         SceneLayerChoice { id: layerChoice; view: view }
-        ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0 }
+        ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0; single: false }
         Row {
             spacing: 8
             ScenePartNumber { view: view; key: "startX"; label: qsTr("Start:") + " X"; decimals: 0 }

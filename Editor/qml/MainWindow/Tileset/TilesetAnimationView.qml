@@ -4,6 +4,7 @@ import "../../QtControls" as C
 import "../../Singletons"
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../Controls"
 import "TilesetPageLogic.js" as Logic
 
 // The merged animation timeline of the selected tiles, one row per key time, with the
@@ -42,6 +43,20 @@ Item {
 
     readonly property alias keyModel: keys
 
+    // A row chosen by a click or by Up and Down (which go round the ends) moves the preview to
+    // its start.
+    function chooseRow(row) {
+        keyList.currentIndex = row
+        var time = keys.data(keys.index(row, 0), keys.RoleTime)
+        if (time !== undefined)
+            preview.setTime(time)
+    }
+
+    WindowShortcutKey {
+        active: root.visible && root.tilesetId >= 0
+        onTriggered: preview.play()
+    }
+
     TilesetTileSelectDialog {
         id: keyTileDialog
         property int time: 0
@@ -64,19 +79,30 @@ Item {
             C.Button { text: qsTr("Play"); onClicked: preview.play() }
             C.Button { text: qsTr("Stop"); onClicked: preview.stop() }
             C.CheckBox { text: qsTr("Repeat"); checked: preview.repeat; onClicked: preview.repeat = checked }
+            ZoomSpinBox { id: zoom; objectName: "tileAnimationZoom"; scrollView: null }
         }
-        Rectangle {
+        // The preview on a checkerboard of its zoomed size; the view scrolls when it outgrows it.
+        Q.ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(200, preview.implicitHeight + 8)
-            color: "#404040"
-            clip: true
-            TileAnimationItem {
-                id: preview
-                objectName: "tileAnimationItem"
-                x: 4
-                y: 4
-                tilesetId: root.tilesetId
-                selection: root.selection
+            Item {
+                width: preview.implicitWidth + 8
+                height: preview.implicitHeight + 8
+                TransparentChecker {
+                    x: 4
+                    y: 4
+                    width: preview.implicitWidth
+                    height: preview.implicitHeight
+                }
+                TileAnimationItem {
+                    id: preview
+                    objectName: "tileAnimationItem"
+                    x: 4
+                    y: 4
+                    scaling: zoom.scaling
+                    tilesetId: root.tilesetId
+                    selection: root.selection
+                }
             }
         }
 
@@ -87,6 +113,10 @@ Item {
             Layout.fillHeight: true
             clip: true
             model: keys
+            focus: true
+            keyNavigationWraps: true
+            Keys.onUpPressed: root.chooseRow((currentIndex + count - 1) % Math.max(1, count))
+            Keys.onDownPressed: root.chooseRow((currentIndex + 1) % Math.max(1, count))
             delegate: Row {
                 spacing: 6
                 height: 26
@@ -118,7 +148,11 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: if (index > 0 && parent.parent.oneRect) preview.setTime(model.time)
+                        onClicked: {
+                            keyList.forceActiveFocus()
+                            if (index > 0 && parent.parent.oneRect)
+                                root.chooseRow(index)
+                        }
                         onDoubleClicked: {
                             if (index === 0 || !parent.parent.oneRect || !model.key)
                                 return
@@ -133,7 +167,13 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: model.key ? "#e0e0e0" : "#e0c040"
                     text: (model.time / 300).toFixed(2)
-                    MouseArea { anchors.fill: parent; onClicked: preview.setTime(model.time) }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            keyList.forceActiveFocus()
+                            root.chooseRow(index)
+                        }
+                    }
                 }
                 Q.SpinBox {
                     width: 80

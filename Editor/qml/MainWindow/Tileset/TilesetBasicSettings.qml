@@ -23,6 +23,25 @@ Flickable {
     contentHeight: column.height
     clip: true
 
+    // A name another tileset holds asks whether to take a free one instead, as the list does.
+    function rename(name) {
+        var apply = function(chosen) {
+            UndoRedo.beginSequence("changeTilesetName")
+            ProjectData.setTilesetDataValue(root.tilesetId, "name", chosen)
+            UndoRedo.endSequence()
+            root.reload()
+            root.nameEdited()
+        }
+        var valid = ProjectData.getValidTilesetName(name)
+        if (valid === name || typeof applicationWindow === "undefined" || !applicationWindow) {
+            apply(valid)
+            return
+        }
+        applicationWindow.confirm(qsTr("Tileset name change"),
+                                  qsTr("There is the same tileset name.\nChange %2 to %1 ?").arg(valid).arg(name),
+                                  function(answer) { if (answer === 1) apply(valid) }, root)
+    }
+
     function reload() { revision++ }
 
     function answer(name) {
@@ -95,12 +114,8 @@ Flickable {
                         text = Qt.binding(function() { return root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "name") : "" })
                         return
                     }
-                    UndoRedo.beginSequence("changeTilesetName")
-                    ProjectData.setTilesetDataValue(root.tilesetId, "name", text)
-                    UndoRedo.endSequence()
-                    root.reload()
+                    root.rename(text)
                     text = Qt.binding(function() { return root.revision >= 0 && root.tilesetId >= 0 ? ProjectData.getTilesetDataValue(root.tilesetId, "name") : "" })
-                    root.nameEdited()
                 }
             }
         }

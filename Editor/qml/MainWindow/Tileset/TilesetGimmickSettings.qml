@@ -6,6 +6,8 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Dialog"
 import "TilesetPageLogic.js" as Logic
+import "../Transition" as Tr
+import "../Transition/TransitionFlowLinkLogic.js" as FlowLogic
 
 // The gimmick of the selected tiles: when they change and what then happens. Every change runs
 // through the tileset image item in a transaction of its own and is read back afterwards.
@@ -15,7 +17,10 @@ Flickable {
     property var selection: []
     property var imageItem: null
     property var linkInfo: null
-    onLinkInfoChanged: reload()
+    onLinkInfoChanged: {
+        reload()
+        scrollToLinkedRow(linkInfo)
+    }
     // The undo service the edits run in.
     property var undoRedo: UndoRedo
     property int revision: 0
@@ -102,14 +107,6 @@ Flickable {
                      function(id) { return ProjectData.getAnimationDataValue(id, "name") })
     }
 
-    function rowEdit(model, transaction, id, values) {
-        listEdit(transaction, function() {
-            for (var name in values)
-                model === conditions ? conditions.setConditionValue(name, id, values[name])
-                                     : assigns.setAssignValue(name, id, values[name])
-        })
-    }
-
     function stateOf(answer) {
         return answer === 2 ? Qt.PartiallyChecked : (answer === 1 ? Qt.Checked : Qt.Unchecked)
     }
@@ -176,10 +173,9 @@ Flickable {
             onClicked: root.write("setTilesetGimmickSwitchVariableCondition", function() { root.imageItem.setSwitchVariableCondition(checked) })
         }
         GimmickList {
+            id: conditionRows
             model: conditions
             conditionList: true
-            onEdited: root.rowEdit(conditions, "updateTilesetGimmickSwitchVariableCondition", id, values)
-            onAdded: root.listEdit("addTilesetGimmickSwitchVariableCondition", function() { conditions.appendNew() })
             onRemoved: root.listEdit("deleteTilesetGimmickSwitchVariableCondition", function() { conditions.deleteById(id) })
         }
         Row {
@@ -294,10 +290,9 @@ Flickable {
             onClicked: root.write("setTilesetGimmickSwitchVariableAssign", function() { root.imageItem.setSwitchVariableAssign(checked) })
         }
         GimmickList {
+            id: assignRows
             model: assigns
             conditionList: false
-            onEdited: root.rowEdit(assigns, "updateTilesetGimmickSwitchVariableAssign", id, values)
-            onAdded: root.listEdit("addTilesetGimmickSwitchVariableAssign", function() { assigns.appendNew() })
             onRemoved: root.listEdit("deleteTilesetGimmickSwitchVariableAssign", function() { assigns.deleteById(id) })
         }
 
@@ -314,103 +309,86 @@ Flickable {
         }
     }
 
-    // A condition or assignment list: each common row edits its switch or variable in one step.
+    // The dialog adapters of the two lists; the models name the record's "swtch" "switch".
+    function modelKey(key) { return key === "swtch" ? "switch" : key }
+    readonly property var conditionEntries: ({
+        "keys": FlowLogic.linkConditionKeys, "appendName": "addTilesetGimmickSwitchVariableCondition",
+        "editName": "updateTilesetGimmickSwitchVariableCondition",
+        "read": function(key, id) { return conditions.getConditionValue(modelKey(key), id) },
+        "write": function(key, id, value) { conditions.setConditionValue(modelKey(key), id, value) },
+        "append": function() { return conditions.appendNew() } })
+    readonly property var assignEntries: ({
+        "keys": FlowLogic.linkAssignKeys, "appendName": "addTilesetGimmickSwitchVariableAssign",
+        "editName": "updateTilesetGimmickSwitchVariableAssign",
+        "read": function(key, id) { return assigns.getAssignValue(modelKey(key), id) },
+        "write": function(key, id, value) { assigns.setAssignValue(modelKey(key), id, value) },
+        "append": function() { return assigns.appendNew() } })
+
+    // Opens the condition (or assignment) dialog on a row, or with rowId -1 on a new entry
+    // for every selected tile; its OK writes every field in one step.
+    function editEntry(conditionList, rowId) {
+        if (tilesetId < 0 || selection.length === 0)
+            return
+        var dialog = conditionList ? conditionDialog : assignDialog
+        FlowLogic.editEntry(undoRedo, dialog, conditionList ? conditionEntries : assignEntries, -1, rowId)
+        var write = dialog.callback
+        dialog.callback = function() {
+            write()
+            reload()
+        }
+    }
+
+    // A jump link to a condition or assignment brings its row into sight.
+    function scrollToLinkedRow(link) {
+        if (!link || link.index === undefined)
+            return
+        if (link.switchVariableCondition)
+            conditionRows.showRow(link.index)
+        else if (link.switchVariableAssign)
+            assignRows.showRow(link.index)
+    }
+
+    Tr.SwitchVariableConditionDialog { id: conditionDialog }
+    Tr.SwitchVariableAssignDialog { id: assignDialog }
+
+    // A condition or assignment list: a row's label opens its dialog, "-" removes it, "+" adds one.
     component GimmickList: Column {
         id: gimmickList
         property alias model: list.model
         property bool conditionList: true
-        signal added()
         signal removed(int id)
-        signal edited(int id, var values)
         width: column.width - 8
 
-        function value(id, name) {
-            return root.revision >= 0 ? (conditionList ? conditions.getConditionValue(name, id)
-                                                       : assigns.getAssignValue(name, id)) : 0
+        function showRow(index) {
+            if (index >= 0 && index < list.count)
+                list.positionViewAtIndex(index, ListView.Contain)
         }
 
         ListView {
             id: list
             width: parent.width
-            height: Math.min(240, contentHeight)
+            height: Math.min(240, count * 32)
             clip: true
-            delegate: Column {
+            delegate: Row {
                 readonly property int rowId: model.id
-                readonly property bool isSwitch: rowId >= 0 && gimmickList.value(rowId, "switch") === true
-                readonly property string prefix: gimmickList.conditionList ? "compare" : "variableAssign"
-                width: list.width
-                Row {
-                    spacing: 4
-                    Text { text: model.name; color: Theme.normalText; width: list.width - 40; elide: Text.ElideRight }
-                    C.Button { text: "-"; width: 24; onClicked: gimmickList.removed(rowId) }
-                }
-                // The row of entries that differ between the tiles is only removed, never edited.
-                Row {
-                    visible: rowId >= 0
-                    spacing: 4
-                    Q.ComboBox {
-                        width: 90
-                        model: [qsTr("Switch"), qsTr("Variable")]
-                        currentIndex: isSwitch ? 0 : 1
-                        onActivated: gimmickList.edited(rowId, { "switch": index === 0 })
-                    }
-                    C.Button {
-                        visible: isSwitch
-                        text: root.revision >= 0 && rowId >= 0
-                              ? ProjectData.getSwitchDataValue(gimmickList.value(rowId, "switchObjectId"),
-                                                               gimmickList.value(rowId, "switchId"), "name") || qsTr("Select switch")
-                              : ""
-                        onClicked: applicationWindow.selectSwitch(-1, gimmickList.value(rowId, "switchObjectId"),
-                                                                  gimmickList.value(rowId, "switchQualifierId"),
-                                                                  gimmickList.value(rowId, "switchId"),
-                                                                  function(objectId, qualifierId, switchId) {
-                            gimmickList.edited(rowId, { "switchObjectId": objectId, "switchQualifierId": qualifierId,
-                                                        "switchId": switchId })
-                        })
-                    }
-                    Q.ComboBox {
-                        visible: isSwitch
-                        width: 60
-                        model: ["OFF", "ON"]
-                        currentIndex: rowId >= 0 && gimmickList.value(rowId, "switchValue") ? 1 : 0
-                        onActivated: gimmickList.edited(rowId, { "switchValue": index })
-                    }
-                    NameIdComboBox {
-                        visible: !isSwitch
-                        width: 120
-                        idList: root.revision >= 0 ? ProjectData.getVariableIdList() : []
-                        nameList: idList.map(function(id) { return ProjectData.getVariableDataValue(0, id, "name") })
-                        itemId: rowId >= 0 ? gimmickList.value(rowId, "variableId") : -1
-                        onActivated: if (itemId >= 0) gimmickList.edited(rowId, { "variableObjectId": 0, "variableId": itemId })
-                    }
-                    Q.ComboBox {
-                        visible: !isSwitch
-                        width: 60
-                        model: gimmickList.conditionList ? ProjectData.getObjectCompareOperatorNameList()
-                                                         : ["=", "+=", "-=", "*=", "/=", "%="]
-                        currentIndex: rowId >= 0 ? gimmickList.value(rowId, gimmickList.conditionList ? "compareOperator" : "variableAssignOperator") : 0
-                        onActivated: {
-                            var values = {}
-                            values[gimmickList.conditionList ? "compareOperator" : "variableAssignOperator"] = index
-                            gimmickList.edited(rowId, values)
-                        }
-                    }
-                    Q.TextField {
-                        visible: !isSwitch
-                        width: 60
-                        validator: DoubleValidator {}
-                        text: rowId >= 0 ? String(gimmickList.value(rowId, gimmickList.conditionList ? "comparedValue" : "assignValue")) : ""
-                        onEditingFinished: {
-                            if (!acceptableInput)
-                                return
-                            var values = {}
-                            values[gimmickList.conditionList ? "comparedValue" : "assignValue"] = Number(text)
-                            gimmickList.edited(rowId, values)
-                        }
+                height: 32
+                spacing: 4
+                C.Button { text: "-"; width: 24; anchors.verticalCenter: parent.verticalCenter; onClicked: gimmickList.removed(rowId) }
+                Text {
+                    text: model.name
+                    color: Theme.normalText
+                    width: list.width - 32
+                    elide: Text.ElideRight
+                    anchors.verticalCenter: parent.verticalCenter
+                    // The row of entries that differ between the tiles is only removed, never edited.
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: rowId >= 0
+                        onClicked: root.editEntry(gimmickList.conditionList, rowId)
                     }
                 }
             }
         }
-        C.Button { text: "+"; onClicked: gimmickList.added() }
+        C.Button { text: "+"; onClicked: root.editEntry(gimmickList.conditionList, -1) }
     }
 }

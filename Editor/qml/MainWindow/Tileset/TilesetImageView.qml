@@ -37,6 +37,8 @@ Item {
     // The undo service the menu's edits run in.
     property var undoRedo: UndoRedo
     signal selectionEdited(var tiles)
+    // A double-click with the left button on the image.
+    signal tileDoubleClicked()
     // The tiles' settings changed through the menu; the details re-read them.
     signal tilesEdited()
 
@@ -209,6 +211,7 @@ Item {
                     var end = root.tileAt(mouse.x, mouse.y)
                     root.selectionEdited(kept.concat([[start[0], start[1], end[0], end[1]]]))
                 }
+                onDoubleClicked: if (mouse.button === Qt.LeftButton) root.tileDoubleClicked()
             }
         }
     }

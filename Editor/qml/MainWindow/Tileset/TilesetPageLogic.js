@@ -93,3 +93,12 @@ function linkedSelection(link) {
     }
     return null
 }
+
+// A block of width × height tiles with its corner at the tile, as [[x0, y0, x1, y1]], moved
+// back inside an image of horzCount × vertCount tiles where it would leave it; a count of 0
+// (an image not shown yet) holds it anywhere on that axis.
+function blockAt(tileX, tileY, width, height, horzCount, vertCount) {
+    var x = Math.max(0, horzCount > 0 ? Math.min(tileX, horzCount - width) : tileX)
+    var y = Math.max(0, vertCount > 0 ? Math.min(tileY, vertCount - height) : tileY)
+    return [[x, y, x + width - 1, y + height - 1]]
+}

@@ -1,25 +1,38 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import QtQuick.Window 2.15
+import Qt.labs.settings 1.0 as L
 import "../../QtControls" as C
+import "TilesetPageLogic.js" as Logic
 
-// Picks the tile a gimmick changes into: the tileset's image with one tile chosen, handed on
-// only when the user confirms.
+// Picks the tiles a gimmick changes into: the tileset's image with one block, the size of the
+// caller's, placed by pressing and dragging and kept inside the image; handed on only when the
+// user confirms, with "OK" or a double-click.
 C.DialogWindow {
     id: dialog
     objectName: "tilesetTileSelectDialog"
-    title: qsTr("Select tile")
-    width: 480
-    height: 400
+    title: qsTr("Tile select")
+    width: 320
+    height: 240
     modality: Qt.ApplicationModal
+    property int blockWidth: 1
+    property int blockHeight: 1
+    // The block as [x0, y0, x1, y1]; empty before one is placed.
     property var chosenTile: []
     signal chosen(int tileX, int tileY)
 
-    // Opens over the tileset with the tile chosen before, given as [x, y, width, height].
+    // Opens over the tileset with the block chosen before, given as [x, y, width, height].
     function open(tilesetId, current) {
         view.tilesetId = tilesetId
-        chosenTile = current && current.length >= 2 ? [[current[0], current[1], current[0], current[1]]] : []
+        var given = current && current.length >= 2
+        blockWidth = given && current.length >= 4 ? Math.max(1, current[2]) : 1
+        blockHeight = given && current.length >= 4 ? Math.max(1, current[3]) : 1
+        chosenTile = given ? blockAt(current[0], current[1]) : []
         show()
+    }
+
+    function blockAt(tileX, tileY) {
+        return Logic.blockAt(tileX, tileY, blockWidth, blockHeight, view.horzTileCount, view.vertTileCount)
     }
 
     function accept() {
@@ -27,20 +40,34 @@ C.DialogWindow {
         if (chosenTile.length === 1)
             chosen(chosenTile[0][0], chosenTile[0][1])
     }
+
+    L.Settings {
+        category: "TileSelectDialog.root"
+        property alias x: dialog.x
+        property alias y: dialog.y
+        property alias width: dialog.width
+        property alias height: dialog.height
+    }
+
     TilesetImageView {
         id: view
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 4 }
         selection: dialog.chosenTile
         editable: false
-        // One tile only: the press's tile is the choice.
-        onSelectionEdited: dialog.chosenTile = tiles.length > 0 ? [[tiles[tiles.length - 1][0], tiles[tiles.length - 1][1],
-                                                                   tiles[tiles.length - 1][0], tiles[tiles.length - 1][1]]] : []
+        // The tile under the pointer places the block's corner.
+        onSelectionEdited: {
+            if (tiles.length > 0) {
+                var last = tiles[tiles.length - 1]
+                dialog.chosenTile = dialog.blockAt(last[2], last[3])
+            }
+        }
+        onTileDoubleClicked: dialog.accept()
     }
     Row {
         id: buttons
         anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
         spacing: 6
-        Q.Button { text: qsTr("OK"); enabled: dialog.chosenTile.length === 1; onClicked: dialog.accept() }
-        Q.Button { text: qsTr("Cancel"); onClicked: dialog.close() }
+        Q.Button { objectName: "OK"; text: qsTr("OK"); enabled: dialog.chosenTile.length === 1; onClicked: dialog.accept() }
+        Q.Button { objectName: "Cancel"; text: qsTr("Cancel"); onClicked: dialog.close() }
     }
 }

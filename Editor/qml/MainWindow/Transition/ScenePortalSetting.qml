@@ -14,6 +14,8 @@ Column {
     // The scene open on the scene page, and its portal list.
     property int sceneId: -1
     property var scenePortalList: null
+    // The portal changed where the scene canvas draws it.
+    signal portalEdited()
     // The side in the edited scene; the other one is the opposite side.
     property int baseIndex: revision >= 0 && portalId >= 0 && sceneId >= 0
                             && areaValue(0, "sceneId") !== sceneId && areaValue(1, "sceneId") === sceneId ? 1 : 0
@@ -52,10 +54,34 @@ Column {
     function writeArea(index, name, value) {
         if (updating || portalId < 0 || areaValue(index, name) === value)
             return
-        UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        UndoRedo.beginSequence("setPortal " + name + index)
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, value)
         UndoRedo.endSequence()
         revision++
+        if (index === oppositeIndex)
+            focusOpposite()
+        portalEdited()
+    }
+
+    // The preview's focus handle holds the opposite side, which the preview brings into sight.
+    function oppositeFocused() {
+        return oppositeHandle.focusId === portalId && oppositeHandle.focusIdx === oppositeIndex
+    }
+    function focusOpposite() {
+        if (portalId < 0)
+            return
+        oppositeHandle.mode = -1
+        oppositeHandle.setFocusIdIdx(portalId, oppositeIndex)
+        oppositeHandle.refresh()
+        Qt.callLater(scrollToOpposite)
+    }
+    function scrollToOpposite() {
+        var rect = oppositeHandle.getFocusRect()
+        var zoom = preview.zoom
+        previewView.contentX = Math.max(0, Math.min(previewView.contentWidth - previewView.width,
+                                                    (rect[0] + rect[2]) / 2 * zoom - previewView.width / 2))
+        previewView.contentY = Math.max(0, Math.min(previewView.contentHeight - previewView.height,
+                                                    (rect[1] + rect[3]) / 2 * zoom - previewView.height / 2))
     }
 
     function writeName(name) {
@@ -84,6 +110,7 @@ Column {
         revision++
         nameField.text = ProjectData.getTransitionPortalValue(portalId, "name") || ""
         updating = false
+        focusOpposite()
     }
 
     C.TextInput {
@@ -248,26 +275,51 @@ Column {
                 NumberAnimation { from: 1; to: 0.5; duration: 500 }
                 NumberAnimation { from: 0.5; to: 1; duration: 500 }
             }
-            MouseArea {
-                anchors.fill: parent
-                enabled: !root.locked
-                drag.target: oppositeArea
-                drag.minimumX: 0
-                drag.minimumY: 0
-                onReleased: {
-                    var x = root.snap(Math.round(oppositeArea.x / preview.zoom), ProjectData.tileWidth)
-                    var y = root.snap(Math.round(oppositeArea.y / preview.zoom), ProjectData.tileHeight)
-                    // The drag took the place over; it shows where the side really lands.
-                    oppositeArea.x = x * preview.zoom
-                    oppositeArea.y = y * preview.zoom
-                    if (x === root.areaValue(root.oppositeIndex, "x") && y === root.areaValue(root.oppositeIndex, "y"))
-                        return
-                    UndoRedo.beginSequence("setTransitionPortalArea position")
-                    ProjectData.setTransitionPortalAreaValue(root.portalId, root.oppositeIndex, "x", x)
-                    ProjectData.setTransitionPortalAreaValue(root.portalId, root.oppositeIndex, "y", y)
-                    UndoRedo.endSequence()
-                    root.revision++
+        }
+        // Moves and sizes the opposite side; the press that puts the focus on it moves nothing.
+        FocusHandleItem {
+            id: oppositeHandle
+            objectName: "oppositeHandle"
+            anchors.fill: parent
+            itemType: Gui.ItemTypePortal
+            sceneId: preview.scene
+            scaling: preview.zoom
+            aligning: root.magnet
+            // A new scene drops the focus once its change is told: it is put back afterwards.
+            onSceneIdChanged: Qt.callLater(root.focusOpposite)
+        }
+        MouseArea {
+            objectName: "oppositeMouseArea"
+            anchors.fill: parent
+            enabled: !root.locked
+            property bool following: false
+            onPressed: {
+                following = false
+                if (!root.oppositeFocused()) {
+                    root.focusOpposite()
+                    return
                 }
+                UndoRedo.beginSequence("setTransitionPortalArea")
+                oppositeHandle.onPressed(mouse.x, mouse.y, mouse.modifiers & ~Qt.ControlModifier)
+                following = root.oppositeFocused()
+                if (!following) {
+                    UndoRedo.endSequence()
+                    root.focusOpposite()
+                }
+            }
+            onPositionChanged: {
+                if (following && oppositeHandle.onPositionChanged(mouse.x, mouse.y, mouse.modifiers))
+                    root.revision++
+            }
+            onReleased: {
+                if (!following)
+                    return
+                following = false
+                oppositeHandle.onReleased(mouse.x, mouse.y, mouse.modifiers)
+                UndoRedo.endSequence()
+                root.focusOpposite()
+                root.revision++
+                root.portalEdited()
             }
         }
     }

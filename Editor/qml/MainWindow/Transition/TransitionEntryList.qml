@@ -4,6 +4,7 @@ import "../../Controls"
 import "../../QtControls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/JsTool.js" as JsTool
 
 // The rows of one list of a link or a portal: each with a minus button that removes it
 // as one undo step; where entries can be added, a last row with a plus button.
@@ -22,10 +23,34 @@ Column {
     signal rowClicked(int rowId, int index)
     spacing: 4
 
+    // A jump to a row of a list, { "list": name, "index": position }: the list of that name
+    // brings the row into the scroll view's sight, also when the list is made after the jump.
+    property string listName: ""
+    property var rowRequest: null
+    property var scrollView: null
+    onRowRequestChanged: showRequestedRow()
+    Component.onCompleted: Qt.callLater(showRequestedRow)
+
+    // The row at a position; null when there is none.
+    function rowItem(position) { return position >= 0 && position < rows.count ? rows.itemAt(position) : null }
+
+    function showRequestedRow() {
+        if (!rowRequest || listName === "" || rowRequest.list !== listName || !scrollView)
+            return
+        var row = rowItem(rowRequest.index)
+        if (!row)
+            return
+        var at = row.mapToItem(scrollView.flickableItem.contentItem, 0, 0)
+        JsTool.scrollVisible(scrollView, at.x, at.y, row.width, row.height)
+    }
+
     Repeater {
         id: rows
         model: list.model
         Row {
+            // The combo box's own "model" hides the row's: it reads the row through these.
+            readonly property int rowId: model.id
+            readonly property var condAnd: model.condAnd
             spacing: 4
             height: 32
             Button {
@@ -58,8 +83,8 @@ Column {
                 width: 64
                 visible: list.andOr && index < rows.count - 1
                 model: ["AND", "OR"]
-                currentIndex: model.condAnd === false ? 1 : 0
-                onActivated: list.condAndChosen(model.id, index === 0)
+                currentIndex: parent.condAnd === false ? 1 : 0
+                onActivated: list.condAndChosen(parent.rowId, index === 0)
             }
         }
     }

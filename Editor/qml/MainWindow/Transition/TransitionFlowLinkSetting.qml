@@ -102,15 +102,25 @@ QC.TabView {
         if (visible)
             updateSettings()
     }
+    // The row a jump asked for: { "list": its key, "index": its position }.
+    property var rowRequest: null
+
     onLinkInfoChanged: {
         if (!linkInfo)
             return
-        if (linkInfo.postMoveSwitchVariableAssign || linkInfo.postMoveBgmId)
+        var rowList = linkInfo.postMoveSwitchVariableAssign ? "postMoveSwitchVariableAssign"
+                    : linkInfo.switchVariableCondition ? "switchVariableCondition" : ""
+        if (rowList !== "") {
+            currentIndex = rowList === "switchVariableCondition" ? 0 : 2
+            rowRequest = { "list": rowList, "index": linkInfo.index }
+            // The jump is served: it does not scroll again when handed on once more.
+            delete linkInfo[rowList]
+            delete linkInfo.index
+        } else if (linkInfo.postMoveBgmId) {
             currentIndex = 2
-        else if (linkInfo.switchVariableCondition)
-            currentIndex = 0
-        else if (linkInfo.preMoveBgmId)
+        } else if (linkInfo.preMoveBgmId) {
             currentIndex = 1
+        }
     }
 
     TransitionFlowLinkInputConditionListModel { id: inputModel; linkId: root.linkId; itemIndex: root.index }
@@ -125,6 +135,7 @@ QC.TabView {
     Q.Tab {
         title: qsTr("Conditions")
         Q.ScrollView {
+            id: conditionsView
             Column {
                 spacing: 6
                 padding: 8
@@ -157,6 +168,11 @@ QC.TabView {
                             currentIndex: root.value("startPointGroup") || 0
                             onActivated: root.write("startPointGroup", index)
                         }
+                    }
+                    C.Label {
+                        objectName: "startPointNote"
+                        visible: startHeader.contentVisible
+                        text: qsTr("If the scene does not have a start point, it will automatically be the camera position.")
                     }
                     OpenCloseHeader { id: typeHeader; headerName: qsTr("Condition type to change screens") }
                     Row {
@@ -215,6 +231,9 @@ QC.TabView {
                             width: 320
                             enabled: switchChanged.checked
                             model: conditionModel
+                            listName: "switchVariableCondition"
+                            rowRequest: root.rowRequest
+                            scrollView: conditionsView
                             deleteName: "transitionConditionListModel.deleteById"
                             addable: true
                             removeTutorialName: "Condition-"
@@ -250,6 +269,7 @@ QC.TabView {
     Q.Tab {
         title: qsTr("Post-effect")
         Q.ScrollView {
+            id: postEffectView
             Column {
                 padding: 8
                 spacing: 6
@@ -261,6 +281,9 @@ QC.TabView {
                     width: 320
                     enabled: changeSwitch.checked
                     model: assignModel
+                    listName: "postMoveSwitchVariableAssign"
+                    rowRequest: root.rowRequest
+                    scrollView: postEffectView
                     deleteName: "transitionMoveChangeSwitchVariableListModel.deleteById"
                     addable: true
                     onAddRequested: root.editAssign(-1)

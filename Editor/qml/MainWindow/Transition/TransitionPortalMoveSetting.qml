@@ -68,7 +68,7 @@ Item {
         preEffectNameList = ProjectData.getTransitionMoveEffectNameList(true)
         postEffectNameList = ProjectData.getTransitionMoveEffectNameList(false)
         bgmTreeJson = Logic.treeWithFirst(ProjectData.getBgmTreeJson(), -1, qsTr("Scene BGM"))
-        seTreeJson = Logic.treeWithFirst(ProjectData.getSeTreeJson(), -1, qsTr("None"))
+        seTreeJson = Logic.treeWithFirst(ProjectData.getSeTreeJson(), -1, qsTranslate("SE", "None"))
         var keys = ProjectData.getOperationKeyIdList()
         operationKeyIdList = keys
         operationKeyNameList = keys.map(function(id) { return ProjectData.getOperationKeyValue(id, "name") })
@@ -104,6 +104,16 @@ Item {
         Logic.editEntry(UndoRedo, assignDialog,
                         Logic.assignList(model, Logic.portalAssignKeys, name + ".appendNew", "feedbackSwitchVariableAssignSetting"),
                         areaSceneId(area), rowId)
+    }
+
+    // A jump to a row of one of the lists brings it into sight, the first key named winning.
+    property var rowRequest: null
+    onLinkInfoChanged: {
+        var keys = ["preMoveSwitchVariableAssign", "postMoveSwitchVariableAssign", "preMoveSwitchVariableCondition",
+                    "preMoveTouchedSwitchVariableCondition"]
+        var key = linkInfo ? keys.filter(function(k) { return linkInfo[k] === true })[0] : undefined
+        if (key)
+            rowRequest = { "list": key, "index": linkInfo.index }
     }
 
     onPortalIdChanged: updateSettings()
@@ -209,6 +219,9 @@ Item {
                         width: 320
                         enabled: preCondition.checked
                         model: preConditionModel
+                        listName: "preMoveSwitchVariableCondition"
+                        rowRequest: root.rowRequest
+                        scrollView: root.scrollView
                         deleteName: "transitionPreMoveConditionListModel.deleteById"
                         removeTutorialName: "preMoveCondition-"
                         addable: true
@@ -228,6 +241,9 @@ Item {
                         width: 320
                         enabled: preChange.checked
                         model: preAssignModel
+                        listName: "preMoveSwitchVariableAssign"
+                        rowRequest: root.rowRequest
+                        scrollView: root.scrollView
                         deleteName: "transitionPreMoveChangeSwitchVariableListModel.deleteById"
                         removeTutorialName: "preMoveChange-"
                         addable: true
@@ -258,6 +274,9 @@ Item {
                         width: 320
                         enabled: touchedCondition.checked
                         model: touchedConditionModel
+                        listName: "preMoveTouchedSwitchVariableCondition"
+                        rowRequest: root.rowRequest
+                        scrollView: root.scrollView
                         deleteName: "transitionPreMoveTouchedConditionListModel.deleteById"
                         removeTutorialName: "preMoveTouchedCondition-"
                         addable: true
@@ -299,6 +318,9 @@ Item {
                         width: 320
                         enabled: postChange.checked
                         model: postAssignModel
+                        listName: "postMoveSwitchVariableAssign"
+                        rowRequest: root.rowRequest
+                        scrollView: root.scrollView
                         deleteName: "transitionPostMoveChangeSwitchVariableListModel.deleteById"
                         removeTutorialName: "postMoveAssign-"
                         addable: true

@@ -43,7 +43,7 @@ QC.TabView {
 
     function moveSetting(i) {
         var tab = getTab(i + 1)
-        return tab && tab.item ? tab.item : null
+        return tab && tab.item ? tab.item.setting : null
     }
 
     onPortalIdChanged: updateSettings()
@@ -114,7 +114,10 @@ QC.TabView {
         title: qsTr("A => B")
         Q.ScrollView {
             id: aToB
+            readonly property var setting: aToBSetting
+            function updateSettings() { setting.updateSettings() }
             TransitionPortalMoveSetting {
+                id: aToBSetting
                 portalId: root.portalId
                 index: 0
                 scrollView: aToB
@@ -128,7 +131,10 @@ QC.TabView {
         enabled: !root.sameForBothWays
         Q.ScrollView {
             id: bToA
+            readonly property var setting: bToASetting
+            function updateSettings() { setting.updateSettings() }
             TransitionPortalMoveSetting {
+                id: bToASetting
                 portalId: root.portalId
                 index: 1
                 scrollView: bToA
