@@ -428,6 +428,67 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// A game whose only language is ja_JP shows its texts: the hero's first action opens a message
+// window in the middle of the screen with the greeting, whose text exists in ja_JP alone, drawn in
+// the built-in font in a colour nothing else has.
+TEST(StarterPlay, AGameWhoseTextsAreOnlyInJapaneseShowsItsMessage)
+{
+    const std::string home = copyOfStarter("japanese-only");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value& information = project["gameInformation"];
+    information["mainLanguage"].SetString("ja_JP");
+    information["language"].Clear();
+    information["language"].PushBack("ja_JP", allocator);
+    rapidjson::Document font(&allocator);
+    font.Parse(R"({"fixedWidth": true, "folder": false, "fontName": "mplus-1m-regular", "fontSize": 16,
+        "hankakuWidth": 16, "id": 1, "imageFontFlag": false, "imageId": -1, "letterLayout": "", "name": "default",
+        "ttfName": "M+ 1m", "zenkakuWidth": 16})");
+    project["fontList"].PushBack(rapidjson::Value(font, allocator), allocator);
+    rapidjson::Value& greeting = project["textList"][1];
+    ASSERT_EQ(greeting["id"].GetInt(), 2);
+    greeting["fontId"] = 1;
+    greeting["text"].SetObject().AddMember("ja_JP", "こんにちは、世界！", allocator);
+    rapidjson::Document command(&allocator);
+    command.Parse(R"({"id": 1, "ignored": false, "instanceConfigurable": false, "commandType": 26,
+        "messageShow": {"textFlag": true, "textId": 2, "variableObjectId": -1, "variableQualifierId": -1,
+        "variableId": -1, "fontId": -1, "digitFlag": false, "digits": 0, "zeroPadding": false, "comma": false, "withoutDecimalPlaces": false, "colorA": 255,
+        "colorR": 250, "colorG": 0, "colorB": 250, "windowType": 0, "templateId": 0, "imageId": -1,
+        "windowTransparency": 0, "windowWidth": 320, "windowHeight": 80, "positionType": 2, "useConnect": false,
+        "connectId": -1, "adjustX": 320, "adjustY": 180, "topBottomMargin": 10, "leftRightMargin": 10, "horzAlign": 1,
+        "vertAlign": 1, "duration300": 0, "durationUnlimited": true, "actionChangeHide": false, "closeByKey": false,
+        "keyId": -1, "objectStop": false, "gameStop": false, "priorityMostFront": true}})");
+    ASSERT_FALSE(command.HasParseError());
+    project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(game + "/data/project.json", out.GetString());
+
+    const std::string frame = home + "/message.png";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=140", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=130:" + frame},
+                        game + "/data/project.json"),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const ColourBox letters = boxWhere(image, image.getWidth(), image.getHeight(), [](const uint8_t (&rgba)[4]) {
+        return rgba[0] >= 200 && rgba[1] <= 80 && rgba[2] >= 200;
+    });
+    EXPECT_GT(letters.pixels, 40) << "the greeting's letters are drawn";
+    EXPECT_GT(letters.right - letters.left, 80) << "a line of them";
+    EXPECT_NEAR(letters.centerX(), 320, 40) << "in the window in the middle of the screen";
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A Japanese game's debug menu draws its translated labels in the menu's font: the first entry of
 // the bar, "設定", is two kanji of the 16-pixel face, where ImGui's own font has only a "?" of 13
 // pixels for each, and the bar is a frame of that face high.
