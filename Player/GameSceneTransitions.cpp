@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "IfCallFunc.h"
 #include "animation/Player.h"
+#include "input/InputManager.h"
 #include "object/ObjectAction.h"
 #include "Sequence.h"
 #include "audio/AudioManager.h"
@@ -398,6 +399,8 @@ void GameScene::endPreMove(const std::shared_ptr<MoveEffect>& effect)
     if (effect->bgmTiming == 1)
         effect->changeBgm();
     _curSceneId = manager->getNextSceneId();
+    // Keys held through the change do not count as pressed in the next scene.
+    InputManager::getInstance()->reset();
     const bool started = switchScenes(effect);
     if (effect->portal)
         placeCarriedObjects(started, effect->settings.get() ? effect->settings.get()->getPostMoveDuration300() / 300.0f : 0.0f);
@@ -594,6 +597,7 @@ void GameScene::calcLoadDataEffect()
     // fades back in on the scene that was running.
     auto loaded = std::make_shared<bool>(false);
     auto* load = cocos2d::CallFunc::create([this, loaded, fitToCamera, drawCurrent]() mutable {
+        InputManager::getInstance()->reset();
         *loaded = loadSavedScene();
         if (*loaded) {
             drawCurrent();

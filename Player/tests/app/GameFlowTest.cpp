@@ -432,6 +432,50 @@ TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
     EXPECT_EQ(manager->getCurrentLayer()->getParent(), cocos2d::Director::getInstance()->getRunningScene());
 }
 
+// A key held through the fade of a scene change, or through the fade-out of a save's load, does not
+// count as pressed in the scene that follows.
+TEST_F(GameFlow, AKeyHeldThroughASceneChangeOrALoadIsNotPressedAfterIt)
+{
+    char pattern[] = "/tmp/tessal-flow-held-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 300000), 1, 300, 1, 300) + "]");
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    ASSERT_TRUE(InputManager::getInstance()->init(manager->getProjectData()->getInputMapping()));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::data::PlayData* play = manager->getPlayData();
+    play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    manager->saveData();
+    const auto held = [] {
+        return InputManager::getInstance()->getInputDataRaw()->getKeyboard()->getInputData(kHeldKey);
+    };
+    // Held on every frame until the condition holds.
+    const auto holdUntil = [&](const std::function<bool()>& condition) {
+        return framesUntil(
+            [&] {
+                if (condition())
+                    return true;
+                held()->down();
+                return false;
+            },
+            300);
+    };
+
+    manager->setNextSceneId(20);
+    manager->setNeedTerminateScene(true);
+    ASSERT_GE(holdUntil([&] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    EXPECT_EQ(runningSceneId(), 20);
+    EXPECT_FALSE(held()->getPress()) << "the key held through the change is not pressed in the new scene";
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 100), 0);
+
+    play->getCommonVariableData(vexa::data::PlayData::CopyDestinationFileSlotId)->setValue(6);
+    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(holdUntil([&] { return runningSceneId() == 10; }), 0);
+    EXPECT_EQ(game->getMoveState(), GameScene::kMoveLoadData);
+    EXPECT_FALSE(held()->getPress()) << "the key held through the load's fade-out is not pressed in the loaded scene";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
 TEST_F(GameFlow, SceneImagesLoadAheadOnceAndMusicIsRemembered)
 {
     load("[" + linkJson(1, 1, 2, 0) + "]",
