@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "IfCallFunc.h"
 #include "animation/Player.h"
+#include "gui/GuiManager.h"
 #include "input/InputManager.h"
 #include "object/ObjectAction.h"
 #include "Sequence.h"
@@ -660,6 +661,9 @@ void GameScene::makeDisplayCopies()
             source->getSceneLayer(), static_cast<int>(source->getObjectData()->getId()), action ? action->getId() : -1,
             source->getPosition(), cocos2d::Vec2(source->getScaleX(), source->getScaleY()), source->getRotation(),
             source->getDispDirection(), -1, -1, source->getShownMotionId());
+        // The copy is freed after the move: its displays must not stay with the GUI.
+        if (copy)
+            GuiManager::getInstance()->removeGui(copy);
         vexa::Player* node = copy ? copy->getPlayer() : nullptr;
         if (!node)
             continue;

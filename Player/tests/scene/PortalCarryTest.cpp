@@ -8,6 +8,7 @@
 #include "data/MoveSettingData.h"
 #include "data/ProjectData.h"
 #include "data/TransitionPortalData.h"
+#include "gui/GuiManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -215,6 +216,37 @@ TEST_F(PortalCarryTest, CarriedObjectsAppearOneAfterAnotherByTheirDelay)
     const int secondShows = framesUntil([second] { return second->isVisible(); });
     ASSERT_GE(secondShows, 0);
     EXPECT_NEAR(secondShows, 6, 1) << "the second appears a delay after the first";
+}
+
+// The placed objects show a gauge above them.
+class PortalCarryGaugeTest : public PortalCarryTest {
+protected:
+    std::string objectSettings() const override
+    {
+        return R"("animationId": 1, "type": 0, "additionalDisplayList": [{"id": 1, "showText": false, "textId": -1,
+            "textColorR": 255, "textColorG": 255, "textColorB": 255, "textColorA": 255, "paramDisplayType": 1,
+            "variableObjectId": -2, "variableId": 1, "useParentVariable": false, "paramTextColorR": 255,
+            "paramTextColorG": 0, "paramTextColorB": 0, "paramTextColorA": 255, "paramTextFontId": -1,
+            "paramGaugeColorR": 0, "paramGaugeColorG": 255, "paramGaugeColorB": 0, "paramGaugeColorA": 255,
+            "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0, "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 255,
+            "adjustX": 0, "adjustY": -20, "scaleX": 100, "scaleY": 100, "rotation": 0, "hide": false}])";
+    }
+};
+
+// The sliding copy is a picture only: the GUI never holds its displays, which would outlive it.
+TEST_F(PortalCarryGaugeTest, TheSlidingCopyOfAnObjectWithAGaugeAddsNoDisplay)
+{
+    cocos2d::__Array* displays = GuiManager::getInstance()->getGuiList();
+    const ssize_t shown = displays->count();
+    ASSERT_EQ(shown, 2) << "a gauge for each placed object";
+    startPortalMove(7, 1, 2, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1) << "a copy slides";
+    EXPECT_EQ(displays->count(), shown);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0)
+        << "the GUI updates through the move without meeting a freed copy";
+    EXPECT_EQ(displays->count(), shown);
 }
 
 // The heroes run (motion 2) in action 1; action 2 names no motion of its own and goes on with the
