@@ -727,16 +727,29 @@ rapidjson::Value number(double value)
     return std::isfinite(value) ? rapidjson::Value(value) : rapidjson::Value(rapidjson::kNullType);
 }
 
-// One placed object of the save; players and created objects name the definition's id apart.
-rapidjson::Value savedObject(vexa::Object* object, const char* idKey, rapidjson::Document::AllocatorType& allocator)
+// The scene in which the object was first created: the one it was placed in, even when it was
+// carried on since; an object made during play was made in the scene it is in.
+int firstSceneId(const vexa::Object* object)
+{
+    if (object->getSceneIdOfFirstCreated() >= 0)
+        return object->getSceneIdOfFirstCreated();
+    return object->getSceneData() ? object->getSceneData()->getId() : -1;
+}
+
+// One object of the save. A player entry names its definition "objectId" and its instance before
+// its layer; a created object's entry names it "id" and its layer first.
+rapidjson::Value savedObject(vexa::Object* object, bool player, rapidjson::Document::AllocatorType& allocator)
 {
     rapidjson::Value entry(rapidjson::kObjectType);
-    entry.AddMember(rapidjson::StringRef(idKey), static_cast<int>(object->getObjectData()->getId()), allocator);
-    entry.AddMember("instanceId", object->getInstanceId(), allocator);
+    entry.AddMember(rapidjson::StringRef(player ? "objectId" : "id"), static_cast<int>(object->getObjectData()->getId()), allocator);
+    if (player)
+        entry.AddMember("instanceId", object->getInstanceId(), allocator);
     entry.AddMember("layerId", object->getLayerId(), allocator);
+    if (!player)
+        entry.AddMember("instanceId", object->getInstanceId(), allocator);
     entry.AddMember("px", number(object->getPosition().x), allocator);
     entry.AddMember("py", number(object->getPosition().y), allocator);
-    entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
+    entry.AddMember("sceneId", firstSceneId(object), allocator);
     entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
     entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
     return entry;
@@ -880,7 +893,7 @@ rapidjson::Value GameManager::savePlayers(rapidjson::Document::AllocatorType& al
         if (!object || !object->getObjectData() || !object->getPlayObjectData())
             continue;
         const std::string name = "instance" + std::to_string(object->getInstanceId());
-        players.AddMember(rapidjson::Value(name.c_str(), allocator), savedObject(object, "objectId", allocator),
+        players.AddMember(rapidjson::Value(name.c_str(), allocator), savedObject(object, true, allocator),
                           allocator);
     }
     return players;
@@ -897,7 +910,7 @@ rapidjson::Value GameManager::saveCreatedObjects(rapidjson::Document::AllocatorT
             auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
             if (!object || !object->getObjectData() || !object->getPlayObjectData())
                 continue;
-            list.PushBack(savedObject(object, "id", allocator), allocator);
+            list.PushBack(savedObject(object, false, allocator), allocator);
         }
         return true;
     });
