@@ -20,13 +20,14 @@ add_custom_command(OUTPUT ${RUNTIME_PACKAGE}
   COMMENT "Packing the runtime for game builds")
 add_custom_target(player_runtime_package ALL DEPENDS ${RUNTIME_PACKAGE})
 
-# The editor builds the sample game with encryption into a folder, and the folder's own player
-# plays it without a window, reading its encrypted project data and pictures.
+# The editor builds the sample game with encryption and a native plug-in into a folder, and the
+# folder's own player plays it without a window, reading its encrypted project data and pictures
+# and loading the plug-in.
 if(BUILD_TESTING AND TARGET editor_build_game)
   add_test(NAME player_plays_built_starter
     COMMAND ${CMAKE_COMMAND} -DBUILD_GAME=$<TARGET_FILE:editor_build_game>
             -DSAMPLE=${CMAKE_SOURCE_DIR}/samples/Starter -DWORK=${CMAKE_CURRENT_BINARY_DIR}/built-starter
-            -DREADELF=${CMAKE_READELF}
+            -DREADELF=${CMAKE_READELF} -DNATIVE_PLUGIN=$<TARGET_FILE:player_test_native_plugin>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PlayBuiltGame.cmake)
   set(built_home ${CMAKE_CURRENT_BINARY_DIR}/built-starter-home)
   set_tests_properties(player_plays_built_starter PROPERTIES TIMEOUT 240 ENVIRONMENT
