@@ -1,6 +1,6 @@
 # The runtime package a game build unpacks into every game folder: the built player with its own
-# files (Player/resources and the debug menu's font) below one top folder "player/", zipped as
-# "resource/runtime.zip" beside the editor. The packed player is stripped of its symbols and debug
+# files (Player/resources, the debug menu's font and the games' built-in font) below one top
+# folder "player/", zipped as "resource/runtime.zip" beside the editor. The packed player is stripped of its symbols and debug
 # information; the one in bin/ keeps them (it carries the same build id) for debugging what a
 # shipped game did.
 set(RUNTIME_PACKAGE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resource/runtime.zip)
@@ -14,9 +14,10 @@ add_custom_command(OUTPUT ${RUNTIME_PACKAGE}
   COMMAND ${CMAKE_STRIP} ${RUNTIME_STAGE}/player/$<TARGET_FILE_NAME:player>
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/resources ${RUNTIME_STAGE}/player
   COMMAND ${CMAKE_COMMAND} -E copy ${PLAYER_MENU_FONT} ${RUNTIME_STAGE}/player/${PLAYER_MENU_FONT_NAME}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PLAYER_BUILT_IN_FONT} ${RUNTIME_STAGE}/player/${PLAYER_BUILT_IN_FONT_NAME}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${RUNTIME_PACKAGE} --format=zip -- player
   WORKING_DIRECTORY ${RUNTIME_STAGE}
-  DEPENDS player ${runtime_resource_files} ${PLAYER_MENU_FONT}
+  DEPENDS player ${runtime_resource_files} ${PLAYER_MENU_FONT} ${PLAYER_BUILT_IN_FONT}
   COMMENT "Packing the runtime for game builds")
 add_custom_target(player_runtime_package ALL DEPENDS ${RUNTIME_PACKAGE})
 

@@ -2,6 +2,7 @@
 // in which known colours are looked for: the Starter sample's hero's shirt, and what the plug-in
 // game's plug-in draws into its front layer.
 #include "HeadlessRun.h"
+#include "debug/DebugManager.h"
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
 #include "../GifWriter.h"
@@ -9,6 +10,8 @@
 #include "platform/CCFileUtils.h"
 #include "renderer/CCImage.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -487,6 +490,35 @@ TEST(StarterPlay, AGameWhoseTextsAreOnlyInJapaneseShowsItsMessage)
     EXPECT_GT(letters.right - letters.left, 80) << "a line of them";
     EXPECT_NEAR(letters.centerX(), 320, 40) << "in the window in the middle of the screen";
     std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The family name of the first face of a font file; empty when FreeType cannot read it.
+std::string fontFamily(const std::string& file)
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return {};
+    FT_Face face = nullptr;
+    std::string family;
+    if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+        family = face->family_name ? face->family_name : "";
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return family;
+}
+
+// Beside the program: the games' built-in font in the face the editor shows for it, and the debug
+// menu's font under a name no project font can have, so that it never stands in for a game's font.
+TEST(PlayerProgram, CarriesTheBuiltInFontInTheEditorsFaceAndTheMenuFontApart)
+{
+    const std::string program = PLAYER_PROGRAM;
+    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    EXPECT_EQ(fontFamily(folder + "fonts/mplus-1m-regular.ttf"), "M PLUS 1 Code");
+    const std::string menuFont = vexa::DebugManager::kMenuFontFile;
+    EXPECT_EQ(fontFamily(folder + menuFont), "M PLUS 1");
+    const std::string suffix = menuFont.substr(menuFont.rfind('.'));
+    EXPECT_TRUE(suffix != ".ttf" && suffix != ".ttc") << menuFont << " could be the file of a project font";
 }
 
 // A Japanese game's debug menu draws its translated labels in the menu's font: the first entry of
