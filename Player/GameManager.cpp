@@ -1125,6 +1125,8 @@ void GameManager::restartProjectData()
     }
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
+    if (PrimitiveManager* primitives = PrimitiveManager::getExistingInstance())
+        primitives->removeAll();
     for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
                                    getNotReappearObjectList(), getCommandReappearObjectList(),
                                    getSceneEndTakeoverStatesObjectList()})

@@ -6,6 +6,7 @@
 #include "SceneLinkConditions.h"
 #include "debug/DebugManager.h"
 #include "debug/DebugShaderData.h"
+#include "scene/PrimitiveManager.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
@@ -718,10 +719,15 @@ TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
     };
     const auto restarted = [&] { return manager->getCurrentScene() != before; };
     hold();
+    PrimitiveNode* shape = PrimitiveManager::getInstance()->createDisk(10, 10, 4, cocos2d::Color4F::RED);
+    shape->retain();
 
     sendKey(SDL_KEYDOWN, SDLK_F5);
     ASSERT_GE(framesUntil(restarted, 3), 0) << "F5 restarts the project";
     EXPECT_EQ(runningSceneId(), 10);
+    EXPECT_FALSE(PrimitiveManager::getInstance()->getPrimList()->containsObject(shape))
+        << "a restart takes every debug shape away";
+    shape->release();
     hold();
     frames(3);
     EXPECT_FALSE(restarted()) << "a held key restarts once";
