@@ -630,10 +630,9 @@ void GameManager::calcObjectActionProgram(cocos2d::__Array* programs)
             auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(j));
             if (object->getInstanceId() != qualifier)
                 continue;
-            vexa::ObjectAction* action = object->setup(actionId, object->getDispDirection(), -1, false);
-            if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
-                object->setJumpActionFlag(true);
-            if (action)
+            // Played as a command plays it: its links are looked at from the next tick.
+            vexa::ObjectAction* action = object->playAction(actionId, object->getDispDirection(), -1, false);
+            if (action && !action->getIgnored())
                 action->updateOtherExecAction();
             break;
         }

@@ -27,7 +27,8 @@ SwitchVariableAssignData* assignment()
     static const rapidjson::Document json = datatest::parse(R"({"swtch": false, "switchId": 0, "switchObjectId": 0,
         "switchQualifierId": 0, "switchValue": 0, "variableId": 0, "variableObjectId": 0, "variableQualifierId": 0,
         "variableAssignValueType": 0, "variableAssignOperator": 0, "assignValue": 0, "assignVariableId": 0,
-        "assignVariableObjectId": 0, "assignVariableQualifierId": 0, "randomMin": 0, "randomMax": 0})");
+        "assignVariableObjectId": 0, "assignVariableQualifierId": 0, "randomMin": 0, "randomMax": 0,
+        "assignScript": ""})");
     return SwitchVariableAssignData::create(json);
 }
 
