@@ -154,8 +154,14 @@ std::string copyOfStarter(const std::string& label)
     return home;
 }
 
-// The PNG picture written as a GIF of its own colours (fully clear pixels transparent).
-bool writeGifOfPicture(const std::string& png, const std::string& gif)
+// The grass on top of the Starter's ground tiles, a colour only the tileset has; the colour a
+// second frame of the tileset's GIF gives it.
+constexpr uint8_t kGrass[3] = {70, 170, 60};
+constexpr uint8_t kWitheredGrass[3] = {200, 180, 40};
+
+// The PNG picture written as a GIF of its own colours (fully clear pixels transparent); when
+// animated, a second frame follows with the grass withered, each shown for half a second.
+bool writeGifOfPicture(const std::string& png, const std::string& gif, bool animated = false)
 {
     cocos2d::Image image;
     if (!image.initWithImageFile(png))
@@ -182,7 +188,21 @@ bool writeGifOfPicture(const std::string& png, const std::string& gif)
             pixels.push_back(static_cast<uint8_t>(known - palette.begin()));
         }
     }
-    return test_support::writeIndexedGif(gif, image.getWidth(), image.getHeight(), palette, 0, pixels);
+    std::vector<std::vector<uint8_t>> frames {pixels};
+    if (animated) {
+        const auto grass = std::find_if(palette.begin(), palette.end(), [](const GifColorType& c) {
+            return c.Red == kGrass[0] && c.Green == kGrass[1] && c.Blue == kGrass[2];
+        });
+        if (grass == palette.end() || palette.size() == 256)
+            return false;
+        const uint8_t grassIndex = static_cast<uint8_t>(grass - palette.begin());
+        palette.push_back(GifColorType {kWitheredGrass[0], kWitheredGrass[1], kWitheredGrass[2]});
+        std::vector<uint8_t> withered(pixels);
+        std::replace(withered.begin(), withered.end(), grassIndex, static_cast<uint8_t>(palette.size() - 1));
+        frames.push_back(withered);
+    }
+    return test_support::writeIndexedGif(gif, image.getWidth(), image.getHeight(), palette, 0, frames,
+                                         animated ? 50 : 0);
 }
 
 // The y of the object placed as the scene part in the state a headless run wrote; -1 without it.
@@ -382,12 +402,44 @@ TEST(StarterPlay, AGifTilesetIsDrawnAndItsWallsCarryTheHero)
     ASSERT_EQ(status, 0);
     EXPECT_NEAR(stateY(state, 1), startY, 1.0) << "the hero stands where it was placed, on a wall tile";
     if (cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
-        // The grass on top of the ground tiles, a colour only the tileset has.
-        constexpr uint8_t kGrass[3] = {70, 170, 60};
         const ColourBox grass = findColour(frame, kGrass);
         EXPECT_GT(grass.pixels, 640) << "the ground tiles are drawn";
         EXPECT_GT(grass.right - grass.left, 320) << "across the scene";
     }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// A GIF tileset of two frames plays in the running game: its ground shows each frame in turn.
+TEST(StarterPlay, AnAnimatedGifTilesetShowsItsFramesInTurn)
+{
+    const std::string home = copyOfStarter("gif-animated-tiles");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    ASSERT_TRUE(writeGifOfPicture(game + "/img/002.png", game + "/img/002.gif", true));
+    std::string project = test_support::readFile(game + "/data/project.json");
+    const std::string picture = "\"img/002.png\"";
+    ASSERT_NE(project.find(picture), std::string::npos);
+    project.replace(project.find(picture), picture.size(), "\"img/002.gif\"");
+    test_support::writeFile(game + "/data/project.json", project);
+
+    // Every quarter of a second over two seconds of play.
+    std::vector<std::string> frames;
+    const std::string captures = everyFrame(home, 120, 225, 15, frames);
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=230", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
+                        game + "/data/project.json"),
+              0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(frames.front())) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    int green = 0, withered = 0;
+    for (const std::string& file : frames) {
+        green += findColour(file, kGrass).pixels > 640;
+        withered += findColour(file, kWitheredGrass).pixels > 640;
+    }
+    EXPECT_GT(green, 0) << "the first frame shows";
+    EXPECT_GT(withered, 0) << "and the second";
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
