@@ -1094,6 +1094,8 @@ bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings
 
 void GameManager::startProjectData(int sceneId)
 {
+    if (_projectData)
+        InputManager::getInstance()->useInputMapping(_projectData->getInputMapping());
     if (_currentScene)
         _currentScene->end();
     setCurrentScene(nullptr);
@@ -1184,6 +1186,7 @@ void GameManager::stopProjectData()
         _currentScene->end();
     setCurrentScene(nullptr);
     setProjectData(nullptr);
+    InputManager::getInstance()->useInputMapping(nullptr);
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
     for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),

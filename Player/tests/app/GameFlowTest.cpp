@@ -25,6 +25,7 @@
 #include "input/InputButtonState.h"
 #include "input/InputDataRaw.h"
 #include "input/InputKeyboardData.h"
+#include "input/InputController.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
@@ -474,6 +475,30 @@ TEST_F(GameFlow, AKeyHeldThroughASceneChangeOrALoadIsNotPressedAfterIt)
     ASSERT_GE(holdUntil([&] { return runningSceneId() == 10; }), 0);
     EXPECT_EQ(game->getMoveState(), GameScene::kMoveLoadData);
     EXPECT_FALSE(held()->getPress()) << "the key held through the load's fade-out is not pressed in the loaded scene";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// A game that starts gives the input its key mapping, one that stops takes it away: loading and
+// starting another project's file plays with that project's keys.
+TEST_F(GameFlow, LoadingAndStartingAProjectPlaysWithItsKeys)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+    char pattern[] = "/tmp/tessal-flow-keys-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/project.json";
+    std::ofstream(file) << projectJson("[" + linkJson(1, 1, 3, 0) + "]",
+                                       "[" + sceneJson(10) + "," + sceneJson(20) + "," + sceneJson(30) + "]");
+    manager->stopProjectData();
+    EXPECT_EQ(InputManager::getInstance()->getInputMappingData(), nullptr) << "a stopped game has no keys";
+    ASSERT_TRUE(manager->loadJsonFile(file));
+    manager->startProjectData(20);
+    vexa::data::InputMappingData* keys = manager->getProjectData()->getInputMapping();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(InputManager::getInstance()->getInputMappingData(), keys);
+    EXPECT_EQ(InputManager::getInstance()->getController(1)->getInputMappingData(), keys) << "each controller too";
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
