@@ -1070,11 +1070,23 @@ int GameManager::chooseStartScene(int sceneId) const
     return first(_projectData->getSceneList());
 }
 
+vexa::data::SceneData* GameManager::sceneNamedBy(int sceneId, const std::string& namer) const
+{
+    vexa::data::SceneData* scene = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (scene && !scene->getFolder())
+        return scene;
+    if (_projectData)
+        vexa::FileReadReport::report(getProjectFilePath(), namer + " names the scene " + std::to_string(sceneId) + ", "
+                                         + (scene ? "which is a folder of scenes" : "which the project does not have")
+                                         + "; no scene is started for it");
+    return nullptr;
+}
+
 bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings)
 {
     auto* layer = _currentLayer;
-    vexa::data::SceneData* data = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
-    if (!layer || !data || data->getFolder())
+    vexa::data::SceneData* data = layer ? sceneNamedBy(sceneId, "the start of the game") : nullptr;
+    if (!data)
         return false;
     vexa::Scene* scene = vexa::Scene::create(data, -1, createType);
     if (!scene)

@@ -223,6 +223,9 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     cocos2d::Scene* createCanvas(int sceneId, bool withLoadingScene);
     /** The scene the game starts with: the flow's start link, else the first scene of the project; −1 none. */
     int chooseStartScene(int sceneId) const;
+    /** The scene to run for sceneId; none, with a line in the log saying who named it (namer: "the
+     *  screen flow's link 2"), when the project has no such scene or it is a folder. */
+    vexa::data::SceneData* sceneNamedBy(int sceneId, const std::string& namer) const;
     /** Starts the scene (the chosen start scene for a negative id) on the current layer. */
     void startProjectData(int sceneId);
     /** Ends the running scene and starts the game's start scene again with reset play data. */

@@ -379,9 +379,11 @@ bool GameScene::switchScenes(const std::shared_ptr<MoveEffect>& effect)
     effect->leaving.reset(nullptr);
     if (effect->portal)
         fillIgnoreCreatePlayers();
-    vexa::data::ProjectData* project = manager->getProjectData();
-    vexa::data::SceneData* data = project ? project->getSceneData(next) : nullptr;
-    if (!data || data->getFolder())
+    auto* link = dynamic_cast<vexa::data::FlowLinkData*>(effect->settings.get());
+    const std::string namer = effect->portal ? std::string("a portal")
+                                             : "the screen flow's link " + std::to_string(link ? link->getId() : -1);
+    vexa::data::SceneData* data = manager->sceneNamedBy(next, namer);
+    if (!data)
         return false; // a link to no scene leaves the canvas empty until another link holds
     vexa::Scene* scene = vexa::Scene::create(data, getStartPointGroupIdx(),
                                              effect->portal ? vexa::Scene::kCreateTypePortal

@@ -221,6 +221,24 @@ double stateY(const std::string& stateFile, int scenePartId)
     return -1.0;
 }
 
+// A show-message command of the text, opening a window in the middle of the screen whose text is
+// drawn in a colour nothing else has (250, 0, 250), for good.
+rapidjson::Value messageShowCommand(int textId, rapidjson::Document::AllocatorType& allocator)
+{
+    const std::string text = R"({"id": 1, "ignored": false, "instanceConfigurable": false, "commandType": 26,
+        "messageShow": {"textFlag": true, "textId": )" + std::to_string(textId) + R"(, "variableObjectId": -1, "variableQualifierId": -1,
+        "variableId": -1, "fontId": -1, "digitFlag": false, "digits": 0, "zeroPadding": false, "comma": false, "withoutDecimalPlaces": false, "colorA": 255,
+        "colorR": 250, "colorG": 0, "colorB": 250, "windowType": 0, "templateId": 0, "imageId": -1,
+        "windowTransparency": 0, "windowWidth": 320, "windowHeight": 80, "positionType": 2, "useConnect": false,
+        "connectId": -1, "adjustX": 320, "adjustY": 180, "topBottomMargin": 10, "leftRightMargin": 10, "horzAlign": 1,
+        "vertAlign": 1, "duration300": 0, "durationUnlimited": true, "actionChangeHide": false, "closeByKey": false,
+        "keyId": -1, "objectStop": false, "gameStop": false, "priorityMostFront": true}})";
+    rapidjson::Document command(&allocator);
+    command.Parse(text.c_str());
+    EXPECT_FALSE(command.HasParseError());
+    return rapidjson::Value(command, allocator);
+}
+
 // How the side-view template's hero and the object placed ahead of it are set up.
 struct TouchSetup {
     int type;                // 0 player group, 1 enemy group
@@ -509,17 +527,7 @@ TEST(StarterPlay, AGameWhoseTextsAreOnlyInJapaneseShowsItsMessage)
     ASSERT_EQ(greeting["id"].GetInt(), 2);
     greeting["fontId"] = 1;
     greeting["text"].SetObject().AddMember("ja_JP", "こんにちは、世界！", allocator);
-    rapidjson::Document command(&allocator);
-    command.Parse(R"({"id": 1, "ignored": false, "instanceConfigurable": false, "commandType": 26,
-        "messageShow": {"textFlag": true, "textId": 2, "variableObjectId": -1, "variableQualifierId": -1,
-        "variableId": -1, "fontId": -1, "digitFlag": false, "digits": 0, "zeroPadding": false, "comma": false, "withoutDecimalPlaces": false, "colorA": 255,
-        "colorR": 250, "colorG": 0, "colorB": 250, "windowType": 0, "templateId": 0, "imageId": -1,
-        "windowTransparency": 0, "windowWidth": 320, "windowHeight": 80, "positionType": 2, "useConnect": false,
-        "connectId": -1, "adjustX": 320, "adjustY": 180, "topBottomMargin": 10, "leftRightMargin": 10, "horzAlign": 1,
-        "vertAlign": 1, "duration300": 0, "durationUnlimited": true, "actionChangeHide": false, "closeByKey": false,
-        "keyId": -1, "objectStop": false, "gameStop": false, "priorityMostFront": true}})");
-    ASSERT_FALSE(command.HasParseError());
-    project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+    project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(messageShowCommand(2, allocator), allocator);
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     project.Accept(writer);
@@ -750,6 +758,81 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
         EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
         EXPECT_NE(told.find("Could not read \"" + game + "/data/project.json\": " + c.told), std::string::npos)
             << c.name << ":\n" << told;
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Whatever the project names that it does not have is told in a line, on the standard error
+// stream and in the action log, and the game plays on to its last frame: a scene the start of the
+// screen flow leads to, the loading scene, an object a scene part places, a plug-in's file, a
+// text's font and the text of a show-message command.
+TEST(PlayerProgram, ReferencesToWhatTheProjectLacksAreToldAndTheGamePlaysOn)
+{
+    using Craft = std::function<void(rapidjson::Document&)>;
+    const auto showMessage = [](int textId, int fontId) {
+        return [=](rapidjson::Document& project) {
+            project["textList"][1]["fontId"] = fontId;
+            project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                messageShowCommand(textId, project.GetAllocator()), project.GetAllocator());
+        };
+    };
+    const struct {
+        const char* name;
+        Craft craft;
+        const char* file; // below the game's folder
+        std::string told;
+    } cases[] = {
+        {"the flow's first scene",
+         [](rapidjson::Document& project) { project["transitionFlow"]["flowScreenList"][1]["sceneMenuId"] = 99; },
+         "data/project.json",
+         "the screen flow's link 1 names the scene 99, which the project does not have; no scene is started for it"},
+        {"the loading scene", [](rapidjson::Document& project) { project["loadingSceneId"] = 99; }, "data/project.json",
+         "the loading scene setting (\"loadingSceneId\") names the scene 99, which the project does not have; no scene "
+         "is started for it"},
+        {"a placed object",
+         [](rapidjson::Document& project) { project["sceneList"][0]["scenePartList"][1]["objectId"] = 99; },
+         "data/project.json",
+         "the part 2 of the scene 1 names the object 99, which the project does not have; it is not placed"},
+        {"a plug-in's file",
+         [](rapidjson::Document& project) {
+             rapidjson::Document plugin(&project.GetAllocator());
+             plugin.Parse(R"({"id": 4, "name": "Gone", "folder": false, "filename": "plugins/gone.js",
+                              "srcFilename": "", "enabled": true, "internalJson": {}, "paramValueJson": {}})");
+             project["pluginList"].PushBack(rapidjson::Value(plugin, project.GetAllocator()), project.GetAllocator());
+         },
+         "plugins/gone.js", "the plug-in 4 \"Gone\": the file does not exist; it is not loaded"},
+        {"a text's font", showMessage(2, 99), "data/project.json",
+         "a text names the font 99, which the project does not have; it is not shown"},
+        {"a message's text", showMessage(99, -1), "data/project.json",
+         "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+    };
+    const std::string home = copyOfStarter("missing-references");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    const std::string sample = test_support::readFile(game + "/data/project.json");
+    for (const auto& c : cases) {
+        rapidjson::Document project;
+        project.Parse(sample.c_str());
+        ASSERT_FALSE(project.HasParseError());
+        c.craft(project);
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        project.Accept(writer);
+        test_support::writeFile(game + "/data/project.json", text.GetString());
+        const std::string state = home + "/state.json", log = game + "/action_log.txt";
+        std::remove(state.c_str());
+        std::remove(log.c_str());
+
+        testing::internal::CaptureStderr();
+        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=150", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                      "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_STATE_OUT=" + state},
+                                     game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
+        EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(state)) << c.name << ": the last frame was not reached";
+        const std::string line = "Could not read \"" + game + "/" + c.file + "\": " + c.told;
+        EXPECT_NE(told.find("player: " + line), std::string::npos) << c.name << ":\n" << told;
+        EXPECT_NE(test_support::readFile(log).find(line), std::string::npos) << c.name << ": not in the action log";
     }
     std::system(("rm -rf '" + home + "'").c_str());
 }
