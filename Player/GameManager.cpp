@@ -959,6 +959,7 @@ bool GameManager::loadData()
     vexa::JsPluginHost::setJsPluginInternals(
         internals != document->MemberEnd() && internals->value.IsString() ? internals->value.GetString() : "{}");
     _loadedSave = std::move(document);
+    _loadedSavePath = vexa::SaveDataFile::slotPath(getSaveFolderPath(), *slot);
     return true;
 }
 
@@ -1378,7 +1379,7 @@ void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
         if (!entry.IsObject())
             continue;
         const int objectId = intMember(entry, "id", -1);
-        PlayObjectData* play = savedPlayState(entry, _projectData ? _projectData->getObjectData(objectId) : nullptr);
+        PlayObjectData* play = savedPlayState(entry, savedObjectDefinition(objectId));
         vexa::ObjectTakeoverStatesData* record = play ? vexa::ObjectTakeoverStatesData::create(play) : nullptr;
         const double x = member(entry, "px", NAN);
         const double y = member(entry, "py", NAN);
@@ -1426,11 +1427,20 @@ void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Val
         walls->lateUpdateWallHitInfoGroup();
 }
 
+vexa::data::ObjectData* GameManager::savedObjectDefinition(int objectId) const
+{
+    vexa::data::ObjectData* definition = _projectData ? _projectData->getObjectData(objectId) : nullptr;
+    if (!definition && _projectData)
+        vexa::FileReadReport::report(_loadedSavePath, "the save names the object " + std::to_string(objectId)
+                                                          + ", which the game does not have; it is not restored");
+    return definition;
+}
+
 vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry)
 {
     const double x = member(entry, "px", NAN);
     const double y = member(entry, "py", NAN);
-    if (!layer || !std::isfinite(x) || !std::isfinite(y))
+    if (!layer || !std::isfinite(x) || !std::isfinite(y) || !savedObjectDefinition(objectId))
         return nullptr;
     vexa::Object* object = vexa::ObjectAction::createObjectOnLayer(
         layer, objectId, cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)), -1, true);
@@ -1588,7 +1598,7 @@ void GameManager::restorePlayers(const rapidjson::Value& players)
         if (!member.value.IsObject())
             continue;
         const int objectId = intMember(member.value, "objectId", -1);
-        vexa::data::ObjectData* definition = _projectData->getObjectData(objectId);
+        vexa::data::ObjectData* definition = savedObjectDefinition(objectId);
         if (definition && !definition->getTestplayOnly())
             createRestoredObject(_currentScene->getSceneLayer(intMember(member.value, "layerId", -1)), objectId,
                                  member.value);

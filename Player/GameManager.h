@@ -32,6 +32,7 @@ class PlayData;
 class PlayObjectData;
 class PlaySwitchData;
 class PlayVariableData;
+class ObjectData;
 class ProjectData;
 class SceneData;
 class SwitchVariableAssignData;
@@ -331,6 +332,8 @@ private:
     void placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry);
     /** Makes a saved object anew on the layer; null when it cannot be made there. */
     vexa::Object* createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry);
+    /** The object a saved entry names; none, with a line in the log, when the project does not have it. */
+    vexa::data::ObjectData* savedObjectDefinition(int objectId) const;
     /** Takes the first never-to-reappear record of the object id off its list. */
     bool takeNotReappearRecord(int objectId);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
@@ -354,6 +357,7 @@ private:
     std::string _editorLocale = "en_US";
     std::string _saveFolderPath;
     std::unique_ptr<rapidjson::Document> _loadedSave;
+    std::string _loadedSavePath;
     int _loadSceneId = -1;
     int _sceneStateRequest = 0;
     int _requestSceneId = -1;

@@ -762,11 +762,30 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
-// Whatever the project names that it does not have is told in a line, on the standard error
-// stream and in the action log, and the game plays on to its last frame: a scene the start of the
-// screen flow leads to, the loading scene, an object a scene part places, a plug-in's file, a
-// text's font and the text of a show-message command.
-TEST(PlayerProgram, ReferencesToWhatTheProjectLacksAreToldAndTheGamePlaysOn)
+// The project with a command in the hero's first action turning the system switch on (6 saves
+// into slot 0, 7 loads it).
+std::string withSystemSwitchOn(const std::string& sample, int switchId)
+{
+    rapidjson::Document project;
+    project.Parse(sample.c_str());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Document command(&allocator);
+    command.Parse(("{\"id\": 9, \"commandType\": 31, \"switchVariableChange\": {\"swtch\": true, \"switchObjectId\": 0, "
+                   "\"switchId\": " + std::to_string(switchId) + ", \"switchValue\": 0}}").c_str());
+    project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    project.Accept(writer);
+    return text.GetString();
+}
+
+// Whatever the project or a save names that the game does not have is told in a line, on the
+// standard error stream and in the action log, and the game plays on to its last frame: a scene the
+// start of the screen flow leads to, the loading scene, an object a scene part places, a plug-in's
+// file, a text's font, the text of a show-message command, and a save's scene and objects (the
+// game saves in a first run, the save is damaged, and a second run loads it, which takes its fade
+// of a second each way).
+TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     using Craft = std::function<void(rapidjson::Document&)>;
     const auto showMessage = [](int textId, int fontId) {
@@ -781,6 +800,7 @@ TEST(PlayerProgram, ReferencesToWhatTheProjectLacksAreToldAndTheGamePlaysOn)
         Craft craft;
         const char* file; // below the game's folder
         std::string told;
+        Craft damageSave = nullptr; // when set, a save written by the project is damaged and loaded
     } cases[] = {
         {"the flow's first scene",
          [](rapidjson::Document& project) { project["transitionFlow"]["flowScreenList"][1]["sceneMenuId"] = 99; },
@@ -805,28 +825,52 @@ TEST(PlayerProgram, ReferencesToWhatTheProjectLacksAreToldAndTheGamePlaysOn)
          "a text names the font 99, which the project does not have; it is not shown"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a save's scene", nullptr, "save/play_0.json", "the save names the scene 99, which the game does not have; it is not loaded",
+         [](rapidjson::Document& save) { save["sceneData"]["sceneId"] = 99; }},
+        {"a save's objects", nullptr, "save/play_0.json",
+         "the save names the object 99, which the game does not have; it is not restored",
+         [](rapidjson::Document& save) {
+             for (auto& entry : save["initObjDataList"].GetArray())
+                 entry["id"] = 99;
+         }},
     };
     const std::string home = copyOfStarter("missing-references");
     ASSERT_FALSE(home.empty());
     const std::string game = home + "/Starter";
     const std::string sample = test_support::readFile(game + "/data/project.json");
     for (const auto& c : cases) {
-        rapidjson::Document project;
-        project.Parse(sample.c_str());
-        ASSERT_FALSE(project.HasParseError());
-        c.craft(project);
-        rapidjson::StringBuffer text;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-        project.Accept(writer);
-        test_support::writeFile(game + "/data/project.json", text.GetString());
-        const std::string state = home + "/state.json", log = game + "/action_log.txt";
+        const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
+        const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen",
+                                                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
+                                                  "TESSAL_PLAYER_STATE_OUT=" + state};
+        if (c.damageSave) {
+            std::remove(save.c_str());
+            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 6));
+            ASSERT_EQ(runPlayer(variables, game + "/data/project.json"), 0) << c.name;
+            rapidjson::Document saved;
+            saved.Parse(test_support::readFile(save).c_str());
+            ASSERT_TRUE(saved.IsObject()) << c.name << ": the game did not save";
+            c.damageSave(saved);
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            saved.Accept(writer);
+            test_support::writeFile(save, text.GetString());
+            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 7));
+        } else {
+            rapidjson::Document project;
+            project.Parse(sample.c_str());
+            ASSERT_FALSE(project.HasParseError());
+            c.craft(project);
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            project.Accept(writer);
+            test_support::writeFile(game + "/data/project.json", text.GetString());
+        }
         std::remove(state.c_str());
         std::remove(log.c_str());
 
         testing::internal::CaptureStderr();
-        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=150", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                      "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_STATE_OUT=" + state},
-                                     game + "/data/project.json");
+        const int status = runPlayer(variables, game + "/data/project.json");
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
         EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(state)) << c.name << ": the last frame was not reached";
