@@ -244,6 +244,26 @@ bool GameManager::isTestplayOnlyObject(int objectId) const
     return !definition || definition->getTestplayOnly();
 }
 
+vexa::data::ObjectData* GameManager::objectNamedBy(int objectId, const std::string& file, const std::string& namer,
+                                                   const std::string& outcome) const
+{
+    vexa::data::ObjectData* definition = _projectData ? _projectData->getObjectData(objectId) : nullptr;
+    if (!definition && _projectData)
+        vexa::FileReadReport::report(file, namer + " names the object " + std::to_string(objectId)
+                                               + ", which the game does not have; " + outcome);
+    return definition;
+}
+
+vexa::data::ObjectData* GameManager::savedObjectDefinition(int objectId) const
+{
+    return objectNamedBy(objectId, _loadedSavePath, "the save", "it is not restored");
+}
+
+vexa::data::ObjectData* GameManager::objectToMake(int objectId) const
+{
+    return objectNamedBy(objectId, getProjectFilePath(), "a command or plug-in making an object", "none is made");
+}
+
 void GameManager::setPlayData(vexa::data::PlayData* playData)
 {
     CC_SAFE_RETAIN(playData);
@@ -1425,15 +1445,6 @@ void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Val
     // Its walls are where it stands now, as at the end of a tick.
     if (vexa::ObjectCollision* walls = object->getObjectWallCollision())
         walls->lateUpdateWallHitInfoGroup();
-}
-
-vexa::data::ObjectData* GameManager::savedObjectDefinition(int objectId) const
-{
-    vexa::data::ObjectData* definition = _projectData ? _projectData->getObjectData(objectId) : nullptr;
-    if (!definition && _projectData)
-        vexa::FileReadReport::report(_loadedSavePath, "the save names the object " + std::to_string(objectId)
-                                                          + ", which the game does not have; it is not restored");
-    return definition;
 }
 
 vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry)

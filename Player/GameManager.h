@@ -92,6 +92,12 @@ public:
     void setProjectData(vexa::data::ProjectData* projectData);
     /** Whether objects of the type stay out of play: types the project lacks, and those for test plays only. */
     bool isTestplayOnlyObject(int objectId) const;
+    /** The object that the file names; none, with a line in the log saying who named it and what
+     *  follows ("the save", "it is not restored"), when the project does not have it. */
+    vexa::data::ObjectData* objectNamedBy(int objectId, const std::string& file, const std::string& namer,
+                                          const std::string& outcome) const;
+    /** The object a command or plug-in asks to make; none, with a line in the log, when the project does not have it. */
+    vexa::data::ObjectData* objectToMake(int objectId) const;
     vexa::data::PlayData* getPlayData() const { return _playData; }
     void setPlayData(vexa::data::PlayData* playData);
     /** The running scene, which registers itself when it starts and clears the entry when it stops. */
@@ -332,7 +338,6 @@ private:
     void placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry);
     /** Makes a saved object anew on the layer; null when it cannot be made there. */
     vexa::Object* createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry);
-    /** The object a saved entry names; none, with a line in the log, when the project does not have it. */
     vexa::data::ObjectData* savedObjectDefinition(int objectId) const;
     /** Takes the first never-to-reappear record of the object id off its list. */
     bool takeNotReappearRecord(int objectId);

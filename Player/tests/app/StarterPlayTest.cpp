@@ -782,9 +782,9 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, the loading scene, an object a scene part places, a plug-in's
-// file, a text's font, the text of a show-message command, and a save's scene and objects (the
-// game saves in a first run, the save is damaged, and a second run loads it, which takes its fade
-// of a second each way).
+// file, a text's font, the text of a show-message command, an object a command makes, and a save's
+// scene and objects (the game saves in a first run, the save is damaged, and a second run loads
+// it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     using Craft = std::function<void(rapidjson::Document&)>;
@@ -825,6 +825,17 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "a text names the font 99, which the project does not have; it is not shown"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a made object",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 2, "objectCreate": {"objectId": 99, "createPosition": 0,
+                 "useConnect": false, "connectId": -1, "adjustX": 0, "adjustY": 0, "probability": 100,
+                 "childObject": false, "useRotation": false, "lowerPriority": false, "gridMagnet": false}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a command or plug-in making an object names the object 99, which the game does not have; none is made"},
         {"a save's scene", nullptr, "save/play_0.json", "the save names the scene 99, which the game does not have; it is not loaded",
          [](rapidjson::Document& save) { save["sceneData"]["sceneId"] = 99; }},
         {"a save's objects", nullptr, "save/play_0.json",
