@@ -782,11 +782,14 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, the loading scene, an object a scene part places, a plug-in's
-// file, a text's font, the text of a show-message command, an object a command makes, and a save's
-// scene and objects (the game saves in a first run, the save is damaged, and a second run loads
-// it, which takes its fade of a second each way).
+// or a native plug-in's file, a text's font, the text of a show-message command, an object a
+// command makes, and a save's scene and objects (the game saves in a first run, the save is
+// damaged, and a second run loads it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
+    const std::string home = copyOfStarter("missing-references");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
     using Craft = std::function<void(rapidjson::Document&)>;
     const auto showMessage = [](int textId, int fontId) {
         return [=](rapidjson::Document& project) {
@@ -821,6 +824,12 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              project["pluginList"].PushBack(rapidjson::Value(plugin, project.GetAllocator()), project.GetAllocator());
          },
          "plugins/gone.js", "the plug-in 4 \"Gone\": the file does not exist; it is not loaded"},
+        {"a native plug-in's file",
+         [&game](rapidjson::Document&) {
+             test_support::writeFile(game + "/data/nativePlugins.json",
+                                     R"({"nativePluginList": [{"filename": "libgone.so", "sha256": "00"}]})");
+         },
+         "data/nativePlugins.json", "the native plug-in \"libgone.so\" is refused: the file cannot be read"},
         {"a text's font", showMessage(2, 99), "data/project.json",
          "a text names the font 99, which the project does not have; it is not shown"},
         {"a message's text", showMessage(99, -1), "data/project.json",
@@ -845,9 +854,6 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
                  entry["id"] = 99;
          }},
     };
-    const std::string home = copyOfStarter("missing-references");
-    ASSERT_FALSE(home.empty());
-    const std::string game = home + "/Starter";
     const std::string sample = test_support::readFile(game + "/data/project.json");
     for (const auto& c : cases) {
         const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
@@ -888,6 +894,7 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         const std::string line = "Could not read \"" + game + "/" + c.file + "\": " + c.told;
         EXPECT_NE(told.find("player: " + line), std::string::npos) << c.name << ":\n" << told;
         EXPECT_NE(test_support::readFile(log).find(line), std::string::npos) << c.name << ": not in the action log";
+        std::remove((game + "/data/nativePlugins.json").c_str());
     }
     std::system(("rm -rf '" + home + "'").c_str());
 }
