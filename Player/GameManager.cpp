@@ -244,6 +244,26 @@ bool GameManager::isTestplayOnlyObject(int objectId) const
     return !definition || definition->getTestplayOnly();
 }
 
+vexa::data::ObjectData* GameManager::objectNamedBy(int objectId, const std::string& file, const std::string& namer,
+                                                   const std::string& outcome) const
+{
+    vexa::data::ObjectData* definition = _projectData ? _projectData->getObjectData(objectId) : nullptr;
+    if (!definition && _projectData)
+        vexa::FileReadReport::report(file, namer + " names the object " + std::to_string(objectId)
+                                               + ", which the game does not have; " + outcome);
+    return definition;
+}
+
+vexa::data::ObjectData* GameManager::savedObjectDefinition(int objectId) const
+{
+    return objectNamedBy(objectId, _loadedSavePath, "the save", "it is not restored");
+}
+
+vexa::data::ObjectData* GameManager::objectToMake(int objectId) const
+{
+    return objectNamedBy(objectId, getProjectFilePath(), "a command or plug-in making an object", "none is made");
+}
+
 void GameManager::setPlayData(vexa::data::PlayData* playData)
 {
     CC_SAFE_RETAIN(playData);
@@ -630,10 +650,9 @@ void GameManager::calcObjectActionProgram(cocos2d::__Array* programs)
             auto* object = static_cast<vexa::Object*>(objects->getObjectAtIndex(j));
             if (object->getInstanceId() != qualifier)
                 continue;
-            vexa::ObjectAction* action = object->setup(actionId, object->getDispDirection(), -1, false);
-            if (action && action->getObjectActionData() && action->getObjectActionData()->getJumpable())
-                object->setJumpActionFlag(true);
-            if (action)
+            // Played as a command plays it: its links are looked at from the next tick.
+            vexa::ObjectAction* action = object->playAction(actionId, object->getDispDirection(), -1, false);
+            if (action && !action->getIgnored())
                 action->updateOtherExecAction();
             break;
         }
@@ -727,16 +746,29 @@ rapidjson::Value number(double value)
     return std::isfinite(value) ? rapidjson::Value(value) : rapidjson::Value(rapidjson::kNullType);
 }
 
-// One placed object of the save; players and created objects name the definition's id apart.
-rapidjson::Value savedObject(vexa::Object* object, const char* idKey, rapidjson::Document::AllocatorType& allocator)
+// The scene in which the object was first created: the one it was placed in, even when it was
+// carried on since; an object made during play was made in the scene it is in.
+int firstSceneId(const vexa::Object* object)
+{
+    if (object->getSceneIdOfFirstCreated() >= 0)
+        return object->getSceneIdOfFirstCreated();
+    return object->getSceneData() ? object->getSceneData()->getId() : -1;
+}
+
+// One object of the save. A player entry names its definition "objectId" and its instance before
+// its layer; a created object's entry names it "id" and its layer first.
+rapidjson::Value savedObject(vexa::Object* object, bool player, rapidjson::Document::AllocatorType& allocator)
 {
     rapidjson::Value entry(rapidjson::kObjectType);
-    entry.AddMember(rapidjson::StringRef(idKey), static_cast<int>(object->getObjectData()->getId()), allocator);
-    entry.AddMember("instanceId", object->getInstanceId(), allocator);
+    entry.AddMember(rapidjson::StringRef(player ? "objectId" : "id"), static_cast<int>(object->getObjectData()->getId()), allocator);
+    if (player)
+        entry.AddMember("instanceId", object->getInstanceId(), allocator);
     entry.AddMember("layerId", object->getLayerId(), allocator);
+    if (!player)
+        entry.AddMember("instanceId", object->getInstanceId(), allocator);
     entry.AddMember("px", number(object->getPosition().x), allocator);
     entry.AddMember("py", number(object->getPosition().y), allocator);
-    entry.AddMember("sceneId", object->getSceneData() ? object->getSceneData()->getId() : -1, allocator);
+    entry.AddMember("sceneId", firstSceneId(object), allocator);
     entry.AddMember("scenePartsId", static_cast<int>(object->getScenePartsId()), allocator);
     entry.AddMember("playData", object->getPlayObjectData()->json(allocator), allocator);
     return entry;
@@ -880,7 +912,7 @@ rapidjson::Value GameManager::savePlayers(rapidjson::Document::AllocatorType& al
         if (!object || !object->getObjectData() || !object->getPlayObjectData())
             continue;
         const std::string name = "instance" + std::to_string(object->getInstanceId());
-        players.AddMember(rapidjson::Value(name.c_str(), allocator), savedObject(object, "objectId", allocator),
+        players.AddMember(rapidjson::Value(name.c_str(), allocator), savedObject(object, true, allocator),
                           allocator);
     }
     return players;
@@ -897,7 +929,7 @@ rapidjson::Value GameManager::saveCreatedObjects(rapidjson::Document::AllocatorT
             auto* object = dynamic_cast<vexa::Object*>(created->getObjectAtIndex(i));
             if (!object || !object->getObjectData() || !object->getPlayObjectData())
                 continue;
-            list.PushBack(savedObject(object, "id", allocator), allocator);
+            list.PushBack(savedObject(object, false, allocator), allocator);
         }
         return true;
     });
@@ -947,6 +979,7 @@ bool GameManager::loadData()
     vexa::JsPluginHost::setJsPluginInternals(
         internals != document->MemberEnd() && internals->value.IsString() ? internals->value.GetString() : "{}");
     _loadedSave = std::move(document);
+    _loadedSavePath = vexa::SaveDataFile::slotPath(getSaveFolderPath(), *slot);
     return true;
 }
 
@@ -1058,11 +1091,23 @@ int GameManager::chooseStartScene(int sceneId) const
     return first(_projectData->getSceneList());
 }
 
+vexa::data::SceneData* GameManager::sceneNamedBy(int sceneId, const std::string& namer) const
+{
+    vexa::data::SceneData* scene = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (scene && !scene->getFolder())
+        return scene;
+    if (_projectData)
+        vexa::FileReadReport::report(getProjectFilePath(), namer + " names the scene " + std::to_string(sceneId) + ", "
+                                         + (scene ? "which is a folder of scenes" : "which the project does not have")
+                                         + "; no scene is started for it");
+    return nullptr;
+}
+
 bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings)
 {
     auto* layer = _currentLayer;
-    vexa::data::SceneData* data = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
-    if (!layer || !data || data->getFolder())
+    vexa::data::SceneData* data = layer ? sceneNamedBy(sceneId, "the start of the game") : nullptr;
+    if (!data)
         return false;
     vexa::Scene* scene = vexa::Scene::create(data, -1, createType);
     if (!scene)
@@ -1082,6 +1127,8 @@ bool GameManager::runScene(int sceneId, int createType, bool applyWindowSettings
 
 void GameManager::startProjectData(int sceneId)
 {
+    if (_projectData)
+        InputManager::getInstance()->useInputMapping(_projectData->getInputMapping());
     if (_currentScene)
         _currentScene->end();
     setCurrentScene(nullptr);
@@ -1112,6 +1159,8 @@ void GameManager::restartProjectData()
     }
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
+    if (PrimitiveManager* primitives = PrimitiveManager::getExistingInstance())
+        primitives->removeAll();
     for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
                                    getNotReappearObjectList(), getCommandReappearObjectList(),
                                    getSceneEndTakeoverStatesObjectList()})
@@ -1170,6 +1219,7 @@ void GameManager::stopProjectData()
         _currentScene->end();
     setCurrentScene(nullptr);
     setProjectData(nullptr);
+    InputManager::getInstance()->useInputMapping(nullptr);
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
     for (cocos2d::__Array* list : {getPortalTouchedPlayerList(), getSceneChangeReappearObjectList(),
@@ -1349,7 +1399,7 @@ void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
         if (!entry.IsObject())
             continue;
         const int objectId = intMember(entry, "id", -1);
-        PlayObjectData* play = savedPlayState(entry, _projectData ? _projectData->getObjectData(objectId) : nullptr);
+        PlayObjectData* play = savedPlayState(entry, savedObjectDefinition(objectId));
         vexa::ObjectTakeoverStatesData* record = play ? vexa::ObjectTakeoverStatesData::create(play) : nullptr;
         const double x = member(entry, "px", NAN);
         const double y = member(entry, "py", NAN);
@@ -1401,7 +1451,7 @@ vexa::Object* GameManager::createRestoredObject(vexa::SceneLayer* layer, int obj
 {
     const double x = member(entry, "px", NAN);
     const double y = member(entry, "py", NAN);
-    if (!layer || !std::isfinite(x) || !std::isfinite(y))
+    if (!layer || !std::isfinite(x) || !std::isfinite(y) || !savedObjectDefinition(objectId))
         return nullptr;
     vexa::Object* object = vexa::ObjectAction::createObjectOnLayer(
         layer, objectId, cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)), -1, true);
@@ -1559,7 +1609,7 @@ void GameManager::restorePlayers(const rapidjson::Value& players)
         if (!member.value.IsObject())
             continue;
         const int objectId = intMember(member.value, "objectId", -1);
-        vexa::data::ObjectData* definition = _projectData->getObjectData(objectId);
+        vexa::data::ObjectData* definition = savedObjectDefinition(objectId);
         if (definition && !definition->getTestplayOnly())
             createRestoredObject(_currentScene->getSceneLayer(intMember(member.value, "layerId", -1)), objectId,
                                  member.value);

@@ -32,6 +32,7 @@ class PlayData;
 class PlayObjectData;
 class PlaySwitchData;
 class PlayVariableData;
+class ObjectData;
 class ProjectData;
 class SceneData;
 class SwitchVariableAssignData;
@@ -91,6 +92,12 @@ public:
     void setProjectData(vexa::data::ProjectData* projectData);
     /** Whether objects of the type stay out of play: types the project lacks, and those for test plays only. */
     bool isTestplayOnlyObject(int objectId) const;
+    /** The object that the file names; none, with a line in the log saying who named it and what
+     *  follows ("the save", "it is not restored"), when the project does not have it. */
+    vexa::data::ObjectData* objectNamedBy(int objectId, const std::string& file, const std::string& namer,
+                                          const std::string& outcome) const;
+    /** The object a command or plug-in asks to make; none, with a line in the log, when the project does not have it. */
+    vexa::data::ObjectData* objectToMake(int objectId) const;
     vexa::data::PlayData* getPlayData() const { return _playData; }
     void setPlayData(vexa::data::PlayData* playData);
     /** The running scene, which registers itself when it starts and clears the entry when it stops. */
@@ -223,6 +230,9 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     cocos2d::Scene* createCanvas(int sceneId, bool withLoadingScene);
     /** The scene the game starts with: the flow's start link, else the first scene of the project; −1 none. */
     int chooseStartScene(int sceneId) const;
+    /** The scene to run for sceneId; none, with a line in the log saying who named it (namer: "the
+     *  screen flow's link 2"), when the project has no such scene or it is a folder. */
+    vexa::data::SceneData* sceneNamedBy(int sceneId, const std::string& namer) const;
     /** Starts the scene (the chosen start scene for a negative id) on the current layer. */
     void startProjectData(int sceneId);
     /** Ends the running scene and starts the game's start scene again with reset play data. */
@@ -328,6 +338,7 @@ private:
     void placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry);
     /** Makes a saved object anew on the layer; null when it cannot be made there. */
     vexa::Object* createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry);
+    vexa::data::ObjectData* savedObjectDefinition(int objectId) const;
     /** Takes the first never-to-reappear record of the object id off its list. */
     bool takeNotReappearRecord(int objectId);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;
@@ -351,6 +362,7 @@ private:
     std::string _editorLocale = "en_US";
     std::string _saveFolderPath;
     std::unique_ptr<rapidjson::Document> _loadedSave;
+    std::string _loadedSavePath;
     int _loadSceneId = -1;
     int _sceneStateRequest = 0;
     int _requestSceneId = -1;

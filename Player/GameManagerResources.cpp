@@ -357,8 +357,8 @@ void GameManager::calcMoveBgmEffect(float seconds, int changeType, bool fadeOut,
 void GameManager::createLoadingScene()
 {
     SceneData* data = _projectData && _projectData->getLoadingSceneId() >= 0
-        ? _projectData->getSceneData(_projectData->getLoadingSceneId()) : nullptr;
-    vexa::Scene* scene = data && !data->getFolder() ? vexa::Scene::create(data, -1, vexa::Scene::kCreateTypeFirst) : nullptr;
+        ? sceneNamedBy(_projectData->getLoadingSceneId(), "the loading scene setting (\"loadingSceneId\")") : nullptr;
+    vexa::Scene* scene = data ? vexa::Scene::create(data, -1, vexa::Scene::kCreateTypeFirst) : nullptr;
     CC_SAFE_RETAIN(scene);
     CC_SAFE_RELEASE(_loadingScene);
     _loadingScene = scene;

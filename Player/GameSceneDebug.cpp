@@ -20,7 +20,7 @@ void GameScene::debugInit()
     config.OversampleV = 1;
     config.PixelSnapH = true;
     // The Chinese ranges hold every character of the Japanese menu texts.
-    host->addFontFromFile("fonts/mplus-1m-regular.ttf", 16.0f, &config, ImGui::GetIO().Fonts->GetGlyphRangesChineseFull());
+    host->addFontFromFile(vexa::DebugManager::kMenuFontFile, 16.0f, &config, ImGui::GetIO().Fonts->GetGlyphRangesChineseFull());
     const std::weak_ptr<bool> alive = _lifetime;
     host->addImGUI(
         [this, alive] {

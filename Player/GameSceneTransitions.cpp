@@ -5,6 +5,8 @@
 #include "GameManager.h"
 #include "IfCallFunc.h"
 #include "animation/Player.h"
+#include "gui/GuiManager.h"
+#include "input/InputManager.h"
 #include "object/ObjectAction.h"
 #include "Sequence.h"
 #include "audio/AudioManager.h"
@@ -377,9 +379,11 @@ bool GameScene::switchScenes(const std::shared_ptr<MoveEffect>& effect)
     effect->leaving.reset(nullptr);
     if (effect->portal)
         fillIgnoreCreatePlayers();
-    vexa::data::ProjectData* project = manager->getProjectData();
-    vexa::data::SceneData* data = project ? project->getSceneData(next) : nullptr;
-    if (!data || data->getFolder())
+    auto* link = dynamic_cast<vexa::data::FlowLinkData*>(effect->settings.get());
+    const std::string namer = effect->portal ? std::string("a portal")
+                                             : "the screen flow's link " + std::to_string(link ? link->getId() : -1);
+    vexa::data::SceneData* data = manager->sceneNamedBy(next, namer);
+    if (!data)
         return false; // a link to no scene leaves the canvas empty until another link holds
     vexa::Scene* scene = vexa::Scene::create(data, getStartPointGroupIdx(),
                                              effect->portal ? vexa::Scene::kCreateTypePortal
@@ -398,6 +402,8 @@ void GameScene::endPreMove(const std::shared_ptr<MoveEffect>& effect)
     if (effect->bgmTiming == 1)
         effect->changeBgm();
     _curSceneId = manager->getNextSceneId();
+    // Keys held through the change do not count as pressed in the next scene.
+    InputManager::getInstance()->reset();
     const bool started = switchScenes(effect);
     if (effect->portal)
         placeCarriedObjects(started, effect->settings.get() ? effect->settings.get()->getPostMoveDuration300() / 300.0f : 0.0f);
@@ -594,6 +600,7 @@ void GameScene::calcLoadDataEffect()
     // fades back in on the scene that was running.
     auto loaded = std::make_shared<bool>(false);
     auto* load = cocos2d::CallFunc::create([this, loaded, fitToCamera, drawCurrent]() mutable {
+        InputManager::getInstance()->reset();
         *loaded = loadSavedScene();
         if (*loaded) {
             drawCurrent();
@@ -656,6 +663,9 @@ void GameScene::makeDisplayCopies()
             source->getSceneLayer(), static_cast<int>(source->getObjectData()->getId()), action ? action->getId() : -1,
             source->getPosition(), cocos2d::Vec2(source->getScaleX(), source->getScaleY()), source->getRotation(),
             source->getDispDirection(), -1, -1, source->getShownMotionId());
+        // The copy is freed after the move: its displays must not stay with the GUI.
+        if (copy)
+            GuiManager::getInstance()->removeGui(copy);
         vexa::Player* node = copy ? copy->getPlayer() : nullptr;
         if (!node)
             continue;

@@ -1,7 +1,6 @@
 #include "LoadingScene.h"
 
 #include "GameManager.h"
-#include "input/InputDataRaw.h"
 #include "input/InputManager.h"
 
 #include "2d/CCActionInstant.h"
@@ -45,6 +44,5 @@ void LoadingScene::changeScene()
     if (cocos2d::Scene* canvas = manager->createCanvas(manager->getNextSceneId(), false))
         cocos2d::Director::getInstance()->replaceScene(canvas);
     // Keys held through the loading screen do not count as pressed in the new scene.
-    if (InputDataRaw* raw = InputManager::getInstance()->getInputDataRaw())
-        raw->reset();
+    InputManager::getInstance()->reset();
 }

@@ -1,11 +1,15 @@
-# Builds a copy of the sample game with encryption (BUILD_GAME), checks which files of the game
-# folder are encrypted and that its player is stripped (READELF), and plays the folder with the
-# player it holds.
+# Builds a copy of the sample game with encryption and a native plug-in (BUILD_GAME,
+# NATIVE_PLUGIN), checks which files of the game folder are encrypted, that it lists the plug-in
+# with its digest and that its player is stripped (READELF), and plays the folder with the player
+# it holds, which loads the plug-in.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/project)
 file(COPY ${SAMPLE} DESTINATION ${WORK}/project)
 get_filename_component(name ${SAMPLE} NAME)
 set(game ${WORK}/game)
+# A native plug-in of the project, which the built game lists and loads.
+file(MAKE_DIRECTORY ${WORK}/project/${name}/plugins/linux)
+file(COPY_FILE ${NATIVE_PLUGIN} ${WORK}/project/${name}/plugins/linux/marker.so)
 execute_process(COMMAND ${BUILD_GAME} ${WORK}/project/${name}/Game.tslproject ${game} --encrypt
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -37,6 +41,16 @@ if(sections MATCHES "\\.debug_info|\\.symtab")
   message(FATAL_ERROR "the game's player is not stripped")
 endif()
 
+foreach(file plugins/linux/marker.so data/nativePlugins.json)
+  expect_tag(${file} FALSE)
+endforeach()
+file(READ ${game}/data/nativePlugins.json list)
+file(SHA256 ${game}/plugins/linux/marker.so digest)
+if(NOT list STREQUAL "{\"nativePluginList\":[{\"filename\":\"marker.so\",\"sha256\":\"${digest}\"}]}")
+  message(FATAL_ERROR "the game's native plug-in list is not the plug-in's: ${list}")
+endif()
+
+set(ENV{TESSAL_TEST_NATIVE_PLUGIN_MARK} ${WORK}/native-plugin-mark)
 execute_process(COMMAND ${game}/player 0 ${game}/data/project.json en_US
   RESULT_VARIABLE result ERROR_VARIABLE errors)
 message("${errors}")
@@ -45,4 +59,7 @@ if(NOT result EQUAL 0)
 endif()
 if(errors MATCHES "does not decode")
   message(FATAL_ERROR "the built game's pictures were not decrypted")
+endif()
+if(NOT EXISTS ${WORK}/native-plugin-mark)
+  message(FATAL_ERROR "the built game did not load its native plug-in")
 endif()

@@ -2,6 +2,9 @@
 
 #include "data/FieldReaders.h"
 #include "data/ScriptMember.h"
+#include "data/ScriptObject.h"
+
+#include <string>
 
 namespace vexa {
 namespace data {
@@ -55,6 +58,10 @@ bool ObjectCommandSwitchVariableChangeData::init(const ScriptObject* object)
     setAssignScript(cocos2d::__String::create(""));
     ScriptFields in(object);
     readFields(in);
+    // A script given as a number, a boolean or null is the text of that value.
+    std::string script;
+    if (object && object->readScriptText("assignScript", script))
+        setAssignScript(cocos2d::__String::create(script));
     return true;
 }
 

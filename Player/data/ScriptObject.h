@@ -18,6 +18,9 @@ public:
     virtual bool readBool(const char* name, bool& out) const = 0;
     virtual bool readDouble(const char* name, double& out) const = 0;
     virtual bool readText(const char* name, std::string& out) const = 0;
+    // A script text: a text as it is, a number in "%d" (whole numbers an int holds) or "%f" form,
+    // a boolean "true" or "false", and null "null".
+    virtual bool readScriptText(const char* name, std::string& out) const = 0;
 
     // The named property when it is a plain object; null otherwise.
     virtual std::unique_ptr<ScriptObject> property(const char* name) const = 0;

@@ -24,7 +24,7 @@ void SwitchVariableAssignData::readFields(Fields& in)
     in.required("assignVariableQualifierId", mAssignVariableQualifierId);
     in.required("randomMin", mRandomMin);
     in.required("randomMax", mRandomMax);
-    in.field("assignScript", mAssignScript);
+    in.required("assignScript", mAssignScript);
 }
 
 SwitchVariableAssignData* SwitchVariableAssignData::create(const rapidjson::Value& json)

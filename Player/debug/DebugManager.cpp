@@ -109,20 +109,19 @@ void DebugManager::resizeWindow(float magnification, const cocos2d::Size& screen
 
 void DebugManager::addMenuFont()
 {
-    static const char* const kFontFile = "fonts/mplus-1m-regular.ttf";
     cocos2d::CCIMGUI* host = cocos2d::CCIMGUI::getInstance();
     ImGui::SetCurrentContext(host->getContext());
     const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     for (const ImFontConfig& added : atlas->ConfigData) {
-        if (std::strcmp(added.Name, kFontFile) == 0)
+        if (std::strcmp(added.Name, kMenuFontFile) == 0)
             return;
     }
     ImFontConfig config;
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    std::strncpy(config.Name, kFontFile, sizeof(config.Name) - 1);
-    if (ImFont* font = host->addFontFromFile(kFontFile, 16.0f, &config, cocos2d::getGlyphRangesJisX0208()))
+    std::strncpy(config.Name, kMenuFontFile, sizeof(config.Name) - 1);
+    if (ImFont* font = host->addFontFromFile(kMenuFontFile, 16.0f, &config, cocos2d::getGlyphRangesJisX0208()))
         ImGui::GetIO().FontDefault = font;
 }
 

@@ -72,9 +72,14 @@ public:
     /** The menu bar's height: a frame of the menu's font, which the band above the play area takes. */
     static float menuBarHeight();
     /**
-     * Adds the menu's font, "fonts/mplus-1m-regular.ttf" at 16 pixels with the glyphs of every
-     * Japanese text, to ImGui's font atlas once and makes it the default; without the file the
-     * menu keeps ImGui's own font, which has Latin letters only.
+     * The menu's font beside the program. A project font is a ".ttf" or ".ttc" file, so the name
+     * never stands for one of the game's fonts (the built-in one included).
+     */
+    static constexpr const char* kMenuFontFile = "fonts/debug-menu.otf";
+    /**
+     * Adds the menu's font at 16 pixels with the glyphs of every Japanese text to ImGui's font
+     * atlas once and makes it the default; without the file the menu keeps ImGui's own font,
+     * which has Latin letters only.
      */
     static void addMenuFont();
     /** The window's frame becomes the screen size times the factor; the game keeps its design size. */

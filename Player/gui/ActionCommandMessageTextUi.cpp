@@ -1,5 +1,6 @@
 #include "gui/ActionCommandMessageTextUi.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ObjectCommandMessageShowData.h"
 #include "data/PlayData.h"
@@ -68,8 +69,14 @@ bool ActionCommandMessageTextUi::init(Object* object, Object* lockedObject, data
         fontId = -1;
         if (settings->getTextId() >= 0) {
             text = project->getTextData(settings->getTextId());
-            if (!text)
+            if (!text) {
+                FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                                       "a show-message command of the object "
+                                           + std::to_string(object->getObjectData() ? object->getObjectData()->getId() : -1)
+                                           + " names the text " + std::to_string(settings->getTextId())
+                                           + ", which the project does not have; it is not shown");
                 return false;
+            }
             fontId = static_cast<int>(text->getFontId());
         }
     }

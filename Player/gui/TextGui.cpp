@@ -1,5 +1,6 @@
 #include "gui/TextGui.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/FontData.h"
 #include "data/ProjectData.h"
@@ -67,6 +68,10 @@ bool TextGui::init(int fontId, const cocos2d::Color3B& color, uint8_t opacity)
     _lineAlignX = 0.5f;
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::FontData* font = project && fontId >= 0 ? project->getFontData(fontId) : nullptr;
+    if (!font && project && fontId >= 0)
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "a text names the font " + std::to_string(fontId)
+                                   + ", which the project does not have; it is not shown");
     if (!font)
         return false;
     setFontData(font);

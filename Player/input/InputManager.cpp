@@ -98,6 +98,13 @@ void InputManager::setInputMappingData(vexa::data::InputMappingData* mapping)
     retainInto(_inputMappingData, mapping);
     InputRevision::bump();
 }
+
+void InputManager::useInputMapping(vexa::data::InputMappingData* mapping)
+{
+    setInputMappingData(mapping);
+    for (InputController* controller : _controllers)
+        controller->setInputMappingData(mapping);
+}
 void InputManager::setInputControllerList(cocos2d::__Dictionary* list)
 {
     retainInto(_inputControllerList, list);

@@ -43,6 +43,8 @@ public:
     virtual void setInputDataRaw(InputDataRaw* raw);
     virtual vexa::data::InputMappingData* getInputMappingData() const { return _inputMappingData; }
     virtual void setInputMappingData(vexa::data::InputMappingData* mapping);
+    // The mapping of a game that starts (none when it stops), for the manager and every controller.
+    void useInputMapping(vexa::data::InputMappingData* mapping);
     virtual cocos2d::__Dictionary* getInputControllerList() const { return _inputControllerList; }
     virtual void setInputControllerList(cocos2d::__Dictionary* list);
     virtual cocos2d::__Dictionary* getSelectInputControllerList() const { return _selectInputControllerList; }

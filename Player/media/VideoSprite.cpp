@@ -21,8 +21,15 @@ VideoSprite* VideoSprite::createWithFilename(const std::string& path, const coco
     return nullptr;
 }
 
-std::string VideoSprite::frameSizeProblem(const cocos2d::Size& size)
+cocos2d::Size VideoSprite::frameSizeFor(const cocos2d::Size& size)
 {
+    return size.width == 0.0f && size.height == 0.0f ? cocos2d::Director::getInstance()->getWinSize() : size;
+}
+
+std::string VideoSprite::frameSizeProblem(const cocos2d::Size& requested)
+{
+    // No size takes the window's, which is bounded per side only.
+    const cocos2d::Size size = frameSizeFor(requested);
     if (size.width == 0.0f && size.height == 0.0f)
         return {};
     const auto side = [](float length) { return length >= 1.0f && length <= cocos2d::Texture2D::MAX_SIDE; };
@@ -70,8 +77,7 @@ bool VideoSprite::initWithFilename(const std::string& path, const cocos2d::Size&
     libvlc_event_attach(events, libvlc_MediaPlayerEndReached, &VideoSprite::onEndReached, this);
     libvlc_event_attach(events, libvlc_MediaPlayerEncounteredError, &VideoSprite::onEndReached, this);
     libvlc_event_attach(events, libvlc_MediaPlayerESAdded, &VideoSprite::onTrackAdded, this);
-    const cocos2d::Size frameSize =
-        size.width == 0.0f && size.height == 0.0f ? cocos2d::Director::getInstance()->getWinSize() : size;
+    const cocos2d::Size frameSize = frameSizeFor(size);
     _texWidth = static_cast<unsigned int>(frameSize.width);
     _texHeight = static_cast<unsigned int>(frameSize.height);
     if (_texWidth == 0 || _texHeight == 0)

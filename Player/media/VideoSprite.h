@@ -30,7 +30,9 @@ public:
     static constexpr size_t kMaxFramePixels = size_t{1} << 25;
     // (0, 0), or each side from 1 to the texture limit and no more than kMaxFramePixels in all.
     static bool isFrameSizeAccepted(const cocos2d::Size& size) { return frameSizeProblem(size).empty(); }
-    // Why a frame of that size is not accepted; empty when it is.
+    // The size of the frames for a requested size: no size (0 x 0) stands for the window's.
+    static cocos2d::Size frameSizeFor(const cocos2d::Size& size);
+    // Why a frame for that requested size is not accepted; empty when it is.
     static std::string frameSizeProblem(const cocos2d::Size& size);
 
     virtual const char* getFilename() const;

@@ -282,7 +282,8 @@ int ObjectAction::execActionObjectCreateForScript(int objectId, float x, float y
 Object* ObjectAction::createObjectOnLayer(SceneLayer* layer, int objectId, const cocos2d::Vec2& position,
                                           int moveDirection, bool countInstance)
 {
-    if (!layer || GameManager::getInstance()->isTestplayOnlyObject(objectId))
+    if (!layer || !GameManager::getInstance()->objectToMake(objectId) ||
+        GameManager::getInstance()->isTestplayOnlyObject(objectId))
         return nullptr;
     Object* created = Object::create(layer, objectId, -1, position, cocos2d::Vec2::ONE, 0.0f, moveDirection, -1, -1, -1);
     if (!created)

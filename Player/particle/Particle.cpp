@@ -6,7 +6,6 @@
 #include "collision/Slope.h"
 #include "data/ProjectData.h"
 #include "data/Tile.h"
-#include "data/TilesetData.h"
 #include "object/Object.h"
 #include "renderer/CCImage.h"
 #include "renderer/CCTextureCache.h"
@@ -236,11 +235,9 @@ bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur
             if (hitSlope(static_cast<Slope*>(slopes->getObjectAtIndex(n)), step, size, velocity, contact, newVelocity))
                 return true;
         }
+        // The map's own tiles (never limit tiles), of any tileset type.
         for (data::Tile* tile : tiles) {
-            data::TilesetData* tileset = project->getTilesetData(tile->getTilesetId());
-            const int bits = tileset && tileset->getTilesetType() == 0
-                                 ? Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY())
-                                 : 0;
+            const int bits = Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY());
             if (bits == 0)
                 continue;
             const float x = static_cast<float>(tile->getColumn()) * tileWidth;

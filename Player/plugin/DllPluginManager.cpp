@@ -1,5 +1,6 @@
 #include "plugin/DllPluginManager.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/JsonDocumentReader.h"
 #include "debug/DebugExecuteLogWindow.h"
@@ -76,10 +77,22 @@ DllPluginManager::~DllPluginManager()
     unloadDllPlugins();
 }
 
+std::string DllPluginManager::gameFolder()
+{
+    return GameManager::getProjectPathFromProjectFile(GameManager::getInstance()->getProjectFilePath());
+}
+
+std::string DllPluginManager::listPath()
+{
+    const std::string folder = gameFolder();
+    return folder.empty() ? std::string() : folder + "data/nativePlugins.json";
+}
+
 void DllPluginManager::refuse(const std::string& filename, const std::string& reason)
 {
     vexa::DebugManager::getInstance()->getDebugExecuteLogWindow()->appendExecutionLog(
         "Native plug-in %s refused: %s", filename.c_str(), reason.c_str());
+    vexa::FileReadReport::report(listPath(), "the native plug-in \"" + filename + "\" is refused: " + reason);
 }
 
 std::string DllPluginManager::fileDigest(const std::string& path)
@@ -110,24 +123,22 @@ std::string DllPluginManager::fileDigest(const std::string& path)
 
 bool DllPluginManager::loadDllPlugins()
 {
-    GameManager* game = GameManager::getInstance();
-    const std::string gameFolder = GameManager::getProjectPathFromProjectFile(game->getProjectFilePath());
-    const std::string listPath = gameFolder + "data/nativePlugins.json";
-    if (gameFolder.empty() || !cocos2d::FileUtils::getInstance()->isFileExist(listPath))
+    const std::string listFile = listPath();
+    if (listFile.empty() || !cocos2d::FileUtils::getInstance()->isFileExist(listFile))
         return true;
     rapidjson::Document list;
     std::string reason;
-    if (!vexa::data::JsonDocumentReader::parse(cocos2d::FileUtils::getInstance()->getStringFromFile(listPath), list,
+    if (!vexa::data::JsonDocumentReader::parse(cocos2d::FileUtils::getInstance()->getStringFromFile(listFile), list,
                                                reason) ||
         !list.IsObject() || !list.HasMember("nativePluginList") || !list["nativePluginList"].IsArray()) {
-        refuse(listPath, "the list does not read");
+        refuse(listFile, "the list does not read");
         return false;
     }
     bool all = true;
     for (const rapidjson::Value& entry : list["nativePluginList"].GetArray()) {
         const char* filename = entry.IsObject() ? member(entry, "filename") : nullptr;
         const char* sha256 = entry.IsObject() ? member(entry, "sha256") : nullptr;
-        all = loadDllPlugin(gameFolder + "plugins/linux/", filename ? filename : "", sha256 ? sha256 : "") && all;
+        all = loadDllPlugin(gameFolder() + "plugins/linux/", filename ? filename : "", sha256 ? sha256 : "") && all;
     }
     return all;
 }

@@ -49,6 +49,10 @@ private:
 
     DllPluginManager() = default;
     ~DllPluginManager() override;
+    static std::string gameFolder();
+    /** The game's list of native plug-ins; empty without a game. */
+    static std::string listPath();
+    /** Tells in the execution log and the action log why a library is not loaded. */
     static void refuse(const std::string& filename, const std::string& reason);
 
     std::vector<DllPluginEntry> _entries;

@@ -1,5 +1,6 @@
 #include "plugin/JsPluginHost.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/GameInformationData.h"
 #include "data/PluginData.h"
@@ -101,6 +102,11 @@ bool JsPluginHost::loadJsPlugins()
                 continue;
             // The record's file name already stands inside the game's folder.
             const std::string path = scriptFileName(textOr(plugin->getFilename(), ""));
+            if (!cocos2d::FileUtils::getInstance()->isFileExist(path)) {
+                FileReadReport::report(path, "the plug-in " + std::to_string(plugin->getId()) + " \""
+                                                 + textOr(plugin->getName(), "") + "\": the file does not exist; it is not loaded");
+                continue;
+            }
             const std::string source = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
             const std::string internal = textOr(plugin->getInternalJson(), "null");
             const std::string parameters = textOr(plugin->getParamValueJson(), "null");

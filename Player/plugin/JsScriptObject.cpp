@@ -9,6 +9,7 @@
 #include <js/PropertyAndElement.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace vexa {
 
@@ -87,6 +88,24 @@ bool JsScriptObject::readText(const char* name, std::string& out) const
     if (!member(name, &value) || value.isObject())
         return false;
     return cocos2d::jsval_to_std_string(_cx, value, &out);
+}
+
+bool JsScriptObject::readScriptText(const char* name, std::string& out) const
+{
+    JS::RootedValue value(_cx);
+    if (!member(name, &value) || value.isObject() || value.isUndefined())
+        return false;
+    char number[512];
+    if (value.isInt32())
+        std::snprintf(number, sizeof(number), "%d", value.toInt32());
+    else if (value.isDouble())
+        std::snprintf(number, sizeof(number), "%f", value.toDouble());
+    else if (value.isNull())
+        std::snprintf(number, sizeof(number), "null");
+    else
+        return cocos2d::jsval_to_std_string(_cx, value, &out);
+    out = number;
+    return true;
 }
 
 std::unique_ptr<data::ScriptObject> JsScriptObject::property(const char* name) const

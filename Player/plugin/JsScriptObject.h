@@ -22,6 +22,7 @@ public:
     bool readBool(const char* name, bool& out) const override;
     bool readDouble(const char* name, double& out) const override;
     bool readText(const char* name, std::string& out) const override;
+    bool readScriptText(const char* name, std::string& out) const override;
     std::unique_ptr<data::ScriptObject> property(const char* name) const override;
     bool isArray() const override;
     unsigned length() const override;

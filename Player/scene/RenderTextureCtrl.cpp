@@ -9,6 +9,10 @@
 #include "base/ccMacros.h"
 #include "data/Retained.h"
 #include "math/Quaternion.h"
+#include "media/Image.h"
+#include "media/ImageManager.h"
+#include "media/Movie.h"
+#include "media/MovieManager.h"
 #include "object/EffectAnimation.h"
 #include "object/EffectManager.h"
 #include "object/Object.h"
@@ -16,6 +20,7 @@
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
 
+#include <initializer_list>
 #include <new>
 #include <unordered_map>
 #include <utility>
@@ -351,7 +356,7 @@ void RenderTextureCtrl::update(float seconds, const cocos2d::Mat4& viewMatrix, c
     _tileRenderTexture->end();
     place(_tileRenderTexture, where);
 
-    const ObjectEffects effects = effectsOfObjects(objects);
+    const ObjectNodes effects = nodesOfObjects(objects);
     beginCleared(_objRenderTexture);
     if (!withoutObjects) {
         drawObjects(objects, viewMatrix, effects);
@@ -378,23 +383,58 @@ void RenderTextureCtrl::drawTiles(cocos2d::__Array* tileMaps, const cocos2d::Mat
     }
 }
 
-RenderTextureCtrl::ObjectEffects RenderTextureCtrl::effectsOfObjects(cocos2d::__Array* objects)
+RenderTextureCtrl::ObjectNodes RenderTextureCtrl::nodesOfObjects(cocos2d::__Array* objects)
 {
-    ObjectEffects effects;
+    ObjectNodes effects;
     for (ssize_t i = 0; objects && i < objects->count(); ++i)
-        effects.emplace(static_cast<Object*>(objects->getObjectAtIndex(i)), std::vector<EffectAnimation*>());
+        effects.emplace(static_cast<Object*>(objects->getObjectAtIndex(i)), OwnNodes());
+    if (effects.empty())
+        return effects;
     cocos2d::__Array* shown = EffectManager::getInstance()->getEffectList();
-    for (ssize_t i = 0; !effects.empty() && shown && i < shown->count(); ++i) {
+    for (ssize_t i = 0; shown && i < shown->count(); ++i) {
         auto* effect = dynamic_cast<EffectAnimation*>(shown->getObjectAtIndex(i));
         const auto target = effect ? effects.find(effect->getTargetObject()) : effects.end();
         if (target != effects.end())
-            target->second.push_back(effect);
+            target->second.effects.push_back(effect);
+    }
+    // Media shown with priority stand on the background or the front layer, never with the object.
+    const auto addMedia = [&effects](ShownMedia* media, bool priority, std::initializer_list<cocos2d::Node*> nodes) {
+        const auto target = priority ? effects.end() : effects.find(media->getObject());
+        for (cocos2d::Node* node : nodes) {
+            if (target != effects.end() && node)
+                target->second.media.emplace_back(node, media->getObjectBackside());
+        }
+    };
+    cocos2d::__Array* images = ImageManager::getInstance()->getImageList();
+    for (ssize_t i = 0; images && i < images->count(); ++i) {
+        auto* image = static_cast<Image*>(images->getObjectAtIndex(i));
+        addMedia(image, image->getImageShowData()->getPriority(), {image->getSprite()});
+    }
+    cocos2d::__Array* movies = MovieManager::getInstance()->getMovieList();
+    for (ssize_t i = 0; movies && i < movies->count(); ++i) {
+        auto* movie = static_cast<Movie*>(movies->getObjectAtIndex(i));
+        addMedia(movie, movie->getMovieShowData()->getPriority(), {movie->getFillBlackNode(), movie->getVideoSprite()});
     }
     return effects;
 }
 
+void RenderTextureCtrl::drawOwnNodes(const OwnNodes& own, bool behind, cocos2d::Renderer* renderer,
+                                     const cocos2d::Mat4& matrix)
+{
+    // Effects on connection points at the back of the object's picture go behind it.
+    for (EffectAnimation* effect : own.effects) {
+        if (effect->getTargetObjctBackside() == behind)
+            visitAsShown(effect, renderer, matrix);
+    }
+    // Pictures and movies keep the visibility they have (one waiting for its connection point is hidden).
+    for (const auto& [node, backside] : own.media) {
+        if (backside == behind)
+            node->visit(renderer, parentMatrix(matrix, node), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
+    }
+}
+
 void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix,
-                                    const ObjectEffects& effects)
+                                    const ObjectNodes& effects)
 {
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     const auto drawParts = [renderer, &matrix](cocos2d::__Array* parts) {
@@ -410,17 +450,10 @@ void RenderTextureCtrl::drawObjects(cocos2d::__Array* objects, const cocos2d::Ma
         object->drawAfterimage(renderer, parentMatrix(matrix, object));
         drawParts(object->getDrawBackPhysicsPartsList());
         if (object->isVisible()) {
-            // Its effects on connection points at the back of its picture go behind it.
-            const std::vector<EffectAnimation*>& own = effects.at(object);
-            for (EffectAnimation* effect : own) {
-                if (effect->getTargetObjctBackside())
-                    visitAsShown(effect, renderer, matrix);
-            }
+            const OwnNodes& own = effects.at(object);
+            drawOwnNodes(own, true, renderer, matrix);
             object->visit(renderer, parentMatrix(matrix, object), cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
-            for (EffectAnimation* effect : own) {
-                if (!effect->getTargetObjctBackside())
-                    visitAsShown(effect, renderer, matrix);
-            }
+            drawOwnNodes(own, false, renderer, matrix);
         }
         drawParts(object->getDrawFrontPhysicsPartsList());
     }
@@ -441,7 +474,7 @@ void RenderTextureCtrl::drawMasks(cocos2d::__Array* lowerObjects, const cocos2d:
 }
 
 void RenderTextureCtrl::drawFirstOfLayer(float seconds, const cocos2d::Mat4& matrix, cocos2d::__Array* objects,
-                                         cocos2d::__Array* tileMaps, const ObjectEffects& effects)
+                                         cocos2d::__Array* tileMaps, const ObjectNodes& effects)
 {
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
     RenderTexture* first = getFirstRenderTexture();
@@ -451,14 +484,18 @@ void RenderTextureCtrl::drawFirstOfLayer(float seconds, const cocos2d::Mat4& mat
     if (_baseNode && (!layer || layer->getIsVisible())) {
         visitShown(_tileRenderTexture, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
         visitShown(_objRenderTexture, renderer, matrix, cocos2d::Node::FLAGS_TRANSFORM_DIRTY);
-        // The layer's own children (particles, images) join them; its tiles, objects and the
-        // objects' effects are in the textures already, so they sit out this visit and keep their
-        // visibility.
+        // The layer's own children (particles, pictures and movies shown with priority) join
+        // them; its tiles, objects and what is drawn with the objects are in the textures already,
+        // so they sit out this visit and keep their visibility.
         std::vector<std::pair<cocos2d::Node*, bool>> drawn;
         for (const auto& object : effects) {
-            for (EffectAnimation* effect : object.second) {
+            for (EffectAnimation* effect : object.second.effects) {
                 drawn.emplace_back(effect, effect->isVisible());
                 effect->setVisible(false);
+            }
+            for (const auto& media : object.second.media) {
+                drawn.emplace_back(media.first, media.first->isVisible());
+                media.first->setVisible(false);
             }
         }
         for (cocos2d::__Array* list : {tileMaps, objects}) {

@@ -96,15 +96,22 @@ private:
     static void place(cocos2d::RenderTexture* texture, const Placement& where);
     void drawChainFrom(size_t first, float seconds, const cocos2d::Mat4& viewMatrix, const Placement& where);
     void drawTiles(cocos2d::__Array* tileMaps, const cocos2d::Mat4& matrix);
-    // The effects that follow each object of the list, in the order they were shown.
-    using ObjectEffects = std::unordered_map<const Object*, std::vector<EffectAnimation*>>;
-    static ObjectEffects effectsOfObjects(cocos2d::__Array* objects);
-    // Each object with its after-images, physics parts and the effects behind and in front of it.
-    void drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix, const ObjectEffects& effects);
+    // What is drawn with each object of the list, behind or in front of it: the effects that
+    // follow it, in the order they were shown, then the pictures and movies shown for it without
+    // priority (a movie's black fill before it).
+    struct OwnNodes {
+        std::vector<EffectAnimation*> effects;
+        std::vector<std::pair<cocos2d::Node*, bool>> media; // with "behind the object"
+    };
+    using ObjectNodes = std::unordered_map<const Object*, OwnNodes>;
+    static ObjectNodes nodesOfObjects(cocos2d::__Array* objects);
+    // Each object with its after-images, physics parts and what is drawn behind and in front of it.
+    void drawObjects(cocos2d::__Array* objects, const cocos2d::Mat4& matrix, const ObjectNodes& effects);
+    static void drawOwnNodes(const OwnNodes& own, bool behind, cocos2d::Renderer* renderer, const cocos2d::Mat4& matrix);
     // Pass: the object's around-view bit of the hiding drawn (behind tiles or behind objects).
     void drawMasks(cocos2d::__Array* lowerObjects, const cocos2d::Mat4& matrix, uint32_t pass);
     void drawFirstOfLayer(float seconds, const cocos2d::Mat4& matrix, cocos2d::__Array* objects,
-                          cocos2d::__Array* tileMaps, const ObjectEffects& effects);
+                          cocos2d::__Array* tileMaps, const ObjectNodes& effects);
 
     cocos2d::__Array* _renderTextureList = nullptr;
     cocos2d::__Array* _shaderList = nullptr;

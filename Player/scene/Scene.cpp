@@ -422,13 +422,14 @@ void Scene::fullUpdate(float t, float rawSeconds)
     EffectManager::getInstance()->update(t);
     BulletManager::getInstance()->update(t);
     getViewportLight()->update(t);
+    // Pictures and movies keep the game's time: a display that stops the game stops them too.
+    ImageManager::getInstance()->update(t);
+    MovieManager::getInstance()->update(t);
     updateCamera(t);
     forEachLayerCopy(SceneLayer::kTypeBoth, [t](SceneLayer* layer) { layer->lateUpdate(t); });
     procLoop();
     // The displays run on real time, so a display that stops the game can still end.
     GuiManager::getInstance()->update(rawSeconds);
-    ImageManager::getInstance()->update(rawSeconds);
-    MovieManager::getInstance()->update(rawSeconds);
     PrimitiveManager::getInstance()->update(t);
     updateSceneRenderTextureList(t, false);
 }

@@ -2,6 +2,7 @@
 // reappearing and objects carried over from other scenes.
 #include "scene/SceneLayer.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "Random.h"
 #include "data/PlayData.h"
@@ -284,8 +285,13 @@ bool SceneLayer::checkObjectAppearCondition(data::ScenePartObjectData* part) con
 {
     data::ObjectData* definition =
         currentProjectData() ? currentProjectData()->getObjectData(part->getObjectId()) : nullptr;
-    if (!definition)
+    if (!definition) {
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "the part " + std::to_string(part->getId()) + " of the scene " + std::to_string(sceneId())
+                                   + " names the object " + std::to_string(part->getObjectId())
+                                   + ", which the project does not have; it is not placed");
         return false;
+    }
     if (definition->getAppearCondition() == 1)
         return true;
     if (definition->getAppearCondition() != 0)

@@ -3,14 +3,62 @@
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ProjectData.h"
+#include "data/Retained.h"
 #include "platform/CCFileUtils.h"
 #include "renderer/CCImage.h"
-#include "renderer/CCTextureCache.h"
+#include "renderer/CCTexture2D.h"
 
 #include <new>
 #include <string>
+#include <unordered_map>
 
 namespace vexa {
+
+namespace {
+
+// One GIF picture that tilesets cut their tiles from: its texture, and its animation from time 0
+// when it has frames to play.
+struct GifPlay {
+    data::Retained<cocos2d::Texture2D> texture;
+    data::Retained<GifAnimation> animation;
+    const Tileset* driver = nullptr;
+    int users = 0;
+};
+
+std::unordered_map<std::string, GifPlay>& gifPlays()
+{
+    static std::unordered_map<std::string, GifPlay> plays;
+    return plays;
+}
+
+bool startPlay(GifPlay& play, const std::string& file, std::string& problem)
+{
+    GifAnimation* whole = GifAnimation::create(file, &problem);
+    GifAnimation* gif = whole ? whole : GifAnimation::createFirstFrame(file, &problem);
+    if (gif)
+        gif->seek(0);
+    const GifFrame::Bitmap* bitmap = gif ? gif->getCurrentBitmap() : nullptr;
+    cocos2d::Image picture;
+    if (!bitmap
+        || !picture.initWithRawData(bitmap->getPixels(), bitmap->getByteSize(), bitmap->getWidth(),
+                                    bitmap->getHeight(), 8))
+        return false;
+    problem.clear();
+    auto* texture = new (std::nothrow) cocos2d::Texture2D();
+    if (!texture)
+        return false;
+    if (!texture->initWithImage(&picture)) {
+        texture->release();
+        return false;
+    }
+    play.texture.reset(texture);
+    texture->release();
+    if (whole && whole->getFrameList() && whole->getFrameList()->count() > 1)
+        play.animation.reset(whole);
+    return true;
+}
+
+} // namespace
 
 Tileset* Tileset::create(data::TilesetData* tilesetData, SceneLayer* layer)
 {
@@ -54,26 +102,45 @@ bool Tileset::init(data::TilesetData* tilesetData, SceneLayer* layer)
 
 bool Tileset::initWithGifFile(const std::string& file, std::string& problem)
 {
-    cocos2d::Texture2D* texture = gifTexture(file, problem);
-    return texture && initWithTexture(texture, DEFAULT_CAPACITY);
+    const std::string key = cocos2d::FileUtils::getInstance()->fullPathForFilename(file);
+    if (key.empty())
+        return false;
+    GifPlay& play = gifPlays()[key];
+    const bool started = play.texture.get() || startPlay(play, file, problem);
+    if (!started || !initWithTexture(play.texture.get(), DEFAULT_CAPACITY)) {
+        if (play.users == 0)
+            gifPlays().erase(key);
+        return false;
+    }
+    ++play.users;
+    _gifKey = key;
+    return true;
 }
 
-cocos2d::Texture2D* Tileset::gifTexture(const std::string& file, std::string& problem)
+Tileset::~Tileset()
 {
-    // Every tile map of every layer cuts its tiles from the same picture: it is decoded once.
-    cocos2d::TextureCache* cache = cocos2d::TextureCache::getInstance();
-    const std::string key = cocos2d::FileUtils::getInstance()->fullPathForFilename(file);
-    if (cocos2d::Texture2D* cached = key.empty() ? nullptr : cache->getTextureForKey(key))
-        return cached;
-    GifAnimation* gif = GifAnimation::createFirstFrame(file, &problem);
-    GifFrame* first = gif ? gif->getFrame(0) : nullptr;
-    const GifFrame::Bitmap* bitmap = first ? first->getBitmap() : nullptr;
-    cocos2d::Image picture;
-    if (key.empty() || !bitmap
-        || !picture.initWithRawData(bitmap->getPixels(), bitmap->getByteSize(), bitmap->getWidth(),
-                                    bitmap->getHeight(), 8))
-        return nullptr;
-    return cache->addImage(&picture, key);
+    const auto play = _gifKey.empty() ? gifPlays().end() : gifPlays().find(_gifKey);
+    if (play == gifPlays().end())
+        return;
+    if (play->second.driver == this)
+        play->second.driver = nullptr;
+    if (--play->second.users == 0)
+        gifPlays().erase(play);
+}
+
+void Tileset::update(float seconds)
+{
+    const auto found = _gifKey.empty() ? gifPlays().end() : gifPlays().find(_gifKey);
+    GifPlay* play = found == gifPlays().end() ? nullptr : &found->second;
+    // One of the tilesets that share the play steps it, once a tick.
+    if (play && play->animation.get() && !play->driver)
+        play->driver = this;
+    if (play && play->driver == this && play->animation.get()->advance(seconds)) {
+        const GifFrame::Bitmap* bitmap = play->animation.get()->getCurrentBitmap();
+        if (bitmap)
+            play->texture.get()->updateWithData(bitmap->getPixels(), 0, 0, bitmap->getWidth(), bitmap->getHeight());
+    }
+    SpriteBatchNode::update(seconds);
 }
 
 } // namespace vexa

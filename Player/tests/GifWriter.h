@@ -52,10 +52,11 @@ inline std::string writeGif(const std::string& name, int width, int height, int 
     return path;
 }
 
-// Writes a one-frame GIF of up to 256 colours to the path: each pixel an index into the palette,
-// the index transparent (-1: none) clear. False when the file cannot be written.
+// Writes a GIF of up to 256 colours to the path: each frame's pixels are indices into the palette,
+// the index transparent (-1: none) clear, each frame shown for delayCs hundredths of a second (one
+// frame: 0). False when the file cannot be written.
 inline bool writeIndexedGif(const std::string& path, int width, int height, std::vector<GifColorType> palette,
-                            int transparent, const std::vector<uint8_t>& pixels)
+                            int transparent, const std::vector<std::vector<uint8_t>>& frames, int delayCs = 0)
 {
     int bits = 1;
     while ((1u << bits) < palette.size())
@@ -68,16 +69,21 @@ inline bool writeIndexedGif(const std::string& path, int width, int height, std:
     ColorMapObject* map = GifMakeMapObject(static_cast<int>(palette.size()), palette.data());
     EGifSetGifVersion(gif, true);
     bool written = EGifPutScreenDesc(gif, width, height, bits, 0, map) == GIF_OK;
-    if (transparent >= 0) {
-        const unsigned char control[4] = {1, 0, 0, static_cast<unsigned char>(transparent)};
-        written = written && EGifPutExtension(gif, 0xF9, 4, control) == GIF_OK;
-    }
-    written = written && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
-    std::vector<GifPixelType> row(width);
-    for (int r = 0; written && r < height; ++r) {
-        for (int c = 0; c < width; ++c)
-            row[c] = pixels[static_cast<size_t>(r) * width + c];
-        written = EGifPutLine(gif, row.data(), width) == GIF_OK;
+    for (const std::vector<uint8_t>& pixels : frames) {
+        if (transparent >= 0 || delayCs > 0) {
+            const unsigned char control[4] = {static_cast<unsigned char>(transparent >= 0 ? 1 : 0),
+                                              static_cast<unsigned char>(delayCs & 0xff),
+                                              static_cast<unsigned char>(delayCs >> 8),
+                                              static_cast<unsigned char>(transparent >= 0 ? transparent : 0)};
+            written = written && EGifPutExtension(gif, 0xF9, 4, control) == GIF_OK;
+        }
+        written = written && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+        std::vector<GifPixelType> row(width);
+        for (int r = 0; written && r < height; ++r) {
+            for (int c = 0; c < width; ++c)
+                row[c] = pixels[static_cast<size_t>(r) * width + c];
+            written = EGifPutLine(gif, row.data(), width) == GIF_OK;
+        }
     }
     written = EGifCloseFile(gif, &error) == GIF_OK && written;
     GifFreeMapObject(map);

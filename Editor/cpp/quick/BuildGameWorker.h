@@ -47,6 +47,10 @@ public:
     static QByteArray infoJson(ProjectData *project, const QString &storedKey);
     // The files of the project that go into a game folder, in build order.
     static QList<GameFile> gameFiles(ProjectData *project);
+    // The native plug-ins of the project: the "*.so" files of its "plugins/linux/" folder, by name.
+    static QStringList nativePluginNames(const QString &projectPath);
+    // "data/nativePlugins.json" for those files of the game folder; empty when one cannot be read.
+    static QByteArray nativePluginListJson(const QString &gamePath, const QStringList &names);
     // The editor's logo picture for one of the runtime's logo files, by the game's screen size.
     static QString logoResource(const QString &target, int screenWidth, int screenHeight);
 
@@ -75,6 +79,7 @@ private:
     bool writeGameFile(const GameFile &file);
     bool writeLogos();
     bool writeProjectData();
+    bool writeNativePluginList();
     bool writeInfo();
     // Writes the bytes to the game folder, encrypted when the build encrypts and the file may be.
     bool writeData(const QString &target, const QByteArray &bytes, bool encryptable);

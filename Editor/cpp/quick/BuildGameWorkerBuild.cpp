@@ -22,10 +22,14 @@
 #include "tool/ZipSupport.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 
 #include <vector>
@@ -49,6 +53,10 @@ const int kFixedSteps = 10;
 const char *const kLogoTargets[] = { "logo_ja_JP.png", "logo_en_US.png" };
 // The runtime program in the game folder, as the runtime package holds it.
 const char *const kRuntimeProgram = "player";
+// The game's native plug-ins, in the project's folder and the game's alike, and the list by which
+// the runtime loads them (each file name with its SHA-256 digest).
+const QString kNativePluginFolder = QStringLiteral("plugins/linux/");
+const char *const kNativePluginList = "data/nativePlugins.json";
 
 using GameFile = BuildGameWorker::GameFile;
 
@@ -208,7 +216,30 @@ QList<BuildGameWorker::GameFile> BuildGameWorker::gameFiles(ProjectData *project
         if (!source.isEmpty())
             files.append({ source, projectFolder.relativeFilePath(source), false });
     }
+    // The runtime loads these only as the game's list names them, so they stay as they are.
+    for (const QString &name : nativePluginNames(project->getProjectPath()))
+        files.append({ QDir(project->getProjectPath()).filePath(kNativePluginFolder + name),
+                       kNativePluginFolder + name, false });
     return files;
+}
+
+QStringList BuildGameWorker::nativePluginNames(const QString &projectPath)
+{
+    const QDir folder(QDir(projectPath).filePath(kNativePluginFolder));
+    return folder.entryList({ "*.so" }, QDir::Files | QDir::Readable, QDir::Name);
+}
+
+QByteArray BuildGameWorker::nativePluginListJson(const QString &gamePath, const QStringList &names)
+{
+    QJsonArray list;
+    for (const QString &name : names) {
+        QFile file(QDir(gamePath).filePath(kNativePluginFolder + name));
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+            return QByteArray();
+        list.append(QJsonObject { { "filename", name }, { "sha256", QString::fromLatin1(digest.result().toHex()) } });
+    }
+    return QJsonDocument(QJsonObject { { "nativePluginList", list } }).toJson(QJsonDocument::Compact);
 }
 
 QString BuildGameWorker::logoResource(const QString &target, int screenWidth, int screenHeight)
@@ -276,7 +307,19 @@ bool BuildGameWorker::buildGameWorker()
         if (!writeGameFile(file))
             return false;
     }
-    return writeLogos() && writeProjectData() && writeInfo();
+    return writeLogos() && writeProjectData() && writeNativePluginList() && writeInfo();
+}
+
+bool BuildGameWorker::writeNativePluginList()
+{
+    const QStringList names = nativePluginNames(mProjectPath);
+    if (names.isEmpty())
+        return true;
+    // The digests of the copies the game ships, which is what the runtime checks.
+    const QByteArray list = nativePluginListJson(mPathname, names);
+    if (list.isEmpty())
+        return failBuild("BuildGameWorker::writeNativePluginList", "Failed to read", outputPath(kNativePluginFolder));
+    return writeData(kNativePluginList, list, false);
 }
 
 bool BuildGameWorker::unpackRuntime(const QStringList &entries)

@@ -6,6 +6,7 @@
 #include "SceneLinkConditions.h"
 #include "debug/DebugManager.h"
 #include "debug/DebugShaderData.h"
+#include "scene/PrimitiveManager.h"
 #include "scene/RenderTextureCtrl.h"
 #include "scene/Shader.h"
 #include "scene/ShaderValue.h"
@@ -24,6 +25,7 @@
 #include "input/InputButtonState.h"
 #include "input/InputDataRaw.h"
 #include "input/InputKeyboardData.h"
+#include "input/InputController.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
 #include "scripting/ScriptingCore.h"
@@ -432,6 +434,74 @@ TEST_F(GameFlow, ALoadingCanvasBuildsTheNextCanvasAfterItsWait)
     EXPECT_EQ(manager->getCurrentLayer()->getParent(), cocos2d::Director::getInstance()->getRunningScene());
 }
 
+// A key held through the fade of a scene change, or through the fade-out of a save's load, does not
+// count as pressed in the scene that follows.
+TEST_F(GameFlow, AKeyHeldThroughASceneChangeOrALoadIsNotPressedAfterIt)
+{
+    char pattern[] = "/tmp/tessal-flow-held-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 300000), 1, 300, 1, 300) + "]");
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    ASSERT_TRUE(InputManager::getInstance()->init(manager->getProjectData()->getInputMapping()));
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::data::PlayData* play = manager->getPlayData();
+    play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    manager->saveData();
+    const auto held = [] {
+        return InputManager::getInstance()->getInputDataRaw()->getKeyboard()->getInputData(kHeldKey);
+    };
+    // Held on every frame until the condition holds.
+    const auto holdUntil = [&](const std::function<bool()>& condition) {
+        return framesUntil(
+            [&] {
+                if (condition())
+                    return true;
+                held()->down();
+                return false;
+            },
+            300);
+    };
+
+    manager->setNextSceneId(20);
+    manager->setNeedTerminateScene(true);
+    ASSERT_GE(holdUntil([&] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    EXPECT_EQ(runningSceneId(), 20);
+    EXPECT_FALSE(held()->getPress()) << "the key held through the change is not pressed in the new scene";
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 100), 0);
+
+    play->getCommonVariableData(vexa::data::PlayData::CopyDestinationFileSlotId)->setValue(6);
+    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(holdUntil([&] { return runningSceneId() == 10; }), 0);
+    EXPECT_EQ(game->getMoveState(), GameScene::kMoveLoadData);
+    EXPECT_FALSE(held()->getPress()) << "the key held through the load's fade-out is not pressed in the loaded scene";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// A game that starts gives the input its key mapping, one that stops takes it away: loading and
+// starting another project's file plays with that project's keys.
+TEST_F(GameFlow, LoadingAndStartingAProjectPlaysWithItsKeys)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(project->getInputMapping()));
+    startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+    char pattern[] = "/tmp/tessal-flow-keys-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/project.json";
+    std::ofstream(file) << projectJson("[" + linkJson(1, 1, 3, 0) + "]",
+                                       "[" + sceneJson(10) + "," + sceneJson(20) + "," + sceneJson(30) + "]");
+    manager->stopProjectData();
+    EXPECT_EQ(InputManager::getInstance()->getInputMappingData(), nullptr) << "a stopped game has no keys";
+    ASSERT_TRUE(manager->loadJsonFile(file));
+    manager->startProjectData(20);
+    vexa::data::InputMappingData* keys = manager->getProjectData()->getInputMapping();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(InputManager::getInstance()->getInputMappingData(), keys);
+    EXPECT_EQ(InputManager::getInstance()->getController(1)->getInputMappingData(), keys) << "each controller too";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
 TEST_F(GameFlow, SceneImagesLoadAheadOnceAndMusicIsRemembered)
 {
     load("[" + linkJson(1, 1, 2, 0) + "]",
@@ -674,10 +744,15 @@ TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
     };
     const auto restarted = [&] { return manager->getCurrentScene() != before; };
     hold();
+    PrimitiveNode* shape = PrimitiveManager::getInstance()->createDisk(10, 10, 4, cocos2d::Color4F::RED);
+    shape->retain();
 
     sendKey(SDL_KEYDOWN, SDLK_F5);
     ASSERT_GE(framesUntil(restarted, 3), 0) << "F5 restarts the project";
     EXPECT_EQ(runningSceneId(), 10);
+    EXPECT_FALSE(PrimitiveManager::getInstance()->getPrimList()->containsObject(shape))
+        << "a restart takes every debug shape away";
+    shape->release();
     hold();
     frames(3);
     EXPECT_FALSE(restarted()) << "a held key restarts once";

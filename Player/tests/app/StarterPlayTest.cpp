@@ -2,6 +2,7 @@
 // in which known colours are looked for: the Starter sample's hero's shirt, and what the plug-in
 // game's plug-in draws into its front layer.
 #include "HeadlessRun.h"
+#include "debug/DebugManager.h"
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
 #include "../GifWriter.h"
@@ -9,6 +10,8 @@
 #include "platform/CCFileUtils.h"
 #include "renderer/CCImage.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -151,8 +154,14 @@ std::string copyOfStarter(const std::string& label)
     return home;
 }
 
-// The PNG picture written as a GIF of its own colours (fully clear pixels transparent).
-bool writeGifOfPicture(const std::string& png, const std::string& gif)
+// The grass on top of the Starter's ground tiles, a colour only the tileset has; the colour a
+// second frame of the tileset's GIF gives it.
+constexpr uint8_t kGrass[3] = {70, 170, 60};
+constexpr uint8_t kWitheredGrass[3] = {200, 180, 40};
+
+// The PNG picture written as a GIF of its own colours (fully clear pixels transparent); when
+// animated, a second frame follows with the grass withered, each shown for half a second.
+bool writeGifOfPicture(const std::string& png, const std::string& gif, bool animated = false)
 {
     cocos2d::Image image;
     if (!image.initWithImageFile(png))
@@ -179,7 +188,21 @@ bool writeGifOfPicture(const std::string& png, const std::string& gif)
             pixels.push_back(static_cast<uint8_t>(known - palette.begin()));
         }
     }
-    return test_support::writeIndexedGif(gif, image.getWidth(), image.getHeight(), palette, 0, pixels);
+    std::vector<std::vector<uint8_t>> frames {pixels};
+    if (animated) {
+        const auto grass = std::find_if(palette.begin(), palette.end(), [](const GifColorType& c) {
+            return c.Red == kGrass[0] && c.Green == kGrass[1] && c.Blue == kGrass[2];
+        });
+        if (grass == palette.end() || palette.size() == 256)
+            return false;
+        const uint8_t grassIndex = static_cast<uint8_t>(grass - palette.begin());
+        palette.push_back(GifColorType {kWitheredGrass[0], kWitheredGrass[1], kWitheredGrass[2]});
+        std::vector<uint8_t> withered(pixels);
+        std::replace(withered.begin(), withered.end(), grassIndex, static_cast<uint8_t>(palette.size() - 1));
+        frames.push_back(withered);
+    }
+    return test_support::writeIndexedGif(gif, image.getWidth(), image.getHeight(), palette, 0, frames,
+                                         animated ? 50 : 0);
 }
 
 // The y of the object placed as the scene part in the state a headless run wrote; -1 without it.
@@ -196,6 +219,24 @@ double stateY(const std::string& stateFile, int scenePartId)
             return entry["y"].GetDouble();
     }
     return -1.0;
+}
+
+// A show-message command of the text, opening a window in the middle of the screen whose text is
+// drawn in a colour nothing else has (250, 0, 250), for good.
+rapidjson::Value messageShowCommand(int textId, rapidjson::Document::AllocatorType& allocator)
+{
+    const std::string text = R"({"id": 1, "ignored": false, "instanceConfigurable": false, "commandType": 26,
+        "messageShow": {"textFlag": true, "textId": )" + std::to_string(textId) + R"(, "variableObjectId": -1, "variableQualifierId": -1,
+        "variableId": -1, "fontId": -1, "digitFlag": false, "digits": 0, "zeroPadding": false, "comma": false, "withoutDecimalPlaces": false, "colorA": 255,
+        "colorR": 250, "colorG": 0, "colorB": 250, "windowType": 0, "templateId": 0, "imageId": -1,
+        "windowTransparency": 0, "windowWidth": 320, "windowHeight": 80, "positionType": 2, "useConnect": false,
+        "connectId": -1, "adjustX": 320, "adjustY": 180, "topBottomMargin": 10, "leftRightMargin": 10, "horzAlign": 1,
+        "vertAlign": 1, "duration300": 0, "durationUnlimited": true, "actionChangeHide": false, "closeByKey": false,
+        "keyId": -1, "objectStop": false, "gameStop": false, "priorityMostFront": true}})";
+    rapidjson::Document command(&allocator);
+    command.Parse(text.c_str());
+    EXPECT_FALSE(command.HasParseError());
+    return rapidjson::Value(command, allocator);
 }
 
 // How the side-view template's hero and the object placed ahead of it are set up.
@@ -379,12 +420,44 @@ TEST(StarterPlay, AGifTilesetIsDrawnAndItsWallsCarryTheHero)
     ASSERT_EQ(status, 0);
     EXPECT_NEAR(stateY(state, 1), startY, 1.0) << "the hero stands where it was placed, on a wall tile";
     if (cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
-        // The grass on top of the ground tiles, a colour only the tileset has.
-        constexpr uint8_t kGrass[3] = {70, 170, 60};
         const ColourBox grass = findColour(frame, kGrass);
         EXPECT_GT(grass.pixels, 640) << "the ground tiles are drawn";
         EXPECT_GT(grass.right - grass.left, 320) << "across the scene";
     }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// A GIF tileset of two frames plays in the running game: its ground shows each frame in turn.
+TEST(StarterPlay, AnAnimatedGifTilesetShowsItsFramesInTurn)
+{
+    const std::string home = copyOfStarter("gif-animated-tiles");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    ASSERT_TRUE(writeGifOfPicture(game + "/img/002.png", game + "/img/002.gif", true));
+    std::string project = test_support::readFile(game + "/data/project.json");
+    const std::string picture = "\"img/002.png\"";
+    ASSERT_NE(project.find(picture), std::string::npos);
+    project.replace(project.find(picture), picture.size(), "\"img/002.gif\"");
+    test_support::writeFile(game + "/data/project.json", project);
+
+    // Every quarter of a second over two seconds of play.
+    std::vector<std::string> frames;
+    const std::string captures = everyFrame(home, 120, 225, 15, frames);
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=230", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=" + captures},
+                        game + "/data/project.json"),
+              0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(frames.front())) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    int green = 0, withered = 0;
+    for (const std::string& file : frames) {
+        green += findColour(file, kGrass).pixels > 640;
+        withered += findColour(file, kWitheredGrass).pixels > 640;
+    }
+    EXPECT_GT(green, 0) << "the first frame shows";
+    EXPECT_GT(withered, 0) << "and the second";
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
@@ -426,6 +499,86 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
     EXPECT_EQ(status, 0) << told;
     EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
     std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// A game whose only language is ja_JP shows its texts: the hero's first action opens a message
+// window in the middle of the screen with the greeting, whose text exists in ja_JP alone, drawn in
+// the built-in font in a colour nothing else has.
+TEST(StarterPlay, AGameWhoseTextsAreOnlyInJapaneseShowsItsMessage)
+{
+    const std::string home = copyOfStarter("japanese-only");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value& information = project["gameInformation"];
+    information["mainLanguage"].SetString("ja_JP");
+    information["language"].Clear();
+    information["language"].PushBack("ja_JP", allocator);
+    rapidjson::Document font(&allocator);
+    font.Parse(R"({"fixedWidth": true, "folder": false, "fontName": "mplus-1m-regular", "fontSize": 16,
+        "hankakuWidth": 16, "id": 1, "imageFontFlag": false, "imageId": -1, "letterLayout": "", "name": "default",
+        "ttfName": "M+ 1m", "zenkakuWidth": 16})");
+    project["fontList"].PushBack(rapidjson::Value(font, allocator), allocator);
+    rapidjson::Value& greeting = project["textList"][1];
+    ASSERT_EQ(greeting["id"].GetInt(), 2);
+    greeting["fontId"] = 1;
+    greeting["text"].SetObject().AddMember("ja_JP", "こんにちは、世界！", allocator);
+    project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(messageShowCommand(2, allocator), allocator);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(game + "/data/project.json", out.GetString());
+
+    const std::string frame = home + "/message.png";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=140", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=130:" + frame},
+                        game + "/data/project.json"),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const ColourBox letters = boxWhere(image, image.getWidth(), image.getHeight(), [](const uint8_t (&rgba)[4]) {
+        return rgba[0] >= 200 && rgba[1] <= 80 && rgba[2] >= 200;
+    });
+    EXPECT_GT(letters.pixels, 40) << "the greeting's letters are drawn";
+    EXPECT_GT(letters.right - letters.left, 80) << "a line of them";
+    EXPECT_NEAR(letters.centerX(), 320, 40) << "in the window in the middle of the screen";
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The family name of the first face of a font file; empty when FreeType cannot read it.
+std::string fontFamily(const std::string& file)
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return {};
+    FT_Face face = nullptr;
+    std::string family;
+    if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+        family = face->family_name ? face->family_name : "";
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return family;
+}
+
+// Beside the program: the games' built-in font in the face the editor shows for it, and the debug
+// menu's font under a name no project font can have, so that it never stands in for a game's font.
+TEST(PlayerProgram, CarriesTheBuiltInFontInTheEditorsFaceAndTheMenuFontApart)
+{
+    const std::string program = PLAYER_PROGRAM;
+    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    EXPECT_EQ(fontFamily(folder + "fonts/mplus-1m-regular.ttf"), "M PLUS 1 Code");
+    const std::string menuFont = vexa::DebugManager::kMenuFontFile;
+    EXPECT_EQ(fontFamily(folder + menuFont), "M PLUS 1");
+    const std::string suffix = menuFont.substr(menuFont.rfind('.'));
+    EXPECT_TRUE(suffix != ".ttf" && suffix != ".ttc") << menuFont << " could be the file of a project font";
 }
 
 // A Japanese game's debug menu draws its translated labels in the menu's font: the first entry of
@@ -605,6 +758,143 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
         EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
         EXPECT_NE(told.find("Could not read \"" + game + "/data/project.json\": " + c.told), std::string::npos)
             << c.name << ":\n" << told;
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The project with a command in the hero's first action turning the system switch on (6 saves
+// into slot 0, 7 loads it).
+std::string withSystemSwitchOn(const std::string& sample, int switchId)
+{
+    rapidjson::Document project;
+    project.Parse(sample.c_str());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Document command(&allocator);
+    command.Parse(("{\"id\": 9, \"commandType\": 31, \"switchVariableChange\": {\"swtch\": true, \"switchObjectId\": 0, "
+                   "\"switchId\": " + std::to_string(switchId) + ", \"switchValue\": 0}}").c_str());
+    project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    project.Accept(writer);
+    return text.GetString();
+}
+
+// Whatever the project or a save names that the game does not have is told in a line, on the
+// standard error stream and in the action log, and the game plays on to its last frame: a scene the
+// start of the screen flow leads to, the loading scene, an object a scene part places, a plug-in's
+// or a native plug-in's file, a text's font, the text of a show-message command, an object a
+// command makes, and a save's scene and objects (the game saves in a first run, the save is
+// damaged, and a second run loads it, which takes its fade of a second each way).
+TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
+{
+    const std::string home = copyOfStarter("missing-references");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    using Craft = std::function<void(rapidjson::Document&)>;
+    const auto showMessage = [](int textId, int fontId) {
+        return [=](rapidjson::Document& project) {
+            project["textList"][1]["fontId"] = fontId;
+            project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                messageShowCommand(textId, project.GetAllocator()), project.GetAllocator());
+        };
+    };
+    const struct {
+        const char* name;
+        Craft craft;
+        const char* file; // below the game's folder
+        std::string told;
+        Craft damageSave = nullptr; // when set, a save written by the project is damaged and loaded
+    } cases[] = {
+        {"the flow's first scene",
+         [](rapidjson::Document& project) { project["transitionFlow"]["flowScreenList"][1]["sceneMenuId"] = 99; },
+         "data/project.json",
+         "the screen flow's link 1 names the scene 99, which the project does not have; no scene is started for it"},
+        {"the loading scene", [](rapidjson::Document& project) { project["loadingSceneId"] = 99; }, "data/project.json",
+         "the loading scene setting (\"loadingSceneId\") names the scene 99, which the project does not have; no scene "
+         "is started for it"},
+        {"a placed object",
+         [](rapidjson::Document& project) { project["sceneList"][0]["scenePartList"][1]["objectId"] = 99; },
+         "data/project.json",
+         "the part 2 of the scene 1 names the object 99, which the project does not have; it is not placed"},
+        {"a plug-in's file",
+         [](rapidjson::Document& project) {
+             rapidjson::Document plugin(&project.GetAllocator());
+             plugin.Parse(R"({"id": 4, "name": "Gone", "folder": false, "filename": "plugins/gone.js",
+                              "srcFilename": "", "enabled": true, "internalJson": {}, "paramValueJson": {}})");
+             project["pluginList"].PushBack(rapidjson::Value(plugin, project.GetAllocator()), project.GetAllocator());
+         },
+         "plugins/gone.js", "the plug-in 4 \"Gone\": the file does not exist; it is not loaded"},
+        {"a native plug-in's file",
+         [&game](rapidjson::Document&) {
+             test_support::writeFile(game + "/data/nativePlugins.json",
+                                     R"({"nativePluginList": [{"filename": "libgone.so", "sha256": "00"}]})");
+         },
+         "data/nativePlugins.json", "the native plug-in \"libgone.so\" is refused: the file cannot be read"},
+        {"a text's font", showMessage(2, 99), "data/project.json",
+         "a text names the font 99, which the project does not have; it is not shown"},
+        {"a message's text", showMessage(99, -1), "data/project.json",
+         "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a made object",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 2, "objectCreate": {"objectId": 99, "createPosition": 0,
+                 "useConnect": false, "connectId": -1, "adjustX": 0, "adjustY": 0, "probability": 100,
+                 "childObject": false, "useRotation": false, "lowerPriority": false, "gridMagnet": false}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a command or plug-in making an object names the object 99, which the game does not have; none is made"},
+        {"a save's scene", nullptr, "save/play_0.json", "the save names the scene 99, which the game does not have; it is not loaded",
+         [](rapidjson::Document& save) { save["sceneData"]["sceneId"] = 99; }},
+        {"a save's objects", nullptr, "save/play_0.json",
+         "the save names the object 99, which the game does not have; it is not restored",
+         [](rapidjson::Document& save) {
+             for (auto& entry : save["initObjDataList"].GetArray())
+                 entry["id"] = 99;
+         }},
+    };
+    const std::string sample = test_support::readFile(game + "/data/project.json");
+    for (const auto& c : cases) {
+        const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
+        const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen",
+                                                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
+                                                  "TESSAL_PLAYER_STATE_OUT=" + state};
+        if (c.damageSave) {
+            std::remove(save.c_str());
+            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 6));
+            ASSERT_EQ(runPlayer(variables, game + "/data/project.json"), 0) << c.name;
+            rapidjson::Document saved;
+            saved.Parse(test_support::readFile(save).c_str());
+            ASSERT_TRUE(saved.IsObject()) << c.name << ": the game did not save";
+            c.damageSave(saved);
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            saved.Accept(writer);
+            test_support::writeFile(save, text.GetString());
+            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 7));
+        } else {
+            rapidjson::Document project;
+            project.Parse(sample.c_str());
+            ASSERT_FALSE(project.HasParseError());
+            c.craft(project);
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            project.Accept(writer);
+            test_support::writeFile(game + "/data/project.json", text.GetString());
+        }
+        std::remove(state.c_str());
+        std::remove(log.c_str());
+
+        testing::internal::CaptureStderr();
+        const int status = runPlayer(variables, game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
+        EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(state)) << c.name << ": the last frame was not reached";
+        const std::string line = "Could not read \"" + game + "/" + c.file + "\": " + c.told;
+        EXPECT_NE(told.find("player: " + line), std::string::npos) << c.name << ":\n" << told;
+        EXPECT_NE(test_support::readFile(log).find(line), std::string::npos) << c.name << ": not in the action log";
+        std::remove((game + "/data/nativePlugins.json").c_str());
     }
     std::system(("rm -rf '" + home + "'").c_str());
 }

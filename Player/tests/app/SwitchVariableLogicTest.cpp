@@ -1,9 +1,14 @@
+#include "GameDataEnvironment.h"
 #include "GameManager.h"
 
 #include "../data/DataTestSupport.h"
+#include "data/GameInformationData.h"
+#include "data/InputMappingData.h"
+#include "data/OperationKey.h"
 #include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "data/SwitchVariableAssignData.h"
+#include "data/TextData.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +27,8 @@ SwitchVariableAssignData* assignment()
     static const rapidjson::Document json = datatest::parse(R"({"swtch": false, "switchId": 0, "switchObjectId": 0,
         "switchQualifierId": 0, "switchValue": 0, "variableId": 0, "variableObjectId": 0, "variableQualifierId": 0,
         "variableAssignValueType": 0, "variableAssignOperator": 0, "assignValue": 0, "assignVariableId": 0,
-        "assignVariableObjectId": 0, "assignVariableQualifierId": 0, "randomMin": 0, "randomMax": 0})");
+        "assignVariableObjectId": 0, "assignVariableQualifierId": 0, "randomMin": 0, "randomMax": 0,
+        "assignScript": ""})");
     return SwitchVariableAssignData::create(json);
 }
 
@@ -171,5 +177,29 @@ TEST(Translations, FollowTheEditorLocale)
     EXPECT_STREQ(GameManager::tr("Not in the table", ""), "Not in the table");
     manager->setEditorLocale("ja");
     EXPECT_STREQ(GameManager::tr("Settings", ""), "Settings");
+    GameManager::purge();
+}
+
+// The running game's texts are in its main language (which the debug menu may change), and the
+// built-in operation key names pass through the game's translation.
+TEST(Translations, TheGameReadsItsTextsInItsMainLanguageAndTranslatesItsKeyNames)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->setEditorLocale("ja_JP");
+    vexa::GameDataEnvironment::install();
+    vexa::data::ProjectData* project = vexa::data::ProjectData::create(datatest::fixtureJson(), datatest::fixtureFolder());
+    ASSERT_NE(project, nullptr);
+    manager->setProjectData(project);
+    EXPECT_STREQ(project->getTextData(1)->getText(), "こんにちは") << "the fixture's main language is ja_JP";
+    project->getGameInformation()->setMainLanguage(cocos2d::__String::create("en_US"));
+    EXPECT_STREQ(project->getTextData(1)->getText(), "Hello") << "the language the debug menu chose";
+
+    vexa::data::InputMappingData* mapping = project->getInputMapping();
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_STREQ(mapping->getOperationKey(9)->getName(), "上");
+    EXPECT_STREQ(mapping->getOperationKey(27)->getName(), "キャンセル");
+    manager->setEditorLocale("en_US");
+    EXPECT_STREQ(vexa::data::InputMappingData::create(datatest::parse("{}"))->getOperationKey(9)->getName(), "Up");
+    vexa::data::DataEnvironment::install(nullptr);
     GameManager::purge();
 }

@@ -17,6 +17,7 @@ public:
     bool readBool(const char* name, bool& out) const override { return _object->readBool(name, out); }
     bool readDouble(const char* name, double& out) const override { return _object->readDouble(name, out); }
     bool readText(const char* name, std::string& out) const override { return _object->readText(name, out); }
+    bool readScriptText(const char* name, std::string& out) const override { return _object->readScriptText(name, out); }
     std::unique_ptr<ScriptObject> property(const char* name) const override { return _object->property(name); }
     bool isArray() const override { return _object->isArray(); }
     unsigned length() const override { return _object->length(); }

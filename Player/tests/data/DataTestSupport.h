@@ -42,6 +42,8 @@ public:
     bool readBool(const char* name, bool& out) const override;
     bool readDouble(const char* name, double& out) const override;
     bool readText(const char* name, std::string& out) const override;
+    // The texts as they are: the map holds no numbers or nulls as texts.
+    bool readScriptText(const char* name, std::string& out) const override { return readText(name, out); }
     std::unique_ptr<vexa::data::ScriptObject> property(const char* name) const override;
     bool isArray() const override { return array; }
     unsigned length() const override { return static_cast<unsigned>(elements.size()); }

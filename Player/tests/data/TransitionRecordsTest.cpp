@@ -111,12 +111,9 @@ TEST(SwitchVariableRecords, RequiredMembers)
     rapidjson::Document assign;
     assign.CopyFrom(fixtureMember("transitionFlow")["flowLinkList"][0]["postMoveSwitchVariableAssignList"][0],
         assign.GetAllocator());
+    ASSERT_NE(SwitchVariableAssignData::create(assign), nullptr);
     assign.RemoveMember("assignScript");
-    SwitchVariableAssignData* withoutScript = SwitchVariableAssignData::create(assign);
-    ASSERT_NE(withoutScript, nullptr);
-    EXPECT_STREQ(withoutScript->getAssignScript(), "");
-    assign.RemoveMember("randomMax");
-    EXPECT_EQ(SwitchVariableAssignData::create(assign), nullptr);
+    EXPECT_EQ(SwitchVariableAssignData::create(assign), nullptr) << "an assignment needs its script";
 }
 
 TEST(KeyCodes, EditorKeysBecomeRuntimeKeys)

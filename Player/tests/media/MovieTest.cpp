@@ -230,3 +230,20 @@ TEST_F(MovieTest, AMovieOfSoundAlonePlaysToItsEndAndLoops)
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(told.find("cannot open or decode"), std::string::npos) << told;
 }
+
+// A movie without a size of its own takes the window's, whose sides are bounded one by one: its
+// frame is held to the same total of pixels as any other.
+TEST(MovieFrameSize, AMovieWithoutASizeIsBoundedByTheWindowsTotal)
+{
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const cocos2d::Size window = director->getWinSize();
+    director->setViewGeometry(cocos2d::Size(640, 360), cocos2d::Rect::ZERO);
+    EXPECT_EQ(vexa::VideoSprite::frameSizeProblem(cocos2d::Size::ZERO), "");
+    EXPECT_EQ(vexa::VideoSprite::frameSizeFor(cocos2d::Size::ZERO), cocos2d::Size(640, 360));
+    director->setViewGeometry(cocos2d::Size(16384, 16384), cocos2d::Rect::ZERO);
+    EXPECT_EQ(vexa::VideoSprite::frameSizeProblem(cocos2d::Size::ZERO),
+              "the size 16384 x 16384 makes more pixels than 33554432");
+    EXPECT_EQ(vexa::VideoSprite::frameSizeProblem(cocos2d::Size(320, 240)), "") << "a size of its own stands";
+    director->setViewGeometry(window, cocos2d::Rect::ZERO);
+}
+

@@ -9,6 +9,8 @@
 #include "data/PlayObjectData.h"
 #include "data/PlaySwitchData.h"
 #include "data/ProjectData.h"
+#include "media/Image.h"
+#include "media/ImageManager.h"
 #include "object/EffectAnimation.h"
 #include "object/EffectManager.h"
 #include "object/Object.h"
@@ -19,6 +21,7 @@
 
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCTexture2D.h"
 
 #include <rapidjson/document.h>
 
@@ -98,8 +101,10 @@ protected:
                                       "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") + "]";
         game.animations = "[" + game.animations.substr(1, game.animations.size() - 2) + "," + runnerFlashJson(3) + "]";
         // A picture on disk: a sprite without a texture draws nothing.
+        // Picture 2 is shown by a command; a file of its own gives it a texture of its own.
         game.images = R"([{"id": 1, "name": "Runner", "filename": ")" + writeImage("runner.bmp", 32, 32) +
-                      R"(", "horzDivCount": 1, "vertDivCount": 1}])";
+                      R"(", "horzDivCount": 1, "vertDivCount": 1}, {"id": 2, "name": "Shown", "filename": ")" +
+                      writeImage("shown.bmp", 16, 16) + R"(", "horzDivCount": 1, "vertDivCount": 1}])";
         loadGame(game);
         sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
@@ -113,8 +118,9 @@ protected:
         render_test::releaseRenderState();
         view->release();
     }
-    // The programs of the draws into the target, in the order drawn, after one frame of the layers.
-    std::vector<cocos2d::backend::Handle> programsDrawnInto(cocos2d::backend::Handle target)
+    // The programs (or the first textures) of the draws into the target, in the order drawn, after
+    // one frame of the layers.
+    std::vector<cocos2d::backend::Handle> programsDrawnInto(cocos2d::backend::Handle target, bool textures = false)
     {
         cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
         renderer->render(); // the tick's own frame
@@ -124,7 +130,7 @@ protected:
         std::vector<cocos2d::backend::Handle> programs;
         for (const auto& draw : device->getDraws()) {
             if (draw.target == target)
-                programs.push_back(draw.program);
+                programs.push_back(textures ? draw.textures[0] : draw.program);
         }
         return programs;
     }
@@ -170,6 +176,63 @@ TEST_F(EffectDrawTest, AnObjectsEffectDrawsBehindOrInFrontOfItInTheLayersObjectT
         EXPECT_EQ(std::count(layer.begin(), layer.end(), fill), 0) << "not drawn a second time over the layer";
         effect->remove();
         vexa::EffectManager::getInstance()->clearEffect();
+    }
+}
+
+// A picture shown for the actor without priority draws with it in the object texture: behind it
+// when it hangs on the back of the actor's picture, else in front; the layer's own drawing leaves
+// it out. One shown with priority stays out of the objects.
+TEST_F(EffectDrawTest, AnObjectsPictureDrawsBehindOrInFrontOfItInTheLayersObjectTexture)
+{
+    vexa::RenderTextureCtrl* chain = _scene->getSceneLayer(1)->getRenderTexture();
+    ASSERT_NE(chain, nullptr);
+    const auto show = [this](bool priority) {
+        const std::string json = R"({"id": 1, "commandType": 30, "imageShow": {"imageId": 2, "positionType": 0,
+            "defaultSize": true, "width": 0, "height": 0, "useConnect": false, "connectId": -1, "adjustX": 0,
+            "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
+            "stopGame": false, "priority": )" + std::string(priority ? "true" : "false") +
+                                 R"(, "priorityMostFront": true}})";
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        vexa::data::ObjectCommandData* command = vexa::data::ObjectCommandData::create(document);
+        ASSERT_NE(command, nullptr);
+        actor->getCurrentObjectAction()->execActionImageShow(command);
+    };
+    const struct {
+        const char* name;
+        bool priority;
+        bool backside;
+    } cases[] = {{"behind", false, true}, {"in front", false, false}, {"with priority", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.priority);
+        cocos2d::__Array* images = ImageManager::getInstance()->getImageList();
+        ASSERT_EQ(images->count(), 1);
+        auto* image = static_cast<vexa::Image*>(images->getObjectAtIndex(0));
+        image->setObjectBackside(c.backside);
+        tick(_scene, 1);
+        const cocos2d::backend::Handle picture = image->getSprite()->getTexture()->getName();
+        const std::vector<cocos2d::backend::Handle> drawn =
+            programsDrawnInto(chain->getObjRenderTexture()->getRenderTarget(), true);
+        const auto at = std::find(drawn.begin(), drawn.end(), picture);
+        const std::vector<cocos2d::backend::Handle> layer =
+            programsDrawnInto(chain->getFirstRenderTexture()->getRenderTarget(), true);
+        if (c.priority) {
+            EXPECT_EQ(at, drawn.end()) << "not drawn with the objects";
+        } else {
+            ASSERT_NE(at, drawn.end()) << "the picture is drawn with the objects";
+            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), picture), 1);
+            const auto before = at - drawn.begin();
+            const auto after = drawn.end() - at - 1;
+            if (c.backside) {
+                EXPECT_EQ(before, 0) << "nothing lies under the actor's back picture";
+                EXPECT_GT(after, 0) << "the actor covers it";
+            } else {
+                EXPECT_GT(before, 0) << "the actor lies under its front picture";
+            }
+            EXPECT_EQ(std::count(layer.begin(), layer.end(), picture), 0) << "not drawn a second time over the layer";
+        }
+        ImageManager::getInstance()->removeImage(actor);
     }
 }
 

@@ -162,11 +162,13 @@ namespace {
 class ParticleHitTest : public SceneTest {
 protected:
     // dropX moves the drop sideways from above the runner.
-    void build(const std::string& emitter, const std::string& moreParts = "", float dropX = 0.0f)
+    void build(const std::string& emitter, const std::string& moreParts = "", float dropX = 0.0f, int tilesetType = 0)
     {
         // The runner stands on a floor of tiles.
         GameParts game = runnerGame("[" + placedJson(5, 1, 200, 160) + moreParts + "]",
                                     tileJson(5, 7) + "," + tileJson(6, 7) + "," + tileJson(7, 7) + "," + tileJson(8, 7));
+        const std::string type = "\"tilesetType\": 0";
+        game.tilesets.replace(game.tilesets.find(type), type.size(), "\"tilesetType\": " + std::to_string(tilesetType));
         game.animations.pop_back();
         game.animations += R"(, {"id": 2, "name": "Drop", "type": 2, "particleList": [{"id": 1, "emitVolume": 1,
             "lifetime300": 3000, "startSize": 2, "endSize": 2, "startAlpha": 255, "endAlpha": 255, "instantEmit": true,
@@ -254,6 +256,21 @@ TEST_F(ParticleHitTest, ASlopeStopsAFallingParticleUnlessItMayBePassedFromAbove)
             EXPECT_LT(y, slopeY - 5.0f) << "passed through from above";
         else
             EXPECT_NEAR(y, slopeY + 1.0f, 1.5f) << "resting on the slope";
+        TearDown();
+    }
+}
+
+// The walls of a tile stop a particle whatever the type of its tileset: plain, gimmick or auto tiles.
+TEST_F(ParticleHitTest, TheWallsOfTilesOfEveryTilesetTypeStopAParticle)
+{
+    for (int tilesetType : {0, 1, 2}) {
+        // Beside the runner, above the floor's tiles.
+        build(R"("speed": 300, "direction": 180, "touchBound": true, "repulsion": 0)", "", 48.0f, tilesetType);
+        // The top of the tiles of row 7 (scene y grows downwards).
+        const float floor = vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(0, 7 * 32), _scene).y;
+        tick(_scene, 30);
+        ASSERT_EQ(drop->getParticleCount(), 1) << "tileset type " << tilesetType;
+        EXPECT_NEAR(y(), floor + 1.0f, 1.5f) << "resting on the floor of tileset type " << tilesetType;
         TearDown();
     }
 }

@@ -3,6 +3,8 @@
 
 #include "GameManager.h"
 #include "data/ObjectCommandData.h"
+#include "gui/Gui.h"
+#include "gui/GuiManager.h"
 #include "media/Image.h"
 #include "media/ImageManager.h"
 #include "object/Object.h"
@@ -102,6 +104,30 @@ TEST_F(ShownImageTest, ImagesStandAtTheirObjectOrAlignedInTheScene)
     object->setPosition(object->getPosition() + cocos2d::Vec2(10.0f, 20.0f));
     ImageManager::getInstance()->update(kFrame);
     EXPECT_EQ(following->getSprite()->getPosition(), start + cocos2d::Vec2(10.0f, -20.0f)) << "it follows its object";
+}
+
+// A display that stops the game stops the time of the pictures shown as well.
+TEST_F(ShownImageTest, APictureWaitsWhileADisplayStopsTheGame)
+{
+    // A display that stops the game for as long as it is listed.
+    class Stopping : public vexa::Gui {
+    public:
+        bool getGameStop() override { return true; }
+        void remove() override {}
+    };
+    auto* stopping = new Stopping();
+    stopping->init();
+    show(R"("imageId": 1, "positionType": 0, )" + timing(30, false, false));
+    ASSERT_EQ(images()->count(), 1);
+    GuiManager::getInstance()->getGuiList()->addObject(stopping);
+    GuiManager::getInstance()->update(0.0f);
+    tick(_scene, 30);
+    EXPECT_EQ(images()->count(), 1) << "its tenth of a second has not passed in the game";
+    GuiManager::getInstance()->getGuiList()->removeObject(stopping);
+    stopping->release();
+    GuiManager::getInstance()->update(0.0f);
+    tick(_scene, 8);
+    EXPECT_EQ(images()->count(), 0) << "it runs out once the game goes on";
 }
 
 TEST_F(ShownImageTest, ImagesCloseByTimeOrByAFreshOkPress)

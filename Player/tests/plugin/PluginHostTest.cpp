@@ -7,6 +7,7 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ObjectData.h"
+#include "data/ObjectCommandSwitchVariableChangeData.h"
 #include "data/ProjectData.h"
 #include "debug/DebugExecuteLogWindow.h"
 #include "debug/DebugManager.h"
@@ -355,6 +356,36 @@ TEST_F(PluginHostTest, ScriptNumbersNoIntCanHoldAreRefusedAndLogged)
     EXPECT_EQ(lastLogLine(), "Plug-in value objectCreate x = nan is not a number an int can hold: ignored.");
     EXPECT_FALSE(run("Vexa.actionCommands.objectCreate(7, 0, 1e12, 0)"));
     EXPECT_EQ(lastLogLine(), "Plug-in value objectCreate y = 1e+12 is not a number an int can hold: ignored.");
+}
+
+// A plug-in's change command takes a script given as another value as that value's text: a whole
+// number in integer form, any other number with six decimals, a boolean, and null as "null".
+TEST_F(PluginHostTest, AScriptGivenAsAValueIsThatValuesText)
+{
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    JSContext* cx = core->getGlobalContext();
+    JS::RootedValue settings(cx);
+    ASSERT_TRUE(core->evalString("({a: 2, b: 2.5, c: null, d: true, e: 'v + 1', f: {}})", &settings));
+    JSAutoRealm realm(cx, core->getGlobalObject());
+    const vexa::JsScriptObject object(cx, &settings.toObject());
+    const struct {
+        const char* name;
+        bool read;
+        const char* text;
+    } cases[] = {{"a", true, "2"},    {"b", true, "2.500000"}, {"c", true, "null"}, {"d", true, "true"},
+                 {"e", true, "v + 1"}, {"f", false, "kept"},    {"g", false, "kept"}};
+    for (const auto& c : cases) {
+        std::string out = "kept";
+        EXPECT_EQ(object.readScriptText(c.name, out), c.read) << c.name;
+        EXPECT_EQ(out, c.text) << c.name;
+    }
+    JS::RootedValue change(cx);
+    ASSERT_TRUE(core->evalString("({variableAssignValueType: 3, assignScript: null})", &change));
+    const vexa::JsScriptObject changeObject(cx, &change.toObject());
+    vexa::data::ObjectCommandSwitchVariableChangeData* command =
+        vexa::data::ObjectCommandSwitchVariableChangeData::create(&changeObject);
+    ASSERT_NE(command, nullptr);
+    EXPECT_STREQ(command->getAssignScript(), "null");
 }
 
 TEST_F(PluginHostTest, InstancesAreFoundInTheCurrentSceneWithTheirOwnVariables)

@@ -1,11 +1,15 @@
 // Displays that stop the objects or the whole game while they are shown.
 #include "SceneTestSupport.h"
 
+#include "GameManager.h"
+#include "data/ObjectActionExcecData.h"
 #include "gui/Gui.h"
 #include "gui/GuiManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "scene/SceneLayer.h"
+
+#include <rapidjson/document.h>
 
 #include <string>
 
@@ -115,3 +119,25 @@ TEST_F(GuiStopTest, AnObjectsDisplaysGoWithIt)
     _scene->end();
     EXPECT_EQ(GuiManager::getInstance()->getGuiList()->count(), 0);
 }
+
+// An object that a scene change's action program puts into an action stays in it for the next
+// tick, as an action played by a command does: its links are looked at from the tick after.
+TEST_F(GuiStopTest, AnObjectPutIntoAnActionByTheSceneChangeKeepsItForATick)
+{
+    tick(_scene, 2);
+    ASSERT_EQ(action(), 2) << "the always link left action 1";
+    rapidjson::Document json;
+    json.Parse(R"({"actionBox": true, "actionId": 1, "commonActionId": 0, "objectId": 1, "qualifierId": 5})");
+    vexa::data::ObjectActionExcecData* program = vexa::data::ObjectActionExcecData::create(json);
+    ASSERT_NE(program, nullptr);
+    ASSERT_EQ(object->getInstanceId(), 5);
+    GameManager::getInstance()->setCurrentScene(_scene);
+    GameManager::getInstance()->calcObjectActionProgram(cocos2d::__Array::create(program, nullptr));
+    EXPECT_EQ(action(), 1);
+    tick(_scene, 1);
+    EXPECT_EQ(action(), 1) << "its links wait for the next tick";
+    tick(_scene, 1);
+    EXPECT_EQ(action(), 2);
+    GameManager::getInstance()->setCurrentScene(nullptr);
+}
+

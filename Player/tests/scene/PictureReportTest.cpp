@@ -105,9 +105,9 @@ TEST_F(SceneTest, AGifAskingForTooMuchMemoryIsRefusedWithItsReason)
     std::remove(huge.c_str());
 }
 
-// A GIF tileset's picture is its first frame, decoded once for every tile map that cuts tiles
-// from it: two layers' tiles share one texture, and frames past the first (here more than memory
-// would hold together) are never read.
+// A GIF tileset's picture is decoded once for every tile map that cuts tiles from it: two layers'
+// tiles share one texture, and a picture whose frames would not fit in memory together (as here)
+// shows its first frame.
 TEST_F(SceneTest, AGifTilesetIsDecodedOnceFromItsFirstFrame)
 {
     using test_support::EncodedFrame;

@@ -1,13 +1,16 @@
 // A portal move with a connect slide: display copies of the carried player slide from the old
 // screen to their place on the new one, and the carried object appears there afterwards.
 #include "SceneTestSupport.h"
+#include "../FileContents.h"
 
 #include "GameManager.h"
 #include "GameScene.h"
 #include "animation/Player.h"
 #include "data/MoveSettingData.h"
+#include "data/PlayData.h"
 #include "data/ProjectData.h"
 #include "data/TransitionPortalData.h"
+#include "gui/GuiManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
@@ -24,8 +27,10 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace scenetest;
 
@@ -181,6 +186,55 @@ TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
     EXPECT_EQ(hero()->getPosition(), cocos2d::Vec2(200, 150)) << "the object itself is carried";
 }
 
+// A save names, for a player carried into another scene, the scene it was placed in, and writes
+// a created object's layer before its instance.
+TEST_F(PortalCarryTest, ASavedCarriedPlayerNamesTheSceneItWasFirstCreatedIn)
+{
+    char pattern[] = "/tmp/tessal-carry-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    manager->setSaveFolderPath(std::string(pattern) + "/");
+    manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    startPortalMove(11, 2, 1, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() != GameScene::kMoveNone; }), 0);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0);
+    ASSERT_EQ(sceneId(), 2);
+    ASSERT_GE(vexa::ObjectAction::execActionObjectCreateForScript(1, 20.0f, 40.0f, 2), 0);
+    manager->saveData();
+
+    rapidjson::Document save;
+    save.Parse(test_support::readFile(std::string(pattern) + "/play_1.json").c_str());
+    ASSERT_FALSE(save.HasParseError());
+    const rapidjson::Value& players = save["playerDataList"];
+    ASSERT_TRUE(players.IsObject());
+    int carried = 0, madeHere = 0;
+    for (const auto& member : players.GetObject()) {
+        const rapidjson::Value& entry = member.value;
+        if (entry["scenePartsId"].GetInt() == 5) {
+            ++carried;
+            EXPECT_EQ(entry["sceneId"].GetInt(), 1) << "the scene it was placed in";
+        } else {
+            ++madeHere;
+            EXPECT_EQ(entry["sceneId"].GetInt(), 2) << "made during play in the scene it is in";
+        }
+        const auto names = entry.MemberBegin();
+        EXPECT_STREQ(names[1].name.GetString(), "instanceId");
+        EXPECT_STREQ(names[2].name.GetString(), "layerId");
+    }
+    EXPECT_EQ(carried, 1);
+    EXPECT_EQ(madeHere, 1);
+    const rapidjson::Value& created = save["initObjDataList"];
+    ASSERT_TRUE(created.IsArray());
+    ASSERT_FALSE(created.Empty());
+    const std::vector<std::string> order = {"id", "layerId", "instanceId", "px", "py", "sceneId", "scenePartsId",
+                                            "playData"};
+    std::vector<std::string> names;
+    for (const auto& member : created[0].GetObject())
+        names.emplace_back(member.name.GetString());
+    EXPECT_EQ(names, order);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
 TEST_F(PortalCarryTest, AMoveWithinTheSceneChangesTheObjectsLayer)
 {
     vexa::Object* carried = hero();
@@ -215,6 +269,37 @@ TEST_F(PortalCarryTest, CarriedObjectsAppearOneAfterAnotherByTheirDelay)
     const int secondShows = framesUntil([second] { return second->isVisible(); });
     ASSERT_GE(secondShows, 0);
     EXPECT_NEAR(secondShows, 6, 1) << "the second appears a delay after the first";
+}
+
+// The placed objects show a gauge above them.
+class PortalCarryGaugeTest : public PortalCarryTest {
+protected:
+    std::string objectSettings() const override
+    {
+        return R"("animationId": 1, "type": 0, "additionalDisplayList": [{"id": 1, "showText": false, "textId": -1,
+            "textColorR": 255, "textColorG": 255, "textColorB": 255, "textColorA": 255, "paramDisplayType": 1,
+            "variableObjectId": -2, "variableId": 1, "useParentVariable": false, "paramTextColorR": 255,
+            "paramTextColorG": 0, "paramTextColorB": 0, "paramTextColorA": 255, "paramTextFontId": -1,
+            "paramGaugeColorR": 0, "paramGaugeColorG": 255, "paramGaugeColorB": 0, "paramGaugeColorA": 255,
+            "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0, "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 255,
+            "adjustX": 0, "adjustY": -20, "scaleX": 100, "scaleY": 100, "rotation": 0, "hide": false}])";
+    }
+};
+
+// The sliding copy is a picture only: the GUI never holds its displays, which would outlive it.
+TEST_F(PortalCarryGaugeTest, TheSlidingCopyOfAnObjectWithAGaugeAddsNoDisplay)
+{
+    cocos2d::__Array* displays = GuiManager::getInstance()->getGuiList();
+    const ssize_t shown = displays->count();
+    ASSERT_EQ(shown, 2) << "a gauge for each placed object";
+    startPortalMove(7, 1, 2, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1) << "a copy slides";
+    EXPECT_EQ(displays->count(), shown);
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMoveNone; }), 0)
+        << "the GUI updates through the move without meeting a freed copy";
+    EXPECT_EQ(displays->count(), shown);
 }
 
 // The heroes run (motion 2) in action 1; action 2 names no motion of its own and goes on with the

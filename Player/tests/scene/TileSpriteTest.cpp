@@ -1,10 +1,14 @@
 #include "SceneTestSupport.h"
+#include "../GifWriter.h"
 
 #include "GameManager.h"
 #include "scene/SceneBackground.h"
 #include "scene/SceneSprite.h"
 
 #include "physics/CCPhysicsBody.h"
+#include "renderer/CCTexture2D.h"
+#include "renderer/backend/CCNullBackend.h"
+#include "renderer/backend/CCRenderBackend.h"
 #include "physics/CCPhysicsShape.h"
 #include "scene/LimitTile.h"
 #include "scene/SceneLayer.h"
@@ -12,6 +16,7 @@
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -181,6 +186,39 @@ TEST_F(TileSpriteTest, AnimatedTilesStepTheirFramesWithTheLayerAndIdleTilesStayS
         EXPECT_EQ(animated->getTextureRect(), step.rect) << "after " << animated->getDelta() << " s";
     }
     EXPECT_EQ(idle->getDelta(), 0.0f) << "never updated";
+}
+
+// A GIF tileset plays: each new frame of the picture goes into the texture its tiles are cut from.
+TEST_F(TileSpriteTest, AGifTilesetPutsEachNewFrameIntoItsTilesTexture)
+{
+    // Two frames of a tenth of a second: red, then green.
+    const std::string gif = test_support::writeGif(
+        "tiles", 64, 32, 0,
+        {{10, -1, 0, 0, 64, 32, std::vector<uint8_t>(64 * 32, 1)}, {10, -1, 0, 0, 64, 32, std::vector<uint8_t>(64 * 32, 2)}});
+    GameParts game;
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
+                         "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [0, 0], "tileData": {}}])";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {)" + tile(0, 0, 0, 0) + "}}", "[]") + "]";
+    game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + gif.substr(gif.find("/tmp/") == 0 ? 5 : 0) +
+                  R"(", "folder": false}])";
+    auto* device = dynamic_cast<cocos2d::backend::NullBackend*>(cocos2d::backend::Device::get());
+    if (!device)
+        GTEST_SKIP() << "the scene tests draw on the null backend";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* map = static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
+    vexa::Tile* first = map->getTileSprite(0, 0);
+    ASSERT_NE(first, nullptr) << "the tile of the GIF tileset is there";
+    cocos2d::Texture2D* texture = first->getTexture();
+    ASSERT_NE(texture, nullptr);
+    const int updates = device->findTexture(texture->getName())->updates;
+    tick(_scene, 3);
+    EXPECT_EQ(device->findTexture(texture->getName())->updates, updates) << "the first frame still shows";
+    tick(_scene, 6);
+    EXPECT_EQ(device->findTexture(texture->getName())->updates, updates + 1) << "the second frame came";
+    tick(_scene, 6);
+    EXPECT_EQ(device->findTexture(texture->getName())->updates, updates + 2) << "and the first again";
+    std::remove(gif.c_str());
 }
 
 TEST_F(TileSpriteTest, TilesRunAtTheScenesTileTimeScale)
