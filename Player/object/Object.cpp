@@ -69,6 +69,8 @@ Object::Object()
 Object::~Object()
 {
     CC_SAFE_RELEASE(_objectMovement);
+    if (_player)
+        _player->setOnAreasMoved(nullptr);
     CC_SAFE_RELEASE(_player);
     CC_SAFE_RELEASE(_objectWallCollision);
     CC_SAFE_RELEASE(_objectCollision);

@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+class CollisionNode;
+
 namespace cocos2d {
 class PhysicsBody;
 class Renderer;
@@ -285,6 +287,9 @@ public:
         return (_templateMoveActive && getObjectTemplateMove()->isIgnoredObjectWall()) || isFreeMoveOn();
     }
     bool isFreeMoveOn() const;
+    // The node of the scene's wall broad phase that files this object; told when the areas move.
+    void setWallCollisionNode(CollisionNode* node) { _wallCollisionNode = node; }
+    CollisionNode* getWallCollisionNode() const { return _wallCollisionNode; }
     // Whether the object's own switch of the id is on (false when it has no such switch).
     bool isSwitchOn(int switchId) const;
     // Whether the template move holds a pattern and the loop move runs a loop. Each keeps its own
@@ -408,6 +413,7 @@ private:
     SceneLayer* _sceneLayer = nullptr;
     ObjectMovement* _objectMovement = nullptr;
     Player* _player = nullptr;
+    CollisionNode* _wallCollisionNode = nullptr; // owned by the object's wall collision component
     ObjectCollision* _objectWallCollision = nullptr;
     ObjectCollision* _objectCollision = nullptr;
     VEXA_RETAIN(Object, OwnParentObject)
