@@ -149,12 +149,17 @@ private:
     data::DirectionData* directionData(int motionId, int directionId) const;
     // The turn an auto-generated direction adds to the centre rotation (its pictures face a side).
     float centerRotationBase() const;
+    // The areas moved or changed: their transforms are converted again, and the listener hears.
     void markTimelineTransformDirty()
+    {
+        forgetTimelineTransform();
+        if (_onAreasMoved)
+            _onAreasMoved();
+    }
+    void forgetTimelineTransform()
     {
         _timelineTransformDirty = true;
         _nodeTransformRebuilt = false;
-        if (_onAreasMoved)
-            _onAreasMoved();
     }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     // The transform node's world transform. The part of the walk inside this player changes with

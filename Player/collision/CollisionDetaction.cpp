@@ -98,15 +98,18 @@ void CollisionDetaction::addStaleNode(CollisionNode* node)
     _staleNodes.push_back(node);
 }
 
-void CollisionDetaction::refileStaleNodes()
+void CollisionDetaction::refileStaleNodes(const CollisionNode* query)
 {
-    std::vector<CollisionNode*> stale;
-    stale.swap(_staleNodes);
-    for (CollisionNode* node : stale) {
+    // Filing reads areas and moves nothing, so no node turns stale meanwhile. The query is filed
+    // anew by itself.
+    for (CollisionNode* node : _staleNodes) {
         node->setStale(false);
+        if (node == query)
+            continue;
         unfile(node);
         registerNode(node);
     }
+    _staleNodes.clear();
 }
 
 void CollisionDetaction::removeCollisionNode(cocos2d::Node* owner)
@@ -403,7 +406,7 @@ void CollisionDetaction::checkNode(CollisionNode* node)
         return;
     node->retain(); // the cell list may hold the last reference but the caller's
     // Every other node is filed where its owner and its areas are now.
-    refileStaleNodes();
+    refileStaleNodes(node);
     unfile(node);
     registerNode(node);
     const cocos2d::Rect box = node->hasPairBox() ? currentPairBox(node) : cocos2d::Rect::ZERO;

@@ -68,7 +68,7 @@ private:
     // The same for a cell and every cell below it.
     void collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
                               cocos2d::Vector<CollisionNode*>& meeting) const;
-    void refileStaleNodes();
+    void refileStaleNodes(const CollisionNode* query);
     void clearCells();
     void unfile(CollisionNode* node);
     int cellOfBox(float left, float right, float bottom, float top) const;
