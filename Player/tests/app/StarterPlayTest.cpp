@@ -182,8 +182,9 @@ bool writeGifOfPicture(const std::string& png, const std::string& gif)
     return test_support::writeIndexedGif(gif, image.getWidth(), image.getHeight(), palette, 0, pixels);
 }
 
-// The y of the object placed as the scene part in the state a headless run wrote; -1 without it.
-double stateY(const std::string& stateFile, int scenePartId)
+// The coordinate ("x" or "y") of the object placed as the scene part in the state a headless run
+// wrote; -1 without it.
+double stateValue(const std::string& stateFile, int scenePartId, const char* member)
 {
     rapidjson::Document state;
     const std::string text = test_support::readFile(stateFile);
@@ -192,10 +193,15 @@ double stateY(const std::string& stateFile, int scenePartId)
         return -1.0;
     for (const auto& entry : state.GetArray()) {
         if (entry.IsObject() && entry.HasMember("scenePartId") && entry["scenePartId"].GetInt() == scenePartId &&
-            entry.HasMember("y") && entry["y"].IsNumber())
-            return entry["y"].GetDouble();
+            entry.HasMember(member) && entry[member].IsNumber())
+            return entry[member].GetDouble();
     }
     return -1.0;
+}
+
+double stateY(const std::string& stateFile, int scenePartId)
+{
+    return stateValue(stateFile, scenePartId, "y");
 }
 
 // How the side-view template's hero and the object placed ahead of it are set up.
@@ -353,6 +359,40 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     EXPECT_TRUE(skyAt(standing, 320, 40));
     EXPECT_TRUE(skyAt(landed, 320, 8)) << "F1 hid the menu bar";
     std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// The Starter sample's hero made physics-affected walks right by its own moves, carried by its
+// body, and stands on the ground at the end.
+TEST(StarterPlay, APhysicsAffectedHeroWalksThroughItsBody)
+{
+    const std::string home = copyOfStarter("physics-hero");
+    ASSERT_FALSE(home.empty());
+    const std::string projectFile = home + "/Starter/data/project.json";
+    int startX = 0, startY = 0;
+    ASSERT_TRUE(heroStart(projectFile, startX, startY));
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    rapidjson::Value& hero = project["objectList"][0];
+    hero["physicsSettingFlag"].SetBool(true);
+    rapidjson::Value& physics = hero["physicsSetting"];
+    physics["physicsAffected"].SetBool(true);
+    physics["density"].SetInt(1);
+    physics["mass"].SetInt(1);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+
+    const std::string state = home + "/physics-state.json";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-250:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
+                        projectFile),
+              0);
+    EXPECT_GT(stateValue(state, 1, "x"), startX + 48.0) << "it walked right";
+    EXPECT_NEAR(stateY(state, 1), startY, 2.0) << "on the ground";
+    std::system(("rm -rf '" + home + "'").c_str());
 }
 
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's
