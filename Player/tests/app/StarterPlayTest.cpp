@@ -361,38 +361,67 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-// The Starter sample's hero made physics-affected walks right by its own moves, carried by its
-// body, and stands on the ground at the end.
-TEST(StarterPlay, APhysicsAffectedHeroWalksThroughItsBody)
-{
-    const std::string home = copyOfStarter("physics-hero");
-    ASSERT_FALSE(home.empty());
-    const std::string projectFile = home + "/Starter/data/project.json";
+// A copy of the Starter sample whose hero the change makes over, played for 300 frames with Right
+// held from frame 100 to 250; the hero's placed position, and its x and y at the end.
+struct HeroRun {
     int startX = 0, startY = 0;
-    ASSERT_TRUE(heroStart(projectFile, startX, startY));
+    double x = -1.0, y = -1.0;
+};
+
+HeroRun playChangedHero(const std::string& label, const std::function<void(rapidjson::Value&)>& change)
+{
+    HeroRun run;
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return run;
+    const std::string projectFile = home + "/Starter/data/project.json";
     rapidjson::Document project;
     const std::string text = test_support::readFile(projectFile);
     project.Parse(text.c_str());
-    ASSERT_FALSE(project.HasParseError());
-    rapidjson::Value& hero = project["objectList"][0];
-    hero["physicsSettingFlag"].SetBool(true);
-    rapidjson::Value& physics = hero["physicsSetting"];
-    physics["physicsAffected"].SetBool(true);
-    physics["density"].SetInt(1);
-    physics["mass"].SetInt(1);
+    if (!heroStart(projectFile, run.startX, run.startY) || project.HasParseError())
+        return run;
+    change(project["objectList"][0]);
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     project.Accept(writer);
     test_support::writeFile(projectFile, out.GetString());
-
-    const std::string state = home + "/physics-state.json";
-    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-250:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
-                        projectFile),
-              0);
-    EXPECT_GT(stateValue(state, 1, "x"), startX + 48.0) << "it walked right";
-    EXPECT_NEAR(stateY(state, 1), startY, 2.0) << "on the ground";
+    const std::string state = home + "/hero-state.json";
+    if (runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-250:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
+                  projectFile) == 0) {
+        run.x = stateValue(state, 1, "x");
+        run.y = stateY(state, 1);
+    }
     std::system(("rm -rf '" + home + "'").c_str());
+    return run;
+}
+
+// The hero made physics-affected walks right by its own moves, carried by its body, and stands
+// on the ground at the end.
+TEST(StarterPlay, APhysicsAffectedHeroWalksThroughItsBody)
+{
+    const HeroRun run = playChangedHero("physics-hero", [](rapidjson::Value& hero) {
+        hero["physicsSettingFlag"].SetBool(true);
+        rapidjson::Value& physics = hero["physicsSetting"];
+        physics["physicsAffected"].SetBool(true);
+        physics["density"].SetInt(1);
+        physics["mass"].SetInt(1);
+    });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_GT(run.x, run.startX + 48.0) << "it walked right";
+    EXPECT_NEAR(run.y, run.startY, 2.0) << "on the ground";
+}
+
+// The hero whose switch "Free move" starts on falls through the ground.
+TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
+{
+    const HeroRun run = playChangedHero("free-hero", [](rapidjson::Value& hero) {
+        for (auto& entry : hero["switchList"].GetArray())
+            if (entry["id"].GetInt() == 2)
+                entry["initialValue"].SetBool(true);
+    });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_GT(run.y, run.startY + 64.0) << "below the ground it stood on";
 }
 
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's
