@@ -412,6 +412,19 @@ TEST(StarterPlay, APhysicsAffectedHeroWalksThroughItsBody)
     EXPECT_NEAR(run.y, run.startY, 2.0) << "on the ground";
 }
 
+// The hero made to follow its connected physics has no move of its own: its body, which nothing
+// holds, falls under the scene's gravity and takes the hero along, whatever the keys say.
+TEST(StarterPlay, AHeroThatFollowsConnectedPhysicsGoesWhereItsBodyGoes)
+{
+    const HeroRun run = playChangedHero("following-hero", [](rapidjson::Value& hero) {
+        hero["physicsSettingFlag"].SetBool(true);
+        hero["physicsSetting"]["followConnectedPhysics"].SetBool(true);
+    });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_NEAR(run.x, run.startX, 2.0) << "Right moved it not";
+    EXPECT_GT(run.y, run.startY + 64.0) << "its body fell";
+}
+
 // The hero whose switch "Free move" starts on falls through the ground.
 TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
 {
