@@ -751,7 +751,7 @@ bool Player::convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bit
     // Walls follow the exact position: once the node transform was not rebuilt from it since the
     // last change, it is rebuilt before the transforms are taken again.
     if (type == kTimelineWall && !_timelineTransformDirty && !_nodeTransformRebuilt)
-        markTimelineTransformDirty();
+        forgetTimelineTransform();
     if (_timelineTransformDirty) {
         if (type == kTimelineWall)
             _transformDirty = true;

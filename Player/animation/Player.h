@@ -13,6 +13,7 @@
 #include "Vertex4.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     int getCurrentActionNo() const;
     int getCurrentDirectionNo() const;
     BasePlayer* getBasePlayer() const { return _basePlayer; }
+    // Called whenever the areas may have moved or changed shape (their transforms are marked for
+    // converting again).
+    void setOnAreasMoved(std::function<void()> callback) { _onAreasMoved = std::move(callback); }
     AnimationDirection* getCurrentDirection() const;
 
     // The quad of one timeline in the object's layer space; false without such a timeline.
@@ -145,7 +149,14 @@ private:
     data::DirectionData* directionData(int motionId, int directionId) const;
     // The turn an auto-generated direction adds to the centre rotation (its pictures face a side).
     float centerRotationBase() const;
+    // The areas moved or changed: their transforms are converted again, and the listener hears.
     void markTimelineTransformDirty()
+    {
+        forgetTimelineTransform();
+        if (_onAreasMoved)
+            _onAreasMoved();
+    }
+    void forgetTimelineTransform()
     {
         _timelineTransformDirty = true;
         _nodeTransformRebuilt = false;
@@ -191,6 +202,7 @@ private:
     std::array<InnerLink, kInnerLinks> _innerLinks {};
     int _innerLinkCount = 0;
     cocos2d::Mat4 _transformNodeToThisNode;
+    std::function<void()> _onAreasMoved;
     cocos2d::Mat4 _layerTranslation;
     bool _timelineTransformDirty = true;
     // The node transform was rebuilt (from the exact position, outside drawing) since the areas'

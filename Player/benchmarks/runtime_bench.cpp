@@ -10,8 +10,8 @@
 // and 20,000 walkers and flags (hit areas; the flags' link asks whether the hero is near) spread
 // over it, then 1,000 walkers on one spot, each through the game's own load road in a process of
 // its own, timing the load and the frames after it. Each must bring back every saved object and
-// end on its known digest.
-//   runtime_bench [small | 10000 | train | save]
+// end on its known digest. "spot" runs the 1,000 on one spot alone, whose frame is to fit in 1 s.
+//   runtime_bench [small | 10000 | train | save | spot]
 // "small" runs 50 objects for 60 frames and small saves (the tests run it so); "10000" runs ten
 // thousand objects for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs
 // other sizes than the measured ones, unchecked, for the runtime's profile-guided build.
@@ -441,6 +441,17 @@ bool runSaveLoads(const SaveCase (&cases)[3])
     return true;
 }
 
+// The stacked save alone: every walker touches every other, so its frame is the cost of those
+// contacts (printed, not failed, like the goals above).
+bool runStackedSaveLoad(const SaveCase& c)
+{
+    SaveTimes times;
+    if (!runSaveLoadApart(c, times))
+        return false;
+    std::printf("stacked save: %d objects take %.0f ms a frame (goal <= 1000 ms)\n", c.objects, times.frameMs);
+    return true;
+}
+
 } // namespace
 
 const SaveCase kSaves[3] = {
@@ -461,11 +472,13 @@ int main(int argc, char** argv)
     const std::string sizeName = argc > 1 ? argv[1] : "";
     if (sizeName == "save")
         return runSaveLoads(kSaves) ? 0 : 1;
+    if (sizeName == "spot")
+        return runStackedSaveLoad(kSaves[2]) ? 0 : 1;
     const Size* size = nullptr;
     for (const Size& known : kSizes)
         size = known.name == sizeName ? &known : size;
     if (!size) {
-        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save]\n");
+        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save | spot]\n");
         return 2;
     }
     if (sizeName == "small" && !runSaveLoads(kSmallSaves))

@@ -1,6 +1,7 @@
 #include "collision/CollisionComponent.h"
 
 #include "base/ccMacros.h"
+#include "object/Object.h"
 
 #include <new>
 #include <string>
@@ -47,6 +48,9 @@ void CollisionComponent::onEnter()
     _collisionNode->retain();
     if (_detaction)
         _detaction->addCollisionNode(_collisionNode);
+    // The wall broad phase hears of its object's moves through the object.
+    if (auto* object = _id == kWallId ? dynamic_cast<vexa::Object*>(_owner) : nullptr)
+        object->setWallCollisionNode(_collisionNode);
 }
 
 void CollisionComponent::onExit()
@@ -54,6 +58,9 @@ void CollisionComponent::onExit()
     cocos2d::Component::onExit();
     if (!_collisionNode)
         return;
+    auto* object = dynamic_cast<vexa::Object*>(_owner);
+    if (object && object->getWallCollisionNode() == _collisionNode)
+        object->setWallCollisionNode(nullptr);
     if (_detaction && _collisionNode->getReferenceCount() > 1)
         _detaction->removeCollisionNode(_collisionNode);
     CC_SAFE_RELEASE_NULL(_collisionNode);

@@ -8,6 +8,8 @@ class CollisionComponent : public cocos2d::Component {
 public:
     // Named "CollisionComponent<id>"; the id tells the broad phase how to measure the owner.
     static CollisionComponent* create(CollisionDetaction* detaction, int id);
+    // The id of the component that files its owner in the scene's wall broad phase.
+    static constexpr int kWallId = 1;
     ~CollisionComponent() override;
 
     virtual bool init(CollisionDetaction* detaction, int id);

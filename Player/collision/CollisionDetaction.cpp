@@ -48,6 +48,10 @@ void CollisionDetaction::clear()
 {
     if (_node)
         _node->setOnExitCallback(_savedExitCallback);
+    if (_nodeList)
+        for (CollisionNode* node : _nodeList->getList())
+            node->setDetaction(nullptr, 0);
+    _staleNodes.clear();
     CC_SAFE_RELEASE_NULL(_nodeList);
     CC_SAFE_RELEASE_NULL(_node);
     CC_SAFE_RELEASE_NULL(_cellMap);
@@ -81,8 +85,31 @@ int CollisionDetaction::levelOffset(int level)
 
 void CollisionDetaction::addCollisionNode(CollisionNode* node)
 {
-    if (_nodeList && node)
-        _nodeList->pushBack(node);
+    if (!_nodeList || !node)
+        return;
+    _nodeList->pushBack(node);
+    node->setDetaction(this, ++_ordinals);
+    // Filed before the next query looks for it.
+    node->markStale();
+}
+
+void CollisionDetaction::addStaleNode(CollisionNode* node)
+{
+    _staleNodes.push_back(node);
+}
+
+void CollisionDetaction::refileStaleNodes(const CollisionNode* query)
+{
+    // Filing reads areas and moves nothing, so no node turns stale meanwhile. The query is filed
+    // anew by itself.
+    for (CollisionNode* node : _staleNodes) {
+        node->setStale(false);
+        if (node == query)
+            continue;
+        unfile(node);
+        registerNode(node);
+    }
+    _staleNodes.clear();
 }
 
 void CollisionDetaction::removeCollisionNode(cocos2d::Node* owner)
@@ -103,6 +130,9 @@ void CollisionDetaction::removeCollisionNode(CollisionNode* node)
         return;
     // Out of its cell as well, so that a removed owner is never offered again.
     unfile(node);
+    if (node->isStale())
+        _staleNodes.erase(std::find(_staleNodes.begin(), _staleNodes.end(), node));
+    node->setDetaction(nullptr, 0);
     _nodeList->removeCollisionNode(node);
 }
 
@@ -172,7 +202,12 @@ void CollisionDetaction::registerNode(CollisionNode* n)
         n->setPairBox(cocos2d::Rect(c.x - h.width - kWallReach, c.y - h.height - kWallReach,
                                     2.0f * (h.width + kWallReach), 2.0f * (h.height + kWallReach)));
     }
-    const int cell = cellOfBox(c.x - h.width, c.x + h.width, c.y - h.height, c.y + h.height);
+    // The cell holds the pair box too: two nodes whose pair boxes meet are then always in one cell
+    // or in a cell and one below it.
+    cocos2d::Rect reach(c.x - h.width, c.y - h.height, 2.0f * h.width, 2.0f * h.height);
+    if (n->hasPairBox())
+        reach.merge(n->getPairBox());
+    const int cell = cellOfBox(reach.getMinX(), reach.getMaxX(), reach.getMinY(), reach.getMaxY());
     CollisionNodeList* list = _cells[static_cast<size_t>(cell)];
     // A node filed in this pass is in the list of its cell index and no other, unless it was filed
     // again elsewhere: only then is the list searched.
@@ -201,6 +236,15 @@ void CollisionDetaction::clearCells()
 
 void CollisionDetaction::fillCells()
 {
+    // Every node left unfiled is filed by the next query.
+    if (_nodeList && _nodeList->size() < 2) {
+        for (CollisionNode* node : _nodeList->getList())
+            node->markStale();
+        return;
+    }
+    for (CollisionNode* node : _staleNodes)
+        node->setStale(false);
+    _staleNodes.clear();
     for (CollisionNode* node : _nodeList->getList())
         registerNode(node);
 }
@@ -210,9 +254,8 @@ void CollisionDetaction::updateCells()
     if (!_cellMap)
         return;
     clearCells();
-    if (!_nodeList || _nodeList->size() < 2)
-        return;
-    fillCells();
+    if (_nodeList)
+        fillCells();
 }
 
 void CollisionDetaction::update()
@@ -220,9 +263,11 @@ void CollisionDetaction::update()
     if (!_cellMap)
         return;
     clearCells();
-    if (!_nodeList || _nodeList->size() < 2)
+    if (!_nodeList)
         return;
     fillCells();
+    if (_nodeList->size() < 2)
+        return;
     checkCell(0, CollisionNodeList::create());
 }
 
@@ -333,29 +378,26 @@ cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)
     return cocos2d::Rect(box.origin.x + d.x, box.origin.y - d.y, box.size.width, box.size.height);
 }
 
-void CollisionDetaction::offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node)
+void CollisionDetaction::collectMeeting(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node,
+                                        const cocos2d::Rect& box, cocos2d::Vector<CollisionNode*>& meeting)
 {
-    // A copy of the few that may meet guards against a callback that changes the list. A node
-    // without a box may meet any.
-    cocos2d::Vector<CollisionNode*> meeting;
+    // A node without a box may meet any.
     const bool boxed = node->hasPairBox();
-    const cocos2d::Rect box = boxed ? currentPairBox(node) : cocos2d::Rect::ZERO;
     for (CollisionNode* other : nodes)
         if (other != node && (!boxed || !other->hasPairBox() || currentPairBox(other).intersectsRect(box)))
             meeting.pushBack(other);
-    for (CollisionNode* other : meeting)
-        onHit(other, node);
 }
 
-void CollisionDetaction::checkNodeInCell(int cell, CollisionNode* node)
+void CollisionDetaction::collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
+                                              cocos2d::Vector<CollisionNode*>& meeting) const
 {
     CollisionNodeList* list = getCell(cell);
     if (!list)
         return;
-    offerQueried(list->getList(), node);
+    collectMeeting(list->getList(), node, box, meeting);
     for (int child = 4 * cell + 1; child <= 4 * cell + 4; ++child)
         if (child < _cellCount)
-            checkNodeInCell(child, node);
+            collectMeetingInCell(child, node, box, meeting);
 }
 
 void CollisionDetaction::checkNode(CollisionNode* node)
@@ -363,18 +405,27 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     if (!node || _cells.empty())
         return;
     node->retain(); // the cell list may hold the last reference but the caller's
+    // Every other node is filed where its owner and its areas are now.
+    refileStaleNodes(node);
     unfile(node);
     registerNode(node);
+    const cocos2d::Rect box = node->hasPairBox() ? currentPairBox(node) : cocos2d::Rect::ZERO;
+    // The copy of the few that may meet guards against a callback that changes the lists.
+    cocos2d::Vector<CollisionNode*> meeting;
     int cell = node->getCellIndex();
-    checkNodeInCell(cell, node);
+    collectMeetingInCell(cell, node, box, meeting);
     int level = 0;
     while (level < kMaxLevel && levelOffset(level + 1) <= cell)
         ++level;
     while (cell > 0 && level > 0) {
         cell = (cell - levelOffset(level)) / 4 + levelOffset(level - 1);
         --level;
-        offerQueried(_cells[static_cast<size_t>(cell)]->getList(), node);
+        collectMeeting(_cells[static_cast<size_t>(cell)]->getList(), node, box, meeting);
     }
+    // In the order of the node list, whatever cells they were found in.
+    std::sort(meeting.begin(), meeting.end(),
+              [](const CollisionNode* a, const CollisionNode* b) { return a->getOrdinal() < b->getOrdinal(); });
+    for (CollisionNode* other : meeting)
+        onHit(other, node);
     node->release();
 }
-

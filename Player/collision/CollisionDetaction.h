@@ -39,9 +39,11 @@ public:
 
     // Refiles every node without reporting pairs.
     void updateCells();
-    // Refiles one node and reports every node it may touch, the queried node always second.
+    // Files again the nodes marked stale, then reports every node the queried one may touch (the
+    // queried node always second), in the order of the node list.
     void checkNode(CollisionNode* node);
-    void checkNodeInCell(int cell, CollisionNode* node);
+    // Takes note of a node of this detection to be filed again before the next query.
+    void addStaleNode(CollisionNode* node);
 
     const cocos2d::Size& getCellSize() const { return _cellSize; }
     int getCellCount() const { return _cellCount; }
@@ -60,8 +62,13 @@ private:
                                     std::vector<std::pair<ssize_t, ssize_t>>& pairs);
     // The node's pair box where its owner is now.
     static cocos2d::Rect currentPairBox(const CollisionNode* node);
-    // Offers the nodes of a cell list that may meet the queried node, in list order.
-    void offerQueried(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node);
+    // Adds the nodes of a cell list that may meet the queried node, whose box is given.
+    static void collectMeeting(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node,
+                               const cocos2d::Rect& box, cocos2d::Vector<CollisionNode*>& meeting);
+    // The same for a cell and every cell below it.
+    void collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
+                              cocos2d::Vector<CollisionNode*>& meeting) const;
+    void refileStaleNodes(const CollisionNode* query);
     void clearCells();
     void unfile(CollisionNode* node);
     int cellOfBox(float left, float right, float bottom, float top) const;
@@ -76,6 +83,9 @@ private:
     int _cellCount = 0;
     int _level = 0;
     unsigned int _pass = 0; // counts the fillings of the cells
+    unsigned int _ordinals = 0; // the last ordinal given to an added node
+    // Nodes whose owners moved or changed since their filing, each once.
+    std::vector<CollisionNode*> _staleNodes;
     unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
     // The cell lists by cell number (the map keeps them alive).
     std::vector<CollisionNodeList*> _cells;

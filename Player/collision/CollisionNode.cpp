@@ -1,6 +1,7 @@
 #include "collision/CollisionNode.h"
 
 #include "base/ccMacros.h"
+#include "collision/CollisionDetaction.h"
 
 #include <new>
 
@@ -14,6 +15,14 @@ CollisionNode* CollisionNode::create(cocos2d::Node* node, int id)
     result->_id = id;
     result->autorelease();
     return result;
+}
+
+void CollisionNode::markStale()
+{
+    if (_detaction && !_stale) {
+        _stale = true;
+        _detaction->addStaleNode(this);
+    }
 }
 
 CollisionNode::~CollisionNode()

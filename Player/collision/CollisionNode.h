@@ -5,6 +5,8 @@
 #include "2d/CCNode.h"
 #include "base/CCRef.h"
 
+class CollisionDetaction;
+
 class CollisionNode : public cocos2d::Ref {
 public:
     static CollisionNode* create(cocos2d::Node* node, int id);
@@ -33,6 +35,21 @@ public:
     // it is in no cell list.
     unsigned int getFiledPass() const { return _filedPass; }
     void setFiledPass(unsigned int pass) { _filedPass = pass; }
+    // The detection whose list holds the node (none outside one), and the node's place in that
+    // list: its queries offer their nodes in that order.
+    CollisionDetaction* getDetaction() const { return _detaction; }
+    void setDetaction(CollisionDetaction* detaction, unsigned int ordinal)
+    {
+        _detaction = detaction;
+        _ordinal = ordinal;
+        _stale = false;
+    }
+    unsigned int getOrdinal() const { return _ordinal; }
+    // The owner moved or its areas changed since the node was filed: its detection files it
+    // again before its next query.
+    void markStale();
+    bool isStale() const { return _stale; }
+    void setStale(bool stale) { _stale = stale; }
 
 protected:
     CollisionNode() = default;
@@ -42,6 +59,9 @@ private:
     int _id = 0;
     int _cellIndex = -1;
     unsigned int _filedPass = 0;
+    CollisionDetaction* _detaction = nullptr;
+    unsigned int _ordinal = 0;
+    bool _stale = false;
     bool _hasPairBox = false;
     cocos2d::Rect _pairBox;
     cocos2d::Vec2 _filedPosition;

@@ -131,7 +131,8 @@ void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
             if (!passable || !passable->containsObject(slope))
                 walls.push_back(slope);
     }
-    if (!definition->getCollideWithTile() || _object->isIgnoringTileWalls() || push == cocos2d::Vec2::ZERO)
+    if (!definition->getCollideWithTile() || _object->isIgnoringTileWalls() || _object->isMovingOnCourse() ||
+        push == cocos2d::Vec2::ZERO)
         return;
     cocos2d::Rect swept = rect;
     swept.merge(movedRect(rect, push));

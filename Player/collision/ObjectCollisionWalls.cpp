@@ -451,12 +451,14 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const bool meetsObjects = definition &&
                               (definition->getCollideWithPlayerGroup() || definition->getCollideWithEnemyGroup()) &&
                               !_object->isIgnoringObjectWalls();
-    // Tiles (and the slopes that act as walls) stop the areas of an object that collides with
-    // tiles, unless a template move ignores them or a course carries the object; they still
-    // count for the link conditions.
+    // Tiles (and the slopes that act as walls) count for an object that collides with tiles,
+    // unless it passes through them ("Free move", a template move); they still count for the
+    // link conditions.
     const bool meetsTiles = definition && definition->getCollideWithTile() && !_object->isIgnoringTileWalls();
-    // A course places the object exactly: no closing snap onto tile edges or slopes.
+    // A course places the object exactly: the tiles it meets do not push it back or snap it onto
+    // tile edges or slopes.
     const bool snaps = !_object->isMovingOnCourse();
+    const bool stopsAtTiles = meetsTiles && snaps;
     if (meetsObjects)
         collectWallCandidates();
     // Emptied directly, not through an assigned empty list: this runs for every object each frame.
@@ -476,93 +478,95 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         const cocos2d::Vec2 placed = box.origin;
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
         const cocos2d::Rect arrivedFrom = previous;
-        // An area that starts inside the tiles is freed first, or stays where it was.
-        if (meetsTiles && isTouchingTile(previous, tiles)) {
+        // An area that starts inside the tiles is freed first, or stays where it was; a buried
+        // one still measures the walls around it below.
+        bool buried = false;
+        if (stopsAtTiles && isTouchingTile(previous, tiles)) {
             cocos2d::Rect freed = previous;
-            if (!escapeFromTiles(freed, tiles)) {
-                result.move += previous.origin - placed;
-                result.buried = true;
-                ++index;
-                continue;
-            }
+            buried = !escapeFromTiles(freed, tiles);
             box.origin += freed.origin - previous.origin;
         }
-        // Only the first area stands on slopes.
-        if (index == 0 && !slopes.empty()) {
-            cocos2d::Vec2 d = box.origin - previous.origin;
-            bool landed = false;
-            bool underside = false;
-            const data::PlaySwitchData* slip =
-                _object->getPlayObjectData()
-                    ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
-                    : nullptr;
-            if (checkSlopes(&landed, &underside, slopes, d, slip && slip->getValue())) {
-                result.slopeBit |= (landed ? 8 : 0) | (underside ? 1 : 0);
-                if (!landed && !underside)
-                    result.xHit = true;
-                else
-                    slopeTaken = true;
-                box.origin += d;
+        if (buried) {
+            record.boundMin = previous.origin;
+            record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
+        } else {
+            // Only the first area stands on slopes.
+            if (index == 0 && !slopes.empty()) {
+                cocos2d::Vec2 d = box.origin - previous.origin;
+                bool landed = false;
+                bool underside = false;
+                const data::PlaySwitchData* slip =
+                    _object->getPlayObjectData()
+                        ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
+                        : nullptr;
+                if (checkSlopes(&landed, &underside, slopes, d, slip && slip->getValue())) {
+                    result.slopeBit |= (landed ? 8 : 0) | (underside ? 1 : 0);
+                    if (!landed && !underside)
+                        result.xHit = true;
+                    else
+                        slopeTaken = true;
+                    box.origin += d;
+                }
+                walls.clear();
+                for (Slope* slope : slopes)
+                    if (!passable || !passable->containsObject(slope))
+                        walls.push_back(slope);
             }
-            walls.clear();
-            for (Slope* slope : slopes)
-                if (!passable || !passable->containsObject(slope))
-                    walls.push_back(slope);
-        }
-        if (meetsObjects)
-            carryRiders(previous, box.origin - previous.origin);
-        const int steps = subStepCount(box, previous);
-        CornerSlide slide;
-        slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
-        slide.travel = box.origin - previous.origin;
-        slide.falling = _object->getFalling();
-        slide.layer = layer;
-        slide.playerGroup = playerGroup;
-        slide.slopes = walls.empty() ? nullptr : &walls;
-        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
-        if (static_cast<size_t>(index) < points.size()) {
-            slide.slopeBoxGrown = true;
-            slide.slopeBoxOffset = points[static_cast<size_t>(index)];
-            slide.slopeBoxSize = _slopeCheckRect.getRect().size;
-        }
-        cocos2d::Vec2 target = box.origin;
-        cocos2d::Vec2 from = previous.origin;
-        for (int i = 1; i <= steps; ++i) {
-            const cocos2d::Vec2 to = previous.origin + (target - previous.origin) * (static_cast<float>(i) / steps);
-            cocos2d::Vec2 step = to - from;
-            record.boundMin = to;
-            record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
-            bool xHit = false;
-            bool yHit = false;
             if (meetsObjects)
-                resolveObjectWalls(record, previous, target, to, step);
-            if (meetsTiles)
-                pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
-            // A slope that carries the area keeps its horizontal speed against a wall.
-            result.xHit = result.xHit || (xHit && !slopeTaken);
-            result.yHit = result.yHit || (yHit && !slopeTaken);
-            from = record.boundMin;
-            // A stopped axis stays where the wall stopped it for the rest of the walk.
-            if (xHit)
-                previous.origin.x = target.x = record.boundMin.x;
-            if (yHit)
-                previous.origin.y = target.y = record.boundMin.y;
+                carryRiders(previous, box.origin - previous.origin);
+            const int steps = subStepCount(box, previous);
+            CornerSlide slide;
+            slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
+            slide.travel = box.origin - previous.origin;
+            slide.falling = _object->getFalling();
+            slide.layer = layer;
+            slide.playerGroup = playerGroup;
+            slide.slopes = walls.empty() ? nullptr : &walls;
+            const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
+            if (static_cast<size_t>(index) < points.size()) {
+                slide.slopeBoxGrown = true;
+                slide.slopeBoxOffset = points[static_cast<size_t>(index)];
+                slide.slopeBoxSize = _slopeCheckRect.getRect().size;
+            }
+            cocos2d::Vec2 target = box.origin;
+            cocos2d::Vec2 from = previous.origin;
+            for (int i = 1; i <= steps; ++i) {
+                const cocos2d::Vec2 to = previous.origin + (target - previous.origin) * (static_cast<float>(i) / steps);
+                cocos2d::Vec2 step = to - from;
+                record.boundMin = to;
+                record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
+                bool xHit = false;
+                bool yHit = false;
+                if (meetsObjects)
+                    resolveObjectWalls(record, previous, target, to, step);
+                if (stopsAtTiles)
+                    pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
+                // A slope that carries the area keeps its horizontal speed against a wall.
+                result.xHit = result.xHit || (xHit && !slopeTaken);
+                result.yHit = result.yHit || (yHit && !slopeTaken);
+                from = record.boundMin;
+                // A stopped axis stays where the wall stopped it for the rest of the walk.
+                if (xHit)
+                    previous.origin.x = target.x = record.boundMin.x;
+                if (yHit)
+                    previous.origin.y = target.y = record.boundMin.y;
+            }
+            // Closing: a hair's gap or overlap with a floor or wall is closed, or the area is set on
+            // the slope it landed on.
+            cocos2d::Rect done(record.boundMin, record.size);
+            cocos2d::Vec2 snap;
+            float above = 0.0f;
+            if (snaps) {
+                if (meetsTiles && snapToTileEdges(done, snap, tiles,
+                                                  formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+                    record.boundMin -= snap;
+                else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
+                    record.boundMin.y -= above;
+            }
+            record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         }
-        // Closing: a hair's gap or overlap with a floor or wall is closed, or the area is set on
-        // the slope it landed on.
-        cocos2d::Rect done(record.boundMin, record.size);
-        cocos2d::Vec2 snap;
-        float above = 0.0f;
-        if (snaps) {
-            if (meetsTiles && snapToTileEdges(done, snap, tiles,
-                                              formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
-                record.boundMin -= snap;
-            else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
-                record.boundMin.y -= above;
-        }
-        record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
         result.move += record.boundMin - placed;
-        result.buried = false;
+        result.buried = buried;
         if (meetsObjects)
             collectSidesAt(record, result.move);
         const cocos2d::Rect resolved(record.boundMin, record.size);

@@ -421,20 +421,11 @@ float InputController::getValue(int inputId)
 {
     if (_controller == kNone)
         return 0.0f;
+    // Keys, buttons, the wheel and the mouse's movement alike: 1 while pressed.
     if (_controller == kKeyboardMouse)
-        return getValuePc(inputId);
+        return askPc(Question::Pressed, inputId) ? 1.0f : 0.0f;
     InputGamepadData::InputData* record = _inputGamepadData ? _inputGamepadData->getInput(inputId) : nullptr;
     return record ? record->getValue() : 0.0f;
-}
-
-float InputController::getValuePc(int inputValue)
-{
-    const int keyCode = resolvePcInput(inputValue);
-    if (keyCode == kMouseMove)
-        return _inputMouseData->getMovePoint().length();
-    if (keyCode == kWheelUp || keyCode == kWheelDown)
-        return 0.0f;
-    return askPc(Question::Pressed, inputValue) ? 1.0f : 0.0f;
 }
 
 bool InputController::calcSceneMousePoint(cocos2d::Vec2& point) const

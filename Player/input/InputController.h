@@ -121,7 +121,6 @@ private:
     bool askPad(Question question, int inputId) const;
     bool ask(Question question, int operationKeyId);
     bool isPressedPc(EnumMove move, const cocos2d::Vec2& position, int inputValue);
-    float getValuePc(int inputValue);
 
     int _id = 0;
     int _controller = kNone;

@@ -41,7 +41,11 @@ bool Image::init(Object* object, data::ObjectCommandImageShowData* settings)
     const cocos2d::Size size = settings->getDefaultSize() ? texture
                                                           : cocos2d::Size(static_cast<float>(settings->getWidth()),
                                                                           static_cast<float>(settings->getHeight()));
-    const Placement placement = placementOf(settings);
+    Placement placement = placementOf(settings);
+    // An image at each locked object stands at that object's centre; only one at the commanding
+    // object itself takes a connection point.
+    if (placement.positionType == kPositionLockedObject)
+        placement.useConnect = false;
     cocos2d::Vec2 at;
     if (!position(object, placement, size, at))
         return false;

@@ -69,6 +69,8 @@ Object::Object()
 Object::~Object()
 {
     CC_SAFE_RELEASE(_objectMovement);
+    if (_player)
+        _player->setOnAreasMoved(nullptr);
     CC_SAFE_RELEASE(_player);
     CC_SAFE_RELEASE(_objectWallCollision);
     CC_SAFE_RELEASE(_objectCollision);
@@ -667,12 +669,15 @@ float Object::gameSpeedFactor() const
                                                            : speed->getObjectTimeScale(this);
 }
 
-void Object::lateUpdate(float /*seconds*/)
+void Object::lateUpdate(float seconds)
 {
     if (getLateRemove()) {
         removeSelf(true, false);
         return;
     }
+    // Slip grows with the time (in 1/300 s) spent touching slopes, whatever the frame rate.
+    cocos2d::__Array* touched = getSlopeTouchedList();
+    setSlopeTouchedFrame(touched && touched->count() > 0 ? getSlopeTouchedFrame() + seconds * 300.0f : 0.0f);
     if (getNeedAbsorbToTileCorners()) {
         setNeedAbsorbToTileCorners(false);
         absorbToTileCorners();
@@ -795,10 +800,20 @@ int Object::getControllerId() const
     return getPlayObjectData()->getControllerId();
 }
 
+bool Object::isSwitchOn(int switchId) const
+{
+    data::PlaySwitchData* entry = getPlayObjectData() ? getPlayObjectData()->getSwitchData(switchId) : nullptr;
+    return entry && entry->getValue();
+}
+
 bool Object::getDisabled() const
 {
-    data::PlaySwitchData* disabled = getPlayObjectData() ? getPlayObjectData()->getSwitchData(kSwitchDisabled) : nullptr;
-    return disabled && disabled->getValue();
+    return isSwitchOn(kSwitchDisabled);
+}
+
+bool Object::isFreeMoveOn() const
+{
+    return isSwitchOn(kSwitchFreeMove);
 }
 
 bool Object::setDisabled(bool disabled)

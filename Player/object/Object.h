@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+class CollisionNode;
+
 namespace cocos2d {
 class PhysicsBody;
 class Renderer;
@@ -274,16 +276,22 @@ public:
     bool isMovingAutoOnLoop() const { return _loopMoveActive && getObjectLoopMove()->getMovingAuto(); }
     // Whether a course carries the object this frame: walls neither stop nor snap it then.
     bool isMovingOnCourse() const { return _courseMoveActive && getObjectCourseMove()->isMoving(); }
-    // Whether the running template move lets the object pass through tiles (or a course carries
-    // it), or through other objects' wall areas.
+    // Whether the object passes through tiles, or through other objects' wall areas: its switch
+    // "Free move" is on, or the running template move lets it.
     bool isIgnoringTileWalls() const
     {
-        return isMovingOnCourse() || (_templateMoveActive && getObjectTemplateMove()->isIgnoredTileWall());
+        return (_templateMoveActive && getObjectTemplateMove()->isIgnoredTileWall()) || isFreeMoveOn();
     }
     bool isIgnoringObjectWalls() const
     {
-        return _templateMoveActive && getObjectTemplateMove()->isIgnoredObjectWall();
+        return (_templateMoveActive && getObjectTemplateMove()->isIgnoredObjectWall()) || isFreeMoveOn();
     }
+    bool isFreeMoveOn() const;
+    // The node of the scene's wall broad phase that files this object; told when the areas move.
+    void setWallCollisionNode(CollisionNode* node) { _wallCollisionNode = node; }
+    CollisionNode* getWallCollisionNode() const { return _wallCollisionNode; }
+    // Whether the object's own switch of the id is on (false when it has no such switch).
+    bool isSwitchOn(int switchId) const;
     // Whether the template move holds a pattern and the loop move runs a loop. Each keeps its own
     // flag as it starts and ends, so an idle one is not asked anything in the tick.
     bool isTemplateMoveActive() const { return _templateMoveActive; }
@@ -405,6 +413,7 @@ private:
     SceneLayer* _sceneLayer = nullptr;
     ObjectMovement* _objectMovement = nullptr;
     Player* _player = nullptr;
+    CollisionNode* _wallCollisionNode = nullptr; // owned by the object's wall collision component
     ObjectCollision* _objectWallCollision = nullptr;
     ObjectCollision* _objectCollision = nullptr;
     VEXA_RETAIN(Object, OwnParentObject)
@@ -592,8 +601,13 @@ private:
     // The scene's game speed for this object: the menu scale on a menu layer.
     float gameSpeedFactor() const;
     void startDisappearing();
-    // The movement's frame, applied to the position; then the animation advances.
+    // The movement's frame, applied to the position; then the animation advances. An object that
+    // follows its connected physics parts goes where its body is instead.
     void updateMovement(float seconds);
+    // The object and its animation where its physics body is, turned as the body is.
+    void placeAtPhysicsNode();
+    // The velocity of the body of a physics-affected object from its move of the frame.
+    void moveBodyBy(const cocos2d::Vec2& move);
     // Holds the inner player on the frame variable 18 names, or lets it go.
     void applyFixedAnimationFrame();
     // Tanks and cars show and move in the direction of their heading.

@@ -12,6 +12,7 @@
 #include "data/ProjectData.h"
 #include "debug/DebugManager.h"
 #include "object/ObjectMovement.h"
+#include "collision/CollisionNode.h"
 #include "object/ObjectAction.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
@@ -28,6 +29,11 @@ bool Object::initAnimation(data::ObjectData* definition)
     if (!_player)
         return false;
     _player->retain();
+    // Moved or changed areas are filed again in the wall broad phase before its next query.
+    _player->setOnAreasMoved([this] {
+        if (_wallCollisionNode)
+            _wallCollisionNode->markStale();
+    });
     _player->setScale(_scale.x, _scale.y);
     _player->setRotation(_rotation);
     addChild(_player);

@@ -170,12 +170,24 @@ int Object::updateInputPlayerMoveNormal()
 
 void Object::updateMovement(float seconds)
 {
-    _objectMovement->update(seconds);
-    updateVehicleDirections();
-    updateCenterRotation();
-    const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
-    addPosition(move);
-    wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
+    const data::ObjectData* definition = getObjectData();
+    const data::ObjectPhysicsSettingData* physics =
+        definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    if (physics && physics->getFollowConnectedPhysics()) {
+        // The connected physics parts carry the object: it has no move of its own.
+        const cocos2d::Vec2 before = _scenePosition;
+        placeAtPhysicsNode();
+        wallCollisionCorrection(_scenePosition - before);
+    } else {
+        _objectMovement->update(seconds);
+        updateVehicleDirections();
+        updateCenterRotation();
+        const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
+        addPosition(move);
+        if (physics && physics->getPhysicsAffected())
+            moveBodyBy(move);
+        wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
+    }
     if (_player) {
         applyFixedAnimationFrame();
         // The hit shapes of the debug display tell when they attack.
@@ -214,8 +226,6 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
     setLinkConditionTileWallBit(walls.linkConditionTileWallBit);
     setAheadTileWallBit(walls.aheadTileWallBit);
     setSlopeBit(walls.slopeBit);
-    // Slip grows with the frames spent standing on slopes.
-    setSlopeTouchedFrame(walls.slopeBit & 8 ? getSlopeTouchedFrame() + 1.0f : 0.0f);
     setReturnedPos(walls.move);
     setBuriedInWallFlag(walls.buried);
     if (walls.xHit)

@@ -113,12 +113,7 @@ void Object::setupPhysicsBody(bool create)
         // own position too, or its next move and wall step would start from where it was.
         _physicsNode->setPosition(_physicsNode->getPosition() + getCollisionPushBackVec());
         setCollisionPushBackVec(cocos2d::Vec2::ZERO);
-        const Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
-        setPosition(Scene::getPositionSceneFromCocos2d(_physicsNode->getPosition(), scene));
-        _player->setPosition(_physicsNode->getPosition());
-        data::ObjectData* definition = getObjectData();
-        if (!(definition->getType() == 0 && definition->getMoveDispDirectionSettingFlag()))
-            _player->setCenterRotation(_physicsNode->getRotation());
+        placeAtPhysicsNode();
     } else {
         _physicsNode->setPosition(_player->getPosition());
         _physicsNode->setRotation(_player->getRotation());
@@ -130,6 +125,25 @@ void Object::setupPhysicsBody(bool create)
     body->setContactTestBitmask(0x7fffffff);
     if (!affected)
         body->resetForces();
+}
+
+void Object::placeAtPhysicsNode()
+{
+    if (!_physicsNode || !_player)
+        return;
+    const Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    setPosition(Scene::getPositionSceneFromCocos2d(_physicsNode->getPosition(), scene));
+    _player->setPosition(_physicsNode->getPosition());
+    data::ObjectData* definition = getObjectData();
+    if (!(definition->getType() == 0 && definition->getMoveDispDirectionSettingFlag()))
+        _player->setCenterRotation(_physicsNode->getRotation());
+}
+
+void Object::moveBodyBy(const cocos2d::Vec2& move)
+{
+    // Physics moves the body: the frame's move becomes its velocity (48 a second for a unit a frame).
+    if (cocos2d::PhysicsBody* body = _physicsNode ? _physicsNode->getPhysicsBody() : nullptr)
+        body->setVelocity(move * 48.0f);
 }
 
 void Object::removeAllPhysicsParts()

@@ -3,7 +3,6 @@
 #include "scene/Scene.h"
 
 #include "GameManager.h"
-#include "collision/CollisionComponent.h"
 #include "collision/CollisionDetaction.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
@@ -88,8 +87,7 @@ void Scene::clearWallCollisionDetections()
 
 void Scene::updateWallCollision(Object* object, const std::function<void(CollisionNode*)>& callback)
 {
-    auto* component = object ? dynamic_cast<CollisionComponent*>(object->getComponent("CollisionComponent1")) : nullptr;
-    CollisionNode* node = component ? component->getCollisionNode() : nullptr;
+    CollisionNode* node = object ? object->getWallCollisionNode() : nullptr;
     if (!node)
         return;
     SceneLayer* layer = object->getSceneLayer();

@@ -205,8 +205,9 @@ bool writeGifOfPicture(const std::string& png, const std::string& gif, bool anim
                                          animated ? 50 : 0);
 }
 
-// The y of the object placed as the scene part in the state a headless run wrote; -1 without it.
-double stateY(const std::string& stateFile, int scenePartId)
+// The coordinate ("x" or "y") of the object placed as the scene part in the state a headless run
+// wrote; -1 without it.
+double stateValue(const std::string& stateFile, int scenePartId, const char* member)
 {
     rapidjson::Document state;
     const std::string text = test_support::readFile(stateFile);
@@ -215,8 +216,8 @@ double stateY(const std::string& stateFile, int scenePartId)
         return -1.0;
     for (const auto& entry : state.GetArray()) {
         if (entry.IsObject() && entry.HasMember("scenePartId") && entry["scenePartId"].GetInt() == scenePartId &&
-            entry.HasMember("y") && entry["y"].IsNumber())
-            return entry["y"].GetDouble();
+            entry.HasMember(member) && entry[member].IsNumber())
+            return entry[member].GetDouble();
     }
     return -1.0;
 }
@@ -237,6 +238,11 @@ rapidjson::Value messageShowCommand(int textId, rapidjson::Document::AllocatorTy
     command.Parse(text.c_str());
     EXPECT_FALSE(command.HasParseError());
     return rapidjson::Value(command, allocator);
+}
+
+double stateY(const std::string& stateFile, int scenePartId)
+{
+    return stateValue(stateFile, scenePartId, "y");
 }
 
 // How the side-view template's hero and the object placed ahead of it are set up.
@@ -394,6 +400,82 @@ TEST(StarterPlay, TheHeroWalksRightJumpsAndLandsOnTheGroundAndF1HidesTheMenuBar)
     EXPECT_TRUE(skyAt(standing, 320, 40));
     EXPECT_TRUE(skyAt(landed, 320, 8)) << "F1 hid the menu bar";
     std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// A copy of the Starter sample whose hero the change makes over, played for 300 frames with Right
+// held from frame 100 to 250; the hero's placed position, and its x and y at the end.
+struct HeroRun {
+    int startX = 0, startY = 0;
+    double x = -1.0, y = -1.0;
+};
+
+HeroRun playChangedHero(const std::string& label, const std::function<void(rapidjson::Value&)>& change)
+{
+    HeroRun run;
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return run;
+    const std::string projectFile = home + "/Starter/data/project.json";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    if (!heroStart(projectFile, run.startX, run.startY) || project.HasParseError())
+        return run;
+    change(project["objectList"][0]);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    const std::string state = home + "/hero-state.json";
+    if (runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-250:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
+                  projectFile) == 0) {
+        run.x = stateValue(state, 1, "x");
+        run.y = stateY(state, 1);
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+    return run;
+}
+
+// The hero made physics-affected walks right by its own moves, carried by its body, and stands
+// on the ground at the end.
+TEST(StarterPlay, APhysicsAffectedHeroWalksThroughItsBody)
+{
+    const HeroRun run = playChangedHero("physics-hero", [](rapidjson::Value& hero) {
+        hero["physicsSettingFlag"].SetBool(true);
+        rapidjson::Value& physics = hero["physicsSetting"];
+        physics["physicsAffected"].SetBool(true);
+        physics["density"].SetInt(1);
+        physics["mass"].SetInt(1);
+    });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_GT(run.x, run.startX + 48.0) << "it walked right";
+    EXPECT_NEAR(run.y, run.startY, 2.0) << "on the ground";
+}
+
+// The hero made to follow its connected physics has no move of its own: its body, which nothing
+// holds, falls under the scene's gravity and takes the hero along, whatever the keys say.
+TEST(StarterPlay, AHeroThatFollowsConnectedPhysicsGoesWhereItsBodyGoes)
+{
+    const HeroRun run = playChangedHero("following-hero", [](rapidjson::Value& hero) {
+        hero["physicsSettingFlag"].SetBool(true);
+        hero["physicsSetting"]["followConnectedPhysics"].SetBool(true);
+    });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_NEAR(run.x, run.startX, 2.0) << "Right moved it not";
+    EXPECT_GT(run.y, run.startY + 64.0) << "its body fell";
+}
+
+// The hero whose switch "Free move" starts on falls through the ground.
+TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
+{
+    const HeroRun run = playChangedHero("free-hero", [](rapidjson::Value& hero) {
+        for (auto& entry : hero["switchList"].GetArray())
+            if (entry["id"].GetInt() == 2)
+                entry["initialValue"].SetBool(true);
+    });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_GT(run.y, run.startY + 64.0) << "below the ground it stood on";
 }
 
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's

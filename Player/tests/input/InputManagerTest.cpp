@@ -10,6 +10,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
+#include "input/InputMouseData.h"
 
 #include <rapidjson/document.h>
 
@@ -93,6 +94,27 @@ TEST_F(InputManagerTest, KeyboardInputValuesResolveThroughTemplatesOrDirectly)
     frame();
     EXPECT_TRUE(pc->isPressed(kJump));
     EXPECT_FALSE(pc->isTriggered(kJump)) << "triggered lasts one frame";
+}
+
+TEST_F(InputManagerTest, AKeyboardAndMouseValueIsOneWhilePressed)
+{
+    // 24: template "Wheel(Up)"; 28: template "Mouse" (its movement); 0: template "W".
+    load(1, {{kJump, 0, -1}});
+    InputController* pc = input->getController(0);
+    InputMouseData* mouse = input->getInputDataRaw()->getMouse();
+    mouse->setScrollPoint(cocos2d::Vec2(0.0f, -1.0f));
+    mouse->setMovePoint(cocos2d::Vec2(30.0f, 40.0f));
+    mouse->setMove(true);
+    keyboard->getInputData(115)->down();
+    frame();
+    EXPECT_EQ(pc->getValue(24), 1.0f) << "the wheel in the first frame of its notch";
+    EXPECT_EQ(pc->getValue(0), 1.0f) << "a held key";
+    EXPECT_EQ(pc->getValue(28), 1.0f) << "the mouse's movement, not its length";
+    EXPECT_EQ(pc->getValue(26), 0.0f) << "the wheel turned the other way";
+    keyboard->getInputData(115)->up();
+    frame();
+    EXPECT_EQ(pc->getValue(24), 0.0f) << "the wheel after its first frame";
+    EXPECT_EQ(pc->getValue(28), 0.0f);
 }
 
 TEST_F(InputManagerTest, MappingChangesAfterAQuestionAreHonoured)

@@ -3,11 +3,13 @@
 #include "../scene/SceneTestSupport.h"
 
 #include "GameManager.h"
+#include "base/CCDirector.h"
 #include "animation/Player.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "physics/CCPhysicsBody.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <array>
@@ -273,6 +275,48 @@ TEST_F(ObjectAnimationTest, ABodyThatPhysicsSinksIntoATileIsPushedBackOntoItInPl
     EXPECT_NEAR(wallBox().getMinY(), tileTop, 0.01f) << "standing on the tile again";
     EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition()) << "the object is where its body is";
     EXPECT_EQ(object->getCollisionPushBackVec(), cocos2d::Vec2::ZERO);
+}
+
+TEST_F(ObjectAnimationTest, APhysicsAffectedObjectMovesByItsOwnMoveThroughItsBody)
+{
+    build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true, "affectPhysics": true,
+             "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": []})",
+          {}, 0.0);
+    // On the program's canvas, whose physics world steps the body.
+    ASSERT_TRUE(startOnCanvas(1));
+    object = static_cast<vexa::Object*>(
+        GameManager::getInstance()->getCurrentScene()->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    const float start = object->getPosition().x;
+    pressOperationKey(12, true);
+    for (int i = 0; i < 30; ++i)
+        cocos2d::Director::getInstance()->mainLoop(kFrame);
+    pressOperationKey(12, false);
+    EXPECT_GT(node->getPhysicsBody()->getVelocity().x, 0.0f) << "the move is the body's velocity";
+    EXPECT_GT(object->getPosition().x, start + 20.0f) << "the body carried the object right";
+    EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition()) << "the object is where its body is";
+}
+
+TEST_F(ObjectAnimationTest, AnObjectThatFollowsConnectedPhysicsGoesWhereItsBodyGoes)
+{
+    build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": false, "affectPhysics": false,
+             "followConnectedPhysics": true, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": []})",
+          {}, 0.0);
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    tick(_scene, 1);
+    // A connected part swings the body away; the object's own keys move it no more.
+    node->setPosition(node->getPosition() + cocos2d::Vec2(40, -24));
+    node->setRotation(30.0f);
+    pressOperationKey(12, true);
+    tick(_scene, 1);
+    pressOperationKey(12, false);
+    EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition());
+    EXPECT_EQ(object->getPosition(), vexa::Scene::getPositionSceneFromCocos2d(node->getPosition(), _scene));
+    EXPECT_FLOAT_EQ(object->getPlayer()->getCenterRotation(), node->getRotation()) << "turned as its body";
 }
 
 TEST_F(ObjectAnimationTest, TheWallCorrectionMovesTheObjectOrItsBodyByThePhysicsSetting)

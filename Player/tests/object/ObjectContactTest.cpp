@@ -5,14 +5,17 @@
 #include "GameManager.h"
 #include "animation/Player.h"
 #include "collision/CollisionDetaction.h"
+#include "collision/CollisionNode.h"
 #include "collision/ObjectCollision.h"
 #include "data/PlayObjectData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "object/ObjectMovement.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,8 @@ protected:
                                                   "collideWithTile": true, "gravity": 100)") + "]";
         if (twoLayers)
             game.scenes = replaced(game.scenes, R"("layer1": {)", R"("layer2": {"name": "Back", "tile": {}}, "layer1": {)");
+        if (wideScene)
+            game.scenes = replaced(game.scenes, R"("horzScreenCount": 4)", R"("horzScreenCount": 8)");
         const std::string area = R"("areaList": [{"frame": 0, "x": 0, "y": 0, "width": 32, "height": 32,
             "valid": true, "interpType": 0, "backside": false}]})";
         const std::string hitAndAttack = R"({"id": 2, "name": "Hit", "timelineType": 1, )" + area +
@@ -97,6 +102,7 @@ protected:
     }
 
     vexa::SceneLayer* layer = nullptr;
+    bool wideScene = false; // 8 screens (5,120 units) wide instead of 4
 };
 
 // A floor along row 29 (top at layer y 32) and a wall in column 20 (x 640).
@@ -405,7 +411,7 @@ TEST_F(ObjectContactTest, TheHitBroadPhaseOffersOnlyObjectsWhoseAreaBoxesMeetInT
     EXPECT_EQ(detection->pairs, expected) << "the far pairs are not offered; the near ones in list order";
 }
 
-TEST_F(ObjectContactTest, AWallQueryOffersOnlyTheObjectsWhoseFiledBoxesMeetItsOwnInTheirCellOrder)
+TEST_F(ObjectContactTest, AWallQueryOffersOnlyTheObjectsWhoseFiledBoxesMeetItsOwnInTheirOrder)
 {
     // Runners whose wall areas come within reach of the query's (the runner at 100): one 20 units
     // on, one 20 units back; and one 92 units back, in a cell below the query's.
@@ -422,10 +428,91 @@ TEST_F(ObjectContactTest, AWallQueryOffersOnlyTheObjectsWhoseFiledBoxesMeetItsOw
     };
     query();
     const std::vector<cocos2d::Node*> expected = {placed(101), placed(103)};
-    EXPECT_EQ(offered, expected) << "the near runners in the order of their filing, the far one not";
+    EXPECT_EQ(offered, expected) << "the near runners in the order they came in, the far one not";
 
     // A runner moved since it was filed is met where it is now.
     placed(102)->setPosition(placed(102)->getPosition() + cocos2d::Vec2(100, 0));
     query();
     EXPECT_NE(std::find(offered.begin(), offered.end(), placed(102)), offered.end()) << "the moved runner is offered";
+}
+
+namespace {
+
+// The objects a wall query of the scene offers for the object, in their order.
+std::vector<cocos2d::Node*> offeredTo(vexa::Scene* scene, vexa::Object* object)
+{
+    std::vector<cocos2d::Node*> offered;
+    scene->updateWallCollision(object, [&offered](CollisionNode* other) { offered.push_back(other->getNode()); });
+    return offered;
+}
+
+// The full search: every object of the scene's wall broad phase filed afresh where it is now in
+// one cell, in the order of the broad phase's list, offered when its box meets the object's.
+std::vector<cocos2d::Node*> fullSearch(vexa::Scene* scene, vexa::Object* object)
+{
+    std::vector<cocos2d::Node*> offered;
+    CollisionDetaction* detection = scene->getWallCollisionDetection();
+    auto* area = cocos2d::Node::create();
+    area->setContentSize(cocos2d::Size(scene->getSceneSize().x, scene->getSceneSize().y));
+    auto* full = new CollisionDetaction();
+    full->init(area, 0, false, [&offered](CollisionNode* a, CollisionNode*) { offered.push_back(a->getNode()); });
+    CollisionNode* query = nullptr;
+    for (CollisionNode* node : detection->getNodeList()->getList()) {
+        CollisionNode* copy = CollisionNode::create(node->getNode(), node->getId());
+        full->addCollisionNode(copy);
+        query = node->getNode() == object ? copy : query;
+    }
+    full->updateCells();
+    if (query)
+        full->checkNode(query);
+    full->release();
+    return offered;
+}
+
+} // namespace
+
+TEST_F(ObjectContactTest, AWallQueryOffersEveryObjectTheFullSearchMeetsInTheSameOrder)
+{
+    // Random crowds of runners and pushable blocks on a scene of 4 screens and on one of 8, whose
+    // cells are finer; between frames some are pushed or carried away and some grow.
+    std::mt19937 random(84);
+    for (bool wide : {false, true}) {
+        wideScene = wide;
+        const int width = wide ? 5120 : 2560;
+        std::string parts;
+        for (int i = 0; i < 80; ++i) {
+            const int kind = 1 + static_cast<int>(random() % 3);
+            const double x = 40 + random() % static_cast<unsigned>(width / 4) + (i % 4) * (width / 4 - 80);
+            parts += (parts.empty() ? "" : ",") + placedJson(100 + i, kind, x, 700 + random() % 180);
+        }
+        std::string floor;
+        for (int column = 0; column < width / 32; ++column)
+            floor += (floor.empty() ? "" : ",") + tileJson(column, 29);
+        build("[" + parts + "]", floor, R"("collideWithPlayerGroup": true, "collideWithEnemyGroup": true)");
+        ASSERT_EQ(layer->getObjectList()->count(), 80);
+        pressOperationKey(kRightKey, true);
+        for (int frame = 0; frame < 12; ++frame) {
+            tick(_scene, 1);
+            for (int n = 0; n < 12; ++n) {
+                vexa::Object* moved = object(static_cast<int>(random() % 80));
+                const float dx = static_cast<float>(static_cast<int>(random() % 401) - 200);
+                if (n % 3 == 2)
+                    moved->setScale(cocos2d::Vec2(1.0f + (random() % 20) / 10.0f, 1.0f + (random() % 20) / 10.0f));
+                else
+                    moved->setPosition(moved->getPosition() + cocos2d::Vec2(dx, -static_cast<float>(random() % 40)));
+            }
+            for (int i = 0; i < 80; ++i) {
+                const std::vector<cocos2d::Node*> full = fullSearch(_scene, object(i));
+                std::vector<cocos2d::Node*> offered = offeredTo(_scene, object(i));
+                offered.erase(std::remove_if(offered.begin(), offered.end(),
+                                             [&full](cocos2d::Node* node) {
+                                                 return std::find(full.begin(), full.end(), node) == full.end();
+                                             }),
+                              offered.end());
+                ASSERT_EQ(offered, full) << (wide ? "wide" : "narrow") << " scene, frame " << frame << ", object " << i;
+            }
+        }
+        pressOperationKey(kRightKey, false);
+        TearDown();
+    }
 }

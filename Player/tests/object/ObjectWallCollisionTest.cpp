@@ -8,6 +8,7 @@
 #include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
 #include "data/PlayObjectData.h"
+#include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "debug/DebugManager.h"
@@ -221,6 +222,25 @@ TEST_F(ObjectWallCollisionTest, ARunnerLandsOnARampAndWalksUpOntoThePlatform)
     EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 768.0f) << "on the platform";
 }
 
+TEST_F(ObjectWallCollisionTest, TheTimeOnASlopeGrowsWithTheSecondsNotTheFrames)
+{
+    build("[" + placedJson(10, 1, 380, 600) + "," + slopeJson(1, 320, 928, 480, 768) + "]", "",
+          R"("jumpInitialSpeed": 0)");
+    // Until it has stood on the ramp for ten frames in a row.
+    int standing = 0;
+    for (int i = 0; i < 240 && standing < 10; ++i) {
+        tick(_scene, 1);
+        standing = runner()->getSlopeTouchedList()->count() > 0 ? standing + 1 : 0;
+    }
+    ASSERT_EQ(standing, 10);
+    for (float seconds : {1.0f / 60.0f, 1.0f / 120.0f}) {
+        const float before = runner()->getSlopeTouchedFrame();
+        tick(_scene, 3, seconds);
+        ASSERT_GT(runner()->getSlopeTouchedList()->count(), 0);
+        EXPECT_NEAR(runner()->getSlopeTouchedFrame() - before, 3 * seconds * 300.0f, 0.01f) << "in 1/300 s";
+    }
+}
+
 TEST_F(ObjectWallCollisionTest, AfterAStepTheFormerAreasAreWhereTheAreasWereBeforeTheMove)
 {
     // A ramp from (320, 928) up to (480, 768), far below the runner: a move up from near it finds
@@ -276,20 +296,26 @@ TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
     }
 }
 
-TEST_F(ObjectWallCollisionTest, AnObjectThatDoesNotCollideWithTilesFallsThroughTheFloorItStillSees)
+TEST_F(ObjectWallCollisionTest, AnObjectThatDoesNotCollideWithTilesOrMovesFreelyFallsThroughTheFloorItStillSees)
 {
     std::string tiles;
     for (int column = 0; column < 10; ++column)
         tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
-    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)", false);
-    bool seen = false;
-    for (int i = 0; i < 120; ++i) {
-        tick(_scene, 1);
-        EXPECT_EQ(runner()->getTileWallBit(), 0) << "frame " << i;
-        seen = seen || runner()->getLinkConditionTileWallBit() != 0;
+    // Not colliding with tiles, or colliding with its switch "Free move" on.
+    for (bool freeMove : {false, true}) {
+        build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)", freeMove);
+        if (freeMove)
+            runner()->getPlayObjectData()->getSwitchData(vexa::Object::kSwitchFreeMove)->setValue(true);
+        bool seen = false;
+        for (int i = 0; i < 120; ++i) {
+            tick(_scene, 1);
+            EXPECT_EQ(runner()->getTileWallBit(), 0) << "frame " << i << ", free move " << freeMove;
+            seen = seen || runner()->getLinkConditionTileWallBit() != 0;
+        }
+        EXPECT_LT(wall().getMaxY(), kHeight - 672.0f) << "below the floor, free move " << freeMove;
+        EXPECT_TRUE(seen) << "the link conditions saw the floor on the way, free move " << freeMove;
+        TearDown();
     }
-    EXPECT_LT(wall().getMaxY(), kHeight - 672.0f) << "below the floor";
-    EXPECT_TRUE(seen) << "the link conditions saw the floor on the way";
 }
 
 TEST_F(ObjectWallCollisionTest, AnObjectReportsTheWallsBesideItAndOneTileAhead)
@@ -347,6 +373,24 @@ TEST_F(ObjectWallCollisionTest, ASecondWallAreaStartsWhereTheFirstAreasCorrectio
     ASSERT_TRUE(landOnTiles());
     EXPECT_FLOAT_EQ(wall().getMinY(), kHeight - 640.0f) << "on the floor's top";
     EXPECT_FALSE(runner()->getBuriedInWallFlag());
+}
+
+TEST_F(ObjectWallCollisionTest, ABuriedRunnerStillFeelsTheWallsAroundIt)
+{
+    // A runner placed deep inside a solid block cannot escape: it stays, reports the walls on
+    // every side and stands on the block, so it gathers no fall speed to leave with.
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        for (int row = 15; row < 30; ++row)
+            tiles += (tiles.empty() ? "" : ",") + tileJson(column, row);
+    build("[" + placedJson(10, 1, 320, 700) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    for (int i = 0; i < 30; ++i)
+        tick(_scene, 1);
+    EXPECT_TRUE(runner()->getBuriedInWallFlag());
+    EXPECT_EQ(runner()->getTileWallBit(), 15) << "walls on all four sides";
+    EXPECT_EQ(runner()->getLinkConditionTileWallBit(), 15);
+    EXPECT_TRUE(runner()->getOnFloor());
+    EXPECT_EQ(runner()->getObjectMovement()->getVertVelocity(), cocos2d::Vec2::ZERO) << "no fall speed gathered";
 }
 
 TEST_F(ObjectWallCollisionTest, TheDebugWallPassLetsPlayerObjectsFlyThroughWalls)

@@ -3,12 +3,14 @@
 
 #include "GameManager.h"
 #include "data/ObjectCommandData.h"
+#include "data/PlayObjectData.h"
 #include "gui/Gui.h"
 #include "gui/GuiManager.h"
 #include "media/Image.h"
 #include "media/ImageManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
 #include "2d/CCSprite.h"
@@ -23,7 +25,8 @@ namespace {
 
 constexpr int kOkKey = 26;
 
-// A 64 x 32 picture (image 1) shown by object 1 placed at (100, 100) in a 640 x 480 scene.
+// A 64 x 32 picture (image 1) shown by object 1 placed at (100, 100) in a 640 x 480 scene; a
+// second one stands at (300, 200).
 class ShownImageTest : public SceneTest {
 protected:
     void SetUp() override
@@ -35,11 +38,12 @@ protected:
         game.images = R"([{"id": 1, "name": "Picture", "filename": ")" + picture +
                       R"(", "srcFilename": "", "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "]";
-        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}})", "[" + placedJson(5, 1, 100, 100) + "]") + "]";
+        game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "A", "tile": {}})", "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 200) + "]") + "]";
         loadGame(game);
         ASSERT_NE(buildScene(1), nullptr);
         GameManager::getInstance()->setCurrentScene(_scene);
         object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        other = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(1));
         tick(_scene, 1);
     }
     void TearDown() override
@@ -49,11 +53,11 @@ protected:
         SceneTest::TearDown();
     }
     // Runs the show-image command with the given settings over the defaults.
-    void show(const std::string& members)
+    void show(const std::string& members, const std::string& connect = R"("useConnect": false, "connectId": -1)")
     {
         const std::string json = R"({"id": 1, "commandType": 30, "imageShow": {)" + members +
-                                 R"(, "defaultSize": true, "width": 0, "height": 0, "useConnect": false,
-            "connectId": -1, "adjustX": 0, "adjustY": 0, "priority": false, "priorityMostFront": false}})";
+                                 R"(, "defaultSize": true, "width": 0, "height": 0, )" + connect +
+                                 R"(, "adjustX": 0, "adjustY": 0, "priority": false, "priorityMostFront": false}})";
         rapidjson::Document document;
         document.Parse(json.c_str());
         vexa::data::ObjectCommandData* command = vexa::data::ObjectCommandData::create(document);
@@ -69,6 +73,7 @@ protected:
     cocos2d::__Array* images() const { return ImageManager::getInstance()->getImageList(); }
 
     vexa::Object* object = nullptr;
+    vexa::Object* other = nullptr;
 };
 
 } // namespace
@@ -128,6 +133,19 @@ TEST_F(ShownImageTest, APictureWaitsWhileADisplayStopsTheGame)
     GuiManager::getInstance()->update(0.0f);
     tick(_scene, 8);
     EXPECT_EQ(images()->count(), 0) << "it runs out once the game goes on";
+}
+
+TEST_F(ShownImageTest, AnImageAtALockedObjectStandsAtItsCentreWhateverTheConnectionPoint)
+{
+    other->getPlayObjectData()->addLocking(object->getInstanceId());
+    const std::string connect = R"("useConnect": true, "connectId": 0)";
+    show(R"("imageId": 1, "positionType": 0, )" + timing(-1, false, false), connect);
+    EXPECT_EQ(images()->count(), 0) << "the object has no connection point 0";
+    show(R"("imageId": 1, "positionType": 1, )" + timing(-1, false, false), connect);
+    ASSERT_EQ(images()->count(), 1) << "one image, at the locked object";
+    auto* image = static_cast<vexa::Image*>(images()->getLastObject());
+    EXPECT_EQ(image->getObject(), other);
+    EXPECT_EQ(image->getSprite()->getPosition(), vexa::Scene::getPositionCocos2dFromScene(other->getCenterPosition()));
 }
 
 TEST_F(ShownImageTest, ImagesCloseByTimeOrByAFreshOkPress)
