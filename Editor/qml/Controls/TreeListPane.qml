@@ -138,7 +138,13 @@ Item {
     }
 
     onLayerSceneIdChanged: updateLayerChoice()
-    onVisibleChanged: if (visible) updateLayerChoice()
+    // Items made elsewhere while the pane was hidden come in when it is shown.
+    onVisibleChanged: {
+        if (!visible)
+            return
+        treeView.refreshPartial()
+        updateLayerChoice()
+    }
 
     function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
