@@ -203,6 +203,31 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The settings of an existing tileset check its new name as a new one's: another tileset's
+    // name gives way to the valid one, its own name stays.
+    function test_aTilesetRenamedInItsSettingsKeepsItsNameItsOwn() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var pairs = function(name) {
+            return [["name", name], ["tilesetType", 0], ["imageId", -1], ["memo", ""], ["pluginId", -1], ["pluginParam", ""]]
+        }
+        var cliff = page.createTileset(pairs("cliff"))
+        var sea = page.createTileset(pairs("sea"))
+        var dialog = findChild(page, "tilesetSettingsDialog")
+        dialog.open(sea)
+        page.changeTileset(pairs("sea"))
+        compare(ProjectData.getTilesetDataValue(sea, "name"), "sea", "its own name is no clash")
+        dialog.open(sea)
+        var valid = ProjectData.getValidTilesetName("cliff")
+        page.changeTileset(pairs("cliff"))
+        compare(ProjectData.getTilesetDataValue(sea, "name"), valid, "two tilesets of one name")
+        compare(ProjectData.getTilesetDataValue(cliff, "name"), "cliff")
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // The image pane's menu copies, pastes, cuts and deletes the settings of the selected tiles,
     // each one step, and selects what it pasted.
     function test_tileMenuEditsTheSelectedTilesInOneStepEach() {
