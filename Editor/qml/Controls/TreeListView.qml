@@ -74,6 +74,11 @@ Q.TreeView {
         model: treeView.treeListModel
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
+            // The first selected row comes into view, once the view has made its rows.
+            if (ids.length > 0) {
+                var first = ids[0]
+                Qt.callLater(function() { treeView.showRow(first) })
+            }
             treeView.focusId = ids.length > 0 ? ids[0] : -1
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
@@ -589,6 +594,8 @@ Q.TreeView {
         if (target.kind === "none" || ids.length === 0)
             return false
         var folderId = target.kind === "into" ? treeListModel.data(target.index, treeListModel.RoleId) : -2
+        // The list comes back to where it was, then shows the first moved row.
+        var keptY = __listView ? __listView.contentY : 0
         if (target.kind === "before") {
             UndoRedo.beginSequence("moveTreeItem(1)")
             treeListModel.moveIdListBeforeIndex(target.index, ids)
@@ -601,6 +608,8 @@ Q.TreeView {
         // The folder that took the rows shows them.
         if (folderId >= 0)
             expand(treeListModel.getModelIndexById(folderId))
+        if (__listView)
+            __listView.contentY = keptY
         setSelectedIdList(ids)
         treeItemMoved()
         return true
@@ -653,6 +662,24 @@ Q.TreeView {
     function scrollBottom() {
         if (__listView)
             __listView.contentY = Math.max(0, __listView.contentHeight - __listView.height) + __listView.originY
+    }
+
+    // Scrolls just far enough for the row of the id to show, when its folders are open.
+    function showRow(id) {
+        if (!__listView || !treeListModel)
+            return
+        var row = rowOfId(id)
+        if (row >= 0)
+            __listView.positionViewAtIndex(row, ListView.Contain)
+    }
+
+    // The row of the list that shows the id, -1 for none.
+    function rowOfId(id) {
+        for (var row = 0; row < __listView.count; row++) {
+            if (treeListModel.data(__model.mapRowToModelIndex(row), treeListModel.RoleId) === id)
+                return row
+        }
+        return -1
     }
 
     // Rows read their icons and state marks again: one row, or every row for a negative id.

@@ -372,6 +372,35 @@ Item {
             compare(view.dndTargetFolderId, -2)
         }
 
+        // A row selected below the visible ones is scrolled into view; a drop among them keeps
+        // the list where it was, as the moved row shows there.
+        function test_theFirstSelectedRowComesIntoView() {
+            var view = pane.treeListView
+            var more = []
+            for (var i = 0; i < 30; i++)
+                more.push(add(-1, "row" + i))
+            view.refreshPartial()
+            var list = view.__listView
+            compare(list.contentY, list.originY)
+            view.selection.setSelectedIdList([more[29]])
+            tryVerify(function() { return list.contentY > list.originY }, 5000, "the selected row stayed out of view")
+            var row = view.rowOfId(more[29])
+            verify(row >= 0)
+            verify(list.contentY + list.height >= (row + 1) * view.rowHeight + list.originY, "the row is not in view")
+
+            view.selection.setSelectedIdList([more[27]])
+            waitForRendering(view)
+            var scrolled = list.contentY
+            view.beginDrag()
+            verify(view.endDrag(150, view.height - view.rowHeight * 4 - 6))
+            tryCompare(mask, "count", 0)
+            compare(list.contentY, scrolled, "the drop moved the list")
+
+            UndoRedo.beginSequence("clean")
+            model.deleteIdList(more)
+            UndoRedo.endSequence()
+        }
+
         function test_plusAndMinusOpenAndCloseTheCurrentFolder() {
             var view = pane.treeListView
             view.focusOn(ids.F)
