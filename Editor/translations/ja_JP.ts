@@ -10705,6 +10705,10 @@ Change %2 to %1 ?</source>
 <context>
     <name>TreeListPane</name>
     <message>
+        <source>Filter by text</source>
+        <translation>文字で絞り込み</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>メニュー</translation>
     </message>

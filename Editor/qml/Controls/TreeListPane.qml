@@ -38,6 +38,10 @@ Item {
     property bool renamable: !flowSceneList
     // Scene part and portal lists offer the layers of this scene to choose from (-1: none).
     property int layerSceneId: -1
+    // The layer choice shows while the scene has layers to choose from, unless a pane always shows it.
+    property bool layerChoiceShown: layerNameList.length > 1
+    // Whether "Add folder" can be chosen in the menu now.
+    property bool addFolderEnabled: true
     // The chosen layer, -1 for all layers.
     property int layerIndex: -1
     property var layerNameList: []
@@ -366,7 +370,13 @@ Item {
         property var importMi: pane.exchangeable ? importItem : null
         property var activeFocusItem: null
 
-        Q.MenuItem { id: addFolderItem; text: qsTr("Add folder"); visible: pane.editable; onTriggered: pane.addFolder() }
+        Q.MenuItem {
+            id: addFolderItem
+            text: qsTr("Add folder")
+            visible: pane.editable
+            enabled: pane.addFolderEnabled
+            onTriggered: pane.addFolder()
+        }
         Q.MenuItem {
             id: addItemItem
             text: pane.kind.addText
@@ -498,7 +508,7 @@ Item {
             Q.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"
-                visible: pane.layerNameList.length > 1
+                visible: pane.layerChoiceShown
                 model: pane.layerNameList
                 onActivated: pane.chooseLayer(index - 1)
             }
@@ -506,10 +516,25 @@ Item {
                 id: filterInput
                 objectName: "treeFilterInput"
                 Layout.fillWidth: true
-                placeholderText: qsTr("Input filtering text")
+                readonly property bool sceneParts: [ProjectData.DataTypeScenePart, ProjectData.DataTypeTransitionPortal]
+                                                   .indexOf(pane.dataType) >= 0
+                placeholderText: sceneParts ? qsTr("Filter by text") : qsTr("Input filtering text")
                 // Names filter the switch, variable, scene part and portal trees.
                 visible: [9, 10, 14, 15].indexOf(pane.dataType) >= 0
                 onTextChanged: treeModel.filterText = text
+            }
+            Q.Button {
+                objectName: "treeFilterClearButton"
+                visible: filterInput.visible
+                implicitWidth: 28
+                text: "x"
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "x")
+                    filterInput.text = ""
+                    // Scene parts are listed afresh, with every folder as it was first shown.
+                    if (pane.dataType === ProjectData.DataTypeScenePart)
+                        treeView.refresh()
+                }
             }
         }
         RowLayout {
