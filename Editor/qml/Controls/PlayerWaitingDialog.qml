@@ -29,7 +29,6 @@ Window {
         anchors.margins: 4
         title: qsTr("Loading...")
         Button {
-            objectName: "playerWaitingCancel"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             text: qsTr("Cancel")

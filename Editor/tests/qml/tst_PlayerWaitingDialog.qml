@@ -26,13 +26,27 @@ Item {
 
         Component { id: dialogComponent; PlayerWaitingDialog {} }
 
+        // The button of that text below item; it carries no name, so that it reports only the cancel.
+        function button(item, text) {
+            if (item.text === text && item.clicked !== undefined)
+                return item
+            var children = item.children || []
+            for (var i = 0; i < children.length; i++) {
+                var found = button(children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function test_cancelSitsBottomRightAndEndsTheWait() {
             var cancelled = 0
             var dialog = dialogComponent.createObject(area, { "cancelCallback": function() { cancelled++ } })
             compare(applicationWindow.masks, 1)
             dialog.show()
             compare([dialog.width, dialog.height], [160, 80])
-            var cancel = findChild(dialog, "playerWaitingCancel")
+            var cancel = button(dialog.contentItem, "Cancel")
+            verify(cancel !== null)
             waitForRendering(cancel)
             var corner = cancel.mapToItem(dialog.contentItem, cancel.width, cancel.height)
             verify(corner.x > dialog.width - 20 && corner.y > dialog.height - 20,
