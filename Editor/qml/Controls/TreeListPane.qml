@@ -459,6 +459,8 @@ Item {
         TreeListView {
             id: treeView
             objectName: "treeListView"
+            // The pane's own name, such as "sceneList", tells the tutorial which list it was.
+            tutorialName: pane.objectName !== "" ? pane.objectName : objectName
             Layout.fillWidth: true
             Layout.fillHeight: true
             treeListModel: treeModel

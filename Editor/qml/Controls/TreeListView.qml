@@ -14,6 +14,8 @@ Q.TreeView {
     // Its rows are the project's names, in whatever language the user wrote them.
     readonly property bool showsProjectData: true
     property string treeListViewTitle: ""
+    // The name a click on a row is reported under to the tutorial manager.
+    property string tutorialName: objectName
     property bool dragAndDropEnabled: true
     // With keys, rows are offered to other drop areas under these keys and never moved here.
     property var dragKeys: []
@@ -352,8 +354,8 @@ Q.TreeView {
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         var id = treeListModel.data(index, treeListModel.RoleId)
-        if (objectName !== "")
-            Tutorial.report("onTreeViewItemSelected", objectName, id)
+        if (tutorialName !== "")
+            Tutorial.report("onTreeViewItemSelected", tutorialName, id)
         itemClicked(id)
     }
 

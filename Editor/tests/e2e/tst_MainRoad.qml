@@ -2289,7 +2289,7 @@ TestCase {
                   jobTimeout, "the transition page shows no tabs")
         tabs.currentIndex = 1
         var list = null
-        tryVerify(function() { list = testFiles.visibleObject(shell, "portalList"); return list !== null },
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionPortalList"); return list !== null },
                   jobTimeout, "the portal tab shows no list")
         var portal = list.addItem(null)
         verify(portal >= 0, "no portal was added")
@@ -2773,7 +2773,7 @@ TestCase {
                       jobTimeout, "the transition page shows no tabs")
             tabs.currentIndex = 1
             var list = null
-            tryVerify(function() { list = testFiles.visibleObject(shell, "portalList"); return list !== null },
+            tryVerify(function() { list = testFiles.visibleObject(shell, "transitionPortalList"); return list !== null },
                       jobTimeout, "the portal tab shows no list")
             var setting = findChild(shell.mainWindow, "TransitionPortalPositionAB")
             list.treeListView.focusOn(portals[0])
@@ -6744,7 +6744,7 @@ TestCase {
             faint("flow link", "TransitionFlowLinkConditionPrePost")
             shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionTransition, "subRegion": Gui.SubRegionPortal }))
             var portals = null
-            tryVerify(function() { portals = testFiles.visibleObject(shell, "portalList"); return portals !== null })
+            tryVerify(function() { portals = testFiles.visibleObject(shell, "transitionPortalList"); return portals !== null })
             portals.treeListView.focusOn(portals.addItem())
             faint("portal", "TransitionPortalPositionAB")
         } finally {

@@ -346,7 +346,7 @@ Item {
             var transition = page("Transition/Transition")
             transition.currentIndex = 1
             var portals = null
-            tryVerify(function() { portals = findChild(transition, "portalList"); return portals !== null })
+            tryVerify(function() { portals = findChild(transition, "transitionPortalList"); return portals !== null })
             var id = portals.addItem(null)
             verify(id >= 0)
             verify(/^portal_\d{3,}$/.test(ProjectData.getTransitionPortalValue(id, "name")),
