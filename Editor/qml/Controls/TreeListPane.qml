@@ -64,7 +64,7 @@ Item {
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
-                     "item": "TreeItem", "renameItem": "", "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
+                     "item": "TreeItem", "renameItem": "", "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
         function settings(values) {
             var result = {}
@@ -93,7 +93,8 @@ Item {
             return settings({ "item": "Animation", "importText": qsTr("Import animation"), "exportText": qsTr("Export animation"), "clipboard": "Animation/ItemList", "copy": "copyAnimationList",
                               "paste": "pasteAnimationList", "valueGetter": "getAnimationDataValue",
                               "validName": "getValidAnimationName", "menuTitle": qsTr("Animation Menu"),
-                              "addText": qsTr("Add animation"), "renameTitle": qsTr("Animation name change"),
+                              "addText": qsTr("Add animation"), "addReport": "AddAnimation",
+                              "renameTitle": qsTr("Animation name change"),
                               "renameText": qsTr("There is the same animation name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeTileset:
             return settings({ "item": "Tileset", "importText": qsTr("Import tileset"), "exportText": qsTr("Export tileset"), "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
@@ -466,9 +467,11 @@ Item {
             treeListModel: treeModel
             treeListViewTitle: pane.title
             contextMenu: contextMenu
-            // Portals have their mark; other kinds set their own icons or keep the default ones.
+            // Portals and plug-ins have their marks; other kinds set their own icons or keep the default ones.
             getIconFilename: pane.dataType === ProjectData.DataTypeTransitionPortal
-                             ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/portal.png" } : null
+                             ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/portal.png" }
+                             : pane.dataType === ProjectData.DataTypePlugin
+                               ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/plugin.png" } : null
             textChangedCallback: pane.rename
             // The menu scene keeps its name.
             nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
@@ -550,7 +553,7 @@ Item {
                 tooltip: pane.kind.addText
                 visible: pane.editable && pane.newItemName !== null
                 onClicked: {
-                    Tutorial.report("onButtonClicked", "CreateItem")
+                    Tutorial.report("onButtonClicked", pane.kind.addReport)
                     if (pane.createHandler)
                         pane.createHandler()
                     else

@@ -401,6 +401,24 @@ Item {
             UndoRedo.endSequence()
         }
 
+        // What each kind's Add reports and how its rows are drawn.
+        function test_kindsReportTheirAddAndDrawTheirIcons_data() {
+            return [
+                { tag: "animation", dataType: ProjectData.DataTypeAnimation, report: "AddAnimation", icon: null },
+                { tag: "tileset", dataType: ProjectData.DataTypeTileset, report: "CreateItem", icon: null },
+                { tag: "plug-in", dataType: ProjectData.DataTypePlugin, report: "CreateItem", icon: "../../icon/plugin.png" }
+            ]
+        }
+
+        function test_kindsReportTheirAddAndDrawTheirIcons(data) {
+            var other = createTemporaryObject(paneComponent, area, { "dataType": data.dataType })
+            compare(other.kind.addReport, data.report)
+            var icons = other.treeListView.getIconFilename
+            compare(icons === null ? null : icons(1, false), data.icon)
+            if (icons !== null)
+                compare(icons(1, true), "../../icon/mini_folder.png")
+        }
+
         function test_plusAndMinusOpenAndCloseTheCurrentFolder() {
             var view = pane.treeListView
             view.focusOn(ids.F)
