@@ -204,8 +204,8 @@ TestCase {
     }
 
     // The settings of an existing tileset check its new name as a new one's: another tileset's
-    // name gives way to the valid one, its own name stays.
-    function test_aTilesetRenamedInItsSettingsKeepsItsNameItsOwn() {
+    // name gives way to the valid one, its own name stays. Two tilesets chosen show neither.
+    function test_settingsCheckTheNameAndTwoChosenTilesetsShowNeither() {
         UndoRedo.clear()
         var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
                                          { "width": 400, "height": 300 })
@@ -215,6 +215,15 @@ TestCase {
         var cliff = page.createTileset(pairs("cliff"))
         var sea = page.createTileset(pairs("sea"))
         var dialog = findChild(page, "tilesetSettingsDialog")
+        // Two tilesets chosen together show neither.
+        var list = findChild(page, "tilesetList")
+        list.setSelectedIdList([cliff])
+        tryCompare(page, "tilesetId", cliff)
+        list.setSelectedIdList([cliff, sea])
+        tryCompare(page, "tilesetId", -1)
+        list.setSelectedIdList([sea])
+        tryCompare(page, "tilesetId", sea)
+
         dialog.open(sea)
         page.changeTileset(pairs("sea"))
         compare(ProjectData.getTilesetDataValue(sea, "name"), "sea", "its own name is no clash")

@@ -161,14 +161,21 @@ Item {
             title: qsTr("Tileset list")
             newItemName: function() { return ProjectData.getVacantTilesetName("tile", 3) }
             createHandler: function() { settingsDialog.openNew(newItemName()) }
-            // A folder shows nothing.
-            onFocusIdChanged: {
-                page.tilesetId = focusId >= 0 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
+            // A folder, or more than one tileset, shows nothing.
+            function chosenTileset() {
+                return focusId >= 0 && selectedIdList.length <= 1 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
+            }
+            function choose() {
+                if (page.tilesetId === chosenTileset())
+                    return
+                page.tilesetId = chosenTileset()
                 var linked = page.linkedTiles
                 page.linkedTiles = null
                 page.selection = linked && linked.tilesetId === page.tilesetId ? linked.tiles : []
                 page.updateSettings()
             }
+            onFocusIdChanged: choose()
+            onSelectedIdListChanged: choose()
         }
         // The sheet takes what the settings beside it leave.
         TilesetImageView {
