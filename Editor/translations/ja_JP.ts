@@ -9683,6 +9683,10 @@ Are you sure?</source>
 <context>
     <name>Tileset</name>
     <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
         <source>Tileset name change</source>
         <translation>タイルセット名の変更</translation>
     </message>

@@ -219,8 +219,11 @@ TestCase {
         var list = findChild(page, "tilesetList")
         list.setSelectedIdList([cliff])
         tryCompare(page, "tilesetId", cliff)
+        var settings = findChild(page, "tilesetSettingsButton")
+        verify(settings !== null && settings.enabled, "no Settings button for one tileset")
         list.setSelectedIdList([cliff, sea])
         tryCompare(page, "tilesetId", -1)
+        verify(!settings.enabled)
         list.setSelectedIdList([sea])
         tryCompare(page, "tilesetId", sea)
 

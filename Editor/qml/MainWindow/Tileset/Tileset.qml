@@ -6,6 +6,7 @@ import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/Tutorial.js" as Tutorial
 import "TilesetPageLogic.js" as Logic
 
 // The tileset page: the tileset list, the tileset image with its tile selection, and the basic,
@@ -128,12 +129,21 @@ Item {
         }
     }
 
+    // The settings of one tileset, from the menu or the list's Settings button.
+    function addUpdateTileset(id) {
+        Tutorial.report("onButtonClicked", "TilesetSettings")
+        settingsDialog.open(id)
+    }
+
     Q.MenuItem {
         id: settingsItem
         objectName: "tilesetSettingsItem"
         text: qsTr("Tileset settings")
         enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
-        onTriggered: settingsDialog.open(page.tilesetId)
+        onTriggered: {
+            Tutorial.report("onActionTriggered", "TilesetSettings")
+            page.addUpdateTileset(page.tilesetId)
+        }
     }
 
     Component.onCompleted: tilesetList.contextMenu.insertItem(tilesetList.contextMenu.items.length, settingsItem)
@@ -161,6 +171,15 @@ Item {
             title: qsTr("Tileset list")
             newItemName: function() { return ProjectData.getVacantTilesetName("tile", 3) }
             createHandler: function() { settingsDialog.openNew(newItemName()) }
+            leadingTools: Component {
+                Q.Button {
+                    objectName: "tilesetSettingsButton"
+                    text: qsTr("Settings")
+                    tooltip: qsTr("Tileset settings")
+                    enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
+                    onClicked: page.addUpdateTileset(page.tilesetId)
+                }
+            }
             // A folder, or more than one tileset, shows nothing.
             function chosenTileset() {
                 return focusId >= 0 && selectedIdList.length <= 1 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
