@@ -192,6 +192,8 @@ Q.TreeView {
             selectByMouse: true
             onVisibleChanged: if (visible) { text = styleData.value; selectAll(); forceActiveFocus() }
             onAccepted: treeView.finishRename(styleData.index, text)
+            // Leaving the field ends the rename as Enter does; Escape has ended it already.
+            onActiveFocusChanged: if (!activeFocus && cell.renaming) treeView.finishRename(styleData.index, text)
             Keys.onEscapePressed: treeView.renamingId = -1
         }
         MouseArea {

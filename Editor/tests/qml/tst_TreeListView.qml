@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/Controls"
 import "../../qml/Js/TreeDragRules.js" as TreeDragRules
@@ -227,6 +228,19 @@ Item {
             tryCompare(view, "renamingId", ids.c)
             keyClick(Qt.Key_Escape)
             compare(view.renamingId, -1)
+            compare(model.data(index("c"), model.RoleName), "c", "Escape renamed the row")
+
+            // Leaving the field renames as Enter does.
+            view.startRename(ids.c)
+            var input = null
+            tryVerify(function() {
+                input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            input.text = "renamed"
+            pane.forceActiveFocus()
+            compare(view.renamingId, -1)
+            compare(model.data(index("c"), model.RoleName), "renamed")
         }
 
         function test_aDoubleClickOpensAFolderAndRenamesNothing() {
