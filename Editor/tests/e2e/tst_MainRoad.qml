@@ -4345,6 +4345,39 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // A saved picture deleted from its list and brought back by undo is the project's own file
+    // again, as before the delete: the project is not changed, and a save keeps the file.
+    function test_2hcc_material3_anUndoneImageDeleteGivesThePictureItsOwnFileBack() {
+        var page = materialPage(Gui.SubRegionImage, "materialImage")
+        var list = testFiles.visibleObject(shell, "imageList")
+        var id = list.addFromFile(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../icon/loupe.png")))
+        verify(id >= 0, "the image was not added")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var own = String(ProjectData.getImageDataValue(id, "filename"))
+        verify(own.indexOf(projectFolder + "/img/") === 0, own)
+
+        list.setSelectedIdList([id])
+        tryCompare(page, "itemId", id)
+        verify(list.deleteSelected(false))
+        verify(ProjectData.getImageIdList().indexOf(id) < 0)
+        UndoRedo.undo()
+        waitForUndoLinks()
+        list.refreshPartial()
+        list.setSelectedIdList([id])
+        tryCompare(page, "itemId", id)
+        compare(String(ProjectData.getImageDataValue(id, "filename")), own)
+        tryCompare(findChild(page, "imageFilename"), "text", own)
+        verify(!ProjectData.modified, "the delete and its undo left the project changed")
+
+        shell.saveProject()
+        waitForJobEnd()
+        verify(SystemService.fileExists(own), "the save lost the picture")
+        compare(String(ProjectData.getImageDataValue(id, "filename")), own)
+        shell.setRegion(Gui.RegionScene)
+    }
+
     // The image page draws its picture and division grid through the grid image item, which
     // follows a new count and its undo; an image font's page shows the picture it is cut from.
     function test_2hd_material_theImageAndFontPagesDrawThroughTheGridImageItem() {
