@@ -5,6 +5,7 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TreeItem.h"
+#include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "tool/SwitchVariableSupport.h"
 
@@ -236,14 +237,7 @@ TEST(PluginParameterFollowTest, UndoingARenameTakesBackOnlyTheParametersItMoved)
     action.objCommandList.append(command);
     object->actionList.append(action);
     const auto addSwitch = [&project](int owner, int id, const QString &name) {
-        TreeDataTemplate<SwitchData> *switches = project.treeData(static_cast<SwitchData *>(nullptr), owner);
-        auto *record = new SwitchData();
-        record->setId(id);
-        record->name = name;
-        switches->appendData(record);
-        TreeItem<SwitchData> node;
-        node.id = id;
-        switches->root.children.append(node);
+        addTreeRecord(*project.treeData(static_cast<SwitchData *>(nullptr), owner), id, name);
         project.switchSupport().registerNameId(name, id);
     };
     addSwitch(0, 2001, "Score");
