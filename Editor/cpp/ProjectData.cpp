@@ -1966,10 +1966,10 @@ void ProjectData::applyScenePartPriority(bool isScene, int ownerId)
 namespace {
 
 // The distance of a spring's two ends as they lie now, in metres; 0 for other parts.
-double springLengthOnLayout(TreeDataTemplate<ScenePartData> &parts, const ScenePartData &part)
+QVariant springLengthOnLayout(TreeDataTemplate<ScenePartData> &parts, const ScenePartData &part)
 {
     if (part.partType != Gui::PartTypePhysics || part.physics.type != Gui::PhysicsTypeSpring)
-        return 0.0;
+        return 0;
     const PhysicsSpringData &spring = part.physics.spring;
     const QPointF first = SubPartGeometry::getScenePos(parts, spring.intField("connectId1"),
                                                        spring.intField("connectSubId1"), spring.intField("connectX1"),
@@ -1986,8 +1986,13 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
 {
     TreeDataTemplate<ScenePartData> *parts = treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, id });
     const ScenePartData *part = parts ? parts->getData(scenePartId) : nullptr;
+    if (name == "folder")
+        return !parts || parts->isFolderOrAbsent(scenePartId);
+    // A missing scene, object or part answers as a default part would.
     if (!part)
-        return QVariant();
+        return name == "initialCamera" ? QVariant(false)
+                : name == "lengthOnLayout" ? QVariant(0)
+                : name == "objectSingleId" ? QVariant(QString()) : ScenePartData().getValue(name);
     if (name == "initialCamera") {
         const auto isCamera = [](const ScenePartData *p) {
             return p->partType == Gui::PartTypeOthers && p->others.othersType == Gui::OthersTypeCamera;
@@ -1998,7 +2003,9 @@ QVariant ProjectData::getScenePartDataValue(bool isScene, int id, int scenePartI
         return springLengthOnLayout(*parts, *part);
     if (name == "objectSingleId") {
         const SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr;
-        return scene ? scene->getObjectSingleId(part->sceneObject.objectId()) : -1;
+        if (!scene || part->partType != Gui::PartTypeObject)
+            return QString();
+        return scene->getObjectSingleId(part->sceneObject.objectId());
     }
     return part->getValue(name);
 }

@@ -167,9 +167,18 @@ void ProjectData::askPlayerToLoad()
 
 void ProjectData::endPlayerLink()
 {
-    // Closing the link ends the game, and nothing it still sends is heard.
-    if (WebSocket *webSocket = WebSocket::instance())
+    // Closing the link ends the game, and nothing it still sends is heard. A game still starting
+    // has no link yet: it is ended, and the token it was given no longer opens one, so that it
+    // never plays the last project in this one.
+    const bool linked = getConnectionCount() > 0;
+    if (WebSocket *webSocket = WebSocket::instance()) {
         webSocket->closeConnections();
+        webSocket->newLaunchToken();
+    }
+    if (!linked) {
+        for (PlayerProcess *process : findChildren<PlayerProcess *>(QString(), Qt::FindDirectChildrenOnly))
+            process->terminate();
+    }
     mStartScene = true;
     mPlayerDataFilename.clear();
     mPlayerEmptyDataFilename.clear();

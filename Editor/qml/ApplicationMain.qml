@@ -711,6 +711,9 @@ W.Window {
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
         playerRequests().startObjectPreview(objectId, actionId, container, callback, settingCallback)
     }
+    function startActionProgramPreview(objectId, container, callback) {
+        playerRequests().startActionProgramPreview(objectId, container, callback)
+    }
     // In the preview scene, or in the scene of sceneId when one is given.
     function startParticlePreview(animationId, container, callback, sceneId) {
         playerRequests().startParticlePreview(animationId, container, callback, sceneId)

@@ -266,11 +266,18 @@ TEST_F(ImageDataTest, ChangeImageSwitchesBetweenCopiesAndQueuesTheSavedFile)
     EXPECT_EQ(stack()->count(), 1) << "the file and its source are one step";
 
     undoRedo.undo();
-    EXPECT_TRUE(image->filename.endsWith("/last.png")) << image->filename.toStdString();
+    EXPECT_EQ(image->filename, saved) << "the saved file is still there: the record takes it back";
+    EXPECT_FALSE(UndoRedo::getRemoveFilenames().contains(saved));
     EXPECT_EQ(image->width(), 8);
     EXPECT_EQ(image->srcFilename(), "");
-    const QString lastCopy = image->filename;
 
+    // Once the saved file has gone, the undo takes the copy, which a save puts back.
+    undoRedo.redo();
+    ASSERT_TRUE(QFile::remove(saved));
+    undoRedo.undo();
+    EXPECT_TRUE(image->filename.endsWith("/last.png")) << image->filename.toStdString();
+    EXPECT_EQ(image->width(), 8);
+    const QString lastCopy = image->filename;
     ASSERT_TRUE(image->save());
     EXPECT_EQ(image->filename, saved) << "saving puts the file back under its regular name";
     EXPECT_TRUE(QFileInfo::exists(lastCopy));
@@ -285,6 +292,7 @@ TEST_F(ImageDataTest, ClearingTheImageAndDroppingTheCommandKeepsTheCopyInUse)
     EXPECT_TRUE(image->filename.isEmpty());
     EXPECT_TRUE(image->image().isNull());
 
+    ASSERT_TRUE(QFile::remove(projectFile("img/003.png")));
     undoRedo.undo();
     const QString lastCopy = image->filename;
     EXPECT_TRUE(lastCopy.endsWith("/last.png"));

@@ -230,8 +230,8 @@ TEST_F(ObjectEditTest, RenamedSwitchesAndVariablesMoveTheReferencesObjectsHold)
                                                                       { "compareVariableId", 2001 } } } } } } };
     push(hash({ { "target", "addLink" } }), JsonWrapper(link).toJson(false));
 
-    object->rewriteSwitchIds(5, { { 2001, 2002 } });
-    object->rewriteVariableIds(0, { { 2001, 2003 } });
+    object->rewriteSwitchIds(5, [](int id) { return id == 2001 ? 2002 : id; });
+    object->rewriteVariableIds(0, [](int id) { return id == 2001 ? 2003 : id; });
     const ObjActionLinkConditionPayload *payload = object->actionLinkList[0].linkConditionList[0].payload();
     EXPECT_EQ(object->connectSettingList[0].intField("objectSwitchId"), 2002);
     EXPECT_EQ(object->connectSettingList[0].intField("systemSwitchId"), 2001) << "a project switch of that id is another";

@@ -1,4 +1,5 @@
 #include "ProjectData.h"
+#include "comm/PlayerProcess.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -224,6 +226,38 @@ TEST_F(PlayerRuntimeLinkTest, OpeningAnotherProjectEndsTheRunningGame)
     EXPECT_EQ(runtime.exitCode(), 0);
     EXPECT_EQ(project.getPlayerSceneId(), -1);
     EXPECT_FALSE(project.isPlayerProjectLoaded());
+}
+
+// A play test whose game has not linked up yet when another project is opened: the game ends
+// and never links up to play the old project in the new one.
+TEST_F(PlayerRuntimeLinkTest, AGameStillStartingEndsWhenAnotherProjectIsOpened)
+{
+    // The editor hands the game its own environment.
+    const QList<QPair<const char *, QByteArray>> settings = { { "SDL_VIDEODRIVER", "offscreen" },
+        { "SDL_AUDIODRIVER", "dummy" }, { "TESSAL_PLAYER_FRAMES", "1000000" }, { "XDG_DATA_HOME", dataHome.path().toUtf8() } };
+    QList<QPair<const char *, QByteArray>> before;
+    for (const auto &setting : settings) {
+        before.append({ setting.first, qgetenv(setting.first) });
+        qputenv(setting.first, setting.second);
+    }
+    project.startPlayer({ { "startScene", true } });
+    const QList<PlayerProcess *> started = project.findChildren<PlayerProcess *>();
+    ASSERT_EQ(started.size(), 1) << "the game was not started";
+    QPointer<PlayerProcess> game = started.first();
+    SignalCounter links(&server, &WebSocket::connectionCountChanged);
+
+    ProjectFolder other("Other");
+    other.copyFrom(kStarterSample);
+    ASSERT_TRUE(project.loadProject(other.projectFile())) << project.getError().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !game || game->state() == QProcess::NotRunning; })) << "the old game plays on";
+    EXPECT_EQ(links.count(), 0);
+    EXPECT_EQ(project.getConnectionCount(), 0);
+    for (const auto &setting : before) {
+        if (setting.second.isEmpty())
+            qunsetenv(setting.first);
+        else
+            qputenv(setting.first, setting.second);
+    }
 }
 
 // The particle preview's scene goes in through its three echoes and then runs in the game.

@@ -5,6 +5,7 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TreeItem.h"
+#include "TreeRecordFixture.h"
 #include "UndoRedo.h"
 #include "tool/SwitchVariableSupport.h"
 
@@ -87,9 +88,10 @@ TEST(PluginParameterFollowTest, EnabledPluginParametersFollowAReassignedSwitch)
     EXPECT_EQ(enabled->paramValueJson.count("2000"), 2) << "the variable and the number stay";
     EXPECT_EQ(disabled->paramValueJson, kValues) << "a switched-off plug-in's values are not read";
     EXPECT_EQ(commandValues(1), kValues);
-    // An object's own switch of that id is another switch.
+    // A parameter holds the id alone, and its picker offers objects' own switches too.
     project.switchSupport().reassignId(4, 2005, 2009);
-    EXPECT_EQ(switchValue(enabled->paramValueJson), 2005);
+    EXPECT_EQ(switchValue(enabled->paramValueJson), 2009);
+    project.switchSupport().reassignId(4, 2009, 2005);
 
     project.switchSupport().reassignId(0, 2005, 2000);
     EXPECT_EQ(switchValue(enabled->paramValueJson), 2000);
@@ -214,4 +216,59 @@ TEST(PluginParameterFollowTest, ARenameThatMovesTheIdIsOneStepWithThePluginParam
     EXPECT_EQ(values(), QList<int>({ 2005, 2005 }));
     undoRedo.redo();
     EXPECT_EQ(values(), QList<int>({ 2000, 2005 }));
+}
+
+// A rename onto a name another owner holds takes that id; its undo takes back only what the
+// rename moved, and a parameter that held the taken id before keeps it. An object's own switch
+// renamed takes the parameters that hold its id along as well.
+TEST(PluginParameterFollowTest, UndoingARenameTakesBackOnlyTheParametersItMoved)
+{
+    UndoRedo undoRedo;
+    ProjectData project;
+    addPlugin(project, 1, true, R"([{"id":1,"value":2003}])");
+    auto *object = new ObjectData();
+    object->setId(4);
+    project.collection<ObjectData>().appendData(object);
+    ObjAction action;
+    ObjCommand command;
+    command.setField("commandType", 1100);
+    command.payload()->setField("customId", 8);
+    command.payload()->setField("valueJson", R"([{"id":1,"value":2001}])");
+    action.objCommandList.append(command);
+    object->actionList.append(action);
+    const auto addSwitch = [&project](int owner, int id, const QString &name) {
+        addTreeRecord(*project.treeData(static_cast<SwitchData *>(nullptr), owner), id, name);
+        project.switchSupport().registerNameId(name, id);
+    };
+    addSwitch(0, 2001, "Score");
+    addSwitch(4, 2003, "HP");
+    const auto values = [&project, object] {
+        const auto first = [](const QString &text) {
+            return QJsonDocument::fromJson(text.toUtf8()).array().at(0).toObject().value("value").toInt();
+        };
+        return QList<int> { first(project.collection<PluginData>().getData(1)->paramValueJson),
+                            first(object->actionList[0].objCommandList[0].getValue("valueJson").toString()) };
+    };
+    const auto rename = [&](int owner, int id, const QString &name) {
+        undoRedo.beginSequence("switchName");
+        const int newId = project.setSwitchName(owner, id, name);
+        undoRedo.endSequence();
+        return newId;
+    };
+
+    EXPECT_EQ(rename(0, 2001, "HP"), 2003);
+    EXPECT_EQ(values(), QList<int>({ 2003, 2003 }));
+    undoRedo.undo();
+    EXPECT_EQ(project.getSwitchDataValue(0, 2001, "name").toString(), "Score");
+    EXPECT_EQ(values(), QList<int>({ 2003, 2001 })) << "the plug-in's own value held 2003 before the rename";
+    undoRedo.redo();
+    EXPECT_EQ(values(), QList<int>({ 2003, 2003 }));
+    undoRedo.undo();
+    EXPECT_EQ(values(), QList<int>({ 2003, 2001 }));
+
+    const int lives = rename(4, 2003, "Lives");
+    EXPECT_NE(lives, 2003);
+    EXPECT_EQ(values(), QList<int>({ lives, 2001 })) << "the object's own switch takes its parameter along";
+    undoRedo.undo();
+    EXPECT_EQ(values(), QList<int>({ 2003, 2001 }));
 }

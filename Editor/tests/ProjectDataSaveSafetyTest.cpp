@@ -2,9 +2,14 @@
 #include "ProjectFolder.h"
 #include "SignalCounter.h"
 #include "UndoRedo.h"
+#include "quick/DeleteTreeItemCommand.h"
 #include "tool/DataSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -175,11 +180,58 @@ TEST_F(ProjectDataSaveSafetyTest, TestDataAreWrittenUnindentedWhenAsked)
     EXPECT_FALSE(QJsonDocument::fromJson(text).isNull());
     EXPECT_TRUE(text.contains("\t\"magnifyWindow\":false,\n\t\"windowMagnification\":2,\n"));
     EXPECT_TRUE(text.contains("\t\"fontList\": [\n\t\t\n\t],\n")) << "an empty list keeps its lines";
-    EXPECT_EQ(text.count("\"transitionFlow\":"), 2);
+    EXPECT_EQ(text.count("\"transitionFlow\":"), 1) << "one key, once";
     EXPECT_LT(text.indexOf("\"pluginList\""), text.indexOf("\"objectActionProgramSettings\""))
             << "the settings written twice close the document";
     EXPECT_TRUE(text.endsWith("\n\n}\n"));
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value("screenSettings").toInt(), 1);
     ASSERT_TRUE(project.saveProjectWithProjectJsonFilePath(folder.file("data/test.json"), { { "screenSettings", false } }));
     EXPECT_EQ(QJsonDocument::fromJson(folder.read("data/test.json")).object().value("screenSettings").toInt(), 0);
+}
+
+namespace {
+
+// A project with one picture, 8 by 8, as img/001.png.
+class ImageDeleteUndoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.insert("imageList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "hero" }, { "filename", "img/001.png" } } });
+        folder.writeJson(json);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QDir().mkpath(folder.file("img"));
+        ASSERT_TRUE(picture.save(folder.file("img/001.png")));
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    }
+    void TearDown() override { UndoRedo::clearRemoveFilename(); }
+
+    ProjectFolder folder;
+    UndoRedo undoRedo;
+    ProjectData project;
+};
+
+} // namespace
+
+// A deleted picture brought back by undo is the project's own file again: the project is as it
+// was, and a save and a reopen find the picture under its own name.
+TEST_F(ImageDeleteUndoTest, AnUndoneDeleteGivesThePictureBackUnderItsOwnName)
+{
+    undoRedo.beginSequence("deleteImage");
+    ASSERT_EQ(DeleteTreeItemCommand::Register(ProjectData::DataTypeImage, { 1 }, QString(), {}), QVariant(true));
+    undoRedo.endSequence();
+    ASSERT_FALSE(project.getImageIdList().contains(1));
+    undoRedo.undo();
+    EXPECT_EQ(project.getImageDataValue(1, "filename").toString(), folder.file("img/001.png"));
+    EXPECT_FALSE(UndoRedo::getRemoveFilenames().contains(folder.file("img/001.png")));
+    EXPECT_FALSE(project.isModified());
+
+    ASSERT_TRUE(project.saveProject());
+    ASSERT_TRUE(QFileInfo::exists(folder.file("img/001.png"))) << "the picture was lost";
+    ProjectData reopened;
+    ASSERT_TRUE(reopened.loadProject(folder.projectFile())) << reopened.getError().toStdString();
+    EXPECT_EQ(reopened.getImageDataValue(1, "filename").toString(), folder.file("img/001.png"));
+    EXPECT_EQ(reopened.getImageDataValue(1, "width").toInt(), 8);
 }

@@ -3,6 +3,7 @@
 #include "ProjectData/ImageData.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/MovieData.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/OperationKey.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SeData.h"
@@ -334,12 +335,27 @@ TEST_F(ProjectEditOperationsTest, SwitchAndVariableReadersFollowTreesOwnersAndBu
     EXPECT_EQ(project.getSwitchDataValue(0, 12, "memo"), QVariant("Quit the game when this switch is ON."));
     EXPECT_EQ(project.getSwitchDataValue(0, 12, "folder"), QVariant(false));
     EXPECT_EQ(project.getSwitchDataValue(5, 2005, "folder"), QVariant(true)) << "no object 5";
-    EXPECT_EQ(project.getSwitchDataValue(-1, 2005, "name"), QVariant("open")) << "found among the project's";
+    EXPECT_EQ(project.getSwitchDataValue(-1, 2005, "name"), QVariant("open")) << "no object has it: the project's";
     EXPECT_TRUE(project.isSwitchNameBatting(0, 2005, "shut"));
     EXPECT_FALSE(project.isSwitchNameBatting(0, 2006, "shut"));
     EXPECT_FALSE(project.isSwitchNameBatting(0, 2005, "Shut"));
     EXPECT_EQ(project.getSwitchName(-1, -1, -1, 2005), "(None)");
     EXPECT_EQ(project.getVariableName(-1, -5, -2, 2005), "Locked object(Whole)/");
+
+    // An object chosen at run time owns the built-in ids the project has too: objects come first.
+    add<SwitchData>(1, "Init");
+    add<VariableData>(8, "Score");
+    auto *object = new ObjectData();
+    object->setId(3);
+    object->setupSystemSwitchList();
+    object->setupSystemVariableList();
+    project.collection<ObjectData>().appendData(object);
+    EXPECT_EQ(project.getSwitchName(-1, -6, -1, 1), "Touched object(Single)/Invincible");
+    EXPECT_EQ(project.getSwitchDataValue(-1, 1, "name"), QVariant("Invincible"));
+    EXPECT_EQ(project.getSwitchDataValue(0, 1, "name"), QVariant("Init"));
+    EXPECT_EQ(project.getSwitchDataValue(-1, 1, "folder"), QVariant(false));
+    EXPECT_NE(object->variableList.getDataValue(8, "name"), QVariant("Score"));
+    EXPECT_EQ(project.getVariableDataValue(-1, 8, "name"), object->variableList.getDataValue(8, "name"));
 
     EXPECT_EQ(ProjectData::getSystemVariableList().count(), 18);
     EXPECT_EQ(ProjectData::getSystemSwitchMemo(3), "");

@@ -264,6 +264,16 @@ TEST_F(SceneQueriesTest, SingleTargetFollowsItsInstancesWithUndo)
 
     sequence([&] { project.setScenePartDataValue(true, kSceneId, 2, "objectSingleId", true); });
     EXPECT_EQ(project.getScenePartDataValue(true, kSceneId, 1, "objectSingleId").toInt(), 2);
+    // What a missing scene, a missing part or a part that places no object answers.
+    for (int sceneId : { kSceneId, 999 }) {
+        const int partId = sceneId == kSceneId ? 77 : 1;
+        EXPECT_EQ(project.getScenePartDataValue(true, sceneId, partId, "objectSingleId"), QVariant(QString()));
+        EXPECT_EQ(project.getScenePartDataValue(true, sceneId, partId, "folder"), QVariant(true));
+        EXPECT_EQ(project.getScenePartDataValue(true, sceneId, partId, "lengthOnLayout"), QVariant(0));
+        EXPECT_EQ(project.getScenePartDataValue(true, sceneId, partId, "initialCamera"), QVariant(false));
+        EXPECT_EQ(project.getScenePartDataValue(true, sceneId, partId, "partType"), ScenePartData().getValue("partType"));
+    }
+    EXPECT_EQ(project.getScenePartDataValue(true, kSceneId, 1, "folder"), QVariant(false));
     const int steps = undoRedo.undoStack()->count();
     sequence([&] { scene->updateObjectSingleId(5, 2); });
     EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1) << "setting the same target is still a step";

@@ -97,6 +97,28 @@ TEST_F(TransitionPortalTest, OlderAndShortObjectsReadWithDefaults)
     EXPECT_EQ(folder->toJson(QString(), QString(), true), "{\n\t\"id\": 2,\n\t\"name\": \"f\"\n}");
 }
 
+// A file saved before B => A was kept as A => B's mirror holds a stale one under "same
+// settings": it is read as the mirror, which is what the game plays.
+TEST_F(TransitionPortalTest, SameSettingsReadTheWayBackAsTheMirrorOfTheWayThere)
+{
+    QJsonObject there = QJsonDocument::fromJson(TransitionPortalMoveSetting().toJson().toUtf8()).object();
+    there.insert("preMoveEffect", 7);
+    there.insert("postMoveSeId", 3);
+    QJsonObject stale = there;
+    stale.insert("preMoveEffect", 2);
+    stale.insert("postMoveSeId", 9);
+    const QJsonObject area { { "sceneId", 2 }, { "layerIndex", 0 }, { "x", 1 }, { "y", 2 }, { "width", 3 }, { "height", 4 } };
+    for (bool same : { true, false }) {
+        const QJsonObject item { { "id", 1 }, { "name", "p" }, { "reverseMoveSettingSame", same },
+                                 { "areaSettingList", QJsonArray { area, area } },
+                                 { "moveSettingList", QJsonArray { there, stale } } };
+        std::unique_ptr<TransitionPortalData> portal(TransitionPortalData::fromJson(JsonWrapper(item)));
+        ASSERT_TRUE(portal);
+        EXPECT_EQ(portal->getMoveSettingValue(1, "preMoveEffect"), same ? 8 : 2) << same;
+        EXPECT_EQ(portal->getMoveSettingValue(1, "postMoveSeId"), same ? 3 : 9) << same;
+    }
+}
+
 TEST_F(TransitionPortalTest, AreaBMirrorsAreaAAndSameSettingsMirrorConnectedSlides)
 {
     TransitionPortalData *portal = addPortal(1);

@@ -9746,6 +9746,10 @@ Are you sure?</source>
 <context>
     <name>Tileset</name>
     <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
         <source>Tileset name change</source>
         <translation>タイルセット名の変更</translation>
     </message>
@@ -10781,6 +10785,10 @@ Change %2 to %1 ?</source>
 </context>
 <context>
     <name>TreeListPane</name>
+    <message>
+        <source>Filter by text</source>
+        <translation>文字で絞り込み</translation>
+    </message>
     <message>
         <source>Menu</source>
         <translation>メニュー</translation>

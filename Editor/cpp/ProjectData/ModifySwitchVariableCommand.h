@@ -133,15 +133,19 @@ private:
             mOldValue = record->getName();
         SwitchVariableSupport<T> &names = support();
         names.unregisterNameId(record->getName(), fromId);
-        // The record, its tree item and the references to it move together.
-        if (toId != fromId)
-            names.reassignId(mOwner, fromId, toId);
+        // The record, its tree item and the references to it move together; the undo takes
+        // back only the references the rename moved, not those that held the new id already.
+        if (toId != fromId && redo)
+            mMoved = names.reassignId(mOwner, fromId, toId);
+        else if (toId != fromId)
+            names.takeBack(mOwner, fromId, toId, mMoved);
         record->name = name;
         names.registerNameId(name, toId);
     }
 
     int mOwner;
     int mNewId = -1;
+    typename SwitchVariableSupport<T>::MovedReferences mMoved;
 };
 
 #endif // MODIFYSWITCHVARIABLECOMMAND_H

@@ -1254,43 +1254,51 @@ namespace {
 // An id field of a record that names a switch or variable of owner through its owner field:
 // the object itself for SelfObject (-2) and for an own reference, the project for 0.
 template<class R>
+void moveField(R &record, const QString &key, const std::function<int(int id)> &move)
+{
+    const int id = record.intField(key);
+    const int movedId = move(id);
+    if (movedId != id)
+        record.setField(key, movedId);
+}
+
+template<class R>
 void rewritePair(R &record, const QString &ownerKey, const QString &idKey, int selfId, int owner,
-                 const QHash<int, int> &mapping)
+                 const std::function<int(int id)> &move)
 {
     if (!record.hasField(idKey) || !record.hasField(ownerKey))
         return;
     int refOwner = record.intField(ownerKey);
     if (refOwner == -2)
         refOwner = selfId;
-    const int refId = record.intField(idKey);
-    if (refOwner == owner && mapping.contains(refId))
-        record.setField(idKey, mapping.value(refId));
+    if (refOwner == owner)
+        moveField(record, idKey, move);
 }
 
 } // namespace
 
-void ObjectData::rewriteSwitchIds(int owner, const QHash<int, int> &mapping)
+void ObjectData::rewriteSwitchIds(int owner, const std::function<int(int id)> &move)
 {
     const int selfId = id;
     visitSwitchVariableReferences([&](auto &record) {
         if (record.hasField("objectSwitch")) {
             // The own switch or a project switch, by the record's choice of both.
             const QString key = owner == selfId ? "objectSwitchId" : owner == 0 ? "systemSwitchId" : QString();
-            if (!key.isEmpty() && mapping.contains(record.intField(key)))
-                record.setField(key, mapping.value(record.intField(key)));
+            if (!key.isEmpty())
+                moveField(record, key, move);
             return;
         }
-        rewritePair(record, "switchObjectId", "switchId", selfId, owner, mapping);
+        rewritePair(record, "switchObjectId", "switchId", selfId, owner, move);
     });
 }
 
-void ObjectData::rewriteVariableIds(int owner, const QHash<int, int> &mapping)
+void ObjectData::rewriteVariableIds(int owner, const std::function<int(int id)> &move)
 {
     const int selfId = id;
     visitSwitchVariableReferences([&](auto &record) {
-        rewritePair(record, "variableObjectId", "variableId", selfId, owner, mapping);
+        rewritePair(record, "variableObjectId", "variableId", selfId, owner, move);
         rewritePair(record, ObjActionLinkConditionPayload::kCompareVariableObjectId,
-                    ObjActionLinkConditionPayload::kCompareVariableId, selfId, owner, mapping);
+                    ObjActionLinkConditionPayload::kCompareVariableId, selfId, owner, move);
     });
 }
 

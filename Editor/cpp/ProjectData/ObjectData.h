@@ -28,6 +28,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class PropertyHash;
 class QImage;
 class PropertyNameTable;
@@ -199,10 +201,11 @@ public:
     void setupSystemVariableList();
 
     // Moves the switch (or variable) references that this object holds (settings records, link
-    // conditions) from old to new ids of owner's collection: 0 the project's, a positive id
-    // that object's own. Direct: the rename command that calls it is the undoable step.
-    void rewriteSwitchIds(int owner, const QHash<int, int> &mapping);
-    void rewriteVariableIds(int owner, const QHash<int, int> &mapping);
+    // conditions) to ids of owner's collection: 0 the project's, a positive id that object's
+    // own. move is called for each such reference, in a fixed order, and answers its new id.
+    // Direct: the rename command that calls it is the undoable step.
+    void rewriteSwitchIds(int owner, const std::function<int(int id)> &move);
+    void rewriteVariableIds(int owner, const std::function<int(int id)> &move);
 
     // None, with a warning, for an element that cannot be read.
     static ObjectData *fromJson(const JsonWrapper &json);

@@ -81,6 +81,7 @@ bool ResourceFileCopies::copyLast(const ResourceFileData *record)
 {
     if (record->filename.isEmpty())
         return true;
+    mLastFile = record->filename;
     mLastCopy = mFolder + "/last." + DataSupport::getSuffix(record->filename);
     if (!copyComplete(record->filename, mLastCopy))
         return false;
@@ -117,8 +118,16 @@ void ResourceFileCopies::switchRecord(bool toNew) const
         qWarning() << kSource << "ResourceFileCopies::switchRecord" << __LINE__ << "record not found" << mDataType << mId;
         return;
     }
-    if (!record->filename.isEmpty() && record->filename == UndoRedo::getSavedFilename(mDataType, mId))
+    const QString saved = UndoRedo::getSavedFilename(mDataType, mId);
+    if (!record->filename.isEmpty() && record->filename == saved)
         UndoRedo::addRemoveFilename(record->filename);
+    // Back to the file the record had at the last save, which is still there: the record takes
+    // that file itself again, under its own name, and it is no longer to be removed.
+    if (!toNew && !mLastFile.isEmpty() && mLastFile == saved && QFileInfo::exists(saved)) {
+        UndoRedo::deleteRemoveFilename(saved);
+        record->assignFilename(saved);
+        return;
+    }
     record->assignFilename(toNew ? mNewCopy : mLastCopy);
 }
 

@@ -218,16 +218,14 @@ template<class T>
 QVariant SwitchVariableAccess::ownerValue(int objectId, int id, const QString &propertyName) const
 {
     if (objectId < 0) {
-        // The owner is chosen at run time: the project's item, else the first object's that has the id.
-        const TreeDataTemplate<T> &project = mProject.collection<T>();
-        if (!project.getData(id)) {
-            for (ObjectData *object : mProject.collection<ObjectData>().items) {
-                const TreeDataTemplate<T> &local = object->*localList<T>();
-                if (local.getData(id))
-                    return local.getFolderOrDataValue(id, propertyName);
-            }
+        // The owner is an object chosen at run time: the first object's item of the id, else
+        // the project's. Built-in ids of objects and of the project overlap, so objects come first.
+        for (ObjectData *object : mProject.collection<ObjectData>().items) {
+            const TreeDataTemplate<T> &local = object->*localList<T>();
+            if (local.getData(id))
+                return local.getFolderOrDataValue(id, propertyName);
         }
-        return project.getFolderOrDataValue(id, propertyName);
+        return mProject.collection<T>().getFolderOrDataValue(id, propertyName);
     }
     if (const TreeDataTemplate<T> *list = ownerList<T>(objectId))
         return list->getFolderOrDataValue(id, propertyName);

@@ -80,6 +80,8 @@ TransitionPortalData *TransitionPortalData::fromJson(const JsonWrapper &json)
             r.areaSettingList[i] = readSide<TransitionPortalAreaSetting>(item, "areaSettingList", i);
             r.moveSettingList[i] = readSide<TransitionPortalMoveSetting>(item, "moveSettingList", i);
         }
+        // Older files may hold a stale B => A under "same settings", which the game would play.
+        r.updateReverseMoveSetting();
         r.locked = item.value("locked").toBool(false);
         r.visible = item.value("visible").toBool(true);
     });

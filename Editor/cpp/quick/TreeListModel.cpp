@@ -972,6 +972,9 @@ bool TreeListModel::isLastCamera(int id) const
 // model holds (parts a filter has taken out stay as they are), then brings the icons up to date.
 void TreeListModel::setProperty(int id, const QString &name, const QVariant &value)
 {
+    // The tree sets only these two flags; any other name changes nothing.
+    if (name != QLatin1String("locked") && name != QLatin1String("visible"))
+        return;
     const bool portals = showsPortals();
     const QVariant key = portals ? QVariant() : getTreeKey(ProjectData::DataTypeScenePart);
     auto *portalList = portals ? treeList<TransitionPortalData>(ProjectData::DataTypeTransitionPortal) : nullptr;

@@ -245,9 +245,47 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
 }
 
 template<class T>
-void SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
+typename SwitchVariableSupport<T>::MovedReferences SwitchVariableSupport<T>::reassignId(int owner, int oldId, int newId)
 {
-    reassignIds(owner, { { oldId, newId } });
+    MovedReferences moved;
+    moveRecords(owner, { { oldId, newId } });
+    int place = 0;
+    walkReferences(owner, true, [&](int id) {
+        if (id == oldId)
+            moved.places.append(place);
+        ++place;
+        return id == oldId ? newId : id;
+    });
+    // A plug-in switched on later follows the load's moves to where the items are now.
+    if (owner == 0) {
+        for (auto it = mPluginParameterMoves.begin(); it != mPluginParameterMoves.end(); ++it) {
+            if (it.value() == oldId) {
+                it.value() = newId;
+                moved.pluginParameterMoves.append(it.key());
+            }
+        }
+    }
+    return moved;
+}
+
+template<class T>
+void SwitchVariableSupport<T>::takeBack(int owner, int newId, int oldId, const MovedReferences &moved)
+{
+    moveRecords(owner, { { newId, oldId } });
+    // The walk meets the references in the order the move met them, as every later edit has
+    // been undone before this one; those that held newId already keep it.
+    int place = 0;
+    int next = 0;
+    walkReferences(owner, true, [&](int id) {
+        const bool wasMoved = next < moved.places.size() && moved.places.at(next) == place;
+        ++place;
+        if (!wasMoved)
+            return id;
+        ++next;
+        return id == newId ? oldId : id;
+    });
+    for (int key : moved.pluginParameterMoves)
+        mPluginParameterMoves.insert(key, oldId);
 }
 
 namespace {
@@ -264,23 +302,17 @@ void renameNodes(TreeItem<T> &node, const QHash<int, int> &mapping)
 } // namespace
 
 template<class T>
-void SwitchVariableSupport<T>::reassignIds(int owner, const IdMapping &mapping)
-{
-    moveRecordsAndReferences(owner, mapping);
-    // Plug-in parameters name only the project's own switches and variables.
-    if (owner != 0)
-        return;
-    rewritePluginParameters(mapping);
-    // A plug-in switched on later follows the load's moves to where the items are now.
-    for (auto it = mPluginParameterMoves.begin(); it != mPluginParameterMoves.end(); ++it)
-        it.value() = mapping.value(it.value(), it.value());
-}
-
-template<class T>
 void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMapping &mapping)
 {
     if (mapping.isEmpty())
         return;
+    moveRecords(owner, mapping);
+    walkReferences(owner, false, [&mapping](int id) { return mapping.value(id, id); });
+}
+
+template<class T>
+void SwitchVariableSupport<T>::moveRecords(int owner, const IdMapping &mapping)
+{
     // Every id moves once, from its old value, so a chain (a to b, b to c) cannot merge two records.
     if (TreeDataTemplate<T> *collection = mProject->treeData(static_cast<T *>(nullptr), owner)) {
         for (T *record : qAsConst(collection->items)) {
@@ -291,20 +323,36 @@ void SwitchVariableSupport<T>::moveRecordsAndReferences(int owner, const IdMappi
     } else {
         qWarning() << functionText<T>("reassignId") << __LINE__ << "objectData not found" << owner;
     }
+}
 
-    // A reference is rewritten only when it names the owner whose ids moved.
+template<class T>
+void SwitchVariableSupport<T>::walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move)
+{
+    // A reference is visited only when it names the owner whose ids move.
     SwitchVariableReferences::walkProject(mProject, [&](SwitchVariableReferences::Kind kind, int objectId, int *id) {
-        if (kind == kKind<T> && (objectId == owner || objectId == SwitchVariableReferences::kAnyOwner)
-            && mapping.contains(*id))
-            *id = mapping.value(*id);
+        if (kind == kKind<T> && (objectId == owner || objectId == SwitchVariableReferences::kAnyOwner))
+            *id = move(*id);
     });
     // The settings and link conditions of every object.
     for (ObjectData *object : qAsConst(mProject->collection<ObjectData>().items)) {
         if constexpr (std::is_same<T, SwitchData>::value)
-            object->rewriteSwitchIds(owner, mapping);
+            object->rewriteSwitchIds(owner, move);
         else
-            object->rewriteVariableIds(owner, mapping);
+            object->rewriteVariableIds(owner, move);
     }
+    // The parameter picker offers objects' own items beside the project's, and a parameter
+    // holds the id alone: it follows a move of any owner.
+    if (!pluginParameters)
+        return;
+    const int dataType = std::is_same<T, SwitchData>::value ? ProjectData::DataTypeSwitch : ProjectData::DataTypeVariable;
+    ProjectReferenceWalk::forEachPluginParameter([&](int kind, const IdFieldRef &field) {
+        if (kind != dataType)
+            return;
+        const int id = field.value().toInt();
+        const int movedId = move(id);
+        if (movedId != id)
+            field.set(movedId);
+    });
 }
 
 // Enabled plug-ins' parameters: their own values and their commands' and conditions'.

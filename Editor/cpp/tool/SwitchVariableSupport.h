@@ -28,6 +28,12 @@ public:
     };
     // New ids of one owner's switches or variables, by old id.
     using IdMapping = QHash<int, int>;
+    // What one move changed, so that undoing it takes back exactly that: the references by
+    // their places in the walk, and the plug-ins whose pending load moves it redirected.
+    struct MovedReferences {
+        QList<int> places;
+        QList<int> pluginParameterMoves;
+    };
 
     explicit SwitchVariableSupport(ProjectData *project);
 
@@ -50,8 +56,10 @@ public:
     void followPluginParameters();
     // The same for a plug-in switched on later, which was not loaded then.
     void followPluginParameters(int pluginId);
-    void reassignId(int owner, int oldId, int newId);
-    void reassignIds(int owner, const IdMapping &mapping);
+    // Moves the owner's record oldId to newId with every reference to it, plug-in parameters
+    // included; takeBack undoes it, with the project as the move left it.
+    MovedReferences reassignId(int owner, int oldId, int newId);
+    void takeBack(int owner, int newId, int oldId, const MovedReferences &moved);
     void clear();
 
     const QHash<QString, NameEntry> &nameTable() const { return mNameTable; }
@@ -62,6 +70,10 @@ private:
 
     void constructNode(const TreeItem<T> &node, int owner, TreeDataTemplate<T> *collection, ConstructRun *run);
     void moveRecordsAndReferences(int owner, const IdMapping &mapping);
+    void moveRecords(int owner, const IdMapping &mapping);
+    // Calls move once for every reference to an item of the owner, always in the same order,
+    // and stores what it answers.
+    void walkReferences(int owner, bool pluginParameters, const std::function<int(int id)> &move);
     void rewritePluginParameters(const IdMapping &mapping, const std::function<bool(int pluginId)> &wanted = {});
 
     ProjectData *mProject;

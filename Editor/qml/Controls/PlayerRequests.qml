@@ -27,6 +27,8 @@ QtObject {
         property var cancelResult: false
         // What the wait reports when its game leaves.
         property var leftResult: false
+        // The user gave up on the last wait: what it asked for may never come.
+        property bool cancelled: false
         readonly property bool active: callback !== null
     }
 
@@ -51,9 +53,14 @@ QtObject {
     // A request that ends at once (a start that fails) leaves no dialog behind.
     function wait(waitState, callback, container, request) {
         waitState.callback = callback
+        waitState.cancelled = false
         request()
-        if (waitState.active)
-            openWaitingDialog(container, function() { finish(waitState, waitState.cancelResult) })
+        if (waitState.active) {
+            openWaitingDialog(container, function() {
+                waitState.cancelled = true
+                finish(waitState, waitState.cancelResult)
+            })
+        }
     }
 
     function finish(waitState, result) {
@@ -90,12 +97,14 @@ QtObject {
     }
 
     // The runtime starts on an empty project: only its report of the editor's own data ends the
-    // wait. A runtime that was handed that data already is not started a second time.
+    // wait. A runtime that was handed that data already is not started a second time, unless the
+    // user gave up waiting for its answer: then it is asked again.
     function startPlayerProjectLoad(container, callback) {
         if (projectData.isPlayerProjectLoaded())
             return callback(true)
+        var askAgain = projectLoadWait.cancelled
         wait(projectLoadWait, callback, container, function() {
-            if (!projectData.isPlayerProjectLoading())
+            if (askAgain || !projectData.isPlayerProjectLoading())
                 startRuntime()
         })
     }
@@ -223,6 +232,24 @@ QtObject {
             }
         ]
         runSteps(steps, callback)
+    }
+
+    // The action program's preview: the game in a window, the object's changes sent, the object
+    // connected afresh and the game unpaused. True once the game holds an instance of it.
+    function startActionProgramPreview(objectId, container, callback) {
+        runSteps([
+            function(next) { startPlayer(container, next) },
+            function(next) { send({ "system": [{ "setFullScreen": false }] }); next(true) },
+            function(next) { startPlayerProjectLoad(container, next) },
+            function(next) { startPlayerFlushObject(container, next) },
+            function(next) { startPlayerScene(-1, true, container, next) },
+            function(next) { startPlayerPreview("object", container, next) },
+            function(next) { startPlayerObjectRemove(container, next) },
+            function(next) {
+                startPlayerObjectConnect(objectId, container, function(instanceId) { next(instanceId >= 0) })
+            },
+            function(next) { send({ "system": [{ "setPause": false }] }); next(true) }
+        ], callback)
     }
 
     // Runs the script on the object's instance in the game's object preview, whatever the

@@ -24,15 +24,13 @@ Window {
         anchors.fill: parent
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 4
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Loading...")
-        }
+    GroupBox {
+        anchors.fill: parent
+        anchors.margins: 4
+        title: qsTr("Loading...")
         Button {
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             text: qsTr("Cancel")
             onClicked: {
                 Tutorial.report("onCancelDialog", playerWaitingDialog)

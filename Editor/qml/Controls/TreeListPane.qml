@@ -38,6 +38,10 @@ Item {
     property bool renamable: !flowSceneList
     // Scene part and portal lists offer the layers of this scene to choose from (-1: none).
     property int layerSceneId: -1
+    // The layer choice shows while the scene has layers to choose from, unless a pane always shows it.
+    property bool layerChoiceShown: layerNameList.length > 1
+    // Whether "Add folder" can be chosen in the menu now.
+    property bool addFolderEnabled: true
     // The chosen layer, -1 for all layers.
     property int layerIndex: -1
     property var layerNameList: []
@@ -60,7 +64,7 @@ Item {
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
-                     "item": "TreeItem", "renameItem": "", "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"),
+                     "item": "TreeItem", "renameItem": "", "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
         function settings(values) {
             var result = {}
@@ -89,7 +93,8 @@ Item {
             return settings({ "item": "Animation", "importText": qsTr("Import animation"), "exportText": qsTr("Export animation"), "clipboard": "Animation/ItemList", "copy": "copyAnimationList",
                               "paste": "pasteAnimationList", "valueGetter": "getAnimationDataValue",
                               "validName": "getValidAnimationName", "menuTitle": qsTr("Animation Menu"),
-                              "addText": qsTr("Add animation"), "renameTitle": qsTr("Animation name change"),
+                              "addText": qsTr("Add animation"), "addReport": "AddAnimation",
+                              "renameTitle": qsTr("Animation name change"),
                               "renameText": qsTr("There is the same animation name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeTileset:
             return settings({ "item": "Tileset", "importText": qsTr("Import tileset"), "exportText": qsTr("Export tileset"), "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
@@ -138,7 +143,13 @@ Item {
     }
 
     onLayerSceneIdChanged: updateLayerChoice()
-    onVisibleChanged: if (visible) updateLayerChoice()
+    // Items made elsewhere while the pane was hidden come in when it is shown.
+    onVisibleChanged: {
+        if (!visible)
+            return
+        treeView.refreshPartial()
+        updateLayerChoice()
+    }
 
     function hasWindow() { return typeof applicationWindow !== "undefined" && applicationWindow !== null }
 
@@ -360,7 +371,13 @@ Item {
         property var importMi: pane.exchangeable ? importItem : null
         property var activeFocusItem: null
 
-        Q.MenuItem { id: addFolderItem; text: qsTr("Add folder"); visible: pane.editable; onTriggered: pane.addFolder() }
+        Q.MenuItem {
+            id: addFolderItem
+            text: qsTr("Add folder")
+            visible: pane.editable
+            enabled: pane.addFolderEnabled
+            onTriggered: pane.addFolder()
+        }
         Q.MenuItem {
             id: addItemItem
             text: pane.kind.addText
@@ -443,14 +460,18 @@ Item {
         TreeListView {
             id: treeView
             objectName: "treeListView"
+            // The pane's own name, such as "sceneList", tells the tutorial which list it was.
+            tutorialName: pane.objectName !== "" ? pane.objectName : objectName
             Layout.fillWidth: true
             Layout.fillHeight: true
             treeListModel: treeModel
             treeListViewTitle: pane.title
             contextMenu: contextMenu
-            // Portals have their mark; other kinds set their own icons or keep the default ones.
+            // Portals and plug-ins have their marks; other kinds set their own icons or keep the default ones.
             getIconFilename: pane.dataType === ProjectData.DataTypeTransitionPortal
-                             ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/portal.png" } : null
+                             ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/portal.png" }
+                             : pane.dataType === ProjectData.DataTypePlugin
+                               ? function(id, folder) { return folder ? ListIcons.folder : "../../icon/plugin.png" } : null
             textChangedCallback: pane.rename
             // The menu scene keeps its name.
             nameChangeableCallback: function(id) { return id !== pane.kind.fixedId }
@@ -492,7 +513,7 @@ Item {
             Q.ComboBox {
                 id: layerInput
                 objectName: "layerIndex"
-                visible: pane.layerNameList.length > 1
+                visible: pane.layerChoiceShown
                 model: pane.layerNameList
                 onActivated: pane.chooseLayer(index - 1)
             }
@@ -500,10 +521,25 @@ Item {
                 id: filterInput
                 objectName: "treeFilterInput"
                 Layout.fillWidth: true
-                placeholderText: qsTr("Input filtering text")
+                readonly property bool sceneParts: [ProjectData.DataTypeScenePart, ProjectData.DataTypeTransitionPortal]
+                                                   .indexOf(pane.dataType) >= 0
+                placeholderText: sceneParts ? qsTr("Filter by text") : qsTr("Input filtering text")
                 // Names filter the switch, variable, scene part and portal trees.
                 visible: [9, 10, 14, 15].indexOf(pane.dataType) >= 0
                 onTextChanged: treeModel.filterText = text
+            }
+            Q.Button {
+                objectName: "treeFilterClearButton"
+                visible: filterInput.visible
+                implicitWidth: 28
+                text: "x"
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "x")
+                    filterInput.text = ""
+                    // Scene parts are listed afresh, with every folder as it was first shown.
+                    if (pane.dataType === ProjectData.DataTypeScenePart)
+                        treeView.refresh()
+                }
             }
         }
         RowLayout {
@@ -517,7 +553,7 @@ Item {
                 tooltip: pane.kind.addText
                 visible: pane.editable && pane.newItemName !== null
                 onClicked: {
-                    Tutorial.report("onButtonClicked", "CreateItem")
+                    Tutorial.report("onButtonClicked", pane.kind.addReport)
                     if (pane.createHandler)
                         pane.createHandler()
                     else

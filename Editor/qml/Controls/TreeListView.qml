@@ -14,6 +14,8 @@ Q.TreeView {
     // Its rows are the project's names, in whatever language the user wrote them.
     readonly property bool showsProjectData: true
     property string treeListViewTitle: ""
+    // The name a click on a row is reported under to the tutorial manager.
+    property string tutorialName: objectName
     property bool dragAndDropEnabled: true
     // With keys, rows are offered to other drop areas under these keys and never moved here.
     property var dragKeys: []
@@ -74,6 +76,11 @@ Q.TreeView {
         model: treeView.treeListModel
         onSelectedIdListChanged: {
             var ids = getTreeSelectedIdList()
+            // The first selected row comes into view, once the view has made its rows.
+            if (ids.length > 0) {
+                var first = ids[0]
+                Qt.callLater(function() { treeView.showRow(first) })
+            }
             treeView.focusId = ids.length > 0 ? ids[0] : -1
             treeView.selectedIsFolder = ids.some(function(id) {
                 return treeView.treeListModel.data(treeView.treeListModel.getModelIndexById(id),
@@ -185,6 +192,8 @@ Q.TreeView {
             selectByMouse: true
             onVisibleChanged: if (visible) { text = styleData.value; selectAll(); forceActiveFocus() }
             onAccepted: treeView.finishRename(styleData.index, text)
+            // Leaving the field ends the rename as Enter does; Escape has ended it already.
+            onActiveFocusChanged: if (!activeFocus && cell.renaming) treeView.finishRename(styleData.index, text)
             Keys.onEscapePressed: treeView.renamingId = -1
         }
         MouseArea {
@@ -347,8 +356,8 @@ Q.TreeView {
         else
             selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         var id = treeListModel.data(index, treeListModel.RoleId)
-        if (objectName !== "")
-            Tutorial.report("onTreeViewItemSelected", objectName, id)
+        if (tutorialName !== "")
+            Tutorial.report("onTreeViewItemSelected", tutorialName, id)
         itemClicked(id)
     }
 
@@ -589,6 +598,8 @@ Q.TreeView {
         if (target.kind === "none" || ids.length === 0)
             return false
         var folderId = target.kind === "into" ? treeListModel.data(target.index, treeListModel.RoleId) : -2
+        // The list comes back to where it was, then shows the first moved row.
+        var keptY = __listView ? __listView.contentY : 0
         if (target.kind === "before") {
             UndoRedo.beginSequence("moveTreeItem(1)")
             treeListModel.moveIdListBeforeIndex(target.index, ids)
@@ -601,6 +612,8 @@ Q.TreeView {
         // The folder that took the rows shows them.
         if (folderId >= 0)
             expand(treeListModel.getModelIndexById(folderId))
+        if (__listView)
+            __listView.contentY = keptY
         setSelectedIdList(ids)
         treeItemMoved()
         return true
@@ -653,6 +666,24 @@ Q.TreeView {
     function scrollBottom() {
         if (__listView)
             __listView.contentY = Math.max(0, __listView.contentHeight - __listView.height) + __listView.originY
+    }
+
+    // Scrolls just far enough for the row of the id to show, when its folders are open.
+    function showRow(id) {
+        if (!__listView || !treeListModel)
+            return
+        var row = rowOfId(id)
+        if (row >= 0)
+            __listView.positionViewAtIndex(row, ListView.Contain)
+    }
+
+    // The row of the list that shows the id, -1 for none.
+    function rowOfId(id) {
+        for (var row = 0; row < __listView.count; row++) {
+            if (treeListModel.data(__model.mapRowToModelIndex(row), treeListModel.RoleId) === id)
+                return row
+        }
+        return -1
     }
 
     // Rows read their icons and state marks again: one row, or every row for a negative id.

@@ -2289,7 +2289,7 @@ TestCase {
                   jobTimeout, "the transition page shows no tabs")
         tabs.currentIndex = 1
         var list = null
-        tryVerify(function() { list = testFiles.visibleObject(shell, "portalList"); return list !== null },
+        tryVerify(function() { list = testFiles.visibleObject(shell, "transitionPortalList"); return list !== null },
                   jobTimeout, "the portal tab shows no list")
         var portal = list.addItem(null)
         verify(portal >= 0, "no portal was added")
@@ -2773,7 +2773,7 @@ TestCase {
                       jobTimeout, "the transition page shows no tabs")
             tabs.currentIndex = 1
             var list = null
-            tryVerify(function() { list = testFiles.visibleObject(shell, "portalList"); return list !== null },
+            tryVerify(function() { list = testFiles.visibleObject(shell, "transitionPortalList"); return list !== null },
                       jobTimeout, "the portal tab shows no list")
             var setting = findChild(shell.mainWindow, "TransitionPortalPositionAB")
             list.treeListView.focusOn(portals[0])
@@ -4347,6 +4347,39 @@ TestCase {
         compare(picker.currentText, first)
         compare(findChild(page, "imageSize").text, "%1 × %2".arg(ProjectData.getImageDataValue(ids[0], "width"))
                 .arg(ProjectData.getImageDataValue(ids[0], "height")))
+        shell.setRegion(Gui.RegionScene)
+    }
+
+    // A saved picture deleted from its list and brought back by undo is the project's own file
+    // again, as before the delete: the project is not changed, and a save keeps the file.
+    function test_2hcc_material3_anUndoneImageDeleteGivesThePictureItsOwnFileBack() {
+        var page = materialPage(Gui.SubRegionImage, "materialImage")
+        var list = testFiles.visibleObject(shell, "imageList")
+        var id = list.addFromFile(SystemService.getLocalFileFromUrl(Qt.resolvedUrl("../../icon/loupe.png")))
+        verify(id >= 0, "the image was not added")
+        shell.saveProject()
+        tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
+        waitForJobEnd()
+        var own = String(ProjectData.getImageDataValue(id, "filename"))
+        verify(own.indexOf(projectFolder + "/img/") === 0, own)
+
+        list.setSelectedIdList([id])
+        tryCompare(page, "itemId", id)
+        verify(list.deleteSelected(false))
+        verify(ProjectData.getImageIdList().indexOf(id) < 0)
+        UndoRedo.undo()
+        waitForUndoLinks()
+        list.refreshPartial()
+        list.setSelectedIdList([id])
+        tryCompare(page, "itemId", id)
+        compare(String(ProjectData.getImageDataValue(id, "filename")), own)
+        tryCompare(findChild(page, "imageFilename"), "text", own)
+        verify(!ProjectData.modified, "the delete and its undo left the project changed")
+
+        shell.saveProject()
+        waitForJobEnd()
+        verify(SystemService.fileExists(own), "the save lost the picture")
+        compare(String(ProjectData.getImageDataValue(id, "filename")), own)
         shell.setRegion(Gui.RegionScene)
     }
 
@@ -6752,7 +6785,7 @@ TestCase {
             faint("flow link", "TransitionFlowLinkConditionPrePost")
             shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionTransition, "subRegion": Gui.SubRegionPortal }))
             var portals = null
-            tryVerify(function() { portals = testFiles.visibleObject(shell, "portalList"); return portals !== null })
+            tryVerify(function() { portals = testFiles.visibleObject(shell, "transitionPortalList"); return portals !== null })
             portals.treeListView.focusOn(portals.addItem())
             faint("portal", "TransitionPortalPositionAB")
         } finally {

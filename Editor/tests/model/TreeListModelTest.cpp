@@ -799,6 +799,10 @@ TEST_F(TreeListModelTest, LockingAFolderLocksThePartsBelowItWithUndo)
     EXPECT_EQ(bits(cameraId), 0);
     parts.setProperty(777, "locked", true);
     EXPECT_EQ(bits(cameraId), 0);
+    const QString name = project.getScenePartDataValue(true, sceneId, cameraId, "name").toString();
+    parts.setProperty(cameraId, "name", "renamed");
+    EXPECT_EQ(project.getScenePartDataValue(true, sceneId, cameraId, "name").toString(), name)
+            << "only the lock and the visibility are set from the tree";
 }
 
 } // namespace

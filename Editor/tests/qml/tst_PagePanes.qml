@@ -56,6 +56,24 @@ Item {
             UndoRedo.clear()
         }
 
+        // A movie file taken without its frame size (it could not be checked in time) has none,
+        // not the size of the file it replaced nor a default one.
+        function test_aMovieTakenWithoutItsFrameSizeHasNone() {
+            var material = page("Material/Material")
+            var list = findChild(material, "movieList")
+            var moviePage = findChild(material, "materialMovie")
+            var folder = testFiles.makeFolder("movies")
+            verify(testFiles.writeFile(folder + "/first.ogv", "x") && testFiles.writeFile(folder + "/second.ogv", "y"))
+            var id = list.addFromFile(folder + "/first.ogv", null)
+            verify(id >= 0)
+            compare([ProjectData.getMovieDataValue(id, "width"), ProjectData.getMovieDataValue(id, "height")], [0, 0])
+            compare(inSequence(function() { return moviePage.takeFile(id, folder + "/first.ogv", { "width": 642, "height": 361 }) }),
+                    true)
+            compare(ProjectData.getMovieDataValue(id, "width"), 642)
+            compare(inSequence(function() { return moviePage.takeFile(id, folder + "/second.ogv", null) }), true)
+            compare([ProjectData.getMovieDataValue(id, "width"), ProjectData.getMovieDataValue(id, "height")], [0, 0])
+        }
+
         // The object page shows the action program of the one object chosen in its list.
         function test_theObjectPageShowsTheChosenObjectsActionProgram() {
             var objectPage = page("Object/Object")
@@ -367,7 +385,7 @@ Item {
             var transition = page("Transition/Transition")
             transition.currentIndex = 1
             var portals = null
-            tryVerify(function() { portals = findChild(transition, "portalList"); return portals !== null })
+            tryVerify(function() { portals = findChild(transition, "transitionPortalList"); return portals !== null })
             var id = portals.addItem(null)
             verify(id >= 0)
             verify(/^portal_\d{3,}$/.test(ProjectData.getTransitionPortalValue(id, "name")),

@@ -407,6 +407,46 @@ TestCase {
                                                      '{"system":[{"setPause":false}]}'])
     }
 
+    // The action program's preview puts the game in a window, connects the object afresh and
+    // unpauses it; it sets no action and never pauses.
+    function test_theActionProgramPreviewPlaysInAWindow() {
+        previewStage("remove")
+        var results = []
+        requests.startActionProgramPreview(5, null, function(result) { results.push(result) })
+        compare(projectData.sentMessages, ['{"system":[{"setFullScreen":false}]}',
+                                           '{"object":[{"remove":{"objectId":-1,"instanceId":3}}]}'])
+        projectData.playerInstanceId = -1
+        projectData.playerObjectId = 4
+        projectData.playerObjectId = -1
+        compare(projectData.sentMessages.slice(-1), ['{"object":[{"connect":{"objectId":5}}]}'])
+        projectData.playerInstanceId = 12
+        projectData.playerObjectId = 5
+        compare(results, [true])
+        compare(dialogCancel, null)
+        compare(projectData.sentMessages.slice(-1), ['{"system":[{"setPause":false}]}'])
+        compare(projectData.sentMessages.filter(function(text) { return text.indexOf("setAction") >= 0 }), [])
+    }
+
+    // A load the game never answered, given up by the user, is asked for again by the next
+    // preview instead of leaving it waiting for the same answer.
+    function test_aLoadGivenUpIsAskedForAgain() {
+        projectData.connections = 1
+        projectData.connectionCountChanged()
+        var results = []
+        requests.startPlayerProjectLoad(null, function(result) { results.push(result) })
+        compare(projectData.startPlayerCalls, 0, "the game was still loading")
+        cancelDialog()
+        compare(results, [false])
+        requests.startPlayerProjectLoad(null, function(result) { results.push(result) })
+        compare(projectData.startPlayerCalls, 1)
+        projectData.projectFilename = "/p/data/test.json"
+        projectData.playerProjectFilenameChanged()
+        compare(results, [false, true])
+        requests.startPlayerProjectLoad(null, function(result) { results.push(result) })
+        compare(results, [false, true, true])
+        compare(projectData.startPlayerCalls, 1)
+    }
+
     // A double click on an action puts the previewed instance into it, and only an instance
     // of that action's object.
     function test_setPlayerActionReachesOnlyThePreviewedObject_data() {

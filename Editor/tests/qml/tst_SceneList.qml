@@ -150,6 +150,23 @@ Item {
             compare(list.contextMenu.addFolderMi, null)
         }
 
+        // A scene made while the flow's list was hidden is there when the list is shown, even
+        // before the edit that made it has ended (no undo step to say so yet).
+        function test_aShownListHasTheItemsMadeMeanwhile() {
+            var list = createTemporaryObject(flowListComponent, area)
+            var flowModel = list.treeListModel
+            flowModel.refresh()
+            list.visible = false
+            UndoRedo.beginSequence("addScene")
+            var sceneC = model.addItem(model.getRootIndex(), "c")
+            var before = flowModel.exists(sceneC)
+            list.visible = true
+            var shown = flowModel.exists(sceneC)
+            UndoRedo.endSequence()
+            verify(!before)
+            verify(shown)
+        }
+
         function test_theFlowListHandsOutOnlyScenesNotOnTheFlow() {
             var list = createTemporaryObject(flowListComponent, area)
             list.treeListModel.refresh()

@@ -192,6 +192,26 @@ Item {
             verify(!objects.contextMenu.pasteMi.enabled, "the object list does not take cameras")
         }
 
+        // The filter's clear button empties it and lists every part again; "Add folder" takes
+        // at most one selected part.
+        function test_theFilterClearsAndAFolderComesBesideOnePartAtMost() {
+            var field = findChild(parts, "treeFilterInput")
+            compare(field.placeholderText, "Filter by text")
+            field.text = "2"
+            verify(!model.exists(cameras[0]))
+            var clear = findChild(parts, "treeFilterClearButton")
+            verify(clear.visible)
+            clear.clicked()
+            compare(field.text, "")
+            verify(model.exists(cameras[0]) && model.exists(cameras[2]))
+            parts.setSelectedIdList([cameras[0]])
+            tryCompare(parts.selectedIdList, "length", 1)
+            verify(parts.contextMenu.addFolderMi.enabled)
+            parts.setSelectedIdList([cameras[0], cameras[1]])
+            tryCompare(parts.selectedIdList, "length", 2)
+            verify(!parts.contextMenu.addFolderMi.enabled)
+        }
+
         function test_selectingEveryCameraDisablesDeletion() {
             parts.setSelectedIdList(cameras)
             tryVerify(function() { return parts.selectedIdList.length === 3 })
@@ -244,6 +264,7 @@ Item {
             compare(list.contextMenu.deleteMi, null)
             compare(list.contextMenu.addFolderMi, null)
             compare(list.contextMenu.items[0].text, "Edit")
+            verify(findChild(list, "layerIndex").visible, "the layer choice shows even without layers")
             list.rename(model.getModelIndexById(here), "gate")
             compare(UndoRedo.lastTransactionName(), "changeScenePortalName")
             compare(ProjectData.getTransitionPortalValue(here, "name"), "gate")

@@ -108,6 +108,15 @@ Item {
             compare(pane.treeListView.rowHeight, 24)
         }
 
+        // The scene menu ends with the picture, the settings, the icons and the start, in this order.
+        function test_theSceneMenuEndsInItsOrder() {
+            var texts = []
+            for (var i = 0; i < pane.contextMenu.items.length; i++)
+                texts.push(pane.contextMenu.items[i].text)
+            var tail = texts.slice(texts.indexOf("Save scene as image file"))
+            compare(tail, ["Save scene as image file", "Scene settings", "Switch icons", "Set to a start scene"])
+        }
+
         function test_aNewSceneIsSetUpInTheDialogAndMadeInOneStep() {
             pane.createHandler()
             var dialog = pane.settingsDialog

@@ -203,6 +203,43 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The settings of an existing tileset check its new name as a new one's: another tileset's
+    // name gives way to the valid one, its own name stays. Two tilesets chosen show neither.
+    function test_settingsCheckTheNameAndTwoChosenTilesetsShowNeither() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var pairs = function(name) {
+            return [["name", name], ["tilesetType", 0], ["imageId", -1], ["memo", ""], ["pluginId", -1], ["pluginParam", ""]]
+        }
+        var cliff = page.createTileset(pairs("cliff"))
+        var sea = page.createTileset(pairs("sea"))
+        var dialog = findChild(page, "tilesetSettingsDialog")
+        // Two tilesets chosen together show neither.
+        var list = findChild(page, "tilesetList")
+        list.setSelectedIdList([cliff])
+        tryCompare(page, "tilesetId", cliff)
+        var settings = findChild(page, "tilesetSettingsButton")
+        verify(settings !== null && settings.enabled, "no Settings button for one tileset")
+        list.setSelectedIdList([cliff, sea])
+        tryCompare(page, "tilesetId", -1)
+        verify(!settings.enabled)
+        list.setSelectedIdList([sea])
+        tryCompare(page, "tilesetId", sea)
+
+        dialog.open(sea)
+        page.changeTileset(pairs("sea"))
+        compare(ProjectData.getTilesetDataValue(sea, "name"), "sea", "its own name is no clash")
+        dialog.open(sea)
+        var valid = ProjectData.getValidTilesetName("cliff")
+        page.changeTileset(pairs("cliff"))
+        compare(ProjectData.getTilesetDataValue(sea, "name"), valid, "two tilesets of one name")
+        compare(ProjectData.getTilesetDataValue(cliff, "name"), "cliff")
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+        UndoRedo.clear()
+    }
+
     // The image pane's menu copies, pastes, cuts and deletes the settings of the selected tiles,
     // each one step, and selects what it pasted.
     function test_tileMenuEditsTheSelectedTilesInOneStepEach() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/Controls"
 import "../../qml/Js/TreeDragRules.js" as TreeDragRules
@@ -227,6 +228,19 @@ Item {
             tryCompare(view, "renamingId", ids.c)
             keyClick(Qt.Key_Escape)
             compare(view.renamingId, -1)
+            compare(model.data(index("c"), model.RoleName), "c", "Escape renamed the row")
+
+            // Leaving the field renames as Enter does.
+            view.startRename(ids.c)
+            var input = null
+            tryVerify(function() {
+                input = view.Window.activeFocusItem
+                return input !== null && input.objectName === "treeNameInput"
+            })
+            input.text = "renamed"
+            pane.forceActiveFocus()
+            compare(view.renamingId, -1)
+            compare(model.data(index("c"), model.RoleName), "renamed")
         }
 
         function test_aDoubleClickOpensAFolderAndRenamesNothing() {
@@ -370,6 +384,53 @@ Item {
             tryVerify(function() { return view.isExpanded(index("F")) }, 5000, "the hovered folder opens")
             verify(!view.endDrag(-20, -20))
             compare(view.dndTargetFolderId, -2)
+        }
+
+        // A row selected below the visible ones is scrolled into view; a drop among them keeps
+        // the list where it was, as the moved row shows there.
+        function test_theFirstSelectedRowComesIntoView() {
+            var view = pane.treeListView
+            var more = []
+            for (var i = 0; i < 30; i++)
+                more.push(add(-1, "row" + i))
+            view.refreshPartial()
+            var list = view.__listView
+            compare(list.contentY, list.originY)
+            view.selection.setSelectedIdList([more[29]])
+            tryVerify(function() { return list.contentY > list.originY }, 5000, "the selected row stayed out of view")
+            var row = view.rowOfId(more[29])
+            verify(row >= 0)
+            verify(list.contentY + list.height >= (row + 1) * view.rowHeight + list.originY, "the row is not in view")
+
+            view.selection.setSelectedIdList([more[27]])
+            waitForRendering(view)
+            var scrolled = list.contentY
+            view.beginDrag()
+            verify(view.endDrag(150, view.height - view.rowHeight * 4 - 6))
+            tryCompare(mask, "count", 0)
+            compare(list.contentY, scrolled, "the drop moved the list")
+
+            UndoRedo.beginSequence("clean")
+            model.deleteIdList(more)
+            UndoRedo.endSequence()
+        }
+
+        // What each kind's Add reports and how its rows are drawn.
+        function test_kindsReportTheirAddAndDrawTheirIcons_data() {
+            return [
+                { tag: "animation", dataType: ProjectData.DataTypeAnimation, report: "AddAnimation", icon: null },
+                { tag: "tileset", dataType: ProjectData.DataTypeTileset, report: "CreateItem", icon: null },
+                { tag: "plug-in", dataType: ProjectData.DataTypePlugin, report: "CreateItem", icon: "../../icon/plugin.png" }
+            ]
+        }
+
+        function test_kindsReportTheirAddAndDrawTheirIcons(data) {
+            var other = createTemporaryObject(paneComponent, area, { "dataType": data.dataType })
+            compare(other.kind.addReport, data.report)
+            var icons = other.treeListView.getIconFilename
+            compare(icons === null ? null : icons(1, false), data.icon)
+            if (icons !== null)
+                compare(icons(1, true), "../../icon/mini_folder.png")
         }
 
         function test_plusAndMinusOpenAndCloseTheCurrentFolder() {

@@ -54,13 +54,14 @@ ResourcePage {
         }
     }
 
-    // Gives the movie its file and the file's frame size (none: the size stays), inside the
-    // caller's step: true, or a message for the user.
+    // Gives the movie its file and the file's frame size, inside the caller's step: true, or a
+    // message for the user. A size not known is none (0 × 0, which the game plays at the screen's
+    // size), never the size the record had for another file.
     function takeFile(id, path, size) {
         var result = ProjectData.updateMovie(id, path)
-        if (result === true && size) {
-            ProjectData.setMovieDataValue(id, "width", size.width)
-            ProjectData.setMovieDataValue(id, "height", size.height)
+        if (result === true) {
+            ProjectData.setMovieDataValue(id, "width", size ? size.width : 0)
+            ProjectData.setMovieDataValue(id, "height", size ? size.height : 0)
         }
         return result
     }

@@ -221,6 +221,7 @@ Item {
             objectName: "objectToolbarPreviewButton"
             objectId: actionGraph.objectId
             pausesRunning: true
+            actionProgram: true
             owner: page
             // F6 plays the chosen action's motion while that can be played.
             shortcutEnabled: !actionSetting.motionPreview.takesShortcut

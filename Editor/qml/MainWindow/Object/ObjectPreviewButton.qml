@@ -23,6 +23,8 @@ Button {
     // Where the waiting dialogs of the preview belong: an item or a window (a picker).
     property var owner: button
     property bool pausesRunning: false
+    // The action program's button: its own chain, which sends neither an action nor a setting.
+    property bool actionProgram: false
     property bool paused: false
     readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0
     readonly property bool available: typeof applicationWindow !== "undefined"
@@ -44,10 +46,14 @@ Button {
         Tutorial.report("onButtonClicked", "Preview")
         if (beforePreview)
             beforePreview()
-        applicationWindow.startObjectPreview(objectId, actionId, owner, function(result) {
+        var done = function(result) {
             if (result !== true)
                 console.warn("ObjectPreviewButton: the preview of object", button.objectId, "did not start:", result)
-        }, settingCallback)
+        }
+        if (actionProgram)
+            applicationWindow.startActionProgramPreview(objectId, owner, done)
+        else
+            applicationWindow.startObjectPreview(objectId, actionId, owner, done, settingCallback)
     }
 
     onRunningChanged: paused = false

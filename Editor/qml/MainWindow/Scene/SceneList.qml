@@ -191,8 +191,18 @@ TreeListPane {
         }
     }
 
+    // The picture of a scene before its settings, and "Switch icons" after them, above the start.
     Component.onCompleted: {
-        contextMenu.insertItem(contextMenu.items.length, saveImageMenuItem)
-        contextMenu.insertItem(contextMenu.items.length, switchIconsMenuItem)
+        var settingsAt = menuIndex("settingsMenuItem")
+        contextMenu.insertItem(settingsAt, saveImageMenuItem)
+        contextMenu.insertItem(settingsAt + 2, switchIconsMenuItem)
+    }
+
+    function menuIndex(name) {
+        for (var i = 0; i < contextMenu.items.length; i++) {
+            if (contextMenu.items[i].objectName === name)
+                return i
+        }
+        return contextMenu.items.length
     }
 }

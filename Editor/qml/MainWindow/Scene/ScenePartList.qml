@@ -13,6 +13,7 @@ TreeListPane {
     property int objectId: -1
     property int partType: -1
     layerSceneId: sceneId
+    addFolderEnabled: selectedIdList.length < 2
     readonly property var nonFolderIdList: selectedIdList.filter(function(id) {
         return treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleFolder) !== true
     })

@@ -11,6 +11,7 @@ TreeListPane {
     objectName: "scenePortalList"
     property int sceneId: -1
     layerSceneId: sceneId
+    layerChoiceShown: true
     readonly property var portalIdList: selectedIdList.filter(function(id) {
         return treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleFolder) !== true
     })

@@ -85,12 +85,21 @@ Item {
             refresh()
     }
 
-    // A new tileset with the dialog's values, one undo step; a name another tileset holds asks
-    // for the valid one, and No leaves the dialog open.
+    // Runs proceed with the name to use: the chosen one when it is the tileset's own (oldName) or
+    // no tileset holds it, else the valid one once the user agrees; No leaves the dialog open.
+    function withValidName(name, oldName, proceed) {
+        var valid = name === oldName ? name : ProjectData.getValidTilesetName(name)
+        if (valid === name || !tilesetList.hasWindow())
+            return proceed(valid)
+        applicationWindow.confirm(qsTr("Tileset name change"),
+                                  qsTr("There is the same tileset name.\nChange %2 to %1 ?").arg(valid).arg(name),
+                                  function(answer) { if (answer === 1) proceed(valid) }, page)
+        return -1
+    }
+
+    // A new tileset with the dialog's values, one undo step.
     function createTileset(pairs) {
-        var name = pairs[0][1]
-        var valid = ProjectData.getValidTilesetName(name)
-        var make = function(chosen) {
+        return withValidName(pairs[0][1], null, function(chosen) {
             settingsDialog.close()
             // The values join the add's own step.
             var inAddStep = { "beginSequence": function() {}, "endSequence": function() {} }
@@ -99,22 +108,31 @@ Item {
                                     function(key) { return ProjectData.getTilesetDataValue(id, key) }, pairs.slice(1),
                                     function(previous) { ProjectData.updateTilesetPluginSetting(id, previous) })
             }, chosen)
-        }
-        if (valid === name || !tilesetList.hasWindow())
-            return make(valid)
-        applicationWindow.confirm(qsTr("Tileset name change"),
-                                  qsTr("There is the same tileset name.\nChange %2 to %1 ?").arg(valid).arg(name),
-                                  function(answer) { if (answer === 1) make(valid) }, page)
-        return -1
+        })
+    }
+
+    // The dialog's values for the tileset it shows, with the name checked as for a new one.
+    function changeTileset(pairs) {
+        var oldName = ProjectData.getTilesetDataValue(settingsDialog.tilesetId, "name")
+        withValidName(pairs[0][1], oldName, function(chosen) {
+            settingsDialog.applyChange([["name", chosen]].concat(pairs.slice(1)))
+        })
     }
 
     TilesetSettingsDialog {
         id: settingsDialog
         onNewAccepted: page.createTileset(pairs)
+        onChangeAccepted: page.changeTileset(pairs)
         onApplied: {
             tilesetList.treeListModel.updateName(tilesetId, ProjectData.getTilesetDataValue(tilesetId, "name"))
             page.updateSettings()
         }
+    }
+
+    // The settings of one tileset, from the menu or the list's Settings button.
+    function addUpdateTileset(id) {
+        Tutorial.report("onButtonClicked", "TilesetSettings")
+        settingsDialog.open(id)
     }
 
     Q.MenuItem {
@@ -124,7 +142,7 @@ Item {
         enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
         onTriggered: {
             Tutorial.report("onActionTriggered", "TilesetSettings")
-            settingsDialog.open(page.tilesetId)
+            page.addUpdateTileset(page.tilesetId)
         }
     }
 
@@ -153,14 +171,30 @@ Item {
             title: qsTr("Tileset list")
             newItemName: function() { return ProjectData.getVacantTilesetName("tile", 3) }
             createHandler: function() { settingsDialog.openNew(newItemName()) }
-            // A folder shows nothing.
-            onFocusIdChanged: {
-                page.tilesetId = focusId >= 0 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
+            leadingTools: Component {
+                Q.Button {
+                    objectName: "tilesetSettingsButton"
+                    text: qsTr("Settings")
+                    tooltip: qsTr("Tileset settings")
+                    enabled: page.tilesetId >= 0 && tilesetList.selectedIdList.length === 1
+                    onClicked: page.addUpdateTileset(page.tilesetId)
+                }
+            }
+            // A folder, or more than one tileset, shows nothing.
+            function chosenTileset() {
+                return focusId >= 0 && selectedIdList.length <= 1 && !ProjectData.isTilesetFolder(focusId) ? focusId : -1
+            }
+            function choose() {
+                if (page.tilesetId === chosenTileset())
+                    return
+                page.tilesetId = chosenTileset()
                 var linked = page.linkedTiles
                 page.linkedTiles = null
                 page.selection = linked && linked.tilesetId === page.tilesetId ? linked.tiles : []
                 page.updateSettings()
             }
+            onFocusIdChanged: choose()
+            onSelectedIdListChanged: choose()
         }
         // The sheet takes what the settings beside it leave.
         TilesetImageView {

@@ -23,6 +23,8 @@ C.DialogWindow {
     property var undoRedo: UndoRedo
     signal applied()
     signal newAccepted(var pairs)
+    // An existing tileset's values: the page checks the name, then calls applyChange.
+    signal changeAccepted(var pairs)
 
     function value(name) {
         return ProjectData.getTilesetDataValue(tilesetId, name)
@@ -85,10 +87,13 @@ C.DialogWindow {
             newAccepted(values())
             return
         }
-        if (tilesetId < 0)
-            return
+        if (tilesetId >= 0)
+            changeAccepted(values())
+    }
+
+    function applyChange(pairs) {
         Logic.applySettings(undoRedo, function(name, v) { ProjectData.setTilesetDataValue(tilesetId, name, v) },
-                            function(name) { return value(name) }, values(),
+                            function(name) { return value(name) }, pairs,
                             function(previous) { ProjectData.updateTilesetPluginSetting(tilesetId, previous) })
         close()
         applied()

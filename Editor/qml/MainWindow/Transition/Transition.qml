@@ -149,7 +149,7 @@ Item {
                 orientation: Qt.Horizontal
                 TreeListPane {
                     id: portalList
-                    objectName: "portalList"
+                    objectName: "transitionPortalList"
                     width: 248
                     dataType: ProjectData.DataTypeTransitionPortal
                     title: qsTr("Portal list")
