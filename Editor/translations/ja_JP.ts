@@ -9392,10 +9392,6 @@ Are you sure?</source>
         <translation>SpriteStudioのプロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <source>The SpriteStudio converter is not set. Give the path of the converter in the setting &quot;%1&quot;.</source>
-        <translation>SpriteStudioのコンバーターが設定されていません。設定「%1」にコンバーターのパスを指定してください。</translation>
-    </message>
-    <message>
         <source>The SpriteStudio converter &quot;%1&quot; cannot be run. Check the setting &quot;%2&quot;.</source>
         <translation>SpriteStudioのコンバーター「%1」を実行できません。設定「%2」を確認してください。</translation>
     </message>
