@@ -73,8 +73,6 @@ bool bakeSsProject(const SsProject &project, tessal::SsbpData *data, std::string
     uint64_t quads = 0;
     for (const SsAnimePack &pack : project.animeList) {
         for (const SsAnimation &animation : pack.animeList) {
-            if (animation.isSetup)
-                continue;
             SsAnimeDecoder decoder;
             auto *list = new SsCellMapList;
             list->set(&project, &pack);

@@ -8,7 +8,7 @@
 
 class SsProject;
 
-// Every animation of every pack but the setup ones, named "pack/animation". False, with the
+// Every animation of every pack, named "pack/animation". False, with the
 // reason, when the result would exceed the file's bounds.
 bool bakeSsProject(const SsProject &project, tessal::SsbpData *data, std::string *error);
 

@@ -33,8 +33,8 @@ TEST(SsbpBakerTest, ConverterWritesEachFramesQuadsBesideTheProject)
     tessal::SsbpData data;
     std::string error;
     ASSERT_TRUE(tessal::SsbpFile::read(folder.path("test.ssbp"), &data, &error)) << error;
-    ASSERT_EQ(data.animations.size(), 1u) << "the setup animation is not played";
-    const tessal::SsbpAnimation &walk = data.animations[0];
+    ASSERT_EQ(data.animations.size(), 2u) << "each animation, as the import lists them";
+    const tessal::SsbpAnimation &walk = data.animations[1];
     EXPECT_EQ(walk.name, "pack/walk");
     EXPECT_EQ(walk.fps, 12);
     EXPECT_EQ(walk.frameCount(), 4u);
