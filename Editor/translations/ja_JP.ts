@@ -11258,13 +11258,6 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
-    <name>AnimOnlyItem</name>
-    <message>
-        <source>This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include.</source>
-        <translation>このSpriteStudioアニメーションの表示にはSpriteStudioキットが必要ですが、このエディターには含まれていません。</translation>
-    </message>
-</context>
-<context>
     <name>SwitchSelectDialog</name>
     <message>
         <source>Cancel</source>
