@@ -239,8 +239,7 @@ void SSPlayer::fillMask(int width, int height)
     _maskTexture->updateWithData(_maskPixels.data(), 0, 0, textureWidth, textureHeight);
 }
 
-// Quads in the node's space: the animation's origin sits at its origin pixel from the box's
-// top-left corner; y grows up in both.
+// Quads in the node's space, y up in both.
 void SSPlayer::buildFrameQuads()
 {
     _vertices.clear();
@@ -250,7 +249,9 @@ void SSPlayer::buildFrameQuads()
     const size_t frame = static_cast<size_t>(_frame - _animation->startFrame);
     const uint32_t first = _animation->frameStart[frame], end = _animation->frameStart[frame + 1];
     const cocos2d::Size box = getContentSize();
-    const float originX = _rect.origin.x, top = box.height - _rect.origin.y;
+    // The origin lies origin x pixels left of the box's right edge (pivot x -0.5 is the left edge)
+    // and origin y below its top, as the editor's preview places it.
+    const float originX = box.width - _rect.origin.x, top = box.height - _rect.origin.y;
     const cocos2d::Color3B tint = getDisplayedColor();
     const uint32_t opacity = getDisplayedOpacity();
     for (uint32_t q = first; q < end && _vertices.size() + 4 <= 65536; ++q) {
