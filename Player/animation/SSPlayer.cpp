@@ -6,6 +6,7 @@
 #include "base/CCDirector.h"
 #include "base/ccMacros.h"
 #include "data/ProjectData.h"
+#include "platform/CCFileUtils.h"
 #include "renderer/CCRenderer.h"
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
@@ -27,8 +28,15 @@ std::shared_ptr<const tessal::SsbpData> loadData(const std::string& path)
     if (found != held.end())
         return found->second;
     auto data = std::make_shared<tessal::SsbpData>();
+    // Through the file layer, which decrypts a built game's files.
+    const cocos2d::Data bytes = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
     std::string error;
-    if (!tessal::SsbpFile::read(path, data.get(), &error)) {
+    if (bytes.isNull()) {
+        FileReadReport::report(path, "the SpriteStudio animation: the file " + path + " is missing or cannot be read");
+        return nullptr;
+    }
+    if (!tessal::SsbpFile::decode(std::string(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize()),
+                                  data.get(), &error)) {
         FileReadReport::report(path, "the SpriteStudio animation: " + error);
         return nullptr;
     }
