@@ -64,8 +64,8 @@ Item {
         visible: false
         scaling: control.scaling
         onPlayingChanged: control.playing = playing
-        onImplicitWidthChanged: if (visible) { control.width = implicitWidth; control.height = implicitHeight }
-        onImplicitHeightChanged: if (visible) { control.width = implicitWidth; control.height = implicitHeight }
+        onImplicitWidthChanged: if (visible) { console.log("AnimOnlyItem size", implicitWidth, implicitHeight); control.width = implicitWidth; control.height = implicitHeight }
+        onImplicitHeightChanged: if (visible) { console.log("AnimOnlyItem size", implicitWidth, implicitHeight); control.width = implicitWidth; control.height = implicitHeight }
     }
 
     SsImageItem {
