@@ -1,5 +1,7 @@
 #include "GifFixture.h"
 #include "MessageCapture.h"
+#include "SsbpFile.h"
+#include "sskit/SsKitFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimOnlyImport.h"
@@ -128,21 +130,48 @@ TEST_F(AnimOnlyDataTest, RefusedImportsLeaveNothingBehind)
             << "outside a transaction nothing is swapped";
 }
 
-TEST_F(AnimOnlyDataTest, SpriteStudioNeedsTheConverterSetUp)
+namespace {
+
+QByteArray bytes(const std::string &text)
+{
+    return QByteArray::fromStdString(text);
+}
+
+// A SpriteStudio project of one pack with one animation in the folder, named as given.
+QString writeSpriteStudioProject(const QString &folder, const QString &name)
+{
+    sskit::Folder files;
+    const std::string path = sskit::writeOnePackProject(
+        files, sskit::part("root", 0, -1, "null") + sskit::part("p", 1, 0, "normal"),
+        sskit::anime("walk", sskit::partAnime("p", sskit::shown("c"))));
+    for (const char *file : { "image.png", "map.ssce", "pack.ssae" })
+        QFile::copy(QString::fromStdString(files.path(file)), folder + '/' + file);
+    QFile::copy(QString::fromStdString(path), folder + '/' + name);
+    return folder + '/' + name;
+}
+
+} // namespace
+
+// The converter shipped beside the editor runs when no setting is given; the setting overrides
+// it, and one that cannot run is named in the message.
+TEST_F(AnimOnlyDataTest, TheConverterIsFoundBesideTheEditorAndTheSettingOverridesIt)
 {
     AnimOnlyData *record = addRecord(4);
-    // Without a converter, or with one that cannot run, the message names the setting to give.
-    setSpriteStudioConverterPath(QString());
-    EXPECT_EQ(change(record, source("hero.sspj", "<project/>")),
-              QVariant("The SpriteStudio converter is not set. Give the path of the converter in the setting "
-                       "\"spriteStudio/converterPath\"."));
-    EXPECT_TRUE(record->filename.isEmpty());
     const QString notRunnable = source("convert.txt", "text");
     setSpriteStudioConverterPath(notRunnable);
-    EXPECT_EQ(change(record, source("hero.sspj", "<project/>")),
+    EXPECT_EQ(change(record, writeSpriteStudioProject(sourceDir.path(), "hero.sspj")),
               QVariant(QString("The SpriteStudio converter \"%1\" cannot be run. Check the setting "
                                "\"spriteStudio/converterPath\".").arg(notRunnable)));
     EXPECT_TRUE(record->filename.isEmpty());
+
+    setSpriteStudioConverterPath(QString());
+    ASSERT_EQ(change(record, writeSpriteStudioProject(sourceDir.path(), "hero.sspj")), QVariant(true));
+    EXPECT_EQ(record->assetFilenameList, QStringList({ "map.ssce", "pack.ssae", "image.png", "hero.ssbp" }));
+    tessal::SsbpData converted;
+    std::string error;
+    ASSERT_TRUE(tessal::SsbpFile::read((QFileInfo(record->filename).path() + "/hero.ssbp").toStdString(), &converted, &error))
+            << error;
+    EXPECT_TRUE(converted.animation("pack/walk"));
 
     // A stand-in converter that writes the runtime file beside the copy and marks the copy it
     // read; its path argument arrives as one argument, blanks and quotes included.
@@ -150,18 +179,19 @@ TEST_F(AnimOnlyDataTest, SpriteStudioNeedsTheConverterSetUp)
                                                    "printf converted >> \"$1\"\n");
     QFile(converter).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setSpriteStudioConverterPath(converter);
-    ASSERT_EQ(change(record, source("my 'hero'.sspj", "<project/>")), QVariant(true));
+    AnimOnlyData *other = addRecord(5);
+    ASSERT_EQ(change(other, writeSpriteStudioProject(sourceDir.path(), "my 'hero'.sspj")), QVariant(true));
     setSpriteStudioConverterPath(QString());
-    EXPECT_EQ(record->assetFilenameList, QStringList({ "my 'hero'.ssbp" }));
-    EXPECT_TRUE(QFileInfo::exists(QFileInfo(record->filename).path() + "/my 'hero'.ssbp"));
-    EXPECT_EQ(record->regularFilename(), "animations/004/my 'hero'.sspj");
+    EXPECT_EQ(other->assetFilenameList.last(), "my 'hero'.ssbp");
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(other->filename).path() + "/my 'hero'.ssbp"));
+    EXPECT_EQ(other->regularFilename(), "animations/005/my 'hero'.sspj");
     QByteArray kept;
-    ASSERT_TRUE(DataSupport::readFile(record->filename, kept));
-    EXPECT_TRUE(kept.endsWith("converted")) << "the project was copied again after its conversion";
+    ASSERT_TRUE(DataSupport::readFile(other->filename, kept));
+    EXPECT_TRUE(kept.endsWith("converted")) << "the converter ran on the copy";
 
-    ASSERT_TRUE(record->save());
-    EXPECT_EQ(record->filename, projectDir.path() + "/animations/004/my 'hero'.sspj");
-    EXPECT_TRUE(QFileInfo::exists(projectDir.path() + "/animations/004/my 'hero'.ssbp"));
+    ASSERT_TRUE(other->save());
+    EXPECT_EQ(other->filename, projectDir.path() + "/animations/005/my 'hero'.sspj");
+    EXPECT_TRUE(QFileInfo::exists(projectDir.path() + "/animations/005/my 'hero'.ssbp"));
 }
 
 TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
@@ -253,79 +283,74 @@ TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-namespace {
-
-// A stand-in converter that writes the runtime file beside the copy and reports two animations
-// among other output.
-QByteArray reportingConverter()
+// The import reads a project of several packs through the kit: it copies every file it names,
+// each listed once before the converted file, and describes each animation of each pack from
+// its settings and keys. A refused import leaves the resource as it was.
+TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItNamesAndItsAnimations)
 {
-    return "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n"
-           "echo 'converting'\n"
-           "echo '{\"name\": \"hero/walk\", \"totalFrameCount\": 150, \"keyframeList\": [0, 75, 145], "
-           "\"imageWidth\": 100, \"imageHeight\": 80, \"originX\": 50, \"originY\": 40}'\n"
-           "echo '{\"name\": \"hero/run\", \"totalFrameCount\": 60, \"keyframeList\": [0]}'\n";
-}
-
-QByteArray spriteStudioProject(const QStringList &cellMaps, const QStringList &packs, const QStringList &effects)
-{
-    const auto list = [](const char *element, const QStringList &names) {
-        QByteArray text = QByteArray("<") + element + ">";
-        for (const QString &name : names)
-            text += "<value>" + name.toUtf8() + "</value>";
-        return text + "</" + element + ">";
-    };
-    return "<?xml version=\"1.0\"?><SpriteStudioProject>" + list("cellmapNames", cellMaps)
-            + list("animepackNames", packs) + list("effectFileNames", effects) + "</SpriteStudioProject>";
-}
-
-} // namespace
-
-// The import copies the project with every file it names, each listed once before the converted
-// file, and keeps the animations the converter reports; a project naming a file outside its
-// folder, or one that is missing, is refused.
-TEST_F(AnimOnlyDataTest, ASpriteStudioProjectComesWithEveryFileItNamesAndItsReportedAnimations)
-{
-    const QString converter = source("convert.sh", reportingConverter());
-    QFile(converter).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setSpriteStudioConverterPath(converter);
-    source("body.ssce", "<SpriteStudioCellMap><imagePath>hero.png</imagePath></SpriteStudioCellMap>");
-    source("face.ssce", "<SpriteStudioCellMap><imagePath>hero.png</imagePath></SpriteStudioCellMap>");
-    source("hero.png", "png");
-    source("hero.ssae", "<SpriteStudioAnimePack/>");
+    using namespace sskit;
+    setSpriteStudioConverterPath(QString());
+    const std::string parts = part("root", 0, -1, "null") + part("p", 1, 0, "normal");
+    Folder images;
+    images.writeImage("hero.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
+    QFile::remove(sourceDir.path() + "/hero.png");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(images.path("hero.png")), sourceDir.path() + "/hero.png"));
+    source("body.ssce", bytes(cellMap("body", "hero.png", cell("c", "0 0", "16 16"))));
+    source("face.ssce", bytes(cellMap("face", "hero.png", cell("f", "0 0", "8 8"))));
+    source("hero.ssae",
+           bytes(pack("hero", { "body.ssce" }, parts,
+                      anime("walk", partAnime("p", shown("c") + attribute("POSX", { { 15, "1" }, { 29, "2" } })),
+                            settings(60, 30, "100 80", "0 0"))
+                          + anime("run", partAnime("p", shown("c")), settings(30, 10, "100 80", "-0.5 0.5")))));
+    source("face.ssae", bytes(pack("face", { "face.ssce" }, parts, anime("blink", partAnime("p", shown("f"))))));
     source("spark.ssee", "<SpriteStudioEffect/>");
-    const QString sspj = source("hero.sspj", spriteStudioProject({ "body.ssce", "face.ssce" }, { "hero.ssae" },
-                                                                  { "spark.ssee" }));
+    const auto sspj = [this](const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,
+                             const std::string &effects) {
+        std::string text = sskit::project(cellMaps, packs);
+        text.replace(text.find("<effectFileNames/>"), 18, "<effectFileNames>" + effects + "</effectFileNames>");
+        return source("hero.sspj", bytes(text));
+    };
     AnimOnlyData *record = addRecord(5);
-    ASSERT_EQ(change(record, sspj), QVariant(true));
-    EXPECT_EQ(record->assetFilenameList,
-              QStringList({ "body.ssce", "face.ssce", "hero.ssae", "hero.png", "spark.ssee", "hero.ssbp" }));
+    ASSERT_EQ(change(record, sspj({ "body.ssce", "face.ssce" }, { "hero.ssae", "face.ssae" }, "<value>spark.ssee</value>")),
+              QVariant(true));
+    const QStringList assets { "body.ssce", "face.ssce", "hero.ssae", "face.ssae", "hero.png", "spark.ssee", "hero.ssbp" };
+    EXPECT_EQ(record->assetFilenameList, assets);
     const QString folder = QFileInfo(record->filename).path();
     for (const QString &name : record->assetFilenameList)
         EXPECT_TRUE(QFileInfo::exists(folder + '/' + name)) << name.toStdString();
-    ASSERT_EQ(record->animationInfoList.size(), 2);
+    ASSERT_EQ(record->animationInfoList.size(), 3);
+    EXPECT_EQ(record->animationInfoList[2].name, "face/blink");
     const AnimOnlyData::AnimationInfoData *walk = record->getAnimationInfoData("hero/walk");
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->totalFrameCount, 150);
     EXPECT_EQ(walk->keyframeList, QList<int>({ 0, 75, 145 }));
+    EXPECT_EQ(walk->imageWidth, 100);
+    EXPECT_EQ(walk->imageHeight, 80);
     EXPECT_EQ(walk->originX, 50);
-    ASSERT_TRUE(record->getAnimationInfoData("hero/run"));
-    EXPECT_EQ(record->getAnimationInfoData("hero/run")->imageWidth, -1);
+    EXPECT_EQ(walk->originY, 40);
+    const AnimOnlyData::AnimationInfoData *run = record->getAnimationInfoData("hero/run");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->totalFrameCount, 100);
+    EXPECT_EQ(run->originX, 100);
+    EXPECT_EQ(run->originY, 0);
 
+    const QString keptFile = record->filename;
+    const QList<AnimOnlyData::AnimationInfoData> keptAnimations = record->animationInfoList;
     const struct {
         const char *tag;
         QByteArray project;
     } refused[] = {
-        { "a name climbing out", spriteStudioProject({ "../body.ssce" }, {}, {}) },
-        { "an absolute name", spriteStudioProject({}, { "/etc/passwd" }, {}) },
-        { "a missing file", spriteStudioProject({}, {}, { "gone.ssee" }) },
+        { "a name climbing out", bytes(sskit::project({ "../body.ssce" }, {})) },
+        { "an absolute name", bytes(sskit::project({}, { "/etc/passwd" })) },
+        { "a missing file", bytes(sskit::project({}, { "gone.ssae" })) },
         { "no XML", "not a project" },
     };
-    int id = 6;
     for (const auto &c : refused) {
         SCOPED_TRACE(c.tag);
-        AnimOnlyData *other = addRecord(id++);
-        EXPECT_EQ(change(other, source("bad.sspj", c.project)), QVariant("Failed to load SpriteStudio project."));
-        EXPECT_TRUE(other->filename.isEmpty());
+        EXPECT_EQ(change(record, source("bad.sspj", c.project)), QVariant("Failed to load SpriteStudio project."));
+        EXPECT_EQ(record->filename, keptFile);
+        EXPECT_EQ(record->animationInfoList, keptAnimations);
+        EXPECT_EQ(record->assetFilenameList, assets);
+        EXPECT_TRUE(QFileInfo::exists(keptFile));
     }
-    setSpriteStudioConverterPath(QString());
 }

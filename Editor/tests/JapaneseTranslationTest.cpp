@@ -1,4 +1,4 @@
-// The Japanese window's texts of the test play's previews, the SpriteStudio note and the game
+// The Japanese window's texts of the test play's previews, the SpriteStudio import and the game
 // build: each reads in Japanese from the translation the build compiles.
 #include <gtest/gtest.h>
 
@@ -15,10 +15,8 @@ TEST(JapaneseTranslationTest, TheTestPlayAndBuildTextsAreTranslated)
         { "BuildGameItem", "Games for %1 are not built here: the runtime is for %2." },
         { "BuildGameItem", "an unknown platform" },
         { "ScenePartsPalette", "The physics simulation could not start the test play." },
-        { "SsUtil", "The SpriteStudio converter is not set. Give the path of the converter in the setting \"%1\"." },
+        { "SsUtil", "Failed to load SpriteStudio project." },
         { "SsUtil", "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\"." },
-        { "AnimOnlyItem",
-          "This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include." },
         { "ParticlePreviewView", "Preview scene" },
         { "AnimationSettingDialog", "The effect's picture holds no named animations." },
         { "AnimationSettingDialog", "None" },

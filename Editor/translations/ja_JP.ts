@@ -9455,10 +9455,6 @@ Are you sure?</source>
         <translation>SpriteStudioのプロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <source>The SpriteStudio converter is not set. Give the path of the converter in the setting &quot;%1&quot;.</source>
-        <translation>SpriteStudioのコンバーターが設定されていません。設定「%1」にコンバーターのパスを指定してください。</translation>
-    </message>
-    <message>
         <source>The SpriteStudio converter &quot;%1&quot; cannot be run. Check the setting &quot;%2&quot;.</source>
         <translation>SpriteStudioのコンバーター「%1」を実行できません。設定「%2」を確認してください。</translation>
     </message>
@@ -11344,13 +11340,6 @@ Change %2 to %1 ?</source>
     <message>
         <source>Initial jump speed of this object.</source>
         <translation>このオブジェクトのジャンプの初速です。</translation>
-    </message>
-</context>
-<context>
-    <name>AnimOnlyItem</name>
-    <message>
-        <source>This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include.</source>
-        <translation>このSpriteStudioアニメーションの表示にはSpriteStudioキットが必要ですが、このエディターには含まれていません。</translation>
     </message>
 </context>
 <context>

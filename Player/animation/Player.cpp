@@ -6,6 +6,7 @@
 #include "animation/GifPlayer.h"
 #include "animation/ImagePlayer.h"
 #include "animation/PlayerSprite.h"
+#include "animation/SSPlayer.h"
 #include "base/ccMacros.h"
 #include "data/AnimationOnlyData.h"
 #include "data/AnimationInfoData.h"
@@ -28,15 +29,6 @@ namespace vexa {
 namespace {
 
 constexpr int kDataTypeGif = 1;
-
-// SpriteStudio animations play through the SpriteStudio kit, which this build has not: they show
-// nothing, which is told once for each animation.
-void reportSpriteStudio(const data::AnimationOnlyData* only)
-{
-    FileReadReport::report(only->getFilename(), "the animation-only resource " + std::to_string(only->getId())
-                                                    + " is a SpriteStudio animation, which needs the SpriteStudio kit; "
-                                                      "the kit is not part of this build, so it shows nothing");
-}
 
 int nextPowerOfTwo(int value)
 {
@@ -283,21 +275,33 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
                                                                    static_cast<float>(entry->getImageHeight())));
             }
         }
-        if (only->getDataType() == data::AnimationOnlyData::SpriteStudio)
-            reportSpriteStudio(only);
-        if (only->getDataType() != kDataTypeGif)
+        if (only->getDataType() == data::AnimationOnlyData::SpriteStudio) {
+            SSPlayer* studio = SSPlayer::createWithAnimationData(getAnimationData(), info);
+            if (!studio)
+                return;
+            node = studio;
+            setType(BasePlayer::kTypeSpriteStudio);
+        } else if (only->getDataType() == kDataTypeGif) {
+            GifPlayer* gif = GifPlayer::createWithAnimationData(getAnimationData(), info);
+            if (!gif)
+                return;
+            node = gif;
+            setType(BasePlayer::kTypeGif);
+        } else {
             return;
-        GifPlayer* gif = GifPlayer::createWithAnimationData(getAnimationData(), info);
-        if (!gif)
-            return;
-        node = gif;
-        setType(BasePlayer::kTypeGif);
+        }
     }
     getVisibleCtrlNode()->addChild(node);
     setNodePlayer(node);
     _basePlayer = dynamic_cast<BasePlayer*>(node);
     const int side = nextPowerOfTwo(maxSide);
     setRenderTextureSize(cocos2d::Size(static_cast<float>(side), static_cast<float>(side)));
+    // A SpriteStudio animation draws through the render texture, clipped to its box by the mask.
+    if (auto* studio = dynamic_cast<SSPlayer*>(node)) {
+        Shader* mask = setShader(Shader::kAlphaMask, 1.0f, 0.0f);
+        if (mask && studio->createMaskTexture(side, side))
+            mask->setMaskTexture(studio->getMaskTexture());
+    }
     _basePlayer->onPositionChanged = [this](float x, float y) {
         getCenterNode()->setPosition(std::trunc(x), std::trunc(y));
     };
@@ -400,6 +404,7 @@ void Player::update(float dt)
         const cocos2d::Size texture = getRenderTextureSize();
         const cocos2d::Vec2 anchor = _basePlayer ? _basePlayer->getAnchor() : cocos2d::Vec2::ZERO;
         cocos2d::Mat4 m;
+        // A SpriteStudio player draws inside its own box as the other players do.
         cocos2d::Mat4::createTranslation((texture.width - content.width) * 0.5f + anchor.x * content.width,
                                          (texture.height - content.height) * 0.5f + anchor.y * content.height,
                                          0.0f, &m);

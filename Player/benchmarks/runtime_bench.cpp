@@ -455,14 +455,14 @@ bool runStackedSaveLoad(const SaveCase& c)
 } // namespace
 
 const SaveCase kSaves[3] = {
-    {"save of 10000 spread out", 10000, false, 60, 0xbdbb01e3373427bdull},
-    {"save of 20000 spread out", 20000, false, 60, 0x186b9ff58e791e3dull},
-    {"save of 1000 on one spot", 1000, true, 60, 0xce196aabc74a5b7dull},
+    {"save of 10000 spread out", 10000, false, 60, 0x57bafcbfb413f445ull},
+    {"save of 20000 spread out", 20000, false, 60, 0xbb938f6a7611eec5ull},
+    {"save of 1000 on one spot", 1000, true, 60, 0x3cd465d708527e05ull},
 };
 const SaveCase kSmallSaves[3] = {
-    {"save of 200 spread out", 200, false, 30, 0x12e513a773cce67dull},
-    {"save of 400 spread out", 400, false, 30, 0x7df238e0eef22bbdull},
-    {"save of 50 on one spot", 50, true, 30, 0xe0b6339185e3430dull},
+    {"save of 200 spread out", 200, false, 30, 0xb34d9d4252d84105ull},
+    {"save of 400 spread out", 400, false, 30, 0xfcdaf705a1229845ull},
+    {"save of 50 on one spot", 50, true, 30, 0x3b169dd9ea244415ull},
 };
 
 int main(int argc, char** argv)

@@ -83,16 +83,21 @@ bool AnimOnlyImport::bringIn(const QString &path, const QString &folder, AnimOnl
         qWarning() << kSource << kFunction << __LINE__ << "Unknown animation" << path;
         return failed(error);
     }
-    // A SpriteStudio project is converted from this one copy, beside the files it names.
+    // A SpriteStudio project is copied with the files it names into the empty folder and
+    // converted there.
+    if (type == AnimOnlyData::FileSpriteStudio) {
+        if (!loadAndCopySpriteStudioProject(folder + "/new", path, &side->animations, &side->assets, error)) {
+            qWarning() << kSource << kFunction << __LINE__ << "Failed to load and copy a SpriteStudio project";
+            side->filename.clear();
+            return false;
+        }
+        if (ProjectData *project = ProjectData::instance())
+            project->copyDigest(path, side->filename);
+        return true;
+    }
     if (!copyWithDigest(path, side->filename)) {
         side->filename.clear();
         return failed(error);
-    }
-    if (type == AnimOnlyData::FileSpriteStudio
-            && !loadAndCopySpriteStudioProject(folder + "/new", path, &side->animations, &side->assets, error)) {
-        qWarning() << kSource << kFunction << __LINE__ << "Failed to load and copy a SpriteStudio project";
-        side->filename.clear();
-        return false;
     }
     return true;
 }

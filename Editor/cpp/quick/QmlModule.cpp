@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 
 #include "ProjectData.h"
+#include "SpriteStudio/SsImageItem.h"
 #include "ProjectData/AnimationFrameDataService.h"
 #include "ProjectData/AnimationMotionDataService.h"
 #include "SystemService.h"
@@ -146,6 +147,7 @@ void QmlModule::registerTypes()
     qmlRegisterType<GridImageItem>(kUri, 1, 0, "GridImageItem");
     qmlRegisterType<TrimImageItem>(kUri, 1, 0, "TrimImageItem");
     qmlRegisterType<AnimGifItem>(kUri, 1, 0, "AnimGifItem");
+    qmlRegisterType<SsImageItem>(kUri, 1, 0, "SsImageItem");
     qmlRegisterType<AnimationMaterialListModel>(kUri, 1, 0, "AnimationMaterialListModel");
     qmlRegisterType<AnimationMotionMaterialListModel>(kUri, 1, 0, "AnimationMotionMaterialListModel");
     qmlRegisterType<AnimOnlyAnimationListModel>(kUri, 1, 0, "AnimOnlyAnimationListModel");

@@ -1,10 +1,9 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 
-// The preview of an animation-only resource. A GIF plays through AnimGifItem; a SpriteStudio
-// project needs the SpriteStudio kit, which this editor does not have: the control says so in
-// place of a preview. Other kinds show nothing. The control takes the shown animation's size,
-// which already holds the zoom.
+// The preview of an animation-only resource. A GIF plays through AnimGifItem, a SpriteStudio
+// project through SsImageItem; other kinds show nothing. The control takes the shown
+// animation's size, which already holds the zoom.
 Item {
     id: control
     property real scaling: 1.0
@@ -18,9 +17,6 @@ Item {
     property bool explicitReload: false
     // The view in use, or null.
     property Item current: null
-    // The file is a SpriteStudio project, which draws only through the SpriteStudio kit.
-    readonly property bool needsSpriteStudioKit: shownFilename.slice(-5) === ".sspj"
-    property string shownFilename: ""
 
     width: 400
     height: 400
@@ -32,13 +28,20 @@ Item {
             current.stop()
         }
         current = null
-        shownFilename = filename
         // The suffix is compared exactly, as the file was stored.
         if (filename.slice(-4) === ".gif") {
             current = gif
             gif.filename = ""
             gif.filename = filename
+        } else if (filename.slice(-5) === ".sspj") {
+            current = spriteStudio
+            // An empty name keeps the animation the item showed before.
+            if (animationName !== "")
+                spriteStudio.animationName = animationName
+            spriteStudio.filename = ""
+            spriteStudio.filename = filename
         }
+        console.log("AnimOnlyItem reload", filename, current ? current.objectName : "none")
         if (!current)
             return
         width = current.implicitWidth
@@ -53,18 +56,7 @@ Item {
     function stop() { if (current) current.stop() }
 
     onFilenameChanged: if (!explicitReload) reload()
-
-    Text {
-        objectName: "animOnlySpriteStudioKitNote"
-        visible: control.needsSpriteStudioKit
-        anchors.fill: parent
-        anchors.margins: 8
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-        color: "#e0e0e0"
-        text: qsTr("This SpriteStudio animation needs the SpriteStudio kit to be shown, which this editor does not include.")
-    }
+    onPlayingChanged: console.log("AnimOnlyItem playing", playing)
 
     AnimGifItem {
         id: gif
@@ -72,7 +64,17 @@ Item {
         visible: false
         scaling: control.scaling
         onPlayingChanged: control.playing = playing
-        onImplicitWidthChanged: if (visible) { control.width = implicitWidth; control.height = implicitHeight }
-        onImplicitHeightChanged: if (visible) { control.width = implicitWidth; control.height = implicitHeight }
+        onImplicitWidthChanged: if (visible) { console.log("AnimOnlyItem size", implicitWidth, implicitHeight); control.width = implicitWidth; control.height = implicitHeight }
+        onImplicitHeightChanged: if (visible) { console.log("AnimOnlyItem size", implicitWidth, implicitHeight); control.width = implicitWidth; control.height = implicitHeight }
+    }
+
+    SsImageItem {
+        id: spriteStudio
+        objectName: "animOnlySpriteStudio"
+        visible: false
+        scaling: control.scaling
+        onPlayingChanged: control.playing = playing
+        onImplicitWidthChanged: if (visible) { console.log("AnimOnlyItem width", implicitWidth); control.width = implicitWidth }
+        onImplicitHeightChanged: if (visible) { console.log("AnimOnlyItem height", implicitHeight); control.height = implicitHeight }
     }
 }

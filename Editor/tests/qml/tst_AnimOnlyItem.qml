@@ -3,8 +3,8 @@ import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/Controls"
 
-// The animation-only preview shows a GIF through the GIF item at its zoom, keeps playing
-// across a reload, says that a SpriteStudio project needs the kit, and shows nothing for a file
+// The animation-only preview shows a GIF through the GIF item and a SpriteStudio project through
+// the SpriteStudio item, at its zoom, keeps playing across a reload, and shows nothing for a file
 // it has no view for.
 Item {
     width: 400
@@ -61,18 +61,28 @@ Item {
             verify(!preview.playing)
         }
    
-        // A SpriteStudio project is not left as an empty box: the note says what it needs, and
-        // goes once another file is shown.
-        function test_aSpriteStudioProjectSaysItNeedsTheKit() {
-            var preview = createTemporaryObject(previewComponent, parent, { "filename": "/p/animations/002/hero.sspj" })
-            var note = findChild(preview, "animOnlySpriteStudioKitNote")
-            verify(note.visible, "no word of the missing kit")
-            verify(note.text.indexOf("SpriteStudio kit") >= 0)
-            compare(preview.current, null)
+        // A SpriteStudio project shows the chosen animation at the zoom: its 64 x 64 canvas
+        // makes the control 128 x 128 at zoom 2, and a reload while playing plays on.
+        function test_aSpriteStudioProjectShowsTheNamedAnimationAtTheZoom() {
+            var preview = createTemporaryObject(previewComponent, parent,
+                                                { "explicitReload": true, "scaling": 2, "animationName": "spin/spin" })
+            var studio = findChild(preview, "animOnlySpriteStudio")
+            preview.filename = source("spin.sspj")
+            preview.reload()
+            verify(preview.current === studio)
+            verify(studio.visible)
+            compare(studio.animationName, "spin/spin")
+            compare(studio.imageWidth, 64)
+            compare(preview.width, 128)
+            compare(preview.height, 128)
             preview.play()
-            verify(!preview.playing)
+            verify(preview.playing)
+            preview.reload()
+            verify(preview.playing, "the reload stopped the animation")
             preview.filename = source("walk.gif")
-            verify(!note.visible, "the note stayed over the GIF")
+            preview.reload()
+            verify(!studio.visible, "the SpriteStudio item stayed over the GIF")
+            verify(!studio.playing)
             verify(findChild(preview, "animOnlyGif").visible)
         }
     }

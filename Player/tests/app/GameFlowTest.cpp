@@ -667,7 +667,7 @@ TEST_F(GameFlow, TheStarterSamplePlaysItsFieldScene)
     auto* ground = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
     ASSERT_NE(ground->getTileSprite(0, 21), nullptr) << "the ground is drawn from the tileset image";
     EXPECT_EQ(ground->getWallBit(39, 22), 15);
-    ASSERT_EQ(layer->getObjectList()->count(), 3) << "the hero, the walker and the goal flag";
+    ASSERT_EQ(layer->getObjectList()->count(), 4) << "the hero, the walker, the goal flag and the spinner";
     auto* hero = static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
     ASSERT_STREQ(hero->getObjectData()->getName(), "Hero");
     EXPECT_NE(hero->getPlayer(), nullptr) << "the hero shows its animation";

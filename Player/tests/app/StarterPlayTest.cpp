@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -723,36 +724,65 @@ TEST(PlayerProgram, AnAnimationFileThatCannotBeReadIsToldInTheActionLog)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
-// The Starter sample whose walker shows a SpriteStudio animation: the program has no kit to play
-// it, so it shows nothing, and says so once for the animation however often it is shown.
-TEST(PlayerProgram, ASpriteStudioAnimationIsToldOnceToNeedTheKit)
+// The Starter sample's spinner is a SpriteStudio animation: a square of four coloured quarters
+// turning about its centre. The program draws it where the scene places it, and turned further
+// a few frames later.
+TEST(StarterPlay, TheSpinnerPlaysItsSpriteStudioAnimation)
+{
+    char pattern[] = "/tmp/tessal-starter-spinner-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string early = folder + "/early.png", later = folder + "/later.png";
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + folder, "TESSAL_PLAYER_CAPTURE=150:" + early + ",160:" + later},
+                                 std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+    ASSERT_EQ(status, 0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(early)) {
+        std::system(("rm -rf '" + folder + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const uint8_t red[3] = {230, 40, 40}, green[3] = {40, 200, 60}, blue[3] = {40, 80, 230}, yellow[3] = {250, 220, 40};
+    std::vector<ColourBox> first, second;
+    for (const uint8_t (*colour)[3] : {&red, &green, &blue, &yellow}) {
+        first.push_back(findColour(early, *colour));
+        second.push_back(findColour(later, *colour));
+    }
+    const int band = frameHeight(early) - 360;
+    double x = 0, y = 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        // A quarter of the 32 x 32 square is 256 pixels, a few fewer at its turned edges.
+        EXPECT_GT(first[i].pixels, 150) << "quarter " << i << " is drawn";
+        EXPECT_GT(second[i].pixels, 150) << "quarter " << i << " is drawn";
+        x += first[i].centerX() / 4.0;
+        y += (first[i].top + first[i].bottom) / 8.0 - band / 4.0;
+    }
+    // The scene places the spinner's bottom centre at (576, 96): the 64 x 64 canvas stands on it,
+    // and the square turns about the canvas's centre.
+    EXPECT_NEAR(x, 576, 3);
+    EXPECT_NEAR(y, 64, 3);
+    const auto moved = [](const ColourBox& a, const ColourBox& b) {
+        return std::abs(a.centerX() - b.centerX()) + std::abs((a.top + a.bottom) / 2 - (b.top + b.bottom) / 2);
+    };
+    EXPECT_GE(moved(first[0], second[0]) + moved(first[3], second[3]), 4) << "the square turned between the frames";
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// A SpriteStudio animation whose converted file is missing shows nothing, and the program says
+// so once for the file however often it is shown.
+TEST(PlayerProgram, AMissingSpriteStudioFileIsToldOnce)
 {
     const std::string home = copyOfStarter("sprite-studio");
     ASSERT_FALSE(home.empty());
     const std::string game = home + "/Starter";
-    rapidjson::Document project;
-    project.Parse(test_support::readFile(game + "/data/project.json").c_str());
-    ASSERT_FALSE(project.HasParseError());
-    auto& allocator = project.GetAllocator();
-    rapidjson::Document only(&allocator);
-    only.Parse(R"({"id": 9, "name": "Spin", "folder": false, "filename": "animations/spin.sspj", "srcFilename": "",
-                   "animationInfoList": [{"name": "spin", "totalFrameCount": 10}]})");
-    project["animationOnlyList"].PushBack(rapidjson::Value(only, allocator), allocator);
-    rapidjson::Value& walker = project["animationList"][1]["resourceInfoList"][0];
-    walker["image"] = false;
-    walker["imageId"] = 9;
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    project.Accept(writer);
-    test_support::writeFile(game + "/data/project.json", text.GetString());
+    ASSERT_EQ(std::remove((game + "/animations/001/spin.ssbp").c_str()), 0);
 
     testing::internal::CaptureStderr();
     const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0) << told;
-    const std::string line = "Could not read \"" + game + "/animations/spin.sspj\": the animation-only resource 9 is a "
-                             "SpriteStudio animation, which needs the SpriteStudio kit; the kit is not part of this "
-                             "build, so it shows nothing";
+    const std::string file = game + "/animations/001/spin.ssbp";
+    const std::string line = "Could not read \"" + file + "\": the SpriteStudio animation: the file " + file +
+                             " is missing or cannot be read";
     const size_t first = told.find(line);
     EXPECT_NE(first, std::string::npos) << told;
     EXPECT_EQ(told.find(line, first + 1), std::string::npos) << "told once:\n" << told;

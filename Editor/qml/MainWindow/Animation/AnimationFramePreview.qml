@@ -3,7 +3,8 @@ import Brask.qel 1.0
 
 // The frame at the timeline's current cell, as its cell of the image sheet in the frame's
 // colour and opacity there; while it plays, the frame of each cell in turn. The frame row's
-// preview toggle hides it; frames drawn from an animation-only resource show nothing here.
+// preview toggle hides it. Frames drawn from a SpriteStudio project show its animation at the
+// time of the cell; other animation-only resources show nothing here.
 Rectangle {
     id: preview
     objectName: "framePreview"
@@ -64,11 +65,29 @@ Rectangle {
         return typeof value === "number" ? Math.max(0, Math.min(255, Math.round(value))) : 255
     }) : [255, 255, 255, 255]
     readonly property alias frameImage: frameImage
+    // The SpriteStudio project and its animation the frame draws from, or empty.
+    readonly property string spriteStudioFile: resource.length >= 7 && resource[0] === false
+                                               && String(resource[2]).slice(-5) === ".sspj" ? resource[2] : ""
     width: 192
     height: 192
     color: "#202020"
 
     onRgbaChanged: frameImage.setRgba(rgba[0], rgba[1], rgba[2], rgba[3])
+    onShownCellChanged: if (spriteStudio.visible) spriteStudio.setPlayFrame(shownCell)
+
+    SsImageItem {
+        id: spriteStudio
+        objectName: "framePreviewSpriteStudio"
+        readonly property real fit: Math.min(4, preview.width / Math.max(1, imageWidth), preview.height / Math.max(1, imageHeight))
+        anchors.centerIn: parent
+        width: implicitWidth
+        height: implicitHeight
+        scaling: fit
+        visible: preview.spriteStudioFile !== "" && preview.frameVisible
+        animationName: preview.resource.length >= 7 ? preview.resource[6] : ""
+        filename: preview.spriteStudioFile
+        onFrameSwapped: setPlayFrame(preview.shownCell)
+    }
 
     TrimImageItem {
         id: frameImage

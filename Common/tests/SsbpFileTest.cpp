@@ -1,0 +1,107 @@
+#include "SsbpFile.h"
+
+#include <gtest/gtest.h>
+
+using tessal::SsbpData;
+using tessal::SsbpFile;
+
+namespace {
+
+SsbpData sample()
+{
+    SsbpData data;
+    data.images = { "hero.png" };
+    data.undrawnPartKinds = "mesh";
+    tessal::SsbpAnimation animation;
+    animation.name = "pack/walk";
+    animation.fps = 12;
+    animation.startFrame = 2;
+    animation.canvasWidth = 64;
+    animation.canvasHeight = 32;
+    animation.pivotY = -0.5f;
+    animation.frameStart = { 0, 1, 1 };
+    tessal::SsbpQuad quad;
+    quad.blend = 2;
+    quad.colorBlend = tessal::SsbpQuad::ColorMul;
+    quad.x = { -8, 8, -8, 8 };
+    quad.y = { 8, 8, -8, -8 };
+    quad.u = { 0, 1, 0, 1 };
+    quad.v = { 0, 0, 1, 1 };
+    quad.rgba[3] = 0x11223344u;
+    quad.rate[1] = 7;
+    animation.quads = { quad };
+    data.animations = { animation };
+    return data;
+}
+
+void putU32(std::string* bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        (*bytes)[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+} // namespace
+
+TEST(SsbpFileTest, ReadsBackWhatItWrites)
+{
+    std::string error;
+    const std::string bytes = SsbpFile::encode(sample(), &error);
+    ASSERT_FALSE(bytes.empty()) << error;
+    SsbpData read;
+    ASSERT_TRUE(SsbpFile::decode(bytes, &read, &error)) << error;
+    ASSERT_EQ(read.animations.size(), 1u);
+    const tessal::SsbpAnimation& animation = read.animations[0];
+    EXPECT_EQ(animation.name, "pack/walk");
+    EXPECT_EQ(animation.frameCount(), 2u);
+    EXPECT_EQ(animation.startFrame, 2);
+    EXPECT_FLOAT_EQ(animation.pivotY, -0.5f);
+    ASSERT_EQ(animation.quads.size(), 1u);
+    EXPECT_EQ(animation.quads[0].rgba[3], 0x11223344u);
+    EXPECT_EQ(animation.quads[0].rate[1], 7);
+    EXPECT_FLOAT_EQ(animation.quads[0].x[1], 8);
+    EXPECT_EQ(read.undrawnPartKinds, "mesh");
+    EXPECT_EQ(read.images, sample().images);
+}
+
+// Every shorter prefix, another version, counts past the file's size and an image index past
+// the list are refused, each with its reason.
+TEST(SsbpFileTest, RefusesDamagedFiles)
+{
+    std::string error;
+    const std::string bytes = SsbpFile::encode(sample(), &error);
+    SsbpData read;
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(SsbpFile::decode(bytes.substr(0, size), &read, &error)) << size;
+        EXPECT_TRUE(error.find("cut short") != std::string::npos || error.find("exceeds the file's size") != std::string::npos)
+            << size << ": " << error;
+    }
+    std::string version = bytes;
+    putU32(&version, 4, 2);
+    EXPECT_FALSE(SsbpFile::decode(version, &read, &error));
+    EXPECT_NE(error.find("version 2"), std::string::npos) << error;
+
+    // The header: tag, version, "mesh", image count at 16, "hero.png" to 32, animation count at 32.
+    std::string images = bytes;
+    putU32(&images, 16, 0xffffffffu);
+    EXPECT_FALSE(SsbpFile::decode(images, &read, &error));
+    EXPECT_NE(error.find("exceeds the file's size"), std::string::npos) << error;
+    std::string animations = bytes;
+    putU32(&animations, 32, 1000000);
+    EXPECT_FALSE(SsbpFile::decode(animations, &read, &error));
+    EXPECT_NE(error.find("exceeds the file's size"), std::string::npos) << error;
+    // The animation: name 4 + 9, fps, start, four floats, frame count; then the first frame's quad count.
+    const size_t quads = 36 + 13 + 4 * 6 + 4;
+    std::string quadCount = bytes;
+    putU32(&quadCount, quads, 0x10000000u);
+    EXPECT_FALSE(SsbpFile::decode(quadCount, &read, &error));
+    EXPECT_NE(error.find("exceeds the file's size"), std::string::npos) << error;
+    std::string image = bytes;
+    image[quads + 4] = 5;
+    EXPECT_FALSE(SsbpFile::decode(image, &read, &error));
+    EXPECT_NE(error.find("past the image list"), std::string::npos) << error;
+    std::string fps = bytes;
+    putU32(&fps, 36 + 13, 0);
+    EXPECT_FALSE(SsbpFile::decode(fps, &read, &error));
+    EXPECT_NE(error.find("fps 0"), std::string::npos) << error;
+    EXPECT_FALSE(SsbpFile::decode(bytes + "x", &read, &error));
+}

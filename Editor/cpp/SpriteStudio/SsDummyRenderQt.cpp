@@ -1,0 +1,7 @@
+#include "SsDummyRenderQt.h"
+
+SsDummyRenderQt *SsDummyRenderQt::instance()
+{
+    static SsDummyRenderQt dummy;
+    return &dummy;
+}

@@ -1,0 +1,187 @@
+#include "SsRenderQt.h"
+
+#include "SSTextureQt.h"
+#include "SsAnimePack.h"
+#include "SsCellMap.h"
+#include "SsCellMapList.h"
+#include "SsImageItem.h"
+#include "SsImageRenderer.h"
+#include "SsPartState.h"
+
+#include <QSGTexture>
+
+namespace {
+
+int programOf(SsBlendType blend, bool perVertex)
+{
+    switch (blend) {
+    case SsBlendType::Mul:
+        return 3;
+    case SsBlendType::Add:
+        return 4;
+    case SsBlendType::Sub:
+        return 5;
+    default:
+        return perVertex ? 2 : 1;
+    }
+}
+
+} // namespace
+
+void SsRenderQt::setRenderer(SsImageRenderer *renderer, SsImageItem *item)
+{
+    mRenderer = renderer;
+    mItem = item;
+}
+
+void SsRenderQt::setTint(int r, int g, int b, int alpha)
+{
+    mTint[0] = r;
+    mTint[1] = g;
+    mTint[2] = b;
+    mTint[3] = alpha;
+}
+
+QMatrix4x4 SsRenderQt::viewMatrix() const
+{
+    // P × V: the origin W - origin x pixels from the canvas's left edge (pivot x -0.5 is the left
+    // edge) and origin y from its top, y turned over for the framebuffer as the item shows it.
+    const int w = qMax(1, mItem->imageWidth()), h = qMax(1, mItem->imageHeight());
+    QMatrix4x4 projection;
+    projection.scale(2.0f / w, -2.0f / h);
+    QMatrix4x4 view;
+    view.translate(w / 2 - mItem->originX(), h / 2 - mItem->originY());
+    return projection * view;
+}
+
+void SsRenderQt::clipping(const SsPartState &)
+{
+    if (!mRenderer)
+        return;
+    // Mask parts are kept without drawing: every part draws unclipped.
+    mRenderer->enable(GL_STENCIL_TEST);
+    mRenderer->colorMask(true, true, true, true);
+    mRenderer->disable(GL_STENCIL_TEST);
+    mRenderer->setRate(0);
+}
+
+void SsRenderQt::clearMask()
+{
+    if (!mRenderer)
+        return;
+    mRenderer->clear(GL_STENCIL_BUFFER_BIT);
+    enableMask(false);
+}
+
+void SsRenderQt::enableMask(bool enable)
+{
+    if (!mRenderer)
+        return;
+    if (enable) {
+        mRenderer->enable(GL_STENCIL_TEST);
+        return;
+    }
+    mRenderer->disable(GL_STENCIL_TEST);
+    mRenderer->colorMask(true, true, true, true);
+}
+
+void SsRenderQt::setBlendMode(SsBlendType blend)
+{
+    if (!mRenderer)
+        return;
+    mRenderer->blendEquation(GL_FUNC_ADD);
+    switch (blend) {
+    case SsBlendType::Mix:
+        mRenderer->blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case SsBlendType::Mul:
+        mRenderer->blendFunc(GL_ZERO, GL_SRC_COLOR);
+        break;
+    case SsBlendType::Add:
+        mRenderer->blendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    case SsBlendType::Sub:
+        mRenderer->blendEquation(GL_FUNC_REVERSE_SUBTRACT);
+        mRenderer->blendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_DST_ALPHA);
+        break;
+    case SsBlendType::MulAlpha:
+        mRenderer->blendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case SsBlendType::Screen:
+        mRenderer->blendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
+        break;
+    case SsBlendType::Exclusion:
+        mRenderer->blendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_COLOR);
+        break;
+    case SsBlendType::Invert:
+        mRenderer->blendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+        break;
+    }
+}
+
+void SsRenderQt::renderPart(const SsPartState &state)
+{
+    if (!mRenderer || !mItem || !state.visible || !state.cell || !mItem->decoderCellMapList())
+        return;
+    const SsCellMapList::Entry *entry = mItem->decoderCellMapList()->entry(state.cellMap);
+    const auto *texture = entry ? static_cast<const SSTextureQt *>(entry->texture.get()) : nullptr;
+    if (!texture || !mItem->window())
+        return;
+    clipping(state);
+    const float alpha = state.drawAlpha;
+    const bool colored = state.color.present;
+    const int n = colored ? 5 : 4;
+    // A texture that cannot be had is not bound; the part then draws without one.
+    if (QSGTexture *sgTexture = mRenderer->getTexture(texture, mItem->window())) {
+        sgTexture->setFiltering(entry->cellMap->filterNearest ? QSGTexture::Nearest : QSGTexture::Linear);
+        const QSGTexture::WrapMode wrap = entry->cellMap->wrapRepeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
+        sgTexture->setHorizontalWrapMode(wrap);
+        sgTexture->setVerticalWrapMode(wrap);
+        mRenderer->bind(GL_TEXTURE_2D, sgTexture);
+    }
+    QVector<QVector2D> texCoords;
+    QVector<QVector3D> positions;
+    QVector<QVector4D> colors;
+    // Without a part colour the vertex colour multiplies, so the item's tint shows.
+    if (!colored)
+        mRenderer->setProgramType(3);
+    QVector2D centreUv;
+    QVector3D centre;
+    QVector4D centreColor;
+    for (size_t i = 0; i < 4; ++i) {
+        texCoords.append(QVector2D(state.uvs[i].x, state.uvs[i].y));
+        positions.append(QVector3D(state.vertices[i].x, state.vertices[i].y, 0));
+        QVector4D color(1, 1, 1, alpha);
+        if (colored) {
+            const SsColorBlendValue &c = state.color.corners[i];
+            if (!state.color.perVertex && state.color.blend == SsBlendType::Mix)
+                mRenderer->setRate(c.rate);
+            mRenderer->setProgramType(programOf(state.color.blend, state.color.perVertex));
+            color = QVector4D(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
+                              (static_cast<int>(c.a * alpha) & 0xff) / 255.0f);
+        }
+        colors.append(color);
+        centreUv += texCoords.last() / 4;
+        centre += positions.last() / 4;
+        centreColor += color / 4;
+    }
+    texCoords.append(centreUv);
+    positions.append(centre);
+    colors.append(centreColor);
+    for (QVector4D &color : colors) {
+        color = QVector4D(color.x() * mTint[0] / 255.0f, color.y() * mTint[1] / 255.0f, color.z() * mTint[2] / 255.0f,
+                          color.w() * mTint[3] / 255.0f);
+    }
+    setBlendMode(state.part->blend);
+    mRenderer->setTexCoords(texCoords.mid(0, n));
+    mRenderer->setColors(colors.mid(0, n));
+    mRenderer->setPositions(positions.mid(0, n));
+    // The kit's corners are already in the animation's space.
+    mRenderer->setMatrix(viewMatrix());
+    if (n == 5) {
+        static const GLubyte fan[] = { 4, 3, 1, 0, 2, 3 };
+        mRenderer->drawElements(GL_TRIANGLE_FAN, 6, GL_UNSIGNED_BYTE, fan);
+    } else {
+        mRenderer->drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+}

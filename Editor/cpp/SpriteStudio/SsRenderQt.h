@@ -1,0 +1,36 @@
+#ifndef SSRENDERQT_H
+#define SSRENDERQT_H
+
+#include "ISsRenderer.h"
+#include "SsTypes.h"
+
+#include <QMatrix4x4>
+
+class SsImageItem;
+class SsImageRenderer;
+
+// The editor's renderer of the SpriteStudio kit: each part the kit draws becomes OpenGL commands
+// recorded in the preview's renderer, with the item's tint applied to its colours.
+class SsRenderQt : public ISsRenderer
+{
+public:
+    void renderPart(const SsPartState &state) override;
+    void clipping(const SsPartState &state) override;
+    void clearMask() override;
+    void enableMask(bool enable) override;
+    // Records the blend of a part's blend type with what is drawn.
+    void setBlendMode(SsBlendType blend);
+
+    void setRenderer(SsImageRenderer *renderer, SsImageItem *item);
+    SsImageRenderer *renderer() const { return mRenderer; }
+    void setTint(int r, int g, int b, int alpha);
+    // From the animation's space (origin at its pivot, y up) to the framebuffer.
+    QMatrix4x4 viewMatrix() const;
+
+private:
+    SsImageRenderer *mRenderer = nullptr;
+    SsImageItem *mItem = nullptr;
+    int mTint[4] = { 255, 255, 255, 255 };
+};
+
+#endif // SSRENDERQT_H

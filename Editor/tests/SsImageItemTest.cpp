@@ -1,0 +1,84 @@
+// The SpriteStudio preview item's playing logic, which needs no drawing.
+#include "SignalCounter.h"
+#include "SpriteStudio/SsImageItem.h"
+#include "SsAnimeDecoder.h"
+#include "sskit/SsKitFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two packs: "a" with a 100 x 50 canvas at 30 fps of 10 frames, "b" with a 40 x 20 one.
+QString writeProject(const sskit::Folder &folder)
+{
+    using namespace sskit;
+    const std::string parts = part("root", 0, -1, "null") + part("p", 1, 0, "normal");
+    folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
+    folder.write("map.ssce", cellMap("map", "image.png", cell("c", "0 0", "16 16")));
+    folder.write("a.ssae", pack("a", { "map.ssce" }, parts,
+                                anime("walk", partAnime("p", shown("c")), settings(30, 10, "100 50", "0 0.5"))));
+    folder.write("b.ssae", pack("b", { "map.ssce" }, parts, anime("run", partAnime("p", shown("c")), settings(30, 10, "40 20"))));
+    folder.write("test.sspj", project({ "map.ssce" }, { "a.ssae", "b.ssae" }));
+    return QString::fromStdString(folder.path("test.sspj"));
+}
+
+} // namespace
+
+TEST(SsImageItemTest, AFreshItemIsSixteenSquareAndStopped)
+{
+    SsImageItem item;
+    EXPECT_EQ(item.imageWidth(), 16);
+    EXPECT_EQ(item.imageHeight(), 16);
+    EXPECT_FALSE(item.playing());
+    EXPECT_TRUE(item.repeat());
+    item.play();
+    EXPECT_FALSE(item.playing()) << "nothing plays without a project";
+}
+
+TEST(SsImageItemTest, ShowsTheNamedAnimationAtItsCanvasSize)
+{
+    sskit::Folder folder;
+    SsImageItem item;
+    item.setScaling(2);
+    item.setAnimationName("b/run");
+    SignalCounter widthChanged(&item, &SsImageItem::imageWidthChanged);
+    item.setFilename(writeProject(folder));
+    ASSERT_TRUE(item.isLoaded());
+    EXPECT_EQ(item.imageWidth(), 40);
+    EXPECT_EQ(item.imageHeight(), 20);
+    EXPECT_EQ(item.implicitWidth(), 80);
+    EXPECT_EQ(widthChanged.count(), 1);
+    // A name that matches nothing shows the first animation and keeps the size.
+    item.setAnimationName("none/such");
+    EXPECT_EQ(item.imageWidth(), 40);
+    EXPECT_EQ(item.decoder()->getFps(), 30);
+    item.setAnimationName("a/walk");
+    EXPECT_EQ(item.imageWidth(), 100);
+    EXPECT_EQ(item.originX(), 50);
+    EXPECT_EQ(item.originY(), 0);
+    // Sixtieths of a second to frames: 60 on a 30 fps animation is frame 30.
+    item.update(0);
+    item.setPlayFrame(60);
+    EXPECT_DOUBLE_EQ(item.frameTime(), 30);
+    EXPECT_EQ(item.currentFrame(), 30);
+}
+
+TEST(SsImageItemTest, RepeatingWrapsToTheStartAndCountsTheLoop)
+{
+    sskit::Folder folder;
+    SsImageItem item;
+    item.setFilename(writeProject(folder));
+    item.resetAnimation();
+    item.playAnimation();
+    item.update(0.2); // six frames at 30 fps
+    EXPECT_EQ(item.currentFrame(), 6);
+    item.update(0.2);
+    EXPECT_EQ(item.currentFrame(), 0) << "past the end frame 9 it starts again";
+    EXPECT_EQ(item.loopCount(), 1);
+    item.setRepeat(false);
+    item.update(0.4);
+    item.update(0.2);
+    EXPECT_EQ(item.currentFrame(), 18) << "without repeat the frame grows on";
+    item.stop();
+    EXPECT_EQ(item.currentFrame(), 0);
+}

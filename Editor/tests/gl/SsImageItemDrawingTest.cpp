@@ -1,0 +1,51 @@
+#include "SpriteStudio/SsImageItem.h"
+#include "WindowFrame.h"
+
+#include <QQuickWindow>
+
+// The Starter sample's spinner: a 32 x 32 square of four coloured quarters (red top-left, green
+// top-right, blue bottom-left, yellow bottom-right) at the centre of its 64 x 64 canvas, turned
+// by 36 degrees a frame at 10 frames a second.
+class SsImageItemDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QQuickWindow::sceneGraphBackend() == "software")
+            GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+        window.resize(64, 64);
+        window.setColor(Qt::black);
+        item = new SsImageItem(window.contentItem());
+        item->setAnimationName("spin/spin");
+        item->setFilename(QStringLiteral(TESSAL_SAMPLES_DIR "/Starter/animations/001/spin.sspj"));
+        item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    }
+
+    static QColor at(const QImage &frame, int x, int y) { return frame.pixelColor(x, y); }
+
+    QQuickWindow window;
+    SsImageItem *item = nullptr;
+};
+
+TEST_F(SsImageItemDrawingTest, DrawsTheFrameItIsGivenInTheTint)
+{
+    ASSERT_TRUE(item->isLoaded());
+    EXPECT_EQ(item->imageWidth(), 64);
+    item->setPlayFrame(0);
+    QImage frame = drawnFrame(window, [&] { item->update(); });
+    EXPECT_EQ(at(frame, 24, 24), QColor(230, 40, 40)) << "red at the top left";
+    EXPECT_EQ(at(frame, 40, 24), QColor(40, 200, 60));
+    EXPECT_EQ(at(frame, 24, 40), QColor(40, 80, 230));
+    EXPECT_EQ(at(frame, 40, 40), QColor(250, 220, 40));
+    EXPECT_EQ(at(frame, 4, 4), QColor(Qt::black)) << "the canvas around the square stays clear";
+
+    // Half a second on (30 sixtieths) the square has turned by 180 degrees.
+    item->setPlayFrame(30);
+    frame = drawnFrame(window, [&] { item->update(); });
+    EXPECT_EQ(at(frame, 40, 40), QColor(230, 40, 40)) << "red at the bottom right";
+    EXPECT_EQ(at(frame, 24, 24), QColor(250, 220, 40));
+
+    item->setRgba(255, 0, 0, 255);
+    frame = drawnFrame(window, [&] { item->update(); });
+    EXPECT_EQ(at(frame, 40, 40), QColor(230, 0, 0)) << "the tint multiplies the colours";
+}

@@ -1,0 +1,149 @@
+#include "SsKitFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace sskit {
+
+namespace {
+std::string list(const std::vector<std::string> &values)
+{
+    std::string text;
+    for (const std::string &value : values)
+        text += "<value>" + value + "</value>";
+    return text;
+}
+const char *const kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n";
+} // namespace
+
+std::string key(const KeySpec &spec)
+{
+    std::string text = "<key time=\"" + std::to_string(spec.time) + "\"";
+    if (!spec.ipType.empty())
+        text += " ipType=\"" + spec.ipType + "\"";
+    text += ">";
+    if (!spec.curve.empty())
+        text += "<curve syncStartEnd=\"0\">" + spec.curve + "</curve>";
+    return text + "<value>" + spec.value + "</value></key>";
+}
+
+std::string attribute(const std::string &tag, const std::vector<KeySpec> &keys)
+{
+    std::string text = "<attribute tag=\"" + tag + "\">";
+    for (const KeySpec &spec : keys)
+        text += key(spec);
+    return text + "</attribute>";
+}
+
+std::string partAnime(const std::string &part, const std::string &attributes)
+{
+    return "<partAnime><partName>" + part + "</partName><attributes>" + attributes + "</attributes></partAnime>";
+}
+
+std::string part(const std::string &name, int index, int parent, const std::string &type, const std::string &extra)
+{
+    return "<value><name>" + name + "</name><arrayIndex>" + std::to_string(index) + "</arrayIndex><parentIndex>"
+           + std::to_string(parent) + "</parentIndex><type>" + type
+           + "</type><inheritType>self</inheritType><ineheritRates><ALPH>1</ALPH></ineheritRates>"
+             "<alphaBlendType>mix</alphaBlendType>"
+           + extra + "</value>";
+}
+
+std::string settings(int fps, int frameCount, const std::string &canvas, const std::string &pivot)
+{
+    return "<settings><fps>" + std::to_string(fps) + "</fps><frameCount>" + std::to_string(frameCount)
+           + "</frameCount><sortMode>prio</sortMode><canvasSize>" + canvas + "</canvasSize><pivot>" + pivot
+           + "</pivot></settings>";
+}
+
+std::string anime(const std::string &name, const std::string &partAnimes, const std::string &settingsText, bool setup)
+{
+    return "<anime><name>" + name + "</name><overrideSettings>1</overrideSettings>"
+           + (settingsText.empty() ? settings(30, 10) : settingsText) + "<labels/><isSetup>" + (setup ? "1" : "0")
+           + "</isSetup><partAnimes>" + partAnimes + "</partAnimes></anime>";
+}
+
+std::string pack(const std::string &name, const std::vector<std::string> &cellMaps, const std::string &parts,
+                 const std::string &animes)
+{
+    return std::string(kHeader) + "<SpriteStudioAnimePack version=\"2.00.01\"><name>" + name + "</name><Model><partList>"
+           + parts + "</partList></Model><cellmapNames>" + list(cellMaps) + "</cellmapNames><animeList>" + animes
+           + "</animeList></SpriteStudioAnimePack>\n";
+}
+
+std::string cell(const std::string &name, const std::string &pos, const std::string &size, const std::string &pivot)
+{
+    return "<cell><name>" + name + "</name><pos>" + pos + "</pos><size>" + size + "</size><pivot>" + pivot
+           + "</pivot><rotated>0</rotated></cell>";
+}
+
+std::string cellMap(const std::string &name, const std::string &image, const std::string &cells)
+{
+    return std::string(kHeader) + "<SpriteStudioCellMap version=\"2.00.00\"><name>" + name + "</name><imagePath>"
+           + image + "</imagePath><pixelSize>16 16</pixelSize><cells>" + cells + "</cells></SpriteStudioCellMap>\n";
+}
+
+std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs)
+{
+    return std::string(kHeader) + "<SpriteStudioProject version=\"2.00.01\"><name>test</name><settings/><cellmapNames>"
+           + list(cellMaps) + "</cellmapNames><animepackNames>" + list(packs)
+           + "</animepackNames><effectFileNames/></SpriteStudioProject>\n";
+}
+
+std::string shown(const std::string &cellName, int mapId)
+{
+    return attribute("CELL", { { 0, "<mapId>" + std::to_string(mapId) + "</mapId><name>" + cellName + "</name>" } })
+           + attribute("HIDE", { { 0, "0" } });
+}
+
+Folder::Folder()
+{
+    char pattern[] = "/tmp/sskit-XXXXXX";
+    _path = mkdtemp(pattern);
+}
+
+Folder::~Folder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+void Folder::write(const std::string &name, const std::string &text) const
+{
+    std::ofstream(path(name), std::ios::binary) << text;
+}
+
+void Folder::writeImage(const std::string &name, int width, int height, const std::vector<unsigned> &quarters) const
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned color = quarters[static_cast<size_t>((y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0))];
+            unsigned char *p = &pixels[static_cast<size_t>((y * width + x) * 4)];
+            p[0] = static_cast<unsigned char>(color >> 24);
+            p[1] = static_cast<unsigned char>(color >> 16);
+            p[2] = static_cast<unsigned char>(color >> 8);
+            p[3] = static_cast<unsigned char>(color);
+        }
+    }
+    stbi_write_png(path(name).c_str(), width, height, 4, pixels.data(), width * 4);
+}
+
+std::string writeOnePackProject(const Folder &folder, const std::string &parts, const std::string &animes)
+{
+    folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
+    folder.write("map.ssce", cellMap("map", "image.png", cell("c", "0 0", "16 16")));
+    folder.write("pack.ssae", pack("pack", { "map.ssce" }, parts, animes));
+    folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }));
+    return folder.path("test.sspj");
+}
+
+} // namespace sskit

@@ -1,0 +1,55 @@
+// Small SpriteStudio projects written for a test: text builders for the three file kinds and a
+// folder that holds them with their images.
+#ifndef SSKITFIXTURE_H
+#define SSKITFIXTURE_H
+
+#include <string>
+#include <vector>
+
+namespace sskit {
+
+struct KeySpec {
+    int time;
+    std::string value; // the inner text of <value>
+    std::string ipType; // empty: no ipType attribute
+    std::string curve;  // empty: no curve
+};
+
+std::string key(const KeySpec &spec);
+std::string attribute(const std::string &tag, const std::vector<KeySpec> &keys);
+std::string partAnime(const std::string &part, const std::string &attributes);
+std::string part(const std::string &name, int index, int parent, const std::string &type,
+                 const std::string &extra = "");
+std::string anime(const std::string &name, const std::string &partAnimes, const std::string &settings = "",
+                  bool setup = false);
+std::string settings(int fps, int frameCount, const std::string &canvas = "200 200", const std::string &pivot = "0 0");
+std::string pack(const std::string &name, const std::vector<std::string> &cellMaps, const std::string &parts,
+                 const std::string &animes);
+std::string cellMap(const std::string &name, const std::string &image, const std::string &cells);
+std::string cell(const std::string &name, const std::string &pos, const std::string &size,
+                 const std::string &pivot = "0 0");
+std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs);
+// CELL and HIDE 0 keys at frame 0 for a part showing the cell.
+std::string shown(const std::string &cellName, int mapId = 0);
+
+// A fresh folder for one test's files.
+class Folder {
+public:
+    Folder();
+    ~Folder();
+    std::string path(const std::string &name) const { return _path + "/" + name; }
+    void write(const std::string &name, const std::string &text) const;
+    // A PNG of one colour per quarter (RGBA): top-left, top-right, bottom-left, bottom-right.
+    void writeImage(const std::string &name, int width, int height, const std::vector<unsigned> &quarters) const;
+
+private:
+    std::string _path;
+};
+
+// A project with one 16 x 16 image, one cell map "map.ssce" with the cell "c" (the whole image)
+// and the pack "pack.ssae" with the given parts and animations.
+std::string writeOnePackProject(const Folder &folder, const std::string &parts, const std::string &animes);
+
+} // namespace sskit
+
+#endif // SSKITFIXTURE_H
