@@ -30,6 +30,7 @@ Item {
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
         Component { id: animationsComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: commonModelComponent; ObjectCommonActionListModel {} }
 
         function inSequence(edit) {
             UndoRedo.beginSequence("test")
@@ -88,6 +89,49 @@ Item {
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)
+        }
+
+        // A common action chosen on the graph is edited as a common action: its settings, its
+        // commands (which the placed instances' copies follow) and its group, whose members and
+        // the box itself are not touched from the graph.
+        function test_aCommonActionOnTheGraphIsEditedAsOne() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var objectId = inSequence(function() {
+                var id = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "commoner")
+                ProjectData.setObjectDataValue(id, "commonActionSettingFlag", true)
+                return id
+            })
+            var commons = createTemporaryObject(commonModelComponent, testCase, { "itemId": objectId })
+            var commonId = inSequence(function() { return commons.appendNew() })
+            var actionId = ProjectData.getObjectCommonActionValue2(objectId, commonId, 1, "id")
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(graph, "objectId", objectId)
+            tryVerify(function() { return graph.actions.some(function(a) { return a.id === actionId }) })
+
+            graph.actionId = actionId
+            compare(graph.commonActionId, commonId)
+            var setting = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting")
+            verify(setting.commonAction)
+            compare(setting.actionId, commonId)
+            var lists = findChild(objectPage, "objectActionLists")
+            compare(lists.commandModel.containerType, Gui.CommandContainerCommonAction)
+            compare(lists.commandModel.actionId, commonId)
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            lists.commands.appendCommands(wait)
+            compare(lists.commandModel.rowCount(), 1)
+
+            graph.deleteFocused()
+            compare(ProjectData.getCommonActionIdByActionId(objectId, actionId), commonId, "the graph deleted a common action")
+            verify(graph.actions.some(function(a) { return a.id === actionId }))
+
+            graph.graph.setFocusGraphItem(Gui.TypeActionGroup, 99999999, -1)
+            var groupSetting = findChild(objectPage, "objectActionGroupSetting")
+            tryVerify(function() { return groupSetting.visible && groupSetting.commonAction })
+            verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
         }
 
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
