@@ -134,6 +134,60 @@ Item {
             verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
         }
 
+        // The layout canvas follows the part lists and whatever edits parts without it: a part
+        // chosen in its list brings its layer along, an edit or undo made elsewhere is drawn,
+        // pastes land on the edit layer at the last press, and the tile tab drops the part focus.
+        SignalSpy { id: layerRepaints; signalName: "paintNodeUpdated" }
+        function test_theLayoutCanvasFollowsTheListsAndEditsMadeElsewhere() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            var layers = findChild(scene, "sceneLayerList")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            var last = canvas.layerCount - 1
+            layers.layerIndex = last
+            scene.currentTab = 2
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var disk = inSequence(function() {
+                return canvas.partItem(last).createScenePart(64, 64, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            verify(disk >= 0)
+            compare(ProjectData.getScenePartDataValue(true, id, disk, "layerIndex"), last)
+
+            layers.layerIndex = 0
+            scene.physicsList.refreshPartial()
+            scene.physicsList.setSelectedIdList([disk])
+            compare(canvas.layerIndex, last, "the chosen part's layer did not become the edit layer")
+            compare(canvas.focusHandle.getFocusIdList(), [disk])
+
+            layerRepaints.target = canvas.partItem(last)
+            layerRepaints.clear()
+            inSequence(function() { ProjectData.setScenePartDataValue(true, id, disk, "x", 300) })
+            tryVerify(function() { return layerRepaints.count > 0 }, 5000, "an edit made elsewhere was not drawn")
+            layerRepaints.clear()
+            UndoRedo.undo()
+            tryVerify(function() { return layerRepaints.count > 0 }, 5000, "its undo was not drawn")
+
+            // A press on the canvas is where the list's paste goes as well, onto the edit layer.
+            scene.physicsList.copyWithPosition([disk])
+            layers.layerIndex = 0
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            mouseClick(pointer, canvas.sceneOrigin.x + 200, canvas.sceneOrigin.y + 100)
+            var pressed = ProjectData.getTilePasteInfo()
+            compare(ProjectData.getScenePartPasteInfo(), pressed, "the press set no part paste point")
+            var pasted = inSequence(function() { return scene.physicsList.pasteAtPosition(-1) })
+            compare(pasted.length, 1)
+            compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), 0,
+                    "the pasted part kept its source layer")
+            canvas.focusHandle.setFocusIdList([disk])
+            scene.currentTab = 0
+            tryCompare(canvas, "partTab", 0)
+            compare(canvas.focusHandle.getFocusIdList(), [], "the tile tab kept the part focus")
+        }
+
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
         // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
         // scene shows on the flow.

@@ -311,6 +311,7 @@ Item {
                     requestedSceneId: page.sceneId
                     layerIndex: layerList.layerIndex
                     onLayerStepRequested: layerList.selectNext(step)
+                    onLayerRequested: layerList.layerIndex = index
                     onPartFocusRequested: {
                         page.currentTab = partType + 1
                         var list = page.partList(partType)
