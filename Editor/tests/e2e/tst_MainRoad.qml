@@ -2627,8 +2627,9 @@ TestCase {
         })
     }
 
-    // An object focused on its tab stays focused on the Scene tab, where the arrows nudge it.
-    function test_3d_layoutops_theArrowsNudgeTheFocusedPartOnTheSceneTab() {
+    // The Scene tab hides the part frames: an object focused on its tab is dropped from the
+    // focus there, and the arrows leave it where it is.
+    function test_3d_layoutops_theSceneTabDropsThePartFocusAndTheArrowsLeaveTheObject() {
         scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
             var id = canvas2Parts(0).filter(function(part) {
                 return canvas2Value(part, "layerIndex") === 0 && canvas2Value(part, "folder") !== true
@@ -2637,15 +2638,13 @@ TestCase {
             canvas.focusHandle.setFocusIdList([id])
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
             tryCompare(canvas, "partTab", 0)
-            compare(canvas.focusHandle.getFocusIdList(), [id], "the Scene tab dropped the focus")
+            compare(canvas.focusHandle.getFocusIdList(), [], "the Scene tab kept the hidden focus")
             var x = canvas2Value(id, "x"), y = canvas2Value(id, "y")
             waitForJobEnd()
             canvas.forceActiveFocus()
             verify(testFiles.keyClick(shell, Qt.Key_Right))
             verify(testFiles.keyClick(shell, Qt.Key_Down))
-            compare([canvas2Value(id, "x"), canvas2Value(id, "y")], [x + 1, y + 1], "the arrows did not nudge the object")
-            canvaslastUndoUntil(function() { return canvas2Value(id, "x") === x && canvas2Value(id, "y") === y },
-                                "the nudges were not taken back")
+            compare([canvas2Value(id, "x"), canvas2Value(id, "y")], [x, y], "the arrows moved a hidden object")
         })
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 
 // The list panes where the pages place them: the flow page's scene list beside the flow, the
@@ -142,9 +143,11 @@ Item {
             var scene = page("Scene/Scene")
             var sceneList = null
             tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            // The layout navigator's window would take the keys.
+            canvas.navigatorVisible = false
             var id = sceneList.addItem(null)
             tryCompare(scene, "sceneId", id)
-            var canvas = findChild(scene, "sceneLayoutCanvas")
             var layers = findChild(scene, "sceneLayerList")
             tryVerify(function() { return canvas.layerCount > 1 })
             var last = canvas.layerCount - 1
@@ -186,6 +189,20 @@ Item {
             scene.currentTab = 0
             tryCompare(canvas, "partTab", 0)
             compare(canvas.focusHandle.getFocusIdList(), [], "the tile tab kept the part focus")
+
+            // Escape takes a pending pick back, on the canvas and in the palette's list.
+            var palette = findChild(scene, "partsPalette")
+            scene.currentTab = 2
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            compare(palette.pickedId, Gui.PhysicsTypeDisk)
+            canvas.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(palette.pickedId, -1, "Escape on the canvas left the pick")
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            findChild(palette, "partsPhysicsList").forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(palette.pickedId, -1, "Escape in the palette left the pick")
+            canvas.navigatorVisible = true
         }
 
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;

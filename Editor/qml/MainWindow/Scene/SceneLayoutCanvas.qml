@@ -212,6 +212,12 @@ Item {
             event.accepted = true
             return
         }
+        // Escape takes back a pick waiting to be placed, as a right press does.
+        if (event.key === Qt.Key_Escape && placing) {
+            endPick()
+            event.accepted = true
+            return
+        }
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
             selectAll()
             event.accepted = true
@@ -978,6 +984,7 @@ Item {
             if (appending())
                 endAppending()
             focusHandle.mode = -1
+            endPick()
             event.accepted = true
         } else if (event.key === Qt.Key_Delete) {
             deleteParts()
