@@ -109,6 +109,8 @@ Column {
         var rule = field.enabledBy
         if (!rule)
             return true
+        if (rule.values !== undefined)
+            return rule.values.indexOf(values[rule.key]) >= 0
         return rule.value === undefined ? values[rule.key] === true : values[rule.key] === rule.value
     }
 
