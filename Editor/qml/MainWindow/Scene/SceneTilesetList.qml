@@ -31,6 +31,8 @@ Item {
 
     // The user picked tiles on a tileset's picture.
     signal tilePicked()
+    // The user chose a drawing tool, with a button or its letter: the tiles are to be drawn.
+    signal modeChosen()
     function setMode(mode) {
         if (modes.indexOf(mode) >= 0)
             drawMode = mode
@@ -50,6 +52,7 @@ Item {
         setMode(key[0])
         TutorialManager.onShortcutPressed(key[1])
         event.accepted = true
+        modeChosen()
     }
 
     // The tileset and the first picked rectangle (palette cells) the canvas draws with.
@@ -153,6 +156,7 @@ Item {
                         root.setMode(modelData[0])
                         checked = Qt.binding(function() { return root.drawMode === modelData[0] })
                         TutorialManager.onButtonClicked(modelData[3])
+                        root.modeChosen()
                     }
                 }
             }
@@ -271,15 +275,22 @@ Item {
         property var selection: []
         Q.MenuItem {
             text: qsTr("Edit")
-            onTriggered: if (typeof applicationWindow !== "undefined")
-                             applicationWindow.jumpLink({ "region": Gui.RegionTileset, "tilesetId": paletteMenu.tilesetId,
-                                                          "selectionList": paletteMenu.selection })
+            onTriggered: {
+                TutorialManager.onActionTriggered("Edit")
+                if (typeof applicationWindow !== "undefined")
+                    applicationWindow.jumpLink({ "region": Gui.RegionTileset, "tilesetId": paletteMenu.tilesetId,
+                                                 "selectionList": paletteMenu.selection })
+            }
         }
         Q.MenuItem {
             objectName: "emphasisMenuItem"
             text: root.touchesEmphasis(paletteMenu.tilesetId, paletteMenu.selection) ? qsTr("Cancel emphasis") : qsTr("Emphasize")
             enabled: paletteMenu.selection.length > 0
-            onTriggered: root.toggleEmphasis(paletteMenu.tilesetId, paletteMenu.selection)
+            onTriggered: {
+                if (root.touchesEmphasis(paletteMenu.tilesetId, paletteMenu.selection))
+                    TutorialManager.onActionTriggered("CancelEmphasis")
+                root.toggleEmphasis(paletteMenu.tilesetId, paletteMenu.selection)
+            }
         }
     }
 }
