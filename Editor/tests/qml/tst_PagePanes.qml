@@ -178,8 +178,12 @@ Item {
             scene.physicsList.copyWithPosition([disk])
             layers.layerIndex = 0
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
-            mouseClick(pointer, canvas.sceneOrigin.x + 200, canvas.sceneOrigin.y + 100)
+            // A point in sight, wherever the view is scrolled.
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            mouseClick(pointer, flick.contentX + 60, flick.contentY + 40)
             var pressed = ProjectData.getTilePasteInfo()
+            compare(pressed, [Math.floor((flick.contentX + 60 - canvas.sceneOrigin.x) / canvas.scaling),
+                              Math.floor((flick.contentY + 40 - canvas.sceneOrigin.y) / canvas.scaling), 0], "the press was not taken")
             compare(ProjectData.getScenePartPasteInfo(), pressed, "the press set no part paste point")
             var pasted = inSequence(function() { return scene.physicsList.pasteAtPosition(-1) })
             compare(pasted.length, 1)

@@ -59,7 +59,7 @@ Column {
             objectActionGraphItem.refresh()
     }
 
-    function removeMember(index, actionId) {
+    function removeMember(actionId, index) {
         Tutorial.report("onListSelected", index)
         UndoRedo.beginSequence("objectActionGroupActionListModel.deleteById")
         memberModel.deleteById(actionId)
@@ -110,7 +110,7 @@ Column {
                 width: 24
                 text: "-"
                 enabled: !page.commonAction
-                onClicked: page.removeMember(index, model.id)
+                onClicked: page.removeMember(model.id, index)
             }
             Label {
                 height: 24
