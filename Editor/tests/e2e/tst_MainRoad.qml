@@ -2184,6 +2184,23 @@ TestCase {
                   "the frame's picture shows no handles on its corners")
         waitForRendering(preview)
         compare(focus.focusIdList, [Gui.AnimMotionDirectionFrameTimelineId], "the picture's focus was dropped")
+        // The picture's body dragged in the preview moves the frame, in one undo step.
+        var offset = function() {
+            return ProjectData.getAnimationFrameInterpolatedValue(preview.animationId, preview.motionId, preview.directionId,
+                                                                  preview.cellIndex, "offsetX")
+        }
+        var before = offset()
+        var area = findChild(preview, "framePreviewMouseArea")
+        var at = focus.mapToItem(area, far[0] / 2, far[1] / 2)
+        mousePress(area, at.x, at.y)
+        mouseMove(area, at.x + 2 * focus.scaling, at.y)
+        mouseMove(area, at.x + 4 * focus.scaling, at.y)
+        mouseRelease(area, at.x + 4 * focus.scaling, at.y)
+        tryVerify(function() { return offset() === before + 4 }, jobTimeout,
+                  "dragging the picture in the preview did not move the frame: " + before + " " + offset())
+        UndoRedo.undo()
+        waitForUndoLinks()
+        compare(offset(), before, "one undo takes the drag back")
     }
 
     // --- end of scene canvas parts

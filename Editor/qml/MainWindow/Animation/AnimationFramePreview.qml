@@ -64,6 +64,10 @@ Rectangle {
         return typeof value === "number" ? Math.max(0, Math.min(255, Math.round(value))) : 255
     }) : [255, 255, 255, 255]
     readonly property alias frameImage: frameImage
+    // A drag moved or resized the frame's picture or an area; the page reads them again.
+    signal framesEdited()
+    // A press picked the frame row (its picture) or a timeline (its area).
+    signal timelineChosen(int timelineId)
     width: 192
     height: 192
     color: "#202020"
@@ -124,5 +128,18 @@ Rectangle {
         focusIdList: preview.focusTimelineId >= 0 ? [preview.focusTimelineId] : []
         readonly property int revision: preview.revision
         onRevisionChanged: refresh()
+    }
+    FocusHandleDragArea {
+        objectName: "framePreviewMouseArea"
+        anchors.fill: parent
+        handle: frameFocus
+        stepName: "framePreview.pressed"
+        enabled: !preview.playing && preview.sheet
+        onEdited: preview.framesEdited()
+        onFocusChosen: {
+            var ids = frameFocus.getFocusIdList()
+            if (ids.length === 1)
+                preview.timelineChosen(ids[0])
+        }
     }
 }
