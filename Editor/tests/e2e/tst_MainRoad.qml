@@ -2191,7 +2191,17 @@ TestCase {
         }
         var before = offset()
         var area = findChild(preview, "framePreviewMouseArea")
-        var at = focus.mapToItem(area, far[0] / 2, far[1] / 2)
+        // A spot of the picture's body that no area covers.
+        var spot = null
+        for (var fy = 1; fy < 10 && !spot; fy++) {
+            for (var fx = 1; fx < 10 && !spot; fx++) {
+                var px = Math.round(far[0] * fx / 10), py = Math.round(far[1] * fy / 10)
+                if (focus.hitTest(px, py, 0)[0] === Gui.AnimMotionDirectionFrameTimelineId && focus.getHandle(px, py) === 5)
+                    spot = [px, py]
+            }
+        }
+        verify(spot !== null, "the picture has no spot free of areas")
+        var at = focus.mapToItem(area, spot[0], spot[1])
         mousePress(area, at.x, at.y)
         mouseMove(area, at.x + 2 * focus.scaling, at.y)
         mouseMove(area, at.x + 4 * focus.scaling, at.y)

@@ -206,6 +206,16 @@ Item {
             findChild(palette, "partsPhysicsList").forceActiveFocus()
             keyClick(Qt.Key_Escape)
             compare(palette.pickedId, -1, "Escape in the palette left the pick")
+
+            // The tool an undo brings back leaves the pick; a tool the user chooses ends it and
+            // draws on the Scene tab.
+            var tiles = findChild(scene, "sceneTilesetList")
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            tiles.setMode(Gui.DrawModeBounding)
+            compare(palette.pickedId, Gui.PhysicsTypeDisk, "the range tool's return ended the pick")
+            findChild(tiles, "drawModePen").clicked()
+            compare(palette.pickedId, -1, "choosing a tool left the pick")
+            compare(scene.currentTab, 0, "a tool chosen from a part tab draws nowhere")
             canvas.navigatorVisible = true
         }
 

@@ -134,7 +134,7 @@ Rectangle {
         anchors.fill: parent
         handle: frameFocus
         stepName: "framePreview.pressed"
-        enabled: !preview.playing && preview.sheet
+        enabled: !preview.playing
         onEdited: preview.framesEdited()
         onFocusChosen: {
             var ids = frameFocus.getFocusIdList()

@@ -143,12 +143,13 @@ Item {
     onDrawModeChanged: {
         if (drawMode !== Gui.DrawModeBounding)
             placeBack()
-        endPick()
     }
+    // A tool or a tile the user chooses ends a pick; an undo that brings the range tool back does not.
     Connections {
         target: root.palette
         ignoreUnknownSignals: true
         function onTilePicked() { root.endPick() }
+        function onModeChosen() { root.endPick() }
     }
     onPartModeChanged: {
         if (partMode)
@@ -226,6 +227,7 @@ Item {
         var mode = modes[event.text.toUpperCase()]
         if (palette && mode !== undefined && !(event.modifiers & Qt.ControlModifier)) {
             palette.setMode(mode)
+            endPick()
             event.accepted = true
         }
     }
