@@ -3,6 +3,7 @@ import Brask.qel 1.0
 import "../QtControls"
 import "../Controls"
 import "../Singletons"
+import "../Js/Tutorial.js" as Tutorial
 
 // The objects each player may choose as a character, one column per player; written by the
 // dialog's OK.
@@ -118,7 +119,10 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 26
                             text: "-"
-                            onClicked: page.removeAt(column.player, index)
+                            onClicked: {
+                                Tutorial.report("onButtonClicked", "-")
+                                page.removeAt(column.player, index)
+                            }
                         }
                     }
                 }
@@ -131,7 +135,10 @@ Item {
                     anchors.rightMargin: 4
                     width: 26
                     text: "+"
-                    onClicked: addPanel.open(column.player)
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "+")
+                        addPanel.open(column.player)
+                    }
                 }
             }
         }

@@ -167,6 +167,20 @@ Item {
                   }])
         }
 
+        // The player characters page's "+" and a row's "-".
+        function test_thePlayerCharactersPageReportsItsButtons() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "hero") })
+            var characters = page("../Settings/PlayerCharactersPage")
+            characters.load()
+            characters.addObject(objectId, [0])
+            var minus = null
+            tryVerify(function() { minus = findChild(characters, "remove0_0"); return minus !== null })
+            walk(["mouseEvent,+,click", "mouseEvent,-,click"],
+                 [function() { findChild(characters, "add0").clicked() }, function() { minus.clicked() }])
+            compare(characters.idsOf(0), [], "the row was not removed")
+        }
+
         // The conditions of appearance and of coming back are chosen with radio buttons.
         function test_theBasicPageReportsItsConditionRadios() {
             var objects = createTemporaryObject(objectsComponent, testCase)
