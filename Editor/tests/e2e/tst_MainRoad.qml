@@ -2184,33 +2184,38 @@ TestCase {
                   "the frame's picture shows no handles on its corners")
         waitForRendering(preview)
         compare(focus.focusIdList, [Gui.AnimMotionDirectionFrameTimelineId], "the picture's focus was dropped")
-        // The picture's body dragged in the preview moves the frame, in one undo step.
-        var offset = function() {
-            return ProjectData.getAnimationFrameInterpolatedValue(preview.animationId, preview.motionId, preview.directionId,
-                                                                  preview.cellIndex, "offsetX")
-        }
-        var before = offset()
+        // A drag in the preview moves what its press picks, the picture or an area over it, in one
+        // undo step; the page follows the pick.
         var area = findChild(preview, "framePreviewMouseArea")
-        // A spot of the picture's body that no area covers.
-        var spot = null
-        for (var fy = 1; fy < 10 && !spot; fy++) {
-            for (var fx = 1; fx < 10 && !spot; fx++) {
-                var px = Math.round(far[0] * fx / 10), py = Math.round(far[1] * fy / 10)
-                if (focus.hitTest(px, py, 0)[0] === Gui.AnimMotionDirectionFrameTimelineId && focus.getHandle(px, py) === 5)
-                    spot = [px, py]
+        var centre = [Math.round(far[0] / 2), Math.round(far[1] / 2)]
+        var picked = focus.hitTest(centre[0], centre[1], 0)[0]
+        verify(picked >= 0, "nothing lies at the picture's centre")
+        page.timelineId = picked
+        // The picked track's left edge on the centre's row: the first dot of its body or handles.
+        var corner = function() {
+            for (var cx = -12; cx <= Math.round(far[0]) + 12; cx++) {
+                if (focus.getHandle(cx, centre[1]) >= 0)
+                    return cx
             }
+            return null
         }
-        verify(spot !== null, "the picture has no spot free of areas")
-        var at = focus.mapToItem(area, spot[0], spot[1])
+        var before = null
+        tryVerify(function() { before = corner(); return before !== null }, jobTimeout,
+                  "the picked track shows no body on the centre's row")
+        var at = focus.mapToItem(area, centre[0], centre[1])
+        var step = 4 * focus.scaling
         mousePress(area, at.x, at.y)
-        mouseMove(area, at.x + 2 * focus.scaling, at.y)
-        mouseMove(area, at.x + 4 * focus.scaling, at.y)
-        mouseRelease(area, at.x + 4 * focus.scaling, at.y)
-        tryVerify(function() { return offset() === before + 4 }, jobTimeout,
-                  "dragging the picture in the preview did not move the frame: " + before + " " + offset())
+        mouseMove(area, at.x + step / 2, at.y)
+        mouseMove(area, at.x + step, at.y)
+        mouseRelease(area, at.x + step, at.y)
+        compare(page.timelineId, picked, "the page did not follow the preview's pick")
+        var after = null
+        tryVerify(function() { after = corner(); return after !== null && Math.abs(after - before - step) <= 1 }, jobTimeout,
+                  "dragging in the preview did not move the picked track: " + before + " -> " + after)
         UndoRedo.undo()
         waitForUndoLinks()
-        compare(offset(), before, "one undo takes the drag back")
+        tryVerify(function() { return corner() === before }, jobTimeout, "one undo takes the drag back")
+        page.timelineId = Gui.AnimMotionDirectionFrameTimelineId
     }
 
     // --- end of scene canvas parts
