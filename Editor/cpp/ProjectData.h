@@ -750,6 +750,8 @@ public:
     Q_INVOKABLE void moveObjActionToGroup(int objectId, int actionId, int groupId);
     // A shortcut index of 0 or more removes only that shortcut box.
     Q_INVOKABLE void removeObjAction(int objectId, int actionId, int shortcutIndex);
+    // The id of the common action setting whose action this is, or -1.
+    Q_INVOKABLE int getCommonActionIdByActionId(int objectId, int actionId) const;
     Q_INVOKABLE void removeObjGroup(int objectId, int groupId);
     Q_INVOKABLE void removeObjLink(int objectId, int linkId);
     Q_INVOKABLE void reverseObjLink(int objectId, int linkId);

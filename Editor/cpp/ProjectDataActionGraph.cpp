@@ -213,7 +213,9 @@ void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)
     ActionGraphEdit edit(*object);
     ActionGraphUpkeep upkeep(*object);
     const int oldGroup = upkeep.getGroupIdByActionId(actionId);
-    if (oldGroup == groupId || oldGroup == ObjectData::kCommonActionGroupId)
+    // The common actions' group holds the common actions alone, and they never leave it.
+    if (oldGroup == groupId || oldGroup == ObjectData::kCommonActionGroupId
+        || groupId == ObjectData::kCommonActionGroupId)
         return;
     if (oldGroup >= 0) {
         edit.removeActionFromGroup(oldGroup, actionId);
@@ -234,10 +236,27 @@ void ProjectData::removeObjAction(int objectId, int actionId, int shortcutIndex)
     ObjectData *object = objectOrWarn(collection<ObjectData>(), objectId, "ProjectData::removeObjAction");
     if (!object)
         return;
+    // A common action is deleted with its setting on the common actions' tab.
+    if (getCommonActionIdByActionId(objectId, actionId) >= 0) {
+        qWarning() << kSource << "ProjectData::removeObjAction" << "common action" << actionId;
+        return;
+    }
     if (shortcutIndex >= 0)
         ActionGraphEdit(*object).removeActionShortcut(actionId, shortcutIndex);
     else
         ActionGraphEdit(*object).removeAction(actionId);
+}
+
+int ProjectData::getCommonActionIdByActionId(int objectId, int actionId) const
+{
+    const ObjectData *object = collection<ObjectData>().getData(objectId);
+    if (!object)
+        return -1;
+    for (const ObjCommonActionSetting &setting : object->commonActionSettingList) {
+        if (setting.objAction.id() == actionId)
+            return setting.id();
+    }
+    return -1;
 }
 
 void ProjectData::removeObjGroup(int objectId, int groupId)

@@ -510,6 +510,7 @@ void UndoRedo::onIndexChanged(int index)
 {
     Q_UNUSED(index)
     updateModified();
+    emit stepChanged();
 }
 
 void UndoRedo::showJumpLink(const QString &jumpLink)

@@ -115,6 +115,9 @@ public:
 signals:
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
+    // The stack moved: a step was done, merged, undone or redone. Views that draw the project
+    // without hearing of each edit draw again.
+    void stepChanged();
 
 public slots:
     void onCanUndoChanged(bool canUndo);

@@ -380,6 +380,33 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_EQ(object->getAction(20)->doubleField("x"), 700.0);
 }
 
+TEST_F(ObjectActionGraphGestureTest, CommonActionsStayWholeAndAloneInTheirGroup)
+{
+    QJsonObject common { { "id", 1 }, { "objAction", action(20, 700, 0, 96, 48) },
+                         { "objActionLink", link(21, end(A, 4), end(A, 20), 0) },
+                         { "objActionLink2", link(22, end(A, 20), end(A, 4), 0) } };
+    object->commonActionSettingList.append(*ObjCommonActionSetting::fromJson(JsonWrapper(common)));
+    object->commonActionGroup.actionIdList = { 20 };
+    object->setValue("commonActionSettingFlag", true);
+    EXPECT_EQ(project.getCommonActionIdByActionId(5, 20), 1);
+    EXPECT_EQ(project.getCommonActionIdByActionId(5, 4), -1);
+
+    // A redo step that nothing below may drop.
+    ProjectData::instance()->setObjectActionValue(5, 1, "name", "renamed");
+    undoRedo.undo();
+    ASSERT_TRUE(undoRedo.undoStack()->canRedo());
+
+    project.removeObjAction(5, 20, -1);
+    EXPECT_EQ(object->commonActionSettingList.size(), 1) << "a common action goes with its setting alone";
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 20 }));
+    item.moveOutOfGroup(20);
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 20 }));
+    project.moveObjActionToGroup(5, 4, ObjectData::kCommonActionGroupId);
+    EXPECT_EQ(object->commonActionGroup.actionIdList, QList<int>({ 20 })) << "the group takes no ordinary action";
+    EXPECT_TRUE(object->getActionGroup(8)->actionIdList.contains(4));
+    EXPECT_TRUE(undoRedo.undoStack()->canRedo()) << "refused edits leave the redo history";
+}
+
 TEST_F(ObjectActionGraphGestureTest, ShiftMakesALinkBetweenFacingBoxesStraightAtTheMouse)
 {
     // Boxes 4 (240, 0) and 6 (480, 0), both 48 high: they face each other across x 335..480.

@@ -1,6 +1,7 @@
 #include "CommandFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUndoStack>
@@ -123,4 +125,31 @@ TEST_F(SceneObjectCommandModelTest, ConfigurableCopiesAreShownAndTheirPayloadsEd
 
     model.applyTo(99, "{}");
     EXPECT_TRUE(model.getJson(99).isEmpty()) << "no such copy";
+}
+
+// A plug-in copy's page reads the plug-in's declaration of the command from the row; a command
+// the plug-in no longer declares shows as lost, without parameters.
+TEST_F(SceneObjectCommandModelTest, PluginCopiesCarryTheirDeclarationOrTheLostCommand)
+{
+    auto *plugin = new PluginData;
+    plugin->setId(2);
+    plugin->setPluginInfo(R"({ "actionCommand": [ { "id": 4, "name": "Throw", "parameter": [ { "id": 1, "type": "ObjectId" } ] } ] })");
+    project.collection<PluginData>().appendData(plugin);
+    object->getAction(2)->objCommandList << commandWith(13, 1200, { { "customId", 4 }, { "instanceConfigurable", true } })
+                                         << commandWith(14, 1200, { { "customId", 9 }, { "instanceConfigurable", true } });
+    part->sceneObject.copyFromBaseObject(-1, -1);
+
+    SceneObjectActionCommandListModel model;
+    model.setItemId(kSceneId);
+    model.setScenePartId(kPartId);
+    model.setContainerType(Gui::CommandContainerAction);
+    model.setActionId(2);
+    ASSERT_EQ(model.rowCount(), 4);
+    const auto info = [&model](int row) {
+        return QJsonDocument::fromJson(model.item(row)->data(SceneObjectActionCommandListModel::RoleInfoValue).toString().toUtf8()).object();
+    };
+    EXPECT_TRUE(model.item(0)->data(SceneObjectActionCommandListModel::RoleInfoValue).toString().isEmpty()) << "a built-in kind";
+    EXPECT_EQ(info(2).value("name").toString(), "Throw");
+    EXPECT_EQ(info(2).value("parameter").toArray().size(), 1);
+    EXPECT_EQ(info(3), (QJsonObject { { "id", -1 }, { "name", "Lost plugin command" }, { "parameter", QJsonArray() } }));
 }

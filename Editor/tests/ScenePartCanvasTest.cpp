@@ -433,6 +433,21 @@ TEST_F(ScenePartCanvasTest, theFocusRectCutsFractionsButNotRoundingNoise)
     }
 }
 
+// A course whose last point was deleted lies nowhere: choosing it scrolls nowhere.
+TEST_F(ScenePartCanvasTest, aCourseWithoutPointsHasNoFocusBox)
+{
+    handle.setItemType(3);
+    const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    ASSERT_GE(course, 0);
+    part(course)->others.course.deleteCoursePoint(kScene, course, 0);
+    ASSERT_TRUE(part(course)->others.course.pointList.isEmpty());
+    double x = 1, y = 1, width = 1, height = 1;
+    part(course)->getSceneOthersBoundingRect(&x, &y, &width, &height);
+    EXPECT_EQ(QRectF(x, y, width, height), QRectF());
+    handle.setFocusIdIdx(course, -1);
+    EXPECT_EQ(handle.getFocusRect(), QList<int>({ 0, 0, 0, 0 }));
+}
+
 TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)
 {
     handle.setItemType(Gui::ItemTypeScenePhysics);
@@ -591,6 +606,42 @@ TEST_F(ScenePartCanvasTest, aPortalAreaIsDraggedOnItsOwn)
     // Both areas focused show a frame each.
     handle.setFocusIdIdxList({ 6, 6 }, { 0, 1 });
     EXPECT_EQ(handle.focusFrames().size(), 2);
+}
+
+// The band takes only the portals a press could: shown, unlocked and on the edit layer; a locked
+// portal chosen in its list stays where it is, dragged or nudged.
+TEST_F(ScenePartCanvasTest, theBandAndTheDragsLeaveHiddenLockedAndOtherLayerPortals)
+{
+    struct Portal {
+        int id;
+        bool visible, locked;
+        int layer;
+    };
+    const Portal portals[] = { { 6, true, false, 0 }, { 7, true, true, 0 }, { 8, false, false, 0 }, { 9, true, false, 1 } };
+    for (const Portal &p : portals) {
+        auto *portal = new TransitionPortalData();
+        portal->setId(p.id);
+        project.collection<TransitionPortalData>().appendData(portal);
+        for (int area = 0; area < 2; area++) {
+            const QVariantMap values { { "sceneId", kScene }, { "layerIndex", p.layer }, { "x", 10 + 50 * area },
+                                       { "y", 10 + 40 * (p.id - 6) }, { "width", 20 }, { "height", 20 } };
+            for (auto it = values.begin(); it != values.end(); ++it)
+                project.setTransitionPortalAreaValue(p.id, area, it.key(), it.value());
+        }
+        project.setTransitionPortalValue(p.id, "visible", p.visible);
+        project.setTransitionPortalValue(p.id, "locked", p.locked);
+    }
+    handle.setItemType(Gui::ItemTypePortal);
+    handle.setLimitedLayerIndex(0);
+    drag({ QPoint(2, 2), QPoint(150, 190) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { 6, 6 }));
+
+    handle.setFocusIdIdx(7, 0);
+    drag({ QPoint(20, 60), QPoint(40, 70) });
+    EXPECT_EQ(project.getTransitionPortalAreaValue(7, 0, "x").toInt(), 10) << "a locked portal was dragged";
+    handle.setFocusIdIdx(7, 0);
+    handle.moveByDot(5, 5);
+    EXPECT_EQ(project.getTransitionPortalAreaValue(7, 0, "x").toInt(), 10) << "a locked portal was nudged";
 }
 
 } // namespace

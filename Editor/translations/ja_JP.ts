@@ -4800,8 +4800,8 @@ Change it anyway?</source>
 <context>
     <name>ObjectActionGroupSetting</name>
     <message>
-        <source>Actions in the group</source>
-        <translation>グループ内のアクション</translation>
+        <source>Action box</source>
+        <translation>アクションボックス</translation>
     </message>
 </context>
 <context>
@@ -5256,6 +5256,30 @@ Change it anyway?</source>
 <context>
     <name>ObjectBasicSetting</name>
     <message>
+        <source>Initial state and placement settings</source>
+        <translation>初期状態・配置設定</translation>
+    </message>
+    <message>
+        <source>* By checking, this object is disabled in a builded game.</source>
+        <translation>※チェックすると、ビルドしたゲームではこのオブジェクトは無効になります。</translation>
+    </message>
+    <message>
+        <source>* The damage that this object gives varies between the minimum and maximum.</source>
+        <translation>※このオブジェクトが与えるダメージは最小値と最大値の間で変動します。</translation>
+    </message>
+    <message>
+        <source>Basic parameter settings</source>
+        <translation>基本パラメータ設定</translation>
+    </message>
+    <message>
+        <source>Invincibility setting</source>
+        <translation>無敵設定</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
         <source>Effective on a test play only</source>
         <translation>テストプレイのときだけ有効</translation>
     </message>
@@ -5304,10 +5328,6 @@ Change it anyway?</source>
         <translation>なし</translation>
     </message>
     <message>
-        <source>Parameters</source>
-        <translation>パラメーター</translation>
-    </message>
-    <message>
         <source>HP:</source>
         <translation>HP：</translation>
     </message>
@@ -5354,10 +5374,6 @@ Change it anyway?</source>
     <message>
         <source>Interval to wink(in seconds):</source>
         <translation>点滅の間隔（秒）：</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>オプション</translation>
     </message>
     <message>
         <source>Disappear forcefully when HP is 0</source>
@@ -6362,12 +6378,12 @@ Change it anyway?</source>
 <context>
     <name>ObjectGroupActionSettingDialog</name>
     <message>
-        <source>Group edit</source>
-        <translation>グループ編集</translation>
+        <source>Search by keyword</source>
+        <translation>キーワードで検索</translation>
     </message>
     <message>
-        <source>Input filtering text</source>
-        <translation>絞り込む文字を入力</translation>
+        <source>Group edit</source>
+        <translation>グループ編集</translation>
     </message>
     <message>
         <source>OK</source>

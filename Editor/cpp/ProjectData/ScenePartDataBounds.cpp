@@ -409,6 +409,9 @@ void ScenePartData::getSceneOthersBoundingRect(double *x, double *y, double *wid
     }
     case Gui::OthersTypeLineCourse:
     case Gui::OthersTypeCurveCourse: {
+        // Its last point deleted, a course has no extent.
+        if (others.course.pointList.isEmpty())
+            break;
         double minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
         others.course.getBoundingRect(minX, minY, maxX, maxY);
         span(minX, minY, maxX, maxY);

@@ -272,6 +272,10 @@ private:
     int partKind(int partId) const;
     bool hitsPart(int partId, int kind, const QPointF &m) const;
     bool partInBand(int partId, int kind, const QRectF &band) const;
+    static bool portalLocked(int portal);
+    // Whether a press or the band may take the portal's area: shown and unlocked (with Alt also
+    // locked), the limited portal and on the limited layer while they are set, in this scene.
+    bool portalAreaPickable(int portal, int area, int modifiers) const;
     bool layerAllowed(int partId, int kind, int modifiers) const;
     QVector<QPointF> handlePoints(int id, int idx, int kind) const;
     // A frame narrower or lower than three handles on the screen.

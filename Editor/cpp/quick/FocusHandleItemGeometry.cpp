@@ -447,16 +447,9 @@ int FocusHandleItem::getFocusId(int mouseX, int mouseY, int modifiers, int *idx,
         }
     }
     if (mItemType == Gui::ItemTypePortal || ((modifiers & kAlt) && mSceneId >= 0)) {
-        ProjectData *project = ProjectData::instance();
         for (int portal : portalIds()) {
-            if (!project->getTransitionPortalValue(portal, "visible").toBool()
-                || (!(modifiers & kAlt) && project->getTransitionPortalValue(portal, "locked").toBool())
-                || (!(modifiers & kAlt) && mLimitedPortalId >= 0 && portal != mLimitedPortalId))
-                continue;
             for (int area = 0; area < 2; area++) {
-                const int layer = project->getTransitionPortalAreaValue(portal, area, "layerIndex").toInt();
-                if ((!(modifiers & kAlt) && mLimitedLayerIndex >= 0 && layer != mLimitedLayerIndex)
-                    || project->getTransitionPortalAreaValue(portal, area, "sceneId").toInt() != mSceneId || layer < 0)
+                if (!portalAreaPickable(portal, area, modifiers))
                     continue;
                 const ItemInfo info = getItemInfo(portal, area, Gui::ItemTypePortal);
                 if (info.valid && QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling,
@@ -612,7 +605,12 @@ QList<int> FocusHandleItem::getFocusRect() const
         const int id = mFocusIdList[i];
         const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
         const ItemInfo info = getItemInfo(id, mFocusIdxList.value(i, -1), kind);
-        if (!info.valid)
+        const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
+        // A course without points lies nowhere.
+        if (!info.valid || (record && record->partType == Gui::PartTypeOthers
+                            && (record->others.othersType == Gui::OthersTypeLineCourse
+                                || record->others.othersType == Gui::OthersTypeCurveCourse)
+                            && record->others.course.pointList.isEmpty()))
             continue;
         for (const QPointF &p : info.corners()) {
             minX = qMin(minX, p.x());
@@ -655,6 +653,23 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
     return true;
 }
 
+bool FocusHandleItem::portalLocked(int portal)
+{
+    return ProjectData::instance()->getTransitionPortalValue(portal, "locked").toBool();
+}
+
+bool FocusHandleItem::portalAreaPickable(int portal, int area, int modifiers) const
+{
+    ProjectData *project = ProjectData::instance();
+    const bool alt = modifiers & kAlt;
+    if (!project->getTransitionPortalValue(portal, "visible").toBool() || (!alt && portalLocked(portal))
+        || (!alt && mLimitedPortalId >= 0 && portal != mLimitedPortalId))
+        return false;
+    const int layer = project->getTransitionPortalAreaValue(portal, area, "layerIndex").toInt();
+    return (alt || mLimitedLayerIndex < 0 || layer == mLimitedLayerIndex) && layer >= 0
+            && project->getTransitionPortalAreaValue(portal, area, "sceneId").toInt() == mSceneId;
+}
+
 QList<int> FocusHandleItem::getBoundingFocusIdList(int modifiers, QList<int> *idxList) const
 {
     idxList->clear();
@@ -668,11 +683,10 @@ QList<int> FocusHandleItem::getBoundingFocusIdList(int modifiers, QList<int> *id
         return result;
     }
     if (mItemType == Gui::ItemTypePortal) {
-        ProjectData *project = ProjectData::instance();
         for (int portal : portalIds()) {
             for (int area = 0; area < 2; area++) {
                 const ItemInfo info = getItemInfo(portal, area, Gui::ItemTypePortal);
-                if (info.valid && project->getTransitionPortalAreaValue(portal, area, "sceneId").toInt() == mSceneId
+                if (info.valid && portalAreaPickable(portal, area, modifiers)
                     && band.contains(QRectF(info.x, info.y, info.width - 1, info.height - 1))) {
                     result.append(portal);
                     idxList->append(area);
@@ -717,7 +731,7 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
     if (!info.valid)
         return false;
     const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(id);
-    if (record && record->locked)
+    if ((record && record->locked) || (mItemType == Gui::ItemTypePortal && portalLocked(id)))
         return false;
     if (record && ((record->partType == Gui::PartTypePhysics
                     && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
@@ -961,7 +975,7 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
 void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole)
 {
     ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
-    if (kind != Gui::ItemTypePortal && (!record || record->locked))
+    if (kind == Gui::ItemTypePortal ? portalLocked(id) : (!record || record->locked))
         return;
     if (kind == Gui::ItemTypeSceneObject) {
         setPartValue(id, "*x", record->getValue("x").toDouble() + d.x());

@@ -808,7 +808,11 @@ bool ObjectActionGraphItem::pressPasteLinking(double x, double y)
 void ObjectActionGraphItem::moveIntoGroup(int actionId, int groupId)
 {
     ObjectData *data = object();
-    if (!data || !data->getAction(actionId) || ActionGraphUpkeep(*data).getGroupIdByActionId(actionId) == groupId)
+    if (!data || !data->getAction(actionId))
+        return;
+    // Common actions stay in their own group, which takes no other: an empty step would drop the redo history.
+    const int from = ActionGraphUpkeep(*data).getGroupIdByActionId(actionId);
+    if (from == groupId || from == ObjectData::kCommonActionGroupId || groupId == ObjectData::kCommonActionGroupId)
         return;
     // Membership, the group outlines and the link ends change in one step.
     const RecordEdit step(groupId >= 0 ? "moveIntoGroup" : "moveOutOfGroup");

@@ -3,6 +3,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PluginData.h"
 #include "ProjectData/SceneData.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
@@ -14,6 +15,25 @@
 namespace {
 
 const char *const kSource = "cpp/quick/SceneObjectActionCommandListModel";
+
+// What the settings page of a plug-in copy shows: the plug-in's declaration of the command, or,
+// when the plug-in is gone or no longer declares it, a lost command without parameters. Empty
+// for the built-in kinds.
+QString pluginCommandInfo(const ObjCommand &copy)
+{
+    const int type = copy.commandType();
+    if (type < ObjCommandPayload::kFirstPluginType || !copy.payload())
+        return QString();
+    const int pluginId = (type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange;
+    ProjectData *project = ProjectData::instance();
+    const PluginData *plugin = project->collection<PluginData>().getData(pluginId);
+    const PluginData::Entry *entry = plugin ? plugin->findPluginActionCommandById(copy.payload()->intField("customId"))
+                                            : nullptr;
+    if (entry && !entry->json.isEmpty())
+        return entry->json;
+    const QString name = project->getPluginData(pluginId, "actionCommandNameByIndex", -1).toString();
+    return QString("{\"id\": -1, \"name\": %1, \"parameter\": []}").arg(JsonWrapper::getJsonString(name));
+}
 
 } // namespace
 
@@ -153,7 +173,7 @@ void SceneObjectActionCommandListModel::refresh()
         row->setData(entry.copy->id(), RoleIdValue);
         row->setData(entry.copy->getQmlName(), RoleQmlNameValue);
         row->setData(entry.copy->commandType(), RoleTypeValue);
-        row->setData(QString(), RoleInfoValue);
+        row->setData(pluginCommandInfo(*entry.copy), RoleInfoValue);
         appendRow(row);
     }
 }

@@ -133,7 +133,10 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 26
                             text: "-"
-                            onClicked: page.removeAt(column.player, index)
+                            onClicked: {
+                                Tutorial.report("onButtonClicked", "-")
+                                page.removeAt(column.player, index)
+                            }
                         }
                     }
                 }
@@ -146,7 +149,10 @@ Item {
                     anchors.rightMargin: 4
                     width: 26
                     text: "+"
-                    onClicked: addPanel.open(column.player)
+                    onClicked: {
+                        Tutorial.report("onButtonClicked", "+")
+                        addPanel.open(column.player)
+                    }
                 }
             }
         }

@@ -2184,6 +2184,18 @@ TestCase {
                   "the frame's picture shows no handles on its corners")
         waitForRendering(preview)
         compare(focus.focusIdList, [Gui.AnimMotionDirectionFrameTimelineId], "the picture's focus was dropped")
+        // The preview takes the pointer: a click there picks the track under it, the picture or
+        // an area over it, as a step of its own, and the page follows.
+        var settings = testFiles.visibleObject(shell, "animationSettings")
+        settings.contentY = Math.max(0, preview.mapToItem(settings.contentItem, 0, 0).y - 20)
+        var area = findChild(preview, "framePreviewMouseArea")
+        var centre = [Math.round(far[0] / 2), Math.round(far[1] / 2)]
+        var at = focus.mapToItem(area, centre[0], centre[1])
+        mouseClick(area, at.x, at.y)
+        compare(UndoRedo.lastTransactionName(), "framePreview.pressed", "the preview took no press")
+        compare(page.timelineId, focus.getFocusIdList()[0], "the page did not follow the preview's pick")
+        page.timelineId = Gui.AnimMotionDirectionFrameTimelineId
+        settings.contentY = 0
     }
 
     // --- end of scene canvas parts
@@ -2627,8 +2639,9 @@ TestCase {
         })
     }
 
-    // An object focused on its tab stays focused on the Scene tab, where the arrows nudge it.
-    function test_3d_layoutops_theArrowsNudgeTheFocusedPartOnTheSceneTab() {
+    // The Scene tab hides the part frames: an object focused on its tab is dropped from the
+    // focus there, and the arrows leave it where it is.
+    function test_3d_layoutops_theSceneTabDropsThePartFocusAndTheArrowsLeaveTheObject() {
         scenepartsRun(Gui.ItemTypeSceneObject, function(canvas) {
             var id = canvas2Parts(0).filter(function(part) {
                 return canvas2Value(part, "layerIndex") === 0 && canvas2Value(part, "folder") !== true
@@ -2637,15 +2650,13 @@ TestCase {
             canvas.focusHandle.setFocusIdList([id])
             findChild(shell.mainWindow, "sceneTabView").currentIndex = 0
             tryCompare(canvas, "partTab", 0)
-            compare(canvas.focusHandle.getFocusIdList(), [id], "the Scene tab dropped the focus")
+            compare(canvas.focusHandle.getFocusIdList(), [], "the Scene tab kept the hidden focus")
             var x = canvas2Value(id, "x"), y = canvas2Value(id, "y")
             waitForJobEnd()
             canvas.forceActiveFocus()
             verify(testFiles.keyClick(shell, Qt.Key_Right))
             verify(testFiles.keyClick(shell, Qt.Key_Down))
-            compare([canvas2Value(id, "x"), canvas2Value(id, "y")], [x + 1, y + 1], "the arrows did not nudge the object")
-            canvaslastUndoUntil(function() { return canvas2Value(id, "x") === x && canvas2Value(id, "y") === y },
-                                "the nudges were not taken back")
+            compare([canvas2Value(id, "x"), canvas2Value(id, "y")], [x, y], "the arrows moved a hidden object")
         })
     }
 

@@ -270,7 +270,7 @@ Item {
             members.accept()
             compare(UndoRedo.lastTransactionName(), "objectActionGroupActionListModel.setActionIdList")
             compare(ProjectData.getObjectActionGroupValue(objectId, group, "name") !== undefined, true)
-            page.removeMember(actionId)
+            page.removeMember(actionId, 0)
             compare(UndoRedo.lastTransactionName(), "objectActionGroupActionListModel.deleteById")
             members.open()
             compare(model.getCheckedActionIdList(), [other], "only the action chosen in the dialog stays")

@@ -54,6 +54,7 @@ Item {
         Component { id: dialogComponent; ObjectSettingDialog {} }
         Component { id: bulletComponent; ObjectFireBulletSetting { width: 900; height: 700 } }
         Component { id: moveJumpComponent; ObjectMoveJumpSetting { width: 900; height: 700 } }
+        Component { id: aroundComponent; ObjectAroundCharacterViewSetting { width: 900; height: 700 } }
         Component { id: basicComponent; ObjectBasicSetting { width: 900; height: 700 } }
         Component { id: switchComponent; MaterialSwitch { width: 900; height: 700 } }
         Component { id: displayComponent; ObjectDisplayParentChildSetting { width: 900; height: 700 } }
@@ -257,6 +258,28 @@ Item {
             pushed.clicked()
             compare(ProjectData.getObjectDataValue(objectId, "pushedbackByObject"), !before)
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
+        }
+
+        // The key rows of every move type but the normal one, and the size of either kind of
+        // transparency, can be edited.
+        function test_rowsFollowTheMoveTypeAndTheViewType() {
+            var cases = [
+                { component: moveJumpComponent, key: "moveType", value: 0, on: ["upMoveKeyId"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
+                { component: moveJumpComponent, key: "moveType", value: 1, on: ["forwardMoveKeyId", "rightTurnKeyId"], off: ["upMoveKeyId"] },
+                { component: moveJumpComponent, key: "moveType", value: 2, on: ["forwardMoveKeyId", "backwardMoveKeyId", "leftTurnKeyId", "rightTurnKeyId"], off: ["leftMoveKeyId"] },
+                { component: aroundComponent, key: "viewType", value: 0, on: ["fillA"], off: ["transparency", "width", "height"] },
+                { component: aroundComponent, key: "viewType", value: 1, on: ["transparency", "width", "height"], off: ["fillA"] },
+                { component: aroundComponent, key: "viewType", value: 2, on: ["transparency", "width", "height"], off: ["fillA"] },
+            ]
+            cases.forEach(function(c) {
+                if (c.key === "moveType")
+                    ProjectData.setObjectDataValue(objectId, c.key, c.value)
+                else
+                    ProjectData.setObjectAroundCharacterViewValue(objectId, c.key, c.value)
+                var page = createTemporaryObject(c.component, area, { "objectId": objectId })
+                c.on.forEach(function(name) { verify(findChild(page.form, name).enabled, c.key + " " + c.value + ": " + name + " is off") })
+                c.off.forEach(function(name) { verify(!findChild(page.form, name).enabled, c.key + " " + c.value + ": " + name + " is on") })
+            })
         }
 
         function test_additionalDisplaysAreAddedAndEditedWholeInTheDialog() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 
 // The list panes where the pages place them: the flow page's scene list beside the flow, the
@@ -30,6 +31,7 @@ Item {
         Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component { id: portalsComponent; TreeListModel { dataType: ProjectData.DataTypeTransitionPortal } }
         Component { id: animationsComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: commonModelComponent; ObjectCommonActionListModel {} }
 
         function inSequence(edit) {
             UndoRedo.beginSequence("test")
@@ -106,6 +108,133 @@ Item {
 
             list.setSelectedIdList([])
             tryCompare(graph, "objectId", -1)
+        }
+
+        // A common action chosen on the graph is edited as a common action: its settings, its
+        // commands (which the placed instances' copies follow) and its group, whose members and
+        // the box itself are not touched from the graph.
+        function test_aCommonActionOnTheGraphIsEditedAsOne() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var objectId = inSequence(function() {
+                var id = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "commoner")
+                ProjectData.setObjectDataValue(id, "commonActionSettingFlag", true)
+                return id
+            })
+            var commons = createTemporaryObject(commonModelComponent, testCase, { "itemId": objectId })
+            var commonId = inSequence(function() { return commons.appendNew() })
+            var actionId = ProjectData.getObjectCommonActionValue2(objectId, commonId, 1, "id")
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(graph, "objectId", objectId)
+            tryVerify(function() { return graph.actions.some(function(a) { return a.id === actionId }) })
+
+            graph.actionId = actionId
+            compare(graph.commonActionId, commonId)
+            var setting = findChild(findChild(objectPage, "actionSettingPane"), "objectActionSetting")
+            verify(setting.commonAction)
+            compare(setting.actionId, commonId)
+            var lists = findChild(objectPage, "objectActionLists")
+            compare(lists.commandModel.containerType, Gui.CommandContainerCommonAction)
+            compare(lists.commandModel.actionId, commonId)
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            lists.commands.appendCommands(wait)
+            compare(lists.commandModel.rowCount(), 1)
+
+            graph.deleteFocused()
+            compare(ProjectData.getCommonActionIdByActionId(objectId, actionId), commonId, "the graph deleted a common action")
+            verify(graph.actions.some(function(a) { return a.id === actionId }))
+
+            graph.graph.setFocusGraphItem(Gui.TypeActionGroup, 99999999, -1)
+            var groupSetting = findChild(objectPage, "objectActionGroupSetting")
+            tryVerify(function() { return groupSetting.visible && groupSetting.commonAction })
+            verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
+        }
+
+        // The layout canvas follows the part lists and whatever edits parts without it: a part
+        // chosen in its list brings its layer along, an edit or undo made elsewhere is drawn,
+        // pastes land on the edit layer at the last press, and the tile tab drops the part focus.
+        SignalSpy { id: layerRepaints; signalName: "paintNodeUpdated" }
+        function test_theLayoutCanvasFollowsTheListsAndEditsMadeElsewhere() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            // The layout navigator's window would take the keys.
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var layers = findChild(scene, "sceneLayerList")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            var last = canvas.layerCount - 1
+            layers.layerIndex = last
+            scene.currentTab = 2
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var disk = inSequence(function() {
+                return canvas.partItem(last).createScenePart(64, 64, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            verify(disk >= 0)
+            compare(ProjectData.getScenePartDataValue(true, id, disk, "layerIndex"), last)
+
+            layers.layerIndex = 0
+            scene.physicsList.refreshPartial()
+            scene.physicsList.setSelectedIdList([disk])
+            compare(canvas.layerIndex, last, "the chosen part's layer did not become the edit layer")
+            compare(canvas.focusHandle.getFocusIdList(), [disk])
+
+            layerRepaints.target = canvas.partItem(last)
+            layerRepaints.clear()
+            inSequence(function() { ProjectData.setScenePartDataValue(true, id, disk, "x", 300) })
+            tryVerify(function() { return layerRepaints.count > 0 }, 5000, "an edit made elsewhere was not drawn")
+            layerRepaints.clear()
+            UndoRedo.undo()
+            tryVerify(function() { return layerRepaints.count > 0 }, 5000, "its undo was not drawn")
+
+            // A press on the canvas is where the list's paste goes as well, onto the edit layer.
+            scene.physicsList.copyWithPosition([disk])
+            layers.layerIndex = 0
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            // A point in sight, wherever the view is scrolled.
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            mouseClick(pointer, flick.contentX + 60, flick.contentY + 40)
+            var pressed = ProjectData.getTilePasteInfo()
+            compare(pressed, [Math.floor((flick.contentX + 60 - canvas.sceneOrigin.x) / canvas.scaling),
+                              Math.floor((flick.contentY + 40 - canvas.sceneOrigin.y) / canvas.scaling), 0], "the press was not taken")
+            compare(ProjectData.getScenePartPasteInfo(), pressed, "the press set no part paste point")
+            var pasted = inSequence(function() { return scene.physicsList.pasteAtPosition(-1) })
+            compare(pasted.length, 1)
+            compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), 0,
+                    "the pasted part kept its source layer")
+            canvas.focusHandle.setFocusIdList([disk])
+            scene.currentTab = 0
+            tryCompare(canvas, "partTab", 0)
+            compare(canvas.focusHandle.getFocusIdList(), [], "the tile tab kept the part focus")
+
+            // Escape takes a pending pick back, on the canvas and in the palette's list.
+            var palette = findChild(scene, "partsPalette")
+            scene.currentTab = 2
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            compare(palette.pickedId, Gui.PhysicsTypeDisk)
+            canvas.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(palette.pickedId, -1, "Escape on the canvas left the pick")
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            findChild(palette, "partsPhysicsList").forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(palette.pickedId, -1, "Escape in the palette left the pick")
+
+            // The tool an undo brings back leaves the pick; a tool the user chooses ends it and
+            // draws on the Scene tab.
+            var tiles = findChild(scene, "sceneTilesetList")
+            palette.pickKind(Gui.PhysicsTypeDisk)
+            tiles.setMode(Gui.DrawModeBounding)
+            compare(palette.pickedId, Gui.PhysicsTypeDisk, "the range tool's return ended the pick")
+            findChild(tiles, "drawModePen").clicked()
+            compare(palette.pickedId, -1, "choosing a tool left the pick")
+            compare(scene.currentTab, 0, "a tool chosen from a part tab draws nowhere")
+            canvas.navigatorVisible = true
         }
 
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;

@@ -115,6 +115,12 @@ Item {
             verify(box.checked)
             verify(!box.enabled, "the single target cannot be switched off")
             compare(name.text, "second")
+            var field = findChild(page, "nameField")
+            field.text = "renamed"
+            field.editingFinished()
+            compare(name.text, "renamed", "the target shows its old name")
+            UndoRedo.undo()
+            compare(name.text, "second", "the undone rename stays")
             UndoRedo.undo()
             compare(value(second, "objectSingleId"), first, "one step")
         }

@@ -491,6 +491,8 @@ Item {
                         focusTimelineId: page.timelineId
                         frameVisible: timeline.framePreviewVisible
                         revision: page.revision
+                        onFramesEdited: page.refreshFrameSetting()
+                        onTimelineChosen: page.timelineId = timelineId
                         // Test play takes over: the page's own preview stops.
                         Connections {
                             target: typeof applicationWindow !== "undefined" ? applicationWindow : null
@@ -770,6 +772,25 @@ Item {
                             focusIdList: page.particleId >= 0 ? [page.particleId] : []
                             readonly property int revision: page.revision
                             onRevisionChanged: refresh()
+                        }
+                        // The emitters are picked and their point or spread dragged.
+                        FocusHandleDragArea {
+                            objectName: "particlePreviewMouseArea"
+                            anchors.fill: parent
+                            handle: particleFocus
+                            stepName: "particlePreview.pressed"
+                            onEdited: {
+                                particleSettings.updateSettings()
+                                particleMarkers.refresh()
+                                var parameters = {}
+                                parameters[String(particleLayers.layerId)] = particleSettings.parametersOf(particleLayers.layerId)
+                                particleSettings.send([{ "setParameters": parameters }])
+                            }
+                            onFocusChosen: {
+                                var ids = particleFocus.getFocusIdList()
+                                if (ids.length === 1 && ids[0] !== particleLayers.layerId)
+                                    particleLayers.setLayerId(ids[0])
+                            }
                         }
                     }
                     AnimationParticleSetting {

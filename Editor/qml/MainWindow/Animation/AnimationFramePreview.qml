@@ -65,6 +65,10 @@ Rectangle {
         return typeof value === "number" ? Math.max(0, Math.min(255, Math.round(value))) : 255
     }) : [255, 255, 255, 255]
     readonly property alias frameImage: frameImage
+    // A drag moved or resized the frame's picture or an area; the page reads them again.
+    signal framesEdited()
+    // A press picked the frame row (its picture) or a timeline (its area).
+    signal timelineChosen(int timelineId)
     // The SpriteStudio project and its animation the frame draws from, or empty.
     readonly property string spriteStudioFile: resource.length >= 7 && resource[0] === false
                                                && String(resource[2]).slice(-5) === ".sspj" ? resource[2] : ""
@@ -143,5 +147,18 @@ Rectangle {
         focusIdList: preview.focusTimelineId >= 0 ? [preview.focusTimelineId] : []
         readonly property int revision: preview.revision
         onRevisionChanged: refresh()
+    }
+    FocusHandleDragArea {
+        objectName: "framePreviewMouseArea"
+        anchors.fill: parent
+        handle: frameFocus
+        stepName: "framePreview.pressed"
+        enabled: !preview.playing
+        onEdited: preview.framesEdited()
+        onFocusChosen: {
+            var ids = frameFocus.getFocusIdList()
+            if (ids.length === 1)
+                preview.timelineChosen(ids[0])
+        }
     }
 }

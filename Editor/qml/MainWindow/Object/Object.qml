@@ -179,6 +179,7 @@ Item {
             checkable: true
             checked: true
             text: qsTr("Snap to grid")
+            onClicked: Tutorial.report("onButtonClicked", "Magnet")
             onCheckedChanged: actionGraph.graph.gridSnapped = checked
         }
         Q.Button {
@@ -187,6 +188,7 @@ Item {
             checkable: true
             checked: true
             text: qsTr("Grid")
+            onClicked: Tutorial.report("onButtonClicked", "Grid")
             onCheckedChanged: actionGraph.gridShown = checked
         }
         Q.Slider {
@@ -202,20 +204,30 @@ Item {
             objectName: "addGroupButton"
             text: qsTr("Add group")
             enabled: actionGraph.objectId >= 0
-            onClicked: actionGraph.addGroupInView()
+            onClicked: {
+                Tutorial.report("onButtonClicked", "AddGroup")
+                actionGraph.addGroupInView()
+            }
         }
         Q.Button {
             objectName: "addActionButton"
             text: qsTr("Add action")
             enabled: actionGraph.objectId >= 0
-            onClicked: actionGraph.addActionInView()
+            onClicked: {
+                Tutorial.report("onButtonClicked", "AddAction")
+                actionGraph.addActionInView()
+            }
         }
         Q.Button {
             objectName: "deleteGraphItemButton"
             text: qsTr("Delete")
             enabled: actionGraph.actionId >= 0 || actionGraph.linkId >= 0 || actionGraph.groupId >= 0
             // The rows chosen in the side list, or else the graph's choice.
-            onClicked: if (!(graphItemList.visible && graphItemList.deleteSelected())) actionGraph.deleteFocused()
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Delete")
+                if (!(graphItemList.visible && graphItemList.deleteSelected()))
+                    actionGraph.deleteFocused()
+            }
         }
         ObjectPreviewButton {
             objectName: "objectToolbarPreviewButton"
@@ -241,6 +253,7 @@ Item {
             checkable: true
             checked: false
             text: qsTr("List")
+            onClicked: Tutorial.report("onButtonClicked", "List")
         }
     }
 
@@ -261,7 +274,9 @@ Item {
                 width: parent.width
                 visible: actionGraph.actionId >= 0
                 objectId: actionGraph.objectId
-                actionId: actionGraph.actionId
+                // A common action is edited as its setting's action, as on the common actions' tab.
+                commonAction: actionGraph.commonActionId >= 0
+                actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
                 objectActionGraphItem: actionGraph.graph
             }
             ObjectActionLinkSetting {
@@ -293,7 +308,8 @@ Item {
         anchors.margins: 4
         visible: page.actionProgramShown
         objectId: actionGraph.objectId
-        actionId: actionGraph.actionId
+        commonAction: actionGraph.commonActionId >= 0
+        actionId: commonAction ? actionGraph.commonActionId : actionGraph.actionId
     }
     Connections {
         target: actionLists.commands

@@ -23,6 +23,8 @@ Q.ScrollView {
     property int actionId: -1
     property int linkId: -1
     property int groupId: -1
+    // The common action setting of the chosen action, or -1 for an ordinary action.
+    readonly property int commonActionId: actionId >= 0 ? ProjectData.getCommonActionIdByActionId(objectId, actionId) : -1
     property var actions: []
     property var links: []
     property var groups: []
@@ -103,7 +105,7 @@ Q.ScrollView {
     // Deletes the chosen action (or shortcut box), link or group in one step.
     function deleteFocused() {
         var focus = graph.focusGraphItem()
-        if (focus[1] < 0)
+        if (focus[1] < 0 || focus[2])
             return
         UndoRedo.beginSequence("removeObjectAction/Link/Group")
         if (focus[0] === Gui.TypeAction)
@@ -144,8 +146,8 @@ Q.ScrollView {
         return action ? action.groupId : -1
     }
 
-    function addAction(x, y) {
-        var id = ProjectData.appendNewObjAction(objectId, Math.round(x), Math.round(y), -1)
+    function addAction(x, y, groupId) {
+        var id = ProjectData.appendNewObjAction(objectId, Math.round(x), Math.round(y), groupId)
         if (id >= 0)
             actionId = id
         return id
@@ -215,6 +217,8 @@ Q.ScrollView {
         contextMenu.actionId = actionId
         contextMenu.linkId = linkId
         contextMenu.groupId = groupId
+        // A common action or the common actions' group: the graph's focus tells, as the click set it.
+        contextMenu.common = graph.focusGraphItem()[2] === true
         contextMenu.popup()
     }
 
@@ -403,16 +407,24 @@ Q.ScrollView {
                 property int groupId: -1
                 // A shortcut box clicked: its index, else -1.
                 property int shortcutIndex: -1
+                property bool common: false
+                // An action box of the object's own program, neither common nor a shortcut.
+                readonly property bool ownBox: actionId >= 0 && !common && shortcutIndex < 0
                 Q.MenuItem {
                     text: qsTr("Add action")
+                    visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "AddAction")
-                        view.addAction(contextMenu.at.x, contextMenu.at.y)
+                        UndoRedo.beginSequence("appendNewObjAction")
+                        var id = view.addAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
+                        UndoRedo.endSequence()
+                        if (id >= 0)
+                            graph.setFocusGraphItem(Gui.TypeAction, id, -1)
                     }
                 }
                 Q.MenuItem {
                     text: qsTr("Add link")
-                    visible: contextMenu.actionId >= 0
+                    visible: contextMenu.actionId >= 0 && !contextMenu.common
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "AddLink")
                         view.linkSource = contextMenu.actionId
@@ -421,19 +433,29 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Add group box")
+                    visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && contextMenu.groupId < 0
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "AddGroup")
-                        ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x), Math.round(contextMenu.at.y))
+                        UndoRedo.beginSequence("appendNewObjGroup")
+                        var id = ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
+                                                               Math.round(contextMenu.at.y))
+                        UndoRedo.endSequence()
+                        if (id >= 0)
+                            graph.setFocusGraphItem(Gui.TypeActionGroup, id, -1)
                     }
                 }
                 Q.MenuItem {
                     text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
-                    visible: contextMenu.actionId >= 0
-                    onTriggered: ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
+                    visible: contextMenu.actionId >= 0 && !contextMenu.common
+                    onTriggered: {
+                        UndoRedo.beginSequence("removeObjectAction/Link/Group")
+                        ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
+                        UndoRedo.endSequence()
+                    }
                 }
                 Q.MenuItem {
                     text: qsTr("Move into group")
-                    visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
+                    visible: contextMenu.ownBox && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "MoveIntoGroup")
                         graph.startGroupSelecting(contextMenu.actionId)
@@ -441,7 +463,7 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Move into this group")
-                    visible: contextMenu.groupId >= 0
+                    visible: contextMenu.groupId >= 0 && !contextMenu.common
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
                         graph.startActionSelecting(contextMenu.groupId)
@@ -449,7 +471,7 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Move out of group")
-                    visible: contextMenu.actionId >= 0 && view.groupOf(contextMenu.actionId) >= 0
+                    visible: contextMenu.actionId >= 0 && !contextMenu.common && view.groupOf(contextMenu.actionId) >= 0
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "MoveOutOfGroup")
                         graph.moveOutOfGroup(contextMenu.actionId)
@@ -457,7 +479,7 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Make a shortcut")
-                    visible: contextMenu.actionId >= 0 && contextMenu.shortcutIndex < 0
+                    visible: contextMenu.ownBox
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "MakeShortcut")
                         UndoRedo.beginSequence("make shortcut")
@@ -469,7 +491,7 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Initial action")
-                    visible: contextMenu.actionId >= 0
+                    visible: contextMenu.ownBox
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "InitialAction")
                         UndoRedo.beginSequence("set initialActionId")
@@ -479,7 +501,8 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Reverse link")
-                    visible: contextMenu.linkId >= 0
+                    visible: contextMenu.linkId >= 0 && !contextMenu.common
+                             && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
                     onTriggered: {
                         Tutorial.report("onActionTriggered", "ReverseLink")
                         graph.reverseLink(contextMenu.linkId)
@@ -498,29 +521,29 @@ Q.ScrollView {
                 }
                 Q.MenuItem {
                     text: qsTr("Remove group box")
-                    visible: contextMenu.groupId >= 0
+                    visible: contextMenu.groupId >= 0 && !contextMenu.common
                     onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
                 }
                 Q.MenuSeparator {}
                 Q.MenuItem {
                     text: qsTr("Copy")
-                    visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                    visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
                     onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
                 }
                 Q.MenuItem {
                     text: qsTr("Cut")
-                    visible: contextMenu.actionId >= 0 || contextMenu.linkId >= 0
+                    visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
                     onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
                 }
                 Q.MenuItem {
                     text: qsTr("Paste action")
                     visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
-                             && contextMenu.linkId < 0
+                             && contextMenu.linkId < 0 && !contextMenu.common
                     onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
                 }
                 Q.MenuItem {
                     text: qsTr("Paste link")
-                    visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0
+                    visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
                     onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.at.x, contextMenu.at.y)
                 }
                 Q.MenuSeparator {}

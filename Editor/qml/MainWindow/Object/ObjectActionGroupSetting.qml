@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The settings of one group box: its name, its colour and the actions it holds. A member is
 // taken out with its "-", and "+" chooses the members in the group edit dialog; actions also
@@ -10,6 +11,8 @@ Column {
     property int objectId: -1
     property int groupId: -1
     property var objectActionGraphItem: null
+    // The common actions' group: its members are the common actions, set on their own tab.
+    property bool commonAction: false
     property bool updating: false
     property var values: ({})
 
@@ -27,6 +30,8 @@ Column {
         })
         values = loaded
         memberModel.refresh()
+        var focus = objectActionGraphItem ? objectActionGraphItem.focusGraphItem() : []
+        commonAction = focus[0] === Gui.TypeActionGroup && focus[1] === groupId && focus[2] === true
         updating = false
     }
 
@@ -54,7 +59,8 @@ Column {
             objectActionGraphItem.refresh()
     }
 
-    function removeMember(actionId) {
+    function removeMember(actionId, index) {
+        Tutorial.report("onListSelected", index)
         UndoRedo.beginSequence("objectActionGroupActionListModel.deleteById")
         memberModel.deleteById(actionId)
         UndoRedo.endSequence()
@@ -95,7 +101,7 @@ Column {
         values: page.values
         onPicked: page.editColor(a, r, g, b)
     }
-    Label { text: qsTr("Actions in the group") }
+    Label { text: qsTr("Action box") }
     Repeater {
         model: memberModel
         Row {
@@ -103,7 +109,8 @@ Column {
             Button {
                 width: 24
                 text: "-"
-                onClicked: page.removeMember(model.id)
+                enabled: !page.commonAction
+                onClicked: page.removeMember(model.id, index)
             }
             Label {
                 height: 24
@@ -115,6 +122,10 @@ Column {
         objectName: "groupMembersButton"
         width: 32
         text: "+"
-        onClicked: memberDialog.open()
+        enabled: !page.commonAction
+        onClicked: {
+            Tutorial.report("onButtonClicked", "+")
+            memberDialog.open()
+        }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
+import "../../Js/Tutorial.js" as Tutorial
 
 // The settings of one link of the action program, or with commonAction of one of the two links
 // of a common action (index 0 or 2): its priority, colour, when it changes the action, whether
@@ -278,7 +279,11 @@ Column {
             objectName: "changeConditionType" + index
             text: modelData
             checked: page.values.changeConditionType === index
-            onClicked: page.edit("changeConditionType", index, false)
+            onClicked: {
+                Tutorial.report("onButtonClicked", ["AllConditionsSatisfied", "AnyConditionSatisfied", "MotionFinished",
+                                                    "Always"][index])
+                page.edit("changeConditionType", index, false)
+            }
         }
     }
 
@@ -329,7 +334,10 @@ Column {
                         Button {
                             width: 24
                             text: "-"
-                            onClicked: page.inputEdit("deleteById", function() { inputModel.deleteById(model.id) })
+                            onClicked: {
+                                Tutorial.report("onListSelected", inputRow.rowIndex)
+                                page.inputEdit("deleteById", function() { inputModel.deleteById(model.id) })
+                            }
                         }
                         Label {
                             objectName: "inputCondition" + model.id
@@ -337,6 +345,7 @@ Column {
                             text: model.name
                             MouseArea {
                                 anchors.fill: parent
+                                onClicked: Tutorial.report("onListSelected", inputRow.rowIndex)
                                 onDoubleClicked: page.openInputEditor(model.id, model.useKey, model.operationKeyId,
                                                                       model.triggerType, model.directionInputType,
                                                                       model.directionBit)
@@ -350,6 +359,7 @@ Column {
                         model: ["AND", "OR"]
                         currentIndex: inputRow.joinedByAnd ? 0 : 1
                         onActivated: {
+                            Tutorial.report("onListSelected", inputRow.rowIndex)
                             var and = index === 0
                             page.inputEdit("applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
                         }
@@ -360,7 +370,10 @@ Column {
                 objectName: "addInputConditionButton"
                 width: 32
                 text: "+"
-                onClicked: page.openInputEditor(-1, true, 1, 0, 0, 0)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "+")
+                    page.openInputEditor(-1, true, 1, 0, 0, 0)
+                }
             }
         }
     }
@@ -389,7 +402,10 @@ Column {
                     Button {
                         width: 24
                         text: "-"
-                        onClicked: page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
+                        onClicked: {
+                            Tutorial.report("onButtonClicked", "-")
+                            page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
+                        }
                     }
                     Label {
                         objectName: "linkCondition" + conditionRow.conditionId
@@ -399,6 +415,7 @@ Column {
                         text: model.name
                         MouseArea {
                             anchors.fill: parent
+                            onClicked: Tutorial.report("onListSelected", conditionRow.rowIndex)
                             onDoubleClicked: page.editCondition(conditionRow.conditionId, model.type)
                         }
                     }
@@ -407,18 +424,24 @@ Column {
                         width: 40
                         text: qsTr("not")
                         opacity: conditionRow.negated ? 1 : 0.5
-                        onClicked: page.conditionEdit("setNotFlag", function() {
-                            conditionModel.setNotFlag(conditionRow.conditionId, !conditionRow.negated)
-                        })
+                        onClicked: {
+                            Tutorial.report("onButtonClicked", "Not")
+                            page.conditionEdit("setNotFlag", function() {
+                                conditionModel.setNotFlag(conditionRow.conditionId, !conditionRow.negated)
+                            })
+                        }
                     }
                     Button {
                         objectName: "conditionIgnored" + conditionRow.conditionId
                         width: 40
                         text: qsTr("off")
                         opacity: conditionRow.switchedOff ? 1 : 0.5
-                        onClicked: page.conditionEdit("setIgnored", function() {
-                            conditionModel.setIgnored(conditionRow.conditionId, !conditionRow.switchedOff)
-                        })
+                        onClicked: {
+                            Tutorial.report("onButtonClicked", "Prohibited")
+                            page.conditionEdit("setIgnored", function() {
+                                conditionModel.setIgnored(conditionRow.conditionId, !conditionRow.switchedOff)
+                            })
+                        }
                     }
                 }
                 ComboBox {
@@ -437,7 +460,10 @@ Column {
             objectName: "addLinkConditionButton"
             width: 32
             text: "+"
-            onClicked: page.addConditions()
+            onClicked: {
+                Tutorial.report("onButtonClicked", "OtherCondition+")
+                page.addConditions()
+            }
         }
     }
 

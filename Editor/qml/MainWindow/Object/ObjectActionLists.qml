@@ -6,10 +6,12 @@ import "SelectedRows.js" as Rows
 // and deletes its selected rows from its context menu and, while it has the keyboard focus,
 // from the Edit menu and its shortcuts; new commands come from the command picker, and the
 // chosen command is edited there, switched off or made configurable per placed object; each
-// of these is one undo step. A common action's commands are on the Common Actions tab.
+// of these is one undo step. For a common action, actionId is its setting's id and the placed
+// instances' copies of the common action follow.
 Item {
     id: lists
     property int objectId: -1
+    property bool commonAction: false
     property int actionId: -1
     readonly property alias commandModel: commands.model
     readonly property alias commandList: commands.list
@@ -36,6 +38,7 @@ Item {
             width: parent.width
             height: parent.height - title.height - parent.spacing
             objectId: lists.objectId
+            commonAction: lists.commonAction
             actionId: lists.actionId
         }
     }

@@ -21,7 +21,8 @@ ObjectSettingRecordPage {
         { "key": "fillB", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillColor", "label": "", "kind": "color", "keys": ["fillR", "fillG", "fillB", "fillA"],
           "step": "setObjectAroundCharacterView fillColor", "enabledBy": { "key": "viewType", "value": 0 } },
-        { "key": "transparency", "label": qsTr("Transparency:"), "kind": "number", "min": 0, "max": 100 },
-        { "key": "width", "label": qsTr("Size: X"), "kind": "number", "enabledBy": { "key": "viewType", "value": 2 } },
-        { "key": "height", "label": qsTr("Y"), "kind": "number", "enabledBy": { "key": "viewType", "value": 2 } }]
+        { "key": "transparency", "label": qsTr("Transparency:"), "kind": "number", "min": 0, "max": 100,
+          "enabledBy": { "key": "viewType", "values": [1, 2] } },
+        { "key": "width", "label": qsTr("Size: X"), "kind": "number", "enabledBy": { "key": "viewType", "values": [1, 2] } },
+        { "key": "height", "label": qsTr("Y"), "kind": "number", "enabledBy": { "key": "viewType", "values": [1, 2] } }]
 }

@@ -212,7 +212,10 @@ Column {
             objectName: "appendCommandButton"
             width: 32
             text: "+"
-            onClicked: commands.addCommands()
+            onClicked: {
+                Tutorial.report("onButtonClicked", "+")
+                commands.addCommands()
+            }
         }
         Q.Button {
             objectName: "editCommandButton"
@@ -224,13 +227,19 @@ Column {
             objectName: "ignoreCommandButton"
             text: qsTr("On/off")
             enabled: commands.hasChosen
-            onClicked: commands.toggleCommands("ignored")
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Prohibited")
+                commands.toggleCommands("ignored")
+            }
         }
         Q.Button {
             objectName: "configurableCommandButton"
             text: qsTr("Per instance")
             enabled: commands.hasChosen
-            onClicked: commands.toggleCommands("instanceConfigurable")
+            onClicked: {
+                Tutorial.report("onButtonClicked", "Configurable")
+                commands.toggleCommands("instanceConfigurable")
+            }
         }
     }
 }

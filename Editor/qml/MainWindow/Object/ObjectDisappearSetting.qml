@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Js/Tutorial.js" as Tutorial
 
 // What happens when the object disappears: whose HP it takes, how far the damage reaches, and
 // the commands run at disappear time. Every change is written at once as one undo step.
@@ -79,9 +80,13 @@ Flickable {
         Row {
             spacing: 4
             RadioButton {
+                objectName: "targetObjectType0"
                 text: qsTr("Object type")
                 checked: page.values.targetObjectType === 0
-                onClicked: page.edit("targetObjectType", 0)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "ObjectType")
+                    page.edit("targetObjectType", 0)
+                }
             }
             ComboBox {
                 objectName: "objectTypeByType"
@@ -94,9 +99,13 @@ Flickable {
         Row {
             spacing: 4
             RadioButton {
+                objectName: "targetObjectType1"
                 text: qsTr("Object")
                 checked: page.values.targetObjectType === 1
-                onClicked: page.edit("targetObjectType", 1)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "Object")
+                    page.edit("targetObjectType", 1)
+                }
             }
             ComboBox {
                 id: targetBox
@@ -110,14 +119,22 @@ Flickable {
         Row {
             spacing: 8
             RadioButton {
+                objectName: "damageRange0"
                 text: qsTr("Inside camera view")
                 checked: page.values.damageRange === 0
-                onClicked: page.edit("damageRange", 0)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "InsideCameraView")
+                    page.edit("damageRange", 0)
+                }
             }
             RadioButton {
+                objectName: "damageRange1"
                 text: qsTr("Whole scene")
                 checked: page.values.damageRange === 1
-                onClicked: page.edit("damageRange", 1)
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "WholeScene")
+                    page.edit("damageRange", 1)
+                }
             }
         }
         Row {

@@ -59,7 +59,7 @@ Window {
     }
 
     function accept() {
-        Tutorial.report("onButtonClicked", "OK")
+        Tutorial.report("onOkDialog", root)
         UndoRedo.beginSequence("objectActionGroupActionListModel.setActionIdList")
         actionModel.applyMoveOutOfGroup()
         actionModel.setActionIdList(actionModel.getCheckedActionIdList())
@@ -90,7 +90,7 @@ Window {
             id: searchInput
             objectName: "groupActionSearch"
             width: parent.width
-            placeholderText: qsTr("Input filtering text")
+            placeholderText: qsTr("Search by keyword")
         }
         ListView {
             objectName: "groupActionList"
@@ -123,7 +123,7 @@ Window {
                 objectName: "groupActionCancel"
                 text: qsTr("Cancel")
                 onClicked: {
-                    Tutorial.report("onButtonClicked", "Cancel")
+                    Tutorial.report("onCancelDialog", root)
                     root.close()
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../QtControls"
@@ -10,7 +11,10 @@ import "../../Js/Tutorial.js" as Tutorial
 
 // A form over the fields of one settings record, built from a table of rows:
 //   { "section": text }                              a section header
+//   { "note": text }                                 a line of explanation
 //   { "key", "label", "kind": "text" }               a one-line text
+//   { "key", "label", "kind": "memo" }               a text area; every change is written
+//   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report], ...] }
 //   { "key", "label", "kind": "number", "min", "max", "decimals" }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
@@ -109,6 +113,8 @@ Column {
         var rule = field.enabledBy
         if (!rule)
             return true
+        if (rule.values !== undefined)
+            return rule.values.indexOf(values[rule.key]) >= 0
         return rule.value === undefined ? values[rule.key] === true : values[rule.key] === rule.value
     }
 
@@ -166,8 +172,8 @@ Column {
             spacing: 6
             enabled: form.isEnabled(field)
             Label {
-                width: row.field.section ? 360 : 200
-                text: row.field.section ? row.field.section : (row.field.label || "")
+                width: row.field.section || row.field.note ? 360 : 200
+                text: row.field.section || row.field.note || row.field.label || ""
                 font.bold: row.field.section !== undefined
                 wrapMode: Text.Wrap
                 // A wrapped label makes its row taller rather than run into the next one.
@@ -176,7 +182,8 @@ Column {
             }
             Loader {
                 active: row.field.kind !== undefined
-                sourceComponent: ({ "text": textControl, "number": numberControl, "seconds300": numberControl,
+                sourceComponent: ({ "text": textControl, "memo": memoControl, "radio": radioControl,
+                                    "number": numberControl, "seconds300": numberControl,
                                     "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
                                     "dial": dialControl, "color": colorControl, "filter": filterControl,
                                     "script": scriptControl, "coffee": coffeeControl })[row.field.kind]
@@ -196,6 +203,57 @@ Column {
             function load() { text = form.values[field.key] === undefined ? "" : String(form.values[field.key]) }
             onEditingFinished: form.store(field.key, text)
             Connections { target: form; function onLoaded() { input.load() } }
+            Component.onCompleted: load()
+        }
+    }
+
+    Component {
+        id: memoControl
+        Q.TextArea {
+            id: memo
+            objectName: field.key
+            width: 360
+            height: 100
+            property bool loading: false
+            function load() {
+                var stored = form.values[field.key] === undefined ? "" : String(form.values[field.key])
+                if (text === stored)
+                    return
+                loading = true
+                text = stored
+                loading = false
+            }
+            onTextChanged: if (!loading) form.store(field.key, text)
+            Connections { target: form; function onLoaded() { memo.load() } }
+            Component.onCompleted: load()
+        }
+    }
+
+    // A click reports the choice's name to the tutorial, when it has one.
+    Component {
+        id: radioControl
+        Row {
+            id: radios
+            spacing: 8
+            function load() {
+                for (var i = 0; i < choiceRepeater.count; i++)
+                    choiceRepeater.itemAt(i).checked = form.values[field.key] === field.choices[i][0]
+            }
+            Repeater {
+                id: choiceRepeater
+                model: field.choices.length
+                RadioButton {
+                    objectName: field.key + field.choices[index][0]
+                    text: field.choices[index][1]
+                    onClicked: {
+                        if (field.choices[index][2])
+                            Tutorial.report("onButtonClicked", field.choices[index][2])
+                        form.store(field.key, field.choices[index][0])
+                        radios.load()
+                    }
+                }
+            }
+            Connections { target: form; function onLoaded() { radios.load() } }
             Component.onCompleted: load()
         }
     }

@@ -312,6 +312,8 @@ Item {
                 sceneId: page.sceneId
                 // The layout page's wall toggle shows walls in the palette too.
                 wallVisible: layoutCanvas.wallChecked
+                // A drawing tool chosen from a part tab: the Scene tab draws with it.
+                onModeChosen: page.currentTab = 0
             }
             // The layer bar across the top of the layout page, the canvas under it.
             Item {
@@ -328,6 +330,7 @@ Item {
                     requestedSceneId: page.sceneId
                     layerIndex: layerList.layerIndex
                     onLayerStepRequested: layerList.selectNext(step)
+                    onLayerRequested: layerList.layerIndex = index
                     onPartFocusRequested: {
                         page.currentTab = partType + 1
                         var list = page.partList(partType)

@@ -143,20 +143,28 @@ Item {
     onDrawModeChanged: {
         if (drawMode !== Gui.DrawModeBounding)
             placeBack()
-        endPick()
     }
+    // A tool or a tile the user chooses ends a pick; an undo that brings the range tool back does not.
     Connections {
         target: root.palette
         ignoreUnknownSignals: true
         function onTilePicked() { root.endPick() }
+        function onModeChosen() { root.endPick() }
     }
     onPartModeChanged: {
         if (partMode)
             placeBack()
         updateActiveMenu()
     }
+    // The tile tab hides the part frames: a part focused on its tab is no longer the arrows' aim.
+    onPartTabChanged: {
+        if (partTab === 0 && focusHandle.getFocusIdList().length > 0)
+            focusHandle.setFocusIdList([])
+    }
     // Alt+Left and Alt+Right go to the layer before or after the edit layer, round the ends.
     signal layerStepRequested(int step)
+    // A part chosen in a list lies on that layer, which becomes the edit layer.
+    signal layerRequested(int index)
     // A part focused from the tile tab (with Alt): its tab shows it.
     signal partFocusRequested(int partType, int partId)
     // Keys of every tab: the layer, the zoom, and Alt alone, which keeps the menu bar shut.
@@ -205,6 +213,12 @@ Item {
             event.accepted = true
             return
         }
+        // Escape takes back a pick waiting to be placed, as a right press does.
+        if (event.key === Qt.Key_Escape && placing) {
+            endPick()
+            event.accepted = true
+            return
+        }
         if (event.key === Qt.Key_A && (event.modifiers & Qt.ControlModifier)) {
             selectAll()
             event.accepted = true
@@ -213,6 +227,7 @@ Item {
         var mode = modes[event.text.toUpperCase()]
         if (palette && mode !== undefined && !(event.modifiers & Qt.ControlModifier)) {
             palette.setMode(mode)
+            endPick()
             event.accepted = true
         }
     }
@@ -740,6 +755,16 @@ Item {
         focusHandle.refresh()
         navigator.refreshParts(ids)
     }
+    // The settings views and the lists edit parts without the canvas: every step done, undone
+    // or redone is drawn once it is complete, outside the canvas's own gestures.
+    Connections {
+        target: UndoRedo
+        function onStepChanged() { Qt.callLater(root.refreshAfterStep) }
+    }
+    function refreshAfterStep() {
+        if (visible && sceneId >= 0 && !gestureLive())
+            refreshParts()
+    }
     // Parts deleted elsewhere (their list) leave the canvas and its focus.
     function partsDeleted(ids) {
         var kept = focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 })
@@ -961,6 +986,7 @@ Item {
             if (appending())
                 endAppending()
             focusHandle.mode = -1
+            endPick()
             event.accepted = true
         } else if (event.key === Qt.Key_Delete) {
             deleteParts()
@@ -1061,12 +1087,9 @@ Item {
             pastePortals()
             return
         }
-        if (pastePending) {
-            ProjectData.setScenePartPasteInfo(partPressPoint[0], partPressPoint[1], 0)
-            pastePending = false
-        }
+        pastePending = false
         UndoRedo.beginSequence("SceneLayout.paste")
-        var ids = partList.pasteAtPosition(-1)
+        var ids = partList.pasteAtPosition(-1, layerIndex)
         UndoRedo.endSequence()
         partsChanged()
         focusHandle.setFocusIdList(ids)
@@ -1109,8 +1132,13 @@ Item {
             // While the canvas has the keyboard the list only follows it.
             if (!root.partMode || root.activeFocus)
                 return
-            if (root.partTab <= Gui.ItemTypeSceneOthers)
-                focusHandle.setFocusIdList(root.partList.selectedIdList)
+            if (root.partTab <= Gui.ItemTypeSceneOthers) {
+                var ids = root.partList.selectedIdList
+                var layer = ids.length > 0 ? ProjectData.getScenePartDataValue(true, root.sceneId, ids[0], "layerIndex") : -1
+                if (layer >= 0 && layer < root.layerCount && layer !== root.layerIndex)
+                    root.layerRequested(layer)
+                focusHandle.setFocusIdList(ids)
+            }
             else if (root.partTab === Gui.ItemTypePortal && root.partList.portalIdList)
                 root.focusPortals(root.partList.portalIdList)
             root.scrollToFocus()
@@ -1476,7 +1504,8 @@ Item {
                         layerIndex: parent.layerIndex
                         scaling: root.scaling
                         aligning: root.magnetChecked
-                        portalVisible: true
+                        // Portal areas show while the portal tab is used.
+                        portalVisible: root.partTab === Gui.ItemTypePortal
                         portalId: root.partTab === Gui.ItemTypePortal ? focusHandle.focusId : -1
                         idx: root.partTab === Gui.ItemTypePortal ? focusHandle.focusIdx : -1
                         onPaintNodeUpdated: root.scenePartPaintNodeUpdated(layerIndex)
@@ -1554,8 +1583,9 @@ Item {
                     if (refused)
                         return
                     root.forceActiveFocus()
-                    // The next tile paste goes where this press was.
+                    // The next tile or part paste, the part lists' too, goes where this press was.
                     ProjectData.setTilePasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
+                    ProjectData.setScenePartPasteInfo(Math.floor(x / root.scaling), Math.floor(y / root.scaling), 0)
                     // A part picked in the palette is placed from the tile tab too.
                     partGesture = root.partMode || (mouse.modifiers & Qt.AltModifier) !== 0 || root.placingKind() >= 0
                     if (partGesture)

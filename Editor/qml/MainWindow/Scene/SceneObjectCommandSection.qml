@@ -50,7 +50,8 @@ Column {
 
     // A page in instance mode on copy id of the list: it shows the copy and writes it back
     // through the model's applyTo, one "setSceneObjectCommand update" step per change.
-    function showCopy(page, copies, id, containerType, actionId) {
+    // A plug-in copy's page shows the declaration its row carries, or the lost command.
+    function showCopy(page, copies, id, containerType, actionId, info) {
         var objectId = section.view.objectId
         var inputs = { "instanceMode": true, "locked": section.view.locked, "sceneId": section.view.sceneId,
                        "selfObjectId": objectId, "objectId": objectId, "containerType": containerType,
@@ -61,6 +62,8 @@ Column {
             if (page.hasOwnProperty(key))
                 page[key] = inputs[key]
         }
+        if (info && page.hasOwnProperty("info"))
+            page.info = JSON.parse(info)
         page.json = copies.getJson(id)
         page.updateSettings()
         page.changed.connect(function() {
@@ -145,7 +148,7 @@ Column {
                     Loader {
                         objectName: "configurableCommand" + model.id
                         source: "../Object/Command/" + model.qmlName
-                        onLoaded: section.showCopy(item, copies, model.id, list.containerType, list.actionId)
+                        onLoaded: section.showCopy(item, copies, model.id, list.containerType, list.actionId, model.info)
                     }
                 }
             }

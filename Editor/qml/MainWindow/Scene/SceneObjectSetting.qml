@@ -15,6 +15,7 @@ ScenePartSetting {
     property bool connectedToPhysics: false
     // The instance the game means when the object is named as "Single" in this scene.
     property int singleTargetId: -1
+    property string singleTargetName: ""
     property ScenePartPhysics physics: ScenePartPhysics {}
     // The scene page's jump link: an undone or redone edit of this instance reads it again, and
     // one naming a command copy scrolls to it.
@@ -40,7 +41,18 @@ ScenePartSetting {
         connectedToPhysics = physics.isSceneObjectConnectedToPhysics(sceneId, scenePartId)
         singleTargetId = objectId !== Gui.StartPointObjectId ? value("objectSingleId") : -1
         singleTarget.checked = singleTargetId === scenePartId
+        readSingleTargetName()
         layerChoice.reload()
+    }
+
+    // The target's name follows every rename, here, in the list or by undo.
+    function readSingleTargetName() {
+        singleTargetName = singleTargetId >= 0 ? ProjectData.getScenePartDataValue(true, sceneId, singleTargetId, "name") || ""
+                                               : qsTr("(Unspecified)")
+    }
+    Connections {
+        target: UndoRedo
+        function onStepChanged() { if (view.ready) view.readSingleTargetName() }
     }
 
     Q.TextField {
@@ -91,9 +103,7 @@ ScenePartSetting {
         Text {
             objectName: "singleTargetName"
             color: "#ffffff"
-            text: view.singleTargetId >= 0
-                  ? ProjectData.getScenePartDataValue(true, view.sceneId, view.singleTargetId, "name") || ""
-                  : qsTr("(Unspecified)")
+            text: view.singleTargetName
         }
     }
     ScenePartNumber { view: view; key: "dispPriority"; label: qsTr("Display priority:"); decimals: 0; single: false }

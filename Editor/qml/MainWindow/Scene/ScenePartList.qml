@@ -70,7 +70,9 @@ TreeListPane {
         ProjectData.setScenePartPasteInfo(corner[0], corner[1], 16)
     }
 
-    function pasteAtPosition(target) {
+    // Pasted parts go onto the layer given, or onto the layout's edit layer; cameras and courses
+    // stay on no layer.
+    function pasteAtPosition(target, layerIndex) {
         var info = ProjectData.getScenePartPasteInfo()
         var x = info[0]
         var y = info[1]
@@ -80,7 +82,8 @@ TreeListPane {
             x = Math.floor(centre.x)
             y = Math.floor(centre.y)
         }
-        var ids = ProjectData.pasteScenePartList(isScene, ownerId, -1, x, y, info[2], target)
+        var layer = layerIndex !== undefined ? layerIndex : isScene && layoutScreen ? layoutScreen.layerIndex : -1
+        var ids = ProjectData.pasteScenePartList(isScene, ownerId, layer, x, y, info[2], target)
         ProjectData.setScenePartPasteInfo(x, y, info[2] + 16)
         return ids
     }

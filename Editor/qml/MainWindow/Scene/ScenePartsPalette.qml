@@ -37,6 +37,12 @@ Item {
     function pickKind(kind) { kindPick = kind }
 
     onItemTypeChanged: kindPick = -1
+    // Escape in the lists takes the pick back before the canvas places it.
+    Keys.onEscapePressed: {
+        event.accepted = pickedId >= 0
+        if (event.accepted)
+            clearPick()
+    }
     // The simulation runs only while the physics kinds are shown.
     readonly property bool physicsShown: visible && itemType === Gui.ItemTypeScenePhysics
     onPhysicsShownChanged: if (!physicsShown) simulation.stop()

@@ -32,6 +32,8 @@ Item {
 
     // The user picked tiles on a tileset's picture.
     signal tilePicked()
+    // The user chose a drawing tool, with a button or its letter: the tiles are to be drawn.
+    signal modeChosen()
     function setMode(mode) {
         if (modes.indexOf(mode) >= 0)
             drawMode = mode
@@ -51,6 +53,7 @@ Item {
         setMode(key[0])
         TutorialManager.onShortcutPressed(key[1])
         event.accepted = true
+        modeChosen()
     }
 
     // The tileset and the first picked rectangle (palette cells) the canvas draws with.
@@ -154,6 +157,7 @@ Item {
                         root.setMode(modelData[0])
                         checked = Qt.binding(function() { return root.drawMode === modelData[0] })
                         TutorialManager.onButtonClicked(modelData[3])
+                        root.modeChosen()
                     }
                 }
             }

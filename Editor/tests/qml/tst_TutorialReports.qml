@@ -1,0 +1,198 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Brask.qel 1.0
+
+// Tutorials advance on what the pages report: each case runs a scenario, as the companion sends
+// it, whose steps wait for the reports of the controls it then uses.
+Item {
+    id: area
+    width: 1000
+    height: 700
+
+    QtObject {
+        id: applicationWindow
+        property var activeMenu: null
+        function disableInput() {}
+        function enableInput() {}
+        function alert(message, callback, container) {}
+        function setLastSubRegion(index) {}
+        function raiseHand(control) {}
+        function addDelayCallback(callback) { Qt.callLater(callback) }
+        function jumpLink(info) {}
+        property string trackingName: ""
+        function setTrackingControl(control) {}
+        function unsetTrackingControl(control) {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "TutorialReports"
+        when: windowShown
+
+        Component { id: objectsComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+
+        function inSequence(edit) {
+            UndoRedo.beginSequence("test")
+            var result = edit()
+            UndoRedo.endSequence()
+            return result
+        }
+
+        function page(file) {
+            var component = Qt.createComponent("../../qml/MainWindow/" + file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            return createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+        }
+
+        // The scenario's steps, one per condition, numbered from 1.
+        function startScenario(conditions) {
+            var steps = conditions.map(function(condition, i) { return { "id": i + 1, "condition": condition, "icon": "click" } })
+            TutorialManager.onReceived("start\x01var scenario = " + JSON.stringify(steps) + ";\x01-1")
+            compare(TutorialManager.currentStepId, 1, "the scenario did not start")
+        }
+
+        // Each use must move the scenario one step on; the last one ends it.
+        function walk(conditions, uses) {
+            startScenario(conditions)
+            uses.forEach(function(use, i) {
+                use()
+                if (i < uses.length - 1)
+                    compare(TutorialManager.currentStepId, i + 2, "no report for \"" + conditions[i] + "\"")
+            })
+            verify(!TutorialManager.isTutorialRunning(), "no report for \"" + conditions[conditions.length - 1] + "\"")
+        }
+
+        function menuItem(menu, text) {
+            for (var i = 0; i < menu.items.length; i++) {
+                if (menu.items[i].text === text)
+                    return menu.items[i]
+            }
+            return null
+        }
+
+        // The project is made on first use.
+        function init() {
+            verify(ProjectData !== null)
+            UndoRedo.clear()
+        }
+
+        function cleanup() {
+            if (TutorialManager.isTutorialRunning())
+                TutorialManager.stopTutorial()
+            while (UndoRedo.canUndo)
+                UndoRedo.undo()
+            UndoRedo.clear()
+        }
+
+        function objectPage() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "guide") })
+            var object = page("Object/Object")
+            var list = findChild(object, "objectList")
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(findChild(object, "objectActionGraph"), "objectId", objectId)
+            return object
+        }
+
+        // The action program's toolbar, its menu and the group page with its dialog.
+        function test_theActionProgramReportsItsButtonsMenusAndPages() {
+            var object = objectPage()
+            var graph = findChild(object, "objectActionGraph")
+            var menu = findChild(object, "objectActionGraphMenu")
+            var groupSetting = findChild(object, "objectActionGroupSetting")
+            var click = function(name) { return function() { findChild(object, name).clicked() } }
+            walk(["mouseEvent,Magnet,click", "mouseEvent,Grid,click", "mouseEvent,List,click", "mouseEvent,AddGroup,click",
+                  "mouseEvent,AddAction,click", "mouseEvent,Delete,click", "action,AddAction", "action,AddGroup",
+                  "mouseEvent,+,click", "windowState,\"ObjectGroupActionSettingDialog\",ok"],
+                 [click("magnetButton"), click("gridButton"), click("graphItemListButton"), click("addGroupButton"), click("addActionButton"),
+                  click("deleteGraphItemButton"),
+                  function() {
+                      graph.openMenu(10, 10, -1, -1, -1, -1)
+                      menu.__dismissMenu()
+                      menuItem(menu, qsTr("Add action")).trigger()
+                  },
+                  function() { menuItem(menu, qsTr("Add group box")).trigger() },
+                  function() {
+                      tryVerify(function() { return graph.groups.length > 0 })
+                      graph.graph.setFocusGraphItem(Gui.TypeActionGroup, graph.groups[0].id, -1)
+                      tryVerify(function() { return groupSetting.visible })
+                      mouseClick(findChild(groupSetting, "groupMembersButton"))
+                  },
+                  function() {
+                      var ok = findChild(groupSetting, "groupActionOk")
+                      tryVerify(function() { return ok.visible })
+                      ok.clicked()
+                  }])
+        }
+
+        // The command list's buttons, the disappear page's radios, the link page's condition
+        // radios and buttons, and the tileset palette's menu.
+        function test_theCommandLinkAndPalettePagesReportTheirControls() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() {
+                var id = objects.addItem(objects.getRootIndex(), "linked")
+                ProjectData.setObjectDataValue(id, "disappearSettingFlag", true)
+                return id
+            })
+            var actions = inSequence(function() {
+                return [ProjectData.appendNewObjAction(objectId, 0, 0, -1), ProjectData.appendNewObjAction(objectId, 300, 0, -1)]
+            })
+            var linkId = inSequence(function() { return ProjectData.appendNewObjLink(objectId, actions[0], actions[1]) })
+            var make = function(file, properties) {
+                var component = Qt.createComponent("../../qml/MainWindow/" + file + ".qml")
+                compare(component.status, Component.Ready, component.errorString())
+                return createTemporaryObject(component, area, properties)
+            }
+            var commands = make("Object/ObjectCommandList", { "objectId": objectId, "actionId": actions[0], "width": 400, "height": 300 })
+            var disappear = make("Object/ObjectDisappearSetting", { "objectId": objectId, "width": 600, "height": 600 })
+            var link = make("Object/ObjectActionLinkSetting", { "objectId": objectId, "linkId": linkId, "width": 600 })
+            var palette = make("Scene/SceneTilesetList", { "width": 400, "height": 300 })
+            var paletteMenu = findChild(palette, "sceneTilesetListPopup")
+            var click = function(page, name) { return function() { findChild(page, name).clicked() } }
+            walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click",
+                  "mouseEvent,Object,click", "mouseEvent,WholeScene,click",
+                  "mouseEvent,AnyConditionSatisfied,click", "mouseEvent,OtherCondition+,click",
+                  "action,Edit", "action,CancelEmphasis"],
+                 [click(commands, "appendCommandButton"), click(commands, "ignoreCommandButton"),
+                  click(commands, "configurableCommandButton"), click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
+                  click(link, "changeConditionType1"), click(link, "addLinkConditionButton"),
+                  function() { menuItem(paletteMenu, qsTr("Edit")).trigger() },
+                  function() {
+                      var selection = [Qt.rect(1, 1, 2, 2)]
+                      palette.toggleEmphasis(3, selection)
+                      paletteMenu.tilesetId = 3
+                      paletteMenu.selection = selection
+                      findChild(palette, "emphasisMenuItem").trigger()
+                  }])
+        }
+
+        // The player characters page's "+" and a row's "-".
+        function test_thePlayerCharactersPageReportsItsButtons() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "hero") })
+            var characters = page("../Settings/PlayerCharactersPage")
+            characters.load()
+            characters.addObject(objectId, [0])
+            var minus = null
+            tryVerify(function() { minus = findChild(characters, "remove0_0"); return minus !== null })
+            walk(["mouseEvent,+,click", "mouseEvent,-,click"],
+                 [function() { findChild(characters, "add0").clicked() }, function() { minus.clicked() }])
+            compare(characters.idsOf(0), [], "the row was not removed")
+        }
+
+        // The conditions of appearance and of coming back are chosen with radio buttons.
+        function test_theBasicPageReportsItsConditionRadios() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "radios") })
+            var component = Qt.createComponent("../../qml/MainWindow/Object/ObjectBasicSetting.qml")
+            var basic = createTemporaryObject(component, area, { "objectId": objectId, "width": 900, "height": 700 })
+            var uses = ["appearCondition1", "appearCondition0", "reappearCondition1", "reappearCondition0"].map(function(name) {
+                return function() { mouseClick(findChild(basic.form, name)) }
+            })
+            walk(["mouseEvent,Always,click", "mouseEvent,CameraComesNear,click", "mouseEvent,SceneChangeTime,click",
+                  "mouseEvent,OutOfCamera,click"], uses)
+            compare(ProjectData.getObjectDataValue(objectId, "reappearCondition"), 0)
+        }
+    }
+}
