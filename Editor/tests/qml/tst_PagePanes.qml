@@ -12,6 +12,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property var alerts: []
         function disableInput() {}
         function enableInput() {}
@@ -20,6 +21,9 @@ Item {
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
+        function addDelayCallback(callback) { Qt.callLater(callback) }
+        function requestActivate() {}
     }
 
     TestCase {
