@@ -14,6 +14,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property var questions: []
         property var alerts: []
         function disableInput() {}
@@ -23,6 +24,8 @@ Item {
         function confirmFolderDelete(name, callback, container) { confirm("Delete folder", name, callback, container) }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
+        property int masks: 0
+        function disableDelayEnable() { masks++ }
         property var links: []
         function jumpLink(link) { links.push(link) }
     }
@@ -119,6 +122,7 @@ Item {
         }
 
         function test_aTakenPartNameAsksForTheValidOne() {
+            var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
             compare(applicationWindow.questions.length, 1)
             compare(applicationWindow.questions[0].title, "Scene object name change")
@@ -131,6 +135,7 @@ Item {
             compare(applicationWindow.questions.length, 0, "a free name is taken as it is")
             compare(ProjectData.getScenePartDataValue(true, parts.sceneId, cameras[1], "name"), "free name")
             compare(ProjectData.getValidScenePartName(true, 987654, "x"), "", "no owner, no name")
+            compare(applicationWindow.masks, masks, "a part's rename leaves the window's input alone")
         }
 
         function test_theLayerChoiceNarrowsTheList() {
