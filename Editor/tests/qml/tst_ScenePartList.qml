@@ -121,6 +121,37 @@ Item {
             compare(UndoRedo.lastTransactionName(), data.sequence)
         }
 
+        // The drawn rows' names, found among the view's delegates.
+        function rowNames(item, found) {
+            found = found || []
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.objectName === "treeRowName" && child.visible && child.text !== "")
+                    found.push(child)
+                rowNames(child, found)
+            }
+            return found
+        }
+
+        function nameRow(text) {
+            var rows = rowNames(parts).filter(function(row) { return row.text === text })
+            return rows.length === 1 ? rows[0] : null
+        }
+
+        function test_aLockedPartIsDrawnFaintAndAnEmptyNameAsAQuestionMark() {
+            tryVerify(function() { return nameRow("camera 2") !== null })
+            compare(nameRow("camera 2").opacity, 1)
+            model.setProperty(cameras[1], "locked", true)
+            tryCompare(nameRow("camera 2"), "opacity", 0.5)
+            compare(findChild(nameRow("camera 2").parent, "partFlag_locked").opacity, 0.5, "the lock is drawn faint too")
+            compare(findChild(nameRow("camera 2").parent, "partFlag_visible").opacity, 1)
+            var first = model.data(model.getModelIndexById(cameras[0]), model.RoleName)
+            compare(nameRow(first).opacity, 1)
+            ProjectData.setScenePartDataValue(true, parts.sceneId, cameras[0], "name", "")
+            model.updateName(cameras[0], "")
+            tryVerify(function() { return nameRow("?") !== null }, 5000, "an empty name shows as ?")
+        }
+
         function test_aTakenPartNameAsksForTheValidOne() {
             var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
