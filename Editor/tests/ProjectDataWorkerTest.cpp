@@ -299,7 +299,7 @@ TEST_F(ProjectDataWorkerTest, copyAndSaveJobCopiesAllButTheCacheAndOpensTheCopy)
 
 // The jobs through the service, on their threads: the end reaches this thread as
 // signals, the input of the next job is the project the last one left.
-TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadFailure)
+TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadersText)
 {
     ProjectFolder good;
     good.writeJson(ProjectFolder::minimalJson());
@@ -320,7 +320,8 @@ TEST_F(ProjectDataWorkerTest, loadJobsEndWithFinishedOrWithTheLoadFailure)
         mAsync.loadProjectAsync(broken.projectFile());
         // The second job empties the last text first, so its failure is heard again.
         ASSERT_TRUE(waitFor([&] { return errors.count() >= attempt; }));
-        EXPECT_EQ(mAsync.getError(), "Failed to load a project") << "the reason goes to the log";
+        EXPECT_TRUE(mAsync.getError().startsWith("Failed to load a project: "));
+        EXPECT_TRUE(mAsync.getError().contains("data/project.json"));
         EXPECT_FALSE(mProject.isProjectLoaded());
     }
     EXPECT_EQ(finished.count(), 1);

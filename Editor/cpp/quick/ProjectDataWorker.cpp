@@ -125,7 +125,7 @@ bool ProjectDataWorker::loadProjectWorker(const QString &filename)
     // What the loader set before it failed is dropped on the thread the project belongs to,
     // before the user hears of the failure.
     QMetaObject::invokeMethod(project, "unloadProject", Qt::QueuedConnection);
-    reportError(tr("Failed to load a project"));
+    reportError(tr("Failed to load a project") + ": " + loader.error());
     return false;
 }
 
