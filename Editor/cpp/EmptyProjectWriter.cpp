@@ -261,7 +261,7 @@ QString EmptyProjectWriter::pluginListMember() const
 {
     PluginData plugin;
     plugin.setId(1);
-    plugin.setName(translated("AutoTile"));
+    plugin.setName(translated("AutoTile(Mirelo)"));
     // Relative to the new project's folder, whatever project is open meanwhile.
     plugin.filename = kPluginTarget;
     plugin.enabled = true;

@@ -2836,9 +2836,13 @@ void ProjectData::updateTilesetPluginSetting(int tilesetId, const QString &previ
 void ProjectData::copyTilesetTileList(int id, const QList<int> &rectangles)
 {
     const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::copyTilesetTileList");
-    const QVariantList rects = TilesetData::rectangles(rectangles);
-    if (!tileset || rects.isEmpty())
+    if (!tileset)
         return;
+    const QVariantList rects = TilesetData::rectangles(rectangles);
+    if (rects.isEmpty()) {
+        qWarning() << kSource << "ProjectData::copyTilesetTileList" << "data not sufficient" << rectangles;
+        return;
+    }
     // Blocks are placed relative to the first rectangle's top-left corner.
     const QVariantList first = rects.first().toList();
     const int originX = qMin(first[0].toInt(), first[2].toInt());

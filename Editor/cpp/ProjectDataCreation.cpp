@@ -76,7 +76,9 @@ void ProjectData::createProjectByZipFilenameAsync(const QString &projectName, co
 QVariant ProjectData::copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath)
 {
     qDebug() << kSource << "ProjectData::copyAndSaveProject" << __LINE__ << srcProjectPath << dstProjectPath;
-    return makerFor(this).copyAndSaveProject(srcProjectPath, dstProjectPath, [this] { return saveProject(); });
+    // Caches and play data stay behind: the copy is a project, not a record of its plays.
+    return makerFor(this).copyAndSaveProject(srcProjectPath, dstProjectPath, { "cache", "save" },
+                                             [this] { return saveProject(); });
 }
 
 void ProjectData::copyAndSaveProjectAsync(const QString &srcProjectPath, const QString &dstProjectPath)

@@ -495,11 +495,9 @@ void ProjectData::onTextMessageReceived(const QString &message)
         if (readBlankEndedNumbers(bytes, &at, 3, numbers)) {
             const SharedMemory *memory = SharedMemory::instance();
             const qint64 size = memory ? memory->size() : 0;
-            const uchar *pixels = frameFits(numbers[0], numbers[1], numbers[2], size) ? memory->data(numbers[2]) : nullptr;
-            if (pixels)
-                showPlayerFrame(pixels, int(numbers[0]), int(numbers[1]));
-            else
-                showPlayerFrame(nullptr, 0, 0);
+            // A frame that does not lie in the memory leaves the one shown before.
+            if (frameFits(numbers[0], numbers[1], numbers[2], size))
+                showPlayerFrame(memory->data(numbers[2]), int(numbers[0]), int(numbers[1]));
             emit particleFeedbackCaptureReceived();
         }
     }

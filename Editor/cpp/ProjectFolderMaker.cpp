@@ -218,7 +218,7 @@ QString ProjectFolderMaker::failCopy(const QString &error)
 }
 
 QVariant ProjectFolderMaker::copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath,
-                                                const std::function<bool()> &save)
+                                                const QStringList &emptyFolders, const std::function<bool()> &save)
 {
     mReport.setError(QString());
     const QString source = QDir::cleanPath(QFileInfo(srcProjectPath).absoluteFilePath());
@@ -234,9 +234,12 @@ QVariant ProjectFolderMaker::copyAndSaveProject(const QString &srcProjectPath, c
     // A failed copy empties the destination again, so it must hold nothing of the user's.
     if (!QDir(destination).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         return failCopy(ProjectData::tr("The directory is not empty."));
-    // Caches and play data stay behind: the copy is a project, not a record of its plays.
-    const QStringList excludes = { destination + "/cache", destination + "/save" };
-    mReport.setMax(countUpDirRecur(source, { source + "/cache", source + "/save" }, true));
+    QStringList excludes, sourceExcludes;
+    for (const QString &folder : emptyFolders) {
+        excludes << destination + '/' + folder;
+        sourceExcludes << source + '/' + folder;
+    }
+    mReport.setMax(countUpDirRecur(source, sourceExcludes, true));
     const QVariant copied = copyDirRecur(source, destination, excludes);
     if (!isTrue(copied)) {
         DataSupport::rmdir(destination);

@@ -39,9 +39,10 @@ public:
     // The most a template may unpack to, all entries together.
     void setMaxTotalSize(qint64 bytes) { mMaxTotalSize = bytes; }
     // Copies the open project's folder into the empty destination, makes the copy the open
-    // project and saves it through save. True, false (the save failed), or the copy's error text.
+    // project and saves it through save. The named folders are made in the copy but stay empty.
+    // True, false (the save failed), or the copy's error text.
     QVariant copyAndSaveProject(const QString &srcProjectPath, const QString &dstProjectPath,
-                                const std::function<bool()> &save);
+                                const QStringList &emptyFolders, const std::function<bool()> &save);
 
     // Every folder and file below the path, -1 without it. An excluded folder's contents are left
     // out; the folder itself counts where the walk still makes it (a copy does, an archive not).

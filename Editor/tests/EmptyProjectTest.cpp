@@ -141,6 +141,7 @@ TEST_F(EmptyProjectTest, theDocumentHoldsItsMembersInOrderWithTheBuiltInFontsSce
 
     const QJsonObject plugin = entryOf(json, "pluginList", 0);
     EXPECT_EQ(plugin.value("id").toInt(), 1);
+    EXPECT_EQ(plugin.value("name").toString(), "AutoTile(Mirelo)");
     EXPECT_EQ(plugin.value("filename").toString(), "plugins/001.js");
     EXPECT_TRUE(plugin.value("enabled").toBool());
     EXPECT_TRUE(QFileInfo::exists(projectPath("Full") + "/plugins/001.js"));

@@ -268,7 +268,7 @@ TEST_F(PlayerLinkTest, OpeningAnotherProjectEndsTheGameAndStartsTheLinkOver)
         << "the old game's connection stayed open";
 }
 
-TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemory)
+TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemoryAndOthersKeepTheFrame)
 {
     auto peer = connectPeer();
     PlayerImageItem item;
@@ -299,13 +299,11 @@ TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemory)
         { "4294967296 1 0 ", "a width beyond 32 bits" },
     };
     for (const Case &c : refused) {
-        std::copy(pixels, pixels + 8, memory.data(64));
-        peer->reply("particle feedbackCaptureInfo 2 1 64 ");
-        ASSERT_TRUE(waitFor([&] { return !item.image().isNull(); }));
         const int before = captures.count();
         peer->reply("particle feedbackCaptureInfo " + c.line);
         ASSERT_TRUE(waitFor([&] { return captures.count() == before + 1 || captures.count() > before; })) << c.what;
-        EXPECT_TRUE(item.image().isNull()) << c.what << " showed a frame";
+        EXPECT_EQ(item.image().size(), QSize(2, 1)) << c.what << " replaced the frame shown";
+        EXPECT_EQ(item.image().pixelColor(1, 0), QColor(5, 6, 7, 8)) << c.what;
     }
 }
 

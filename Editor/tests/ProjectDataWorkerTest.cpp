@@ -295,7 +295,7 @@ TEST_F(ProjectDataWorkerTest, copyRefusesDestinationsThatWouldHarmTheProject)
     EXPECT_TRUE(QFileInfo(source.file("data/project.json")).isFile());
 }
 
-TEST_F(ProjectDataWorkerTest, copyAndSaveCopiesAllButTheCacheAndThePlayDataAndOpensTheCopy)
+TEST_F(ProjectDataWorkerTest, copyAndSaveJobCopiesAllButTheCacheAndOpensTheCopy)
 {
     ProjectFolder source;
     source.writeJson(ProjectFolder::minimalJson());
@@ -308,8 +308,7 @@ TEST_F(ProjectDataWorkerTest, copyAndSaveCopiesAllButTheCacheAndThePlayDataAndOp
     EXPECT_EQ(mWorker.copyAndSaveProjectWorker(source.path(), destination), QVariant(true));
     EXPECT_TRUE(QFileInfo(destination + "/cache").isDir());
     EXPECT_FALSE(QFileInfo::exists(destination + "/cache/scene001.png"));
-    EXPECT_TRUE(QFileInfo(destination + "/save").isDir());
-    EXPECT_FALSE(QFileInfo::exists(destination + "/save/slot1.json"));
+    EXPECT_TRUE(QFileInfo(destination + "/save/slot1.json").isFile());
     EXPECT_TRUE(QFileInfo(destination + "/data/project.json").isFile());
     EXPECT_EQ(mProject.getProjectPath(), destination);
     EXPECT_DOUBLE_EQ(mAsync.getProgress(), 1.0);

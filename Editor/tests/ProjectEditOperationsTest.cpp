@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/FontData.h"
 #include "ProjectData/ImageData.h"
@@ -124,6 +125,16 @@ TEST_F(ProjectEditOperationsTest, ClipboardHoldsOneKindAndAnnouncesOnlyChangesOf
     project.setScenePartPasteInfo(3, 4, 0);
     EXPECT_EQ(project.getTilePasteInfo(), QList<int>({ 1, 2, 16 }));
     EXPECT_EQ(project.getScenePartPasteInfo(), QList<int>({ 3, 4, 0 }));
+}
+
+TEST_F(ProjectEditOperationsTest, ATileCopyWithoutAWholeRectangleIsLoggedAndLeavesTheClipboard)
+{
+    add<TilesetData>(1, "A");
+    project.setMimeData("Scene/ItemList", "[ ]");
+    MessageCapture log;
+    project.copyTilesetTileList(1, { 0, 0, 1 });
+    EXPECT_TRUE(log.hasWarning("data not sufficient"));
+    EXPECT_EQ(project.getMimeType(), "Scene/ItemList");
 }
 
 TEST_F(ProjectEditOperationsTest, PastedTreeItemsTakeFreeIdsAndVacantNamesAndUndoAsOneStep)

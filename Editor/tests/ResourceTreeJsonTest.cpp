@@ -148,14 +148,19 @@ TEST_F(ResourceTreeJsonTest, ScenePartMenusOfferTheAskedKindsInTheirFolders)
     EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, Gui::PartTypeOthers, courses)),
               "Routes[Line Ring \"a\"] Curve")
             << "the camera, the slope and a folder left empty are not offered";
-    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, Gui::PartTypePhysics, 1 << Gui::PhysicsTypeDisk)),
-              "Disk");
+    EXPECT_EQ(rootNames(project.getScenePartTreeJson(true, 3, Gui::PartTypePhysics, 0)), "Disk")
+            << "the kinds choose among others parts only";
     EXPECT_EQ(project.getScenePartTreeJson(true, 99, Gui::PartTypeOthers, courses), QString())
             << "an unknown scene offers nothing: the empty text";
     EXPECT_EQ(parsed(project.getScenePartTreeJson(true, 3, Gui::PartTypeOthers, courses))
                       .value("children").toArray().at(0).toObject().value("children").toArray().at(1)
                       .toObject().value("id").toInt(),
               4);
+    const QJsonObject curve = parsed(project.getScenePartTreeJson(true, 3, Gui::PartTypeOthers, courses))
+                                      .value("children").toArray().at(1).toObject();
+    EXPECT_EQ(curve.value("name").toString(), "Curve");
+    EXPECT_EQ(curve.value("partType").toInt(), Gui::PartTypeOthers) << "a part is offered as its record";
+    EXPECT_FALSE(curve.value("folder").toBool());
 }
 
 // One placed instance names its switch or variable by the instance's own name; the qualifier

@@ -226,17 +226,19 @@ QString ResourceTreeJson::scenePartTree(bool isScene, int ownerId, int partType,
     // An owner that is gone offers nothing, which the menu reads as an empty root.
     if (!parts)
         return QString();
+    // The writer finds the part's record through its owner.
+    const QVariantMap owner { { "isScene", isScene }, { "itemId", ownerId } };
     return filtered(*parts, parts->root, [=](const TreeItem<ScenePartData> &node, const ScenePartData *part) {
         if (partType < 0)
-            return fixedLeaf(node.id, part->getName());
+            return node.toJson(owner);
         if (part->partType != partType)
             return QString();
-        const int kind = partType == Gui::PartTypeOthers ? part->others.othersType
-                : partType == Gui::PartTypePhysics          ? part->physics.type
-                                                            : 0;
-        if (kind < 0 || kind > 30 || !(kindMask & (1 << kind)))
-            return QString();
-        return fixedLeaf(node.id, part->getName());
+        if (partType == Gui::PartTypeOthers) {
+            const int kind = part->others.othersType;
+            if (kind < 0 || kind > 30 || !(kindMask & (1 << kind)))
+                return QString();
+        }
+        return node.toJson(owner);
     });
 }
 

@@ -240,7 +240,9 @@ void ProjectDataWorker::onCreateProjectByZipFilenameRequested(const QString &pro
 
 QVariant ProjectDataWorker::copyAndSaveProjectWorker(const QString &srcProjectPath, const QString &dstProjectPath)
 {
-    return maker().copyAndSaveProject(srcProjectPath, dstProjectPath, [this] { return saveProjectWorker(); });
+    // The save-as job leaves only the cache behind; the play data go with the copy.
+    return maker().copyAndSaveProject(srcProjectPath, dstProjectPath, { "cache" },
+                                      [this] { return saveProjectWorker(); });
 }
 
 void ProjectDataWorker::onCopyAndSaveProjectRequested(const QString &srcProjectPath, const QString &dstProjectPath)

@@ -43,7 +43,10 @@ Window {
     Timer {
         id: timeoutTimer
         interval: processingDialog.timeout
-        onTriggered: processingDialog.giveUp()
+        onTriggered: {
+            console.warn("ProcessingDialog: no answer within " + processingDialog.timeout + " ms")
+            processingDialog.giveUp()
+        }
     }
 
     Timer {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import Qt.labs.settings 1.0
 import "../QtControls"
 import "../Singletons"
 import "../Js/Tutorial.js" as Tutorial
@@ -46,6 +47,14 @@ Window {
             cancel()
     }
 
+    Settings {
+        category: "ObjectActionDialog.root"
+        property alias x: progressBarDialog.x
+        property alias y: progressBarDialog.y
+        property alias width: progressBarDialog.width
+        property alias height: progressBarDialog.height
+    }
+
     Connections {
         target: progressBarDialog.target
         ignoreUnknownSignals: true
@@ -67,6 +76,7 @@ Window {
             progressBarDialog.target.execScript()
         }
         function onMessageChanged(message) {
+            console.log("ProgressBarDialog: " + message)
             messageText.text = message
         }
     }

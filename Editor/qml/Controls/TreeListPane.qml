@@ -64,7 +64,7 @@ Item {
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
-                     "item": "TreeItem", "renameItem": "", "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
+                     "item": "TreeItem", "renameItem": "", "renameMasksInput": true, "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
         function settings(values) {
             var result = {}
@@ -109,7 +109,7 @@ Item {
                               "addText": qsTr("Add portal"), "renameTitle": qsTr("Portal name change"),
                               "renameText": qsTr("There is the same portal name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeScenePart:
-            return settings({ "item": "ScenePart", "menuTitle": qsTr("Scene object Menu"),
+            return settings({ "item": "ScenePart", "renameMasksInput": false, "menuTitle": qsTr("Scene object Menu"),
                               "renameTitle": qsTr("Scene object name change"),
                               "renameText": qsTr("There is the same object name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypePlugin:
@@ -304,6 +304,9 @@ Item {
             treeModel.updateName(id, name)
             nameChanged(id)
             treeView.refreshPartial()
+            // The key that ended the rename must not reach the window before the rows settle.
+            if (kind.renameMasksInput && hasWindow())
+                applicationWindow.disableDelayEnable()
         }
         // A kind names its ProjectData look-up, or gives a function where the look-up needs more.
         var valid = typeof kind.validName === "function" ? kind.validName(text)

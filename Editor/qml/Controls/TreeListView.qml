@@ -175,10 +175,15 @@ Q.TreeView {
             }
         }
         Text {
+            objectName: "treeRowName"
             anchors.verticalCenter: parent.verticalCenter
             x: rowIcon.width + (rowIcon.visible ? 4 : 0)
             visible: !cell.renaming
-            text: styleData.value !== undefined ? styleData.value : ""
+            // A row without a name still shows something to click.
+            text: styleData.value !== undefined && styleData.value !== "" ? styleData.value
+                                                                           : (styleData.index.valid ? "?" : "")
+            // A locked part is drawn faint.
+            opacity: cell.partRow && (cell.infoBit & 1) ? 0.5 : 1
             color: treeView.treeListModel && styleData.index.valid
                    ? (treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleColor) || "black") : "black"
             elide: Text.ElideRight
@@ -290,7 +295,9 @@ Q.TreeView {
                     width: 16
                     height: 16
                     color: "transparent"
-                    opacity: cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
+                    // Faint when locked, and for a folder whose parts differ.
+                    opacity: (modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5
+                             : cell.folder && (cell.infoBit & modelData.mixed) ? 0.5 : 1
                     Image {
                         anchors.fill: parent
                         source: "../../icon/" + ((cell.infoBit & modelData.bit) ? modelData.on : modelData.off) + ".png"

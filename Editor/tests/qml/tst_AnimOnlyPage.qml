@@ -21,6 +21,7 @@ Item {
         function confirm(title, text, callback, container) {}
         function disableInput() {}
         function enableInput() {}
+        function disableDelayEnable() {}
     }
 
     TestCase {

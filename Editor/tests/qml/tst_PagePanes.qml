@@ -13,6 +13,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property var alerts: []
         function disableInput() {}
         function enableInput() {}
@@ -21,6 +22,9 @@ Item {
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
+        function addDelayCallback(callback) { Qt.callLater(callback) }
+        function requestActivate() {}
     }
 
     TestCase {

@@ -14,6 +14,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property var questions: []
         property var alerts: []
         function disableInput() {}
@@ -23,6 +24,8 @@ Item {
         function confirmFolderDelete(name, callback, container) { confirm("Delete folder", name, callback, container) }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
+        property int masks: 0
+        function disableDelayEnable() { masks++ }
         property var links: []
         function jumpLink(link) { links.push(link) }
     }
@@ -118,7 +121,39 @@ Item {
             compare(UndoRedo.lastTransactionName(), data.sequence)
         }
 
+        // The drawn rows' names, found among the view's delegates.
+        function rowNames(item, found) {
+            found = found || []
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.objectName === "treeRowName" && child.visible && child.text !== "")
+                    found.push(child)
+                rowNames(child, found)
+            }
+            return found
+        }
+
+        function nameRow(text) {
+            var rows = rowNames(parts).filter(function(row) { return row.text === text })
+            return rows.length === 1 ? rows[0] : null
+        }
+
+        function test_aLockedPartIsDrawnFaintAndAnEmptyNameAsAQuestionMark() {
+            tryVerify(function() { return nameRow("camera 2") !== null })
+            compare(nameRow("camera 2").opacity, 1)
+            model.setProperty(cameras[1], "locked", true)
+            tryCompare(nameRow("camera 2"), "opacity", 0.5)
+            compare(findChild(nameRow("camera 2").parent, "partFlag_locked").opacity, 0.5, "the lock is drawn faint too")
+            compare(findChild(nameRow("camera 2").parent, "partFlag_visible").opacity, 1)
+            var first = model.data(model.getModelIndexById(cameras[0]), model.RoleName)
+            compare(nameRow(first).opacity, 1)
+            ProjectData.setScenePartDataValue(true, parts.sceneId, cameras[0], "name", "")
+            model.updateName(cameras[0], "")
+            tryVerify(function() { return nameRow("?") !== null }, 5000, "an empty name shows as ?")
+        }
+
         function test_aTakenPartNameAsksForTheValidOne() {
+            var masks = applicationWindow.masks
             parts.rename(model.getModelIndexById(cameras[1]), "camera 3")
             compare(applicationWindow.questions.length, 1)
             compare(applicationWindow.questions[0].title, "Scene object name change")
@@ -131,6 +166,7 @@ Item {
             compare(applicationWindow.questions.length, 0, "a free name is taken as it is")
             compare(ProjectData.getScenePartDataValue(true, parts.sceneId, cameras[1], "name"), "free name")
             compare(ProjectData.getValidScenePartName(true, 987654, "x"), "", "no owner, no name")
+            compare(applicationWindow.masks, masks, "a part's rename leaves the window's input alone")
         }
 
         function test_theLayerChoiceNarrowsTheList() {

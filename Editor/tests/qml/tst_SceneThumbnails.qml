@@ -17,6 +17,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         function disableInput() {}
         function enableInput() {}
         function captureSceneImage(sceneId, layerIndex, callback, argument, options) {
@@ -27,6 +28,9 @@ Item {
         function alert(message) {}
         function setTrackingControl() {}
         function unsetTrackingControl() {}
+        function raiseHand(control) {}
+        function addDelayCallback(callback) { Qt.callLater(callback) }
+        function requestActivate() {}
     }
 
     TestCase {

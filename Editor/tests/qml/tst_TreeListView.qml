@@ -16,6 +16,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property var questions: []
         property var alerts: []
         function disableInput() {}
@@ -27,6 +28,8 @@ Item {
         }
         function alert(message, callback, container) { alerts.push(message) }
         function answer(value) { questions.shift().callback(value) }
+        property int masks: 0
+        function disableDelayEnable() { masks++ }
     }
 
     TestCase {
@@ -291,6 +294,7 @@ Item {
         }
 
         function test_renamingToATakenNameAsksForTheValidName() {
+            var masks = applicationWindow.masks
             var valid = ProjectData.getValidAnimationName("a")
             verify(valid !== "a")
             pane.rename(model.getModelIndexById(ids.c), "a")
@@ -302,6 +306,7 @@ Item {
             applicationWindow.answer(1)
             compare(nameOf(ids.c), valid)
             compare(UndoRedo.lastTransactionName(), "changeAnimationName")
+            compare(applicationWindow.masks, masks + 1, "the window's input waits for the renamed rows")
             pane.rename(model.getModelIndexById(ids.c), "free name")
             compare(applicationWindow.questions.length, 0, "a free name asks nothing")
             compare(ProjectData.getAnimationDataValue(ids.c, "name"), "free name")
