@@ -67,7 +67,7 @@ void ObjectCollision::clearObjects()
 
 void ObjectCollision::addObject(Object* object)
 {
-    if (object && _objectSet.insert(object).second) {
+    if (object && _objectSet.insert(object)) {
         _objectList.get()->addObject(object);
         _objectsHeld = true;
     }
@@ -79,18 +79,23 @@ void ObjectCollision::removeObject(Object* object)
     _objectSet.erase(object);
 }
 
+const std::vector<Vertex4>& ObjectCollision::wallAreasOf(const Object* object)
+{
+    std::vector<Vertex4>& quads = stepLists().otherQuads;
+    quads.clear();
+    object->getTimelineList(0, quads);
+    return quads;
+}
+
 void ObjectCollision::updateWallHitInfoGroup()
 {
-    std::vector<Vertex4> quads;
     _wallHitInfoGroup.remove();
-    if (_object->getTimelineList(0, quads))
-        _wallHitInfoGroup.addWallHitInfo(quads);
+    _wallHitInfoGroup.addWallHitInfo(wallAreasOf(_object));
 }
 
 void ObjectCollision::lateUpdateWallHitInfoGroup()
 {
-    std::vector<Vertex4> quads;
-    _object->getTimelineList(0, quads);
+    const std::vector<Vertex4>& quads = wallAreasOf(_object);
     for (WallHitInfoGroup* group : {&_wallHitInfoGroup, &_oldWallHitInfoGroup}) {
         group->remove();
         group->addWallHitInfo(quads);

@@ -7,13 +7,13 @@
 #include "base/CCArray.h"
 #include "base/CCPrefetch.h"
 #include "base/CCRef.h"
+#include "collision/ObjectPointerSet.h"
 #include "collision/TileWall.h"
 #include "collision/WallHitInfoGroup.h"
 #include "data/Retained.h"
 #include "math/CCGeometry.h"
 
 #include <array>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -357,6 +357,7 @@ private:
         std::vector<WallHitInfo> records; // the current areas' records while a step runs
         std::vector<WallHitInfo> formerRecords; // the former areas' records, the same way
         std::vector<Vertex4> quads;
+        std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> aheadTiles;
         std::vector<Slope*> nearSlopes;
@@ -365,6 +366,9 @@ private:
         std::vector<data::TileData*> effectTiles;
     };
     static StepLists& stepLists();
+    // The object's wall areas, in the step lists' block for another object's areas: good until
+    // the next call.
+    static const std::vector<Vertex4>& wallAreasOf(const Object* object);
 
     Object* _object = nullptr;
     // The wall step's records sit inside the object, so that loading it loads them too (the
@@ -373,7 +377,7 @@ private:
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
-    std::unordered_set<const Object*> _objectSet; // what _objectList holds, less what was taken off
+    ObjectPointerSet _objectSet; // what _objectList holds, less what was taken off
     data::Retained<cocos2d::__Array> _portalList;
     data::Retained<cocos2d::__Array> _leftWallObjectList;
     data::Retained<cocos2d::__Array> _rightWallObjectList;

@@ -65,9 +65,7 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
         auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!isWallPair(object, other))
             continue;
-        std::vector<Vertex4> quads;
-        other->getTimelineList(0, quads);
-        for (const Vertex4& quad : quads) {
+        for (const Vertex4& quad : wallAreasOf(other)) {
             const cocos2d::Rect r = quad.getRect();
             const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
             if (maxY >= y + kWallShrink && minY <= Y - 2.0f * kWallShrink) {
