@@ -104,4 +104,11 @@ TEST(SsbpFileTest, RefusesDamagedFiles)
     EXPECT_FALSE(SsbpFile::decode(fps, &read, &error));
     EXPECT_NE(error.find("fps 0"), std::string::npos) << error;
     EXPECT_FALSE(SsbpFile::decode(bytes + "x", &read, &error));
+
+    // Frame counts past the limit are refused even when the bytes are there.
+    SsbpData tooLong = sample();
+    tooLong.animations[0].frameStart.assign(SsbpFile::MAX_FRAMES + 2, 1);
+    tooLong.animations[0].frameStart[0] = 0;
+    EXPECT_TRUE(SsbpFile::encode(tooLong, &error).empty());
+    EXPECT_NE(error.find("has " + std::to_string(SsbpFile::MAX_FRAMES + 1) + " frames"), std::string::npos) << error;
 }

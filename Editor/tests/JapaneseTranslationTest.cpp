@@ -15,7 +15,7 @@ TEST(JapaneseTranslationTest, TheTestPlayAndBuildTextsAreTranslated)
         { "BuildGameItem", "Games for %1 are not built here: the runtime is for %2." },
         { "BuildGameItem", "an unknown platform" },
         { "ScenePartsPalette", "The physics simulation could not start the test play." },
-        { "SsUtil", "Failed to load SpriteStudio project." },
+        { "ProjectData", "Failed to load SpriteStudio project." },
         { "SsUtil", "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\"." },
         { "ParticlePreviewView", "Preview scene" },
         { "AnimationSettingDialog", "The effect's picture holds no named animations." },

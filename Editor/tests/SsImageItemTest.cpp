@@ -82,3 +82,27 @@ TEST(SsImageItemTest, RepeatingWrapsToTheStartAndCountsTheLoop)
     item.stop();
     EXPECT_EQ(item.currentFrame(), 0);
 }
+
+// A project without packs, or whose pack holds no animation, shows nothing; the animation of the
+// file before is let go with its project.
+TEST(SsImageItemTest, AProjectWithoutAnimationsShowsNothing)
+{
+    using namespace sskit;
+    Folder folder;
+    SsImageItem item;
+    const QString full = writeProject(folder);
+    folder.write("none.sspj", project({ "map.ssce" }, {}));
+    folder.write("empty.ssae", pack("empty", { "map.ssce" }, part("root", 0, -1, "null"), ""));
+    folder.write("empty.sspj", project({ "map.ssce" }, { "empty.ssae" }));
+    for (const char *name : { "none.sspj", "empty.sspj" }) {
+        item.setFilename(full);
+        ASSERT_NE(item.decoder()->animation(), nullptr);
+        item.setFilename(QString::fromStdString(folder.path(name)));
+        ASSERT_TRUE(item.isLoaded()) << name;
+        EXPECT_EQ(item.decoder()->animation(), nullptr) << name;
+        item.play();
+        item.update(0.2);
+        EXPECT_TRUE(item.decoder()->drawOrder().empty()) << name;
+        item.stop();
+    }
+}

@@ -67,6 +67,10 @@
 <context>
     <name>ProjectData</name>
     <message>
+        <source>Failed to load SpriteStudio project.</source>
+        <translation>SpriteStudioのプロジェクトを読み込めませんでした。</translation>
+    </message>
+    <message>
         <source>Attack</source>
         <translation>攻撃</translation>
     </message>
@@ -9466,10 +9470,6 @@ Are you sure?</source>
 </context>
 <context>
     <name>SsUtil</name>
-    <message>
-        <source>Failed to load SpriteStudio project.</source>
-        <translation>SpriteStudioのプロジェクトを読み込めませんでした。</translation>
-    </message>
     <message>
         <source>The SpriteStudio converter &quot;%1&quot; cannot be run. Check the setting &quot;%2&quot;.</source>
         <translation>SpriteStudioのコンバーター「%1」を実行できません。設定「%2」を確認してください。</translation>

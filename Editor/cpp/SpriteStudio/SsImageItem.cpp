@@ -173,17 +173,26 @@ void SsImageItem::selectAnimation(int pack, int animation)
 {
     releaseRendererTextures();
     mBusy = true;
-    const SsAnimePack &chosen = mProject->animeList[static_cast<size_t>(pack)];
     // The decoder keeps the list it was given; each selection fills a fresh one.
-    if (mDecoderOwnsCellMapList)
+    if (mDecoderOwnsCellMapList) {
         mCellMapList = new SsCellMapList;
-    mCellMapList->set(mProject.get(), &chosen);
-    if (mCellMapList->size() == 0)
-        qDebug() << "error : cellmap array size == 0";
-    if (!chosen.animeList.empty()) {
+        mDecoderOwnsCellMapList = false;
+    }
+    const SsAnimePack *chosen =
+        static_cast<size_t>(pack) < mProject->animeList.size() ? &mProject->animeList[static_cast<size_t>(pack)] : nullptr;
+    if (chosen) {
+        mCellMapList->set(mProject.get(), chosen);
+        if (mCellMapList->size() == 0)
+            qDebug() << "error : cellmap array size == 0";
+    }
+    if (chosen && !chosen->animeList.empty()) {
         mDecoderOwnsCellMapList = true;
-        mDecoder->setAnimation(&chosen.model, &chosen.animeList[static_cast<size_t>(animation)], mCellMapList,
+        mDecoder->setAnimation(&chosen->model, &chosen->animeList[static_cast<size_t>(animation)], mCellMapList,
                                mProject.get());
+    } else {
+        // A project without packs or a pack without animations shows nothing, and nothing of the
+        // project before stays in the decoder.
+        mDecoder = std::make_unique<SsAnimeDecoder>();
     }
     mAdvance = false;
     mFrame = 0;

@@ -138,7 +138,7 @@ bool loadAndCopySpriteStudioProject(const QString &destination, const QString &p
                                     QString *error)
 {
     qDebug() << kSource << kFunction << __LINE__ << destination << projectFile;
-    *error = QCoreApplication::translate("SsUtil", "Failed to load SpriteStudio project.");
+    *error = QCoreApplication::translate("ProjectData", "Failed to load SpriteStudio project.");
     const QString converter = spriteStudioConverterPath();
     if (!QFileInfo(converter).isExecutable()) {
         qWarning() << kFunction << __LINE__ << "the converter cannot run" << converter;

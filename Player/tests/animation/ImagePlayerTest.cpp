@@ -1,6 +1,8 @@
 // A still-image player: the composed position, scale and rotation it reports, motion switching
-// and held frames.
+// and held frames; and the SpriteStudio player's data name and start frame.
 #include "animation/ImagePlayer.h"
+#include "animation/SSPlayer.h"
+#include "SsbpFile.h"
 
 #include "base/CCAutoreleasePool.h"
 #include "scene/PrimitiveNode.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -140,6 +144,50 @@ TEST_F(ImagePlayerTest, TheDebugOutlineIsFoundHoweverItGotItsName)
         c.add(fresh, outline, name);
         EXPECT_EQ(fresh->getDebugNode(), outline) << c.how;
     }
+}
+
+// The SpriteStudio player is made from its file alone here, without a project.
+class FileSSPlayer : public vexa::SSPlayer {
+};
+
+TEST(SSPlayerTest, HoldsItsDataByFileNameAndStartsWithinTheAnimation)
+{
+    const struct {
+        const char* path;
+        const char* name;
+    } names[] = {
+        { "animations/001/chara.ssbp", "chara" },
+        { "animations\\001\\chara.ssbp", "chara" },
+        { "chara.old.ssbp", "chara.old" },
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(vexa::SSPlayer::dataNameOf(c.path), c.name) << c.path;
+
+    // Frames 3 to 5 of one animation, drawing nothing.
+    tessal::SsbpData data;
+    tessal::SsbpAnimation walk;
+    walk.name = "pack/walk";
+    walk.fps = 30;
+    walk.startFrame = 3;
+    walk.frameStart = { 0, 0, 0, 0 };
+    data.animations = { walk };
+    const std::string path = testing::TempDir() + "walk-" + std::to_string(getpid()) + ".ssbp";
+    std::string error;
+    ASSERT_TRUE(tessal::SsbpFile::write(path, data, &error)) << error;
+    auto* player = new FileSSPlayer();
+    ASSERT_TRUE(player->init(path));
+    EXPECT_EQ(player->getDataName()->getCString(), "walk-" + std::to_string(getpid()));
+    const struct {
+        int start;
+        int frame;
+    } starts[] = { { 4, 4 }, { 99, 5 }, { 0, 3 } };
+    for (const auto& c : starts) {
+        ASSERT_TRUE(player->play("pack/walk", 0, c.start)) << c.start;
+        EXPECT_EQ(player->getCurrentFrame(), c.frame) << c.start;
+    }
+    EXPECT_FALSE(player->play("pack/run", 0, 0)) << "an animation the file does not hold";
+    player->release();
+    std::remove(path.c_str());
 }
 
 } // namespace

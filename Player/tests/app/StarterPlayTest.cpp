@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -767,26 +768,44 @@ TEST(StarterPlay, TheSpinnerPlaysItsSpriteStudioAnimation)
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-// A SpriteStudio animation whose converted file is missing shows nothing, and the program says
-// so once for the file however often it is shown.
+// A SpriteStudio animation whose converted file is missing, or whose image is missing or is not
+// a picture, shows nothing of it, and the program says so once for the file however often it is
+// shown, and plays on.
 TEST(PlayerProgram, AMissingSpriteStudioFileIsToldOnce)
 {
-    const std::string home = copyOfStarter("sprite-studio");
-    ASSERT_FALSE(home.empty());
-    const std::string game = home + "/Starter";
-    ASSERT_EQ(std::remove((game + "/animations/001/spin.ssbp").c_str()), 0);
+    const struct {
+        const char* file;
+        bool replaceWithText;
+        const char* reason;
+    } cases[] = {
+        { "spin.ssbp", false, "the SpriteStudio animation: the file %s is missing or cannot be read" },
+        { "spin.png", false, "the file does not exist" },
+        { "spin.png", true, "not a picture (PNG, JPEG, BMP, TGA or WebP)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.replaceWithText ? " as text" : " missing"));
+        const std::string home = copyOfStarter("sprite-studio");
+        ASSERT_FALSE(home.empty());
+        const std::string game = home + "/Starter";
+        const std::string file = game + "/animations/001/" + c.file;
+        ASSERT_EQ(std::remove(file.c_str()), 0);
+        if (c.replaceWithText)
+            std::ofstream(file) << "just text, no picture";
 
-    testing::internal::CaptureStderr();
-    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0) << told;
-    const std::string file = game + "/animations/001/spin.ssbp";
-    const std::string line = "Could not read \"" + file + "\": the SpriteStudio animation: the file " + file +
-                             " is missing or cannot be read";
-    const size_t first = told.find(line);
-    EXPECT_NE(first, std::string::npos) << told;
-    EXPECT_EQ(told.find(line, first + 1), std::string::npos) << "told once:\n" << told;
-    std::system(("rm -rf '" + home + "'").c_str());
+        testing::internal::CaptureStderr();
+        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << told;
+        std::string reason = c.reason;
+        const size_t at = reason.find("%s");
+        if (at != std::string::npos)
+            reason.replace(at, 2, file);
+        const std::string line = "Could not read \"" + file + "\": " + reason;
+        const size_t first = told.find(line);
+        EXPECT_NE(first, std::string::npos) << told;
+        EXPECT_EQ(told.find(line, first + 1), std::string::npos) << "told once:\n" << told;
+        std::system(("rm -rf '" + home + "'").c_str());
+    }
 }
 
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
