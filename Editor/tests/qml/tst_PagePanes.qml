@@ -221,11 +221,16 @@ Item {
             scene.currentTab = 2
             palette.pickKind(Gui.PhysicsTypeDisk)
             compare(palette.pickedId, Gui.PhysicsTypeDisk)
-            canvas.forceActiveFocus()
-            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return canvas.placing }, 5000, "the pick never reached the canvas")
+            // The canvas's own key handling, as its Keys.onPressed hands a key on a part tab.
+            var escape = { "key": Qt.Key_Escape, "modifiers": Qt.NoModifier, "text": "", "accepted": false }
+            canvas.partKey(escape)
+            verify(escape.accepted, "the canvas did not take Escape")
             compare(palette.pickedId, -1, "Escape on the canvas left the pick")
             palette.pickKind(Gui.PhysicsTypeDisk)
-            findChild(palette, "partsPhysicsList").forceActiveFocus()
+            var physicsList = findChild(palette, "partsPhysicsList")
+            physicsList.forceActiveFocus()
+            tryCompare(physicsList, "activeFocus", true)
             keyClick(Qt.Key_Escape)
             compare(palette.pickedId, -1, "Escape in the palette left the pick")
 
