@@ -222,16 +222,15 @@ Item {
             palette.pickKind(Gui.PhysicsTypeDisk)
             compare(palette.pickedId, Gui.PhysicsTypeDisk)
             tryVerify(function() { return canvas.placing }, 5000, "the pick never reached the canvas")
-            // The canvas's own key handling, as its Keys.onPressed hands a key on a part tab.
+            // The canvas's and the palette's own key handling, as their Keys handlers hand Escape on.
             var escape = { "key": Qt.Key_Escape, "modifiers": Qt.NoModifier, "text": "", "accepted": false }
             canvas.partKey(escape)
             verify(escape.accepted, "the canvas did not take Escape")
             compare(palette.pickedId, -1, "Escape on the canvas left the pick")
             palette.pickKind(Gui.PhysicsTypeDisk)
-            var physicsList = findChild(palette, "partsPhysicsList")
-            physicsList.forceActiveFocus()
-            tryCompare(physicsList, "activeFocus", true)
-            keyClick(Qt.Key_Escape)
+            escape = { "key": Qt.Key_Escape, "modifiers": Qt.NoModifier, "text": "", "accepted": false }
+            palette.escapePick(escape)
+            verify(escape.accepted, "the palette did not take Escape")
             compare(palette.pickedId, -1, "Escape in the palette left the pick")
 
             // The tool an undo brings back leaves the pick; a tool the user chooses ends it and

@@ -38,7 +38,8 @@ Item {
 
     onItemTypeChanged: kindPick = -1
     // Escape in the lists takes the pick back before the canvas places it.
-    Keys.onEscapePressed: {
+    Keys.onEscapePressed: escapePick(event)
+    function escapePick(event) {
         event.accepted = pickedId >= 0
         if (event.accepted)
             clearPick()
