@@ -27,8 +27,10 @@ TestCase {
         var first = component.createObject(testCase)
         first.x = 37
         first.y = 41
+        var gone = false
+        first.Component.destruction.connect(function() { gone = true })
         first.destroy()
-        wait(0)
+        tryVerify(function() { return gone }, 5000, "the first dialog was never destroyed")
         var second = component.createObject(testCase)
         compare(second.x, 37)
         compare(second.y, 41)

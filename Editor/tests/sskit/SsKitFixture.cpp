@@ -24,22 +24,22 @@ std::string list(const std::vector<std::string> &values)
 const char *const kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n";
 } // namespace
 
-std::string key(const KeySpec &spec)
+std::string key(const KeyFields &fields)
 {
-    std::string text = "<key time=\"" + std::to_string(spec.time) + "\"";
-    if (!spec.ipType.empty())
-        text += " ipType=\"" + spec.ipType + "\"";
+    std::string text = "<key time=\"" + std::to_string(fields.time) + "\"";
+    if (!fields.ipType.empty())
+        text += " ipType=\"" + fields.ipType + "\"";
     text += ">";
-    if (!spec.curve.empty())
-        text += "<curve syncStartEnd=\"0\">" + spec.curve + "</curve>";
-    return text + "<value>" + spec.value + "</value></key>";
+    if (!fields.curve.empty())
+        text += "<curve syncStartEnd=\"0\">" + fields.curve + "</curve>";
+    return text + "<value>" + fields.value + "</value></key>";
 }
 
-std::string attribute(const std::string &tag, const std::vector<KeySpec> &keys)
+std::string attribute(const std::string &tag, const std::vector<KeyFields> &keys)
 {
     std::string text = "<attribute tag=\"" + tag + "\">";
-    for (const KeySpec &spec : keys)
-        text += key(spec);
+    for (const KeyFields &fields : keys)
+        text += key(fields);
     return text + "</attribute>";
 }
 

@@ -8,15 +8,15 @@
 
 namespace sskit {
 
-struct KeySpec {
+struct KeyFields {
     int time;
     std::string value; // the inner text of <value>
     std::string ipType; // empty: no ipType attribute
     std::string curve;  // empty: no curve
 };
 
-std::string key(const KeySpec &spec);
-std::string attribute(const std::string &tag, const std::vector<KeySpec> &keys);
+std::string key(const KeyFields &fields);
+std::string attribute(const std::string &tag, const std::vector<KeyFields> &keys);
 std::string partAnime(const std::string &part, const std::string &attributes);
 std::string part(const std::string &name, int index, int parent, const std::string &type,
                  const std::string &extra = "");
