@@ -176,6 +176,8 @@ void Object::updateMovement(float seconds)
     if (physics && physics->getFollowConnectedPhysics()) {
         // The connected physics parts carry the object: it has no move of its own.
         const cocos2d::Vec2 before = _scenePosition;
+        // A vehicle still faces its heading and drives toward it while its parts carry it.
+        updateVehicleDirections();
         placeAtPhysicsNode();
         wallCollisionCorrection(_scenePosition - before);
     } else {
@@ -184,8 +186,12 @@ void Object::updateMovement(float seconds)
         updateCenterRotation();
         const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
         addPosition(move);
-        if (physics && physics->getPhysicsAffected())
+        if (physics && physics->getPhysicsAffected()) {
+            // The body turns with the object, so that it lies where the object's walls are.
+            if (_physicsNode && _player)
+                _physicsNode->setRotation(_player->getRotation());
             moveBodyBy(move);
+        }
         wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
     }
     if (_player) {

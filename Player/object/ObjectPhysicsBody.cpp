@@ -135,8 +135,13 @@ void Object::placeAtPhysicsNode()
     setPosition(Scene::getPositionSceneFromCocos2d(_physicsNode->getPosition(), scene));
     _player->setPosition(_physicsNode->getPosition());
     data::ObjectData* definition = getObjectData();
-    if (!(definition->getType() == 0 && definition->getMoveDispDirectionSettingFlag()))
-        _player->setCenterRotation(_physicsNode->getRotation());
+    if (definition->getType() == 0 && definition->getMoveDispDirectionSettingFlag())
+        return;
+    // An affected body turns only with its object, which shows that turn already: the picture
+    // takes what the body turned beyond it, or it would turn twice.
+    data::ObjectPhysicsSettingData* setting = physicsSettingOf(definition);
+    const bool carriedByItsParts = setting && setting->getFollowConnectedPhysics();
+    _player->setCenterRotation(_physicsNode->getRotation() - (carriedByItsParts ? 0.0f : _player->getRotation()));
 }
 
 void Object::moveBodyBy(const cocos2d::Vec2& move)

@@ -468,6 +468,62 @@ TEST(StarterPlay, AHeroThatFollowsConnectedPhysicsGoesWhereItsBodyGoes)
     EXPECT_GT(run.y, run.startY + 64.0) << "its body fell";
 }
 
+// The hero's eye, one pixel four rows above its shirt: 6 pixels right of the shirt's left edge
+// when the hero faces right, 3 when its picture is mirrored to face left; -1 without a hero.
+int eyeFromShirtsLeft(const std::string& file)
+{
+    constexpr uint8_t kEye[3] = {30, 20, 30};
+    cocos2d::Image image;
+    const ColourBox shirt = findColour(file, kShirt);
+    if (shirt.pixels < 40 || shirt.top < 4 || !image.initWithImageFile(file))
+        return -1;
+    for (int x = shirt.left; x <= shirt.right; ++x) {
+        uint8_t rgba[4];
+        image.getPixel(x, shirt.top - 4, rgba);
+        if (rgba[0] == kEye[0] && rgba[1] == kEye[1] && rgba[2] == kEye[2])
+            return x - shirt.left;
+    }
+    return -1;
+}
+
+// The hero made a car carried by its connected physics, first facing left: its heading is
+// straight up, and a heading up is drawn by the hero's right-facing picture. When Right, its
+// forward key, starts its walk, the walk shows the way it drives.
+TEST(StarterPlay, ACarThatFollowsConnectedPhysicsDrivesTowardItsHeading)
+{
+    const std::string home = copyOfStarter("following-car");
+    ASSERT_FALSE(home.empty());
+    const std::string projectFile = home + "/Starter/data/project.json";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    rapidjson::Value& hero = project["objectList"][0];
+    hero["moveType"].SetInt(2);
+    hero["forwardMoveKeyId"].SetInt(12);
+    hero["initialDisplayDirection"].SetInt(270);
+    hero["physicsSettingFlag"].SetBool(true);
+    hero["physicsSetting"]["followConnectedPhysics"].SetBool(true);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+
+    const std::string standing = home + "/standing.png", driving = home + "/driving.png";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=110", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-110:Right",
+                         "TESSAL_PLAYER_CAPTURE=95:" + standing + ",104:" + driving},
+                        projectFile),
+              0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(standing)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    EXPECT_EQ(eyeFromShirtsLeft(standing), 3) << "placed facing left";
+    EXPECT_EQ(eyeFromShirtsLeft(driving), 6) << "walking the way it drives";
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // The hero whose switch "Free move" starts on falls through the ground.
 TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
 {

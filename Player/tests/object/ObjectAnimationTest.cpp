@@ -8,7 +8,9 @@
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
+#include "physics/CCPhysicsShapeBox.h"
 #include "scene/Scene.h"
 #include "scene/SceneLayer.h"
 
@@ -317,6 +319,52 @@ TEST_F(ObjectAnimationTest, AnObjectThatFollowsConnectedPhysicsGoesWhereItsBodyG
     EXPECT_EQ(object->getPlayer()->getPosition(), node->getPosition());
     EXPECT_EQ(object->getPosition(), vexa::Scene::getPositionSceneFromCocos2d(node->getPosition(), _scene));
     EXPECT_FLOAT_EQ(object->getPlayer()->getCenterRotation(), node->getRotation()) << "turned as its body";
+}
+
+// A car carried by its connected physics parts still faces its heading, and drives toward it
+// while its forward key is held.
+TEST_F(ObjectAnimationTest, ACarThatFollowsConnectedPhysicsFacesAndDrivesTowardItsHeading)
+{
+    build(R"("moveType": 2, "forwardMoveKeyId": 12, "physicsSettingFlag": true,
+             "physicsSetting": {"physicsAffected": false, "affectPhysics": false, "followConnectedPhysics": true,
+             "templateId": 0, "density": 1, "mass": 1, "friction": 0.5, "repulsion": 0.2, "nonCollisionGroup": []})",
+          {}, 0.0);
+    tick(_scene, 1);
+    object->getObjectMovement()->setDirection(cocos2d::Vec2(-1, 0));
+    pressOperationKey(12, true);
+    tick(_scene, 1);
+    EXPECT_EQ(object->getDispDirection(), 4) << "faces its heading, left";
+    EXPECT_EQ(object->getMoveDirection(), 4) << "driving forward";
+    pressOperationKey(12, false);
+    tick(_scene, 1);
+    EXPECT_EQ(object->getMoveDirection(), 0) << "not driving";
+    EXPECT_EQ(object->getDispDirection(), 4);
+}
+
+// A physics-affected object turned by a command: its body turns with it, its box still the wall
+// area, while the picture is turned once, by the object's own rotation.
+TEST_F(ObjectAnimationTest, APhysicsAffectedBodyTurnsWithItsObject)
+{
+    build(R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true, "affectPhysics": true,
+             "followConnectedPhysics": false, "templateId": 0, "density": 1, "mass": 1, "friction": 0.5,
+             "repulsion": 0.2, "nonCollisionGroup": []})",
+          {}, 0.0);
+    cocos2d::Node* node = object->getphysicsNode();
+    ASSERT_NE(node, nullptr);
+    tick(_scene, 1);
+    const cocos2d::Size unturned = wallBox().size;
+    const float centreRotation = object->getPlayer()->getCenterRotation();
+    object->setRotation(30.0f);
+    tick(_scene, 1);
+    EXPECT_FLOAT_EQ(node->getRotation(), 30.0f) << "the body took the object's rotation";
+    const auto& shapes = node->getPhysicsBody()->getShapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    const auto* box = dynamic_cast<const cocos2d::PhysicsShapeBox*>(shapes.at(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->getSize().width, unturned.width, 0.01f) << "the box is the area, turned by the body";
+    EXPECT_NEAR(box->getSize().height, unturned.height, 0.01f);
+    EXPECT_FLOAT_EQ(object->getPlayer()->getRotation(), 30.0f);
+    EXPECT_NEAR(object->getPlayer()->getCenterRotation(), centreRotation, 0.01f) << "the picture is not turned twice";
 }
 
 TEST_F(ObjectAnimationTest, TheWallCorrectionMovesTheObjectOrItsBodyByThePhysicsSetting)
