@@ -390,14 +390,6 @@ ObjectAction* Object::playAction(int actionId, int moveDirectionId, int directio
 
 void Object::update(float seconds)
 {
-    if (_lateInit) {
-        auto lateInit = std::move(_lateInit);
-        _lateInit = nullptr;
-        lateInit();
-    }
-    // The connected objects come with the first tick.
-    if (_connectsObjects && !getConnectObjectList())
-        checkCreateConnectObject();
     if (getDisabled())
         return;
     // The wait command holds the whole tick, links included, until its time has passed; a
@@ -414,6 +406,15 @@ void Object::update(float seconds)
     setTimeScale(gameSpeedFactor() * baseTimeScale);
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
+    // An object disabled or waiting from the start is set up on the first tick it takes part in.
+    if (_lateInit) {
+        auto lateInit = std::move(_lateInit);
+        _lateInit = nullptr;
+        lateInit();
+    }
+    // The connected objects come with the first tick.
+    if (_connectsObjects && !getConnectObjectList())
+        checkCreateConnectObject();
     setOldPosition(_scenePosition);
     const cocos2d::Vec2 startPosition = getDispPosition();
     const int keptMoveDirection = _moveDirection;

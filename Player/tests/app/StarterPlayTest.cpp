@@ -411,7 +411,8 @@ struct HeroRun {
     double x = -1.0, y = -1.0;
 };
 
-HeroRun playChangedHero(const std::string& label, const std::function<void(rapidjson::Value&)>& change)
+HeroRun playChangedHero(const std::string& label, const std::function<void(rapidjson::Value&)>& change,
+                        const std::function<void(rapidjson::Value&)>& changeScene = nullptr)
 {
     HeroRun run;
     const std::string home = copyOfStarter(label);
@@ -424,6 +425,8 @@ HeroRun playChangedHero(const std::string& label, const std::function<void(rapid
     if (!heroStart(projectFile, run.startX, run.startY) || project.HasParseError())
         return run;
     change(project["objectList"][0]);
+    if (changeScene)
+        changeScene(project["sceneList"][0]);
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     project.Accept(writer);
@@ -522,6 +525,31 @@ TEST(StarterPlay, ACarThatFollowsConnectedPhysicsDrivesTowardItsHeading)
     EXPECT_EQ(eyeFromShirtsLeft(standing), 3) << "placed facing left";
     EXPECT_EQ(eyeFromShirtsLeft(driving), 6) << "walking the way it drives";
     std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The scene's limit area starts right of the hero. The hero is put inside it on its first tick,
+// unless it is disabled from the start: then it stays as placed.
+TEST(StarterPlay, AHeroDisabledFromTheStartIsLeftOutsideTheLimitArea)
+{
+    for (const bool disabled : {false, true}) {
+        const HeroRun run = playChangedHero(
+            "disabled-hero",
+            [disabled](rapidjson::Value& hero) {
+                for (auto& entry : hero["switchList"].GetArray())
+                    if (entry["id"].GetInt() == 6)
+                        entry["initialValue"].SetBool(disabled);
+            },
+            [](rapidjson::Value& scene) {
+                scene["limitAreaX"].SetInt(200);
+                scene["limitAreaWidth"].SetInt(400);
+                scene["limitAreaHeight"].SetInt(360);
+            });
+        ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+        if (disabled)
+            EXPECT_NEAR(run.x, run.startX, 0.01) << "left where it was placed";
+        else
+            EXPECT_GE(run.x, 200.0) << "put inside the limit area";
+    }
 }
 
 // The hero whose switch "Free move" starts on falls through the ground.

@@ -114,6 +114,20 @@ TEST_F(ObjectViewAndPlacementTest, APlayerStartsInsideTheLimitArea)
     }
 }
 
+// An object disabled from the start is set up on the first tick it takes part in: it is put
+// inside the limit area only once it is enabled.
+TEST_F(ObjectViewAndPlacementTest, ADisabledObjectIsPlacedInsideTheLimitAreaWhenEnabled)
+{
+    vexa::Object* runner = build("", cocos2d::Rect(200, 0, 400, 960), false);
+    ASSERT_NE(runner, nullptr);
+    runner->setDisabled(true);
+    tick(_scene, 3);
+    EXPECT_NEAR(runner->getPosition().x, 100.0f, 0.01f) << "a disabled object stays as placed";
+    runner->setDisabled(false);
+    tick(_scene, 1);
+    EXPECT_NEAR(runner->getPosition().x, 192.0f, 0.01f) << "put inside on its first tick";
+}
+
 TEST_F(ObjectViewAndPlacementTest, AnActionWithoutItsMotionLeavesTheObjectWithoutAPlayer)
 {
     vexa::Object* runner = build();
