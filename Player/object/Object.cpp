@@ -407,7 +407,8 @@ void Object::update(float seconds)
     const float t = seconds * getTimeScale();
     setDuration(getDuration() + t);
     // An object disabled or waiting from the start is set up on the first tick it takes part in.
-    if (_lateInit) {
+    const bool firstTick = static_cast<bool>(_lateInit);
+    if (firstTick) {
         auto lateInit = std::move(_lateInit);
         _lateInit = nullptr;
         lateInit();
@@ -436,9 +437,10 @@ void Object::update(float seconds)
         if (_player)
             wallCollisionCorrection(cocos2d::Vec2::ZERO);
     }
-    if (_skipActionTimeOnce) {
+    // The first tick, and the tick after an action was played, run the action without its links.
+    if (firstTick || _skipActionTimeOnce) {
+        action->update(_skipActionTimeOnce ? 0.0f : t);
         _skipActionTimeOnce = false;
-        action->update(0.0f);
     } else {
         // Commands that hold the list finish before any link is looked at.
         const int next = action->getHasHoldCommandList() ? -1 : action->checkActionLinkCondition();

@@ -38,7 +38,8 @@ vexa::data::ObjectActionLinkData* link(const std::string& json)
 
 class ObjectActionLinkTest : public SceneTest {
 protected:
-    // One object with actions 1 to 3 and the given links, placed once.
+    // One object with actions 1 to 3 and the given links, placed once and through its first tick,
+    // which runs the first action without its links.
     vexa::Object* placeObject(const std::string& links, const std::string& extra = "")
     {
         GameParts game;
@@ -52,12 +53,31 @@ protected:
         vexa::Scene* scene = buildScene(1);
         if (!scene)
             return nullptr;
-        return static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        auto* object = static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+        tick(scene, 1);
+        return object->getCurrentObjectAction()->getId() == 1 ? object : nullptr;
     }
     int currentAction(vexa::Object* object) { return object->getCurrentObjectAction()->getId(); }
 };
 
 } // namespace
+
+TEST_F(ObjectActionLinkTest, AnObjectsFirstTickRunsItsActionWithoutItsLinks)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "," + actionJson(2) + "]", "[" + linkJson(1, 1, 2, 5, 3) + "]") +
+                   "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(5, 1, 10, 10) + "]") +
+                  "]";
+    loadGame(game);
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    tick(_scene, 1, 0.1f);
+    ASSERT_EQ(currentAction(object), 1) << "a link that always holds waits for the second tick";
+    EXPECT_NEAR(object->getCurrentObjectAction()->getDuration(), 0.1f, 1e-5f) << "the first tick's time counts";
+    tick(_scene, 1, 0.1f);
+    EXPECT_EQ(currentAction(object), 2);
+}
 
 TEST_F(ObjectActionLinkTest, TheHighestPriorityLinkThatHoldsIsTaken)
 {

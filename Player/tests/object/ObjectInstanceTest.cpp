@@ -137,9 +137,12 @@ TEST_F(ObjectInstanceTest, AnActionSwitchedToStartsItsTimeOnTheNextTick)
     loadGame(game);
     ASSERT_NE(buildScene(1), nullptr);
     vexa::Object* o = object(0);
+    // The first tick runs the first action without its links; the second switches.
     tick(_scene, 2, 0.1f);
     ASSERT_EQ(o->getCurrentObjectAction()->getId(), 2);
-    EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.1f, 1e-5f) << "no time on the switching tick";
+    EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.0f, 1e-5f) << "no time on the switching tick";
+    tick(_scene, 1, 0.1f);
+    EXPECT_NEAR(o->getCurrentObjectAction()->getDuration(), 0.1f, 1e-5f);
 }
 
 TEST_F(ObjectInstanceTest, TurningByInputKeepsTheRunningAction)

@@ -184,7 +184,8 @@ TEST_F(ObjectNewObjectTest, AViewFindsTheObjectsItsFanReaches)
                           Case{"a runner far outside", true, 600, false},
                           Case{"a light is no view", false, 150, false}}) {
         build("", "", view(c.viewport), found, "," + placedJson(7, 1, c.runnerX, 203));
-        tick(_scene, 1);
+        // The first tick runs the action without its links; the second looks.
+        tick(_scene, 2);
         EXPECT_EQ(maker->getCurrentObjectAction()->getId(), c.switched ? 2 : 1) << c.name;
     }
 }
