@@ -173,12 +173,22 @@ void Object::updateMovement(float seconds)
     const data::ObjectData* definition = getObjectData();
     const data::ObjectPhysicsSettingData* physics =
         definition && definition->getPhysicsSettingFlag() ? definition->getPhysicsSetting() : nullptr;
+    // The animation advances before the wall step, which then meets this frame's areas.
+    auto advancePlayer = [this, seconds] {
+        if (!_player)
+            return;
+        applyFixedAnimationFrame();
+        // The hit shapes of the debug display tell when they attack.
+        _player->setWallAreaAttackFlag(isWallAreaAttack());
+        _player->update(seconds);
+    };
     if (physics && physics->getFollowConnectedPhysics()) {
         // The connected physics parts carry the object: it has no move of its own.
         const cocos2d::Vec2 before = _scenePosition;
         // A vehicle still faces its heading and drives toward it while its parts carry it.
         updateVehicleDirections();
         placeAtPhysicsNode();
+        advancePlayer();
         wallCollisionCorrection(_scenePosition - before);
     } else {
         _objectMovement->update(seconds);
@@ -187,18 +197,13 @@ void Object::updateMovement(float seconds)
         const cocos2d::Vec2 move(_objectMovement->getMoveX(), _objectMovement->getMoveY());
         addPosition(move);
         if (physics && physics->getPhysicsAffected()) {
-            // The body turns with the object, so that it lies where the object's walls are.
+            // The body turns as its object does, and the move is its velocity.
             if (_physicsNode && _player)
                 _physicsNode->setRotation(_player->getRotation());
             moveBodyBy(move);
         }
+        advancePlayer();
         wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
-    }
-    if (_player) {
-        applyFixedAnimationFrame();
-        // The hit shapes of the debug display tell when they attack.
-        _player->setWallAreaAttackFlag(isWallAreaAttack());
-        _player->update(seconds);
     }
 }
 

@@ -166,6 +166,39 @@ TEST_F(ObjectAnimationTest, AFallLandsExactlyOnTheTileEdgeWithoutTunnelling)
     EXPECT_TRUE(object->getOnFloor());
 }
 
+// The animation advances before the wall step: when the wall area draws up 8 units from the
+// second second on, the wall step of that very tick finds no floor under it.
+TEST_F(ObjectAnimationTest, TheWallStepMeetsTheAreaOfTheFrameShownInItsTick)
+{
+    std::string animations = animationJson();
+    const std::string frames = R"("frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}])";
+    ASSERT_NE(animations.find(frames), std::string::npos);
+    animations.replace(animations.find(frames), frames.size(),
+                       R"("frameList": [{"id": 0, "frameCount300": 300, "alpha": 255, "scalingX": 100, "scalingY": 100},
+                                        {"id": 1, "frameCount300": 600, "alpha": 255, "scalingX": 100, "scalingY": 100}])");
+    const std::string area = R"("areaList": [{"frame": 0, "x": 8, "y": 0, "width": 16,
+        "height": 32, "valid": true, "interpType": 0, "backside": false}])";
+    ASSERT_NE(animations.find(area), std::string::npos);
+    animations.replace(animations.find(area), area.size(),
+                       R"("areaList": [{"frame": 0, "x": 8, "y": 0, "width": 16, "height": 32, "valid": true,
+                                        "interpType": 0, "backside": false},
+                                       {"frame": 60, "x": 8, "y": 0, "width": 16, "height": 24, "valid": true,
+                                        "interpType": 0, "backside": false}])");
+    build(R"("gravity": 100)", {{2, 9, 0}, {3, 9, 0}, {4, 9, 0}}, 12.0, animations);
+    const float floorTop = sceneHeight() - 9 * 32;
+    for (int i = 0; i < 40 && !object->getOnFloor(); ++i)
+        tick(_scene, 1);
+    ASSERT_TRUE(object->getOnFloor());
+    ASSERT_FLOAT_EQ(wallBox().size.height, 32.0f) << "still the first area";
+    ASSERT_FLOAT_EQ(wallBox().getMinY(), floorTop);
+    EXPECT_EQ(object->getTileWallBit() & 8, 8) << "on the floor";
+    for (int i = 0; i < 70 && wallBox().size.height > 24.0f; ++i)
+        tick(_scene, 1);
+    ASSERT_FLOAT_EQ(wallBox().size.height, 24.0f) << "the second area is in force";
+    EXPECT_GT(wallBox().getMinY(), floorTop);
+    EXPECT_EQ(object->getTileWallBit() & 8, 0) << "its wall step found no floor under the area it has now";
+}
+
 TEST_F(ObjectAnimationTest, AWallStopsTheMoveAtItsEdgeAndOneWayTilesLetItPass)
 {
     // A solid tile to the right at the object's height; an up-only tile to the left.
