@@ -491,7 +491,8 @@ int eyeFromShirtsLeft(const std::string& file)
 
 // The hero made a car carried by its connected physics, first facing left: its heading is
 // straight up, and a heading up is drawn by the hero's right-facing picture. When Right, its
-// forward key, starts its walk, the walk shows the way it drives.
+// forward key, starts its walk, the walk shows the way it drives. The scene has no gravity, so
+// its body stays in sight however long the load takes.
 TEST(StarterPlay, ACarThatFollowsConnectedPhysicsDrivesTowardItsHeading)
 {
     const std::string home = copyOfStarter("following-car");
@@ -507,15 +508,16 @@ TEST(StarterPlay, ACarThatFollowsConnectedPhysicsDrivesTowardItsHeading)
     hero["initialDisplayDirection"].SetInt(270);
     hero["physicsSettingFlag"].SetBool(true);
     hero["physicsSetting"]["followConnectedPhysics"].SetBool(true);
+    project["sceneList"][0]["gravityAccel"].SetDouble(0.0);
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     project.Accept(writer);
     test_support::writeFile(projectFile, out.GetString());
 
     const std::string standing = home + "/standing.png", driving = home + "/driving.png";
-    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=110", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-110:Right",
-                         "TESSAL_PLAYER_CAPTURE=95:" + standing + ",104:" + driving},
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=250", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=240-250:Right",
+                         "TESSAL_PLAYER_CAPTURE=235:" + standing + ",244:" + driving},
                         projectFile),
               0);
     if (!cocos2d::FileUtils::getInstance()->isFileExist(standing)) {
