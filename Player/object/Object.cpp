@@ -695,14 +695,16 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
     data::PlayObjectData* play = getPlayObjectData();
     if (!play)
         return;
+    // Where physics carries the object, its body decides: a command's value is not taken.
+    const bool takesValues = !carriedByPhysics();
+    const cocos2d::Vec2 shown = getDispPosition();
     for (int id : {kVariableX, kVariableY}) {
         data::PlayVariableData* variable = play->getVariableData(id);
         if (!variable)
             continue;
         const bool pending = variable->isExternalValue();
-        const double value = id == kVariableX ? _scenePosition.x : _scenePosition.y;
-        variable->setExternalValue(value);
-        if (pending) {
+        variable->setExternalValue(id == kVariableX ? shown.x : shown.y);
+        if (pending && takesValues) {
             // A value a command assigned wins over the live position: the object moves there.
             cocos2d::Vec2 moved = _scenePosition;
             (id == kVariableX ? moved.x : moved.y) = static_cast<float>(variable->getValue());
@@ -716,7 +718,7 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
             continue;
         const bool pending = variable->isExternalValue();
         variable->setExternalValue((id == kVariableScalingX ? _scale.x : _scale.y) * 100.0);
-        if (pending && std::isfinite(variable->getValue())) {
+        if (pending && takesValues && std::isfinite(variable->getValue())) {
             cocos2d::Vec2 scaled = _scale;
             (id == kVariableScalingX ? scaled.x : scaled.y) = static_cast<float>(variable->getValue() * 0.01);
             setScale(scaled);
@@ -733,6 +735,14 @@ void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)
         if (base)
             play->setSystemVariableData(kVariableControllerId, base->getValue() + play->getPlayerId());
     }
+}
+
+cocos2d::Vec2 Object::getDispPosition() const
+{
+    if (!_player)
+        return _scenePosition;
+    const Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
+    return Scene::getPositionSceneFromCocos2d(_player->getDispPosition(), scene);
 }
 
 void Object::setPosition(const cocos2d::Vec2& position)

@@ -192,8 +192,9 @@ public:
     void setPosition(float x, float y) override { setPosition(cocos2d::Vec2(x, y)); }
     // Moves by a distance in engine orientation (y up).
     void addPosition(const cocos2d::Vec2& delta);
-    // Where the object is drawn, in scene coordinates; the position without an animation player.
-    cocos2d::Vec2 getDispPosition() const { return _scenePosition; }
+    // Where the object is drawn, at whole engine units, in scene coordinates; the position
+    // without an animation player.
+    cocos2d::Vec2 getDispPosition() const;
     // The size of the animation's picture: zero without an animation player.
     const cocos2d::Size& getContentSize() const override;
     // The scaled box of the animation around the position (a point without an animation player).
@@ -606,6 +607,8 @@ private:
     void updateMovement(float seconds);
     // The object and its animation where its physics body is, turned as the body is.
     void placeAtPhysicsNode();
+    // Physics decides where the object is: its body carries it, or its connected parts do.
+    bool carriedByPhysics() const;
     // The velocity of the body of a physics-affected object from its move of the frame.
     void moveBodyBy(const cocos2d::Vec2& move);
     // Holds the inner player on the frame variable 18 names, or lets it go.

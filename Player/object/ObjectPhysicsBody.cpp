@@ -144,6 +144,12 @@ void Object::placeAtPhysicsNode()
     _player->setCenterRotation(_physicsNode->getRotation() - (carriedByItsParts ? 0.0f : _player->getRotation()));
 }
 
+bool Object::carriedByPhysics() const
+{
+    const data::ObjectPhysicsSettingData* setting = physicsSettingOf(getObjectData());
+    return setting && (setting->getPhysicsAffected() || setting->getFollowConnectedPhysics());
+}
+
 void Object::moveBodyBy(const cocos2d::Vec2& move)
 {
     // Physics moves the body: the frame's move becomes its velocity (48 a second for a unit a frame).

@@ -6,6 +6,8 @@
 #include "base/CCDirector.h"
 #include "animation/Player.h"
 #include "data/ImageData.h"
+#include "data/PlayObjectData.h"
+#include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
 #include "object/ObjectMovement.h"
@@ -422,6 +424,46 @@ TEST_F(ObjectAnimationTest, TheWallCorrectionMovesTheObjectOrItsBodyByThePhysics
         EXPECT_EQ(object->getPosition(), c.moves ? before + cocos2d::Vec2(3, -2) : before) << c.physics;
         EXPECT_EQ(object->getCollisionPushBackVec(), c.pushesBody ? cocos2d::Vec2(3, 2) : cocos2d::Vec2::ZERO)
             << c.physics;
+    }
+}
+
+// X and Y show where the object is drawn, at whole units; the exact position stays its own.
+TEST_F(ObjectAnimationTest, PositionVariablesShowTheDrawnPosition)
+{
+    ASSERT_NE(object, nullptr);
+    object->setPosition(cocos2d::Vec2(100.5f, 100.25f));
+    tick(_scene, 1);
+    ASSERT_EQ(object->getPosition(), cocos2d::Vec2(100.5f, 100.25f));
+    vexa::data::PlayObjectData* play = object->getPlayObjectData();
+    EXPECT_DOUBLE_EQ(play->getVariableData(vexa::Object::kVariableX)->getValue(), 100.0);
+    EXPECT_DOUBLE_EQ(play->getVariableData(vexa::Object::kVariableY)->getValue(), 101.0)
+        << "the drawn row, the engine's rows counting up from the bottom";
+}
+
+// A command's X or scale moves or scales the object, unless physics carries it: then its body
+// decides where it is.
+TEST_F(ObjectAnimationTest, PositionAndScaleVariablesTakeHoldUnlessPhysicsCarriesTheObject)
+{
+    const struct {
+        const char* physics;
+        bool takesHold;
+    } cases[] = {
+        {"", true},
+        {R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": false, "affectPhysics": true})", true},
+        {R"("physicsSettingFlag": true, "physicsSetting": {"physicsAffected": true})", false},
+        {R"("physicsSettingFlag": true, "physicsSetting": {"followConnectedPhysics": true})", false},
+    };
+    for (const auto& c : cases) {
+        build(c.physics, {}, 0.0);
+        ASSERT_NE(object, nullptr);
+        tick(_scene, 1);
+        const cocos2d::Vec2 before = object->getPosition();
+        vexa::data::PlayObjectData* play = object->getPlayObjectData();
+        play->getVariableData(vexa::Object::kVariableX)->setValue(300.0);
+        play->getVariableData(vexa::Object::kVariableScalingX)->setValue(200.0);
+        tick(_scene, 1);
+        EXPECT_FLOAT_EQ(object->getPosition().x, c.takesHold ? 300.0f : before.x) << c.physics;
+        EXPECT_FLOAT_EQ(object->getScaleX(), c.takesHold ? 2.0f : 1.0f) << c.physics;
     }
 }
 
