@@ -17,7 +17,9 @@
 #include "data/PlayVariableData.h"
 #include "debug/DebugManager.h"
 #include "object/Object.h"
+#include "object/ObjectDamageInvincible.h"
 #include "object/ObjectMovement.h"
+#include "object/ObjectVisible.h"
 #include "collision/PolygonShape.h"
 #include "scene/PrimitiveManager.h"
 #include "scene/Scene.h"
@@ -234,8 +236,11 @@ void ObjectAction::moveObject(Object* target, data::ObjectCommandObjectMoveData*
                            c->getUseInertia());
         target->pauseAction(seconds);
     }
-    if (!c->getDispWhileMoving())
+    if (!c->getDispWhileMoving()) {
+        // Hidden for the move; its hit invincibility and flashing start again, as after a hit.
         target->startVisible(false, seconds);
+        target->getObjectVisible()->getObjectDamageInvincible()->start();
+    }
     if (c->getStopActionWhileMoving())
         target->pauseAction(seconds);
     if (c->getStopAnimWhileMoving())

@@ -5,7 +5,9 @@
 #include "debug/DebugManager.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "object/ObjectDamageInvincible.h"
 #include "object/ObjectMovement.h"
+#include "object/ObjectVisible.h"
 #include "scene/PrimitiveManager.h"
 #include "scene/SceneLayer.h"
 
@@ -37,12 +39,13 @@ class ObjectMotionCommandTest : public SceneTest {
 protected:
     // Object 1 runs the first action's commands; object 2 is a bystander with actions 1 and 2.
     // Placed: object 1 at the given place, then object 2 at each of the others.
-    void build(const std::string& actorActions, const std::vector<cocos2d::Vec2>& places)
+    void build(const std::string& actorActions, const std::vector<cocos2d::Vec2>& places,
+               const std::string& bystanderSettings = "")
     {
         GameParts game;
         game.objects = "[" + objectJson(1, actorActions, "[]", kCounter) + "," +
                        objectJson(2, "[" + actionJson(1) + "," + actionJson(2, "[" + addToVariable(1, 1) + "]") + "]",
-                                  "[]", kCounter) +
+                                  "[]", std::string(kCounter) + bystanderSettings) +
                        "]";
         std::string parts;
         for (size_t i = 0; i < places.size(); ++i)
@@ -204,6 +207,28 @@ TEST_F(ObjectMotionCommandTest, MoveObjectPausesTheTargetsActionForTheMove)
         tick(_scene, 1);
     EXPECT_FALSE(target->getCurrentObjectAction()->getIgnored()) << "the action goes on after the move";
     EXPECT_NEAR(target->getPosition().x, 190.0f, 2.0f);
+}
+
+TEST_F(ObjectMotionCommandTest, MoveObjectHiddenWhileMovingStartsTheTargetsHitInvincibility)
+{
+    // Object 2 is invincible for 1 s after a hit, flashing every 30/300 s.
+    const char* flashing = R"(, "invincibleOnDamaged": true, "winkWhenInvincible": true, "winkInterval300": 30)";
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown while moving" : "hidden while moving");
+        const std::string move = commandOfMembersJson(
+            1, 4, "objectMove",
+            "\"moveType\": 0, \"angle\": 90, \"moveDistance\": 90, \"useObjectParameter\": false, "
+            "\"moveDuration300\": 150, \"targettingType\": 1, \"targetObjectId\": 2, \"targetQualifierId\": -2, "
+            "\"dispWhileMoving\": " +
+                std::string(shown ? "true" : "false"));
+        build("[" + actionJson(1, "[" + move + "]") + "]", {{50, 50}, {100, 50}}, flashing);
+        vexa::Object* target = object(1);
+        target->getPlayObjectData()->setSystemVariableData(vexa::data::PlayObjectData::InvincibleDurationId, 1.0);
+        vexa::ObjectDamageInvincible* invincible = target->getObjectVisible()->getObjectDamageInvincible();
+        tick(_scene, 1);
+        EXPECT_EQ(invincible->isInvincible(), !shown);
+        EXPECT_EQ(target->isInvincible(), !shown);
+    }
 }
 
 namespace {
