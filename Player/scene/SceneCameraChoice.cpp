@@ -226,13 +226,14 @@ void Scene::showAllPlayers(data::OthersCameraData* d, bool changed)
             camera->setTargetPosition(centre, changed, false);
         return;
     }
-    // Too far apart to scroll together: the first controlled player keeps the axes that do not fit.
+    // Too far apart to scroll together: where the first controlled player stands holds the axes
+    // that do not fit.
     cocos2d::Vec2 target = centre;
     if (Object* lead = leadPlayer(players)) {
         if (box.size.width > view.width)
-            target.x = lead->getCenterPosition().x;
+            target.x = lead->getPosition().x;
         if (box.size.height > view.height)
-            target.y = lead->getCenterPosition().y;
+            target.y = lead->getPosition().y;
     }
     camera->setTargetPosition(target, changed, false);
 }

@@ -1,9 +1,13 @@
 #include "SceneTestSupport.h"
 
 #include "GameManager.h"
+#include "data/PlayObjectData.h"
 #include "data/PlayData.h"
 #include "data/PlaySwitchData.h"
+#include "input/InputManager.h"
+#include "object/Object.h"
 #include "scene/CameraObject.h"
+#include "scene/SceneLayer.h"
 
 #include <string>
 
@@ -108,4 +112,38 @@ TEST_F(SceneTest, SeveralPlayersAreKeptInViewByScrollingToTheirMiddle)
         EXPECT_NEAR(scene->getCamera()->getZoom().x, c.zoom, 1e-4) << c.name;
         TearDown();
     }
+}
+
+TEST_F(SceneTest, PlayersTooFarApartToScrollTogetherLeaveTheViewAtTheFirstControlledPlayersPlace)
+{
+    // The players are 32 x 48 pictures, so where they stand is not their centre.
+    GameParts game = twoPlayerGame(false, 1200);
+    game.images = R"([{"id": 1, "name": "Cell", "filename": ")" + writeImage("cell.bmp", 32, 48) +
+                  R"(", "horzDivCount": 1, "vertDivCount": 1}])";
+    game.animations = R"([{"id": 1, "name": "Cell", "type": 0, "originType": 0, "resourceInfoList": [{"id": 1,
+        "image": true, "imageId": 1, "hdivCount": 1, "vdivCount": 1}], "motionList": [{"id": 1, "name": "Stand",
+        "infiniteLoop": true, "directionList": [{"id": 1, "name": "All", "autoGeneration": true, "resourceInfoId": 1,
+        "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
+        "timelineInfoList": []}]}]}])";
+    game.objects = "[" +
+                   objectJson(1, R"([{"id": 1, "name": "Stand", "objCommandList": [], "animMotionId": 1}])", "[]",
+                              R"("type": 0, "operatable": true, "animationId": 1)") +
+                   "]";
+    loadGame(game);
+    vexa::Scene* scene = buildScene(1);
+    ASSERT_NE(scene, nullptr);
+    auto* far = static_cast<vexa::Object*>(scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(1));
+    ASSERT_NE(far->getCenterPosition().x, far->getPosition().x);
+    far->getPlayObjectData()->setControllerId(1);
+    InputManager* input = InputManager::getInstance();
+    cocos2d::__Dictionary* before = input->getSelectInputControllerList();
+    CC_SAFE_RETAIN(before);
+    auto* chosen = cocos2d::__Dictionary::create();
+    chosen->setObject(input->getController(0), 1);
+    input->setSelectInputControllerList(chosen);
+    scene->updateCamera(0.0f);
+    input->setSelectInputControllerList(before);
+    CC_SAFE_RELEASE(before);
+    EXPECT_FLOAT_EQ(scene->getCamera()->getTargetPosition().x, far->getPosition().x)
+        << "the box is wider than the view: the player's own x";
 }
