@@ -124,11 +124,11 @@ void ObjectInvincible::endMusic()
     if (!s->getPlayBgm() || s->getBgmId() < 0)
         return;
     AudioManager* audio = AudioManager::getInstance();
-    if (audio->isPlayingBgm(s->getBgmId()))
-        audio->stopBgm(s->getBgmId(), 0.0f);
     for (ssize_t i = 0; getBgmIdList() && i < getBgmIdList()->count(); ++i)
         audio->resumeBgm(static_cast<cocos2d::__Integer*>(getBgmIdList()->getObjectAtIndex(i))->getValue());
     setBgmIdList(nullptr);
+    if (audio->isPlayingBgm(s->getBgmId()))
+        audio->stopBgm(s->getBgmId(), 0.0f);
 }
 
 } // namespace vexa
