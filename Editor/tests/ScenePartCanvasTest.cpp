@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSGTransformNode>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <cmath>
@@ -872,6 +873,68 @@ class PaintedPartItem : public ScenePartItem
 public:
     using ScenePartItem::updatePaintNode;
 };
+
+// The item's own focus frame: an instance's scaled box turned with it, with eight handles, and a
+// start point's character framed without handles; it follows an edit of the instance, and goes
+// with another layer or with the part.
+TEST_F(ScenePartCanvasTest, theFocusFrameFollowsItsInstanceAndGoesWithItsLayerOrItsPart)
+{
+    const int instance = create(100, 60, 1, kObject);
+    const int start = create(10, 200, 1, Gui::StartPointObjectId);
+    setValues(instance, { { "scalingX", 200.0 }, { "scalingY", 50.0 }, { "rotation", 90.0 } });
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    EXPECT_TRUE(nodesOf<FakeRectangleNode>(root).isEmpty()) << "a frame while nothing is focused";
+
+    QSignalSpy changed(&item, &ScenePartItem::focusIdChanged);
+    item.setFocusId(instance);
+    EXPECT_EQ(changed.count(), 1);
+    root = item.updatePaintNode(root, nullptr);
+    const QList<FakeRectangleNode *> frame = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(frame.size(), 4 + 8 * 5);
+    // The 32 x 32 box of an object without a picture, 64 x 16 at the instance's scale.
+    const QList<QRectF> expected = { QRectF(100, 60, 64, 1), QRectF(100, 75, 64, 1), QRectF(100, 60, 1, 16),
+                                     QRectF(163, 60, 1, 16), QRectF(96, 56, 8, 8) };
+    for (int i = 0; i < expected.size(); i++)
+        EXPECT_EQ(frame[i]->rect(), expected[i]) << "rect " << i;
+    EXPECT_EQ(frame[4]->color(), QColor(Qt::white));
+    EXPECT_EQ(frame[5]->color(), QColor(Qt::black));
+    EXPECT_EQ(frame.last()->rect(), QRectF(160, 80, 8, 1)) << "the bottom-right handle's lower edge";
+    auto *turned = dynamic_cast<QSGTransformNode *>(frame[0]->parent());
+    ASSERT_TRUE(turned);
+    const QPointF corner = turned->matrix().map(QPointF(164, 76));
+    EXPECT_NEAR(corner.x(), 84, 1e-9) << "the frame turns about the instance's place";
+    EXPECT_NEAR(corner.y(), 124, 1e-9);
+
+    setValues(instance, { { "x", 40.0 } });
+    item.updateItem(instance);
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(root).first()->rect(), QRectF(40, 60, 64, 1)) << "the frame stayed behind";
+
+    item.setFocusId(start);
+    root = item.updatePaintNode(root, nullptr);
+    const QList<FakeRectangleNode *> startFrame = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(startFrame.size(), 4) << "a start point has no handles";
+    // The 24 x 24 stand-in of a start point without a player character.
+    EXPECT_EQ(startFrame[1]->rect(), QRectF(10, 224, 24, 1));
+    EXPECT_EQ(startFrame[3]->rect(), QRectF(34, 200, 1, 24));
+
+    item.setLayerIndex(1);
+    EXPECT_EQ(item.focusId(), -1) << "another layer keeps the frame";
+    item.setLayerIndex(0);
+    item.setFocusId(start);
+    for (int step = 0; step < 3; step++)
+        undoRedo.undo();
+    ASSERT_FALSE(part(start));
+    item.refresh();
+    EXPECT_EQ(item.focusId(), -1) << "a part that is gone stays framed";
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_TRUE(nodesOf<FakeRectangleNode>(root).isEmpty());
+    delete root;
+}
 
 // The nodes and textures of each part are kept until that part changes: an edit makes again only
 // what it touches, parts of one kind share their type's texture, and the ghost moves without
