@@ -150,12 +150,13 @@ Item {
             var palette = make("Scene/SceneTilesetList", { "width": 400, "height": 300 })
             var paletteMenu = findChild(palette, "sceneTilesetListPopup")
             var click = function(page, name) { return function() { findChild(page, name).clicked() } }
-            walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click",
+            walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click", "mouseEvent,-,click",
                   "mouseEvent,Object,click", "mouseEvent,WholeScene,click",
                   "mouseEvent,AnyConditionSatisfied,click", "mouseEvent,OtherCondition+,click",
                   "action,Edit", "action,CancelEmphasis"],
                  [click(commands, "appendCommandButton"), click(commands, "ignoreCommandButton"),
-                  click(commands, "configurableCommandButton"), click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
+                  click(commands, "configurableCommandButton"), click(commands, "deleteCommandButton"),
+                  click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
                   click(link, "changeConditionType1"), click(link, "addLinkConditionButton"),
                   function() { menuItem(paletteMenu, qsTr("Edit")).trigger() },
                   function() {
