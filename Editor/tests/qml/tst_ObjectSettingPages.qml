@@ -61,6 +61,7 @@ Item {
         Component { id: directionComponent; ObjectMoveDispDirectionSetting { width: 900; height: 700 } }
         Component { id: commonActionComponent; ObjectCommonActionSetting { width: 900; height: 700 } }
         Component { id: effectComponent; ObjectEffectSetting { width: 900; height: 700 } }
+        Component { id: connectComponent; ObjectConnectSetting { width: 900; height: 700 } }
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
@@ -258,6 +259,17 @@ Item {
             pushed.clicked()
             compare(ProjectData.getObjectDataValue(objectId, "pushedbackByObject"), !before)
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
+        }
+
+        // An object is never offered as its own connected object.
+        function test_theConnectedObjectListLeavesOutTheObjectItself() {
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            var other = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("partner", 3)) })
+            var page = createTemporaryObject(connectComponent, area, { "objectId": objectId })
+            var pick = findChild(page.form, "objectId")
+            verify(pick !== null)
+            verify(pick.values.indexOf(other) >= 0, "the other object is missing")
+            compare(pick.values.indexOf(objectId), -1, "the object is offered to itself")
         }
 
         // The key rows of every move type but the normal one, and the size of either kind of

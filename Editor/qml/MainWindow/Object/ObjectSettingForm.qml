@@ -22,7 +22,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
-//     or "create": function(), "createHint": text    with "New" calling create and the hint beside it
+//     or "create": function(), "createHint": text    with "New" calling create and the hint beside it;
+//     "excluded": function() -> an id the list leaves out
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
 //     a double click edits them in the colour dialog, whose OK writes them as one step
@@ -150,11 +151,11 @@ Column {
     }
 
     // [[id, name], ...] of the items of a resource tree, "None" first.
-    function pickChoices(json) {
+    function pickChoices(json, excluded) {
         var choices = [[-1, qsTr("None")]]
         try {
             ResourceTree.forEachItem(JSON.parse(json), function(item) {
-                if (item.id >= 0)
+                if (item.id >= 0 && item.id !== excluded)
                     choices.push([item.id, item.name])
             })
         } catch (e) {
@@ -306,7 +307,7 @@ Column {
                 width: 200
                 property var values: []
                 function load() {
-                    var choices = field.kind === "pick" ? form.pickChoices(field.tree())
+                    var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
                                 : typeof field.choices === "function" ? field.choices() : field.choices
                     values = choices.map(function(choice) { return choice[0] })
                     model = choices.map(function(choice) { return String(choice[1]) })
