@@ -34,7 +34,7 @@ function connectionPoints(objectId) {
 }
 
 // The connection points of the first direction of the motion (the first motion for -1) of the
-// animation, "None" first.
+// animation, by their tracks' names, "None" first.
 function animationConnectionPoints(animationId, motionId) {
     var choices = [[-1, qsTr("None")]]
     if (animationId === undefined || animationId === null || animationId < 0)
@@ -43,7 +43,10 @@ function animationConnectionPoints(animationId, motionId) {
         motionId = project().getAnimationDataValue(animationId, "firstMotionId")
     var directionId = project().getAnimationMotionDataValue(animationId, motionId, "firstDirectionId")
     var ids = project().getAnimationDirectionConnectionIdList(animationId, motionId, directionId) || []
-    ids.forEach(function(id) { choices.push([id, qsTr("Connection point %1").arg(id)]) })
+    ids.forEach(function(id) {
+        var name = project().getTimelineInfoValue(animationId, motionId, directionId, id, "name")
+        choices.push([id, name ? String(name) : qsTr("Connection point %1").arg(id)])
+    })
     return choices
 }
 
