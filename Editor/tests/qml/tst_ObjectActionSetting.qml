@@ -115,6 +115,29 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        // A lock edited to lock the viewport-light object switches that setting on with it.
+        function test_aLockEditedToLockTheViewportLightSwitchesItOnInTheSameStep() {
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            ProjectData.setObjectDataValue(objectId, "viewportLightSettingFlag", false)
+            var picked = {}
+            picked[ProjectData.ActionCommandObjectLock] = JSON.stringify({ "lockViewportLightObject": false })
+            lists.commands.appendCommands(picked)
+            compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), false)
+            var id = lists.commandModel.getIdByIndex(0)
+            lists.commands.editCommand(id)
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            picker.pages[ProjectData.ActionCommandObjectLock].setValue("lockViewportLightObject", true)
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), true,
+                    "the lock locks a setting that is off")
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+            UndoRedo.undo()
+            compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), false,
+                    "the flag goes with the edit")
+        }
+
         function test_anEmptyPickIsRefusedAndAnEditAppliesToTheSameCommand() {
             var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
             var wait = createTemporaryObject(waitComponent, area)

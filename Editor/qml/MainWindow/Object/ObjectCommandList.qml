@@ -45,16 +45,25 @@ Column {
         Rows.select(commandModel, ids)
     }
 
-    // The picker's result, kind -> payload text; settings the new commands use are switched on.
-    function appendCommands(picked) {
+    // The object's settings that are off and that the picked commands (kind -> payload text)
+    // use: the bullets of a firing, when asked, and the viewport light of a lock that locks it.
+    function settingsToSwitchOn(picked, bullets) {
         var flags = []
-        if (switchesSettings && picked[ProjectData.ActionCommandBulletFire] !== undefined
+        if (!switchesSettings)
+            return flags
+        if (bullets && picked[ProjectData.ActionCommandBulletFire] !== undefined
                 && !ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag"))
             flags.push("fireBulletSettingFlag")
         var lock = picked[ProjectData.ActionCommandObjectLock]
-        if (switchesSettings && lock !== undefined && JSON.parse(lock).lockViewportLightObject === true
+        if (lock !== undefined && JSON.parse(lock).lockViewportLightObject === true
                 && !ProjectData.getObjectDataValue(commands.objectId, "viewportLightSettingFlag"))
             flags.push("viewportLightSettingFlag")
+        return flags
+    }
+
+    // The picker's result, kind -> payload text; settings the new commands use are switched on.
+    function appendCommands(picked) {
+        var flags = settingsToSwitchOn(picked, true)
         UndoRedo.beginSequence("objectActionCommandListModel.appendNew")
         commandModel.appendNew(JSON.stringify(picked))
         flags.forEach(function(flag) { ProjectData.setObjectDataValue(commands.objectId, flag, true) })
@@ -113,10 +122,14 @@ Column {
         var json = {}
         json[type] = commandModel.getJson(id)
         openPicker([type], json, function(picked) {
+            var flags = settingsToSwitchOn(picked, false)
             UndoRedo.beginSequence("objectActionCommandListModel.applyTo")
             commandModel.applyTo(id, picked[type])
+            flags.forEach(function(flag) { ProjectData.setObjectDataValue(commands.objectId, flag, true) })
             UndoRedo.endSequence()
             commandPicker.close()
+            if (flags.length > 0)
+                settingsSwitched()
         })
     }
 
