@@ -12,8 +12,9 @@ ObjectSettingRecordPage {
     fields: [
         { "key": "tileOn", "label": qsTr("When a tile overlaps on this object"), "kind": "bool" },
         { "key": "objectOn", "label": qsTr("When another object overlaps on this object"), "kind": "bool" },
-        { "key": "viewType", "label": qsTr("View:"), "kind": "choice",
-          "choices": [[0, qsTr("Paint this object with a color")], [1, qsTr("Circlar")], [2, qsTr("Rectangular")]] },
+        { "key": "viewType", "label": qsTr("View:"), "kind": "radio",
+          "choices": [[0, qsTr("Paint this object with a color"), "PaintWithAColor"], [1, qsTr("Circlar"), "Circular"],
+                      [2, qsTr("Rectangular"), "Rectangular"]] },
         { "key": "multiplyFill", "label": qsTr("Multiply by color"), "kind": "bool", "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillA", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillR", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },

@@ -10,8 +10,9 @@ ObjectSettingRecordPage {
     setter: function(objectId, key, value) { ProjectData.setObjectDataValue(objectId, key, value) }
     fields: [
         { "section": qsTr("Move parameter settings") },
-        { "key": "moveType", "label": qsTr("Move type:"), "kind": "choice",
-          "choices": [[0, qsTr("Normal move")], [1, qsTr("Tank-type move")], [2, qsTr("Car-type move")]] },
+        { "key": "moveType", "label": qsTr("Move type:"), "kind": "radio",
+          "choices": [[0, qsTr("Normal move"), "NormalMove"], [1, qsTr("Tank-type move"), "TankTypeMove"],
+                      [2, qsTr("Car-type move"), "CarTypeMove"]] },
         { "key": "normalAccelMove", "label": qsTr("Acceleration move (normal)"), "kind": "bool" },
         { "key": "tankAccelMove", "label": qsTr("Acceleration move (tank)"), "kind": "bool" },
         { "key": "carAccelMove", "label": qsTr("Acceleration move (car)"), "kind": "bool" },

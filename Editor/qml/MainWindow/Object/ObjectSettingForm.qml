@@ -230,12 +230,12 @@ Column {
         }
     }
 
-    // A click reports the choice's name to the tutorial, when it has one.
+    // One under the other; a click reports the choice's name to the tutorial, when it has one.
     Component {
         id: radioControl
-        Row {
+        Column {
             id: radios
-            spacing: 8
+            spacing: 2
             function load() {
                 for (var i = 0; i < choiceRepeater.count; i++)
                     choiceRepeater.itemAt(i).checked = form.values[field.key] === field.choices[i][0]
