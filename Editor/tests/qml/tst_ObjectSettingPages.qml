@@ -323,6 +323,27 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
         }
 
+        // The object itself is the second variable owner; choosing an owner chooses its first
+        // variable, and the scales stay at 0 or more.
+        function test_theDisplayDialogOffersTheObjectsOwnVariables() {
+            steps(function() { return ProjectData.addVariable(objectId) })
+            var first = ProjectData.getFirstVariableId(objectId)
+            verify(first >= 0)
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            mouseClick(findChild(page, "plusButton"))
+            tryCompare(dialog, "visible", true)
+            var owners = findChild(dialog.contentItem, "variableObjectId")
+            compare(owners.values[1], Gui.SelfObject, "the object itself is not offered")
+            owners.currentIndex = 1
+            owners.activated(1)
+            compare(dialog.values.variableObjectId, Gui.SelfObject)
+            compare(dialog.values.variableId, first, "the owner's first variable was not chosen")
+            verify(findChild(dialog.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
+            dialog.cancel()
+        }
+
         // "New" beside the text menu makes a text from the text dialog in one step and chooses it.
         function test_theDisplayDialogMakesANewTextAndChoosesIt() {
             var languages = ProjectData.getGameInformationDataValue("language")
