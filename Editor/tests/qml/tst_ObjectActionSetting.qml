@@ -70,6 +70,26 @@ Item {
             verify(!UndoRedo.canUndo, "four edits, four steps")
         }
 
+        // A memo is written as it is typed, one step a change, on the action and the link pages;
+        // the next action's page shows its own.
+        function test_memosAreWrittenAsTheyAreTyped() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            var memo = findChild(page, "actionMemo")
+            memo.insert(0, "runs")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "memo"), "runs")
+            compare(UndoRedo.lastTransactionName(), "setObjectAction memo")
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            page.actionId = other
+            compare(memo.text, "", "the next action shows the last one's memo")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "memo"), "runs")
+
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            var link = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            findChild(link, "linkMemo").insert(0, "when hit")
+            compare(ProjectData.getObjectActionLinkValue(objectId, linkId, "memo"), "when hit")
+            compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
+        }
+
         // The motion box shows the action's motion once its animation's motions are loaded.
         function test_theMotionBoxShowsTheActionsMotion() {
             var animations = createTemporaryObject(animationModelComponent, area)

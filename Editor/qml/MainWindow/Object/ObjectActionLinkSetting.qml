@@ -472,10 +472,13 @@ Column {
         text: qsTr("Memo")
     }
     TextEdit {
+        objectName: "linkMemo"
         visible: !page.groupLink
         width: Math.max(200, page.width)
         height: 120
         text: page.values.memo || ""
-        onActiveFocusChanged: if (!activeFocus) page.edit("memo", text, false)
+        // Written as it is typed: the page may be given another link before the field loses
+        // the keyboard.
+        onTextChanged: page.edit("memo", text, false)
     }
 }

@@ -187,6 +187,8 @@ Column {
         width: Math.max(200, page.width)
         height: 120
         text: page.values.memo || ""
-        onActiveFocusChanged: if (!activeFocus) page.edit("memo", text, false)
+        // Written as it is typed: the page may be given another action before the field loses
+        // the keyboard.
+        onTextChanged: page.edit("memo", text, false)
     }
 }
