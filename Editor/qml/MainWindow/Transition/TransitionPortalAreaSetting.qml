@@ -109,12 +109,16 @@ Column {
             onActivated: root.write("layerIndex", index - 1)
         }
     }
+    // "Position:" x and y, then "Size:" x and y.
     Repeater {
-        model: [{ "name": "x", "text": qsTr("x:"), "minimum": -999999 }, { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
-                { "name": "width", "text": qsTr("Width:"), "minimum": 0 }, { "name": "height", "text": qsTr("Height:"), "minimum": 0 }]
+        model: [{ "title": qsTr("Position:"), "name": "x", "text": qsTr("x:"), "minimum": -999999 },
+                { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
+                { "title": qsTr("Size:"), "name": "width", "text": qsTr("x:"), "minimum": 0 },
+                { "name": "height", "text": qsTr("y:"), "minimum": 0 }]
         Row {
             spacing: 4
-            C.Label { width: 60; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
+            C.Label { width: 60; text: modelData.title || ""; anchors.verticalCenter: parent.verticalCenter }
+            C.Label { width: 20; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
             C.SpinBox {
                 id: areaBox
                 objectName: modelData.name + root.index
