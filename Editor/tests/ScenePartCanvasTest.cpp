@@ -434,6 +434,38 @@ TEST_F(ScenePartCanvasTest, theFocusRectCutsFractionsButNotRoundingNoise)
     }
 }
 
+// A course dragged by its frame moves by whole dots, the fractions carried to the next step; a
+// line course's frame corners size nothing.
+TEST_F(ScenePartCanvasTest, aCourseMovesByWholeDotsAndItsFrameCornersSizeNothing)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    handle.setScaling(2);
+    for (int type : { Gui::OthersTypeLineCourse, Gui::OthersTypeCircleCourse }) {
+        SCOPED_TRACE(type);
+        const int course = create(50, 60, 3, type);
+        ASSERT_GE(course, 0);
+        handle.setFocusIdIdx(course, -1);
+        undoRedo.beginSequence("drag");
+        handle.setFocusHandle(5, 100, 120);
+        handle.onPositionChanged(121, 131, 0);
+        EXPECT_EQ(value(course, "x"), 60.0) << "10.5 dots moved the course by a fraction";
+        EXPECT_EQ(value(course, "y"), 65.0);
+        handle.onPositionChanged(122, 132, 0);
+        EXPECT_EQ(value(course, "x"), 61.0) << "the half dot left over was lost";
+        handle.onReleased(122, 132, 0);
+        undoRedo.endSequence();
+    }
+    const int line = create(200, 60, 3, Gui::OthersTypeLineCourse);
+    handle.setFocusIdIdx(line, -1);
+    const QString before = part(line)->toJson(QString(), QString(), false, false);
+    undoRedo.beginSequence("corner");
+    handle.setFocusHandle(9, 400, 120);
+    handle.onPositionChanged(440, 160, 0);
+    handle.onReleased(440, 160, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(part(line)->toJson(QString(), QString(), false, false), before) << "a corner handle changed the course";
+}
+
 // A course whose last point was deleted lies nowhere: choosing it scrolls nowhere.
 TEST_F(ScenePartCanvasTest, aCourseWithoutPointsHasNoFocusBox)
 {

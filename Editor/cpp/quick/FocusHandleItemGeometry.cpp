@@ -856,17 +856,21 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
 bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &pointer)
 {
     const int type = record->others.othersType;
-    const bool coursePoint = (type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
-            && mPressedHandleId >= kFirstCoursePointHandle;
+    const bool pointCourse = type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse;
+    const bool course = pointCourse || type == Gui::OthersTypeCircleCourse;
+    const bool coursePoint = pointCourse && mPressedHandleId >= kFirstCoursePointHandle;
     const bool loopPoint = type == Gui::OthersTypeLoop && mPressedHandleId >= kLoopStartHandle
             && mPressedHandleId <= kLoopCentreHandle;
-    const bool loopWhole = type == Gui::OthersTypeLoop && mPressedHandleId == 5;
-    if (!coursePoint && !loopPoint && !loopWhole)
+    // Courses and loops move by whole dots.
+    const bool whole = (type == Gui::OthersTypeLoop || course) && mPressedHandleId == 5;
+    // A line or curve course has a frame but no handles to size it by.
+    const bool frameOnly = pointCourse && !whole && !coursePoint;
+    if (!coursePoint && !loopPoint && !whole && !frameOnly)
         return false;
     const QPointF d = (pointer - mPressXy) / mScaling;
     const QPoint di(static_cast<int>(std::trunc(d.x())), static_cast<int>(std::trunc(d.y())));
     const int id = record->getId();
-    if (loopWhole) {
+    if (whole) {
         moveOne(id, -1, Gui::ItemTypeSceneOthers, QPointF(di), QPointF(di));
     } else if (coursePoint) {
         const int k = mPressedHandleId - kFirstCoursePointHandle;
@@ -878,7 +882,7 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
             if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
                 again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + di.y());
         }
-    } else {
+    } else if (loopPoint) {
         const QString prefix = mPressedHandleId == kLoopStartHandle ? "start" : "end";
         if (mPressedHandleId == kLoopCentreHandle) {
             setPartValue(id, "x", record->getValue("x").toDouble() + di.x());
