@@ -8,6 +8,8 @@
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 
+#include <QSignalSpy>
+
 #include <cmath>
 #include <memory>
 
@@ -187,6 +189,14 @@ TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
     const int id = create(16, 16, 1, kObject);
     handle.setHoverFocusId(id);
     EXPECT_EQ(countColoured(handle.drawingShapes(), QColor(0, 255, 0)), 4);
+    // A hovered part that is deleted is hovered no more.
+    undoRedo.undo();
+    ASSERT_FALSE(part(id));
+    QSignalSpy hoverChanged(&handle, &FocusHandleItem::hoverFocusIdChanged);
+    handle.updatePolish();
+    EXPECT_EQ(handle.hoverFocusId(), -1) << "the part that is gone stays hovered";
+    EXPECT_EQ(hoverChanged.count(), 1);
+    undoRedo.redo();
     handle.setHoverFocusId(-1);
 
     handle.onPressed(100, 100, 0);

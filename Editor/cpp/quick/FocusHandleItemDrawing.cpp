@@ -262,5 +262,9 @@ QVector<FocusShape> FocusHandleItem::ropeShapes(int id, const QColor &color) con
 QVector<FocusShape> FocusHandleItem::gatherShapes()
 {
     dropUndrawableFocus();
+    // A hovered part that is gone is hovered no more.
+    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers
+        && !part(mHoverFocusId))
+        setHoverFocusId(-1);
     return drawingShapes();
 }
