@@ -350,6 +350,37 @@ QVector<FocusShape> stripsOf(const QVector<FocusShape> &shapes, const QColor &co
 
 } // namespace
 
+// The flash cross of a newly focused rope crosses at its middle: its middle point, between its
+// two middle points, or between its ends.
+TEST_F(FocusHandleDrawingTest, aRopesFlashCrossesAtItsMiddle)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int rope = create(20, 20, 2, Gui::PhysicsTypeRope);
+    ASSERT_GE(rope, 0);
+    setValues(rope, { { "connectId1", -1 }, { "connectX1", 20.0 }, { "connectY1", 20.0 },
+                      { "connectId2", -1 }, { "connectX2", 60.0 }, { "connectY2", 20.0 } });
+    handle.setScaling(2);
+    const struct {
+        QList<QPointF> points;
+        QPointF middle;
+    } cases[] = { { { QPointF(30, 20), QPointF(40, 30), QPointF(50, 20) }, QPointF(40, 30) },
+                  { { QPointF(30, 20), QPointF(50, 26) }, QPointF(40, 23) },
+                  { {}, QPointF(40, 20) } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.points.size());
+        part(rope)->physics.rope.pointList = c.points;
+        handle.setFocusIdList({});
+        handle.setFocusId(rope);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_FALSE(shapes.isEmpty());
+        const FocusShape &flash = shapes.last();
+        ASSERT_EQ(flash.rects.size(), 2);
+        ASSERT_EQ(flash.rects[0].color.red(), 255) << "no flash cross";
+        EXPECT_EQ(flash.rects[0].rect.center().y(), 2 * c.middle.y());
+        EXPECT_EQ(flash.rects[1].rect.center().x(), 2 * c.middle.x());
+    }
+}
+
 // Each stretch of a rope is outlined as its widened segment, in bands two pixels wide that every
 // backend draws; the hover frame of a rope is the same outline in green.
 TEST_F(FocusHandleDrawingTest, aRopeIsOutlinedStretchByStretchInTwoPixelLines)

@@ -226,6 +226,8 @@ private:
     QVector<QPointF> drawnHandles(const Focused &thing) const;
     // Pins, axes, explosions and forces: framed 4 pixels outside their box, one handle.
     static bool isJoint(int physicsType);
+    static QPointF connectionPoint(const ItemInfo &info, int physicsType);
+    QPointF flashCentre(int id, const ItemInfo &info) const;
     void markShapes(QVector<FocusShape> *shapes) const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
