@@ -350,6 +350,22 @@ QVector<FocusShape> stripsOf(const QVector<FocusShape> &shapes, const QColor &co
 
 } // namespace
 
+// A slope shows its frame and its two handles, and only the handles while it is laid out.
+TEST_F(FocusHandleDrawingTest, aSlopeBeingLaidOutShowsOnlyItsHandles)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int slope = create(20, 20, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    handle.setFocusId(slope);
+    // Four lines of the frame, five rectangles a handle, the two bands of the flash cross.
+    EXPECT_EQ(rectsOf(handle.drawingShapes()).size(), 4 + 2 * 5 + 2);
+    EXPECT_EQ(countHandles(handle.drawingShapes()), 2);
+    handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_EQ(rectsOf(handle.drawingShapes()).size(), 2 * 5 + 2) << "the frame shows while the slope is laid out";
+    EXPECT_EQ(countHandles(handle.drawingShapes()), 2);
+    handle.setMode(-1);
+}
+
 // The flash cross of a newly focused rope crosses at its middle: its middle point, between its
 // two middle points, or between its ends.
 TEST_F(FocusHandleDrawingTest, aRopesFlashCrossesAtItsMiddle)

@@ -108,9 +108,12 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         const ScenePartData *record = thing.kind == Gui::ItemTypePortal ? nullptr : part(thing.id);
         const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
         const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
+        // A slope being laid out shows only its two handles.
+        const bool slopeLaidOut = mMode == ModeCoursePointAppending && record && record->partType == Gui::PartTypeOthers
+                && record->others.othersType == Gui::OthersTypeSlope;
         if (physicsType == Gui::PhysicsTypeRope) {
             *shapes << ropeShapes(thing.id, kBlack);
-        } else {
+        } else if (!slopeLaidOut) {
             frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin
                                                                : startPoint ? FocusShape::Edge : FocusShape::Inner);
             shapes->append(frame);
