@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command"
@@ -20,6 +21,15 @@ Item {
         Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
         Component { id: linkComponent; ObjectActionLinkSetting { width: 300 } }
+        Component {
+            id: scrollComponent
+            Q.ScrollView {
+                width: 300
+                height: 120
+                property alias page: held
+                ObjectActionLinkSetting { id: held; width: 280 }
+            }
+        }
         Component { id: groupComponent; ObjectActionGroupSetting { width: 300 } }
         Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
@@ -246,12 +256,14 @@ Item {
             compare(conditions.rowCount(), 2)
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
                     ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
-            // A used-by row that names a condition opens that condition's settings.
-            page.showCondition(conditions.data(conditions.index(1, 0), ObjectActionLinkConditionListModel.RoleId))
-            tryVerify(function() { return conditionPicker.visible })
-            compare(conditionPicker.checkedTypeList, [ProjectData.LinkConditionAnimationFinished])
-            conditionPicker.close()
-            tryVerify(function() { return !conditionPicker.visible })
+            // A used-by row that names a condition scrolls the view that holds the page to its row.
+            var holder = createTemporaryObject(scrollComponent, area)
+            holder.page.objectId = objectId
+            holder.page.linkId = linkId
+            holder.page.showCondition(conditions.data(conditions.index(1, 0), ObjectActionLinkConditionListModel.RoleId))
+            verify(holder.flickableItem.contentY > 0, "the condition's row was not scrolled into view")
+            verify(!findChild(holder.page, "ObjectActionLinkOtherConditionDialog").visible,
+                   "a jump opens the condition's settings")
             var not = null
             tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
             UndoRedo.clear()
