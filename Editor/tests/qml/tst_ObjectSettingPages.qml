@@ -261,6 +261,22 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
         }
 
+        // A used-by row of a record's switch scrolls the record's form to that switch's list.
+        function test_aSwitchLinkScrollsToTheSwitchList() {
+            var page = createTemporaryObject(effectComponent, area, { "objectId": objectId, "height": 160 })
+            page.appendNew()
+            var id = page.focusId
+            verify(id >= 0)
+            var view = findChild(page, "settingFormView")
+            view.flickableItem.contentY = 0
+            page.linkInfo = { "effectSettingId": id, "systemSwitch": true }
+            verify(view.flickableItem.contentY > 0, "the form did not scroll to the common switch list")
+            var list = findChild(page.form, "systemSwitchId")
+            var at = list.mapToItem(view.flickableItem.contentItem, 0, 0)
+            verify(at.y >= view.flickableItem.contentY && at.y + list.height <= view.flickableItem.contentY + view.viewport.height,
+                   "the common switch list is out of sight")
+        }
+
         // An object is never offered as its own connected object.
         function test_theConnectedObjectListLeavesOutTheObjectItself() {
             var model = createTemporaryObject(objectModelComponent, testCase)
