@@ -261,6 +261,24 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
         }
 
+        // The surroundings colour dialog sets the colour; the opacity keeps its own row.
+        function test_theSurroundingsColourLeavesTheOpacity() {
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 0)
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "fillA", 100)
+            var page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+            var swatch = findChild(page.form, "fillColorSwatch")
+            mouseDoubleClickSequence(swatch)
+            var colors = findChild(page.form, "ColorDialog")
+            tryVerify(function() { return colors.visible })
+            colors.r = 10
+            colors.g = 20
+            colors.b = 30
+            colors.a = 255
+            colors.callback(true)
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillB"), 30)
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillA"), 100, "the colour dialog wrote the opacity")
+        }
+
         // A used-by row of a record's switch scrolls the record's form to that switch's list.
         function test_aSwitchLinkScrollsToTheSwitchList() {
             var page = createTemporaryObject(effectComponent, area, { "objectId": objectId, "height": 160 })

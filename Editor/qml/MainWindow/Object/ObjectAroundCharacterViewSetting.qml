@@ -20,7 +20,7 @@ ObjectSettingRecordPage {
         { "key": "fillR", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillG", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillB", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "viewType", "value": 0 } },
-        { "key": "fillColor", "label": "", "kind": "color", "keys": ["fillR", "fillG", "fillB", "fillA"],
+        { "key": "fillColor", "label": "", "kind": "color", "keys": ["fillR", "fillG", "fillB", "fillA"], "keepsOpacity": true,
           "step": "setObjectAroundCharacterView fillColor", "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "transparency", "label": qsTr("Transparency:"), "kind": "number", "min": 0, "max": 100,
           "enabledBy": { "key": "viewType", "values": [1, 2] } },

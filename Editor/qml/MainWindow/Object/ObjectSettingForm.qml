@@ -26,7 +26,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //     "excluded": function() -> an id the list leaves out
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
-//     a double click edits them in the colour dialog, whose OK writes them as one step
+//     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
+//     the fourth key, shown, is left to its own row)
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
@@ -143,7 +144,10 @@ Column {
             if (ok) {
                 var keys = colorDialog.field.keys
                 var changes = {}
-                ;[colorDialog.r, colorDialog.g, colorDialog.b, colorDialog.a].forEach(function(value, i) { changes[keys[i]] = value })
+                ;[colorDialog.r, colorDialog.g, colorDialog.b, colorDialog.a].forEach(function(value, i) {
+                    if (i < 3 || !colorDialog.field.keepsOpacity)
+                        changes[keys[i]] = value
+                })
                 form.storeAll(colorDialog.field.step, changes)
             }
             colorDialog.close()
