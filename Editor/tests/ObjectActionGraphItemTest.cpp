@@ -371,6 +371,9 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_EQ(imagesOf(item.picture(), "title:action 20").size(), 1);
     EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
     EXPECT_EQ(item.getGraphItemAt(682, 60), QVariantList({ G, ObjectData::kCommonActionGroupId, -1 }));
+    object->commonActionGroup.setField("x", 300.0);
+    EXPECT_EQ(item.getGraphItemAt(338, 60), QVariantList({ G, 8, -1 })) << "a group over the common one answers first";
+    object->commonActionGroup.setField("x", 680.0);
     item.setFocusGraphItem(A, 20, -1);
     item.beginGesture(710, 10, 0);
     item.onPositionChanged(735, 10, 0);
