@@ -278,8 +278,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
             const QRectF rect = action->getCoord(i);
             picture.addRect(rect, color);
             picture.addDashedOutline(rect, kWhite, kBlack);
-            const QImage title = titleImage(name);
-            paintTitle(picture, name, geometry::layoutBox(rect, QSize(), title.size(), true).title, opacity);
+            paintTitle(picture, name, geometry::shortcutTitle(rect, titleImage(name).size()), opacity);
         }
         const bool isInitial = action->id() == initial;
         paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
@@ -309,6 +308,7 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
 
 void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
+    const TransitionFlowGroup *filling = mMode == ActionSelecting ? data.findGroupById(mActionSelectingGroupId) : nullptr;
     for (const TransitionFlowGroup &group : data.flowGroupList) {
         picture.beginPiece(QStringLiteral("group:%1").arg(group.id()));
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
@@ -320,6 +320,9 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         const bool linked = data.isScreenLinked(screen.id());
         QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
+        // While picking, the screens of the group being filled and the screen being moved are dimmed.
+        if ((filling && filling->screenIdList.contains(screen.id())) || screen.id() == mGroupSelectingActionId)
+            color = halved(color);
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
             color.setAlpha(color.alpha() / 2);
