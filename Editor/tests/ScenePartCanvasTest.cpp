@@ -564,6 +564,19 @@ TEST_F(ScenePartCanvasTest, focusRubberBandAndSignalsOnTheInterfaceThread)
     EXPECT_TRUE(waitFor([this]() { return handle.flashCounter() == -1; }));
 }
 
+TEST_F(ScenePartCanvasTest, aBandTakesARopeOnlyWithItsWholeWidth)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int rope = create(40, 100, 2, Gui::PhysicsTypeRope);
+    setValues(rope, { { "connectId1", -1 }, { "connectId2", -1 }, { "connectX1", 40 }, { "connectY1", 100 },
+                      { "connectX2", 100 }, { "connectY2", 100 }, { "width", 10.0 } });
+    part(rope)->physics.rope.pointList.clear();
+    drag({ QPoint(30, 97), QPoint(110, 103) });
+    EXPECT_TRUE(handle.getFocusIdList().isEmpty()) << "a band over the rope's line but not its width took it";
+    drag({ QPoint(30, 90), QPoint(110, 110) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { rope }));
+}
+
 TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)
 {
     handle.setItemType(Gui::ItemTypeScenePhysics);
@@ -692,6 +705,10 @@ TEST_F(ScenePartCanvasTest, aSpringLaidOutOverEmptyCanvasRestsAtItsLength)
     handle.setMode(FocusHandleItem::ModeSpringLayouting);
     undoRedo.beginSequence("spring");
     handle.onPositionChanged(40, 20, 0);
+    const QPointF first = scene->getScenePos(disk, -1, value(spring, "connectX1"), value(spring, "connectY1"));
+    EXPECT_EQ(value(spring, "connectX2"), 40.0) << "the free end follows the drag";
+    EXPECT_NEAR(value(spring, "naturalLength"), QLineF(first, QPointF(40, 20)).length() / 48, 1e-5)
+            << "the rest length follows the drag";
     handle.onReleased(56, 28, 0);
     undoRedo.endSequence();
     EXPECT_EQ(part(spring)->getValue("connectId2").toInt(), -1);

@@ -254,6 +254,8 @@ private:
     QList<int> animationIdsInBand(const QRectF &band) const;
     int animationHandle(int id, const QPointF &m) const;
     bool animationDragStep(const QPointF &pointer);
+    // One of several focused things of an animation nudged or dragged by the step.
+    void moveAnimationOne(int id, const QPointF &d, const QPointF &whole);
     void setAnimationItemInfo(int id, const ItemInfo &info);
     // The point handles of a part, by handle id: rope and spring ends and
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
@@ -294,7 +296,7 @@ private:
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
     void extendRope(int mouseX, int mouseY);
     void finishRope();
-    void finishSpring(int mouseX, int mouseY);
+    void laySpring(int mouseX, int mouseY, bool wholeDots);
     // The search leaves out the part excludedId and the connection (skipId, skipSubId, and for
     // ropes the point index skipIndex) that the joint's other end holds.
     void connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,

@@ -15,6 +15,7 @@
 #include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -634,6 +635,14 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
     const auto inside = [&band](const QPointF &p) {
         return p.x() >= band.left() && p.x() <= band.right() && p.y() >= band.top() && p.y() <= band.bottom();
     };
+    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+    if (scene && record->partType == Gui::PartTypePhysics && record->physics.liveRope()) {
+        // A rope lies inside when its whole width does, node by node.
+        const int count = record->physics.rope.pointList.size();
+        const QList<QPointF> edges = record->physics.rope.edgePoints(scene->getScenePos(partId, -1, 0, 0),
+                                                                     scene->getScenePos(partId, -1, count + 1, 0));
+        return std::all_of(edges.cbegin(), edges.cend(), inside);
+    }
     if (kind == Gui::ItemTypeSceneOthers && record->others.othersType == Gui::OthersTypeSlope) {
         const SceneSlopeData &slope = record->others.slope;
         return inside(QPointF(slope.intField("startX"), slope.intField("startY")))
@@ -1125,19 +1134,21 @@ void FocusHandleItem::finishRope()
     emit geometryShown();
 }
 
-// The free end hangs on what lies under it, and the spring's rest length is its laid-out length.
-void FocusHandleItem::finishSpring(int mouseX, int mouseY)
+// The free end hangs on what lies under it, and the spring's rest length is its laid-out length:
+// at every step of the drag, and at its end on whole dots.
+void FocusHandleItem::laySpring(int mouseX, int mouseY, bool wholeDots)
 {
     ScenePartData *record = part(focusId());
     SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
     if (mItemType != Gui::ItemTypeScenePhysics || !record || !scene || record->partType != Gui::PartTypePhysics
         || record->physics.type != Gui::PhysicsTypeSpring) {
-        qWarning() << kSource << "FocusHandleItem::finishSpring" << __LINE__ << "not a spring" << focusId();
+        qWarning() << kSource << "FocusHandleItem::laySpring" << __LINE__ << "not a spring" << focusId();
+        setMode(-1);
         return;
     }
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    hangEnd(*scene, id, 2, m, true);
+    hangEnd(*scene, id, 2, m, wholeDots);
     const auto end = [&](const char *n) {
         const QString k(n);
         return scene->getScenePos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),
