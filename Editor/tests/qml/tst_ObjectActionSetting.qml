@@ -100,6 +100,19 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
         }
 
+        // Each section closes and opens again by its header.
+        function test_theSectionsCloseByTheirHeaders() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            ;[["motionHeader", "animMotionId"], ["executionHeader", "jumpable"], ["memoHeader", "actionMemo"]].forEach(function(pair) {
+                var header = findChild(page, pair[0]), content = findChild(page, pair[1])
+                verify(content.visible, pair[1] + " starts hidden")
+                mouseClick(header)
+                verify(!content.visible, pair[0] + " did not close its section")
+                mouseClick(header)
+                verify(content.visible, pair[0] + " did not open its section again")
+            })
+        }
+
         // The motion box shows the action's motion once its animation's motions are loaded.
         function test_theMotionBoxShowsTheActionsMotion() {
             var animations = createTemporaryObject(animationModelComponent, area)
