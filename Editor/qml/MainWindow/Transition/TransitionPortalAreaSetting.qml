@@ -27,17 +27,27 @@ Column {
         return revision >= 0 && portalId >= 0 ? ProjectData.getTransitionPortalAreaValue(portalId, index, name) : undefined
     }
 
+    // The place and size are single steps, so spinning a box in quick turns makes one step.
+    readonly property var singleSteps: ["x", "y", "width", "height"]
+
     function write(name, newValue) {
         if (portalId < 0 || value(name) === newValue)
             return
-        UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        var single = singleSteps.indexOf(name) >= 0
+        if (single)
+            UndoRedo.beginSingle("setTransitionPortalArea " + name)
+        else
+            UndoRedo.beginSequence("setTransitionPortalArea " + name)
         var layer = value("layerIndex")
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, newValue)
         // Another scene: its last layer when the old index lies past it, else its first.
         if (name === "sceneId")
             ProjectData.setTransitionPortalAreaValue(portalId, index, "layerIndex", sceneLayerCount(newValue) <= 0 ? -1
                                                      : layer >= sceneLayerCount(newValue) ? sceneLayerCount(newValue) - 1 : 0)
-        UndoRedo.endSequence()
+        if (single)
+            UndoRedo.endSingle()
+        else
+            UndoRedo.endSequence()
         revision++
         areaChanged()
     }
@@ -344,8 +354,11 @@ Column {
                         }
                     }
                     onPositionChanged: {
-                        if (dragging && areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
-                            preview.redrawPortal()
+                        if (!dragging || !areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
+                            return
+                        preview.redrawPortal()
+                        // The boxes follow the drag.
+                        root.revision++
                     }
                     onReleased: {
                         if (!dragging)
