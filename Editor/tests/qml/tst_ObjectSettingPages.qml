@@ -323,8 +323,10 @@ Item {
                 else
                     ProjectData.setObjectAroundCharacterViewValue(objectId, c.key, c.value)
                 var page = createTemporaryObject(c.component, area, { "objectId": objectId })
-                c.on.forEach(function(name) { verify(findChild(page.form, name).enabled, c.key + " " + c.value + ": " + name + " is off") })
-                c.off.forEach(function(name) { verify(!findChild(page.form, name).enabled, c.key + " " + c.value + ": " + name + " is on") })
+                // The key rows of the other move types are hidden; the surroundings rows are disabled.
+                var state = c.key === "moveType" ? "visible" : "enabled"
+                c.on.forEach(function(name) { verify(findChild(page.form, name)[state], c.key + " " + c.value + ": " + name + " is off") })
+                c.off.forEach(function(name) { verify(!findChild(page.form, name)[state], c.key + " " + c.value + ": " + name + " is on") })
             })
         }
 
@@ -375,6 +377,11 @@ Item {
             compare(dialog.values.variableId, first, "the owner's first variable was not chosen")
             verify(findChild(dialog.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
             compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
+            var size = findChild(dialog.contentItem, "sizeInDots")
+            compare(size.text, "X: 26  Y: 14")
+            dialog.store("scaleX", 50)
+            dialog.store("scaleY", 1)
+            compare(size.text, "X: 13  Y: 1", "the size in dots follows the scales, rounded up")
             dialog.cancel()
         }
 
@@ -410,7 +417,7 @@ Item {
         }
 
         // A used-by row's jump target names the setting by the key its row carries.
-        function test_usedByRowsChooseTheDamageSettingAndOpenTheDisplayTheyName() {
+        function test_usedByRowsChooseTheDamageSettingAndShowTheDisplayTheyName() {
             ProjectData.setObjectDataValue(objectId, "damagedSettingFlag", true)
             var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
             damaged.appendNew()
@@ -420,17 +427,23 @@ Item {
             damaged.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 26, "damageId": first }
             compare(damaged.focusId, first)
 
-            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId, "height": 120 })
             var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
-            mouseClick(findChild(page, "plusButton"))
-            tryCompare(dialog, "visible", true)
-            dialog.accept()
-            tryCompare(dialog, "visible", false)
-            var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
-            page.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 15, "additionalDisplayId": id }
-            tryCompare(dialog, "visible", true)
-            compare(dialog.additionalDisplayId, id)
-            dialog.cancel()
+            for (var made = 0; made < 6; made++) {
+                mouseClick(findChild(page, "plusButton"))
+                tryCompare(dialog, "visible", true)
+                dialog.accept()
+                tryCompare(dialog, "visible", false)
+            }
+            var model = page.displayModel
+            var id = model.data(model.index(model.rowCount() - 1, 0), ObjectAdditionalDisplayListModel.RoleId)
+            var view = findChild(page, "pageView")
+            view.flickableItem.contentY = 0
+            var link = { "region": 3, "objectId": objectId, "subRegion": 15, "additionalDisplayId": id }
+            page.linkInfo = link
+            verify(view.flickableItem.contentY > 0, "the page did not scroll to the display's row")
+            verify(!dialog.visible, "a jump shows the row, it does not edit the display")
+            compare(link.additionalDisplayId, undefined, "the jump keeps the display's id")
         }
 
         function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {
@@ -441,6 +454,9 @@ Item {
             var model = page.actionModel
             compare(model.rowCount(), 1)
             compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleActionId), initial)
+            var combo = findChild(page, "actionInput")
+            compare(combo.count, ProjectData.getObjectActionIdList(objectId).length, "the object's actions and no None")
+            compare(combo.currentText, ProjectData.getObjectActionValue(objectId, initial, "name"))
             var id = model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleId)
             steps(function() { model.applyTo(id, initial, true) })
             compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), true)

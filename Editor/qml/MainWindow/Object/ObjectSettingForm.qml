@@ -31,7 +31,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out).
+// and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out, or
+// "values": [...]), or "shownBy" of the same form for a row that is hidden rather than disabled.
 // read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
 // step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
@@ -111,8 +112,7 @@ Column {
         })
     }
 
-    function isEnabled(field) {
-        var rule = field.enabledBy
+    function holds(rule) {
         if (!rule)
             return true
         if (rule.values !== undefined)
@@ -175,7 +175,8 @@ Column {
             id: row
             property var field: form.fields[index]
             spacing: 6
-            enabled: form.isEnabled(field)
+            enabled: form.holds(field.enabledBy)
+            visible: form.holds(field.shownBy)
             Label {
                 width: row.field.section || row.field.note ? 360 : 200
                 text: row.field.section || row.field.note || row.field.label || ""
