@@ -202,10 +202,16 @@ void ObjectActionGraphItem::paintGroup(ActionGraphPicture &picture, const QRectF
 
 void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color,
                                      double outline, const QImage &icon, const QString &name, bool iconHidden,
-                                     double opacity)
+                                     double opacity, bool rounded)
 {
-    picture.addRect(rect, color);
-    picture.addOutline(rect, outline, kBlack);
+    if (rounded) {
+        const int radius = static_cast<int>(std::min(8.0, std::min(rect.width(), rect.height()) / 2));
+        picture.addRoundedRect(rect, radius, color);
+        picture.addRoundedOutline(rect, radius, outline, kBlack);
+    } else {
+        picture.addRect(rect, color);
+        picture.addOutline(rect, outline, kBlack);
+    }
     const QImage title = titleImage(name);
     const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
     if (!icon.isNull() && !layout.icon.isEmpty())
@@ -282,7 +288,7 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
         }
         const bool isInitial = action->id() == initial;
         paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
-                 iconImage(*action), name, mIconHidden, opacity);
+                 iconImage(*action), name, mIconHidden, opacity, isInitial);
     }
 }
 
