@@ -5225,6 +5225,10 @@ Change it anyway?</source>
         <translation>このオブジェクトを色で塗る</translation>
     </message>
     <message>
+        <source>Make transparent around this object</source>
+        <translation>このオブジェクトの周囲を透過する</translation>
+    </message>
+    <message>
         <source>Circlar</source>
         <translation>円形</translation>
     </message>

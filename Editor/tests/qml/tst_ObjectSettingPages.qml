@@ -308,6 +308,23 @@ Item {
 
         // The key rows of every move type but the normal one, and the size of either kind of
         // transparency, can be edited.
+        // "Make transparent around this object" stands for both kinds of transparency: a click
+        // on it keeps the kind chosen, and chooses the circle after painting.
+        function test_theTransparentButtonKeepsTheKindChosen() {
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 2)
+            var page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+            var any = findChild(page.form, "viewType1Any")
+            verify(any.checked && findChild(page.form, "viewType2").checked)
+            any.clicked()
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "viewType"), 2)
+            verify(any.checked, "the click switched it off")
+            findChild(page.form, "viewType0").clicked()
+            verify(!any.checked)
+            any.clicked()
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "viewType"), 1)
+            verify(findChild(page.form, "viewType1").checked)
+        }
+
         function test_rowsFollowTheMoveTypeAndTheViewType() {
             var cases = [
                 { component: moveJumpComponent, key: "moveType", value: 0, on: ["upMoveKeyId"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },

@@ -198,6 +198,7 @@ Item {
             damaged.appendNew()
             var radios = [[move, "moveType2", "CarTypeMove"], [move, "moveType1", "TankTypeMove"], [move, "moveType0", "NormalMove"],
                           [around, "viewType2", "Rectangular"], [around, "viewType1", "Circular"], [around, "viewType0", "PaintWithAColor"],
+                          [around, "viewType1Any", "MakeTransparentAround"],
                           [effect, "animationType1", "Particle"], [effect, "objectSwitchfalse", "GlobalObjectName"],
                           [effect, "objectSwitchtrue", "SwitchOfThisObject"], [effect, "positionType2", "ConnectionPoint"],
                           [effect, "positionType1", "FootOfThisObject"], [bullet, "initialBulletLocus2", "MoveToObjectOfTheScene"],

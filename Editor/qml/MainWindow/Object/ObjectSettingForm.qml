@@ -14,7 +14,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "note": text }                                 a line of explanation
 //   { "key", "label", "kind": "text" }               a one-line text
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
-//   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report], ...] }
+//   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
+//     options: "covers": [values] for a button checked by any of them, which a click leaves
+//     alone while one is stored (else it stores its value); "indent" for a button under it
 //   { "key", "label", "kind": "number", "min", "max", "decimals" }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
@@ -241,20 +243,28 @@ Column {
         Column {
             id: radios
             spacing: 2
+            function options(i) { return field.choices[i][3] || {} }
+            function holds(i) {
+                var covers = options(i).covers
+                var value = form.values[field.key]
+                return covers ? covers.indexOf(value) >= 0 : value === field.choices[i][0]
+            }
             function load() {
                 for (var i = 0; i < choiceRepeater.count; i++)
-                    choiceRepeater.itemAt(i).checked = form.values[field.key] === field.choices[i][0]
+                    choiceRepeater.itemAt(i).checked = holds(i)
             }
             Repeater {
                 id: choiceRepeater
                 model: field.choices.length
                 RadioButton {
-                    objectName: field.key + field.choices[index][0]
+                    objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                    x: radios.options(index).indent ? 24 : 0
                     text: field.choices[index][1]
                     onClicked: {
                         if (field.choices[index][2])
                             Tutorial.report("onButtonClicked", field.choices[index][2])
-                        form.store(field.key, field.choices[index][0])
+                        if (!radios.options(index).covers || !radios.holds(index))
+                            form.store(field.key, field.choices[index][0])
                         radios.load()
                     }
                 }
