@@ -93,6 +93,8 @@ const GeometryCase kCases[] = {
           EXPECT_EQ(layout.title, QRect(40, 13, 56, 14));
           EXPECT_TRUE(geometry::layoutBox(QRectF(0, 0, 27, 40), QSize(64, 64), QSize(120, 30), false).title.isNull());
           EXPECT_TRUE(geometry::layoutBox(kBox, QSize(64, 64), QSize(120, 30), true).title.isNull());
+          EXPECT_EQ(geometry::shortcutTitle(kBox.translated(0, 100), QSize(120, 30)), QRect(40, 113, 56, 14))
+                  << "a shortcut's title keeps its action's place";
       } },
     { "a group's title fits 172 x 16 after its square; a low group lowers the limit",
       [] {

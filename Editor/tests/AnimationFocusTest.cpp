@@ -136,6 +136,20 @@ TEST_F(AnimationFocusTest, areasMoveAndResizeInOneStepAtTheirKeyframe)
     EXPECT_EQ(direction()->timelineInfoList[2].areaList.size(), 1) << "the keyframe shown takes it, none is added";
 }
 
+TEST_F(AnimationFocusTest, severalFocusedAreasMoveTogether)
+{
+    handle.setFocusIdList({ kWall, kHit });
+    handle.moveByDot(3, 2);
+    EXPECT_EQ(area(kWall, "x"), 3.0);
+    EXPECT_EQ(area(kWall, "y"), 2.0);
+    EXPECT_EQ(area(kHit, "x"), 33.0);
+    EXPECT_EQ(area(kHit, "y"), 2.0);
+    direction()->frameList[0].setField("scalingX", 200.0);
+    handle.moveByDot(4, 0);
+    EXPECT_EQ(area(kWall, "x"), 5.0) << "a wall area moves by screen dots, as when dragged alone";
+    EXPECT_EQ(area(kHit, "x"), 35.0) << "a hit area moves in its frame's own coordinates";
+}
+
 TEST_F(AnimationFocusTest, theFrameImageScalesAboutItsKeptSideOnlyWhereAFrameStarts)
 {
     handle.setFocusIdList({ kFrameImage });

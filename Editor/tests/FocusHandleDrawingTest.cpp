@@ -8,6 +8,8 @@
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 
+#include <QSignalSpy>
+
 #include <cmath>
 #include <memory>
 
@@ -187,6 +189,14 @@ TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
     const int id = create(16, 16, 1, kObject);
     handle.setHoverFocusId(id);
     EXPECT_EQ(countColoured(handle.drawingShapes(), QColor(0, 255, 0)), 4);
+    // A hovered part that is deleted is hovered no more.
+    undoRedo.undo();
+    ASSERT_FALSE(part(id));
+    QSignalSpy hoverChanged(&handle, &FocusHandleItem::hoverFocusIdChanged);
+    handle.updatePolish();
+    EXPECT_EQ(handle.hoverFocusId(), -1) << "the part that is gone stays hovered";
+    EXPECT_EQ(hoverChanged.count(), 1);
+    undoRedo.redo();
     handle.setHoverFocusId(-1);
 
     handle.onPressed(100, 100, 0);
@@ -339,6 +349,53 @@ QVector<FocusShape> stripsOf(const QVector<FocusShape> &shapes, const QColor &co
 }
 
 } // namespace
+
+// A slope shows its frame and its two handles, and only the handles while it is laid out.
+TEST_F(FocusHandleDrawingTest, aSlopeBeingLaidOutShowsOnlyItsHandles)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int slope = create(20, 20, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    handle.setFocusId(slope);
+    // Four lines of the frame, five rectangles a handle, the two bands of the flash cross.
+    EXPECT_EQ(rectsOf(handle.drawingShapes()).size(), 4 + 2 * 5 + 2);
+    EXPECT_EQ(countHandles(handle.drawingShapes()), 2);
+    handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_EQ(rectsOf(handle.drawingShapes()).size(), 2 * 5 + 2) << "the frame shows while the slope is laid out";
+    EXPECT_EQ(countHandles(handle.drawingShapes()), 2);
+    handle.setMode(-1);
+}
+
+// The flash cross of a newly focused rope crosses at its middle: its middle point, between its
+// two middle points, or between its ends.
+TEST_F(FocusHandleDrawingTest, aRopesFlashCrossesAtItsMiddle)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int rope = create(20, 20, 2, Gui::PhysicsTypeRope);
+    ASSERT_GE(rope, 0);
+    setValues(rope, { { "connectId1", -1 }, { "connectX1", 20.0 }, { "connectY1", 20.0 },
+                      { "connectId2", -1 }, { "connectX2", 60.0 }, { "connectY2", 20.0 } });
+    handle.setScaling(2);
+    const struct {
+        QList<QPointF> points;
+        QPointF middle;
+    } cases[] = { { { QPointF(30, 20), QPointF(40, 30), QPointF(50, 20) }, QPointF(40, 30) },
+                  { { QPointF(30, 20), QPointF(50, 26) }, QPointF(40, 23) },
+                  { {}, QPointF(40, 20) } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.points.size());
+        part(rope)->physics.rope.pointList = c.points;
+        handle.setFocusIdList({});
+        handle.setFocusId(rope);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_FALSE(shapes.isEmpty());
+        const FocusShape &flash = shapes.last();
+        ASSERT_EQ(flash.rects.size(), 2);
+        ASSERT_EQ(flash.rects[0].color.red(), 255) << "no flash cross";
+        EXPECT_EQ(flash.rects[0].rect.center().y(), 2 * c.middle.y());
+        EXPECT_EQ(flash.rects[1].rect.center().x(), 2 * c.middle.x());
+    }
+}
 
 // Each stretch of a rope is outlined as its widened segment, in bands two pixels wide that every
 // backend draws; the hover frame of a rope is the same outline in green.

@@ -8,6 +8,7 @@
 #include <QSGOpacityNode>
 #include <QSGTransformNode>
 
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -356,6 +357,23 @@ TEST_F(ObjectActionGraphGestureTest, ACollapsedGroupHidesItsBoxesAndABunchShowsI
     EXPECT_LE(offset.manhattanLength(), 1) << "the count sits on the arrow";
 }
 
+TEST_F(ObjectActionGraphGestureTest, TheInitialActionsBoxHasRoundedCorners)
+{
+    object->setValue("initialActionId", 6);
+    const ActionGraphPicture picture = item.picture();
+    const QColor unlinked(166, 166, 166, 127);
+    EXPECT_FALSE(hasRect(picture, QRectF(480, 0, 96, 48), unlinked)) << "drawn square";
+    EXPECT_TRUE(hasRect(picture, QRectF(480, 8, 96, 32), unlinked)) << "the middle between the corners";
+    EXPECT_TRUE(hasRect(picture, QRectF(480, 0, 96, 48).adjusted(8 - std::sqrt(64 - 7.5 * 7.5), 0,
+                                                                   -(8 - std::sqrt(64 - 7.5 * 7.5)), -47), unlinked))
+            << "the top row, narrowed by the corners";
+    EXPECT_TRUE(hasRect(picture, QRectF(0, 0, 96, 48), unlinked)) << "another action stays square";
+    double top = 1e9;
+    for (const ActionGraphPicture::Stroke &stroke : picture.strokes())
+        top = std::min({ top, stroke.line.y1(), stroke.line.y2() });
+    EXPECT_DOUBLE_EQ(top, 1.0) << "the frame, 2 thick, runs just inside the box";
+}
+
 TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyAreOn)
 {
     QJsonObject common { { "id", 1 }, { "objAction", action(20, 700, 0, 96, 48) },
@@ -371,6 +389,9 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_EQ(imagesOf(item.picture(), "title:action 20").size(), 1);
     EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
     EXPECT_EQ(item.getGraphItemAt(682, 60), QVariantList({ G, ObjectData::kCommonActionGroupId, -1 }));
+    object->commonActionGroup.setField("x", 300.0);
+    EXPECT_EQ(item.getGraphItemAt(338, 60), QVariantList({ G, 8, -1 })) << "a group over the common one answers first";
+    object->commonActionGroup.setField("x", 680.0);
     item.setFocusGraphItem(A, 20, -1);
     item.beginGesture(710, 10, 0);
     item.onPositionChanged(735, 10, 0);

@@ -73,7 +73,7 @@ TEST_F(SceneListModelsTest, assignmentRowsCarryTheirMapping)
     EXPECT_EQ(assigns.getIndexByName("no such label"), -1);
 }
 
-TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatKeepsDeletedObjects)
+TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatDropsDeletedObjects)
 {
     for (int id : { 5, 7 }) {
         auto *object = new ObjectData();
@@ -86,15 +86,14 @@ TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatKeepsDeletedOb
         record.addObjectId(0, id);
     PlayerCharacterListModel list;
     list.setIndex(0);
-    EXPECT_EQ(list.getObjectIdList(), (QVariantList { 5, 7, 5, 9 }));
-    EXPECT_EQ(list.item(3)->text(), "(Deleted object 9)");
+    EXPECT_EQ(list.getObjectIdList(), (QVariantList { 5, 7, 5 })) << "a deleted object is left out";
     list.deleteById(5);
-    EXPECT_EQ(list.getObjectIdList(), (QVariantList { 7, 5, 9 }));
+    EXPECT_EQ(list.getObjectIdList(), (QVariantList { 7, 5 }));
     EXPECT_EQ(record.objectIdList(0), (QList<int> { 5, 7, 5, 9 })) << "nothing is written before apply";
     EXPECT_EQ(list.appendNew(8), -1);
     EXPECT_EQ(list.appendNew(7), 7);
     list.apply();
-    EXPECT_EQ(record.objectIdList(0), (QList<int> { 7, 5, 9, 7 })) << "the deleted object keeps its place";
+    EXPECT_EQ(record.objectIdList(0), (QList<int> { 7, 5, 7 })) << "apply drops the deleted object";
     while (list.rowCount() > 0)
         list.removeAt(0);
     list.apply();

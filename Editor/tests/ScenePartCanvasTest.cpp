@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSGTransformNode>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <cmath>
@@ -433,6 +434,38 @@ TEST_F(ScenePartCanvasTest, theFocusRectCutsFractionsButNotRoundingNoise)
     }
 }
 
+// A course dragged by its frame moves by whole dots, the fractions carried to the next step; a
+// line course's frame corners size nothing.
+TEST_F(ScenePartCanvasTest, aCourseMovesByWholeDotsAndItsFrameCornersSizeNothing)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    handle.setScaling(2);
+    for (int type : { Gui::OthersTypeLineCourse, Gui::OthersTypeCircleCourse }) {
+        SCOPED_TRACE(type);
+        const int course = create(50, 60, 3, type);
+        ASSERT_GE(course, 0);
+        handle.setFocusIdIdx(course, -1);
+        undoRedo.beginSequence("drag");
+        handle.setFocusHandle(5, 100, 120);
+        handle.onPositionChanged(121, 131, 0);
+        EXPECT_EQ(value(course, "x"), 60.0) << "10.5 dots moved the course by a fraction";
+        EXPECT_EQ(value(course, "y"), 65.0);
+        handle.onPositionChanged(122, 132, 0);
+        EXPECT_EQ(value(course, "x"), 61.0) << "the half dot left over was lost";
+        handle.onReleased(122, 132, 0);
+        undoRedo.endSequence();
+    }
+    const int line = create(200, 60, 3, Gui::OthersTypeLineCourse);
+    handle.setFocusIdIdx(line, -1);
+    const QString before = part(line)->toJson(QString(), QString(), false, false);
+    undoRedo.beginSequence("corner");
+    handle.setFocusHandle(9, 400, 120);
+    handle.onPositionChanged(440, 160, 0);
+    handle.onReleased(440, 160, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(part(line)->toJson(QString(), QString(), false, false), before) << "a corner handle changed the course";
+}
+
 // A course whose last point was deleted lies nowhere: choosing it scrolls nowhere.
 TEST_F(ScenePartCanvasTest, aCourseWithoutPointsHasNoFocusBox)
 {
@@ -529,6 +562,19 @@ TEST_F(ScenePartCanvasTest, focusRubberBandAndSignalsOnTheInterfaceThread)
     handle.setFocusFlash();
     EXPECT_EQ(handle.flashCounter(), 0);
     EXPECT_TRUE(waitFor([this]() { return handle.flashCounter() == -1; }));
+}
+
+TEST_F(ScenePartCanvasTest, aBandTakesARopeOnlyWithItsWholeWidth)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    const int rope = create(40, 100, 2, Gui::PhysicsTypeRope);
+    setValues(rope, { { "connectId1", -1 }, { "connectId2", -1 }, { "connectX1", 40 }, { "connectY1", 100 },
+                      { "connectX2", 100 }, { "connectY2", 100 }, { "width", 10.0 } });
+    part(rope)->physics.rope.pointList.clear();
+    drag({ QPoint(30, 97), QPoint(110, 103) });
+    EXPECT_TRUE(handle.getFocusIdList().isEmpty()) << "a band over the rope's line but not its width took it";
+    drag({ QPoint(30, 90), QPoint(110, 110) });
+    EXPECT_EQ(handle.getFocusIdList(), (QList<int> { rope }));
 }
 
 TEST_F(ScenePartCanvasTest, aRopeGainsAPointEveryFourPointEightDots)
@@ -659,6 +705,10 @@ TEST_F(ScenePartCanvasTest, aSpringLaidOutOverEmptyCanvasRestsAtItsLength)
     handle.setMode(FocusHandleItem::ModeSpringLayouting);
     undoRedo.beginSequence("spring");
     handle.onPositionChanged(40, 20, 0);
+    const QPointF first = scene->getScenePos(disk, -1, value(spring, "connectX1"), value(spring, "connectY1"));
+    EXPECT_EQ(value(spring, "connectX2"), 40.0) << "the free end follows the drag";
+    EXPECT_NEAR(value(spring, "naturalLength"), QLineF(first, QPointF(40, 20)).length() / 48, 1e-5)
+            << "the rest length follows the drag";
     handle.onReleased(56, 28, 0);
     undoRedo.endSequence();
     EXPECT_EQ(part(spring)->getValue("connectId2").toInt(), -1);
@@ -872,6 +922,68 @@ class PaintedPartItem : public ScenePartItem
 public:
     using ScenePartItem::updatePaintNode;
 };
+
+// The item's own focus frame: an instance's scaled box turned with it, with eight handles, and a
+// start point's character framed without handles; it follows an edit of the instance, and goes
+// with another layer or with the part.
+TEST_F(ScenePartCanvasTest, theFocusFrameFollowsItsInstanceAndGoesWithItsLayerOrItsPart)
+{
+    const int instance = create(100, 60, 1, kObject);
+    const int start = create(10, 200, 1, Gui::StartPointObjectId);
+    setValues(instance, { { "scalingX", 200.0 }, { "scalingY", 50.0 }, { "rotation", 90.0 } });
+    auto factory = std::make_shared<FakeNodeFactory>();
+    PaintedPartItem item;
+    item.setNodeFactory(factory);
+    item.setSceneId(kScene);
+    QSGNode *root = item.updatePaintNode(nullptr, nullptr);
+    EXPECT_TRUE(nodesOf<FakeRectangleNode>(root).isEmpty()) << "a frame while nothing is focused";
+
+    QSignalSpy changed(&item, &ScenePartItem::focusIdChanged);
+    item.setFocusId(instance);
+    EXPECT_EQ(changed.count(), 1);
+    root = item.updatePaintNode(root, nullptr);
+    const QList<FakeRectangleNode *> frame = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(frame.size(), 4 + 8 * 5);
+    // The 32 x 32 box of an object without a picture, 64 x 16 at the instance's scale.
+    const QList<QRectF> expected = { QRectF(100, 60, 64, 1), QRectF(100, 75, 64, 1), QRectF(100, 60, 1, 16),
+                                     QRectF(163, 60, 1, 16), QRectF(96, 56, 8, 8) };
+    for (int i = 0; i < expected.size(); i++)
+        EXPECT_EQ(frame[i]->rect(), expected[i]) << "rect " << i;
+    EXPECT_EQ(frame[4]->color(), QColor(Qt::white));
+    EXPECT_EQ(frame[5]->color(), QColor(Qt::black));
+    EXPECT_EQ(frame.last()->rect(), QRectF(160, 80, 8, 1)) << "the bottom-right handle's lower edge";
+    auto *turned = dynamic_cast<QSGTransformNode *>(frame[0]->parent());
+    ASSERT_TRUE(turned);
+    const QPointF corner = turned->matrix().map(QPointF(164, 76));
+    EXPECT_NEAR(corner.x(), 84, 1e-9) << "the frame turns about the instance's place";
+    EXPECT_NEAR(corner.y(), 124, 1e-9);
+
+    setValues(instance, { { "x", 40.0 } });
+    item.updateItem(instance);
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_EQ(nodesOf<FakeRectangleNode>(root).first()->rect(), QRectF(40, 60, 64, 1)) << "the frame stayed behind";
+
+    item.setFocusId(start);
+    root = item.updatePaintNode(root, nullptr);
+    const QList<FakeRectangleNode *> startFrame = nodesOf<FakeRectangleNode>(root);
+    ASSERT_EQ(startFrame.size(), 4) << "a start point has no handles";
+    // The 24 x 24 stand-in of a start point without a player character.
+    EXPECT_EQ(startFrame[1]->rect(), QRectF(10, 224, 24, 1));
+    EXPECT_EQ(startFrame[3]->rect(), QRectF(34, 200, 1, 24));
+
+    item.setLayerIndex(1);
+    EXPECT_EQ(item.focusId(), -1) << "another layer keeps the frame";
+    item.setLayerIndex(0);
+    item.setFocusId(start);
+    for (int step = 0; step < 3; step++)
+        undoRedo.undo();
+    ASSERT_FALSE(part(start));
+    item.refresh();
+    EXPECT_EQ(item.focusId(), -1) << "a part that is gone stays framed";
+    root = item.updatePaintNode(root, nullptr);
+    EXPECT_TRUE(nodesOf<FakeRectangleNode>(root).isEmpty());
+    delete root;
+}
 
 // The nodes and textures of each part are kept until that part changes: an edit makes again only
 // what it touches, parts of one kind share their type's texture, and the ghost moves without

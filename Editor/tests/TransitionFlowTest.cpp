@@ -449,6 +449,16 @@ TEST_F(TransitionFlowCanvasTest, PickingScreensIntoAGroupIsUndoneMembershipAndAl
     item.startActionSelecting(groupId);
     ASSERT_TRUE(item.actionSelecting());
     EXPECT_TRUE(item.beginGesture(310, 10, 0));
+    const auto shownIn = [this](const QRectF &rect) {
+        const ActionGraphPicture picture = item.picture();
+        for (const ActionGraphPicture::Rect &each : picture.rects()) {
+            if (each.rect == rect)
+                return each.color;
+        }
+        return QColor();
+    };
+    EXPECT_EQ(shownIn(QRectF(300, 0, 100, 40)), QColor(83, 83, 83, 127)) << "a picked screen is dimmed";
+    EXPECT_EQ(shownIn(QRectF(300, 200, 100, 40)), QColor(166, 166, 166, 127)) << "one still to pick is not";
     EXPECT_TRUE(item.beginGesture(310, 210, 0));
     EXPECT_TRUE(item.actionSelecting()) << "each click picks one more screen";
     EXPECT_EQ(flow().findGroupById(groupId)->screenIdList, QList<int>({ 2, 3 }));

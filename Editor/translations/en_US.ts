@@ -303,6 +303,37 @@
     </message>
 </context>
 <context>
+    <name>ObjectMoveDispDirectionSetting</name>
+    <message>
+        <source>Operation key to change display directions</source>
+        <translation>Set Control Key for Display Direction</translation>
+    </message>
+    <message>
+        <source>Upward display:</source>
+        <translation>Face Up: </translation>
+    </message>
+    <message>
+        <source>Downward display:</source>
+        <translation>Face Down: </translation>
+    </message>
+    <message>
+        <source>Leftward display:</source>
+        <translation>Face Left: </translation>
+    </message>
+    <message>
+        <source>Rightward display:</source>
+        <translation>Face Right: </translation>
+    </message>
+    <message>
+        <source>Target action boxes</source>
+        <translation>Add Corresponding Action Box</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disable</translation>
+    </message>
+</context>
+<context>
     <name>SceneSettingsDialog</name>
     <message>
         <source>Scene settings</source>

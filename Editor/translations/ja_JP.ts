@@ -5094,6 +5094,14 @@ Change it anyway?</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Size in dots:</source>
+        <translation>ドット数：</translation>
+    </message>
+    <message>
+        <source>X: %1  Y: %2</source>
+        <translation>X: %1  Y: %2</translation>
+    </message>
 </context>
 <context>
     <name>ObjectAdditionalSettingSetting</name>
@@ -5215,6 +5223,10 @@ Change it anyway?</source>
     <message>
         <source>Paint this object with a color</source>
         <translation>このオブジェクトを色で塗る</translation>
+    </message>
+    <message>
+        <source>Make transparent around this object</source>
+        <translation>このオブジェクトの周囲を透過する</translation>
     </message>
     <message>
         <source>Circlar</source>
@@ -6510,28 +6522,28 @@ Change it anyway?</source>
 <context>
     <name>ObjectMoveDispDirectionSetting</name>
     <message>
-        <source>Display direction keys</source>
-        <translation>表示方向のキー</translation>
+        <source>Operation key to change display directions</source>
+        <translation>表示方向を変える操作キー</translation>
     </message>
     <message>
-        <source>Upward</source>
-        <translation>上向き</translation>
+        <source>Upward display:</source>
+        <translation>上向き表示：</translation>
     </message>
     <message>
-        <source>Downward</source>
-        <translation>下向き</translation>
+        <source>Downward display:</source>
+        <translation>下向き表示：</translation>
     </message>
     <message>
-        <source>Leftward</source>
-        <translation>左向き</translation>
+        <source>Leftward display:</source>
+        <translation>左向き表示：</translation>
     </message>
     <message>
-        <source>Rightward</source>
-        <translation>右向き</translation>
+        <source>Rightward display:</source>
+        <translation>右向き表示：</translation>
     </message>
     <message>
-        <source>Target actions</source>
-        <translation>対象のアクション</translation>
+        <source>Target action boxes</source>
+        <translation>対象のアクションボックス</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -6735,6 +6747,42 @@ Change it anyway?</source>
     <message>
         <source>Acceptable input duration:</source>
         <translation>入力を受け付ける時間：</translation>
+    </message>
+    <message>
+        <source>Normal movement: The character moves in the direction specified by the operation key input.
+Tank Type Movement: You can move forwards and backwards and turn on the spot with the operation key input.
+Car Type Movement: You can turn forward and backward with the operation key input, turn around while moving forward and backward.
+* Tank type movement, car type movement is recommended for use in top view type games.</source>
+        <translation>通常移動：操作キーの入力で指定した方向にキャラクターが移動します。
+戦車タイプ移動：操作キーの入力で前後に移動し、その場で旋回できます。
+車タイプ移動：操作キーの入力で前後に移動し、前後に移動しながら旋回できます。
+※戦車タイプ移動、車タイプ移動はトップビュー型のゲームでの利用をお勧めします。</translation>
+    </message>
+    <message>
+        <source>By enlarging move amount, an object moves faster</source>
+        <translation>移動量を大きくすると、速く移動します</translation>
+    </message>
+    <message>
+        <source>* By enlarging acceleration amount, an object reaches maximum move speed at shorter time.
+  By enlarging deceleration amount, an object stops moving at shorter time after stopping input.</source>
+        <translation>※加速量を大きくすると、短い時間で最大移動速度に達します。
+　減速量を大きくすると、入力をやめてから短い時間で止まります。</translation>
+    </message>
+    <message>
+        <source>By enlarging turning amount, an object turns faster</source>
+        <translation>旋回量を大きくすると、速く旋回します</translation>
+    </message>
+    <message>
+        <source>* By enlarging initial jump speed, an object jumps faster.
+  By enlarging gravity effect, an object falls to the ground at shorter time.
+  0 means weightless.</source>
+        <translation>※ジャンプ初速を大きくすると、速くジャンプします。
+　重力の影響を大きくすると、短い時間で地面に落ちます。
+　0は無重力です。</translation>
+    </message>
+    <message>
+        <source>* 0 means all input duration is acceptable especially.</source>
+        <translation>※0を指定すると、すべての入力時間を受け付けます。</translation>
     </message>
 </context>
 <context>
@@ -10684,6 +10732,14 @@ Change %2 to %1 ?</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ：</translation>
     </message>
 </context>
 <context>

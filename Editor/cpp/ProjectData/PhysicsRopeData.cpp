@@ -315,6 +315,17 @@ QList<QPointF> PhysicsRopeData::dividedPoints(const QPointF &start, const QPoint
     return divided;
 }
 
+QList<QPointF> PhysicsRopeData::edgePoints(const QPointF &start, const QPointF &end) const
+{
+    const QList<QPointF> nodes = QList<QPointF> { start } + pointList + QList<QPointF> { end };
+    const QList<QPointF> normals = nodeNormals(nodes);
+    const double half = doubleField("width") / 2;
+    QList<QPointF> points;
+    for (int i = 0; i < nodes.size(); i++)
+        points << nodes[i] + normals[i] * half << nodes[i] - normals[i] * half;
+    return points;
+}
+
 bool PhysicsRopeData::isPointOnRope(const QPointF &point, const QPointF &start, const QPointF &end) const
 {
     const QList<QPointF> nodes = QList<QPointF> { start } + pointList + QList<QPointF> { end };

@@ -44,6 +44,9 @@ public:
                                         double lengthMeters, int count);
     // Whether the point lies on the band of the rope's width along its nodes.
     bool isPointOnRope(const QPointF &point, const QPointF &start, const QPointF &end) const;
+    // The two points half the rope's width to each side of each of its nodes, across the way to
+    // the next node (the last one across its stretch).
+    QList<QPointF> edgePoints(const QPointF &start, const QPointF &end) const;
 
     bool operator==(const PhysicsRopeData &other) const
     {

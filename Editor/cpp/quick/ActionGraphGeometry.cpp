@@ -246,6 +246,26 @@ bool hitsArrow(const Arrow &arrow, const QPointF &point)
     return true;
 }
 
+namespace {
+
+// The title fitted into what the box leaves after an icon `iconWidth` wide (none below 0).
+QRect fitTitle(const QRectF &box, int iconWidth, const QSize &titleSize)
+{
+    const double w = box.width(), h = box.height();
+    const int tw = titleSize.width(), th = titleSize.height();
+    if (tw <= 0 || th <= 0 || w < 28 || h == 0 || iconWidth < 0)
+        return QRect();
+    int lw = static_cast<int>(w - 12 - iconWidth), lh = static_cast<int>(h - 8);
+    if (th * lw > tw * lh)
+        lw = tw * lh / th;
+    else
+        lh = th * lw / tw;
+    return QRect(static_cast<int>(box.x()) + 8 + iconWidth, static_cast<int>((h - lh) / 2) + static_cast<int>(box.y()),
+                 lw, lh);
+}
+
+} // namespace
+
 BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &titleSize, bool iconHidden)
 {
     const double w = box.width(), h = box.height();
@@ -265,16 +285,13 @@ BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &title
         iconWidth = iw;
         layout.icon = QRect(x + 8, static_cast<int>((h - ih) / 2) + y, iw, ih);
     }
-    const int tw = titleSize.width(), th = titleSize.height();
-    if (tw > 0 && th > 0 && w >= 28 && h != 0 && iconWidth >= 0) {
-        int lw = static_cast<int>(w - 12 - iconWidth), lh = static_cast<int>(h - 8);
-        if (th * lw > tw * lh)
-            lw = tw * lh / th;
-        else
-            lh = th * lw / tw;
-        layout.title = QRect(x + 8 + iconWidth, static_cast<int>((h - lh) / 2) + y, lw, lh);
-    }
+    layout.title = fitTitle(box, iconWidth, titleSize);
     return layout;
+}
+
+QRect shortcutTitle(const QRectF &shortcut, const QSize &titleSize)
+{
+    return fitTitle(shortcut, static_cast<int>(shortcut.height() - 8), titleSize);
 }
 
 QRect groupTitle(const QRectF &group, const QSize &titleSize)

@@ -64,6 +64,8 @@ struct BoxLayout {
     QRect title;
 };
 BoxLayout layoutBox(const QRectF &box, const QSize &iconSize, const QSize &titleSize, bool iconHidden);
+// A shortcut box has no icon but keeps its place, so its title starts where its action's would.
+QRect shortcutTitle(const QRectF &shortcut, const QSize &titleSize);
 
 // A group's title sits after its collapse square, at most 16 high, fitted to the title's shape.
 QRect groupTitle(const QRectF &group, const QSize &titleSize);

@@ -92,6 +92,37 @@ void ActionGraphPicture::addOutline(const QRectF &rect, double width, const QCol
     addRect(QRectF(rect.right() - w, rect.top() + w, w, rect.height() - 2 * w), color);
 }
 
+// The corners are rows one unit high, each as wide as the quarter circle lets it be.
+void ActionGraphPicture::addRoundedRect(const QRectF &rect, int radius, const QColor &color)
+{
+    for (int i = 0; i < radius; i++) {
+        const double dy = radius - (i + 0.5);
+        const double inset = radius - std::sqrt(double(radius) * radius - dy * dy);
+        const double width = rect.width() - 2 * inset;
+        addRect(QRectF(rect.left() + inset, rect.top() + i, width, 1), color);
+        addRect(QRectF(rect.left() + inset, rect.bottom() - 1 - i, width, 1), color);
+    }
+    addRect(rect.adjusted(0, radius, 0, -radius), color);
+}
+
+void ActionGraphPicture::addRoundedOutline(const QRectF &rect, int radius, double width, const QColor &color)
+{
+    // The line runs half its width inside the edge, a quarter circle of eight steps a corner.
+    const QRectF inner = rect.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const double r = std::max(0.0, radius - width / 2);
+    const QPointF centres[] = { { inner.right() - r, inner.top() + r }, { inner.right() - r, inner.bottom() - r },
+                                { inner.left() + r, inner.bottom() - r }, { inner.left() + r, inner.top() + r } };
+    QVector<QPointF> points;
+    for (int corner = 0; corner < 4; corner++) {
+        for (int k = 0; k <= 8; k++) {
+            const double a = M_PI / 2 - corner * M_PI / 2 - k * M_PI / 16;
+            points.append(centres[corner] + QPointF(r * std::cos(a), -r * std::sin(a)));
+        }
+    }
+    points.append(points.first());
+    addPolyline(points, width, color);
+}
+
 void ActionGraphPicture::addDashedOutline(const QRectF &rect, const QColor &first, const QColor &second)
 {
     constexpr double dash = 4;

@@ -58,6 +58,10 @@ public:
     void addSharpImage(const QString &key, const QImage &image, const QRectF &rect);
     // The frame just inside the rectangle, `width` thick.
     void addOutline(const QRectF &rect, double width, const QColor &color);
+    // A rectangle with corners rounded by the radius (whole units), filled, and its frame just
+    // inside it, `width` thick.
+    void addRoundedRect(const QRectF &rect, int radius, const QColor &color);
+    void addRoundedOutline(const QRectF &rect, int radius, double width, const QColor &color);
     // A frame of 4-unit dashes alternating between the two colours, as shortcut boxes have.
     void addDashedOutline(const QRectF &rect, const QColor &first, const QColor &second);
     // A polyline, whole or in dashes of `on` units every `period` units of its length.

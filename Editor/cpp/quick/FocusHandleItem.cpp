@@ -467,6 +467,10 @@ bool FocusHandleItem::onPositionChanged(int mouseX, int mouseY, int modifiers)
         extendRope(mouseX, mouseY);
         return true;
     }
+    if (mMode == ModeSpringLayouting) {
+        laySpring(mouseX, mouseY, false);
+        return true;
+    }
     if (mMode == ModeCoursePointAppending)
         return appendingStep(mouseX, mouseY, modifiers);
     if (mPressedHandleId < 0 || !mHandlePressed)
@@ -484,7 +488,7 @@ bool FocusHandleItem::onReleased(int mouseX, int mouseY, int modifiers)
         return true;
     case ModeSpringLayouting:
         setMode(-1);
-        finishSpring(mouseX, mouseY);
+        laySpring(mouseX, mouseY, true);
         return true;
     case ModeCoursePointAppending:
         return false;
@@ -597,6 +601,11 @@ bool FocusHandleItem::moveMultiple(int mouseX, int mouseY, int modifiers)
 // Everything focused but what follows another focused part through its joints.
 void FocusHandleItem::moveAll(const QPointF &d, const QPointF &whole)
 {
+    if (mItemType == Gui::ItemTypeAnimation) {
+        for (int id : qAsConst(mFocusIdList))
+            moveAnimationOne(id, d, whole);
+        return;
+    }
     QList<int> connected;
     QList<QPair<int, int>> moves;
     for (int i = 0; i < mFocusIdList.size(); i++) {

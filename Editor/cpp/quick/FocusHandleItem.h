@@ -226,6 +226,8 @@ private:
     QVector<QPointF> drawnHandles(const Focused &thing) const;
     // Pins, axes, explosions and forces: framed 4 pixels outside their box, one handle.
     static bool isJoint(int physicsType);
+    static QPointF connectionPoint(const ItemInfo &info, int physicsType);
+    QPointF flashCentre(int id, const ItemInfo &info) const;
     void markShapes(QVector<FocusShape> *shapes) const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
@@ -252,6 +254,8 @@ private:
     QList<int> animationIdsInBand(const QRectF &band) const;
     int animationHandle(int id, const QPointF &m) const;
     bool animationDragStep(const QPointF &pointer);
+    // One of several focused things of an animation nudged or dragged by the step.
+    void moveAnimationOne(int id, const QPointF &d, const QPointF &whole);
     void setAnimationItemInfo(int id, const ItemInfo &info);
     // The point handles of a part, by handle id: rope and spring ends and
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
@@ -292,7 +296,7 @@ private:
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);
     void extendRope(int mouseX, int mouseY);
     void finishRope();
-    void finishSpring(int mouseX, int mouseY);
+    void laySpring(int mouseX, int mouseY, bool wholeDots);
     // The search leaves out the part excludedId and the connection (skipId, skipSubId, and for
     // ropes the point index skipIndex) that the joint's other end holds.
     void connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,

@@ -420,6 +420,28 @@ bool FocusHandleItem::animationDragStep(const QPointF &pointer)
     return true;
 }
 
+// A hit or attack area moves in its frame's own coordinates, the frame image only at a frame
+// start; the others move by whole dots while dragged.
+void FocusHandleItem::moveAnimationOne(int id, const QPointF &d, const QPointF &whole)
+{
+    ItemInfo info = animationItemInfo(id);
+    if (!info.valid)
+        return;
+    const AnimationFrameValues v = shownFrameValues();
+    const bool frameImage = id == Gui::AnimMotionDirectionFrameTimelineId;
+    if (frameImage && !v.atStart)
+        return;
+    const AnimDirection *dir = direction();
+    const AnimDirection::TimelineInfo *timeline = !frameImage && dir ? dir->getTimelineInfo(id) : nullptr;
+    const int type = timeline ? timeline->intField("timelineType") : -1;
+    QPointF step = frameImage ? d : whole;
+    if (type == ProjectData::TimelineHit || type == ProjectData::TimelineAttack)
+        step = PointRotation::unscaleRotatePoint(0, 0, v.r, v.fx / 100, v.fy / 100, d.x(), d.y());
+    info.x += step.x();
+    info.y += step.y();
+    setAnimationItemInfo(id, info);
+}
+
 void FocusHandleItem::setAnimationItemInfo(int id, const ItemInfo &info)
 {
     ProjectData *project = ProjectData::instance();

@@ -108,9 +108,12 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         const ScenePartData *record = thing.kind == Gui::ItemTypePortal ? nullptr : part(thing.id);
         const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
         const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
+        // A slope being laid out shows only its two handles.
+        const bool slopeLaidOut = mMode == ModeCoursePointAppending && record && record->partType == Gui::PartTypeOthers
+                && record->others.othersType == Gui::OthersTypeSlope;
         if (physicsType == Gui::PhysicsTypeRope) {
             *shapes << ropeShapes(thing.id, kBlack);
-        } else {
+        } else if (!slopeLaidOut) {
             frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin
                                                                : startPoint ? FocusShape::Edge : FocusShape::Inner);
             shapes->append(frame);
@@ -143,17 +146,42 @@ QVector<QPointF> FocusHandleItem::drawnHandles(const Focused &thing) const
     for (const auto &point : pointHandles(thing.id))
         points.append(point.second);
     const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
-    if (isJoint(physicsType)) {
-        // The connection point: the box's centre, 19 dots above an explosion's bottom edge, a
-        // force's pivot.
-        const ItemInfo &info = thing.info;
-        points.append(physicsType == Gui::PhysicsTypeExplosion
-                              ? QPointF(info.x + info.width / 2, info.y + info.height - 19)
-                              : physicsType == Gui::PhysicsTypeForce
-                                ? QPointF(info.x, info.y)
-                                : QPointF(info.x + info.width / 2, info.y + info.height / 2));
-    }
+    if (isJoint(physicsType))
+        points.append(connectionPoint(thing.info, physicsType));
     return points;
+}
+
+// A joint's connection point: the box's centre, 19 dots above an explosion's bottom edge, a
+// force's pivot.
+QPointF FocusHandleItem::connectionPoint(const ItemInfo &info, int physicsType)
+{
+    if (physicsType == Gui::PhysicsTypeExplosion)
+        return QPointF(info.x + info.width / 2, info.y + info.height - 19);
+    if (physicsType == Gui::PhysicsTypeForce)
+        return QPointF(info.x, info.y);
+    return QPointF(info.x + info.width / 2, info.y + info.height / 2);
+}
+
+// Where the flash cross of a newly focused part crosses: a joint's connection point, a rope's
+// middle (its middle point, or between the two middle ones, or between its ends), else the
+// frame's centre.
+QPointF FocusHandleItem::flashCentre(int id, const ItemInfo &info) const
+{
+    const ScenePartData *record = part(id);
+    const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
+    if (physicsType == Gui::PhysicsTypeRope) {
+        const QVector<QPair<int, QPointF>> ends = pointHandles(id);
+        const QList<QPointF> &points = record->physics.rope.pointList;
+        const int n = points.size();
+        if (n > 0)
+            return n % 2 == 1 ? points[n / 2] : (points[n / 2 - 1] + points[n / 2]) / 2;
+        if (ends.size() == 2)
+            return (ends[0].second + ends[1].second) / 2;
+    }
+    if (isJoint(physicsType))
+        return connectionPoint(info, physicsType);
+    const QVector<QPointF> corners = info.corners();
+    return (corners[0] + corners[2]) / 2;
 }
 
 // The position mark of a single object instance, then the flash cross of a newly focused part.
@@ -180,8 +208,7 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
     const int alpha = qBound(0, 250 - mFlashCounter, 255);
     if (alpha == 0)
         return;
-    const QVector<QPointF> corners = info.corners();
-    const QPointF centre = (corners[0] + corners[2]) / 2;
+    const QPointF centre = flashCentre(id, info);
     const double fx = std::trunc(centre.x()), fy = std::trunc(centre.y());
     // Two bands 8 pixels wide crossing at the centre, reaching past the whole canvas.
     const double w = qMax(width(), 1.0), h = qMax(height(), 1.0);
@@ -262,5 +289,9 @@ QVector<FocusShape> FocusHandleItem::ropeShapes(int id, const QColor &color) con
 QVector<FocusShape> FocusHandleItem::gatherShapes()
 {
     dropUndrawableFocus();
+    // A hovered part that is gone is hovered no more.
+    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers
+        && !part(mHoverFocusId))
+        setHoverFocusId(-1);
     return drawingShapes();
 }

@@ -15,6 +15,7 @@
 #include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -634,6 +635,14 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
     const auto inside = [&band](const QPointF &p) {
         return p.x() >= band.left() && p.x() <= band.right() && p.y() >= band.top() && p.y() <= band.bottom();
     };
+    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
+    if (scene && record->partType == Gui::PartTypePhysics && record->physics.liveRope()) {
+        // A rope lies inside when its whole width does, node by node.
+        const int count = record->physics.rope.pointList.size();
+        const QList<QPointF> edges = record->physics.rope.edgePoints(scene->getScenePos(partId, -1, 0, 0),
+                                                                     scene->getScenePos(partId, -1, count + 1, 0));
+        return std::all_of(edges.cbegin(), edges.cend(), inside);
+    }
     if (kind == Gui::ItemTypeSceneOthers && record->others.othersType == Gui::OthersTypeSlope) {
         const SceneSlopeData &slope = record->others.slope;
         return inside(QPointF(slope.intField("startX"), slope.intField("startY")))
@@ -856,17 +865,21 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
 bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &pointer)
 {
     const int type = record->others.othersType;
-    const bool coursePoint = (type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
-            && mPressedHandleId >= kFirstCoursePointHandle;
+    const bool pointCourse = type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse;
+    const bool course = pointCourse || type == Gui::OthersTypeCircleCourse;
+    const bool coursePoint = pointCourse && mPressedHandleId >= kFirstCoursePointHandle;
     const bool loopPoint = type == Gui::OthersTypeLoop && mPressedHandleId >= kLoopStartHandle
             && mPressedHandleId <= kLoopCentreHandle;
-    const bool loopWhole = type == Gui::OthersTypeLoop && mPressedHandleId == 5;
-    if (!coursePoint && !loopPoint && !loopWhole)
+    // Courses and loops move by whole dots.
+    const bool whole = (type == Gui::OthersTypeLoop || course) && mPressedHandleId == 5;
+    // A line or curve course has a frame but no handles to size it by.
+    const bool frameOnly = pointCourse && !whole && !coursePoint;
+    if (!coursePoint && !loopPoint && !whole && !frameOnly)
         return false;
     const QPointF d = (pointer - mPressXy) / mScaling;
     const QPoint di(static_cast<int>(std::trunc(d.x())), static_cast<int>(std::trunc(d.y())));
     const int id = record->getId();
-    if (loopWhole) {
+    if (whole) {
         moveOne(id, -1, Gui::ItemTypeSceneOthers, QPointF(di), QPointF(di));
     } else if (coursePoint) {
         const int k = mPressedHandleId - kFirstCoursePointHandle;
@@ -878,7 +891,7 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
             if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
                 again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + di.y());
         }
-    } else {
+    } else if (loopPoint) {
         const QString prefix = mPressedHandleId == kLoopStartHandle ? "start" : "end";
         if (mPressedHandleId == kLoopCentreHandle) {
             setPartValue(id, "x", record->getValue("x").toDouble() + di.x());
@@ -1121,19 +1134,21 @@ void FocusHandleItem::finishRope()
     emit geometryShown();
 }
 
-// The free end hangs on what lies under it, and the spring's rest length is its laid-out length.
-void FocusHandleItem::finishSpring(int mouseX, int mouseY)
+// The free end hangs on what lies under it, and the spring's rest length is its laid-out length:
+// at every step of the drag, and at its end on whole dots.
+void FocusHandleItem::laySpring(int mouseX, int mouseY, bool wholeDots)
 {
     ScenePartData *record = part(focusId());
     SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
     if (mItemType != Gui::ItemTypeScenePhysics || !record || !scene || record->partType != Gui::PartTypePhysics
         || record->physics.type != Gui::PhysicsTypeSpring) {
-        qWarning() << kSource << "FocusHandleItem::finishSpring" << __LINE__ << "not a spring" << focusId();
+        qWarning() << kSource << "FocusHandleItem::laySpring" << __LINE__ << "not a spring" << focusId();
+        setMode(-1);
         return;
     }
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    hangEnd(*scene, id, 2, m, true);
+    hangEnd(*scene, id, 2, m, wholeDots);
     const auto end = [&](const char *n) {
         const QString k(n);
         return scene->getScenePos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),

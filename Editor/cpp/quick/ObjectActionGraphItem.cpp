@@ -599,7 +599,11 @@ ObjectActionGraphItem::Element ObjectActionGraphItem::elementAt(double x, double
                 return { Gui::TypeAction, action->id(), i };
         }
     }
-    for (const ObjActionGroup *group : shownGroups(*data)) {
+    // The common actions' group lies under the others, so they answer a click before it.
+    QList<const ObjActionGroup *> groups = shownGroups(*data);
+    if (!groups.isEmpty() && groups.first() == &data->commonActionGroup)
+        groups.append(groups.takeFirst());
+    for (const ObjActionGroup *group : groups) {
         if (geometry::hitsBox(groupRect(*group), x, y))
             return { Gui::TypeActionGroup, group->id(), -1 };
     }

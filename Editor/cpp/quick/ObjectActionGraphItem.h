@@ -247,7 +247,7 @@ private:
     void paintGroup(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, const QString &name,
                     bool collapsed, double outline);
     void paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color, double outline,
-                  const QImage &icon, const QString &name, bool iconHidden, double opacity = 1);
+                  const QImage &icon, const QString &name, bool iconHidden, double opacity = 1, bool rounded = false);
     // A curved link with its arrow in the middle and, from 0 up, the count of a bunch.
     void paintLink(ActionGraphPicture &picture, const QVector<QPointF> &curve, double width, const QColor &color,
                    bool dashed, int count);

@@ -202,10 +202,16 @@ void ObjectActionGraphItem::paintGroup(ActionGraphPicture &picture, const QRectF
 
 void ObjectActionGraphItem::paintBox(ActionGraphPicture &picture, const QRectF &rect, const QColor &color,
                                      double outline, const QImage &icon, const QString &name, bool iconHidden,
-                                     double opacity)
+                                     double opacity, bool rounded)
 {
-    picture.addRect(rect, color);
-    picture.addOutline(rect, outline, kBlack);
+    if (rounded) {
+        const int radius = static_cast<int>(std::min(8.0, std::min(rect.width(), rect.height()) / 2));
+        picture.addRoundedRect(rect, radius, color);
+        picture.addRoundedOutline(rect, radius, outline, kBlack);
+    } else {
+        picture.addRect(rect, color);
+        picture.addOutline(rect, outline, kBlack);
+    }
     const QImage title = titleImage(name);
     const geometry::BoxLayout layout = geometry::layoutBox(rect, icon.size(), title.size(), iconHidden);
     if (!icon.isNull() && !layout.icon.isEmpty())
@@ -278,12 +284,11 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
             const QRectF rect = action->getCoord(i);
             picture.addRect(rect, color);
             picture.addDashedOutline(rect, kWhite, kBlack);
-            const QImage title = titleImage(name);
-            paintTitle(picture, name, geometry::layoutBox(rect, QSize(), title.size(), true).title, opacity);
+            paintTitle(picture, name, geometry::shortcutTitle(rect, titleImage(name).size()), opacity);
         }
         const bool isInitial = action->id() == initial;
         paintBox(picture, action->getCoord(-1), color, std::max(isInitial ? 2.0 : 1.0, lit + (isInitial ? 1 : 0)),
-                 iconImage(*action), name, mIconHidden, opacity);
+                 iconImage(*action), name, mIconHidden, opacity, isInitial);
     }
 }
 
@@ -309,6 +314,7 @@ void ObjectActionGraphItem::paintLinks(ActionGraphPicture &picture, ObjectData &
 
 void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlowData &data)
 {
+    const TransitionFlowGroup *filling = mMode == ActionSelecting ? data.findGroupById(mActionSelectingGroupId) : nullptr;
     for (const TransitionFlowGroup &group : data.flowGroupList) {
         picture.beginPiece(QStringLiteral("group:%1").arg(group.id()));
         paintGroup(picture, groupRect(group), isGroupDimmed(group.id()) ? kDimmedFlowGroup : kFlowGroup, group.textField("name"),
@@ -320,6 +326,9 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         picture.beginPiece(QStringLiteral("screen:%1").arg(screen.id()));
         const bool linked = data.isScreenLinked(screen.id());
         QColor color = screen.isStart() ? kStartScreen : linked ? kLinkedScreen : kScreen;
+        // While picking, the screens of the group being filled and the screen being moved are dimmed.
+        if ((filling && filling->screenIdList.contains(screen.id())) || screen.id() == mGroupSelectingActionId)
+            color = halved(color);
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
             color.setAlpha(color.alpha() / 2);

@@ -54,10 +54,12 @@ void PlayerCharacterListModel::refresh()
     ProjectData *project = ProjectData::instance();
     if (!project || mIndex < 0 || mIndex >= PlayerCharacterData::MaxPlayers)
         return;
+    // An object deleted since it was listed is left out, so the next apply drops it.
     for (int objectId : project->playerCharacterData().objectIdList(mIndex)) {
-        if (!project->collection<ObjectData>().getData(objectId))
+        if (project->collection<ObjectData>().getData(objectId))
+            appendRowFor(objectId);
+        else
             qWarning() << kSource << "PlayerCharacterListModel::refresh" << __LINE__ << "objectData not found" << objectId;
-        appendRowFor(objectId);
     }
 }
 

@@ -161,7 +161,7 @@ void ScenePartItem::setSceneId(int id)
         return;
     mSceneId = id;
     emit sceneIdChanged();
-    resetHover();
+    resetFocusAndHover();
     refresh();
 }
 
@@ -171,7 +171,7 @@ void ScenePartItem::setObjectId(int id)
         return;
     mObjectId = id;
     emit objectIdChanged();
-    resetHover();
+    resetFocusAndHover();
     refresh();
 }
 
@@ -200,11 +200,81 @@ void ScenePartItem::updateGhost()
     update();
 }
 
-// A new scene, object or layer has nothing to place yet.
-void ScenePartItem::resetHover()
+// A new scene, object or layer has nothing framed and nothing to place yet.
+void ScenePartItem::resetFocusAndHover()
 {
+    setFocusId(-1);
     setHoverFocusId(-1);
     setHoverItemType(-1);
+}
+
+void ScenePartItem::setFocusId(int id)
+{
+    if (id == mFocusId)
+        return;
+    mFocusId = id;
+    emit focusIdChanged();
+    gatherFocus();
+}
+
+// The frame of the focused instance as its pictures lie: a start point's character, or an
+// instance's scaled picture turned about its origin, with a handle at each corner and side.
+void ScenePartItem::gatherFocus()
+{
+    mFocusRects.clear();
+    mFocusTransform = QTransform();
+    TreeDataTemplate<ScenePartData> *parts = partList();
+    const ScenePartData *part = parts && mFocusId >= 0 ? parts->getData(mFocusId) : nullptr;
+    ProjectData *project = ProjectData::instance();
+    if (part && project && part->partType == Gui::PartTypeObject) {
+        const SceneObjectData &instance = part->sceneObject;
+        const double x = instance.field("x").toDouble(), y = instance.field("y").toDouble();
+        QPointF origin;
+        const QImage image = instance.isStartPoint() ? instance.getStartPointImage(&origin.rx(), &origin.ry())
+                                                     : instanceImage(*project, *part, &origin.rx(), &origin.ry());
+        const QSizeF size = image.isNull() ? QSizeF(emptyImage().size()) : QSizeF(image.size());
+        if (image.isNull())
+            origin = QPointF();
+        const QColor black(0, 0, 0, 255);
+        const auto line = [this, black](double u, double v, double w, double h) {
+            mFocusRects << FilledRect { QRectF(u, v, w, h), black };
+        };
+        QRectF frame;
+        if (instance.isStartPoint()) {
+            frame = QRectF(QPointF(x, y) - origin, size);
+            line(frame.x(), frame.y(), frame.width(), 1);
+            line(frame.x(), frame.bottom(), frame.width(), 1);
+            line(frame.x(), frame.y(), 1, frame.height());
+            line(frame.right(), frame.y(), 1, frame.height());
+        } else {
+            const double scaleX = instance.field("scalingX").toDouble() / 100;
+            const double scaleY = instance.field("scalingY").toDouble() / 100;
+            frame = QRectF(x - origin.x() * scaleX, y - origin.y() * scaleY, size.width() * scaleX,
+                           size.height() * scaleY);
+            mFocusTransform.translate(x, y);
+            mFocusTransform.rotate(instance.field("rotation").toDouble());
+            mFocusTransform.translate(-x, -y);
+            const double w = frame.width(), h = frame.height();
+            line(frame.x(), frame.y(), w, 1);
+            line(frame.x(), frame.y() + h - 1, w, 1);
+            line(frame.x(), frame.y(), 1, h);
+            line(frame.x() + w - 1, frame.y(), 1, h);
+            const QPointF centre = frame.center();
+            for (const QPointF &point : { frame.topLeft(), QPointF(centre.x(), frame.top()), frame.topRight(),
+                                          QPointF(frame.left(), centre.y()), QPointF(frame.right(), centre.y()),
+                                          frame.bottomLeft(), QPointF(centre.x(), frame.bottom()), frame.bottomRight() }) {
+                const double u = point.x() - 4, v = point.y() - 4;
+                mFocusRects << FilledRect { QRectF(u, v, 8, 8), QColor(255, 255, 255, 255) };
+                line(u, v, 1, 8);
+                line(u + 8, v, 1, 8);
+                line(u, v, 8, 1);
+                line(u, v + 8, 8, 1);
+            }
+        }
+        qDebug() << kSource << "ScenePartItem::updatePaintNode" << __LINE__ << mFocusId << part->getName() << frame;
+    }
+    mFocusChanged = true;
+    update();
 }
 
 void ScenePartItem::setLayerIndex(int index)
@@ -213,7 +283,7 @@ void ScenePartItem::setLayerIndex(int index)
         return;
     mLayerIndex = index;
     emit layerIndexChanged();
-    resetHover();
+    resetFocusAndHover();
     refresh();
 }
 
@@ -280,9 +350,9 @@ void ScenePartItem::gatherPortals()
                 const int x = area("x"), y = area("y"), w = area("width"), h = area("height");
                 const bool chosen = portal->getId() == mPortalId && i == mIdx;
                 const QColor black(0, 0, 0, 255);
-                mPortalRects << PortalRect { QRectF(x, y, w, h), chosen ? QColor(255, 0, 0, 128) : QColor(64, 0, 0, 128) }
-                             << PortalRect { QRectF(x, y, w, 1), black } << PortalRect { QRectF(x, y + h - 1, w, 1), black }
-                             << PortalRect { QRectF(x, y, 1, h), black } << PortalRect { QRectF(x + w - 1, y, 1, h), black };
+                mPortalRects << FilledRect { QRectF(x, y, w, h), chosen ? QColor(255, 0, 0, 128) : QColor(64, 0, 0, 128) }
+                             << FilledRect { QRectF(x, y, w, 1), black } << FilledRect { QRectF(x, y + h - 1, w, 1), black }
+                             << FilledRect { QRectF(x, y, 1, h), black } << FilledRect { QRectF(x + w - 1, y, 1, h), black };
             }
         }
     }
@@ -534,14 +604,18 @@ void ScenePartItem::refresh()
 {
     mPartPictures.clear();
     mRebuild = true;
-    if (TreeDataTemplate<ScenePartData> *parts = partList()) {
+    TreeDataTemplate<ScenePartData> *parts = partList();
+    if (parts) {
         for (const ScenePartData *part : parts->items) {
             if (drawnHere(part))
                 mPartPictures.insert(part->getId(), partPictures(*part));
         }
     }
+    if (mFocusId >= 0 && !(parts && parts->getData(mFocusId)))
+        setFocusId(-1);
     gatherPictures();
     gatherPortals();
+    gatherFocus();
 }
 
 void ScenePartItem::updateItem(int scenePartId)
@@ -571,6 +645,8 @@ void ScenePartItem::updateItemList(const QList<int> &scenePartIds)
     gatherPictures();
     // Portal areas are few: dragged ones come along with every edit.
     gatherPortals();
+    if (done.contains(mFocusId))
+        gatherFocus();
 }
 
 namespace {
@@ -659,8 +735,19 @@ ScenePartItem::PartNode *ScenePartItem::buildNode(CanvasRoot *root, const QVecto
     return node;
 }
 
-// The parts in their drawing order, then the portal areas and the ghost over them; the nodes
-// only change places.
+ScenePartItem::PartNode *ScenePartItem::rectanglesNode(CanvasRoot *root, const QVector<FilledRect> &rects)
+{
+    auto *node = new PartNode;
+    for (const FilledRect &filled : rects) {
+        if (QSGNode *rectangle = nodeFactory().rectangleNode(filled.rect, filled.color))
+            node->appendChildNode(rectangle);
+    }
+    root->appendChildNode(node);
+    return node;
+}
+
+// The parts in their drawing order, then the portal areas, the focus frame and the ghost over
+// them; the nodes only change places.
 void ScenePartItem::reorder(CanvasRoot *root)
 {
     QList<QSGNode *> order;
@@ -668,7 +755,7 @@ void ScenePartItem::reorder(CanvasRoot *root)
         if (PartNode *node = mPartNodes.value(id))
             order.append(node);
     }
-    order << mPortalNode << mGhostNode;
+    order << mPortalNode << mFocusNode << mGhostNode;
     for (QSGNode *node : qAsConst(order)) {
         if (!node)
             continue;
@@ -685,10 +772,10 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete root;
         root = new CanvasRoot;
         mPartNodes.clear();
-        mPortalNode = mGhostNode = nullptr;
+        mPortalNode = mFocusNode = mGhostNode = nullptr;
         mChangedParts = QSet<int>(mOrder.begin(), mOrder.end());
         mRebuild = false;
-        mPortalsChanged = mGhostChanged = mOrderChanged = true;
+        mPortalsChanged = mFocusChanged = mGhostChanged = mOrderChanged = true;
     }
     if (!mChangedParts.isEmpty() || mPortalsChanged || mGhostChanged)
         mPaintReport.painted();
@@ -703,13 +790,15 @@ QSGNode *ScenePartItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     mChangedParts.clear();
     if (mPortalsChanged) {
         QuickItem::removeNode(mPortalNode);
-        mPortalNode = new PartNode;
-        for (const PortalRect &area : qAsConst(mPortalRects)) {
-            if (QSGNode *node = nodeFactory().rectangleNode(area.rect, area.color))
-                mPortalNode->appendChildNode(node);
-        }
-        root->appendChildNode(mPortalNode);
+        mPortalNode = rectanglesNode(root, mPortalRects);
         mPortalsChanged = false;
+        mOrderChanged = true;
+    }
+    if (mFocusChanged) {
+        QuickItem::removeNode(mFocusNode);
+        mFocusNode = rectanglesNode(root, mFocusRects);
+        mFocusNode->setMatrix(QMatrix4x4(mFocusTransform));
+        mFocusChanged = false;
         mOrderChanged = true;
     }
     if (mGhostChanged) {

@@ -26,10 +26,10 @@ template<class T> class TreeDataTemplate;
 // player character, its marker and its group letter, the physics parts, slopes and loops
 // (PhysicsPartPictures), and the portal areas on the layer (cameras and courses lie on no layer:
 // LayoutFrontItem draws them). Given an object instead of a scene, it draws the object's physics
-// layout: its parts and the object's own picture. Over them lies the ghost of the part about to
-// be placed. What to draw is gathered on the user interface thread by refresh and updateItem;
-// the paint turns the pictures of the parts that changed into nodes and keeps every other
-// part's nodes and textures.
+// layout: its parts and the object's own picture. Over them lie the frame of the instance named
+// by focusId and the ghost of the part about to be placed. What to draw is gathered on the user
+// interface thread by refresh and updateItem; the paint turns the pictures of the parts that
+// changed into nodes and keeps every other part's nodes and textures.
 class ScenePartItem : public ScaledQuickItem
 {
     Q_OBJECT
@@ -47,6 +47,9 @@ class ScenePartItem : public ScaledQuickItem
     Q_PROPERTY(int idx READ idx WRITE setIdx NOTIFY idxChanged)
     // Slopes and loops are drawn (scene pictures leave them out).
     Q_PROPERTY(bool othersVisible READ othersVisible WRITE setOthersVisible NOTIFY othersVisibleChanged)
+    // The object instance or start point framed by the item itself, -1 none: the views' frames and
+    // handles are the focus handle item's.
+    Q_PROPERTY(int focusId READ focusId WRITE setFocusId NOTIFY focusIdChanged)
 
 public:
     using Picture = ScenePicture;
@@ -72,6 +75,8 @@ public:
     void setIdx(int idx);
     bool othersVisible() const { return mOthersVisible; }
     void setOthersVisible(bool visible);
+    int focusId() const { return mFocusId; }
+    void setFocusId(int id);
 
     // Snaps the grid while placing parts.
     Q_PROPERTY(bool aligning MEMBER mAligning NOTIFY aligningChanged)
@@ -99,13 +104,17 @@ public:
     const QVector<Picture> &pictures() const { return mPictures; }
     // A portal's areas changed: the portal areas are drawn again.
     Q_INVOKABLE void updatePortal(int portalId);
-    // One filled rectangle of a portal area, in scene dots.
-    struct PortalRect {
+    // One filled rectangle of a portal area or of the focus frame, in scene dots.
+    struct FilledRect {
         QRectF rect;
         QColor color;
     };
     // Each area on the layer: its fill, then its four black lines.
-    const QVector<PortalRect> &portalRects() const { return mPortalRects; }
+    const QVector<FilledRect> &portalRects() const { return mPortalRects; }
+    // The focus frame: four black lines, then for an instance eight handles of a white square in
+    // a black outline; turned with the instance by focusTransform.
+    const QVector<FilledRect> &focusRects() const { return mFocusRects; }
+    const QTransform &focusTransform() const { return mFocusTransform; }
 
     // The parts an edit of the part makes to draw again on the layer: the part, the pins and
     // axes on it and, through them, the parts at their other ends; its ropes and what hangs on
@@ -128,6 +137,7 @@ signals:
     void portalIdChanged();
     void idxChanged();
     void othersVisibleChanged();
+    void focusIdChanged();
     void aligningChanged();
     // The layer's parts were drawn anew after a change; sent on the user interface thread.
     void paintNodeUpdated();
@@ -148,13 +158,15 @@ private:
     void setPartPictures(int id, const ScenePartData *part);
     void gatherPictures();
     void gatherPortals();
+    void gatherFocus();
     void repaint();
-    void resetHover();
+    void resetFocusAndHover();
     void updateGhost();
 
     class PartNode;
     class CanvasRoot;
     PartNode *buildNode(CanvasRoot *root, const QVector<Picture> &pictures, PartNode *old);
+    PartNode *rectanglesNode(CanvasRoot *root, const QVector<FilledRect> &rects);
     void reorder(CanvasRoot *root);
 
     int mSceneId = -1;
@@ -173,20 +185,25 @@ private:
     bool mOthersVisible = true;
     int mPortalId = -1;
     int mIdx = -1;
-    QVector<PortalRect> mPortalRects;
+    QVector<FilledRect> mPortalRects;
+    int mFocusId = -1;
+    QVector<FilledRect> mFocusRects;
+    QTransform mFocusTransform;
     PaintReport mPaintReport;
     // What the next paint builds anew, set on the user interface thread and read by the render
     // thread while it waits: everything, the parts whose pictures changed, the drawing order,
-    // the portal areas, the ghost and the ghost's place.
+    // the portal areas, the focus frame, the ghost and the ghost's place.
     bool mRebuild = true;
     QSet<int> mChangedParts;
     bool mOrderChanged = true;
     bool mPortalsChanged = true;
+    bool mFocusChanged = true;
     bool mGhostChanged = true;
     bool mGhostMoved = true;
     // The nodes kept between paints (render thread).
     QHash<int, PartNode *> mPartNodes;
     PartNode *mPortalNode = nullptr;
+    PartNode *mFocusNode = nullptr;
     PartNode *mGhostNode = nullptr;
 };
 

@@ -3,7 +3,8 @@ import Brask.qel 1.0
 
 // One scene, or one layer of it, drawn by the canvas's own items as the scene page stacks them
 // (background, then every layer's tiles and parts, layer 0 in front), without the page's
-// overlay, handles and input. Walls and slopes, loops and the like are not drawn.
+// overlay, handles and input. Walls and slopes, loops and the like are not drawn, nor portal
+// areas: the game shows none of them.
 Item {
     id: sceneItem
     property int sceneId: -1
@@ -48,7 +49,6 @@ Item {
                 layerIndex: parent.layerIndex
                 scaling: sceneItem.scaling
                 othersVisible: false
-                portalVisible: true
             }
         }
     }

@@ -4915,10 +4915,9 @@ TestCase {
 
         objsettingsTab("fireBulletTab")
         var bullets = objsettingsPage("objectFireBulletSetting")
-        var locus = findChild(bullets.form, "initialBulletLocus")
-        var fixed = locus.values.indexOf(3)
-        locus.currentIndex = fixed
-        locus.activated(fixed)
+        var fixed = findChild(bullets.form, "initialBulletLocus3")
+        mouseClick(objsettingsShow(fixed), 8, fixed.height / 2)
+        compare(ProjectData.getObjectFireBulletValue(objsettingsObjectId, bullets.focusId, "initialBulletLocus"), 3)
         var dial = null
         tryVerify(function() { dial = findChild(bullets.form, "oneDirectionAngleDial"); return dial !== null && dial.enabled })
         mouseClick(objsettingsShow(dial), dial.width - 1, dial.height / 2)

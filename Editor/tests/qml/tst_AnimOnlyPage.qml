@@ -13,6 +13,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property string trackingName: ""
         property var alerts: []
         function setTrackingControl(control) {}

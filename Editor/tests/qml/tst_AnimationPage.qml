@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Animation"
+import "../../qml/MainWindow/Object/ObjectSettingChoices.js" as Choices
 
 // The animation page and its parts build without a project.
 TestCase {
@@ -180,6 +181,19 @@ TestCase {
         var track = timeline.addTrack("addAnimationTimelineWall", "AddWallTrack", "wall", 0)
         verify(track >= 0)
         return { "page": page, "timeline": timeline, "track": track }
+    }
+
+    // The object pages and the commands offer an animation's connection points by their tracks'
+    // names.
+    function test_connectionPointsAreOfferedByTheirTracksNames() {
+        UndoRedo.clear()
+        var t = timelinePage()
+        var track = t.timeline.addTrack("addAnimationTimelineConnection", "AddConnectionTrack", "hand", 3)
+        verify(track >= 0)
+        var choices = Choices.animationConnectionPoints(t.page.animationId, t.page.motionId)
+        var shown = choices.filter(function(choice) { return choice[0] === track })
+        compare(shown.length, 1)
+        compare(shown[0][1], "hand")
     }
 
     // With frames on the clipboard, the direction list's Paste adds them to the selected

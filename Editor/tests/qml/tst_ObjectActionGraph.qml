@@ -100,6 +100,45 @@ Item {
             verify(!UndoRedo.canUndo)
         }
 
+        function menuItem(menu, text) {
+            for (var i = 0; i < menu.items.length; i++) {
+                if (menu.items[i].text === text)
+                    return menu.items[i]
+            }
+            return null
+        }
+
+        function near(x, y, box) {
+            return x >= box[0] - 4 && x <= box[2] + 4 && y >= box[1] - 4 && y <= box[3] + 4
+        }
+
+        // A link pasted from a shortcut box onto another one joins those two boxes, not their
+        // actions' own.
+        function test_aPastedLinkJoinsTheShortcutBoxesItWasPastedBetween() {
+            var first = view.addAction(0, 0)
+            var second = view.addAction(300, 0)
+            view.addLink(first, second)
+            tryVerify(function() { return view.links.length === 1 })
+            var from = view.graph.makeShortcut(second)
+            var to = view.graph.makeShortcut(first)
+            verify(from >= 0 && to >= 0)
+            var copied = view.links[0].id
+            view.copySelected(-1, copied)
+            var menu = findChild(view, "objectActionGraphMenu")
+            view.openMenu(10, 10, second, -1, -1, from)
+            menu.__dismissMenu()
+            menuItem(menu, qsTr("Paste link")).trigger()
+            view.graph.pasteLinkingFinished(first, to)
+            tryVerify(function() { return view.links.length === 2 })
+            var curve = view.links.filter(function(l) { return l.id !== copied })[0].curve
+            var start = view.graph.getRect(Gui.TypeAction, second, from)
+            var finish = view.graph.getRect(Gui.TypeAction, first, to)
+            verify(start[0] !== view.graph.getRect(Gui.TypeAction, second, -1)[0], "the shortcut lies on its action's box")
+            verify(near(curve[0], curve[1], start), "the link starts at " + curve[0] + ", " + curve[1] + ", not at " + start)
+            verify(near(curve[curve.length - 2], curve[curve.length - 1], finish),
+                   "the link ends at " + curve[curve.length - 2] + ", " + curve[curve.length - 1] + ", not at " + finish)
+        }
+
         function test_copiedBoxesAndLinksArePastedAsOneStepEach() {
             var first = view.addAction(0, 0)
             var second = view.addAction(300, 0)
@@ -117,7 +156,7 @@ Item {
             view.copySelected(-1, view.links[0].id)
             compare(ProjectData.mimeType, "ObjectActionLink/Item")
             view.pasteLinkSource = second
-            var linkId = view.pasteLink(view.pasteLinkSource, pasted)
+            var linkId = view.pasteLink(view.pasteLinkSource, -1, pasted, -1)
             verify(linkId >= 0)
             compare(view.pasteLinkSource, -1)
             tryVerify(function() { return view.links.length === 2 })

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/Command"
@@ -20,6 +21,15 @@ Item {
         Component { id: settingComponent; ObjectActionSetting { width: 300 } }
         Component { id: listsComponent; ObjectActionLists { width: 300; height: 400 } }
         Component { id: linkComponent; ObjectActionLinkSetting { width: 300 } }
+        Component {
+            id: scrollComponent
+            Q.ScrollView {
+                width: 300
+                height: 120
+                property alias page: held
+                ObjectActionLinkSetting { id: held; width: 280 }
+            }
+        }
         Component { id: groupComponent; ObjectActionGroupSetting { width: 300 } }
         Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
@@ -70,6 +80,39 @@ Item {
             verify(!UndoRedo.canUndo, "four edits, four steps")
         }
 
+        // A memo is written as it is typed, one step a change, on the action and the link pages;
+        // the next action's page shows its own.
+        function test_memosAreWrittenAsTheyAreTyped() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            var memo = findChild(page, "actionMemo")
+            memo.insert(0, "runs")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "memo"), "runs")
+            compare(UndoRedo.lastTransactionName(), "setObjectAction memo")
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            page.actionId = other
+            compare(memo.text, "", "the next action shows the last one's memo")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "memo"), "runs")
+
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            var link = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            findChild(link, "linkMemo").insert(0, "when hit")
+            compare(ProjectData.getObjectActionLinkValue(objectId, linkId, "memo"), "when hit")
+            compare(UndoRedo.lastTransactionName(), "setObjectLink memo")
+        }
+
+        // Each section closes and opens again by its header.
+        function test_theSectionsCloseByTheirHeaders() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            ;[["motionHeader", "animMotionId"], ["executionHeader", "jumpable"], ["memoHeader", "actionMemo"]].forEach(function(pair) {
+                var header = findChild(page, pair[0]), content = findChild(page, pair[1])
+                verify(content.visible, pair[1] + " starts hidden")
+                mouseClick(header)
+                verify(!content.visible, pair[0] + " did not close its section")
+                mouseClick(header)
+                verify(content.visible, pair[0] + " did not open its section again")
+            })
+        }
+
         // The motion box shows the action's motion once its animation's motions are loaded.
         function test_theMotionBoxShowsTheActionsMotion() {
             var animations = createTemporaryObject(animationModelComponent, area)
@@ -113,6 +156,29 @@ Item {
             lists.commandModel.refresh()
             compare(lists.commandModel.rowCount(), 0)
             verify(!UndoRedo.canUndo)
+        }
+
+        // A lock edited to lock the viewport-light object switches that setting on with it.
+        function test_aLockEditedToLockTheViewportLightSwitchesItOnInTheSameStep() {
+            var lists = createTemporaryObject(listsComponent, area, { "objectId": objectId, "actionId": actionId })
+            ProjectData.setObjectDataValue(objectId, "viewportLightSettingFlag", false)
+            var picked = {}
+            picked[ProjectData.ActionCommandObjectLock] = JSON.stringify({ "lockViewportLightObject": false })
+            lists.commands.appendCommands(picked)
+            compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), false)
+            var id = lists.commandModel.getIdByIndex(0)
+            lists.commands.editCommand(id)
+            var picker = findChild(lists, "ObjectActionOtherExecutionCommandDialog")
+            tryVerify(function() { return picker.visible })
+            picker.pages[ProjectData.ActionCommandObjectLock].setValue("lockViewportLightObject", true)
+            picker.accept()
+            tryVerify(function() { return !picker.visible })
+            compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), true,
+                    "the lock locks a setting that is off")
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.applyTo")
+            UndoRedo.undo()
+            compare(ProjectData.getObjectDataValue(objectId, "viewportLightSettingFlag"), false,
+                    "the flag goes with the edit")
         }
 
         function test_anEmptyPickIsRefusedAndAnEditAppliesToTheSameCommand() {
@@ -203,12 +269,14 @@ Item {
             compare(conditions.rowCount(), 2)
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
                     ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
-            // A used-by row that names a condition opens that condition's settings.
-            page.showCondition(conditions.data(conditions.index(1, 0), ObjectActionLinkConditionListModel.RoleId))
-            tryVerify(function() { return conditionPicker.visible })
-            compare(conditionPicker.checkedTypeList, [ProjectData.LinkConditionAnimationFinished])
-            conditionPicker.close()
-            tryVerify(function() { return !conditionPicker.visible })
+            // A used-by row that names a condition scrolls the view that holds the page to its row.
+            var holder = createTemporaryObject(scrollComponent, area)
+            holder.page.objectId = objectId
+            holder.page.linkId = linkId
+            holder.page.showCondition(conditions.data(conditions.index(1, 0), ObjectActionLinkConditionListModel.RoleId))
+            verify(holder.flickableItem.contentY > 0, "the condition's row was not scrolled into view")
+            verify(!findChild(holder.page, "ObjectActionLinkOtherConditionDialog").visible,
+                   "a jump opens the condition's settings")
             var not = null
             tryVerify(function() { not = findChild(page, "conditionNot1"); return not !== null })
             UndoRedo.clear()
@@ -302,6 +370,19 @@ Item {
             list.appendCommands(picked)
             compare(list.model.containerType, Gui.CommandContainerDisappearAction)
             compare(list.model.rowCount(), 1)
+            // The page's list has no menu: "-" takes the chosen command away, in one step.
+            list.appendCommands(picked)
+            compare(list.model.rowCount(), 2)
+            commands.currentIndex = 0
+            var minus = findChild(page, "deleteCommandButton")
+            verify(minus !== null && minus.enabled, "the disappear page cannot delete a command")
+            mouseClick(minus)
+            compare(list.model.rowCount(), 1)
+            compare(UndoRedo.lastTransactionName(), "objectActionCommandListModel.deleteById")
+            UndoRedo.undo()
+            list.model.refresh()
+            compare(list.model.rowCount(), 2)
+            UndoRedo.undo()
             UndoRedo.undo()
             list.model.refresh()
             compare(list.model.rowCount(), 0)

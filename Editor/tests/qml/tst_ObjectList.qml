@@ -14,6 +14,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property string trackingName: ""
         function setTrackingControl(control) {}
         function raiseHand(control) {}

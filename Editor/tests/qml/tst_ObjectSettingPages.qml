@@ -61,6 +61,7 @@ Item {
         Component { id: directionComponent; ObjectMoveDispDirectionSetting { width: 900; height: 700 } }
         Component { id: commonActionComponent; ObjectCommonActionSetting { width: 900; height: 700 } }
         Component { id: effectComponent; ObjectEffectSetting { width: 900; height: 700 } }
+        Component { id: connectComponent; ObjectConnectSetting { width: 900; height: 700 } }
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
@@ -260,8 +261,70 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
         }
 
+        // The surroundings colour dialog sets the colour; the opacity keeps its own row.
+        function test_theSurroundingsColourLeavesTheOpacity() {
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 0)
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "fillA", 100)
+            var page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+            var swatch = findChild(page.form, "fillColorSwatch")
+            mouseDoubleClickSequence(swatch)
+            var colors = findChild(page.form, "ColorDialog")
+            tryVerify(function() { return colors.visible })
+            colors.r = 10
+            colors.g = 20
+            colors.b = 30
+            colors.a = 255
+            colors.callback(true)
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillB"), 30)
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillA"), 100, "the colour dialog wrote the opacity")
+        }
+
+        // A used-by row of a record's switch scrolls the record's form to that switch's list.
+        function test_aSwitchLinkScrollsToTheSwitchList() {
+            var page = createTemporaryObject(effectComponent, area, { "objectId": objectId, "height": 160 })
+            page.appendNew()
+            var id = page.focusId
+            verify(id >= 0)
+            var view = findChild(page, "settingFormView")
+            view.flickableItem.contentY = 0
+            page.linkInfo = { "effectSettingId": id, "systemSwitch": true }
+            verify(view.flickableItem.contentY > 0, "the form did not scroll to the common switch list")
+            var list = findChild(page.form, "systemSwitchId")
+            var at = list.mapToItem(view.flickableItem.contentItem, 0, 0)
+            verify(at.y >= view.flickableItem.contentY && at.y + list.height <= view.flickableItem.contentY + view.viewport.height,
+                   "the common switch list is out of sight")
+        }
+
+        // An object is never offered as its own connected object.
+        function test_theConnectedObjectListLeavesOutTheObjectItself() {
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            var other = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("partner", 3)) })
+            var page = createTemporaryObject(connectComponent, area, { "objectId": objectId })
+            var pick = findChild(page.form, "objectId")
+            verify(pick !== null)
+            verify(pick.values.indexOf(other) >= 0, "the other object is missing")
+            compare(pick.values.indexOf(objectId), -1, "the object is offered to itself")
+        }
+
         // The key rows of every move type but the normal one, and the size of either kind of
         // transparency, can be edited.
+        // "Make transparent around this object" stands for both kinds of transparency: a click
+        // on it keeps the kind chosen, and chooses the circle after painting.
+        function test_theTransparentButtonKeepsTheKindChosen() {
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 2)
+            var page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+            var any = findChild(page.form, "viewType1Any")
+            verify(any.checked && findChild(page.form, "viewType2").checked)
+            any.clicked()
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "viewType"), 2)
+            verify(any.checked, "the click switched it off")
+            findChild(page.form, "viewType0").clicked()
+            verify(!any.checked)
+            any.clicked()
+            compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "viewType"), 1)
+            verify(findChild(page.form, "viewType1").checked)
+        }
+
         function test_rowsFollowTheMoveTypeAndTheViewType() {
             var cases = [
                 { component: moveJumpComponent, key: "moveType", value: 0, on: ["upMoveKeyId"], off: ["forwardMoveKeyId", "rightTurnKeyId"] },
@@ -277,8 +340,10 @@ Item {
                 else
                     ProjectData.setObjectAroundCharacterViewValue(objectId, c.key, c.value)
                 var page = createTemporaryObject(c.component, area, { "objectId": objectId })
-                c.on.forEach(function(name) { verify(findChild(page.form, name).enabled, c.key + " " + c.value + ": " + name + " is off") })
-                c.off.forEach(function(name) { verify(!findChild(page.form, name).enabled, c.key + " " + c.value + ": " + name + " is on") })
+                // The key rows of the other move types are hidden; the surroundings rows are disabled.
+                var state = c.key === "moveType" ? "visible" : "enabled"
+                c.on.forEach(function(name) { verify(findChild(page.form, name)[state], c.key + " " + c.value + ": " + name + " is off") })
+                c.off.forEach(function(name) { verify(!findChild(page.form, name)[state], c.key + " " + c.value + ": " + name + " is on") })
             })
         }
 
@@ -309,6 +374,32 @@ Item {
             seconds.editingFinished()
             compare(ProjectData.getObjectDataValue(objectId, "afterimageDuration300"), 150)
             compare(UndoRedo.lastTransactionName(), "setObject afterimageDuration300")
+        }
+
+        // The object itself is the second variable owner; choosing an owner chooses its first
+        // variable, and the scales stay at 0 or more.
+        function test_theDisplayDialogOffersTheObjectsOwnVariables() {
+            steps(function() { return ProjectData.addVariable(objectId) })
+            var first = ProjectData.getFirstVariableId(objectId)
+            verify(first >= 0)
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
+            mouseClick(findChild(page, "plusButton"))
+            tryCompare(dialog, "visible", true)
+            var owners = findChild(dialog.contentItem, "variableObjectId")
+            compare(owners.values[1], Gui.SelfObject, "the object itself is not offered")
+            owners.currentIndex = 1
+            owners.activated(1)
+            compare(dialog.values.variableObjectId, Gui.SelfObject)
+            compare(dialog.values.variableId, first, "the owner's first variable was not chosen")
+            verify(findChild(dialog.contentItem, "variableId").values.indexOf(first) >= 0, "the object's variables are not listed")
+            compare(findChild(dialog.contentItem, "scaleX").minimumValue, 0)
+            var size = findChild(dialog.contentItem, "sizeInDots")
+            compare(size.text, "X: 26  Y: 14")
+            dialog.store("scaleX", 50)
+            dialog.store("scaleY", 1)
+            compare(size.text, "X: 13  Y: 1", "the size in dots follows the scales, rounded up")
+            dialog.cancel()
         }
 
         // "New" beside the text menu makes a text from the text dialog in one step and chooses it.
@@ -343,7 +434,7 @@ Item {
         }
 
         // A used-by row's jump target names the setting by the key its row carries.
-        function test_usedByRowsChooseTheDamageSettingAndOpenTheDisplayTheyName() {
+        function test_usedByRowsChooseTheDamageSettingAndShowTheDisplayTheyName() {
             ProjectData.setObjectDataValue(objectId, "damagedSettingFlag", true)
             var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
             damaged.appendNew()
@@ -353,17 +444,23 @@ Item {
             damaged.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 26, "damageId": first }
             compare(damaged.focusId, first)
 
-            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId })
+            var page = createTemporaryObject(displayComponent, area, { "objectId": objectId, "height": 120 })
             var dialog = findChild(page, "ObjectAdditionalDisplayDialog")
-            mouseClick(findChild(page, "plusButton"))
-            tryCompare(dialog, "visible", true)
-            dialog.accept()
-            tryCompare(dialog, "visible", false)
-            var id = page.displayModel.data(page.displayModel.index(0, 0), ObjectAdditionalDisplayListModel.RoleId)
-            page.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 15, "additionalDisplayId": id }
-            tryCompare(dialog, "visible", true)
-            compare(dialog.additionalDisplayId, id)
-            dialog.cancel()
+            for (var made = 0; made < 6; made++) {
+                mouseClick(findChild(page, "plusButton"))
+                tryCompare(dialog, "visible", true)
+                dialog.accept()
+                tryCompare(dialog, "visible", false)
+            }
+            var model = page.displayModel
+            var id = model.data(model.index(model.rowCount() - 1, 0), ObjectAdditionalDisplayListModel.RoleId)
+            var view = findChild(page, "pageView")
+            view.flickableItem.contentY = 0
+            var link = { "region": 3, "objectId": objectId, "subRegion": 15, "additionalDisplayId": id }
+            page.linkInfo = link
+            verify(view.flickableItem.contentY > 0, "the page did not scroll to the display's row")
+            verify(!dialog.visible, "a jump shows the row, it does not edit the display")
+            compare(link.additionalDisplayId, undefined, "the jump keeps the display's id")
         }
 
         function test_directionActionsTakeTheInitialActionAndEachChangeIsOneStep() {
@@ -374,6 +471,9 @@ Item {
             var model = page.actionModel
             compare(model.rowCount(), 1)
             compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleActionId), initial)
+            var combo = findChild(page, "actionInput")
+            compare(combo.count, ProjectData.getObjectActionIdList(objectId).length, "the object's actions and no None")
+            compare(combo.currentText, ProjectData.getObjectActionValue(objectId, initial, "name"))
             var id = model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleId)
             steps(function() { model.applyTo(id, initial, true) })
             compare(model.data(model.index(0, 0), ObjectMoveDispDirectionActionListModel.RoleDisabled), true)

@@ -157,6 +157,31 @@ Item {
             verify(!findChild(groupSetting, "groupMembersButton").enabled, "ordinary actions could join the common group")
         }
 
+        // The no-edit cursor of a hidden edit layer shows on a part tab too; a shown layer's part
+        // tab shows no tool cursor.
+        function test_aHiddenEditLayerShowsItsCursorOnEveryTab() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = 2
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            mouseMove(pointer, flick.contentX + 60, flick.contentY + 40)
+            tryVerify(function() { return pointer.containsMouse })
+            var front = findChild(canvas, "sceneFrontItem")
+            verify(!front.drawModeVisible, "a part tab shows a tool cursor")
+            canvas.hiddenLayers = [canvas.layerIndex]
+            verify(canvas.editProhibited)
+            verify(front.drawModeVisible, "a hidden edit layer shows no no-edit cursor on a part tab")
+            canvas.hiddenLayers = []
+            scene.currentTab = 0
+        }
+
         // The layout canvas follows the part lists and whatever edits parts without it: a part
         // chosen in its list brings its layer along, an edit or undo made elsewhere is drawn,
         // pastes land on the edit layer at the last press, and the tile tab drops the part focus.

@@ -131,7 +131,7 @@ Item {
             verify(!UndoRedo.canUndo, "one step")
         }
 
-        function test_removedEntriesAreWrittenOnOkOnlyAndDeletedObjectsStayListed() {
+        function test_removedEntriesAreWrittenOnOkOnlyAndDeletedObjectsAreDropped() {
             var record = ProjectData.playerCharacterData
             record.addObjectId(0, firstId)
             record.addObjectId(0, missingId)
@@ -139,20 +139,17 @@ Item {
             UndoRedo.clear()
 
             var page = open()
-            compare(page.idsOf(0), [firstId, missingId, secondId])
-            verify(page.models[0].get(1).name.indexOf(String(missingId)) >= 0, "a deleted object shows its id")
+            compare(page.idsOf(0), [firstId, secondId], "a deleted object is listed")
             mouseClick(child(page, "remove0_0"))
-            compare(page.idsOf(0), [missingId, secondId])
+            compare(page.idsOf(0), [secondId])
             dialog.close()
             compare(stored(0), [firstId, missingId, secondId], "Cancel writes nothing")
             verify(!UndoRedo.canUndo)
 
             page = open()
-            compare(page.idsOf(0), [firstId, missingId, secondId], "the page reads the project again")
-            child(page, "remove0_2")
-            mouseClick(findChild(page, "remove0_1"))
+            compare(page.idsOf(0), [firstId, secondId], "the page reads the project again")
             dialog.accept()
-            compare(stored(0), [firstId, secondId])
+            compare(stored(0), [firstId, secondId], "OK keeps the deleted object")
             UndoRedo.undo()
             compare(stored(0), [firstId, missingId, secondId], "undo puts the list back in its order")
             verify(!UndoRedo.canUndo)

@@ -14,6 +14,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         function disableInput() {}
         function enableInput() {}
     }

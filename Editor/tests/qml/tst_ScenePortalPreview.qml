@@ -14,6 +14,7 @@ Item {
     QtObject {
         id: applicationWindow
         property var activeMenu: null
+        property var exchangeMenu: null
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
@@ -199,6 +200,8 @@ Item {
             var from = [(preview.horzMargin + 72) * s, (preview.vertMargin + 72) * s]
             mousePress(mouse, from[0], from[1])
             mouseMove(mouse, from[0] + 10, from[1] + 5)
+            compare(findChild(view, "x1").value, Math.round(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x")))
+            verify(findChild(view, "x1").value > 40, "the boxes wait for the release")
             mouseMove(mouse, from[0] + 20, from[1] + 10)
             mouseRelease(mouse, from[0] + 20, from[1] + 10)
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40 + 20 / s)
@@ -206,6 +209,25 @@ Item {
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "x") !== 40 + 20 / s, true)
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalAreaValue(portalId, 1, "x"), 40, "one undo takes the drag back")
+        }
+
+        // Spinning a place or size box in quick turns is one step; a flag is a step of its own.
+        function test_quickTurnsOfABoxAreOneStep() {
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, -1, 0, 10, 10)
+            var view = createTemporaryObject(areaComponent, area, { "portalId": portalId, "index": 0 })
+            UndoRedo.clear()
+            var width = ProjectData.getTransitionPortalAreaValue(portalId, 0, "width")
+            view.write("x", 11)
+            view.write("x", 12)
+            view.write("width", width + 1)
+            view.write("width", width + 2)
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "width"), width)
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "x"), 12, "the size's turns were not one step")
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portalId, 0, "x"), 10)
+            verify(!UndoRedo.canUndo, "the place's turns were not one step")
         }
 
         // An area partly off its scene keeps its place when the user tabs through its boxes,

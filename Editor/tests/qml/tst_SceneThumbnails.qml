@@ -40,6 +40,16 @@ Item {
 
         Component { id: listComponent; SceneList { width: 400; height: 400; simpleDisplay: true } }
         Component { id: canvasComponent; TransitionFlowCanvas { width: 400; height: 400 } }
+        Component { id: sceneItemComponent; SceneItem { scaling: 0.25 } }
+        Component {
+            id: portalsComponent
+            TreeListPane {
+                width: 200
+                height: 200
+                dataType: ProjectData.DataTypeTransitionPortal
+                newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
+            }
+        }
 
         property var pane
         property var model
@@ -209,6 +219,27 @@ Item {
             verify(!isRed(), "names only until pictures are switched on")
             canvas.thumbnails = true
             tryVerify(isRed, 5000, "the screen shows the captured picture")
+        }
+
+        // A preview shows the scene as the game does: its portal areas are the editor's marks.
+        function test_aScenePreviewDrawsNoPortalAreas() {
+            var id = redScene("with a portal")
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, id, 0, 0, 0)
+            verify(portalId >= 0)
+            inSequence(function() {
+                var values = { "width": 400, "height": 300 }
+                for (var name in values)
+                    ProjectData.setTransitionPortalAreaValue(portalId, 0, name, values[name])
+            })
+            var preview = createTemporaryObject(sceneItemComponent, area, { "sceneId": id })
+            waitForRendering(preview)
+            var isPlainRed = function() {
+                var color = testFiles.shownColor(preview, 20, 20)
+                return color.valid && color.r > 0.9 && color.g < 0.1 && color.b < 0.1
+            }
+            tryVerify(function() { return testFiles.shownColor(preview, 20, 20).valid }, 5000, "the preview shows nothing")
+            tryVerify(isPlainRed, 2000, "the portal area darkens the preview: " + testFiles.shownColor(preview, 20, 20))
         }
     }
 }

@@ -150,12 +150,13 @@ Item {
             var palette = make("Scene/SceneTilesetList", { "width": 400, "height": 300 })
             var paletteMenu = findChild(palette, "sceneTilesetListPopup")
             var click = function(page, name) { return function() { findChild(page, name).clicked() } }
-            walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click",
+            walk(["mouseEvent,+,click", "mouseEvent,Prohibited,click", "mouseEvent,Configurable,click", "mouseEvent,-,click",
                   "mouseEvent,Object,click", "mouseEvent,WholeScene,click",
                   "mouseEvent,AnyConditionSatisfied,click", "mouseEvent,OtherCondition+,click",
                   "action,Edit", "action,CancelEmphasis"],
                  [click(commands, "appendCommandButton"), click(commands, "ignoreCommandButton"),
-                  click(commands, "configurableCommandButton"), click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
+                  click(commands, "configurableCommandButton"), click(commands, "deleteCommandButton"),
+                  click(disappear, "targetObjectType1"), click(disappear, "damageRange1"),
                   click(link, "changeConditionType1"), click(link, "addLinkConditionButton"),
                   function() { menuItem(paletteMenu, qsTr("Edit")).trigger() },
                   function() {
@@ -179,6 +180,38 @@ Item {
             walk(["mouseEvent,+,click", "mouseEvent,-,click"],
                  [function() { findChild(characters, "add0").clicked() }, function() { minus.clicked() }])
             compare(characters.idsOf(0), [], "the row was not removed")
+        }
+
+        // The radios of the move, surroundings, effect, bullet and damage pages report their names.
+        function test_theSettingPagesReportTheirRadios() {
+            var objects = createTemporaryObject(objectsComponent, testCase)
+            var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "radios") })
+            var make = function(file) {
+                var component = Qt.createComponent("../../qml/MainWindow/Object/" + file + ".qml")
+                compare(component.status, Component.Ready, component.errorString())
+                return createTemporaryObject(component, area, { "objectId": objectId, "width": 900, "height": 700 })
+            }
+            var move = make("ObjectMoveJumpSetting"), around = make("ObjectAroundCharacterViewSetting")
+            var effect = make("ObjectEffectSetting"), bullet = make("ObjectFireBulletSetting"), damaged = make("ObjectDamagedSetting")
+            effect.appendNew()
+            bullet.appendNew()
+            damaged.appendNew()
+            var radios = [[move, "moveType2", "CarTypeMove"], [move, "moveType1", "TankTypeMove"], [move, "moveType0", "NormalMove"],
+                          [around, "viewType2", "Rectangular"], [around, "viewType1", "Circular"], [around, "viewType0", "PaintWithAColor"],
+                          [around, "viewType1Any", "MakeTransparentAround"],
+                          [effect, "animationType1", "Particle"], [effect, "objectSwitchfalse", "GlobalObjectName"],
+                          [effect, "objectSwitchtrue", "SwitchOfThisObject"], [effect, "positionType2", "ConnectionPoint"],
+                          [effect, "positionType1", "FootOfThisObject"], [bullet, "initialBulletLocus2", "MoveToObjectOfTheScene"],
+                          [bullet, "nextBulletLocus3", "BoomerangLike"], [damaged, "objectSwitchfalse", "GlobalObjectname"]]
+            walk(radios.map(function(radio) { return "mouseEvent," + radio[2] + ",click" }),
+                 radios.map(function(radio) {
+                     return function() {
+                         var button = findChild(radio[0].form, radio[1])
+                         verify(button !== null, radio[1] + " is no radio")
+                         button.clicked()
+                     }
+                 }))
+            compare(ProjectData.getObjectDataValue(objectId, "moveType"), 0)
         }
 
         // The conditions of appearance and of coming back are chosen with radio buttons.

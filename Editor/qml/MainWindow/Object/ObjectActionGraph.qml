@@ -32,6 +32,7 @@ Q.ScrollView {
     property int linkSource: -1
     // The action a pasted link starts from until the click on the action it goes to.
     property int pasteLinkSource: -1
+    property int pasteLinkSourceShortcut: -1
     property alias graph: graph
 
     // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
@@ -169,16 +170,19 @@ Q.ScrollView {
         return id
     }
 
-    // A pasted link starts at the action and joins the action of the next click.
-    function startPasteLink(actionId, x, y) {
+    // A pasted link starts at the action's box (or its shortcut's) and joins the box of the next
+    // click.
+    function startPasteLink(actionId, shortcutIndex, x, y) {
         pasteLinkSource = actionId
-        graph.startPasteLinking(Gui.TypeAction, actionId, -1, x, y)
+        pasteLinkSourceShortcut = shortcutIndex
+        graph.startPasteLinking(Gui.TypeAction, actionId, shortcutIndex, x, y)
     }
 
-    function pasteLink(fromId, toId) {
+    function pasteLink(fromId, fromShortcut, toId, toShortcut) {
         pasteLinkSource = -1
+        pasteLinkSourceShortcut = -1
         graph.stopLinking()
-        var id = ProjectData.pasteObjectAction(objectId, Gui.TypeActionLink, fromId, toId, -1, -1)
+        var id = ProjectData.pasteObjectAction(objectId, Gui.TypeActionLink, fromId, toId, fromShortcut, toShortcut)
         if (id >= 0) {
             actionId = -1
             linkId = id
@@ -343,7 +347,7 @@ Q.ScrollView {
                     if (!linking)
                         view.linkSource = -1
                 }
-                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, actionId)
+                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, view.pasteLinkSourceShortcut, actionId, shortcutIndex)
                 // The Edit menu acts on the graph while it has the keyboard.
                 onActiveFocusChanged: {
                     if (typeof applicationWindow === "undefined")
@@ -387,8 +391,9 @@ Q.ScrollView {
                             view.pasteAction(at.x, at.y, view.groupId)
                             return
                         }
-                        var box = graph.getRect(Gui.TypeAction, view.actionId, graph.focusGraphItem()[3])
-                        view.startPasteLink(view.actionId, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+                        var shortcut = graph.focusGraphItem()[3]
+                        var box = graph.getRect(Gui.TypeAction, view.actionId, shortcut)
+                        view.startPasteLink(view.actionId, shortcut, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
                     }
                 }
                 property Q.MenuItem deleteMi: Q.MenuItem {
@@ -544,7 +549,8 @@ Q.ScrollView {
                 Q.MenuItem {
                     text: qsTr("Paste link")
                     visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
-                    onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.at.x, contextMenu.at.y)
+                    onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
+                                                     contextMenu.at.y)
                 }
                 Q.MenuSeparator {}
                 Q.MenuItem {

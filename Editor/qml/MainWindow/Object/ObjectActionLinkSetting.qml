@@ -3,6 +3,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/JsTool.js" as JsTool
 
 // The settings of one link of the action program, or with commonAction of one of the two links
 // of a common action (index 0 or 2): its priority, colour, when it changes the action, whether
@@ -171,15 +172,26 @@ Column {
         })
     }
 
-    // A used-by row names one of the link's conditions: its settings open on it.
+    // A used-by row names one of the link's conditions: the view that holds the page scrolls to
+    // that condition's row.
     function showCondition(conditionId) {
         load()
         for (var i = 0; i < conditionRepeater.count; i++) {
             var row = conditionRepeater.itemAt(i)
             if (row && row.conditionId === conditionId) {
-                editCondition(conditionId, row.conditionType)
+                scrollIntoView(row)
                 return
             }
+        }
+    }
+
+    function scrollIntoView(item) {
+        for (var holder = page.parent; holder; holder = holder.parent) {
+            if (holder.flickableItem === undefined || holder.viewport === undefined)
+                continue
+            var at = item.mapToItem(holder.flickableItem.contentItem, 0, 0)
+            JsTool.scrollVisible(holder, at.x, at.y, item.width, item.height)
+            return
         }
     }
 
@@ -472,10 +484,13 @@ Column {
         text: qsTr("Memo")
     }
     TextEdit {
+        objectName: "linkMemo"
         visible: !page.groupLink
         width: Math.max(200, page.width)
         height: 120
         text: page.values.memo || ""
-        onActiveFocusChanged: if (!activeFocus) page.edit("memo", text, false)
+        // Written as it is typed: the page may be given another link before the field loses
+        // the keyboard.
+        onTextChanged: page.edit("memo", text, false)
     }
 }

@@ -112,81 +112,96 @@ Column {
         onPicked: page.editColor(a, r, g, b)
     }
 
-    Label { text: qsTr("Select a motion") }
-    CheckBox {
-        text: qsTr("Take over the previous motion")
-        checked: page.values.takeOverMotion === true
-        onClicked: page.edit("takeOverMotion", checked, false)
-    }
-    Row {
+    // A section opens and closes by its header.
+    OpenCloseHeader { id: motionHeader; objectName: "motionHeader"; headerName: qsTr("Select a motion") }
+    Column {
         spacing: 4
-        Label {
-            height: 24
-            text: qsTr("Motion:")
-        }
-        ComboBox {
-            id: motionBox
-            objectName: "animMotionId"
-            width: 160
-            enabled: page.values.takeOverMotion !== true
-            model: page.motionNames
-            onActivated: page.edit("animMotionId", page.motionIds[index], false)
-        }
-    }
-
-    ObjectMotionPreview {
-        id: motionPreview
-        width: page.width
-        motionId: page.values.animMotionId === undefined ? -1 : page.values.animMotionId
-    }
-
-    Label { text: qsTr("Execution action") }
-    Repeater {
-        model: [["jumpable", qsTr("Jumpable")], ["enableCustomizedJump", qsTr("Enable customized jumping")],
-                ["ignoreMoveInput", qsTr("Ignore move input")], ["keepDirection", qsTr("Ignore move direction change")],
-                ["ignoreGravity", qsTr("Ignore gravity")]]
+        visible: motionHeader.contentVisible
         CheckBox {
-            objectName: modelData[0]
-            x: modelData[0] === "enableCustomizedJump" ? 16 : 0
-            text: modelData[1]
-            checked: page.values[modelData[0]] === true
-            onClicked: page.edit(modelData[0], checked, false)
+            text: qsTr("Take over the previous motion")
+            checked: page.values.takeOverMotion === true
+            onClicked: page.edit("takeOverMotion", checked, false)
         }
-    }
-    Repeater {
-        model: [["gravity", qsTr("Gravity(%):"), 0, 100], ["moveSpeed", qsTr("Change left/right move speed(%):"), -99999, 99999],
-                ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -99999, 99999],
-                ["jumpSpeed", qsTr("Change jump speed(%):"), -99999, 99999],
-                ["turnSpeed", qsTr("Change turn speed(%):"), -99999, 99999]]
-        // The label wraps beside a box wide enough for its value, within the narrow pane.
         Row {
             spacing: 4
             Label {
-                width: Math.max(80, page.width - 128)
-                height: Math.max(24, implicitHeight)
-                wrapMode: Text.Wrap
-                text: modelData[1]
+                height: 24
+                text: qsTr("Motion:")
             }
-            SpinBox {
+            ComboBox {
+                id: motionBox
+                objectName: "animMotionId"
+                width: 160
+                enabled: page.values.takeOverMotion !== true
+                model: page.motionNames
+                onActivated: page.edit("animMotionId", page.motionIds[index], false)
+            }
+        }
+
+        ObjectMotionPreview {
+            id: motionPreview
+            width: page.width
+            motionId: page.values.animMotionId === undefined ? -1 : page.values.animMotionId
+        }
+    }
+
+    OpenCloseHeader { id: executionHeader; objectName: "executionHeader"; headerName: qsTr("Execution action") }
+    Column {
+        spacing: 4
+        visible: executionHeader.contentVisible
+        Repeater {
+            model: [["jumpable", qsTr("Jumpable")], ["enableCustomizedJump", qsTr("Enable customized jumping")],
+                    ["ignoreMoveInput", qsTr("Ignore move input")], ["keepDirection", qsTr("Ignore move direction change")],
+                    ["ignoreGravity", qsTr("Ignore gravity")]]
+            CheckBox {
                 objectName: modelData[0]
-                width: 120
-                anchors.verticalCenter: parent.verticalCenter
-                decimals: 2
-                minimumValue: modelData[2]
-                maximumValue: modelData[3]
-                enabled: modelData[0] !== "gravity" || page.values.ignoreGravity === true
-                value: page.values[modelData[0]] || 0
-                onEditingFinished: page.edit(modelData[0], value, true)
+                x: modelData[0] === "enableCustomizedJump" ? 16 : 0
+                text: modelData[1]
+                checked: page.values[modelData[0]] === true
+                onClicked: page.edit(modelData[0], checked, false)
+            }
+        }
+        Repeater {
+            model: [["gravity", qsTr("Gravity(%):"), 0, 100], ["moveSpeed", qsTr("Change left/right move speed(%):"), -99999, 99999],
+                    ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -99999, 99999],
+                    ["jumpSpeed", qsTr("Change jump speed(%):"), -99999, 99999],
+                    ["turnSpeed", qsTr("Change turn speed(%):"), -99999, 99999]]
+            // The label wraps beside a box wide enough for its value, within the narrow pane.
+            Row {
+                spacing: 4
+                Label {
+                    width: Math.max(80, page.width - 128)
+                    height: Math.max(24, implicitHeight)
+                    wrapMode: Text.Wrap
+                    text: modelData[1]
+                }
+                SpinBox {
+                    objectName: modelData[0]
+                    width: 120
+                    anchors.verticalCenter: parent.verticalCenter
+                    decimals: 2
+                    minimumValue: modelData[2]
+                    maximumValue: modelData[3]
+                    enabled: modelData[0] !== "gravity" || page.values.ignoreGravity === true
+                    value: page.values[modelData[0]] || 0
+                    onEditingFinished: page.edit(modelData[0], value, true)
+                }
             }
         }
     }
 
-    Label { text: qsTr("Memo") }
-    TextEdit {
-        objectName: "actionMemo"
-        width: Math.max(200, page.width)
-        height: 120
-        text: page.values.memo || ""
-        onActiveFocusChanged: if (!activeFocus) page.edit("memo", text, false)
+    OpenCloseHeader { id: memoHeader; objectName: "memoHeader"; headerName: qsTr("Memo") }
+    Column {
+        spacing: 4
+        visible: memoHeader.contentVisible
+        TextEdit {
+            objectName: "actionMemo"
+            width: Math.max(200, page.width)
+            height: 120
+            text: page.values.memo || ""
+            // Written as it is typed: the page may be given another action before the field loses
+            // the keyboard.
+            onTextChanged: page.edit("memo", text, false)
+        }
     }
 }

@@ -39,6 +39,7 @@ Window {
         for (key in given)
             read[key] = given[key]
         values = read
+        updateDotSize()
         dialog.callback = callback
         form.reload()
         visible = true
@@ -86,47 +87,86 @@ Window {
 
     TextDialog { id: textDialog }
 
+    // The variable owners: the object itself second, after the first owner.
+    function variableOwners() {
+        var owners = ProjectData.getVariableObjectList().map(function(o) { return [o[1], o[0]] })
+        owners.splice(Math.min(1, owners.length), 0, [Gui.SelfObject, String(ProjectData.getObjectDataValue(Gui.SelfObject, "name"))])
+        return owners
+    }
+
+    // The owner's variables: the edited object's for the object itself, none for another stand-in.
+    function variableTree(owner) {
+        if (owner === Gui.SelfObject)
+            owner = dialog.objectId
+        return owner >= 0 ? ProjectData.getVariableTreeJson(owner, true) : "[]"
+    }
+
+    // The size of the display at its scales, from the 26 x 14 of a display at 100 %.
+    property string dotSize: ""
+    function updateDotSize() {
+        dotSize = qsTr("X: %1  Y: %2").arg(Math.ceil(26 * values.scaleX / 100)).arg(Math.ceil(14 * values.scaleY / 100))
+    }
+
+    // A new owner comes with its first variable.
+    function store(key, value) {
+        values[key] = value
+        if (key === "scaleX" || key === "scaleY")
+            updateDotSize()
+        if (key !== "variableObjectId")
+            return
+        values.variableId = ProjectData.getFirstVariableId(value === Gui.SelfObject ? dialog.objectId : value)
+        form.reload()
+    }
+
     Q.ScrollView {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 8 }
-        ObjectSettingForm {
-            id: form
-            read: function(key) { return dialog.values[key] }
-            undoable: false
-            setter: function(key, value) { dialog.values[key] = value }
-            fields: [
-                { "key": "showText", "label": qsTr("Show:"), "kind": "choice",
-                  "choices": [[true, qsTr("Show text")], [false, qsTr("Variable value")]] },
-                { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
-                  "create": function() { dialog.createText() }, "createHint": qsTr("* creates a new text"),
-                  "enabledBy": { "key": "showText" } },
-                { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
-                  "keys": ["textColorR", "textColorG", "textColorB", "textColorA"], "enabledBy": { "key": "showText" } },
-                { "key": "variableObjectId", "label": qsTr("Variable owner:"), "kind": "choice",
-                  "choices": function() { return ProjectData.getVariableObjectList().map(function(o) { return [o[1], o[0]] }) },
-                  "enabledBy": { "key": "showText", "value": false } },
-                { "key": "variableId", "label": qsTr("Variable:"), "kind": "pick",
-                  "tree": function() { return ProjectData.getVariableTreeJson(dialog.values.variableObjectId, true) },
-                  "enabledBy": { "key": "showText", "value": false } },
-                { "key": "useParentVariable", "label": qsTr("Use the parent's variable"), "kind": "bool",
-                  "enabledBy": { "key": "showText", "value": false } },
-                { "key": "paramDisplayType", "label": qsTr("Show the value:"), "kind": "choice",
-                  "choices": [[0, qsTr("Show by text")], [1, qsTr("Show gauge")]], "enabledBy": { "key": "showText", "value": false } },
-                { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "pick", "tree": function() { return ProjectData.getFontTreeJson() },
-                  "enabledBy": { "key": "paramDisplayType", "value": 0 } },
-                { "key": "paramTextColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
-                  "keys": ["paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA"],
-                  "enabledBy": { "key": "paramDisplayType", "value": 0 } },
-                { "key": "paramGaugeColor", "label": qsTr("Color of gauge:"), "kind": "color", "step": "",
-                  "keys": ["paramGaugeColorR", "paramGaugeColorG", "paramGaugeColorB", "paramGaugeColorA"],
-                  "enabledBy": { "key": "paramDisplayType", "value": 1 } },
-                { "key": "paramGaugeBgColor", "label": qsTr("Background color of gauge:"), "kind": "color", "step": "",
-                  "keys": ["paramGaugeBgColorR", "paramGaugeBgColorG", "paramGaugeBgColorB", "paramGaugeBgColorA"],
-                  "enabledBy": { "key": "paramDisplayType", "value": 1 } },
-                { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
-                { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" },
-                { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
-                { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
-                { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" }]
+        Column {
+            ObjectSettingForm {
+                id: form
+                read: function(key) { return dialog.values[key] }
+                undoable: false
+                setter: function(key, value) { dialog.store(key, value) }
+                fields: [
+                    { "key": "showText", "label": qsTr("Show:"), "kind": "radio",
+                      "choices": [[true, qsTr("Show text"), "ShowText"], [false, qsTr("Variable value"), "ShowVariable"]] },
+                    { "key": "textId", "label": qsTr("Text:"), "kind": "pick", "tree": function() { return ProjectData.getTextTreeJson() },
+                      "create": function() { dialog.createText() }, "createHint": qsTr("* creates a new text"),
+                      "enabledBy": { "key": "showText" } },
+                    { "key": "textColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
+                      "keys": ["textColorR", "textColorG", "textColorB", "textColorA"], "enabledBy": { "key": "showText" } },
+                    { "key": "variableObjectId", "label": qsTr("Variable owner:"), "kind": "choice",
+                      "choices": function() { return dialog.variableOwners() },
+                      "enabledBy": { "key": "showText", "value": false } },
+                    { "key": "variableId", "label": qsTr("Variable:"), "kind": "pick",
+                      "tree": function() { return dialog.variableTree(dialog.values.variableObjectId) },
+                      "enabledBy": { "key": "showText", "value": false } },
+                    { "key": "useParentVariable", "label": qsTr("Use the parent's variable"), "kind": "bool",
+                      "enabledBy": { "key": "showText", "value": false } },
+                    { "key": "paramDisplayType", "label": qsTr("Show the value:"), "kind": "radio",
+                      "choices": [[0, qsTr("Show by text"), "ShowText"], [1, qsTr("Show gauge"), "ShowGauge"]],
+                      "enabledBy": { "key": "showText", "value": false } },
+                    { "key": "paramTextFontId", "label": qsTr("Font"), "kind": "pick", "tree": function() { return ProjectData.getFontTreeJson() },
+                      "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                    { "key": "paramTextColor", "label": qsTr("Color of text:"), "kind": "color", "step": "",
+                      "keys": ["paramTextColorR", "paramTextColorG", "paramTextColorB", "paramTextColorA"],
+                      "enabledBy": { "key": "paramDisplayType", "value": 0 } },
+                    { "key": "paramGaugeColor", "label": qsTr("Color of gauge:"), "kind": "color", "step": "",
+                      "keys": ["paramGaugeColorR", "paramGaugeColorG", "paramGaugeColorB", "paramGaugeColorA"],
+                      "enabledBy": { "key": "paramDisplayType", "value": 1 } },
+                    { "key": "paramGaugeBgColor", "label": qsTr("Background color of gauge:"), "kind": "color", "step": "",
+                      "keys": ["paramGaugeBgColorR", "paramGaugeBgColorG", "paramGaugeBgColorB", "paramGaugeBgColorA"],
+                      "enabledBy": { "key": "paramDisplayType", "value": 1 } },
+                    { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
+                    { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" },
+                    { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number", "min": 0, "decimals": 0 },
+                    { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number", "min": 0, "decimals": 0 },
+                    { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" }]
+            }
+            Row {
+                spacing: 8
+                Label { width: 200; text: qsTr("Size in dots:") }
+                Label { objectName: "sizeInDots"; text: dialog.dotSize }
+            }
         }
     }
 

@@ -7,9 +7,10 @@ import "../../Js/Tutorial.js" as Tutorial
 
 // One command list of an object: an action's, a common action's or, with actionId -1, the
 // disappear setting's. Rows are copied, cut, pasted and deleted from the list's menu; "+"
-// adds commands through the command picker, a double-click or "Edit" edits the command there, switched
-// off or made configurable per placed object, and a row dragged up or down changes the order;
-// each of these is one undo step.
+// adds commands through the command picker, "-" deletes the chosen ones (the disappear list has
+// no menu), a double-click or "Edit" edits the command there, switched off or made configurable
+// per placed object, and a row dragged up or down changes the order; each of these is one undo
+// step.
 Column {
     id: commands
     property int objectId: -1
@@ -44,16 +45,25 @@ Column {
         Rows.select(commandModel, ids)
     }
 
-    // The picker's result, kind -> payload text; settings the new commands use are switched on.
-    function appendCommands(picked) {
+    // The object's settings that are off and that the picked commands (kind -> payload text)
+    // use: the bullets of a firing, when asked, and the viewport light of a lock that locks it.
+    function settingsToSwitchOn(picked, bullets) {
         var flags = []
-        if (switchesSettings && picked[ProjectData.ActionCommandBulletFire] !== undefined
+        if (!switchesSettings)
+            return flags
+        if (bullets && picked[ProjectData.ActionCommandBulletFire] !== undefined
                 && !ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag"))
             flags.push("fireBulletSettingFlag")
         var lock = picked[ProjectData.ActionCommandObjectLock]
-        if (switchesSettings && lock !== undefined && JSON.parse(lock).lockViewportLightObject === true
+        if (lock !== undefined && JSON.parse(lock).lockViewportLightObject === true
                 && !ProjectData.getObjectDataValue(commands.objectId, "viewportLightSettingFlag"))
             flags.push("viewportLightSettingFlag")
+        return flags
+    }
+
+    // The picker's result, kind -> payload text; settings the new commands use are switched on.
+    function appendCommands(picked) {
+        var flags = settingsToSwitchOn(picked, true)
         UndoRedo.beginSequence("objectActionCommandListModel.appendNew")
         commandModel.appendNew(JSON.stringify(picked))
         flags.forEach(function(flag) { ProjectData.setObjectDataValue(commands.objectId, flag, true) })
@@ -63,9 +73,9 @@ Column {
             settingsSwitched()
     }
 
-    // Whether a chosen row fires a bullet.
-    function firesBulletChosen() {
-        return Array.from(commandModel.selectedIdList).some(function(id) {
+    // Whether one of the rows fires a bullet.
+    function firesBullet(ids) {
+        return ids.some(function(id) {
             var row = commandModel.index(commandModel.getIndexById(id), 0)
             return commandModel.data(row, ObjectActionCommandListModel.RoleType) === ProjectData.ActionCommandBulletFire
         })
@@ -74,9 +84,12 @@ Column {
     // Deleting the object's last bullet firing takes back the bullet settings it switched on,
     // while they hold no bullet yet; deleting any other command leaves them as they are.
     function deleteCommands(sequence) {
-        var firing = switchesSettings && firesBulletChosen()
+        var ids = Array.from(commandList.chosenIds())
+        if (ids.length === 0)
+            return
+        var firing = switchesSettings && firesBullet(ids)
         UndoRedo.beginSequence(sequence)
-        Rows.deleteSelected(commandModel, sequence)
+        Rows.deleteIds(commandModel, ids, sequence)
         var unused = firing && ProjectData.getObjectDataValue(commands.objectId, "fireBulletSettingFlag") === true
                 && ProjectData.getObjectBulletIdList(commands.objectId).length === 0
                 && !commandModel.objectHasCommandType(ProjectData.ActionCommandBulletFire)
@@ -109,10 +122,14 @@ Column {
         var json = {}
         json[type] = commandModel.getJson(id)
         openPicker([type], json, function(picked) {
+            var flags = settingsToSwitchOn(picked, false)
             UndoRedo.beginSequence("objectActionCommandListModel.applyTo")
             commandModel.applyTo(id, picked[type])
+            flags.forEach(function(flag) { ProjectData.setObjectDataValue(commands.objectId, flag, true) })
             UndoRedo.endSequence()
             commandPicker.close()
+            if (flags.length > 0)
+                settingsSwitched()
         })
     }
 
@@ -215,6 +232,16 @@ Column {
             onClicked: {
                 Tutorial.report("onButtonClicked", "+")
                 commands.addCommands()
+            }
+        }
+        Q.Button {
+            objectName: "deleteCommandButton"
+            width: 32
+            text: "-"
+            enabled: commands.hasChosen
+            onClicked: {
+                Tutorial.report("onButtonClicked", "-")
+                commands.deleteCommands("objectActionCommandListModel.deleteById")
             }
         }
         Q.Button {

@@ -17,8 +17,9 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        // An object connected to itself would make itself again without end.
         { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
-          "tree": function() { return ProjectData.getObjectTreeJson() } }]
+          "tree": function() { return ProjectData.getObjectTreeJson() }, "excluded": function() { return page.objectId } }]
         .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" }))
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))

@@ -45,5 +45,5 @@ ObjectSettingListPage {
         { "section": qsTr("Other settings") },
         { "key": "playSe", "label": qsTr("Play SE when getting damage"), "kind": "bool" },
         { "key": "seId", "label": qsTr("Sound effect"), "kind": "pick", "tree": function() { return ProjectData.getSeTreeJson() } }]
-        .concat(Choices.switchRows(page, qsTr("Damaged"), Choices.kSwitchSteps))
+        .concat(Choices.switchRows(page, qsTr("Damaged"), Choices.kSwitchSteps, "GlobalObjectname"))
 }

@@ -4,6 +4,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/JsTool.js" as JsTool
 
 // What an object shows with itself and how it behaves as a child: its additional displays
 // (each edited whole in a dialog), its afterimage, how a child follows its parent and what it
@@ -43,7 +44,7 @@ Item {
 
     onObjectIdChanged: updateSettings()
     onVisibleChanged: if (visible) updateSettings()
-    // A used-by row names the display it leads to: its dialog opens on it.
+    // A used-by row names the display it leads to: its row comes into view.
     function followLink(link) {
         if (!link)
             return
@@ -51,8 +52,18 @@ Item {
         var named = displayId !== undefined && displayId >= 0
         if (link.refresh || named)
             updateSettings()
-        if (named && displayModel.getJson(displayId) !== "")
-            editDisplay(displayId)
+        if (!named)
+            return
+        delete link.additionalDisplayId
+        // The rows were made again by the refresh: they are placed before one is looked for.
+        pageColumn.forceLayout()
+        for (var i = 0; i < displayRows.count; i++) {
+            var row = displayRows.itemAt(i)
+            if (row.rowId !== displayId)
+                continue
+            var at = row.mapToItem(pageView.flickableItem.contentItem, 0, 0)
+            JsTool.scrollVisible(pageView, at.x, at.y, row.width, row.height)
+        }
     }
 
     onLinkInfoChanged: followLink(linkInfo)
@@ -70,11 +81,15 @@ Item {
     ObjectAdditionalDisplayDialog { id: displayDialog }
 
     Q.ScrollView {
+        id: pageView
+        objectName: "pageView"
         anchors.fill: parent
         Column {
+            id: pageColumn
             spacing: 6
             Label { text: qsTr("Additional display"); font.bold: true }
             Repeater {
+                id: displayRows
                 model: displayModel
                 Row {
                     id: row

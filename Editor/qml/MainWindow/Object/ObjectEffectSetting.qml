@@ -17,8 +17,8 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "label": qsTr("Name:"), "kind": "text" },
-        { "key": "animationType", "label": qsTr("Show:"), "kind": "choice",
-          "choices": [[0, qsTr("Effect")], [1, qsTr("Particle")]] },
+        { "key": "animationType", "label": qsTr("Show:"), "kind": "radio",
+          "choices": [[0, qsTr("Effect"), "Effect"], [1, qsTr("Particle"), "Particle"]] },
         { "key": "effectId", "label": qsTr("Effect"), "kind": "pick",
           "tree": function() { return ProjectData.getEffectTreeJson() }, "enabledBy": { "key": "animationType", "value": 0 } },
         { "key": "particleId", "label": qsTr("Particle"), "kind": "pick",

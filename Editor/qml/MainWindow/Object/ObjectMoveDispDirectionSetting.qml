@@ -23,7 +23,8 @@ Item {
 
     function refresh() {
         actionModel.refresh()
-        actionChoices = Choices.actions(objectId)
+        // A target is always some action: a row whose action is gone shows none.
+        actionChoices = Choices.actions(objectId).slice(1)
     }
 
     property var actionChoices: []
@@ -49,17 +50,17 @@ Item {
         getter: function(objectId, key) { return ProjectData.getObjectMoveDispDirectionValue(objectId, key) }
         setter: function(objectId, key, value) { ProjectData.setObjectMoveDispDirectionValue(objectId, key, value) }
         fields: [
-            { "section": qsTr("Display direction keys") },
-            { "key": "upOperationKeyId", "label": qsTr("Upward"), "kind": "choice", "choices": Choices.operationKeys },
-            { "key": "downOperationKeyId", "label": qsTr("Downward"), "kind": "choice", "choices": Choices.operationKeys },
-            { "key": "leftOperationKeyId", "label": qsTr("Leftward"), "kind": "choice", "choices": Choices.operationKeys },
-            { "key": "rightOperationKeyId", "label": qsTr("Rightward"), "kind": "choice", "choices": Choices.operationKeys }]
+            { "section": qsTr("Operation key to change display directions") },
+            { "key": "upOperationKeyId", "label": qsTr("Upward display:"), "kind": "choice", "choices": Choices.operationKeys },
+            { "key": "downOperationKeyId", "label": qsTr("Downward display:"), "kind": "choice", "choices": Choices.operationKeys },
+            { "key": "leftOperationKeyId", "label": qsTr("Leftward display:"), "kind": "choice", "choices": Choices.operationKeys },
+            { "key": "rightOperationKeyId", "label": qsTr("Rightward display:"), "kind": "choice", "choices": Choices.operationKeys }]
     }
 
     Column {
         anchors { left: parent.left; right: parent.right; top: keys.bottom; margins: 4 }
         spacing: 4
-        Label { text: qsTr("Target actions"); font.bold: true }
+        Label { text: qsTr("Target action boxes"); font.bold: true }
         Repeater {
             model: actionModel
             Row {

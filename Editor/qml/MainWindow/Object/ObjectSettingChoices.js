@@ -7,11 +7,12 @@ function project() { return Brask.ProjectData }
 
 // Which switch enables a record: one of the object's own or a common one. "New" beside each
 // makes a switch named base (a common one "<object name>_<base>") in the step of steps.own or
-// steps.common.
-function switchRows(page, base, steps) {
+// steps.common. The common radio reports globalReport ("GlobalObjectName" by default).
+function switchRows(page, base, steps, globalReport) {
     return [
-        { "key": "objectSwitch", "label": qsTr("Switch to enable:"), "kind": "choice",
-          "choices": [[true, qsTr("Switch of this object")], [false, project().getGlobalObjectName()]] },
+        { "key": "objectSwitch", "label": qsTr("Switch to enable:"), "kind": "radio",
+          "choices": [[true, qsTr("Switch of this object"), "SwitchOfThisObject"],
+                      [false, project().getGlobalObjectName(), globalReport || "GlobalObjectName"]] },
         { "key": "objectSwitchId", "label": qsTr("Switch of this object"), "kind": "pick",
           "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
           "enabledBy": { "key": "objectSwitch" },
@@ -34,7 +35,7 @@ function connectionPoints(objectId) {
 }
 
 // The connection points of the first direction of the motion (the first motion for -1) of the
-// animation, "None" first.
+// animation, by their tracks' names, "None" first.
 function animationConnectionPoints(animationId, motionId) {
     var choices = [[-1, qsTr("None")]]
     if (animationId === undefined || animationId === null || animationId < 0)
@@ -43,15 +44,19 @@ function animationConnectionPoints(animationId, motionId) {
         motionId = project().getAnimationDataValue(animationId, "firstMotionId")
     var directionId = project().getAnimationMotionDataValue(animationId, motionId, "firstDirectionId")
     var ids = project().getAnimationDirectionConnectionIdList(animationId, motionId, directionId) || []
-    ids.forEach(function(id) { choices.push([id, qsTr("Connection point %1").arg(id)]) })
+    ids.forEach(function(id) {
+        var name = project().getTimelineInfoValue(animationId, motionId, directionId, id, "name")
+        choices.push([id, name ? String(name) : qsTr("Connection point %1").arg(id)])
+    })
     return choices
 }
 
 // Where a record is placed on the object.
 function positionRows(page) {
     return [
-        { "key": "positionType", "label": qsTr("Position:"), "kind": "choice",
-          "choices": [[0, qsTr("Center of this object")], [1, qsTr("Foot of this object")], [2, qsTr("Connection point")]] },
+        { "key": "positionType", "label": qsTr("Position:"), "kind": "radio",
+          "choices": [[0, qsTr("Center of this object"), "CenterOfThisObject"], [1, qsTr("Foot of this object"), "FootOfThisObject"],
+                      [2, qsTr("Connection point"), "ConnectionPoint"]] },
         { "key": "connectionId", "label": qsTr("Connection point"), "kind": "choice",
           "choices": function() { return connectionPoints(page.objectId) }, "enabledBy": { "key": "positionType", "value": 2 } },
         { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },

@@ -14,7 +14,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "note": text }                                 a line of explanation
 //   { "key", "label", "kind": "text" }               a one-line text
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
-//   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report], ...] }
+//   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
+//     options: "covers": [values] for a button checked by any of them, which a click leaves
+//     alone while one is stored (else it stores its value); "indent" for a button under it
 //   { "key", "label", "kind": "number", "min", "max", "decimals" }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
@@ -22,14 +24,17 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
-//     or "create": function(), "createHint": text    with "New" calling create and the hint beside it
+//     or "create": function(), "createHint": text    with "New" calling create and the hint beside it;
+//     "excluded": function() -> an id the list leaves out
 //   { "key", "label", "kind": "dial" }                an angle in degrees: a dial and a spin box
 //   { "key", "label", "kind": "color", "keys": [r, g, b, a], "step" }   a swatch of the four keys;
-//     a double click edits them in the colour dialog, whose OK writes them as one step
+//     a double click edits them in the colour dialog, whose OK writes them as one step ("keepsOpacity":
+//     the fourth key, shown, is left to its own row)
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out).
+// and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out, or
+// "values": [...]), or "shownBy" of the same form for a row that is hidden rather than disabled.
 // read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
 // step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
@@ -109,8 +114,7 @@ Column {
         })
     }
 
-    function isEnabled(field) {
-        var rule = field.enabledBy
+    function holds(rule) {
         if (!rule)
             return true
         if (rule.values !== undefined)
@@ -142,7 +146,10 @@ Column {
             if (ok) {
                 var keys = colorDialog.field.keys
                 var changes = {}
-                ;[colorDialog.r, colorDialog.g, colorDialog.b, colorDialog.a].forEach(function(value, i) { changes[keys[i]] = value })
+                ;[colorDialog.r, colorDialog.g, colorDialog.b, colorDialog.a].forEach(function(value, i) {
+                    if (i < 3 || !colorDialog.field.keepsOpacity)
+                        changes[keys[i]] = value
+                })
                 form.storeAll(colorDialog.field.step, changes)
             }
             colorDialog.close()
@@ -150,11 +157,11 @@ Column {
     }
 
     // [[id, name], ...] of the items of a resource tree, "None" first.
-    function pickChoices(json) {
+    function pickChoices(json, excluded) {
         var choices = [[-1, qsTr("None")]]
         try {
             ResourceTree.forEachItem(JSON.parse(json), function(item) {
-                if (item.id >= 0)
+                if (item.id >= 0 && item.id !== excluded)
                     choices.push([item.id, item.name])
             })
         } catch (e) {
@@ -170,7 +177,8 @@ Column {
             id: row
             property var field: form.fields[index]
             spacing: 6
-            enabled: form.isEnabled(field)
+            enabled: form.holds(field.enabledBy)
+            visible: form.holds(field.shownBy)
             Label {
                 width: row.field.section || row.field.note ? 360 : 200
                 text: row.field.section || row.field.note || row.field.label || ""
@@ -229,26 +237,34 @@ Column {
         }
     }
 
-    // A click reports the choice's name to the tutorial, when it has one.
+    // One under the other; a click reports the choice's name to the tutorial, when it has one.
     Component {
         id: radioControl
-        Row {
+        Column {
             id: radios
-            spacing: 8
+            spacing: 2
+            function options(i) { return field.choices[i][3] || {} }
+            function holds(i) {
+                var covers = options(i).covers
+                var value = form.values[field.key]
+                return covers ? covers.indexOf(value) >= 0 : value === field.choices[i][0]
+            }
             function load() {
                 for (var i = 0; i < choiceRepeater.count; i++)
-                    choiceRepeater.itemAt(i).checked = form.values[field.key] === field.choices[i][0]
+                    choiceRepeater.itemAt(i).checked = holds(i)
             }
             Repeater {
                 id: choiceRepeater
                 model: field.choices.length
                 RadioButton {
-                    objectName: field.key + field.choices[index][0]
+                    objectName: field.key + field.choices[index][0] + (radios.options(index).covers ? "Any" : "")
+                    x: radios.options(index).indent ? 24 : 0
                     text: field.choices[index][1]
                     onClicked: {
                         if (field.choices[index][2])
                             Tutorial.report("onButtonClicked", field.choices[index][2])
-                        form.store(field.key, field.choices[index][0])
+                        if (!radios.options(index).covers || !radios.holds(index))
+                            form.store(field.key, field.choices[index][0])
                         radios.load()
                     }
                 }
@@ -306,7 +322,7 @@ Column {
                 width: 200
                 property var values: []
                 function load() {
-                    var choices = field.kind === "pick" ? form.pickChoices(field.tree())
+                    var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
                                 : typeof field.choices === "function" ? field.choices() : field.choices
                     values = choices.map(function(choice) { return choice[0] })
                     model = choices.map(function(choice) { return String(choice[1]) })

@@ -5,6 +5,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/JsTool.js" as JsTool
 
 // A list of an object's named settings records beside a form for the focused one. "+" and "-"
 // are one step each ("<modelName>.appendNew", "<modelName>.deleteById"), with what a deleted
@@ -79,6 +80,31 @@ Item {
             focusId = named
         else if (link.refresh)
             updateSettings()
+        // A used-by row of a switch shows that switch's pick-list.
+        if (link.thisObjectSwitch === true)
+            showField("objectSwitchId")
+        else if (link.systemSwitch === true)
+            showField("systemSwitchId")
+    }
+
+    function showField(key) {
+        var control = findControl(form, key)
+        if (!control)
+            return
+        var at = control.mapToItem(formView.flickableItem.contentItem, 0, 0)
+        JsTool.scrollVisible(formView, at.x, at.y, control.width, control.height)
+    }
+
+    function findControl(item, key) {
+        for (var i = 0; i < item.children.length; i++) {
+            var child = item.children[i]
+            if (child.objectName === key)
+                return child
+            var found = findControl(child, key)
+            if (found)
+                return found
+        }
+        return null
     }
     Connections {
         target: UndoRedo
@@ -144,6 +170,8 @@ Item {
     }
 
     Q.ScrollView {
+        id: formView
+        objectName: "settingFormView"
         anchors { left: listPane.right; right: parent.right; top: parent.top; margins: 4
                   bottom: page.previewable ? previewButton.top : parent.bottom }
         ObjectSettingForm {

@@ -18,7 +18,10 @@ function reload(model) {
 
 // Rows are deleted last selected first, all in one step.
 function deleteSelected(model, sequence) {
-    var ids = Array.from(model.selectedIdList)
+    deleteIds(model, Array.from(model.selectedIdList), sequence)
+}
+
+function deleteIds(model, ids, sequence) {
     if (ids.length === 0)
         return
     Brask.UndoRedo.beginSequence(sequence)

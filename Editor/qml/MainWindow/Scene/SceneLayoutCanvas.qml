@@ -1528,7 +1528,8 @@ Item {
                 scaling: root.scaling
                 gridVisible: root.gridChecked
                 drawMode: root.partMode || root.placing ? -1 : root.drawMode
-                drawModeVisible: !root.partMode && !root.placing && pointer.containsMouse
+                // A hidden edit layer shows its no-edit cursor on every tab.
+                drawModeVisible: pointer.containsMouse && (root.editProhibited || !root.partMode && !root.placing)
                 editProhibited: root.editProhibited
                 boundingList: root.boundingRects
             }

@@ -29,7 +29,9 @@ ScenePartSetting {
     }
 
     onLoaded: {
-        objectId = value("objectId")
+        // A part of a scene that is gone names no object.
+        var ownObject = value("objectId")
+        objectId = ownObject === undefined ? -1 : ownObject
         nameField.text = value("name") || ""
         var ids = objectId >= 0 ? ProjectData.getObjectActionIdList(objectId) : []
         actionIds = [-1].concat(ids)

@@ -27,17 +27,27 @@ Column {
         return revision >= 0 && portalId >= 0 ? ProjectData.getTransitionPortalAreaValue(portalId, index, name) : undefined
     }
 
+    // The place and size are single steps, so spinning a box in quick turns makes one step.
+    readonly property var singleSteps: ["x", "y", "width", "height"]
+
     function write(name, newValue) {
         if (portalId < 0 || value(name) === newValue)
             return
-        UndoRedo.beginSequence("setTransitionPortalArea " + name)
+        var single = singleSteps.indexOf(name) >= 0
+        if (single)
+            UndoRedo.beginSingle("setTransitionPortalArea " + name)
+        else
+            UndoRedo.beginSequence("setTransitionPortalArea " + name)
         var layer = value("layerIndex")
         ProjectData.setTransitionPortalAreaValue(portalId, index, name, newValue)
         // Another scene: its last layer when the old index lies past it, else its first.
         if (name === "sceneId")
             ProjectData.setTransitionPortalAreaValue(portalId, index, "layerIndex", sceneLayerCount(newValue) <= 0 ? -1
                                                      : layer >= sceneLayerCount(newValue) ? sceneLayerCount(newValue) - 1 : 0)
-        UndoRedo.endSequence()
+        if (single)
+            UndoRedo.endSingle()
+        else
+            UndoRedo.endSequence()
         revision++
         areaChanged()
     }
@@ -109,12 +119,16 @@ Column {
             onActivated: root.write("layerIndex", index - 1)
         }
     }
+    // "Position:" x and y, then "Size:" x and y.
     Repeater {
-        model: [{ "name": "x", "text": qsTr("x:"), "minimum": -999999 }, { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
-                { "name": "width", "text": qsTr("Width:"), "minimum": 0 }, { "name": "height", "text": qsTr("Height:"), "minimum": 0 }]
+        model: [{ "title": qsTr("Position:"), "name": "x", "text": qsTr("x:"), "minimum": -999999 },
+                { "name": "y", "text": qsTr("y:"), "minimum": -999999 },
+                { "title": qsTr("Size:"), "name": "width", "text": qsTr("x:"), "minimum": 0 },
+                { "name": "height", "text": qsTr("y:"), "minimum": 0 }]
         Row {
             spacing: 4
-            C.Label { width: 60; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
+            C.Label { width: 60; text: modelData.title || ""; anchors.verticalCenter: parent.verticalCenter }
+            C.Label { width: 20; text: modelData.text; anchors.verticalCenter: parent.verticalCenter }
             C.SpinBox {
                 id: areaBox
                 objectName: modelData.name + root.index
@@ -340,8 +354,11 @@ Column {
                         }
                     }
                     onPositionChanged: {
-                        if (dragging && areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
-                            preview.redrawPortal()
+                        if (!dragging || !areaHandle.onPositionChanged(sceneX(mouse.x), sceneY(mouse.y), mouse.modifiers))
+                            return
+                        preview.redrawPortal()
+                        // The boxes follow the drag.
+                        root.revision++
                     }
                     onReleased: {
                         if (!dragging)
