@@ -160,7 +160,11 @@ private:
     {
         _timelineTransformDirty = true;
         _nodeTransformRebuilt = false;
+        _wallQuadsHeld = false;
     }
+    // Whether a wall conversion now would reuse the kept transforms: it then gives what it gave
+    // the last time.
+    bool wallTransformsHold() const { return !_timelineTransformDirty && _nodeTransformRebuilt; }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     // The transform node's world transform. The part of the walk inside this player changes with
     // the frame's values only, the rest with every move: the inner part is kept while it holds.
@@ -208,6 +212,10 @@ private:
     // The node transform was rebuilt (from the exact position, outside drawing) since the areas'
     // transforms were last marked for recomputing.
     mutable bool _nodeTransformRebuilt = false;
+    // The wall quads as last converted: other objects' wall steps read them many times a frame,
+    // between two of this player's moves or changes.
+    std::vector<Vertex4> _wallQuads;
+    bool _wallQuadsHeld = false;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
     // Set by a play while every shape is hidden: they are made again only when one is shown.

@@ -56,10 +56,17 @@ public:
     static int levelOffset(int level);
 
 private:
-    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered.
-    static void collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
-                                    const cocos2d::Vector<CollisionNode*>& second, bool same,
-                                    std::vector<std::pair<ssize_t, ssize_t>>& pairs);
+    // A boxed node of a pair search, by its box's left edge.
+    struct SweepEntry {
+        float minX;
+        bool inFirst;
+        ssize_t index;
+        const cocos2d::Rect* box;
+    };
+    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered,
+    // into _pairs.
+    void collectMeetingPairs(const std::vector<CollisionNode*>& first, const std::vector<CollisionNode*>& second,
+                             bool same);
     // The node's pair box where its owner is now.
     static cocos2d::Rect currentPairBox(const CollisionNode* node);
     // Adds the nodes of a cell list that may meet the queried node, whose box is given.
@@ -89,4 +96,11 @@ private:
     unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
     // The cell lists by cell number (the map keeps them alive).
     std::vector<CollisionNodeList*> _cells;
+    // A pair search's working lists, kept from one search to the next: a pass offers up to
+    // hundreds of thousands of pairs every tick, and new blocks of that size each time cost more
+    // than the search.
+    std::vector<CollisionNode*> _firstNodes;
+    std::vector<CollisionNode*> _secondNodes;
+    std::vector<std::pair<ssize_t, ssize_t>> _pairs;
+    std::vector<SweepEntry> _sweepEntries;
 };

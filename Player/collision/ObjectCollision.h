@@ -333,6 +333,17 @@ private:
     void clearObjects();
     // Objects standing on the area (previous: where it was) move with it by travel.
     void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
+    // What the wall step asks of each object of its list, taken once when the list is made (none
+    // of it changes while the step runs): the objects' records lie side by side then, not apart.
+    struct WallCandidate {
+        Object* object;
+        ObjectCollision* collision; // its hit instance
+        bool stops;      // its wall areas can stop this object's
+        bool pushedBack; // it is pushed back by objects
+        bool rides;      // it may ride on this object's areas
+    };
+    // The list's candidates into the step lists' table, with the object list as it is now.
+    void takeWallCandidates();
     // One sub-step of the area against the other objects' wall areas; true when one stopped it.
     // target is where the area is going this frame; an axis another object stops ends there.
     bool resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
@@ -358,6 +369,7 @@ private:
         std::vector<WallHitInfo> formerRecords; // the former areas' records, the same way
         std::vector<Vertex4> quads;
         std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
+        std::vector<WallCandidate> wallCandidates; // of the object list, for one area's step
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> aheadTiles;
         std::vector<Slope*> nearSlopes;

@@ -512,8 +512,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
                     if (!passable || !passable->containsObject(slope))
                         walls.push_back(slope);
             }
-            if (meetsObjects)
+            if (meetsObjects) {
+                takeWallCandidates();
                 carryRiders(previous, box.origin - previous.origin);
+            }
             const int steps = subStepCount(box, previous);
             CornerSlide slide;
             slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
