@@ -851,6 +851,9 @@ void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex
         _wallQuads.clear();
         forEachTimelineQuad(type, bits, margin, [this](int, const Vertex4& quad) { _wallQuads.push_back(quad); });
         _wallQuadsHeld = wallTransformsHold();
+        // Numbered across every player, so that no reader takes another player's for its own.
+        static std::uint64_t conversions = 0;
+        _wallQuadsVersion = ++conversions;
     }
     out.insert(out.end(), _wallQuads.begin(), _wallQuads.end());
 }

@@ -13,6 +13,7 @@
 #include "Vertex4.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ public:
                                                 int margin = 0);
     // The same quads, each with the id of its timeline.
     void convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out);
+    // The number of the wall quads kept from the last conversion, while they still hold (nothing
+    // moved or changed since); 0 when the next conversion would convert them again.
+    std::uint64_t getWallQuadsVersion() const { return _wallQuadsHeld && wallTransformsHold() ? _wallQuadsVersion : 0; }
     // Bounding rectangles of the quads; the zero rectangle when the area is off.
     void convertToLayerSpaceTimelineRect(int timelineId, cocos2d::Rect& rect);
     void convertToLayerSpaceTimelineRectList(int type, std::vector<cocos2d::Rect>& out);
@@ -216,6 +220,7 @@ private:
     // between two of this player's moves or changes.
     std::vector<Vertex4> _wallQuads;
     bool _wallQuadsHeld = false;
+    std::uint64_t _wallQuadsVersion = 0;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
     // Set by a play while every shape is hidden: they are made again only when one is shown.

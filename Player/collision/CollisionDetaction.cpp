@@ -391,17 +391,17 @@ cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)
 }
 
 void CollisionDetaction::collectMeeting(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node,
-                                        const cocos2d::Rect& box, cocos2d::Vector<CollisionNode*>& meeting)
+                                        const cocos2d::Rect& box, std::vector<CollisionNode*>& meeting)
 {
     // A node without a box may meet any.
     const bool boxed = node->hasPairBox();
     for (CollisionNode* other : nodes)
         if (other != node && (!boxed || !other->hasPairBox() || currentPairBox(other).intersectsRect(box)))
-            meeting.pushBack(other);
+            meeting.push_back(other);
 }
 
 void CollisionDetaction::collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
-                                              cocos2d::Vector<CollisionNode*>& meeting) const
+                                              std::vector<CollisionNode*>& meeting) const
 {
     CollisionNodeList* list = getCell(cell);
     if (!list)
@@ -422,8 +422,11 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     unfile(node);
     registerNode(node);
     const cocos2d::Rect box = node->hasPairBox() ? currentPairBox(node) : cocos2d::Rect::ZERO;
-    // The copy of the few that may meet guards against a callback that changes the lists.
-    cocos2d::Vector<CollisionNode*> meeting;
+    // The copy of the few that may meet, each held, guards against a callback that changes the
+    // lists. Its block is the kept one, unless a callback queries again meanwhile.
+    std::vector<CollisionNode*> meeting;
+    meeting.swap(_meeting);
+    meeting.clear();
     int cell = node->getCellIndex();
     collectMeetingInCell(cell, node, box, meeting);
     int level = 0;
@@ -438,6 +441,11 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     std::sort(meeting.begin(), meeting.end(),
               [](const CollisionNode* a, const CollisionNode* b) { return a->getOrdinal() < b->getOrdinal(); });
     for (CollisionNode* other : meeting)
+        other->retain();
+    for (CollisionNode* other : meeting)
         onHit(other, node);
+    for (CollisionNode* other : meeting)
+        other->release();
+    meeting.swap(_meeting);
     node->release();
 }

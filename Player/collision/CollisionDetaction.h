@@ -71,10 +71,10 @@ private:
     static cocos2d::Rect currentPairBox(const CollisionNode* node);
     // Adds the nodes of a cell list that may meet the queried node, whose box is given.
     static void collectMeeting(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node,
-                               const cocos2d::Rect& box, cocos2d::Vector<CollisionNode*>& meeting);
+                               const cocos2d::Rect& box, std::vector<CollisionNode*>& meeting);
     // The same for a cell and every cell below it.
     void collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
-                              cocos2d::Vector<CollisionNode*>& meeting) const;
+                              std::vector<CollisionNode*>& meeting) const;
     void refileStaleNodes(const CollisionNode* query);
     void clearCells();
     void unfile(CollisionNode* node);
@@ -103,4 +103,7 @@ private:
     std::vector<CollisionNode*> _secondNodes;
     std::vector<std::pair<ssize_t, ssize_t>> _pairs;
     std::vector<SweepEntry> _sweepEntries;
+    // A one-node query's list of the nodes it meets, kept the same way: each object's wall step
+    // asks for hundreds.
+    std::vector<CollisionNode*> _meeting;
 };

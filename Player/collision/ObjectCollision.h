@@ -14,6 +14,7 @@
 #include "math/CCGeometry.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -386,6 +387,9 @@ private:
     // The wall step's records sit inside the object, so that loading it loads them too (the
     // getters hand them out as pointers all the same).
     mutable WallHitInfoGroup _wallHitInfoGroup;
+    // The player's wall quads the group was last made of (see Player::getWallQuadsVersion); 0
+    // once the group was changed otherwise.
+    std::uint64_t _wallHitInfoGroupVersion = 0;
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;

@@ -406,6 +406,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     std::vector<Vertex4>& quads = lists.quads;
     quads.clear();
     _wallHitInfoGroup.remove();
+    _wallHitInfoGroupVersion = 0;
     _oldWallHitInfoGroup.remove();
     // The areas' records last for the step only: meanwhile they live in shared blocks, which stay
     // in the cache from one object to the next (reset empties the current ones).
