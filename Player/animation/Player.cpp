@@ -334,6 +334,7 @@ void Player::removeBasePlayer()
         getNodePlayer()->removeFromParent();
     setNodePlayer(nullptr);
     _basePlayer = nullptr;
+    _wallQuadsHeld = false;
     setType(BasePlayer::kTypeNone);
 }
 
@@ -842,7 +843,19 @@ void Player::forEachTimelineQuad(int type, int bits, int margin, Found found)
 
 void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<Vertex4>& out, int bits, int margin)
 {
-    forEachTimelineQuad(type, bits, margin, [&out](int, const Vertex4& quad) { out.push_back(quad); });
+    if (type != kTimelineWall || bits != kCollidedNone || margin != 0) {
+        forEachTimelineQuad(type, bits, margin, [&out](int, const Vertex4& quad) { out.push_back(quad); });
+        return;
+    }
+    if (!_wallQuadsHeld || !wallTransformsHold()) {
+        _wallQuads.clear();
+        forEachTimelineQuad(type, bits, margin, [this](int, const Vertex4& quad) { _wallQuads.push_back(quad); });
+        _wallQuadsHeld = wallTransformsHold();
+        // Numbered across every player, so that no reader takes another player's for its own.
+        static std::uint64_t conversions = 0;
+        _wallQuadsVersion = ++conversions;
+    }
+    out.insert(out.end(), _wallQuads.begin(), _wallQuads.end());
 }
 
 void Player::convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out)

@@ -13,6 +13,7 @@
 #include "Vertex4.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ public:
                                                 int margin = 0);
     // The same quads, each with the id of its timeline.
     void convertToLayerSpaceTimelineVertex4List(int type, std::vector<std::pair<int, Vertex4>>& out);
+    // The number of the wall quads kept from the last conversion, while they still hold (nothing
+    // moved or changed since); 0 when the next conversion would convert them again.
+    std::uint64_t getWallQuadsVersion() const { return _wallQuadsHeld && wallTransformsHold() ? _wallQuadsVersion : 0; }
     // Bounding rectangles of the quads; the zero rectangle when the area is off.
     void convertToLayerSpaceTimelineRect(int timelineId, cocos2d::Rect& rect);
     void convertToLayerSpaceTimelineRectList(int type, std::vector<cocos2d::Rect>& out);
@@ -160,7 +164,11 @@ private:
     {
         _timelineTransformDirty = true;
         _nodeTransformRebuilt = false;
+        _wallQuadsHeld = false;
     }
+    // Whether a wall conversion now would reuse the kept transforms: it then gives what it gave
+    // the last time.
+    bool wallTransformsHold() const { return !_timelineTransformDirty && _nodeTransformRebuilt; }
     bool convertTimeline(AnimationTimeline* timeline, Vertex4& quad, int bits, int margin);
     // The transform node's world transform. The part of the walk inside this player changes with
     // the frame's values only, the rest with every move: the inner part is kept while it holds.
@@ -208,6 +216,11 @@ private:
     // The node transform was rebuilt (from the exact position, outside drawing) since the areas'
     // transforms were last marked for recomputing.
     mutable bool _nodeTransformRebuilt = false;
+    // The wall quads as last converted: other objects' wall steps read them many times a frame,
+    // between two of this player's moves or changes.
+    std::vector<Vertex4> _wallQuads;
+    bool _wallQuadsHeld = false;
+    std::uint64_t _wallQuadsVersion = 0;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
     // Set by a play while every shape is hidden: they are made again only when one is shown.

@@ -303,59 +303,71 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
 {
     if (!a || !b)
         return;
-    // Copies guard against a callback that changes the lists.
-    const cocos2d::Vector<CollisionNode*> first = a->getList();
-    const cocos2d::Vector<CollisionNode*> second = a == b ? first : b->getList();
+    // Copies, each node held, guard against a callback that changes the lists.
+    _firstNodes.assign(a->getList().begin(), a->getList().end());
+    if (a != b)
+        _secondNodes.assign(b->getList().begin(), b->getList().end());
+    const std::vector<CollisionNode*>& first = _firstNodes;
+    const std::vector<CollisionNode*>& second = a == b ? _firstNodes : _secondNodes;
+    for (CollisionNode* node : first)
+        node->retain();
+    if (a != b)
+        for (CollisionNode* node : second)
+            node->retain();
     // Only the pairs whose boxes meet are offered, in the order of the lists: within one list
     // (i, j) for i < j, i outer; across two lists every (x of a, y of b), x outer.
-    std::vector<std::pair<ssize_t, ssize_t>> pairs;
-    collectMeetingPairs(first, second, a == b, pairs);
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto& pair : pairs) {
-        CollisionNode* x = first.at(pair.first);
-        CollisionNode* y = second.at(pair.second);
+    collectMeetingPairs(first, second, a == b);
+    std::sort(_pairs.begin(), _pairs.end());
+    for (const auto& pair : _pairs) {
+        CollisionNode* x = first.at(static_cast<size_t>(pair.first));
+        CollisionNode* y = second.at(static_cast<size_t>(pair.second));
         if (x != y)
             onHit(x, y);
     }
+    _pairs.clear();
+    for (CollisionNode* node : first)
+        node->release();
+    if (a != b)
+        for (CollisionNode* node : second)
+            node->release();
 }
 
-void CollisionDetaction::collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
-                                             const cocos2d::Vector<CollisionNode*>& second, bool same,
-                                             std::vector<std::pair<ssize_t, ssize_t>>& pairs)
+void CollisionDetaction::collectMeetingPairs(const std::vector<CollisionNode*>& first,
+                                             const std::vector<CollisionNode*>& second, bool same)
 {
+    std::vector<std::pair<ssize_t, ssize_t>>& pairs = _pairs;
+    pairs.clear();
+    const ssize_t firstCount = static_cast<ssize_t>(first.size());
+    const ssize_t secondCount = static_cast<ssize_t>(second.size());
+    auto at = [](const std::vector<CollisionNode*>& nodes, ssize_t i) { return nodes[static_cast<size_t>(i)]; };
     // A node without a box meets every other; each such pair is taken once, by the unboxed side
     // (the earlier of two unboxed nodes of one list).
     auto ordered = [same](ssize_t i, ssize_t j) { return same && j < i ? std::make_pair(j, i) : std::make_pair(i, j); };
-    for (ssize_t i = 0; i < first.size(); ++i) {
-        if (first.at(i)->hasPairBox())
+    for (ssize_t i = 0; i < firstCount; ++i) {
+        if (at(first, i)->hasPairBox())
             continue;
-        for (ssize_t j = 0; j < second.size(); ++j)
-            if (!same || (j != i && (second.at(j)->hasPairBox() || j > i)))
+        for (ssize_t j = 0; j < secondCount; ++j)
+            if (!same || (j != i && (at(second, j)->hasPairBox() || j > i)))
                 pairs.push_back(ordered(i, j));
     }
-    for (ssize_t j = 0; !same && j < second.size(); ++j) {
-        if (second.at(j)->hasPairBox())
+    for (ssize_t j = 0; !same && j < secondCount; ++j) {
+        if (at(second, j)->hasPairBox())
             continue;
-        for (ssize_t i = 0; i < first.size(); ++i)
-            if (first.at(i)->hasPairBox())
+        for (ssize_t i = 0; i < firstCount; ++i)
+            if (at(first, i)->hasPairBox())
                 pairs.push_back(std::make_pair(i, j));
     }
     // The boxed nodes of both lists by their left edges: a node meets only those that start
     // before its right edge.
-    struct Entry {
-        float minX;
-        bool inFirst;
-        ssize_t index;
-        const cocos2d::Rect* box;
-    };
-    std::vector<Entry> entries;
-    for (ssize_t i = 0; i < first.size(); ++i)
-        if (first.at(i)->hasPairBox())
-            entries.push_back({first.at(i)->getPairBox().getMinX(), true, i, &first.at(i)->getPairBox()});
-    for (ssize_t j = 0; !same && j < second.size(); ++j)
-        if (second.at(j)->hasPairBox())
-            entries.push_back({second.at(j)->getPairBox().getMinX(), false, j, &second.at(j)->getPairBox()});
-    std::sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.minX < r.minX; });
+    std::vector<SweepEntry>& entries = _sweepEntries;
+    entries.clear();
+    for (ssize_t i = 0; i < firstCount; ++i)
+        if (at(first, i)->hasPairBox())
+            entries.push_back({at(first, i)->getPairBox().getMinX(), true, i, &at(first, i)->getPairBox()});
+    for (ssize_t j = 0; !same && j < secondCount; ++j)
+        if (at(second, j)->hasPairBox())
+            entries.push_back({at(second, j)->getPairBox().getMinX(), false, j, &at(second, j)->getPairBox()});
+    std::sort(entries.begin(), entries.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.minX < r.minX; });
     for (size_t p = 0; p < entries.size(); ++p) {
         const float right = entries[p].box->getMaxX();
         for (size_t q = p + 1; q < entries.size() && entries[q].minX <= right; ++q) {
@@ -379,17 +391,17 @@ cocos2d::Rect CollisionDetaction::currentPairBox(const CollisionNode* node)
 }
 
 void CollisionDetaction::collectMeeting(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node,
-                                        const cocos2d::Rect& box, cocos2d::Vector<CollisionNode*>& meeting)
+                                        const cocos2d::Rect& box, std::vector<CollisionNode*>& meeting)
 {
     // A node without a box may meet any.
     const bool boxed = node->hasPairBox();
     for (CollisionNode* other : nodes)
         if (other != node && (!boxed || !other->hasPairBox() || currentPairBox(other).intersectsRect(box)))
-            meeting.pushBack(other);
+            meeting.push_back(other);
 }
 
 void CollisionDetaction::collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
-                                              cocos2d::Vector<CollisionNode*>& meeting) const
+                                              std::vector<CollisionNode*>& meeting) const
 {
     CollisionNodeList* list = getCell(cell);
     if (!list)
@@ -410,8 +422,11 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     unfile(node);
     registerNode(node);
     const cocos2d::Rect box = node->hasPairBox() ? currentPairBox(node) : cocos2d::Rect::ZERO;
-    // The copy of the few that may meet guards against a callback that changes the lists.
-    cocos2d::Vector<CollisionNode*> meeting;
+    // The copy of the few that may meet, each held, guards against a callback that changes the
+    // lists. Its block is the kept one, unless a callback queries again meanwhile.
+    std::vector<CollisionNode*> meeting;
+    meeting.swap(_meeting);
+    meeting.clear();
     int cell = node->getCellIndex();
     collectMeetingInCell(cell, node, box, meeting);
     int level = 0;
@@ -426,6 +441,11 @@ void CollisionDetaction::checkNode(CollisionNode* node)
     std::sort(meeting.begin(), meeting.end(),
               [](const CollisionNode* a, const CollisionNode* b) { return a->getOrdinal() < b->getOrdinal(); });
     for (CollisionNode* other : meeting)
+        other->retain();
+    for (CollisionNode* other : meeting)
         onHit(other, node);
+    for (CollisionNode* other : meeting)
+        other->release();
+    meeting.swap(_meeting);
     node->release();
 }

@@ -56,18 +56,25 @@ public:
     static int levelOffset(int level);
 
 private:
-    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered.
-    static void collectMeetingPairs(const cocos2d::Vector<CollisionNode*>& first,
-                                    const cocos2d::Vector<CollisionNode*>& second, bool same,
-                                    std::vector<std::pair<ssize_t, ssize_t>>& pairs);
+    // A boxed node of a pair search, by its box's left edge.
+    struct SweepEntry {
+        float minX;
+        bool inFirst;
+        ssize_t index;
+        const cocos2d::Rect* box;
+    };
+    // The index pairs of the nodes of the two lists (or of one, same) whose boxes meet, unordered,
+    // into _pairs.
+    void collectMeetingPairs(const std::vector<CollisionNode*>& first, const std::vector<CollisionNode*>& second,
+                             bool same);
     // The node's pair box where its owner is now.
     static cocos2d::Rect currentPairBox(const CollisionNode* node);
     // Adds the nodes of a cell list that may meet the queried node, whose box is given.
     static void collectMeeting(const cocos2d::Vector<CollisionNode*>& nodes, CollisionNode* node,
-                               const cocos2d::Rect& box, cocos2d::Vector<CollisionNode*>& meeting);
+                               const cocos2d::Rect& box, std::vector<CollisionNode*>& meeting);
     // The same for a cell and every cell below it.
     void collectMeetingInCell(int cell, CollisionNode* node, const cocos2d::Rect& box,
-                              cocos2d::Vector<CollisionNode*>& meeting) const;
+                              std::vector<CollisionNode*>& meeting) const;
     void refileStaleNodes(const CollisionNode* query);
     void clearCells();
     void unfile(CollisionNode* node);
@@ -89,4 +96,14 @@ private:
     unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
     // The cell lists by cell number (the map keeps them alive).
     std::vector<CollisionNodeList*> _cells;
+    // A pair search's working lists, kept from one search to the next: a pass offers up to
+    // hundreds of thousands of pairs every tick, and new blocks of that size each time cost more
+    // than the search.
+    std::vector<CollisionNode*> _firstNodes;
+    std::vector<CollisionNode*> _secondNodes;
+    std::vector<std::pair<ssize_t, ssize_t>> _pairs;
+    std::vector<SweepEntry> _sweepEntries;
+    // A one-node query's list of the nodes it meets, kept the same way: each object's wall step
+    // asks for hundreds.
+    std::vector<CollisionNode*> _meeting;
 };

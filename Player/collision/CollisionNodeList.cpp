@@ -13,11 +13,10 @@ CollisionNodeList* CollisionNodeList::create()
 
 void CollisionNodeList::clear()
 {
-    if (_list.empty())
-        return;
-    const size_t room = _list.capacity();
-    _list.clear();
-    _list.reserve(room);
+    // Taken off one by one, so that the block stays: a new one asked for while the heap holds
+    // many small freed records makes it sort them all first.
+    while (!_list.empty())
+        _list.popBack();
 }
 
 void CollisionNodeList::removeCollisionNode(CollisionNode* node)

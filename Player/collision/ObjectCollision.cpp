@@ -1,5 +1,6 @@
 #include "collision/ObjectCollision.h"
 
+#include "animation/Player.h"
 #include "data/ObjectData.h"
 #include "object/Object.h"
 
@@ -33,6 +34,7 @@ bool ObjectCollision::ObjectWallIntersectTemp::init(Object* object, cocos2d::__A
 void ObjectCollision::reset()
 {
     _wallHitInfoGroup.remove();
+    _wallHitInfoGroupVersion = 0;
     _returnedPos = cocos2d::Vec2::ZERO;
     _buriedInWallFlag = false;
     if (_sidesFilled) {
@@ -89,13 +91,20 @@ const std::vector<Vertex4>& ObjectCollision::wallAreasOf(const Object* object)
 
 void ObjectCollision::updateWallHitInfoGroup()
 {
+    // Other objects' steps ask for the group many times a frame: it is made again only when the
+    // player's wall areas changed since it was made of them.
+    const Player* player = _object->getPlayer();
+    if (player && _wallHitInfoGroupVersion != 0 && player->getWallQuadsVersion() == _wallHitInfoGroupVersion)
+        return;
     _wallHitInfoGroup.remove();
     _wallHitInfoGroup.addWallHitInfo(wallAreasOf(_object));
+    _wallHitInfoGroupVersion = player ? player->getWallQuadsVersion() : 0;
 }
 
 void ObjectCollision::lateUpdateWallHitInfoGroup()
 {
     const std::vector<Vertex4>& quads = wallAreasOf(_object);
+    _wallHitInfoGroupVersion = 0;
     for (WallHitInfoGroup* group : {&_wallHitInfoGroup, &_oldWallHitInfoGroup}) {
         group->remove();
         group->addWallHitInfo(quads);

@@ -14,6 +14,7 @@
 #include "math/CCGeometry.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -333,6 +334,17 @@ private:
     void clearObjects();
     // Objects standing on the area (previous: where it was) move with it by travel.
     void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
+    // What the wall step asks of each object of its list, taken once when the list is made (none
+    // of it changes while the step runs): the objects' records lie side by side then, not apart.
+    struct WallCandidate {
+        Object* object;
+        ObjectCollision* collision; // its hit instance
+        bool stops;      // its wall areas can stop this object's
+        bool pushedBack; // it is pushed back by objects
+        bool rides;      // it may ride on this object's areas
+    };
+    // The list's candidates into the step lists' table, with the object list as it is now.
+    void takeWallCandidates();
     // One sub-step of the area against the other objects' wall areas; true when one stopped it.
     // target is where the area is going this frame; an axis another object stops ends there.
     bool resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
@@ -358,6 +370,7 @@ private:
         std::vector<WallHitInfo> formerRecords; // the former areas' records, the same way
         std::vector<Vertex4> quads;
         std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
+        std::vector<WallCandidate> wallCandidates; // of the object list, for one area's step
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> aheadTiles;
         std::vector<Slope*> nearSlopes;
@@ -374,6 +387,9 @@ private:
     // The wall step's records sit inside the object, so that loading it loads them too (the
     // getters hand them out as pointers all the same).
     mutable WallHitInfoGroup _wallHitInfoGroup;
+    // The player's wall quads the group was last made of (see Player::getWallQuadsVersion); 0
+    // once the group was changed otherwise.
+    std::uint64_t _wallHitInfoGroupVersion = 0;
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;

@@ -193,13 +193,12 @@ void ObjectCollision::update()
 {
     Object* self = _object;
     bool touched = false;
-    // The list changes under the pass (other objects drop this one), so walk a copy.
-    data::Retained<cocos2d::__Array> others;
-    if (_objectList.get()->count() > 0)
-        others.reset(cocos2d::__Array::createWithArray(_objectList.get()));
+    // Walked in place: other objects drop this one from its set, never from the list, and only
+    // the pair pass before this one adds to it; the list holds every entry until the end.
+    cocos2d::__Array* others = _objectList.get();
     const Areas own{_hitAreas, _attackAreas};
-    for (ssize_t i = 0; others.get() && i < others.get()->count(); ++i) {
-        auto* other = static_cast<Object*>(others.get()->getObjectAtIndex(i));
+    for (ssize_t i = 0; i < others->count(); ++i) {
+        auto* other = static_cast<Object*>(others->getObjectAtIndex(i));
         ObjectCollision* theirCollision = other->getObjectCollision();
         // An object whose own step came first took itself off the list; each entry counts once.
         if (!_objectSet.erase(other) || other->getLayerId() != self->getLayerId() || !theirCollision)

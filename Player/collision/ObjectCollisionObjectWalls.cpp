@@ -227,21 +227,35 @@ bool ObjectCollision::pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGr
     return xHit || yHit;
 }
 
+void ObjectCollision::takeWallCandidates()
+{
+    std::vector<WallCandidate>& candidates = stepLists().wallCandidates;
+    candidates.clear();
+    for (ssize_t i = 0; i < _objectList.get()->count(); ++i) {
+        auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
+        ObjectCollision* collision = other->getObjectCollision();
+        if (other->getDisabled() || !collision || other->isIgnoringObjectWalls())
+            continue;
+        const bool stops = other->getLayerId() == _object->getLayerId() && isWallPair(_object, other);
+        // A rider that a course carries is not taken along.
+        ObjectMovement* movement = other->getObjectMovement();
+        const bool rides = movement && movement->getCanMoveLift() && !other->isMovingOnCourse();
+        if (stops || rides)
+            candidates.push_back({other, collision, stops, pushedBackByObjects(other), rides});
+    }
+}
+
 void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel)
 {
-    data::Retained<cocos2d::__Array> candidates;
-    candidates.reset(cocos2d::__Array::createWithArray(_objectList.get()));
     cocos2d::__Array* ownUp = _object->getUpWallObjectList();
-    for (ssize_t i = 0; i < candidates.get()->count(); ++i) {
-        auto* rider = static_cast<Object*>(candidates.get()->getObjectAtIndex(i));
+    // Carrying moves the riders only: the table of the list stands.
+    for (const WallCandidate& candidate : stepLists().wallCandidates) {
         // Riders are the objects that stood on this one last frame and can ride lifts; the lists
         // of who stood on whom are searched last.
-        ObjectMovement* movement = rider->getObjectMovement();
-        ObjectCollision* collision = rider->getObjectCollision();
-        // A rider that a course carries or that passes through object walls is not taken along.
-        if (rider->getDisabled() || !movement || !movement->getCanMoveLift() || !collision ||
-            rider->isMovingOnCourse() || rider->isIgnoringObjectWalls())
+        if (!candidate.rides)
             continue;
+        Object* rider = candidate.object;
+        ObjectCollision* collision = candidate.collision;
         cocos2d::__Array* riderDown = rider->getDownWallObjectList();
         if (!(riderDown && riderDown->containsObject(_object)) && !(ownUp && ownUp->containsObject(rider)))
             continue;
@@ -278,12 +292,11 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
 {
     bool stopped = false;
     const cocos2d::Rect oldFrame = _oldWallHitInfoGroup.getRect();
-    for (ssize_t i = 0; i < _objectList.get()->count(); ++i) {
-        auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
-        ObjectCollision* collision = other->getObjectCollision();
-        if (other->getDisabled() || other->getLayerId() != _object->getLayerId() || !isWallPair(_object, other) ||
-            !collision || other->isIgnoringObjectWalls())
+    for (const WallCandidate& candidate : stepLists().wallCandidates) {
+        if (!candidate.stops)
             continue;
+        Object* other = candidate.object;
+        ObjectCollision* collision = candidate.collision;
         collision->updateWallHitInfoGroup();
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
         if (group->getWallHitInfoListCount() == 0 || !record.getBoundRect().intersectsRect(group->getRect()))
@@ -292,7 +305,7 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
         // course carries it); against one that is pushed back while this one is not, an object
         // standing still pushes from where its areas were.
         cocos2d::Vec2 push = step;
-        if (pushedBackByObjects(other)) {
+        if (candidate.pushedBack) {
             if (!pushedBackByObjects(_object) && push == cocos2d::Vec2::ZERO)
                 push = cocos2d::Vec2(previous.getMidX() - oldFrame.getMidX(), previous.getMidY() - oldFrame.getMidY());
             ObjectCollision* shoved = other->getObjectWallCollision();

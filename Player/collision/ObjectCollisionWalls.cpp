@@ -406,6 +406,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     std::vector<Vertex4>& quads = lists.quads;
     quads.clear();
     _wallHitInfoGroup.remove();
+    _wallHitInfoGroupVersion = 0;
     _oldWallHitInfoGroup.remove();
     // The areas' records last for the step only: meanwhile they live in shared blocks, which stay
     // in the cache from one object to the next (reset empties the current ones).
@@ -512,8 +513,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
                     if (!passable || !passable->containsObject(slope))
                         walls.push_back(slope);
             }
-            if (meetsObjects)
+            if (meetsObjects) {
+                takeWallCandidates();
                 carryRiders(previous, box.origin - previous.origin);
+            }
             const int steps = subStepCount(box, previous);
             CornerSlide slide;
             slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;

@@ -227,6 +227,38 @@ TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)
     EXPECT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "still on top";
 }
 
+// The group of wall areas other objects' steps read is kept between their reads: it follows
+// every move and scale of its object all the same, and the areas of the next animation frame.
+TEST_F(ObjectContactTest, TheWallAreasOtherObjectsReadFollowTheObjectsMovesScalesAndFrames)
+{
+    build("[" + placedJson(100, 1, 200, 880) + "]", floorAndWall(), R"("collideWithTile": true)");
+    vexa::Object* runner = placed(100);
+    ASSERT_NE(runner, nullptr);
+    vexa::ObjectCollision* collision = runner->getObjectCollision();
+    ASSERT_NE(collision, nullptr);
+    auto readByOthers = [collision] {
+        collision->updateWallHitInfoGroup();
+        return collision->getWallHitInfoGroup()->getRect();
+    };
+    auto expectCurrent = [&](const char* after) {
+        const cocos2d::Rect read = readByOthers();
+        EXPECT_TRUE(read.equals(wall(runner))) << after << ": read " << read.origin.x << "," << read.origin.y << " "
+                                               << read.size.width << "x" << read.size.height;
+    };
+    expectCurrent("at the start");
+    expectCurrent("read again");
+    runner->setPosition(runner->getPosition() + cocos2d::Vec2(10.0f, -6.0f));
+    expectCurrent("a move");
+    runner->getPlayer()->setScale(2.0f, 2.0f);
+    expectCurrent("a scale");
+    tick(_scene, 1);
+    expectCurrent("a tick");
+    pressOperationKey(kRightKey, true);
+    tick(_scene, 5);
+    pressOperationKey(kRightKey, false);
+    expectCurrent("a run");
+}
+
 TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTick)
 {
     // Two runners side by side whose areas overlap; each may attack the player group.
