@@ -893,17 +893,22 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
-// The project with a command in the hero's first action turning the system switch on (6 saves
-// into slot 0, 7 loads it).
-std::string withSystemSwitchOn(const std::string& sample, int switchId)
+// A command in the hero's first action turning the common switch on.
+void turnSwitchOnAtStart(rapidjson::Document& project, int switchId)
 {
-    rapidjson::Document project;
-    project.Parse(sample.c_str());
     auto& allocator = project.GetAllocator();
     rapidjson::Document command(&allocator);
     command.Parse(("{\"id\": 9, \"commandType\": 31, \"switchVariableChange\": {\"swtch\": true, \"switchObjectId\": 0, "
                    "\"switchId\": " + std::to_string(switchId) + ", \"switchValue\": 0}}").c_str());
     project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+}
+
+// The project with the system switch turned on at the start (6 saves into slot 0, 7 loads it).
+std::string withSystemSwitchOn(const std::string& sample, int switchId)
+{
+    rapidjson::Document project;
+    project.Parse(sample.c_str());
+    turnSwitchOnAtStart(project, switchId);
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> writer(text);
     project.Accept(writer);
@@ -912,7 +917,8 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
-// start of the screen flow leads to, the loading scene, an object a scene part places, a plug-in's
+// start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
+// loading scene, an object a scene part places, a plug-in's
 // or a native plug-in's file, a text's font, the text of a show-message command, an object a
 // command makes, and a save's scene and objects (the game saves in a first run, the save is
 // damaged, and a second run loads it, which takes its fade of a second each way).
@@ -935,11 +941,71 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         const char* file; // below the game's folder
         std::string told;
         Craft damageSave = nullptr; // when set, a save written by the project is damaged and loaded
+        std::string keys = "";      // held keys, "FROM-TO:KEY,..."
     } cases[] = {
         {"the flow's first scene",
          [](rapidjson::Document& project) { project["transitionFlow"]["flowScreenList"][1]["sceneMenuId"] = 99; },
          "data/project.json",
          "the screen flow's link 1 names the scene 99, which the project does not have; no scene is started for it"},
+        {"a later link's scene",
+         [](rapidjson::Document& project) {
+             project["transitionFlow"]["flowScreenList"][2]["sceneMenuId"] = 99;
+             turnSwitchOnAtStart(project, 2000); // the Field's link to the Goal holds
+         },
+         "data/project.json",
+         "the screen flow's link 2 names the scene 99, which the project does not have; no scene is started for it"},
+        // The start screen's first link, which never holds, is the one a restart takes.
+        {"the scene a restart builds",
+         [](rapidjson::Document& project) {
+             auto& allocator = project.GetAllocator();
+             rapidjson::Value& flow = project["transitionFlow"];
+             rapidjson::Value screen(flow["flowScreenList"][2], allocator);
+             screen["id"] = 4;
+             screen["sceneMenuId"] = 99;
+             flow["flowScreenList"].PushBack(screen, allocator);
+             rapidjson::Value link(flow["flowLinkList"][1], allocator);
+             link["id"] = 3;
+             link["typeIdPair"][0][1] = 1;
+             link["typeIdPair"][1][1] = 4;
+             link["switchVariableConditionList"][0]["switchId"] = 2001;
+             rapidjson::Value links(rapidjson::kArrayType);
+             links.PushBack(link, allocator);
+             for (auto& other : flow["flowLinkList"].GetArray())
+                 links.PushBack(rapidjson::Value(other, allocator), allocator);
+             flow["flowLinkList"] = links;
+         },
+         "data/project.json",
+         "the start of the game names the scene 99, which the project does not have; no scene is started for it",
+         nullptr, "150-152:F5"},
+        {"a portal's scene",
+         [](rapidjson::Document& project) {
+             // Around the hero at the start, leading to the other end in a scene the game lacks.
+             std::string move = R"({"preMoveConditionType": 0, "preMoveConditionDuration300": 0)";
+             for (const char* flag : {"preMoveSwitchVariableCondition", "preMoveInvalidateTouchedPlayer", "preMoveKeepDisplay",
+                                      "preMoveChangeSwitchVariable", "preMoveKeyInput", "preMoveTouchedSwitchVariableCondition",
+                                      "postMoveShowPlayersInTouchedOrder", "preMoveBgmFadeout", "preMoveBgmLoop",
+                                      "preMovePlaySe", "postMoveBgmFadeout", "postMoveBgmLoop", "postMovePlaySe",
+                                      "postMoveChangeSwitchVariable", "postMoveExecuteObjectAction"})
+                 move += std::string(", \"") + flag + "\": false";
+             for (const char* value : {"preMoveOperationKeyId", "postMoveShowDuration300", "preMoveEffect", "preMoveDuration300",
+                                       "preMoveBgmChangeType", "preMoveBgmId", "preMoveBgmChangeTiming", "preMoveSeId",
+                                       "postMoveEffect", "postMoveDuration300", "postMoveBgmChangeType", "postMoveBgmId",
+                                       "postMoveBgmChangeTiming", "postMoveSeId"})
+                 move += std::string(", \"") + value + "\": 0";
+             move += "}";
+             const auto end = [](int sceneId) {
+                 return R"({"x": 0, "y": 0, "width": 200, "height": 360, "sceneId": )" + std::to_string(sceneId)
+                        + R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";
+             };
+             const std::string door = R"({"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": false,
+                 "areaSettingList": [)" + end(1) + "," + end(99) + R"(], "movableList": [true, false], "moveSettingList": [)"
+                                      + move + "," + move + "]}";
+             rapidjson::Document portal(&project.GetAllocator());
+             portal.Parse(door.c_str());
+             project["transitionPortalList"].PushBack(rapidjson::Value(portal, project.GetAllocator()),
+                                                      project.GetAllocator());
+         },
+         "data/project.json", "a portal names the scene 99, which the project does not have; no scene is started for it"},
         {"the loading scene", [](rapidjson::Document& project) { project["loadingSceneId"] = 99; }, "data/project.json",
          "the loading scene setting (\"loadingSceneId\") names the scene 99, which the project does not have; no scene "
          "is started for it"},
@@ -990,7 +1056,7 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
         const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen",
                                                   "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
-                                                  "TESSAL_PLAYER_STATE_OUT=" + state};
+                                                  "TESSAL_PLAYER_STATE_OUT=" + state, "TESSAL_PLAYER_KEYS=" + c.keys};
         if (c.damageSave) {
             std::remove(save.c_str());
             test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 6));
