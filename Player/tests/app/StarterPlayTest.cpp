@@ -918,10 +918,10 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
-// loading scene, an object a scene part places, a plug-in's
-// or a native plug-in's file, a text's font, the text of a show-message command, an object a
-// command makes, and a save's scene and objects (the game saves in a first run, the save is
-// damaged, and a second run loads it, which takes its fade of a second each way).
+// loading scene, an object a scene part places, a plug-in's or a native plug-in's file, a text's
+// font, a font's file or picture, the text of a show-message command, an object a command makes,
+// and a save's scene and objects (the game saves in a first run, the save is damaged, and a second
+// run loads it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1029,6 +1029,43 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "data/nativePlugins.json", "the native plug-in \"libgone.so\" is refused: the file cannot be read"},
         {"a text's font", showMessage(2, 99), "data/project.json",
          "a text names the font 99, which the project does not have; it is not shown"},
+        {"a font's file",
+         [&showMessage](rapidjson::Document& project) {
+             rapidjson::Document font(&project.GetAllocator());
+             font.Parse(R"({"id": 3, "name": "Gone", "folder": false, "imageFontFlag": false, "imageId": -1,
+                 "fontName": "gone", "ttfName": "Gone", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 16,
+                 "zenkakuWidth": 16, "letterLayout": ""})");
+             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+             showMessage(2, 3)(project);
+         },
+         "data/project.json",
+         "the font 3 names the font file \"fonts/gone.ttf\" (or \".ttc\"), which the game does not have; its texts "
+         "are not shown"},
+        {"an image font's picture",
+         [&showMessage](rapidjson::Document& project) {
+             rapidjson::Document font(&project.GetAllocator());
+             font.Parse(R"({"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": 99,
+                 "fontName": "", "ttfName": "", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 8,
+                 "zenkakuWidth": 8, "letterLayout": "ABC"})");
+             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+             showMessage(2, 3)(project);
+         },
+         "data/project.json",
+         "the font 3 names the image 99, which the project does not have; its texts are not shown"},
+        {"an image font's picture file",
+         [&showMessage](rapidjson::Document& project) {
+             auto& allocator = project.GetAllocator();
+             rapidjson::Document records(&allocator);
+             records.Parse(R"([{"id": 9, "name": "Letters", "folder": false, "filename": "img/gone.png",
+                 "srcFilename": "", "horzDivCount": 3, "vertDivCount": 1},
+                 {"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": 9, "fontName": "",
+                 "ttfName": "", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 8, "zenkakuWidth": 8,
+                 "letterLayout": "ABC"}])");
+             project["imageList"].PushBack(rapidjson::Value(records[0], allocator), allocator);
+             project["fontList"].PushBack(rapidjson::Value(records[1], allocator), allocator);
+             showMessage(2, 3)(project);
+         },
+         "img/gone.png", "the font 3 has no picture: the file does not exist; its texts are not shown"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
         {"a made object",
