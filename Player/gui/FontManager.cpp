@@ -65,7 +65,8 @@ cocos2d::Label* FontManager::createWithFontData(const std::string& text, vexa::d
         vexa::data::ImageData* image = imageOf(fontData);
         if (!image) {
             tellUnusable(fontData, projectFile(),
-                         "names the image " + std::to_string(fontData->getImageId()) + ", which the project does not have");
+                         "names the image " + std::to_string(fontData->getImageId())
+                             + ", which the project does not have");
             return nullptr;
         }
         cocos2d::Label* label = cocos2d::Label::createWithCharMap(
@@ -95,7 +96,8 @@ cocos2d::Label* FontManager::createWithFontData(const std::string& text, vexa::d
     cocos2d::Label* label = cocos2d::Label::createWithTTF(
         cocos2d::TTFConfig(path, static_cast<float>(fontData->getFontSize())), text, cocos2d::TextHAlignment::LEFT, 0);
     if (!label)
-        tellUnusable(fontData, cocos2d::FileUtils::getInstance()->fullPathForFilename(path), "is not a font file that can be read");
+        tellUnusable(fontData, cocos2d::FileUtils::getInstance()->fullPathForFilename(path),
+                     "is not a font file that can be read");
     return finish(label);
 }
 

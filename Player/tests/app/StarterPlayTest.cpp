@@ -1041,6 +1041,18 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "data/project.json",
          "the font 3 names the font file \"fonts/gone.ttf\" (or \".ttc\"), which the game does not have; its texts "
          "are not shown"},
+        {"a font file that is no font",
+         [&showMessage, &game](rapidjson::Document& project) {
+             ASSERT_EQ(std::system(("mkdir -p '" + game + "/fonts'").c_str()), 0);
+             test_support::writeFile(game + "/fonts/broken.ttf", "just text, no font");
+             rapidjson::Document font(&project.GetAllocator());
+             font.Parse(R"({"id": 3, "name": "Broken", "folder": false, "imageFontFlag": false, "imageId": -1,
+                 "fontName": "broken", "ttfName": "Broken", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 16,
+                 "zenkakuWidth": 16, "letterLayout": ""})");
+             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+             showMessage(2, 3)(project);
+         },
+         "fonts/broken.ttf", "the font 3 is not a font file that can be read; its texts are not shown"},
         {"an image font's picture",
          [&showMessage](rapidjson::Document& project) {
              rapidjson::Document font(&project.GetAllocator());
