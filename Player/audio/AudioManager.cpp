@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 
 #include "audio/AudioEngine.h"
@@ -12,6 +13,7 @@
 #include "data/SeData.h"
 #include "data/SoundSettingData.h"
 #include "data/VoiceData.h"
+#include "platform/CCFileUtils.h"
 
 #include <algorithm>
 
@@ -19,6 +21,16 @@ using cocos2d::experimental::AudioEngine;
 
 namespace {
 AudioManager* s_sharedAudioManager = nullptr;
+
+// A sound whose file the game lacks is told; one that a missing sound device cannot play is not.
+void tellMissingFile(AudioManager::Channel channel, int id, const std::string& file)
+{
+    if (cocos2d::FileUtils::getInstance()->isFileExist(file))
+        return;
+    static const char* const kinds[] = {"the BGM ", "the sound effect ", "the voice "};
+    vexa::FileReadReport::report(file,
+                                 kinds[channel] + std::to_string(id) + ": the file does not exist; it is not played");
+}
 } // namespace
 
 // --- AudioInfo ---------------------------------------------------------------------------------
@@ -158,8 +170,10 @@ bool AudioManager::play(Channel channel, int id, bool loop, int volume, int pan,
     const float start = fadeSeconds > 0.0f ? 0.0f : target;
     const int audioId = AudioEngine::play2d(record.file, loop, start * masterVolume(channel), pitchFactor(pitch),
                                             cocos2d::Vec3(panPosition(pan), 0.0f, 0.0f));
-    if (audioId < 0)
+    if (audioId < 0) {
+        tellMissingFile(channel, id, record.file);
         return false;
+    }
     if (channel != kBgm) {
         // Looked up when it comes: the manager may have been made again since.
         AudioEngine::setFinishCallback(audioId, [channel](int finished, const std::string&) {

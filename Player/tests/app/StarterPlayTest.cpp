@@ -919,9 +919,9 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
 // loading scene, an object a scene part places, a plug-in's or a native plug-in's file, a text's
-// font, a font's file or picture, the text of a show-message command, an object a command makes,
-// and a save's scene and objects (the game saves in a first run, the save is damaged, and a second
-// run loads it, which takes its fade of a second each way).
+// font, a font's file or picture, a sound's file, the text of a show-message command, an object a
+// command makes, and a save's scene and objects (the game saves in a first run, the save is
+// damaged, and a second run loads it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1078,6 +1078,16 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              showMessage(2, 3)(project);
          },
          "img/gone.png", "the font 3 has no picture: the file does not exist; its texts are not shown"},
+        {"a sound's file",
+         [](rapidjson::Document& project) {
+             project["seList"][0]["filename"] = "audio/gone.wav";
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 1, "voiceId": -1,
+                 "bgmId": -1}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "audio/gone.wav", "the sound effect 1: the file does not exist; it is not played"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
         {"a made object",
