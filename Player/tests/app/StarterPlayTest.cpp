@@ -919,8 +919,8 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
 // loading scene, an object a scene part places, a plug-in's or a native plug-in's file, a text's
-// font, a font's file or picture, a sound's file, the text of a show-message command, an object a
-// command makes, and a save's scene and objects (the game saves in a first run, the save is
+// font, a font's file or picture, a sound's file, the text of a message or a scrolling message, an
+// object a command makes, and a save's scene and objects (the game saves in a first run, the save is
 // damaged, and a second run loads it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
@@ -1090,6 +1090,21 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "audio/gone.wav", "the sound effect 1: the file does not exist; it is not played"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a scrolling message's text",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 27, "scrollMessageShow": {"textId": 99, "colorA": 255,
+                 "colorR": 255, "colorG": 255, "colorB": 255, "backgroundType": -1, "templateId": 0, "imageId": -1,
+                 "backgroundTransparency": 0, "backgroundWidth": 320, "backgroundHeight": 80, "positionType": 2,
+                 "useConnect": false, "connectId": -1, "adjustX": 320, "adjustY": 180, "horzAlign": 1,
+                 "scrollSpeed": 1, "scrollUp": true, "actionChangeHide": false, "speedUpByKey": false, "keyId": -1,
+                 "objectStop": false, "gameStop": false, "priorityMostFront": true}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a show-scrolling-message command of the object 1 names the text 99, which the project does not have; it is "
+         "not shown"},
         {"a made object",
          [](rapidjson::Document& project) {
              rapidjson::Document command(&project.GetAllocator());
