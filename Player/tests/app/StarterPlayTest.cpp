@@ -920,8 +920,8 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
 // loading scene, an object a scene part places, a plug-in's or a native plug-in's file, a text's
 // font, a font's file or picture, a sound's file, the text of a message or a scrolling message, an
-// object a command makes, and a save's scene and objects (the game saves in a first run, the save is
-// damaged, and a second run loads it, which takes its fade of a second each way).
+// object a command makes, and a save's scene, objects and layers (the game saves in a first run,
+// the save is damaged, and a second run loads it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1123,6 +1123,13 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          [](rapidjson::Document& save) {
              for (auto& entry : save["initObjDataList"].GetArray())
                  entry["id"] = 99;
+         }},
+        {"a save's layer", nullptr, "save/play_0.json",
+         "the save names the layer 99, which its scene does not have; the object 1 is not restored",
+         [](rapidjson::Document& save) {
+             auto& first = save["initObjDataList"][0];
+             first["id"] = 1;
+             first["layerId"] = 99;
          }},
     };
     const std::string sample = test_support::readFile(game + "/data/project.json");
