@@ -918,10 +918,11 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
-// loading scene, an object a scene part places, a plug-in's or a native plug-in's file, a text's
-// font, a font's file or picture, a sound's file, the text of a message or a scrolling message, an
-// object a command makes, and a save's scene, objects and layers (the game saves in a first run,
-// the save is damaged, and a second run loads it, which takes its fade of a second each way).
+// loading scene, an object or a course a scene part names, an object connected to another, a
+// plug-in's or a native plug-in's file, a text's font, a font's file or picture, a sound or its
+// file, the text of a message, a scrolling message or an object's display, an object a command
+// makes, and a save's scene, objects and layers (the game saves in a first run, the save is
+// damaged, and a second run loads it, which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1013,6 +1014,25 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          [](rapidjson::Document& project) { project["sceneList"][0]["scenePartList"][1]["objectId"] = 99; },
          "data/project.json",
          "the part 2 of the scene 1 names the object 99, which the project does not have; it is not placed"},
+        {"a connected object",
+         [](rapidjson::Document& project) {
+             auto& hero = project["objectList"][0];
+             rapidjson::Document settings(&project.GetAllocator());
+             settings.Parse(R"([{"id": 1, "name": "Gone", "objectId": 99, "objectSwitch": false, "objectSwitchId": -1,
+                 "systemSwitchId": -1, "positionType": 0, "connectionId": -1, "adjustX": 0, "adjustY": 0,
+                 "childObject": false, "setDirectionToConnectObjectDirection": false, "lowerPriority": false}])");
+             hero["connectSettingFlag"] = true;
+             hero.RemoveMember("connectSettingList");
+             hero.AddMember("connectSettingList", rapidjson::Value(settings, project.GetAllocator()),
+                            project.GetAllocator());
+         },
+         "data/project.json",
+         "the connection 1 of the object 1 names the object 99, which the game does not have; nothing is connected "
+         "there"},
+        {"a placed object's course",
+         [](rapidjson::Document& project) { project["sceneList"][0]["scenePartList"][1]["courseScenePartId"] = 99; },
+         "data/project.json",
+         "the part 2 of the scene 1 follows the course 99, which the scene does not have; it moves without one"},
         {"a plug-in's file",
          [](rapidjson::Document& project) {
              rapidjson::Document plugin(&project.GetAllocator());
@@ -1088,8 +1108,34 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
                  rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "audio/gone.wav", "the sound effect 1: the file does not exist; it is not played"},
+        {"a sound",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 99, "voiceId": -1,
+                 "bgmId": -1}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json", "the sound effect 99 is asked for, but the project does not have it; it is not played"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a shown text of an object",
+         [](rapidjson::Document& project) {
+             auto& hero = project["objectList"][0];
+             rapidjson::Document displays(&project.GetAllocator());
+             displays.Parse(R"([{"id": 1, "showText": true, "textId": 99, "textColorR": 255, "textColorG": 255,
+                 "textColorB": 255, "textColorA": 255, "paramDisplayType": 0, "variableObjectId": 0, "variableId": -1,
+                 "useParentVariable": false, "paramTextColorR": 255, "paramTextColorG": 255, "paramTextColorB": 255,
+                 "paramTextColorA": 255, "paramTextFontId": -1, "paramGaugeColorR": 0, "paramGaugeColorG": 0,
+                 "paramGaugeColorB": 0, "paramGaugeColorA": 0, "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0,
+                 "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 0, "adjustX": 0, "adjustY": 0, "scaleX": 100,
+                 "scaleY": 100, "rotation": 0, "hide": false}])");
+             hero.RemoveMember("additionalDisplayList");
+             hero.AddMember("additionalDisplayList", rapidjson::Value(displays, project.GetAllocator()),
+                            project.GetAllocator());
+         },
+         "data/project.json",
+         "the display 1 of the object 1 names the text 99, which the project does not have; it is not shown"},
         {"a scrolling message's text",
          [](rapidjson::Document& project) {
              rapidjson::Document command(&project.GetAllocator());
