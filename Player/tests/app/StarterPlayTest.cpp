@@ -920,9 +920,10 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
 // loading scene, an object or a course a scene part names, an object connected to another, a
 // plug-in's or a native plug-in's file, a text's font, a font's file or picture, a sound or its
-// file, the text of a message, a scrolling message or an object's display, an object a command
-// makes, and a save's scene, objects and layers (the game saves in a first run, the save is
-// damaged, and a second run loads it, which takes its fade of a second each way).
+// file, the text of a message, a scrolling message or an object's display, an image or a movie a
+// command shows, an object a command makes, and a save's scene, objects and layers (the game
+// saves in a first run, the save is damaged, and a second run loads it, which takes its fade of a
+// second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1136,6 +1137,26 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          },
          "data/project.json",
          "the display 1 of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a shown image",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 99, "defaultSize": true,
+                 "positionType": 0, "durationUnlimited": true}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a show-image command of the object 1 names the image 99, which the project does not have; it is not shown"},
+        {"a shown movie",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 29, "movieShow": {"movieId": 99, "defaultSize": true,
+                 "positionType": 0}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a show-movie command of the object 1 names the movie 99, which the project does not have; it is not shown"},
         {"a scrolling message's text",
          [](rapidjson::Document& project) {
              rapidjson::Document command(&project.GetAllocator());
