@@ -43,7 +43,7 @@ bool ObjectParameterTextUi::init(Object* object, data::ObjectAdditionalDisplayDa
     uint8_t opacity = 0;
     if (settings->getShowText()) {
         text = settings->getTextId() >= 0 ? project->getTextData(settings->getTextId()) : nullptr;
-        if (!text && settings->getTextId() >= 0)
+        if (!text && settings->getTextId() > 0) // ids 0 and below name none
             FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
                                    "the display " + std::to_string(settings->getId()) + " of the object "
                                        + std::to_string(object->getObjectData() ? object->getObjectData()->getId() : -1)

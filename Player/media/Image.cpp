@@ -35,7 +35,7 @@ bool Image::init(Object* object, data::ObjectCommandImageShowData* settings)
     setImageShowData(settings);
     data::ImageData* image = project->getImageData(settings->getImageId());
     if (!image) {
-        if (settings->getImageId() >= 0)
+        if (settings->getImageId() > 0)
             tellMissing(object, "image", settings->getImageId());
         return false;
     }

@@ -32,7 +32,7 @@ bool Movie::init(Object* object, data::ObjectCommandMovieShowData* settings)
     setMovieShowData(settings);
     data::MovieData* movie = project->getMovieData(settings->getMovieId());
     if (!movie) {
-        if (settings->getMovieId() >= 0)
+        if (settings->getMovieId() > 0)
             tellMissing(object, "movie", settings->getMovieId());
         return false;
     }

@@ -68,7 +68,8 @@ bool ConnectObject::init(Object* base, int connectSettingId)
 {
     data::ObjectConnectSettingData* setting = connectSetting(base, connectSettingId);
     GameManager* game = GameManager::getInstance();
-    if (!setting
+    // Object ids start at 1: a connection naming 0 or below connects nothing, and says nothing.
+    if (!setting || setting->getObjectId() <= 0
         || !game->objectNamedBy(setting->getObjectId(), game->getProjectFilePath(),
                                 "the connection " + std::to_string(setting->getId()) + " of the object "
                                     + std::to_string(base->getObjectData()->getId()),

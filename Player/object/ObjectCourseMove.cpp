@@ -60,7 +60,7 @@ bool ObjectCourseMove::initCourse(int courseId, int pointId, Scene* scene)
     if (OthersCourse* course = scene->getOthersCourse(courseId)) {
         setCourse(course);
         setCurrentPointId(pointId);
-    } else if (courseId >= 0) {
+    } else if (courseId > 0) { // part ids start at 1: 0 and below name no course
         const data::SceneData* sceneData = scene->getSceneData();
         const data::ScenePartObjectData* part = _object ? _object->getScenePartObjectData() : nullptr;
         FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
