@@ -1515,6 +1515,17 @@ vexa::Object* firstUnmatched(const std::vector<vexa::Object*>& objects, int obje
 
 } // namespace
 
+vexa::SceneLayer* GameManager::savedLayer(const rapidjson::Value& entry, int objectId) const
+{
+    const int layerId = intMember(entry, "layerId", -1);
+    vexa::SceneLayer* layer = _currentScene ? _currentScene->getSceneLayer(layerId) : nullptr;
+    if (!layer && _currentScene)
+        vexa::FileReadReport::report(_loadedSavePath, "the save names the layer " + std::to_string(layerId)
+                                                          + ", which its scene does not have; the object "
+                                                          + std::to_string(objectId) + " is not restored");
+    return layer;
+}
+
 void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
 {
     // The objects each layer built, before any is made or moved here.
@@ -1532,8 +1543,12 @@ void GameManager::restoreCreatedObjects(const rapidjson::Value& entries)
         built.push_back(std::move(layerObjects));
         return true;
     });
-    // Visits the entries saved with each layer's id, layers in list order; entries for layers
-    // the scene lacks are skipped.
+    // Entries for layers the scene lacks are told, and skipped below.
+    for (const auto& entry : entries.GetArray()) {
+        if (entry.IsObject())
+            savedLayer(entry, intMember(entry, "id", -1));
+    }
+    // Visits the entries saved with each layer's id, layers in list order.
     auto eachEntry = [&](auto&& visit) {
         for (const BuiltObjects& here : built) {
             for (const auto& entry : entries.GetArray()) {
@@ -1611,8 +1626,7 @@ void GameManager::restorePlayers(const rapidjson::Value& players)
         const int objectId = intMember(member.value, "objectId", -1);
         vexa::data::ObjectData* definition = savedObjectDefinition(objectId);
         if (definition && !definition->getTestplayOnly())
-            createRestoredObject(_currentScene->getSceneLayer(intMember(member.value, "layerId", -1)), objectId,
-                                 member.value);
+            createRestoredObject(savedLayer(member.value, objectId), objectId, member.value);
     }
 }
 

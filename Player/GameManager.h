@@ -339,6 +339,8 @@ private:
     /** Makes a saved object anew on the layer; null when it cannot be made there. */
     vexa::Object* createRestoredObject(vexa::SceneLayer* layer, int objectId, const rapidjson::Value& entry);
     vexa::data::ObjectData* savedObjectDefinition(int objectId) const;
+    /** The current scene's layer a saved entry names; none, and told, when the scene lacks it. */
+    vexa::SceneLayer* savedLayer(const rapidjson::Value& entry, int objectId) const;
     /** Takes the first never-to-reappear record of the object id off its list. */
     bool takeNotReappearRecord(int objectId);
     rapidjson::Value saveTakeoverStates(rapidjson::Document::AllocatorType& allocator) const;

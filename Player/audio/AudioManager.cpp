@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 
 #include "audio/AudioEngine.h"
@@ -12,6 +13,7 @@
 #include "data/SeData.h"
 #include "data/SoundSettingData.h"
 #include "data/VoiceData.h"
+#include "platform/CCFileUtils.h"
 
 #include <algorithm>
 
@@ -19,6 +21,21 @@ using cocos2d::experimental::AudioEngine;
 
 namespace {
 AudioManager* s_sharedAudioManager = nullptr;
+
+std::string soundKind(AudioManager::Channel channel)
+{
+    static const char* const kinds[] = {"the BGM ", "the sound effect ", "the voice "};
+    return kinds[channel];
+}
+
+// A sound whose file the game lacks is told; one that a missing sound device cannot play is not.
+void tellMissingFile(AudioManager::Channel channel, int id, const std::string& file)
+{
+    if (cocos2d::FileUtils::getInstance()->isFileExist(file))
+        return;
+    vexa::FileReadReport::report(file, soundKind(channel) + std::to_string(id)
+                                           + ": the file does not exist; it is not played");
+}
 } // namespace
 
 // --- AudioInfo ---------------------------------------------------------------------------------
@@ -106,17 +123,20 @@ cocos2d::__Dictionary* AudioManager::listOf(Channel channel) const
 }
 
 namespace {
+// Reads a sound record; none, or one without a file, answers what is missing.
 template <class Data>
-bool readRecord(const Data* data, const char*& file, int& volume, int& pan, int& pitch, bool& loop)
+const char* readRecord(const Data* data, const char*& file, int& volume, int& pan, int& pitch, bool& loop)
 {
-    if (!data || !data->getFilename() || !*data->getFilename())
-        return false;
+    if (!data)
+        return "the project does not have it";
+    if (!data->getFilename() || !*data->getFilename())
+        return "it has no file";
     file = data->getFilename();
     volume = data->getVolume();
     pan = data->getPan();
     pitch = data->getPitch();
     loop = data->getLoop();
-    return true;
+    return nullptr;
 }
 } // namespace
 
@@ -126,14 +146,24 @@ bool AudioManager::recordOf(Channel channel, int id, Record& r)
     vexa::data::ProjectData* project = game ? game->getProjectData() : nullptr;
     if (!project || id < 0)
         return false;
+    const char* missing = nullptr;
     switch (channel) {
     case kBgm:
-        return readRecord(project->getBgmData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+        missing = readRecord(project->getBgmData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+        break;
     case kSe:
-        return readRecord(project->getSeData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+        missing = readRecord(project->getSeData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+        break;
     default:
-        return readRecord(project->getVoiceData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+        missing = readRecord(project->getVoiceData(id), r.file, r.volume, r.pan, r.pitch, r.loop);
+        break;
     }
+    // Ids start at 1: a 0 is taken for none, as a negative id is.
+    if (missing && id > 0)
+        vexa::FileReadReport::report(game->getProjectFilePath(), soundKind(channel) + std::to_string(id)
+                                                                     + " is asked for, but " + missing
+                                                                     + "; it is not played");
+    return !missing;
 }
 
 float AudioManager::pitchFactor(int pitch)
@@ -158,8 +188,10 @@ bool AudioManager::play(Channel channel, int id, bool loop, int volume, int pan,
     const float start = fadeSeconds > 0.0f ? 0.0f : target;
     const int audioId = AudioEngine::play2d(record.file, loop, start * masterVolume(channel), pitchFactor(pitch),
                                             cocos2d::Vec3(panPosition(pan), 0.0f, 0.0f));
-    if (audioId < 0)
+    if (audioId < 0) {
+        tellMissingFile(channel, id, record.file);
         return false;
+    }
     if (channel != kBgm) {
         // Looked up when it comes: the manager may have been made again since.
         AudioEngine::setFinishCallback(audioId, [channel](int finished, const std::string&) {

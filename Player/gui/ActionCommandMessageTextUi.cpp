@@ -1,6 +1,5 @@
 #include "gui/ActionCommandMessageTextUi.h"
 
-#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/ObjectCommandMessageShowData.h"
 #include "data/PlayData.h"
@@ -68,15 +67,9 @@ bool ActionCommandMessageTextUi::init(Object* object, Object* lockedObject, data
     if (settings->getTextFlag()) {
         fontId = -1;
         if (settings->getTextId() >= 0) {
-            text = project->getTextData(settings->getTextId());
-            if (!text) {
-                FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
-                                       "a show-message command of the object "
-                                           + std::to_string(object->getObjectData() ? object->getObjectData()->getId() : -1)
-                                           + " names the text " + std::to_string(settings->getTextId())
-                                           + ", which the project does not have; it is not shown");
+            text = textNamedBy(settings->getTextId(), "show-message");
+            if (!text)
                 return false;
-            }
             fontId = static_cast<int>(text->getFontId());
         }
     }

@@ -35,7 +35,8 @@ bool ActionCommandScrollMessageTextUi::init(Object* object, Object* lockedObject
         return false;
     _settings.reset(settings);
     open(object, lockedObject, MessageWindowNode::create(settings));
-    data::TextData* text = settings->getTextId() >= 0 ? project->getTextData(settings->getTextId()) : nullptr;
+    data::TextData* text = settings->getTextId() >= 0 ? textNamedBy(settings->getTextId(), "show-scrolling-message")
+                                                      : nullptr;
     if (settings->getTextId() >= 0 && !text)
         return false;
     if (!text)

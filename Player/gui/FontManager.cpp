@@ -1,5 +1,6 @@
 #include "gui/FontManager.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "data/FontData.h"
 #include "data/ImageData.h"
@@ -28,6 +29,18 @@ int cellSize(int textureSize, int count)
     return count != 0 ? textureSize / count : 0;
 }
 
+// A font that gives no letters is told, with why: its texts show nothing.
+void tellUnusable(const vexa::data::FontData* fontData, const std::string& file, const std::string& problem)
+{
+    vexa::FileReadReport::report(file, "the font " + std::to_string(fontData->getId()) + " " + problem
+                                           + "; its texts are not shown");
+}
+
+std::string projectFile()
+{
+    return GameManager::getInstance()->getProjectFilePath();
+}
+
 } // namespace
 
 FontManager* FontManager::getInstance()
@@ -50,13 +63,20 @@ cocos2d::Label* FontManager::createWithFontData(const std::string& text, vexa::d
         return nullptr;
     if (fontData->getImageFontFlag()) {
         vexa::data::ImageData* image = imageOf(fontData);
-        if (!image)
+        if (!image) {
+            tellUnusable(fontData, projectFile(),
+                         "names the image " + std::to_string(fontData->getImageId())
+                             + ", which the project does not have");
             return nullptr;
+        }
         cocos2d::Label* label = cocos2d::Label::createWithCharMap(
             image->getFilename(), cellSize(image->getTexWidth(), fontData->getHorzDivCount()),
             cellSize(image->getTexHeight(), fontData->getVertDivCount()), fontData->getLetterLayout());
-        if (!label)
+        if (!label) {
+            tellUnusable(fontData, image->getFilename(),
+                         "has no picture: " + vexa::FileReadReport::pictureProblem(image->getFilename()));
             return nullptr;
+        }
         label->setString(text);
         return finish(label);
     }
@@ -68,10 +88,17 @@ cocos2d::Label* FontManager::createWithFontData(const std::string& text, vexa::d
             break;
         }
     }
-    if (path.empty())
+    if (path.empty()) {
+        tellUnusable(fontData, projectFile(),
+                     "names the font file \"" + base + ".ttf\" (or \".ttc\"), which the game does not have");
         return nullptr;
-    return finish(cocos2d::Label::createWithTTF(
-        cocos2d::TTFConfig(path, static_cast<float>(fontData->getFontSize())), text, cocos2d::TextHAlignment::LEFT, 0));
+    }
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(
+        cocos2d::TTFConfig(path, static_cast<float>(fontData->getFontSize())), text, cocos2d::TextHAlignment::LEFT, 0);
+    if (!label)
+        tellUnusable(fontData, cocos2d::FileUtils::getInstance()->fullPathForFilename(path),
+                     "is not a font file that can be read");
+    return finish(label);
 }
 
 cocos2d::Label* FontManager::createWithArialFont(const std::string& text, int size)

@@ -1,5 +1,10 @@
 #include "gui/MessageWindowUi.h"
 
+#include "FileReadReport.h"
+#include "GameManager.h"
+#include "data/ObjectData.h"
+#include "data/ProjectData.h"
+#include "data/TextData.h"
 #include "gui/MessageWindowNode.h"
 #include "gui/TextGui.h"
 #include "object/Object.h"
@@ -29,6 +34,21 @@ bool MessageWindowUi::addText(TextGui* textGui)
 cocos2d::Size MessageWindowUi::windowSize() const
 {
     return _windowNode ? _windowNode->getContentSize() : cocos2d::Size::ZERO;
+}
+
+data::TextData* MessageWindowUi::textNamedBy(int textId, const char* command) const
+{
+    GameManager* game = GameManager::getInstance();
+    data::TextData* text = game->getProjectData() ? game->getProjectData()->getTextData(textId) : nullptr;
+    if (!text) {
+        const data::ObjectData* definition = getObject() ? getObject()->getObjectData() : nullptr;
+        FileReadReport::report(game->getProjectFilePath(),
+                               std::string("a ") + command + " command of the object "
+                                   + std::to_string(definition ? static_cast<int>(definition->getId()) : -1)
+                                   + " names the text " + std::to_string(textId)
+                                   + ", which the project does not have; it is not shown");
+    }
+    return text;
 }
 
 int MessageWindowUi::currentActionId() const

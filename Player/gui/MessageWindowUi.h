@@ -8,6 +8,9 @@ namespace vexa {
 
 class MessageWindowNode;
 class TextGui;
+namespace data {
+class TextData;
+}
 
 class MessageWindowUi : public Gui {
 public:
@@ -30,6 +33,8 @@ protected:
     bool addText(TextGui* textGui);
     // The background's size; zero without one.
     cocos2d::Size windowSize() const;
+    // The project's text of that id, or none, told as the named command's, when the project lacks it.
+    data::TextData* textNamedBy(int textId, const char* command) const;
     // The id of the object's current action, -1 without one.
     int currentActionId() const;
     // The object has a current action, and it is not the one of that id.

@@ -34,8 +34,11 @@ bool Image::init(Object* object, data::ObjectCommandImageShowData* settings)
     setObject(object);
     setImageShowData(settings);
     data::ImageData* image = project->getImageData(settings->getImageId());
-    if (!image)
+    if (!image) {
+        if (settings->getImageId() > 0)
+            tellMissing(object, "image", settings->getImageId());
         return false;
+    }
     setImageData(image);
     const cocos2d::Size texture(static_cast<float>(image->getTexWidth()), static_cast<float>(image->getTexHeight()));
     const cocos2d::Size size = settings->getDefaultSize() ? texture

@@ -31,8 +31,11 @@ bool Movie::init(Object* object, data::ObjectCommandMovieShowData* settings)
     setObject(object);
     setMovieShowData(settings);
     data::MovieData* movie = project->getMovieData(settings->getMovieId());
-    if (!movie)
+    if (!movie) {
+        if (settings->getMovieId() > 0)
+            tellMissing(object, "movie", settings->getMovieId());
         return false;
+    }
     setMovieData(movie);
     const bool recordSize = settings->getDefaultSize();
     const int width = recordSize ? movie->getWidth() : settings->getWidth();

@@ -1,7 +1,9 @@
 #include "media/ShownMedia.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "Vertex4.h"
+#include "data/ObjectData.h"
 #include "data/ProjectData.h"
 #include "scene/Scene.h"
 #include "scene/SceneBackground.h"
@@ -23,6 +25,15 @@ float aligned(int align, int start, int end, float scene, float size)
 }
 
 } // namespace
+
+void ShownMedia::tellMissing(const Object* object, const std::string& kind, int id)
+{
+    const data::ObjectData* definition = object ? object->getObjectData() : nullptr;
+    FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                           "a show-" + kind + " command of the object "
+                               + std::to_string(definition ? static_cast<int>(definition->getId()) : -1) + " names the "
+                               + kind + " " + std::to_string(id) + ", which the project does not have; it is not shown");
+}
 
 bool ShownMedia::position(Object* object, const Placement& placement, const cocos2d::Size& size, cocos2d::Vec2& out)
 {

@@ -8,6 +8,8 @@
 #include "math/Vec2.h"
 #include "object/Object.h"
 
+#include <string>
+
 namespace vexa {
 
 class ShownMedia : public cocos2d::Ref {
@@ -70,6 +72,9 @@ protected:
     // The position of media of the size in engine coordinates; false when the object lacks the
     // connection point asked for.
     static bool position(Object* object, const Placement& placement, const cocos2d::Size& size, cocos2d::Vec2& out);
+    // Tells that the object's show command names media ("image", "movie") the project lacks;
+    // callers tell only ids above 0, ids 0 and below naming none.
+    static void tellMissing(const Object* object, const std::string& kind, int id);
     // Remembers the start, takes the layer and puts the stops on once the media is made.
     void start(const Placement& placement, const cocos2d::Vec2& position);
     // Where media of position types 0 and 1 stands now: moved as its object moved.

@@ -7,6 +7,7 @@
 #include "scene/SceneLayer.h"
 
 #include <new>
+#include <string>
 
 namespace vexa {
 
@@ -66,8 +67,13 @@ ConnectObject* ConnectObject::_create(Object* base, int connectSettingId)
 bool ConnectObject::init(Object* base, int connectSettingId)
 {
     data::ObjectConnectSettingData* setting = connectSetting(base, connectSettingId);
-    data::ProjectData* project = GameManager::getInstance()->getProjectData();
-    if (!setting || !project || !project->getObjectData(setting->getObjectId()))
+    GameManager* game = GameManager::getInstance();
+    // Object ids start at 1: a connection naming 0 or below connects nothing, and says nothing.
+    if (!setting || setting->getObjectId() <= 0
+        || !game->objectNamedBy(setting->getObjectId(), game->getProjectFilePath(),
+                                "the connection " + std::to_string(setting->getId()) + " of the object "
+                                    + std::to_string(base->getObjectData()->getId()),
+                                "nothing is connected there"))
         return false;
     setObjectConnectSettingData(setting);
     Scene* scene = GameManager::getInstance()->getCurrentScene();

@@ -1,5 +1,9 @@
 #include "object/ObjectCourseMove.h"
 
+#include "FileReadReport.h"
+#include "GameManager.h"
+#include "data/SceneData.h"
+#include "data/ScenePartObjectData.h"
 #include "object/Object.h"
 #include "object/OthersCourse.h"
 #include "scene/Scene.h"
@@ -56,6 +60,14 @@ bool ObjectCourseMove::initCourse(int courseId, int pointId, Scene* scene)
     if (OthersCourse* course = scene->getOthersCourse(courseId)) {
         setCourse(course);
         setCurrentPointId(pointId);
+    } else if (courseId > 0) { // part ids start at 1: 0 and below name no course
+        const data::SceneData* sceneData = scene->getSceneData();
+        const data::ScenePartObjectData* part = _object ? _object->getScenePartObjectData() : nullptr;
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               (part ? "the part " + std::to_string(part->getId()) : std::string("the camera"))
+                                   + " of the scene " + std::to_string(sceneData ? sceneData->getId() : -1)
+                                   + " follows the course " + std::to_string(courseId)
+                                   + ", which the scene does not have; it moves without one");
     }
     return true;
 }

@@ -979,17 +979,22 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
-// The project with a command in the hero's first action turning the system switch on (6 saves
-// into slot 0, 7 loads it).
-std::string withSystemSwitchOn(const std::string& sample, int switchId)
+// A command in the hero's first action turning the common switch on.
+void turnSwitchOnAtStart(rapidjson::Document& project, int switchId)
 {
-    rapidjson::Document project;
-    project.Parse(sample.c_str());
     auto& allocator = project.GetAllocator();
     rapidjson::Document command(&allocator);
     command.Parse(("{\"id\": 9, \"commandType\": 31, \"switchVariableChange\": {\"swtch\": true, \"switchObjectId\": 0, "
                    "\"switchId\": " + std::to_string(switchId) + ", \"switchValue\": 0}}").c_str());
     project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+}
+
+// The project with the system switch turned on at the start (6 saves into slot 0, 7 loads it).
+std::string withSystemSwitchOn(const std::string& sample, int switchId)
+{
+    rapidjson::Document project;
+    project.Parse(sample.c_str());
+    turnSwitchOnAtStart(project, switchId);
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> writer(text);
     project.Accept(writer);
@@ -998,10 +1003,13 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
-// start of the screen flow leads to, the loading scene, an object a scene part places, a plug-in's
-// or a native plug-in's file, a text's font, the text of a show-message command, an object a
-// command makes, and a save's scene and objects (the game saves in a first run, the save is
-// damaged, and a second run loads it, which takes its fade of a second each way).
+// start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
+// loading scene, an object or a course a scene part names, an object connected to another, a
+// plug-in's or a native plug-in's file, a text's font, a font's file or picture, a sound or its
+// file, the text of a message, a scrolling message or an object's display, an image or a movie a
+// command shows, an object a command makes, and a save's scene, objects and layers (the game
+// saves in a first run, the save is damaged, and a second run loads it, which takes its fade of a
+// second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1021,11 +1029,71 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         const char* file; // below the game's folder
         std::string told;
         Craft damageSave = nullptr; // when set, a save written by the project is damaged and loaded
+        std::string keys = "";      // held keys, "FROM-TO:KEY,..."
     } cases[] = {
         {"the flow's first scene",
          [](rapidjson::Document& project) { project["transitionFlow"]["flowScreenList"][1]["sceneMenuId"] = 99; },
          "data/project.json",
          "the screen flow's link 1 names the scene 99, which the project does not have; no scene is started for it"},
+        {"a later link's scene",
+         [](rapidjson::Document& project) {
+             project["transitionFlow"]["flowScreenList"][2]["sceneMenuId"] = 99;
+             turnSwitchOnAtStart(project, 2000); // the Field's link to the Goal holds
+         },
+         "data/project.json",
+         "the screen flow's link 2 names the scene 99, which the project does not have; no scene is started for it"},
+        // The start screen's first link, which never holds, is the one a restart takes.
+        {"the scene a restart builds",
+         [](rapidjson::Document& project) {
+             auto& allocator = project.GetAllocator();
+             rapidjson::Value& flow = project["transitionFlow"];
+             rapidjson::Value screen(flow["flowScreenList"][2], allocator);
+             screen["id"] = 4;
+             screen["sceneMenuId"] = 99;
+             flow["flowScreenList"].PushBack(screen, allocator);
+             rapidjson::Value link(flow["flowLinkList"][1], allocator);
+             link["id"] = 3;
+             link["typeIdPair"][0][1] = 1;
+             link["typeIdPair"][1][1] = 4;
+             link["switchVariableConditionList"][0]["switchId"] = 2001;
+             rapidjson::Value links(rapidjson::kArrayType);
+             links.PushBack(link, allocator);
+             for (auto& other : flow["flowLinkList"].GetArray())
+                 links.PushBack(rapidjson::Value(other, allocator), allocator);
+             flow["flowLinkList"] = links;
+         },
+         "data/project.json",
+         "the start of the game names the scene 99, which the project does not have; no scene is started for it",
+         nullptr, "150-152:F5"},
+        {"a portal's scene",
+         [](rapidjson::Document& project) {
+             // Around the hero at the start, leading to the other end in a scene the game lacks.
+             std::string move = R"({"preMoveConditionType": 0, "preMoveConditionDuration300": 0)";
+             for (const char* flag : {"preMoveSwitchVariableCondition", "preMoveInvalidateTouchedPlayer", "preMoveKeepDisplay",
+                                      "preMoveChangeSwitchVariable", "preMoveKeyInput", "preMoveTouchedSwitchVariableCondition",
+                                      "postMoveShowPlayersInTouchedOrder", "preMoveBgmFadeout", "preMoveBgmLoop",
+                                      "preMovePlaySe", "postMoveBgmFadeout", "postMoveBgmLoop", "postMovePlaySe",
+                                      "postMoveChangeSwitchVariable", "postMoveExecuteObjectAction"})
+                 move += std::string(", \"") + flag + "\": false";
+             for (const char* value : {"preMoveOperationKeyId", "postMoveShowDuration300", "preMoveEffect", "preMoveDuration300",
+                                       "preMoveBgmChangeType", "preMoveBgmId", "preMoveBgmChangeTiming", "preMoveSeId",
+                                       "postMoveEffect", "postMoveDuration300", "postMoveBgmChangeType", "postMoveBgmId",
+                                       "postMoveBgmChangeTiming", "postMoveSeId"})
+                 move += std::string(", \"") + value + "\": 0";
+             move += "}";
+             const auto end = [](int sceneId) {
+                 return R"({"x": 0, "y": 0, "width": 200, "height": 360, "sceneId": )" + std::to_string(sceneId)
+                        + R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";
+             };
+             const std::string door = R"({"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": false,
+                 "areaSettingList": [)" + end(1) + "," + end(99) + R"(], "movableList": [true, false], "moveSettingList": [)"
+                                      + move + "," + move + "]}";
+             rapidjson::Document portal(&project.GetAllocator());
+             portal.Parse(door.c_str());
+             project["transitionPortalList"].PushBack(rapidjson::Value(portal, project.GetAllocator()),
+                                                      project.GetAllocator());
+         },
+         "data/project.json", "a portal names the scene 99, which the project does not have; no scene is started for it"},
         {"the loading scene", [](rapidjson::Document& project) { project["loadingSceneId"] = 99; }, "data/project.json",
          "the loading scene setting (\"loadingSceneId\") names the scene 99, which the project does not have; no scene "
          "is started for it"},
@@ -1033,6 +1101,25 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          [](rapidjson::Document& project) { project["sceneList"][0]["scenePartList"][1]["objectId"] = 99; },
          "data/project.json",
          "the part 2 of the scene 1 names the object 99, which the project does not have; it is not placed"},
+        {"a connected object",
+         [](rapidjson::Document& project) {
+             auto& hero = project["objectList"][0];
+             rapidjson::Document settings(&project.GetAllocator());
+             settings.Parse(R"([{"id": 1, "name": "Gone", "objectId": 99, "objectSwitch": false, "objectSwitchId": -1,
+                 "systemSwitchId": -1, "positionType": 0, "connectionId": -1, "adjustX": 0, "adjustY": 0,
+                 "childObject": false, "setDirectionToConnectObjectDirection": false, "lowerPriority": false}])");
+             hero["connectSettingFlag"] = true;
+             hero.RemoveMember("connectSettingList");
+             hero.AddMember("connectSettingList", rapidjson::Value(settings, project.GetAllocator()),
+                            project.GetAllocator());
+         },
+         "data/project.json",
+         "the connection 1 of the object 1 names the object 99, which the game does not have; nothing is connected "
+         "there"},
+        {"a placed object's course",
+         [](rapidjson::Document& project) { project["sceneList"][0]["scenePartList"][1]["courseScenePartId"] = 99; },
+         "data/project.json",
+         "the part 2 of the scene 1 follows the course 99, which the scene does not have; it moves without one"},
         {"a plug-in's file",
          [](rapidjson::Document& project) {
              rapidjson::Document plugin(&project.GetAllocator());
@@ -1049,8 +1136,128 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "data/nativePlugins.json", "the native plug-in \"libgone.so\" is refused: the file cannot be read"},
         {"a text's font", showMessage(2, 99), "data/project.json",
          "a text names the font 99, which the project does not have; it is not shown"},
+        {"a font's file",
+         [&showMessage](rapidjson::Document& project) {
+             rapidjson::Document font(&project.GetAllocator());
+             font.Parse(R"({"id": 3, "name": "Gone", "folder": false, "imageFontFlag": false, "imageId": -1,
+                 "fontName": "gone", "ttfName": "Gone", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 16,
+                 "zenkakuWidth": 16, "letterLayout": ""})");
+             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+             showMessage(2, 3)(project);
+         },
+         "data/project.json",
+         "the font 3 names the font file \"fonts/gone.ttf\" (or \".ttc\"), which the game does not have; its texts "
+         "are not shown"},
+        {"a font file that is no font",
+         [&showMessage, &game](rapidjson::Document& project) {
+             ASSERT_EQ(std::system(("mkdir -p '" + game + "/fonts'").c_str()), 0);
+             test_support::writeFile(game + "/fonts/broken.ttf", "just text, no font");
+             rapidjson::Document font(&project.GetAllocator());
+             font.Parse(R"({"id": 3, "name": "Broken", "folder": false, "imageFontFlag": false, "imageId": -1,
+                 "fontName": "broken", "ttfName": "Broken", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 16,
+                 "zenkakuWidth": 16, "letterLayout": ""})");
+             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+             showMessage(2, 3)(project);
+         },
+         "fonts/broken.ttf", "the font 3 is not a font file that can be read; its texts are not shown"},
+        {"an image font's picture",
+         [&showMessage](rapidjson::Document& project) {
+             rapidjson::Document font(&project.GetAllocator());
+             font.Parse(R"({"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": 99,
+                 "fontName": "", "ttfName": "", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 8,
+                 "zenkakuWidth": 8, "letterLayout": "ABC"})");
+             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+             showMessage(2, 3)(project);
+         },
+         "data/project.json",
+         "the font 3 names the image 99, which the project does not have; its texts are not shown"},
+        {"an image font's picture file",
+         [&showMessage](rapidjson::Document& project) {
+             auto& allocator = project.GetAllocator();
+             rapidjson::Document records(&allocator);
+             records.Parse(R"([{"id": 9, "name": "Letters", "folder": false, "filename": "img/gone.png",
+                 "srcFilename": "", "horzDivCount": 3, "vertDivCount": 1},
+                 {"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": 9, "fontName": "",
+                 "ttfName": "", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 8, "zenkakuWidth": 8,
+                 "letterLayout": "ABC"}])");
+             project["imageList"].PushBack(rapidjson::Value(records[0], allocator), allocator);
+             project["fontList"].PushBack(rapidjson::Value(records[1], allocator), allocator);
+             showMessage(2, 3)(project);
+         },
+         "img/gone.png", "the font 3 has no picture: the file does not exist; its texts are not shown"},
+        {"a sound's file",
+         [](rapidjson::Document& project) {
+             project["seList"][0]["filename"] = "audio/gone.wav";
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 1, "voiceId": -1,
+                 "bgmId": -1}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "audio/gone.wav", "the sound effect 1: the file does not exist; it is not played"},
+        {"a sound",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 99, "voiceId": -1,
+                 "bgmId": -1}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json", "the sound effect 99 is asked for, but the project does not have it; it is not played"},
         {"a message's text", showMessage(99, -1), "data/project.json",
          "a show-message command of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a shown text of an object",
+         [](rapidjson::Document& project) {
+             auto& hero = project["objectList"][0];
+             rapidjson::Document displays(&project.GetAllocator());
+             displays.Parse(R"([{"id": 1, "showText": true, "textId": 99, "textColorR": 255, "textColorG": 255,
+                 "textColorB": 255, "textColorA": 255, "paramDisplayType": 0, "variableObjectId": 0, "variableId": -1,
+                 "useParentVariable": false, "paramTextColorR": 255, "paramTextColorG": 255, "paramTextColorB": 255,
+                 "paramTextColorA": 255, "paramTextFontId": -1, "paramGaugeColorR": 0, "paramGaugeColorG": 0,
+                 "paramGaugeColorB": 0, "paramGaugeColorA": 0, "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0,
+                 "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 0, "adjustX": 0, "adjustY": 0, "scaleX": 100,
+                 "scaleY": 100, "rotation": 0, "hide": false}])");
+             hero.RemoveMember("additionalDisplayList");
+             hero.AddMember("additionalDisplayList", rapidjson::Value(displays, project.GetAllocator()),
+                            project.GetAllocator());
+         },
+         "data/project.json",
+         "the display 1 of the object 1 names the text 99, which the project does not have; it is not shown"},
+        {"a shown image",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 99, "defaultSize": true,
+                 "positionType": 0, "durationUnlimited": true}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a show-image command of the object 1 names the image 99, which the project does not have; it is not shown"},
+        {"a shown movie",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 29, "movieShow": {"movieId": 99, "defaultSize": true,
+                 "positionType": 0}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a show-movie command of the object 1 names the movie 99, which the project does not have; it is not shown"},
+        {"a scrolling message's text",
+         [](rapidjson::Document& project) {
+             rapidjson::Document command(&project.GetAllocator());
+             command.Parse(R"({"id": 9, "commandType": 27, "scrollMessageShow": {"textId": 99, "colorA": 255,
+                 "colorR": 255, "colorG": 255, "colorB": 255, "backgroundType": -1, "templateId": 0, "imageId": -1,
+                 "backgroundTransparency": 0, "backgroundWidth": 320, "backgroundHeight": 80, "positionType": 2,
+                 "useConnect": false, "connectId": -1, "adjustX": 320, "adjustY": 180, "horzAlign": 1,
+                 "scrollSpeed": 1, "scrollUp": true, "actionChangeHide": false, "speedUpByKey": false, "keyId": -1,
+                 "objectStop": false, "gameStop": false, "priorityMostFront": true}})");
+             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
+                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
+         },
+         "data/project.json",
+         "a show-scrolling-message command of the object 1 names the text 99, which the project does not have; it is "
+         "not shown"},
         {"a made object",
          [](rapidjson::Document& project) {
              rapidjson::Document command(&project.GetAllocator());
@@ -1070,13 +1277,20 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              for (auto& entry : save["initObjDataList"].GetArray())
                  entry["id"] = 99;
          }},
+        {"a save's layer", nullptr, "save/play_0.json",
+         "the save names the layer 99, which its scene does not have; the object 1 is not restored",
+         [](rapidjson::Document& save) {
+             auto& first = save["initObjDataList"][0];
+             first["id"] = 1;
+             first["layerId"] = 99;
+         }},
     };
     const std::string sample = test_support::readFile(game + "/data/project.json");
     for (const auto& c : cases) {
         const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
         const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen",
                                                   "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
-                                                  "TESSAL_PLAYER_STATE_OUT=" + state};
+                                                  "TESSAL_PLAYER_STATE_OUT=" + state, "TESSAL_PLAYER_KEYS=" + c.keys};
         if (c.damageSave) {
             std::remove(save.c_str());
             test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 6));
