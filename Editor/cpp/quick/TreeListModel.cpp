@@ -41,8 +41,6 @@
 
 namespace {
 
-const int kSelfPhysicsPartId = 99999998;
-
 template<class T> using Kind = std::remove_pointer_t<T>;
 
 // The scene ids and layers of a portal's two areas.
