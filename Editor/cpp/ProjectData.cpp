@@ -1167,10 +1167,6 @@ QVariant ProjectData::getProjectSettingValue(const QString &propertyName) const
         return mGameType;
     if (propertyName == QLatin1String("playerCount"))
         return mPlayerCount;
-    // The settings without a property of their own ("loadingSceneId", "magnifyWindow", ...).
-    const QVariant setting = getProjectSetting(propertyName);
-    if (setting.isValid())
-        return setting;
     qWarning() << kSource << "ProjectData::getProjectSettingValue" << "Unknown property name: " + propertyName;
     return QVariant();
 }

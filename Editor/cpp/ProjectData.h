@@ -1000,13 +1000,13 @@ public:
     void setScreenHeight(int screenHeight);
     // Both sizes in one edit; the flip signals follow once both are set.
     Q_INVOKABLE void setScreenWidthHeight(int screenWidth, int screenHeight);
-    int getLoadingSceneId() const { return mLoadingSceneId; }
+    Q_INVOKABLE int getLoadingSceneId() const { return mLoadingSceneId; }
     Q_INVOKABLE void setLoadingSceneId(int sceneId);
     int getScreenSettings() const { return mScreenSettings; }
     void setScreenSettings(int screenSettings);
-    int getWindowMagnification() const { return mWindowMagnification; }
+    Q_INVOKABLE int getWindowMagnification() const { return mWindowMagnification; }
     Q_INVOKABLE void setWindowMagnification(int value);
-    bool getMagnifyWindow() const { return mMagnifyWindow; }
+    Q_INVOKABLE bool getMagnifyWindow() const { return mMagnifyWindow; }
     Q_INVOKABLE void setMagnifyWindow(bool value);
     bool getDisplayMenuBar() const { return mDisplayMenuBar; }
     void setDisplayMenuBar(bool display);

@@ -2,6 +2,7 @@
 
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/TransitionFlowData.h"
 #include "ProjectData/TransitionPortalData.h"
 
 namespace {
@@ -106,6 +107,40 @@ TEST_F(OperationKeyReferencesTest, ClearingTheKeysClearsTheReferencesOfEach)
     undoRedo.undo();
     EXPECT_EQ(keys().at(1), kOperationKeyId + 1);
     EXPECT_EQ(project.inputMappingData().operationKeyList.size(), 2);
+}
+
+// The next key takes the smallest free id, so a reference left to a removed key would wait on
+// whatever key comes next.
+TEST_F(OperationKeyReferencesTest, AFlowLinksKeyInputAndAnObjectsOwnPhysicsPartLetGoOfARemovedKey)
+{
+    TransitionFlowLink flowLink;
+    flowLink.setField("id", 5);
+    flowLink.endType[0] = flowLink.endType[1] = 0;
+    flowLink.endId[0] = 1;
+    flowLink.endId[1] = 2;
+    LinkInputCondition press;
+    press.setField("id", 1);
+    press.setField("operationKeyId", kOperationKeyId);
+    flowLink.inputConditionList = { press };
+    project.transitionFlowData().flowLinkList.append(flowLink);
+    auto *ownAxis = new ScenePartData();
+    ownAxis->setId(9);
+    ownAxis->partType = Gui::PartTypePhysics;
+    ownAxis->physics.type = 5;
+    ownAxis->physics.setValue(false, object->getId(), 9, "brakeKeyId", kOperationKeyId);
+    object->physicsPartList.items.append(ownAxis);
+    const auto held = [&] {
+        return QList<int> { project.transitionFlowData().flowLinkList.last().inputConditionList[0].intField("operationKeyId"),
+                            ownAxis->physics.fieldValue("brakeKeyId").toInt() };
+    };
+    ASSERT_EQ(held(), QList<int>({ kOperationKeyId, kOperationKeyId }));
+
+    project.inputMappingData().removeOperationKey(kOperationKeyId);
+    EXPECT_EQ(held(), QList<int>({ -1, -1 }));
+    EXPECT_EQ(keys().first(), -1);
+    undoRedo.undo();
+    EXPECT_EQ(held(), QList<int>({ kOperationKeyId, kOperationKeyId }));
+    EXPECT_EQ(keys().first(), kOperationKeyId);
 }
 
 } // namespace

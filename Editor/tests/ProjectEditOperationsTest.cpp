@@ -212,6 +212,23 @@ TEST_F(ProjectEditOperationsTest, ValuesComeFromRecordsTreesOrDefaults)
     EXPECT_EQ(project.getObjectDataValue(12345, "folder"), QVariant(true));
 }
 
+// The setting getter answers the game type and the player count; other names are refused
+// with a warning (the settings page reads those through their own getters).
+TEST_F(ProjectEditOperationsTest, TheSettingGetterAnswersOnlyTheGameTypeAndThePlayerCount)
+{
+    project.setGameType(1);
+    project.setPlayerCount(3);
+    MessageCapture log;
+    EXPECT_EQ(project.getProjectSettingValue("gameType"), QVariant(1));
+    EXPECT_EQ(project.getProjectSettingValue("playerCount"), QVariant(3));
+    EXPECT_TRUE(log.warnings().isEmpty());
+    for (const char *name : { "screenWidth", "loadingSceneId", "magnifyWindow" }) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(project.getProjectSettingValue(name).isValid());
+        EXPECT_TRUE(log.hasWarning(QString("Unknown property name: ") + name));
+    }
+}
+
 TEST_F(ProjectEditOperationsTest, SettersChangeRecordsUndoablyAndIgnoreAbsentIds)
 {
     add<MovieData>(1, "intro");

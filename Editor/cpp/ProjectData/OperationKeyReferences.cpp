@@ -1,9 +1,11 @@
 #include "OperationKeyReferences.h"
 
+#include "ImportExportReferences.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
+#include "ReferenceResetCommand.h"
 #include "SceneData.h"
 #include "TransitionPortalData.h"
 #include "UndoRedo.h"
@@ -140,4 +142,7 @@ void OperationKeyReferences::clear(int keyId)
     for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items))
         clearObject(*object, keyId);
     clearPortals(*project, keyId);
+    // What the steps above leave, the flow links' key inputs and the objects' own physics parts
+    // among it: the next key takes the smallest free id, and would be named by what is left.
+    ReferenceResetCommand::Register(ImportExportReferences::kOperationKey, 0, keyId);
 }

@@ -41,8 +41,6 @@
 
 namespace {
 
-const int kSelfPhysicsPartId = 99999998;
-
 template<class T> using Kind = std::remove_pointer_t<T>;
 
 // The scene ids and layers of a portal's two areas.
@@ -93,11 +91,12 @@ bool isCamera(const ScenePartData *part)
     return part->partType == Gui::PartTypeOthers && part->others.othersType == Gui::OthersTypeCamera;
 }
 
-int rowCountBelow(const QList<TreeListModel::Row> &rows)
+// The rows below an item, at every depth.
+int rowsBelow(const QStandardItem *item)
 {
     int count = 0;
-    for (const TreeListModel::Row &row : rows)
-        count += 1 + rowCountBelow(row.children);
+    for (int i = 0; i < item->rowCount(); i++)
+        count += 1 + rowsBelow(item->child(i));
     return count;
 }
 
@@ -215,8 +214,9 @@ TreeDataTemplate<T> *TreeListModel::treeList(int dataType) const
 // Rows
 
 template<class T>
-QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
+QList<TreeListModel::Row> TreeListModel::buildRows(Build purpose) const
 {
+    const bool filtered = purpose == Build::Filtered;
     constexpr bool isScene = std::is_same_v<T, SceneData>;
     constexpr bool isSwitchVariable = std::is_same_v<T, SwitchData> || std::is_same_v<T, VariableData>;
     constexpr bool isPart = std::is_same_v<T, ScenePartData>;
@@ -321,7 +321,7 @@ QList<TreeListModel::Row> TreeListModel::buildRows(bool filtered) const
             if (build(child, &childRow, rules || node.id < 0))
                 row->children.append(childRow);
         }
-        if (portals && node.folder && row->children.isEmpty())
+        if (portals && node.folder && row->children.isEmpty() && purpose != Build::Partial)
             return false;
         return passed || !row->children.isEmpty() || node.id < 0;
     };
@@ -349,7 +349,7 @@ QList<TreeListModel::Row> TreeListModel::buildAllOwnerRows() const
     }
     for (const auto &owner : ownerList) {
         probe.mObjectId = owner.first;
-        QList<Row> rows = probe.buildRows<T>(true);
+        QList<Row> rows = probe.buildRows<T>(Build::Filtered);
         if (rows.isEmpty() || rows.first().children.isEmpty())
             continue;
         rows.first().name = owner.first == 0 ? project->getGlobalObjectName() : owner.second;
@@ -363,12 +363,12 @@ QList<TreeListModel::Row> TreeListModel::buildAllOwnerRows() const
     return { top };
 }
 
-QList<TreeListModel::Row> TreeListModel::buildRowsForDataType(bool filtered, bool *known) const
+QList<TreeListModel::Row> TreeListModel::buildRowsForDataType(Build purpose, bool *known) const
 {
     QList<Row> rows;
     const int dataType = mPartType == Gui::PartTypePortal && mDataType == ProjectData::DataTypeScenePart
         ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
-    *known = ProjectData::forDataType(dataType, [&](auto *kind) { rows = buildRows<Kind<decltype(kind)>>(filtered); });
+    *known = ProjectData::forDataType(dataType, [&](auto *kind) { rows = buildRows<Kind<decltype(kind)>>(purpose); });
     if (mStartPoint && *known) {
         Row start;
         start.id = kStartPointId;
@@ -403,7 +403,7 @@ void TreeListModel::refresh()
         return;
     clear();
     bool known = false;
-    const QList<Row> rows = buildRowsForDataType(false, &known);
+    const QList<Row> rows = buildRowsForDataType(Build::Full, &known);
     if (!known) {
         logBadDataType("TreeListModel::refresh");
         return;
@@ -420,7 +420,7 @@ void TreeListModel::refreshPartial()
     if (mDataType == kNoDataType)
         return;
     bool known = false;
-    const QList<Row> rows = buildRowsForDataType(false, &known);
+    const QList<Row> rows = buildRowsForDataType(Build::Partial, &known);
     if (!known) {
         logBadDataType("TreeListModel::refreshPartial");
         return;
@@ -444,17 +444,17 @@ void TreeListModel::updateFiltering()
             rows = buildAllOwnerRows<VariableData>();
     } else {
         bool known = false;
-        rows = buildRowsForDataType(true, &known);
+        rows = buildRowsForDataType(Build::Filtered, &known);
     }
-    mergeRows(rows);
+    mergeRows(rows, true);
 }
 
-void TreeListModel::mergeRows(const QList<Row> &rows)
+void TreeListModel::mergeRows(const QList<Row> &rows, bool countBelowTop)
 {
     int count = 0;
     mergeChildren(invisibleRootItem(), rows, &count);
     finishRows();
-    setItemCount(count);
+    setItemCount(countBelowTop ? rowsBelow(topItem()) : count);
 }
 
 // Keeps each row whose (owner, id) matches the next wanted row further down, removing the rows

@@ -188,18 +188,23 @@ signals:
     void infoIconChanged(int id);
 
 private:
+    // What the rows are built for: a rebuild, a merge into the rows there, or a filter run.
+    // A merge keeps a portal folder whose portals all lie in other scenes, so that a folder
+    // just made in a scene's portal list stays there to take portals.
+    enum class Build { Full, Partial, Filtered };
     template<class T> TreeDataTemplate<T> *treeList(int dataType) const;
-    template<class T> QList<Row> buildRows(bool filtered) const;
+    template<class T> QList<Row> buildRows(Build purpose) const;
     template<class T> void updateItemT(QStandardItem *item, int id);
     // Rows of the switch or variable search across the project and every object.
     template<class T> QList<Row> buildAllOwnerRows() const;
-    QList<Row> buildRowsForDataType(bool filtered, bool *known) const;
+    QList<Row> buildRowsForDataType(Build purpose, bool *known) const;
     // Runs the step that a change of a filter property asks for.
     void filterChanged(bool fullOnClear);
     bool filterApplies() const;
     void updateFiltering();
-    // Brings the rows in line with rows: matching rows stay, others go or come.
-    void mergeRows(const QList<Row> &rows);
+    // Brings the rows in line with rows: matching rows stay, others go or come. The item count
+    // is every row, or (for a filter run) the rows below the top item.
+    void mergeRows(const QList<Row> &rows, bool countBelowTop = false);
     void mergeChildren(QStandardItem *parent, const QList<Row> &rows, int *count);
     QStandardItem *makeItem(const Row &row, int *count) const;
     void updateRoles(QStandardItem *item, const Row &row);

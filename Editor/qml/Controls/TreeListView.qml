@@ -91,7 +91,8 @@ Q.TreeView {
     }
 
     rowDelegate: Rectangle {
-        height: treeView.rowHeight
+        // Folders keep small rows beside the scenes' pictures.
+        height: model && model.folder === true ? treeView.simpleDisplayHeight : treeView.rowHeight
         color: styleData.selected ? "#cfe0f5" : (styleData.alternate ? "#f7f7f7" : "white")
     }
 
@@ -158,11 +159,13 @@ Q.TreeView {
         Image {
             id: rowIcon
             objectName: "treeRowIcon"
-            // A picture row is 80 wide at most; small icons are square.
-            width: visible ? (treeView.rowHeight > treeView.simpleDisplayHeight ? 80 : treeView.rowHeight - 6) : 0
-            height: visible ? treeView.rowHeight - (treeView.rowHeight > treeView.simpleDisplayHeight ? 0 : 6) : 0
+            readonly property var box: ListIcons.iconBox(implicitWidth, implicitHeight,
+                                                          cell.folder || treeView.rowHeight <= treeView.simpleDisplayHeight,
+                                                          treeView.richDisplayHeight)
+            x: visible ? box.x : 0
+            width: visible ? box.width : 0
+            height: visible ? box.height : 0
             anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
             cache: false
             visible: source != ""
             // A list without icons of its own shows the default ones.
@@ -177,7 +180,7 @@ Q.TreeView {
         Text {
             objectName: "treeRowName"
             anchors.verticalCenter: parent.verticalCenter
-            x: rowIcon.width + (rowIcon.visible ? 4 : 0)
+            x: rowIcon.x + rowIcon.width + (rowIcon.visible ? 4 : 0)
             visible: !cell.renaming
             // A row without a name still shows something to click.
             text: styleData.value !== undefined && styleData.value !== "" ? styleData.value
@@ -351,18 +354,28 @@ Q.TreeView {
             outsideDrag.Drag.drop()
         outsideDrag.Drag.active = false
         outsideDrag.itemId = -1
+        // What took the row may have changed the list (a scene placed on the flow).
+        refreshPartial()
     }
 
     function clickRow(index, modifiers) {
         if (!index.valid)
             return
-        if (modifiers & Qt.ShiftModifier && multiple)
-            selectionModel.setSelectedBetweenCurrentAnd(index)
-        else if (modifiers & Qt.ControlModifier && multiple)
-            selectionModel.select(index, ItemSelectionModel.Toggle)
-        else
-            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         var id = treeListModel.data(index, treeListModel.RoleId)
+        if (modifiers & Qt.ShiftModifier && multiple) {
+            selectionModel.setSelectedBetweenCurrentAnd(index)
+        } else if (modifiers & Qt.ControlModifier && multiple) {
+            selectionModel.select(index, ItemSelectionModel.Toggle)
+            if (!selectionModel.isSelected(index)) {
+                // Taking a row out reports the one row left, unless the current row was taken.
+                var left = selectionModel.getTreeSelectedIdList()
+                if (left.length !== 1 || isCurrentRow(index))
+                    return
+                id = left[0]
+            }
+        } else {
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        }
         if (tutorialName !== "")
             Tutorial.report("onTreeViewItemSelected", tutorialName, id)
         itemClicked(id)
@@ -536,13 +549,20 @@ Q.TreeView {
         hoverOpen(index)
         dndTargetFolderId = -2
         var id = treeListModel.data(index, treeListModel.RoleId)
-        var half = rowHeight / 2
-        var aboveId = rowIdAt(x, y - half)
-        var belowId = rowIdAt(x, y + half)
-        var below = belowId !== undefined && belowId >= 0 ? rowAt(x, y + half) : null
+        // A picture row's upper half points above it; small rows and folders take 12 pixels.
+        var tall = rowHeight > simpleDisplayHeight && treeListModel.data(index, treeListModel.RoleFolder) !== true
+        var aboveY = y - 12
+        if (tall && rowIdAt(x, aboveY) === id)
+            aboveY = y - rowHeight / 2
+        var belowY = y + 12
+        if (tall && rowIdAt(x, belowY) === id)
+            belowY = y + rowHeight / 2
+        var aboveId = rowIdAt(x, aboveY)
+        var belowId = rowIdAt(x, belowY)
+        var below = belowId !== undefined && belowId >= 0 ? rowAt(x, belowY) : null
         var gaps = []
         if (id >= 0 && aboveId !== undefined && aboveId !== id)
-            gaps.push({ "upper": rowAt(x, y - half), "lower": index, "y": rowBottom(x, y - half) })
+            gaps.push({ "upper": rowAt(x, aboveY), "lower": index, "y": rowBottom(x, aboveY) })
         if (below !== null && belowId !== id)
             gaps.push({ "upper": index, "lower": below, "y": rowBottom(x, y) })
         if (below === null)
@@ -602,28 +622,29 @@ Q.TreeView {
         var ids = dragIds
         dragIds = []
         dropTarget = { "kind": "none", "index": null }
-        if (target.kind === "none" || ids.length === 0)
+        if (ids.length === 0)
             return false
         var folderId = target.kind === "into" ? treeListModel.data(target.index, treeListModel.RoleId) : -2
         // The list comes back to where it was, then shows the first moved row.
         var keptY = __listView ? __listView.contentY : 0
-        if (target.kind === "before") {
-            UndoRedo.beginSequence("moveTreeItem(1)")
-            treeListModel.moveIdListBeforeIndex(target.index, ids)
-        } else {
-            UndoRedo.beginSequence("moveTreeItem(2)")
-            treeListModel.moveIdListIntoIndex(target.index, ids)
+        if (target.kind !== "none") {
+            UndoRedo.beginSequence(target.kind === "before" ? "moveTreeItem(1)" : "moveTreeItem(2)")
+            if (target.kind === "before")
+                treeListModel.moveIdListBeforeIndex(target.index, ids)
+            else
+                treeListModel.moveIdListIntoIndex(target.index, ids)
+            UndoRedo.endSequence()
         }
-        UndoRedo.endSequence()
         refreshPartial()
         // The folder that took the rows shows them.
         if (folderId >= 0)
             expand(treeListModel.getModelIndexById(folderId))
         if (__listView)
             __listView.contentY = keptY
+        // A drop without a place still ends as a move does: nothing moved, the rows chosen again.
         setSelectedIdList(ids)
         treeItemMoved()
-        return true
+        return target.kind !== "none"
     }
 
     // Wrappers the panes use

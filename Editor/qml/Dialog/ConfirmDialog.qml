@@ -13,10 +13,13 @@ MessageDialog {
     text: qsTr("Are you sure?")
     standardButtons: D.StandardButton.Yes | D.StandardButton.No
 
+    // The question goes first: while it is shown it blocks the other windows, and a window
+    // that the answer closes (the dialog that asked) would refuse to close.
     function answerWith(report, result) {
         Tutorial.report("onButtonClicked", report)
         var answered = callback
         callback = null
+        close()
         if (answered)
             answered(result)
     }

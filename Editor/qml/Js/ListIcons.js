@@ -32,3 +32,18 @@ function animationIcon(type) {
     var names = ["motion", "effect", "particle"]
     return names[type] !== undefined ? "../../icon/" + names[type] + ".png" : other
 }
+
+// Where a row's picture of width x height is drawn: small icons and folders are 16 high,
+// between 16 and 64 wide, their right edge where a square icon's ends; the pictures of a
+// large display fill 80 wide or rowHeight high. A picture without a size is left as it is.
+function iconBox(width, height, small, rowHeight) {
+    if (width <= 0 || height <= 0)
+        return { "x": 0, "width": width, "height": height }
+    if (small) {
+        var w = Math.max(16, Math.min(64, 16 * width / height))
+        return { "x": 16 - w, "width": w, "height": 16 }
+    }
+    if (width * rowHeight >= height * 80)
+        return { "x": 0, "width": 80, "height": 80 * height / width }
+    return { "x": 0, "width": rowHeight * width / height, "height": rowHeight }
+}

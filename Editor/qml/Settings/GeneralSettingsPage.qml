@@ -28,7 +28,11 @@ Item {
         switch (key) {
         case "displayMenuBar": return ProjectData.displayMenuBar ? true : false
         case "displayMousePointer": return ProjectData.displayMousePointer ? true : false
-        default: return ProjectData.getProjectSettingValue(key)
+        case "loadingSceneId": return ProjectData.getLoadingSceneId()
+        case "magnifyWindow": return ProjectData.getMagnifyWindow()
+        case "windowMagnification": return ProjectData.getWindowMagnification()
+        case "playerCount": return ProjectData.getPlayerCount()
+        default: return ProjectData[key]
         }
     }
 

@@ -285,6 +285,51 @@ TEST_F(TreeListModelTest, PortalFoldersSumUpTheirPortalsAfterEveryRebuild)
     }
 }
 
+// A merge keeps a portal folder that holds no portal of the scene (a folder just made there
+// must stay to take portals); a rebuild and a filter run leave it out.
+TEST_F(TreeListModelTest, AScenesPortalListKeepsAnEmptyFolderOnlyWhenMerging)
+{
+    TreeListModel portals;
+    portals.setDataType(ProjectData::DataTypeTransitionPortal);
+    const int elsewhere = addFolder(portals, -1);
+    portals.refreshPartial();
+    const int gate = add(portals, elsewhere, "gate");
+    inSequence([&] { project.setTransitionPortalAreaValue(gate, 0, "sceneId", 8); });
+    const int here = add(portals, -1, "door");
+    inSequence([&] { project.setTransitionPortalAreaValue(here, 0, "sceneId", 7); });
+    TreeListModel scenePortals;
+    QAbstractItemModelTester tester(&scenePortals, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    scenePortals.setSceneId(7);
+    scenePortals.setPartType(Gui::PartTypePortal);
+    scenePortals.setDataType(ProjectData::DataTypeTransitionPortal);
+    EXPECT_EQ(shape(scenePortals), "/(door)");
+    EXPECT_EQ(scenePortals.getItemCount(), 2);
+    scenePortals.refreshPartial();
+    EXPECT_EQ(shape(scenePortals), "/(folder1() door)");
+    EXPECT_EQ(scenePortals.getItemCount(), 3);
+    scenePortals.refresh();
+    EXPECT_EQ(shape(scenePortals), "/(door)");
+}
+
+// A filter run counts the rows below the top row: none when nothing passes.
+TEST_F(TreeListModelTest, AFilterThatNothingPassesLeavesNoRowsBelowTheTop)
+{
+    TreeListModel model;
+    model.setObjectId(0);
+    model.setSelfObjectId(0);
+    model.setDataType(ProjectData::DataTypeSwitch);
+    add(model, -1, "door");
+    add(model, -1, "lamp");
+    model.refresh();
+    QSignalSpy counted(&model, &TreeListModel::itemCountChanged);
+    model.setFilterText("zzz");
+    EXPECT_EQ(shape(model), "/()");
+    EXPECT_EQ(model.getItemCount(), 0);
+    model.setFilterText("door");
+    EXPECT_EQ(model.getItemCount(), 1);
+    EXPECT_EQ(counted.count(), 2);
+}
+
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
 {
     TreeListModel objects;

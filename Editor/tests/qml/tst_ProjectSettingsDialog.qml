@@ -53,6 +53,24 @@ Item {
             compare(open(5).objectName, "generalSettingsPage", "a page the dialog lacks opens the first")
         }
 
+        // Every value the general page shows comes from a getter of its own.
+        function test_theGeneralPageReadsTheLoadingSceneTheWindowAndThePlayers() {
+            UndoRedo.beginSequence("test")
+            ProjectData.setLoadingSceneId(5)
+            ProjectData.setMagnifyWindow(true)
+            ProjectData.setWindowMagnification(3)
+            ProjectData.setPlayerCount(2)
+            UndoRedo.endSequence()
+            var values = open(0).values
+            compare(values.loadingSceneId, 5)
+            compare(values.magnifyWindow, true)
+            compare(values.windowMagnification, 3)
+            compare(values.playerCount, 2)
+            compare(values.screenWidth, ProjectData.screenWidth)
+            compare(values.screenSettings, ProjectData.screenSettings)
+            compare(values.gameType, ProjectData.gameType)
+        }
+
         function test_volumesAreWrittenOnOkAsOneStepAndNotOnCancel() {
             var before = ProjectData.getSoundSettingDataValue("seVolume")
             var page = open(2)

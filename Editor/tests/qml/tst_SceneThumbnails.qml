@@ -24,7 +24,10 @@ Item {
             captureService.captureImage(sceneId, layerIndex, callback, argument, options)
         }
         function refreshSceneIcon(sceneId, onlyMissing) { captureService.refreshIcon(sceneId, onlyMissing) }
-        function confirm(title, text, callback) { callback(1) }
+        // The answer the questions get, and how many were asked.
+        property int answer: 1
+        property int questions: 0
+        function confirm(title, text, callback) { questions++; callback(answer) }
         function alert(message) {}
         function setTrackingControl() {}
         function unsetTrackingControl() {}
@@ -71,6 +74,8 @@ Item {
         }
 
         function init() {
+            applicationWindow.answer = 1
+            applicationWindow.questions = 0
             UndoRedo.clear()
             pane = createTemporaryObject(listComponent, area)
             model = pane.treeListModel
@@ -151,6 +156,42 @@ Item {
             compare(ProjectData.getSceneDataValue(id, "limitCameraHeight"), ProjectData.screenHeight)
             UndoRedo.undo()
             verify(!model.exists(id), "one undo takes the whole new scene back")
+        }
+
+        // The settings of a scene rename it: its own name asks nothing, another scene's name
+        // asks for the numbered one (No keeps the dialog open), all in the settings' one step.
+        function test_aScenesSettingsRenameItAskingAboutATakenName() {
+            redScene("first")
+            var id = redScene("second")
+            pane.refreshPartial()
+            var dialog = pane.settingsDialog
+            pane.addUpdateScene(null, id)
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.sceneName, "second")
+            verify(findChild(dialog.contentItem, "sceneName").visible)
+            findChild(dialog.contentItem, "memo").text = "kept"
+            dialog.accept()
+            compare(applicationWindow.questions, 0)
+            verify(!dialog.visible)
+            compare(ProjectData.getSceneDataValue(id, "memo"), "kept")
+
+            var valid = ProjectData.getValidSceneName("first")
+            pane.addUpdateScene(null, id)
+            dialog.sceneName = "first"
+            applicationWindow.answer = 0
+            dialog.accept()
+            compare(applicationWindow.questions, 1)
+            verify(dialog.visible, "No keeps the dialog open")
+            compare(ProjectData.getSceneDataValue(id, "name"), "second")
+            applicationWindow.answer = 1
+            dialog.accept()
+            verify(!dialog.visible)
+            compare(ProjectData.getSceneDataValue(id, "name"), valid)
+            compare(model.data(model.getModelIndexById(id), model.RoleName), valid, "the list shows the new name")
+            compare(UndoRedo.lastTransactionName(), "updateScene")
+            UndoRedo.undo()
+            compare(ProjectData.getSceneDataValue(id, "name"), "second")
+            compare(ProjectData.getSceneDataValue(id, "memo"), "kept", "the name went in the settings' own step")
         }
 
         // Requests waiting for the same picture share one capture; a failing callback does not

@@ -39,6 +39,7 @@ Item {
 
         Component { id: maskComponent; InputMaskCounter {} }
         Component { id: paneComponent; TreeListPane { width: 300; height: 360 } }
+        Component { id: spyComponent; SignalSpy {} }
 
         property var pane
         property var model
@@ -140,6 +141,8 @@ Item {
             return names.join(" ")
         }
 
+        // A drag that ends without a place moves nothing, yet ends as a move: the rows are
+        // chosen again and the move is reported.
         function test_aDragOutOfTheViewMovesNothing() {
             var view = pane.treeListView
             view.focusOn(ids.c)
@@ -147,9 +150,98 @@ Item {
             var before = rowShape(model.getRootIndex())
             view.beginDrag()
             compare(view.dragIds, [ids.c])
+            view.selection.clearSelection()
+            var moved = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "treeItemMoved" })
             verify(!view.endDrag(-20, view.height + 50))
             compare(rowShape(model.getRootIndex()), before)
             verify(!UndoRedo.canUndo || UndoRedo.lastTransactionName() !== "moveTreeItem(1)")
+            compare(moved.count, 1)
+            tryCompare(mask, "count", 0)
+            compare(pane.selectedIdList, [ids.c], "the dragged row is chosen again")
+        }
+
+        // Rows of 24 with F closed: "/", F, c. Ctrl takes a row out of the selection; the one
+        // row left is then reported, unless the current row itself was taken out.
+        function test_aCtrlClickThatTakesARowOutReportsTheRowLeft() {
+            var view = pane.treeListView
+            view.focusOn(ids.c)
+            tryCompare(mask, "count", 0)
+            view.collapse(index("F"))
+            var clicked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "itemClicked" })
+            mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier)
+            compare(pane.selectedIdList.length, 2)
+            mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier)
+            compare(pane.selectedIdList, [ids.c])
+            compare(clicked.count, 2)
+            compare(clicked.signalArguments[1][0], ids.c, "the row left is reported, not the one taken out")
+            compare(view.focusId, ids.c)
+            mouseClick(view, 100, 36, Qt.LeftButton, Qt.ControlModifier)
+            mouseClick(view, 100, 60, Qt.LeftButton, Qt.ControlModifier)
+            compare(pane.selectedIdList, [ids.F])
+            compare(clicked.count, 3, "taking the current row out reports nothing")
+        }
+
+        // Small icons are 16 high, 16 to 64 wide, ending where a square one ends; pictures of
+        // a large display are 80 wide or the row's height high.
+        function test_rowIconsKeepTheirProportions_data() {
+            return [
+                { tag: "wide, cut to 64", file: "icon/loupe_bar_white.png", rich: false, x: -48, width: 64, height: 16 },
+                { tag: "a little wide", file: "resource/png/font6x10.png", rich: false, x: -9.6, width: 25.6, height: 16 },
+                { tag: "narrow, widened to 16", file: "icon/rope_tex.png", rich: false, x: 0, width: 16, height: 16 },
+                { tag: "wide picture", file: "icon/loupe_bar_white.png", rich: true, x: 0, width: 80, height: 80 * 40 / 394 },
+                { tag: "tall picture", file: "icon/rope_tex.png", rich: true, x: 0, width: 32, height: 64 }
+            ]
+        }
+
+        function test_rowIconsKeepTheirProportions(data) {
+            var shown = pane
+            if (data.rich) {
+                shown = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeScene })
+                shown.treeListView.simpleDisplay = false
+            }
+            var view = shown.treeListView
+            var rows = shown.treeListModel
+            UndoRedo.beginSequence("test")
+            var id = rows.addItem(rows.getRootIndex(), "pictured")
+            UndoRedo.endSequence()
+            view.refreshPartial()
+            view.getIconFilename = function(rowId, folder) { return rowId === id ? "../../" + data.file : "" }
+            view.refreshIcons()
+            var icon = null
+            tryVerify(function() {
+                icon = rowIcon(view, id)
+                return icon !== null && icon.status === Image.Ready && icon.width > 0
+            })
+            fuzzyCompare(icon.x, data.x, 0.01)
+            fuzzyCompare(icon.width, data.width, 0.01)
+            fuzzyCompare(icon.height, data.height, 0.01)
+            UndoRedo.undo()
+        }
+
+        function rowIcon(item, id) {
+            if (item.objectName === "treeRowIcon" && item.parent && item.parent.rowId === id)
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = rowIcon(item.children[i], id)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // Among the scenes' pictures, folder rows stay small.
+        function test_folderRowsStaySmallBesideThePictures() {
+            var scenes = createTemporaryObject(paneComponent, area, { "dataType": ProjectData.DataTypeScene })
+            var view = scenes.treeListView
+            var rows = scenes.treeListModel
+            view.simpleDisplay = false
+            UndoRedo.beginSequence("test")
+            rows.addFolder(rows.getRootIndex())
+            rows.addItem(rows.getRootIndex(), "pictured")
+            UndoRedo.endSequence()
+            view.refreshPartial()
+            tryCompare(view.__listView, "contentHeight", 24 + 24 + 64)
+            UndoRedo.undo()
         }
 
         function test_aDropMovesTheSelectedRowsAsOneUndoStep() {

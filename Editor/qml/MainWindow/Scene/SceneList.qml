@@ -63,6 +63,7 @@ TreeListPane {
         if (!adding) {
             if (!isScene(sceneId))
                 return
+            settingsDialog.nameHandler = withValidName
             settingsDialog.open(sceneId)
             return
         }
@@ -71,20 +72,28 @@ TreeListPane {
         settingsDialog.openNew(newItemName())
     }
 
-    // A name another scene holds asks for the valid one; No keeps the dialog open.
-    function createScene(place, name, pairs) {
+    // Runs proceed with the name: a name another scene holds asks for the valid one first, and
+    // No runs nothing. Answers whether proceed ran at once.
+    function withValidName(name, proceed) {
         var valid = ProjectData.getValidSceneName(name)
-        if (valid !== name && hasWindow()) {
-            applicationWindow.confirm(kind.renameTitle, kind.renameText.arg(valid).arg(name), function(answer) {
-                if (answer !== 1)
-                    return
-                settingsDialog.sceneName = valid
-                if (applyNewScene(place, valid, pairs))
-                    settingsDialog.close()
-            }, sceneList)
-            return false
+        if (valid === name || !hasWindow()) {
+            proceed(valid)
+            return true
         }
-        return applyNewScene(place, valid, pairs)
+        applicationWindow.confirm(kind.renameTitle, kind.renameText.arg(valid).arg(name), function(answer) {
+            if (answer === 1)
+                proceed(valid)
+        }, sceneList)
+        return false
+    }
+
+    // The dialog stays open while the name is asked about.
+    function createScene(place, name, pairs) {
+        return withValidName(name, function(valid) {
+            settingsDialog.sceneName = valid
+            if (applyNewScene(place, valid, pairs))
+                settingsDialog.close()
+        })
     }
 
     function applyNewScene(place, name, pairs) {

@@ -25,6 +25,9 @@ C.DialogWindow {
     property bool isNew: false
     property var newValues: ({})
     property var createHandler: null
+    // A scene's new name: nameHandler(name, proceed) calls proceed with the name to write, or
+    // not at all to keep the dialog open.
+    property var nameHandler: function(name, proceed) { proceed(name) }
     property alias sceneName: nameField.text
     // The undo service the settings are written in.
     property var undoRedo: UndoRedo
@@ -81,6 +84,7 @@ C.DialogWindow {
     function open(id) {
         isNew = false
         sceneId = id
+        nameField.text = ProjectData.getSceneDataValue(id, "name")
         fill()
     }
 
@@ -158,12 +162,24 @@ C.DialogWindow {
             applied()
             return
         }
-        if (sceneId >= 0) {
-            var id = sceneId
-            Logic.applySettings(undoRedo, function(name, v) { ProjectData.setSceneDataValue(id, name, v) },
-                                value, Logic.touchedOnly(values(), shownPairs, value),
-                                filterEffectsEdited ? function() { filterEffectModel.applyToScene(id) } : null)
+        if (sceneId < 0) {
+            close()
+            return
         }
+        // The scene keeps its own name without a question; the menu scene keeps it always.
+        var oldName = value("name")
+        if (menuScene || nameField.text === oldName || nameField.text === "")
+            applyChange(oldName)
+        else
+            nameHandler(nameField.text, applyChange)
+    }
+
+    function applyChange(name) {
+        var id = sceneId
+        nameField.text = name
+        Logic.applySettings(undoRedo, function(key, v) { ProjectData.setSceneDataValue(id, key, v) },
+                            value, [["name", name]].concat(Logic.touchedOnly(values(), shownPairs, value)),
+                            filterEffectsEdited ? function() { filterEffectModel.applyToScene(id) } : null)
         close()
         applied()
     }
@@ -265,8 +281,8 @@ C.DialogWindow {
             id: settingsGrid
             columns: 2
             spacing: 6
-            C.DialogCaption { text: qsTr("Name"); visible: dialog.isNew }
-            Q.TextField { id: nameField; objectName: "sceneName"; width: 300; visible: dialog.isNew }
+            C.DialogCaption { text: qsTr("Name") }
+            Q.TextField { id: nameField; objectName: "sceneName"; width: 300; enabled: !dialog.menuScene }
             C.DialogCaption { text: qsTr("Tilesets") }
             Column {
                 // An empty cell would be skipped by the grid and shift every row after it.
