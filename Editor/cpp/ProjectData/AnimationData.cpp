@@ -1142,10 +1142,7 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
     }
     const AnimOnlyData::AnimationInfoData *chosen = resource->getAnimationInfoData(name);
     if (!chosen) {
-        // A new direction over a resource without animations simply has no frames; a rebuild
-        // leaves the frames it has.
-        if (!resource->animationInfoList.isEmpty() || !name.isEmpty())
-            warn("AnimationData::framesOfResource", "animationInfo not found", name);
+        warn("AnimationData::framesOfResource", "animationInfo not found", name);
         *found = false;
         return {};
     }
