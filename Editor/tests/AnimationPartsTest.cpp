@@ -169,6 +169,10 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
     animation->remakeFrameList(1, 1);
     EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "a resource without animations leaves the frames";
     EXPECT_TRUE(log.hasWarning("animationInfo not found")) << "and says why";
+    MessageCapture quiet;
+    animation->appendNewDirection(1);
+    EXPECT_TRUE(direction(0, 2).frameList.isEmpty());
+    EXPECT_FALSE(quiet.hasWarning("animationInfo not found")) << "a new direction over it simply has no frames";
 }
 
 TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)
