@@ -25,6 +25,7 @@ Item {
         function raiseHand(control) {}
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function requestActivate() {}
+        function refreshSceneIcon(sceneId, onlyMissing) {}
     }
 
     TestCase {
@@ -515,6 +516,34 @@ Item {
             loader.item.write("layerIndex", 1, false)
             compare(layerList.layerIndex, 1, "the part's new layer is the one edited")
             UndoRedo.clear()
+        }
+
+        // The scene and tileset pages start their panes at their own widths where the page is
+        // wide enough, and give the settings beside them their room where it is not.
+        function test_thePanesStartAtTheirWidths() {
+            var cases = [
+                { "file": "Scene/Scene", "width": 1500, "settings": ["Scene.listSplitView", "Scene.settingItem"],
+                  "widths": { "sceneListColumn": 370, "sceneSettingColumn": 506 } },
+                { "file": "Scene/Scene", "width": 1100, "settings": ["Scene.listSplitView", "Scene.settingItem"],
+                  "widths": { "sceneListColumn": 370, "sceneSettingColumn": 320 } },
+                { "file": "Tileset/Tileset", "width": 1800, "settings": ["Tileset.tilesetList", "Tileset.tilesetImage"],
+                  "widths": { "tilesetList": 206, "tilesetImagePane": 1092 } },
+                { "file": "Tileset/Tileset", "width": 1280, "settings": ["Tileset.tilesetList", "Tileset.tilesetImage"],
+                  "widths": { "tilesetList": 206, "tilesetImagePane": 654 } }
+            ]
+            cases.forEach(function(c) {
+                c.settings.forEach(function(category) { testFiles.forgetSettings(category) })
+                var component = Qt.createComponent("../../qml/MainWindow/" + c.file + ".qml")
+                compare(component.status, Component.Ready, component.errorString())
+                var made = createTemporaryObject(component, area, { "width": c.width, "height": area.height })
+                Object.keys(c.widths).forEach(function(name) {
+                    compare(findChild(made, name).width, c.widths[name], c.file + " " + c.width + " wide: " + name)
+                })
+                if (c.file === "Scene/Scene")
+                    verify(findChild(made, "sceneCanvasPane").width >= Math.min(500, c.width - 370 - 320 - 10),
+                           "the canvas keeps the rest")
+                made.destroy()
+            })
         }
 
         // New items are named with their kind's prefix and three digits at least.
