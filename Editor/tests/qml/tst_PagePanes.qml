@@ -518,6 +518,32 @@ Item {
             UndoRedo.clear()
         }
 
+        // The link an undo hands the page brings the settings shown back to the undone values.
+        function test_anUndoneEditShowsInTheSettingsShown() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var others = scene.othersList.treeListModel
+            others.refresh()
+            var camera = others.data(others.index(0, 0, others.getRootIndex()), others.RoleId)
+            var link = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": camera, "refresh": true }
+            scene.linkInfo = link
+            var loader = findChild(scene, "othersSetting")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === camera },
+                      5000, "the camera's settings are shown")
+            var before = ProjectData.getScenePartDataValue(true, id, camera, "x")
+            var shown = findChild(findChild(loader.item, "x"), "spin")
+            shown.value = before + 77
+            loader.item.write("x", before + 77, true)
+            UndoRedo.undo()
+            compare(ProjectData.getScenePartDataValue(true, id, camera, "x"), before)
+            scene.linkInfo = JSON.parse(JSON.stringify(link))
+            compare(shown.value, before, "the settings show the undone value")
+            UndoRedo.clear()
+        }
+
         // The scene and tileset pages start their panes at their own widths where the page is
         // wide enough, and give the settings beside them their room where it is not.
         function test_thePanesStartAtTheirWidths() {

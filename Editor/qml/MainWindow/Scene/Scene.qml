@@ -117,9 +117,8 @@ Item {
             list.refresh()
         if (partIds.length > 0 && list.setSelectedIdList)
             list.setSelectedIdList(partIds)
-        // An undone or redone edit of the part shown: its page reads the values again.
-        if (info.refresh && partType === Gui.PartTypePhysics && physicsSetting.item)
-            physicsSetting.item.reload()
+        // The settings shown read their values again: an undone or redone edit shows at once.
+        reloadPartSettings()
         if (partType === Gui.PartTypePhysics && physicsSetting.item && physicsSetting.item.linkInfo !== undefined)
             physicsSetting.item.linkInfo = info
         if (partType === Gui.PartTypeOthers && othersSetting.item && othersSetting.item.linkInfo !== undefined)
