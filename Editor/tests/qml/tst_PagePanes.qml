@@ -544,6 +544,33 @@ Item {
             UndoRedo.clear()
         }
 
+        // A layer moved in the layer list moves the layer the settings shown name with it.
+        function test_aMovedLayerShowsInTheSettingsShown() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var others = scene.othersList.treeListModel
+            var slope = inSequence(function() {
+                var added = others.addItem(others.getRootIndex(), "slope")
+                ProjectData.setScenePartDataValue(true, id, added, "othersType", Gui.OthersTypeSlope)
+                ProjectData.setScenePartDataValue(true, id, added, "layerIndex", 1)
+                return added
+            })
+            scene.othersList.refresh()
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": slope }
+            var loader = findChild(scene, "othersSetting")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === slope },
+                      5000, "the slope's settings are shown")
+            var choice = findChild(loader.item, "layerChoice")
+            compare(choice.currentIndex, 1)
+            findChild(scene, "sceneLayerList").moveLayerTo(1, 0)
+            compare(ProjectData.getScenePartDataValue(true, id, slope, "layerIndex"), 0)
+            compare(choice.currentIndex, 0, "the settings follow the slope's layer")
+            UndoRedo.clear()
+        }
+
         // The scene and tileset pages start their panes at their own widths where the page is
         // wide enough, and give the settings beside them their room where it is not.
         function test_thePanesStartAtTheirWidths() {

@@ -97,6 +97,8 @@ Item {
         }
         if (sceneId < 0)
             return
+        // The settings shown read their values again: an undone or redone edit shows at once.
+        reloadPartSettings()
         var partType = -1
         if (info.scenePartId !== undefined && info.scenePartId >= 0)
             partType = partTypeOf(info.scenePartId)
@@ -117,8 +119,6 @@ Item {
             list.refresh()
         if (partIds.length > 0 && list.setSelectedIdList)
             list.setSelectedIdList(partIds)
-        // The settings shown read their values again: an undone or redone edit shows at once.
-        reloadPartSettings()
         if (partType === Gui.PartTypePhysics && physicsSetting.item && physicsSetting.item.linkInfo !== undefined)
             physicsSetting.item.linkInfo = info
         if (partType === Gui.PartTypeOthers && othersSetting.item && othersSetting.item.linkInfo !== undefined)
@@ -369,6 +369,7 @@ Item {
                 Layout.minimumHeight: 80
                 sceneId: page.sceneId
                 canvas: layoutCanvas
+                onLayersMoved: page.reloadPartSettings()
             }
             Item {
                 id: settingPane
