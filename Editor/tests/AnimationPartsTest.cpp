@@ -7,6 +7,7 @@
 #include "tool/JsonWrapper.h"
 #include "AnimationPartFixture.h"
 #include "ObjectRecordFixture.h"
+#include "MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -163,8 +164,15 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
     project.collection<AnimOnlyData>().appendData(AnimOnlyData::fromJson(JsonWrapper(QJsonDocument(QJsonObject {
             { "id", 9 }, { "name", "still" }, { "filename", "still.ssbp" }, { "animationInfoList", QJsonArray() } }))));
     animation->resourceInfoList = { animOnly(1, 9) };
+    direction().setField("animationName", QString());
+    MessageCapture log;
     animation->remakeFrameList(1, 1);
     EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "a resource without animations leaves the frames";
+    EXPECT_TRUE(log.hasWarning("animationInfo not found")) << "and says why";
+    MessageCapture quiet;
+    animation->appendNewDirection(1);
+    EXPECT_TRUE(direction(0, 2).frameList.isEmpty());
+    EXPECT_FALSE(quiet.hasWarning("animationInfo not found")) << "a new direction over it simply has no frames";
 }
 
 TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)

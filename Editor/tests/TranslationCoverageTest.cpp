@@ -159,3 +159,18 @@ TEST(TranslationInForce, TheImportedAssetsFolderIsTranslated)
     SystemService::setDebugLocale("Raw");
     SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
 }
+
+// The mark that hangs "Reverse a direction" under the axis's rotator is a tree branch in both
+// languages.
+TEST(TranslationInForce, TheAxisRotatorsBranchMarkIsATreeBranch)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    for (const char *locale : { "ja_JP", "en_US" }) {
+        SystemService::setDebugLocale(locale);
+        SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+        EXPECT_EQ(QCoreApplication::translate("ScenePhysicsAxisSetting", "L").toStdString(), "\u2514") << locale;
+    }
+    SystemService::setDebugLocale("Raw");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+}

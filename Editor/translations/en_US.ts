@@ -334,6 +334,13 @@
     </message>
 </context>
 <context>
+    <name>ScenePhysicsAxisSetting</name>
+    <message>
+        <source>L</source>
+        <translation>└</translation>
+    </message>
+</context>
+<context>
     <name>SceneSettingsDialog</name>
     <message>
         <source>Scene settings</source>

@@ -8399,7 +8399,7 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     </message>
     <message>
         <source>L</source>
-        <translation>L</translation>
+        <translation>└</translation>
     </message>
     <message>
         <source>Reverse a direction</source>

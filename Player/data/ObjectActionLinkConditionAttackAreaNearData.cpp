@@ -1,5 +1,7 @@
 #include "data/ObjectActionLinkConditionAttackAreaNearData.h"
 
+#include "data/JsonAccess.h"
+
 namespace vexa {
 namespace data {
 
@@ -22,8 +24,19 @@ bool ObjectActionLinkConditionAttackAreaNearData::init(const rapidjson::Value& j
 {
     return initDirections(json, "attackAreaNear", [this](JsonFields& in) {
         readFields(in);
-        in.field("attributeEqual", mAttributeEqual);
+        setAttributeEqual(attributeEqualOf(in.source()));
     });
+}
+
+int ObjectActionLinkConditionAttackAreaNearData::attributeEqualOf(const rapidjson::Value& settings)
+{
+    const rapidjson::Value* stored = checked::find(settings, "attributeEqual");
+    bool equal = false;
+    if (checked::convert(stored, equal))
+        return equal ? 1 : 0;
+    int number = 0;
+    checked::convert(stored, number);
+    return number;
 }
 
 ObjectActionLinkConditionAttackAreaNearData* ObjectActionLinkConditionAttackAreaNearData::create(const ScriptObject* object)

@@ -33,6 +33,8 @@ protected:
 private:
     VEXA_RECORD
     bool init(const ScriptObject* object);
+    // The editor writes "attributeEqual" as a flag; a number 1 or 0 means the same.
+    static int attributeEqualOf(const rapidjson::Value& settings);
 };
 
 } // namespace data

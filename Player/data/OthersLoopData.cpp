@@ -2,6 +2,8 @@
 
 #include "data/FieldReaders.h"
 
+#include <cmath>
+
 namespace vexa {
 namespace data {
 
@@ -10,7 +12,11 @@ void OthersLoopData::readFields(Fields& in)
 {
     in.field("x", mX);
     in.field("y", mY);
-    in.field("rotation", mRotation);
+    // The editor keeps the rotation as a real number and writes it with decimals ("90.000000");
+    // the loop turns by whole degrees, one turn at most.
+    double rotation = 0.0;
+    in.field("rotation", rotation);
+    mRotation = std::isfinite(rotation) ? static_cast<int>(std::trunc(std::fmod(rotation, 360.0))) : 0;
     in.field("radius", mRadius);
     in.field("startX", mStartX);
     in.field("startY", mStartY);

@@ -104,8 +104,9 @@ inline SwitchData* definitionOf(const PlaySwitchData& entry) { return entry.getS
 inline VariableData* definitionOf(const PlayVariableData& entry) { return entry.getVariableData(); }
 
 // Each saved entry becomes a new plain entry that takes the definition of the running entry of
-// its id and replaces it; saved ids without a running entry, and ids that skip names, are left
-// out. Running entries the save does not name keep their values.
+// its id and replaces it; a saved id without a running entry joins without a definition, so its
+// value lives on into the next save. Ids that skip names are left out. Running entries the save
+// does not name keep their values.
 template <class Entry, class Skip>
 void replaceEntries(cocos2d::__Dictionary* entries, const rapidjson::Value* saved, const Skip& skip)
 {
@@ -115,10 +116,8 @@ void replaceEntries(cocos2d::__Dictionary* entries, const rapidjson::Value* save
         Entry* loaded = Entry::create(element);
         if (!loaded || skip(loaded->getId()))
             continue;
-        const Entry* running = entryAs<Entry>(entries, static_cast<int>(loaded->getId()));
-        if (!running)
-            continue;
-        attachDefinition(*loaded, definitionOf(*running));
+        if (const Entry* running = entryAs<Entry>(entries, static_cast<int>(loaded->getId())))
+            attachDefinition(*loaded, definitionOf(*running));
         addEntry(entries, loaded);
     }
 }

@@ -288,8 +288,11 @@ private:
     const AnimDirection *templateDirection() const;
     // A direction from elsewhere takes the template's connection timelines in place of its own.
     void matchConnectionTimelines(AnimDirection *direction) const;
+    // The frames a resource gives the named animation. A missing animation is warned about,
+    // except for a new direction over a resource that has no animations at all.
+    enum class Use { NewDirection, Rebuild };
     QList<AnimFrame> framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
-                                      bool *found) const;
+                                      Use use, bool *found) const;
     void clearFrameListDirectly(int motionId, int directionId);
     // A pasted direction with its id, name, matched resource and renumbered frames.
     AnimDirection pastedDirection(AnimDirection direction, int directionId, const QString &name,

@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -283,6 +284,13 @@ bool TestFiles::savePicture(QObject *item, const QString &path, int width, const
     // Pages of the window hold few colours: a palette keeps the file small and the text sharp.
     image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::PreferDither);
     return image.save(path, "PNG", 0);
+}
+
+void TestFiles::forgetSettings(const QString &category) const
+{
+    QSettings settings;
+    settings.remove(category);
+    settings.sync();
 }
 
 double TestFiles::residentBytes() const

@@ -61,6 +61,9 @@ public:
     // Saves what the window of the item shows, or the picture in sourceFile, as a small PNG: at
     // most width pixels wide, in at most 256 colours. False when there is nothing to save.
     Q_INVOKABLE bool savePicture(QObject *item, const QString &path, int width, const QString &sourceFile = QString()) const;
+    // Forgets what the pages stored under the settings category (pane sizes, dialog places), so
+    // that a page made next starts from its own sizes.
+    Q_INVOKABLE void forgetSettings(const QString &category) const;
     // The bytes of memory the process holds now (its resident set).
     Q_INVOKABLE double residentBytes() const;
     // The interface translation, chosen as the editor's start chooses it, taken from the build's

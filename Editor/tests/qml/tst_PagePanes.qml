@@ -25,6 +25,7 @@ Item {
         function raiseHand(control) {}
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function requestActivate() {}
+        function refreshSceneIcon(sceneId, onlyMissing) {}
     }
 
     TestCase {
@@ -540,6 +541,87 @@ Item {
             loader.item.write("layerIndex", 1, false)
             compare(layerList.layerIndex, 1, "the part's new layer is the one edited")
             UndoRedo.clear()
+        }
+
+        // The link an undo hands the page brings the settings shown back to the undone values.
+        function test_anUndoneEditShowsInTheSettingsShown() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var others = scene.othersList.treeListModel
+            others.refresh()
+            var camera = others.data(others.index(0, 0, others.getRootIndex()), others.RoleId)
+            var link = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": camera, "refresh": true }
+            scene.linkInfo = link
+            var loader = findChild(scene, "othersSetting")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === camera },
+                      5000, "the camera's settings are shown")
+            var before = ProjectData.getScenePartDataValue(true, id, camera, "x")
+            var shown = findChild(findChild(loader.item, "x"), "spin")
+            shown.value = before + 77
+            loader.item.write("x", before + 77, true)
+            UndoRedo.undo()
+            compare(ProjectData.getScenePartDataValue(true, id, camera, "x"), before)
+            scene.linkInfo = JSON.parse(JSON.stringify(link))
+            compare(shown.value, before, "the settings show the undone value")
+            UndoRedo.clear()
+        }
+
+        // A layer moved in the layer list moves the layer the settings shown name with it.
+        function test_aMovedLayerShowsInTheSettingsShown() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var others = scene.othersList.treeListModel
+            var slope = inSequence(function() {
+                var added = others.addItem(others.getRootIndex(), "slope")
+                ProjectData.setScenePartDataValue(true, id, added, "othersType", Gui.OthersTypeSlope)
+                ProjectData.setScenePartDataValue(true, id, added, "layerIndex", 1)
+                return added
+            })
+            scene.othersList.refresh()
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": slope }
+            var loader = findChild(scene, "othersSetting")
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === slope },
+                      5000, "the slope's settings are shown")
+            var choice = findChild(loader.item, "layerChoice")
+            compare(choice.currentIndex, 1)
+            findChild(scene, "sceneLayerList").moveLayerTo(1, 0)
+            compare(ProjectData.getScenePartDataValue(true, id, slope, "layerIndex"), 0)
+            compare(choice.currentIndex, 0, "the settings follow the slope's layer")
+            UndoRedo.clear()
+        }
+
+        // The scene and tileset pages start their panes at their own widths where the page is
+        // wide enough, and give the settings beside them their room where it is not.
+        function test_thePanesStartAtTheirWidths() {
+            var cases = [
+                { "file": "Scene/Scene", "width": 1500, "settings": ["Scene.listSplitView", "Scene.settingItem"],
+                  "widths": { "sceneListColumn": 370, "sceneSettingColumn": 506 } },
+                { "file": "Scene/Scene", "width": 1100, "settings": ["Scene.listSplitView", "Scene.settingItem"],
+                  "widths": { "sceneListColumn": 370, "sceneSettingColumn": 320 } },
+                { "file": "Tileset/Tileset", "width": 1800, "settings": ["Tileset.tilesetList", "Tileset.tilesetImage"],
+                  "widths": { "tilesetList": 206, "tilesetImagePane": 1092 } },
+                { "file": "Tileset/Tileset", "width": 1280, "settings": ["Tileset.tilesetList", "Tileset.tilesetImage"],
+                  "widths": { "tilesetList": 206, "tilesetImagePane": 654 } }
+            ]
+            cases.forEach(function(c) {
+                c.settings.forEach(function(category) { testFiles.forgetSettings(category) })
+                var component = Qt.createComponent("../../qml/MainWindow/" + c.file + ".qml")
+                compare(component.status, Component.Ready, component.errorString())
+                var made = createTemporaryObject(component, area, { "width": c.width, "height": area.height })
+                Object.keys(c.widths).forEach(function(name) {
+                    compare(findChild(made, name).width, c.widths[name], c.file + " " + c.width + " wide: " + name)
+                })
+                if (c.file === "Scene/Scene")
+                    verify(findChild(made, "sceneCanvasPane").width >= Math.min(500, c.width - 370 - 320 - 10),
+                           "the canvas keeps the rest")
+                made.destroy()
+            })
         }
 
         // New items are named with their kind's prefix and three digits at least.

@@ -188,6 +188,22 @@ Item {
             verify(ProjectData.getSceneCoursePointDataValue(sceneId, course, point, "name") !== "gate")
         }
 
+        // The point list and the chosen point's settings share the width across a handle; the
+        // settings take what the list leaves, and the pair is as tall as the taller of them.
+        function test_thePointListAndThePointsSettingsAreSplit() {
+            var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
+            inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
+            var page = createTemporaryObject(courseComponent, area, { "sceneId": sceneId, "scenePartId": course })
+            var points = findChild(page, "coursePoints")
+            var list = findChild(page, "pointList")
+            var settings = findChild(page, "pointView")
+            tryVerify(function() { return settings.implicitHeight > 200 }, 5000, "the chosen point's settings are laid out")
+            verify(settings.x > list.x + list.width, "a handle lies between them")
+            compare(settings.x + settings.width, points.width, "the settings fill the rest")
+            verify(settings.width >= 200)
+            compare(points.height, Math.max(list.implicitHeight, settings.implicitHeight))
+        }
+
         function test_aPointsAssignmentsAreAddedEditedAndRemovedAsOneStepEach() {
             var course = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeLineCourse })
             inSequence(function() { return ProjectData.appendSceneCoursePoint(sceneId, course) })
@@ -249,8 +265,8 @@ Item {
 
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
-            compare(menuNames(courses.itemTreeJson), "(None) - rings[ring]",
-                    "the courses under their folders; cameras and slopes are no courses")
+            compare(menuNames(courses.itemTreeJson), "rings[ring]",
+                    "the courses under their folders, without \"(None)\"; cameras and slopes are no courses")
             compare(starts.count, 0)
             courses.itemId = course
             compare(value(camera, "courseScenePartId"), course)
@@ -284,6 +300,22 @@ Item {
             verify(layer.parent.parent.visible)
             page.sceneId = 987654
             verify(!layer.parent.visible, "no layers, no layer row")
+        }
+
+        // A slope's friction slider moves in hundredths and writes as it moves.
+        function test_aSlopesFrictionSliderWritesAsItMoves() {
+            var slope = addPart(Gui.PartTypeOthers, { "othersType": Gui.OthersTypeSlope })
+            var page = createTemporaryObject(slopeComponent, area, { "sceneId": sceneId, "scenePartId": slope })
+            var slider = findChild(findChild(page, "physicsFriction"), "slider")
+            verify(slider.visible)
+            slider.forceActiveFocus()
+            slider.value = 0.25
+            compare(value(slope, "physicsFriction"), 0.25)
+            compare(UndoRedo.lastTransactionName(), "setOthersSlope physicsFriction")
+            var repulsion = findChild(findChild(page, "physicsRepulsion"), "slider")
+            repulsion.forceActiveFocus()
+            repulsion.value = 0.23
+            fuzzyCompare(value(slope, "physicsRepulsion"), 0.2, 1e-9, "repulsion moves in tenths")
         }
 
         // The camera's switch is chosen from three menus, each choice one step; no owner

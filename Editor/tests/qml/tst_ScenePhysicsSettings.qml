@@ -186,6 +186,36 @@ Item {
             compare(value(view, "templateId"), -1, "a custom body stays custom when its values match a template")
         }
 
+        // Friction and repulsion have sliders beside their numbers: each move of a slider is an
+        // edit that leaves the template as typing does, and merges with the next move.
+        function test_frictionAndRepulsionSlidersWriteAsTheyMove() {
+            var view = page(diskComponent, Gui.PhysicsTypeDisk)
+            var parameters = findChild(view, "templateBox").parent.parent
+            parameters.chooseTemplate(1)
+            var friction = findChild(view, "friction")
+            var slider = findChild(friction, "slider")
+            verify(slider.visible)
+            verify(!findChild(findChild(view, "density"), "slider").visible, "density has a number only")
+            fuzzyCompare(slider.value, 0.5, 1e-9, "a loaded 0.52 shows in the slider's steps")
+            compare(value(view, "friction"), 0.52, "showing it writes nothing")
+            slider.forceActiveFocus()
+            slider.value = 0.3
+            compare(value(view, "friction"), 0.3)
+            compare(findChild(friction, "spin").value, 0.3)
+            compare(value(view, "templateId"), -1, "a moved friction makes the body custom")
+            compare(UndoRedo.lastTransactionName(), "setPhysicsDisk friction")
+            slider.value = 0.7
+            compare(value(view, "friction"), 0.7)
+            var repulsion = findChild(findChild(view, "repulsion"), "slider")
+            repulsion.forceActiveFocus()
+            repulsion.value = 0.2
+            compare(value(view, "repulsion"), 0.2)
+            UndoRedo.undo()
+            UndoRedo.undo()
+            compare([value(view, "friction"), value(view, "repulsion"), value(view, "templateId")], [0.52, 0.5, 1],
+                    "the two moves of the friction were one step")
+        }
+
         function test_templatesFollowTheMaterialValues() {
             var materials = [{ "density": 7870, "friction": 0.52, "repulsion": 0.5 },
                              { "density": 1000, "friction": 0.5, "repulsion": 0.5 }]

@@ -82,6 +82,20 @@ TEST(ObjectActionLinkConditionData, DirectionSetAndOtherObjectOfNearAndFacingCon
     }
 }
 
+TEST(ObjectActionLinkConditionData, AnAttackNearAttributeTestIsEqualByAFlagOrANumber)
+{
+    const struct {
+        const char* equal;
+        int expected;
+    } cases[] = { { "true", 1 }, { "false", 0 }, { "1", 1 }, { "0", 0 } };
+    for (const auto& c : cases) {
+        auto* near = dynamic_cast<ObjectActionLinkConditionAttackAreaNearData*>(condition(
+            std::string(R"({"type": 6, "attackAreaNear": {"attributeType": 2, "attributeEqual": )") + c.equal + "}}"));
+        ASSERT_NE(near, nullptr) << c.equal;
+        EXPECT_EQ(near->getAttributeEqual(), c.expected) << c.equal;
+    }
+}
+
 TEST(ObjectActionLinkConditionData, ScriptPresets)
 {
     const ScriptObject* none = nullptr;

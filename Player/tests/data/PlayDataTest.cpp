@@ -335,15 +335,21 @@ TEST(PlayData, AnInvalidSaveChangesNothing)
     }
 }
 
-TEST(PlayData, SavedIdsTheProjectLacksAreSkipped)
+TEST(PlayData, SavedIdsTheProjectLacksJoinWithoutADefinitionButUnknownKindsAreSkipped)
 {
     PlayData* play = PlayData::create(datatest::fixtureProject());
     ASSERT_TRUE(play->loadData(datatest::parse(R"({"switchList": [{"id": 77, "value": true}],
         "variableList": [{"id": 78, "value": 1}, {"id": 1, "value": 6}],
         "objectList": [{"id": 55, "switchList": [], "variableList": []},
                        {"id": 2, "switchList": [{"id": 99, "value": true}], "variableList": [{"id": 2, "value": 0}]}]})")));
-    EXPECT_EQ(play->getCommonSwitchData(77), nullptr);
-    EXPECT_EQ(play->getCommonVariableData(78), nullptr);
+    PlaySwitchData* loneSwitch = play->getCommonSwitchData(77);
+    ASSERT_NE(loneSwitch, nullptr);
+    EXPECT_TRUE(loneSwitch->getValue());
+    EXPECT_EQ(loneSwitch->getSwitchData(), nullptr);
+    PlayVariableData* loneVariable = play->getCommonVariableData(78);
+    ASSERT_NE(loneVariable, nullptr);
+    EXPECT_DOUBLE_EQ(loneVariable->getValue(), 1.0);
+    EXPECT_EQ(loneVariable->getVariableData(), nullptr);
     EXPECT_DOUBLE_EQ(play->getCommonVariableData(1)->getValue(), 6.0);
     EXPECT_EQ(play->getObjectData(55), nullptr);
     ASSERT_NE(play->getObjectData(2)->getSwitchData(99), nullptr) << "an object kind keeps its saved form";

@@ -4,6 +4,7 @@
 #include "data/OthersCameraData.h"
 #include "data/OthersCircleCourseData.h"
 #include "data/OthersLineCourseData.h"
+#include "data/OthersLoopData.h"
 #include "data/OthersPointData.h"
 #include "data/OthersSlopeData.h"
 #include "data/PhysicsPartData.h"
@@ -154,6 +155,22 @@ TEST(ScenePartOthersData, CamerasCoursesSlopesAndLoops)
     EXPECT_EQ(partOf<OthersCircleCourseData>(11)->getPointList()->count(), 0);
     EXPECT_NE(partOf<OthersData>(10), nullptr);
     EXPECT_NE(partOf<OthersData>(12), nullptr);
+}
+
+TEST(OthersLoopData, TheRotationTheEditorWritesWithDecimalsIsTurnedToWholeDegrees)
+{
+    const struct {
+        const char* rotation;
+        int expected;
+    } cases[] = { { "90", 90 }, { "90.000000", 90 }, { "45.700000", 45 }, { "-30.500000", -30 }, { "450.000000", 90 },
+                    { "-720.000000", 0 }, { "\"9\"", 0 } };
+    for (const auto& c : cases) {
+        OthersLoopData* loop = OthersLoopData::create(
+            datatest::parse(std::string(R"({"x": 16.000000, "radius": 16.000000, "rotation": )") + c.rotation + "}"));
+        ASSERT_NE(loop, nullptr) << c.rotation;
+        EXPECT_EQ(loop->getRotation(), c.expected) << c.rotation;
+        EXPECT_DOUBLE_EQ(loop->getRadius(), 16.0);
+    }
 }
 
 TEST(SceneFilterEffectData, AnEntryWithoutAFilterEffectIsLeftOut)

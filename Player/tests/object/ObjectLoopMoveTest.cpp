@@ -19,21 +19,22 @@ using namespace scenetest;
 
 namespace {
 
-// A loop of radius 100 round (400, 500) from (200, 600) to (600, 600), scene coordinates.
-std::string loopJson(bool automatic, const std::string& extra = "")
+// A loop of radius 100 round (400, 500) from (200, 600) to (600, 600), scene coordinates, turned by
+// rotation as the editor writes it.
+std::string loopJson(bool automatic, const std::string& extra = "", const std::string& rotation = "0")
 {
     return std::string(R"({"id": 60, "name": "Loop", "folder": false, "partType": 2, "layerIndex": 0, "visible": true,
         "locked": false, "priority": 0, "othersType": 5, "dispPriority": 0, "loop": {"x": 400, "y": 500,
-        "rotation": 0, "radius": 100, "startX": 200, "startY": 600, "endX": 600, "endY": 600,
-        "needMoveFlag": false, "needMove": 0, "moveToEnd": )") +
+        "rotation": )") + rotation + R"(, "radius": 100, "startX": 200, "startY": 600, "endX": 600, "endY": 600,
+        "needMoveFlag": false, "needMove": 0, "moveToEnd": )" +
            (automatic ? "true" : "false") + R"(, "disabledFromRight": false, "disabledFromLeft": false)" + extra + "}}";
 }
 
 class ObjectLoopMoveTest : public SceneTest {
 protected:
-    void build(bool automatic)
+    void build(bool automatic, const std::string& rotation = "0")
     {
-        loadGame(runnerGame("[" + placedJson(7, 1, 100, 300) + "," + loopJson(automatic) + "]", ""));
+        loadGame(runnerGame("[" + placedJson(7, 1, 100, 300) + "," + loopJson(automatic, "", rotation) + "]", ""));
         ASSERT_NE(GameManager::getInstance()->getProjectData(), nullptr);
         sizeRunnerImage();
         ASSERT_NE(buildScene(1), nullptr);
@@ -76,6 +77,13 @@ TEST_F(ObjectLoopMoveTest, ALoopRunsFromItsStartRoundTheCircleToItsEnd)
         EXPECT_EQ(slope->getMove(), j == 0 || j == 11) << "slope " << j;
     }
     EXPECT_TRUE(loop->getRect().containsPoint(cocos2d::Vec2(400.0f, 400.0f)));
+}
+
+TEST_F(ObjectLoopMoveTest, ALoopTurnedInTheEditorIsTurnedInTheGame)
+{
+    build(true, "90.000000");
+    EXPECT_TRUE(point(8).fuzzyEquals(cocos2d::Vec2(300.0f, 500.0f), 0.01f)) << "the bottom, turned to the left";
+    EXPECT_TRUE(point(24).fuzzyEquals(cocos2d::Vec2(500.0f, 500.0f), 0.01f)) << "the top, turned to the right";
 }
 
 TEST_F(ObjectLoopMoveTest, AnObjectRunningIntoTheEntranceIsCarriedRoundAnAutomaticLoop)

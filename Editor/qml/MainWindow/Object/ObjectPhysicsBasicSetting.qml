@@ -134,16 +134,20 @@ Column {
         view: basic.view
         key: "friction"
         label: qsTr("Friction:")
+        slider: true
         minimumValue: 0
         maximumValue: 1
+        stepSize: 0.1
         writer: function(value) { basic.writeMaterial("friction", value) }
     }
     ScenePartNumber {
         view: basic.view
         key: "repulsion"
         label: qsTr("Repulsion:")
+        slider: true
         minimumValue: 0
         maximumValue: 1
+        stepSize: 0.1
         writer: function(value) { basic.writeMaterial("repulsion", value) }
     }
     Text {

@@ -86,16 +86,20 @@ Column {
         view: parameters.view
         key: "friction"
         label: qsTr("Friction:")
+        slider: true
         minimumValue: 0
         maximumValue: 1
+        stepSize: 0.1
         writer: function(value) { parameters.writeMaterial("friction", "friction", value) }
     }
     ScenePartNumber {
         view: parameters.view
         key: "repulsion"
         label: qsTr("Repulsion:")
+        slider: true
         minimumValue: 0
         maximumValue: 1
+        stepSize: 0.1
         writer: function(value) { parameters.writeMaterial("repulsion", "repulsion", value) }
     }
 }

@@ -26,6 +26,10 @@ Item {
     readonly property var physicsList: physicsTab.item
     readonly property var othersList: othersTab.item
     readonly property var portalList: portalTab.item
+    // The page's first width: the panes start from it and then keep what the user makes them.
+    property real firstWidth: 0
+    onWidthChanged: if (firstWidth === 0 && width > 0) firstWidth = width
+    readonly property int listFirstWidth: 370
 
     // A settings page asks for a point of the scene shown: callback(x, y) in dots gets the
     // canvas's next left press; a right press drops the request.
@@ -93,6 +97,8 @@ Item {
         }
         if (sceneId < 0)
             return
+        // The settings shown read their values again: an undone or redone edit shows at once.
+        reloadPartSettings()
         var partType = -1
         if (info.scenePartId !== undefined && info.scenePartId >= 0)
             partType = partTypeOf(info.scenePartId)
@@ -113,9 +119,6 @@ Item {
             list.refresh()
         if (partIds.length > 0 && list.setSelectedIdList)
             list.setSelectedIdList(partIds)
-        // An undone or redone edit of the part shown: its page reads the values again.
-        if (info.refresh && partType === Gui.PartTypePhysics && physicsSetting.item)
-            physicsSetting.item.reload()
         if (partType === Gui.PartTypePhysics && physicsSetting.item && physicsSetting.item.linkInfo !== undefined)
             physicsSetting.item.linkInfo = info
         if (partType === Gui.PartTypeOthers && othersSetting.item && othersSetting.item.linkInfo !== undefined)
@@ -239,8 +242,9 @@ Item {
 
         Q.SplitView {
             id: listColumn
+            objectName: "sceneListColumn"
             orientation: Qt.Vertical
-            width: 370
+            width: page.listFirstWidth
             Layout.minimumWidth: 200
             ScenePartsPalette {
                 id: partsPalette
@@ -301,6 +305,7 @@ Item {
         // The scene's canvas under its tileset palette; a folder shows neither.
         Q.SplitView {
             id: canvasPane
+            objectName: "sceneCanvasPane"
             orientation: Qt.Vertical
             Layout.minimumWidth: 100
             Layout.fillWidth: true
@@ -351,9 +356,11 @@ Item {
         // in the tab shown.
         Q.SplitView {
             id: rightColumn
+            objectName: "sceneSettingColumn"
             orientation: Qt.Vertical
-            width: 320
-            Layout.minimumWidth: 240
+            // 506 wide where the canvas keeps 500, never below 320.
+            width: Math.max(320, Math.min(506, page.firstWidth - page.listFirstWidth - 500))
+            Layout.minimumWidth: 100
             visible: page.sceneId >= 0
             SceneLayerList {
                 id: layerList
@@ -362,6 +369,7 @@ Item {
                 Layout.minimumHeight: 80
                 sceneId: page.sceneId
                 canvas: layoutCanvas
+                onLayersMoved: page.reloadPartSettings()
             }
             Item {
                 id: settingPane

@@ -172,10 +172,15 @@ ScenePartSetting {
         SceneCourseChoice {
             view: view
             pointKey: "startPointId"
+            offersNone: false
         }
         ScenePartCheck { view: view; key: "scrollToShowAllPlayers"; text: qsTr("Scroll to show all players") }
         ScenePartCheck { view: view; key: "scaleToShowAllPlayers"; text: qsTr("Scale to show all players") }
-        ScenePartNumber { view: view; key: "maxScaling"; label: qsTr("Max scaling ratio(%)"); minimumValue: 1 }
+        Row {
+            spacing: 4
+            Text { text: "L"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            ScenePartNumber { view: view; key: "maxScaling"; label: qsTr("Max scaling ratio(%)"); minimumValue: 1 }
+        }
     }
     ScenePartSection {
         title: qsTr("Switch to enable this camera")

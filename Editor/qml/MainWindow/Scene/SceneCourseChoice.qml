@@ -3,22 +3,23 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 
-// "Course:" with the scene's line, curve and circle courses in their folders after "(None)",
-// and "Start point:" with the chosen course's points, for the part shown in view. Choosing
-// "(None)" writes -1 and empties the points.
+// "Course:" with the scene's line, curve and circle courses in their folders (after "(None)"
+// where offered), and "Start point:" with the chosen course's points, for the part shown in view.
+// Choosing "(None)" writes -1 and empties the points.
 Row {
     id: choice
     property var view
     property string courseKey: "courseScenePartId"
     property string pointKey: "courseStartPointId"
     property var pointIds: []
+    property bool offersNone: true
     property bool loading: false
     readonly property int courseKinds: (1 << Gui.OthersTypeLineCourse) | (1 << Gui.OthersTypeCurveCourse)
                                        | (1 << Gui.OthersTypeCircleCourse)
     spacing: 8
 
-    // The scene's courses as a menu tree, "(None)" and a separator first. A scene that is gone
-    // answers no tree: it has no courses.
+    // The scene's courses as a menu tree, "(None)" and a separator first where offered. A scene
+    // that is gone answers no tree: it has no courses.
     function courseTree() {
         var tree = { "id": -1, "name": "root", "folder": true, "children": [] }
         var text = ProjectData.getScenePartTreeJson(true, view.sceneId, Gui.PartTypeOthers, courseKinds)
@@ -29,7 +30,8 @@ Row {
                 console.warn("SceneCourseChoice.courseTree(): " + e)
             }
         }
-        tree.children = [{ "id": -1, "name": qsTr("(None)") }, { "separator": true }].concat(tree.children || [])
+        var head = offersNone ? [{ "id": -1, "name": qsTr("(None)") }, { "separator": true }] : []
+        tree.children = head.concat(tree.children || [])
         return JSON.stringify(tree)
     }
 

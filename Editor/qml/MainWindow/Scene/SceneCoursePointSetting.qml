@@ -1,13 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Brask.qel 1.0
+import "../../QtControls" as QC
 import "../Transition"
 import "../Transition/TransitionFlowLinkLogic.js" as Logic
 import "../../Js/Tutorial.js" as Tutorial
 
-// The points of a course: the list with its plus and minus buttons, and the chosen point's
-// move amount, offset and switch/variable assignments.
-Row {
+// The points of a course: the list with its plus and minus buttons, and beside it, across a
+// handle that shares the width between them, the chosen point's move amount, offset and
+// switch/variable assignments.
+Item {
     id: points
     property var view
     property var idList: []
@@ -15,7 +18,8 @@ Row {
     property bool updating: false
     property alias assignDialog: assignDialog
     objectName: "coursePoints"
-    spacing: 8
+    width: 420
+    height: Math.max(pointList.implicitHeight, pointView.implicitHeight)
     enabled: !view.locked
 
     function reload() {
@@ -121,139 +125,154 @@ Row {
         function onLoaded() { points.reload() }
     }
 
-    Column {
-        width: 140
-        Repeater {
-            id: pointRows
-            model: points.idList
-            Rectangle {
-                function rename() { points.startRename(renameField, pointName.text) }
-                width: 140
-                height: 32
-                color: modelData === points.pointId ? "#3d6a99" : "transparent"
-                Row {
-                    spacing: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    Q.Button {
-                        text: "-"
-                        width: 24
-                        onClicked: {
-                            Tutorial.report("onButtonClicked", "-")
-                            UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
-                            ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
-                            UndoRedo.endSequence()
-                            points.view.edited("coursePoint")
-                            points.reload()
-                        }
-                    }
-                    Text {
-                        id: pointName
-                        objectName: "pointName" + index
-                        visible: !renameField.visible
-                        text: ProjectData.getSceneCoursePointDataValue(points.view.sceneId, points.view.scenePartId,
-                                                                       modelData, "name")
-                        color: "#e0e0e0"
-                        MouseArea {
-                            anchors.fill: parent
+    QC.SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+        Column {
+            id: pointList
+            objectName: "pointList"
+            width: 140
+            Layout.minimumWidth: 100
+            Repeater {
+                id: pointRows
+                model: points.idList
+                Rectangle {
+                    function rename() { points.startRename(renameField, pointName.text) }
+                    width: 140
+                    height: 32
+                    color: modelData === points.pointId ? "#3d6a99" : "transparent"
+                    Row {
+                        spacing: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        Q.Button {
+                            text: "-"
+                            width: 24
                             onClicked: {
-                                Tutorial.report("onListSelected", index)
-                                points.pointId = modelData
-                                points.forceActiveFocus()
+                                Tutorial.report("onButtonClicked", "-")
+                                UndoRedo.beginSequence("setOthersCourse sceneCoursePointListModel.deleteById")
+                                ProjectData.deleteSceneCoursePoint(points.view.sceneId, points.view.scenePartId, modelData)
+                                UndoRedo.endSequence()
+                                points.view.edited("coursePoint")
+                                points.reload()
                             }
-                            onDoubleClicked: points.startRename(renameField, pointName.text)
                         }
-                    }
-                    // The name edited in place; a changed name is one step.
-                    Q.TextField {
-                        id: renameField
-                        objectName: "pointRename" + index
-                        visible: false
-                        width: 100
-                        Keys.onEscapePressed: visible = false
-                        onEditingFinished: {
-                            if (!visible)
-                                return
-                            visible = false
-                            points.rename(modelData, text, pointName.text)
+                        Text {
+                            id: pointName
+                            objectName: "pointName" + index
+                            visible: !renameField.visible
+                            text: ProjectData.getSceneCoursePointDataValue(points.view.sceneId, points.view.scenePartId,
+                                                                           modelData, "name")
+                            color: "#e0e0e0"
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    Tutorial.report("onListSelected", index)
+                                    points.pointId = modelData
+                                    points.forceActiveFocus()
+                                }
+                                onDoubleClicked: points.startRename(renameField, pointName.text)
+                            }
+                        }
+                        // The name edited in place; a changed name is one step.
+                        Q.TextField {
+                            id: renameField
+                            objectName: "pointRename" + index
+                            visible: false
+                            width: 100
+                            Keys.onEscapePressed: visible = false
+                            onEditingFinished: {
+                                if (!visible)
+                                    return
+                                visible = false
+                                points.rename(modelData, text, pointName.text)
+                            }
                         }
                     }
                 }
             }
-        }
-        Q.Button {
-            objectName: "appendPoint"
-            text: "+"
-            width: 24
-            onClicked: {
-                Tutorial.report("onButtonClicked", "+")
-                UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
-                var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
-                UndoRedo.endSequence()
-                points.view.edited("coursePoint")
-                points.reload()
-                if (id >= 0)
-                    points.pointId = id
+            Q.Button {
+                objectName: "appendPoint"
+                text: "+"
+                width: 24
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "+")
+                    UndoRedo.beginSequence("sceneCoursePointListModel.appendNew")
+                    var id = ProjectData.appendSceneCoursePoint(points.view.sceneId, points.view.scenePartId)
+                    UndoRedo.endSequence()
+                    points.view.edited("coursePoint")
+                    points.reload()
+                    if (id >= 0)
+                        points.pointId = id
+                }
             }
         }
-    }
-    Column {
-        visible: points.pointId >= 0
-        spacing: 4
-        Row {
+        Column {
+            id: pointView
+            objectName: "pointView"
+            Layout.minimumWidth: 200
+            Layout.fillWidth: true
             spacing: 4
-            Text { text: qsTr("Move speed to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-            Q.SpinBox {
-                id: move
-                width: 100
-                minimumValue: 0
-                maximumValue: 999999
-                decimals: 2
-                onEditingFinished: points.writePoint("move", value)
-            }
-        }
-        Row {
-            visible: points.view.value("courseType") !== 2
-            spacing: 4
-            Text { text: qsTr("Offset:") + " X"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-            Q.SpinBox {
-                id: offsetX
-                width: 100
-                minimumValue: -999999
-                maximumValue: 999999
-                onEditingFinished: points.writePoint("offsetX", value)
-            }
-            Text { text: "Y"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-            Q.SpinBox {
-                id: offsetY
-                width: 100
-                minimumValue: -999999
-                maximumValue: 999999
-                onEditingFinished: points.writePoint("offsetY", value)
-            }
-        }
-        Text { text: qsTr("Change switches/variables:"); color: "#e0e0e0" }
-        Rectangle {
-            id: assignBox
-            width: 248
-            height: 200
-            color: "transparent"
-            border.color: "#808080"
-            Flickable {
-                id: assignFlick
-                objectName: "assignFlick"
-                anchors.fill: parent
-                anchors.margins: 4
-                clip: true
-                contentHeight: assignList.height
-                TransitionEntryList {
-                    id: assignList
-                    objectName: "assignList"
-                    width: 240
-                    model: assignModel
-                    deleteName: "sceneCoursePointAssignListModel.deleteById"
-                    addable: true
-                    onAddRequested: points.editAssign(-1)
-                    onRowClicked: points.editAssign(rowId)
+            // Its room stays while no point is chosen; only its controls hide.
+            Column {
+                visible: points.pointId >= 0
+                spacing: 4
+                Row {
+                    spacing: 4
+                    Text { text: qsTr("Move speed to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                    Q.SpinBox {
+                        id: move
+                        width: 100
+                        minimumValue: 0
+                        maximumValue: 999999
+                        decimals: 2
+                        onEditingFinished: points.writePoint("move", value)
+                    }
+                }
+                Row {
+                    visible: points.view.value("courseType") !== 2
+                    spacing: 4
+                    Text { text: qsTr("Offset:") + " X"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                    Q.SpinBox {
+                        id: offsetX
+                        width: 100
+                        minimumValue: -999999
+                        maximumValue: 999999
+                        onEditingFinished: points.writePoint("offsetX", value)
+                    }
+                    Text { text: "Y"; color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                    Q.SpinBox {
+                        id: offsetY
+                        width: 100
+                        minimumValue: -999999
+                        maximumValue: 999999
+                        onEditingFinished: points.writePoint("offsetY", value)
+                    }
+                }
+                Text { text: qsTr("Change switches/variables:"); color: "#e0e0e0" }
+                Rectangle {
+                    id: assignBox
+                    width: 248
+                    height: 200
+                    color: "transparent"
+                    border.color: "#808080"
+                    Flickable {
+                        id: assignFlick
+                        objectName: "assignFlick"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        clip: true
+                        contentHeight: assignList.height
+                        TransitionEntryList {
+                            id: assignList
+                            objectName: "assignList"
+                            width: 240
+                            model: assignModel
+                            deleteName: "sceneCoursePointAssignListModel.deleteById"
+                            addable: true
+                            onAddRequested: points.editAssign(-1)
+                            onRowClicked: points.editAssign(rowId)
+                        }
+                    }
                 }
             }
         }

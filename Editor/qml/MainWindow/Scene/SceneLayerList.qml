@@ -11,6 +11,8 @@ Column {
     property int layerCount: 0
     // The canvas that draws the layers: it shows, hides and repaints them.
     property var canvas: null
+    // The layers changed their order: every index the scene's parts hold may be another.
+    signal layersMoved()
     spacing: 6
 
     // The layer edited in each scene seen, by id, while the page lives; a scene seen first
@@ -140,6 +142,7 @@ Column {
         UndoRedo.endSequence()
         layerIndex = movedIndex(layerIndex, from, to)
         reload()
+        layersMoved()
     }
 
     // A rename to the same name opens no undo step.

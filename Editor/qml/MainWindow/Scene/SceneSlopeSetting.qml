@@ -71,7 +71,13 @@ ScenePartSetting {
     }
     ScenePartSection {
         title: qsTr("Physics settings")
-        ScenePartNumber { view: view; key: "physicsFriction"; label: qsTr("Friction:"); minimumValue: 0; maximumValue: 1 }
-        ScenePartNumber { view: view; key: "physicsRepulsion"; label: qsTr("Repulsion:"); minimumValue: 0; maximumValue: 1 }
+        ScenePartNumber {
+            view: view; key: "physicsFriction"; label: qsTr("Friction:")
+            slider: true; minimumValue: 0; maximumValue: 1; stepSize: 0.01
+        }
+        ScenePartNumber {
+            view: view; key: "physicsRepulsion"; label: qsTr("Repulsion:")
+            slider: true; minimumValue: 0; maximumValue: 1; stepSize: 0.1
+        }
     }
 }

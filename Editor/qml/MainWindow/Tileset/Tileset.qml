@@ -18,6 +18,10 @@ Item {
     property var linkInfo: JsTool.gLinkInfo
     property int tilesetId: -1
     property var selection: []
+    // The page's first width: the panes start from it and then keep what the user makes them.
+    property real firstWidth: 0
+    onWidthChanged: if (firstWidth === 0 && width > 0) firstWidth = width
+    readonly property int listFirstWidth: 206
 
     function unload() {
         tilesetId = -1
@@ -165,7 +169,7 @@ Item {
         TreeListPane {
             id: tilesetList
             objectName: "tilesetList"
-            width: 206
+            width: page.listFirstWidth
             Layout.minimumWidth: 200
             dataType: ProjectData.DataTypeTileset
             title: qsTr("Tileset list")
@@ -196,10 +200,13 @@ Item {
             onFocusIdChanged: choose()
             onSelectedIdListChanged: choose()
         }
-        // The sheet takes what the settings beside it leave.
+        // The sheet starts 1092 wide where the page leaves the settings room for their rows
+        // (at most 420, at least 160, leaving the sheet 380 for its zoom and toggles).
         TilesetImageView {
             id: imageView
-            Layout.fillWidth: true
+            objectName: "tilesetImagePane"
+            width: Math.min(1092, page.firstWidth - page.listFirstWidth
+                                  - Math.max(160, Math.min(420, page.firstWidth - page.listFirstWidth - 380)))
             Layout.minimumWidth: 100
             visible: page.tilesetId >= 0
             tilesetId: page.tilesetId
@@ -214,8 +221,8 @@ Item {
         QC.TabView {
             id: details
             objectName: "tilesetDetails"
-            // Room for the settings' rows, leaving the sheet room for its zoom and toggles.
-            width: Math.max(160, Math.min(420, page.width - tilesetList.width - 380))
+            // The settings take what the sheet leaves.
+            Layout.fillWidth: true
             Layout.minimumWidth: 100
             visible: page.tilesetId >= 0
             // A tab that is no longer offered gives way to the basic settings.
