@@ -4,6 +4,8 @@
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 using namespace actiongraph;
@@ -256,6 +258,25 @@ TEST_F(ObjectSettingsForwardTest, APhysicsFlagSetsItsSwitchTwinInTheSameStep)
     undoRedo.undo();
     EXPECT_EQ(object->physicsSetting.boolField("affectPhysics"), before);
     EXPECT_EQ(object->getSwitchDataValue(8, "initialValue").toBool(), before);
+}
+
+// The switch is set first and the physics setting after it: an undo ends on the switch's page,
+// a redo on the physics page.
+TEST_F(ObjectSettingsForwardTest, APhysicsSwitchSetOnItsPageIsUndoneThereAndRedoneOnThePhysicsPage)
+{
+    const bool before = object->physicsSetting.boolField("physicsAffected");
+    undoRedo.beginSequence("switchInitialValue");
+    project.setSwitchDataValue(5, 9, "initialValue", !before);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->physicsSetting.boolField("physicsAffected"), !before);
+    undoRedo.undo();
+    EXPECT_EQ(object->physicsSetting.boolField("physicsAffected"), before);
+    const QJsonObject undone = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_EQ(undone.value("switchId").toInt(), 9) << project.getPendingJumpLink().toStdString();
+    undoRedo.redo();
+    const QJsonObject redone = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_TRUE(redone.value("Physics").toBool()) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(redone.value("objectId").toInt(), 5);
 }
 
 TEST_F(ObjectSettingsForwardTest, RenamingTheObjectRenamesItsOwnPhysicsPartInTheSameStep)

@@ -1000,12 +1000,11 @@ void ObjectData::setSwitchDataValue(int switchId, const QString &key, const QVar
     if (key == "initialValue") {
         if (switchId == kSlipOnSlopeSwitch)
             setValue("slipOnSlope", value.toBool());
+        // The physics setting sets this switch first, so an undo shows the switch and a redo
+        // the physics page.
         const QString physicsKey = physicsSwitchKey(switchId);
-        if (!physicsKey.isEmpty()) {
-            PropertyHash target("target", physicsKey);
-            target.insert("physicsSetting", true);
-            modify(target, value.toBool(), { { "physicsSetting", true } });
-        }
+        if (!physicsKey.isEmpty())
+            setPhysicsValue(physicsKey, value);
     }
     record->setValue(id, key, value);
 }
