@@ -7,6 +7,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "MessageCapture.h"
 #include "ObjectRecordFixture.h"
 #include "PropertyHashFixture.h"
 
@@ -90,6 +91,29 @@ TEST_F(ObjectEditTest, EditsOfOtherRecordsAndStructuralEditsDoNotMerge)
     EXPECT_FALSE(insert.acceptsMerge()) << "a structural edit blocks merging into itself";
     EXPECT_FALSE(insert.mergeWith(static_cast<const UndoMergeableCommand *>(&insertAgain)));
     EXPECT_EQ(object->effectSettingList.size(), 1);
+}
+
+// The push's own redo jumps nowhere; for a common action it logs the link instead. A later
+// redo jumps and logs nothing.
+TEST_F(ObjectEditTest, TheFirstRunOfACommonActionsEditLogsItsLinkAndJumpsNowhere)
+{
+    const QString link = ObjectData::getObjectLinkJson(5, { { "CommonAction", true } });
+    const QString insert = JsonWrapper(QJsonObject { { "id", 1 } }).toJson(false);
+    {
+        MessageCapture capture;
+        undoRedo.beginSequence("insertCommonAction");
+        ModifyObjectDataCommand::Register(5, hash({ { "target", "insertCommonAction" }, { "index", 0 } }), insert, link);
+        undoRedo.endSequence();
+        EXPECT_EQ(capture.warnings().filter(link).size(), 1) << capture.warnings().join('\n').toStdString();
+        EXPECT_TRUE(project.getPendingJumpLink().isEmpty());
+        undoRedo.undo();
+        undoRedo.redo();
+        EXPECT_EQ(capture.warnings().filter(link).size(), 1) << "only the push's run logs";
+        EXPECT_EQ(project.getPendingJumpLink(), link);
+    }
+    MessageCapture capture;
+    push(hash({ { "target", "insertFireBullet" }, { "index", 0 } }), insert);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << "other edits log nothing";
 }
 
 TEST_F(ObjectEditTest, DeleteThenUndoRestoresTheIdenticalRecordAtItsIndex)

@@ -113,6 +113,14 @@ ObjectData *ModifyObjectDataCommand::object() const
     return project ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
 }
 
+void ModifyObjectDataCommand::redoCommand()
+{
+    // An edit of a common action names its link in the log when it is made.
+    if (beforeFirstRedo() && mJumpLink.contains("CommonAction"))
+        qWarning().noquote() << kSource << "ModifyObjectDataCommand::redoCommand" << __LINE__ << mJumpLink;
+    RecordEditCommand::redoCommand();
+}
+
 bool ModifyObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyObjectDataCommand *>(command);
