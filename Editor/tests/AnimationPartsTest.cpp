@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimationFrameDataService.h"
@@ -163,8 +164,12 @@ TEST_F(AnimationPartsTest, FramesAreRebuiltFromAnAnimationOnlyResource)
     project.collection<AnimOnlyData>().appendData(AnimOnlyData::fromJson(JsonWrapper(QJsonDocument(QJsonObject {
             { "id", 9 }, { "name", "still" }, { "filename", "still.ssbp" }, { "animationInfoList", QJsonArray() } }))));
     animation->resourceInfoList = { animOnly(1, 9) };
+    MessageCapture messages;
     animation->remakeFrameList(1, 1);
     EXPECT_EQ(lengths(direction().frameList), (QList<int> { 5 })) << "a resource without animations leaves the frames";
+    EXPECT_EQ(messages.count("animationInfo not found"), 1) << "the rebuild says why it left them";
+    animation->appendNewDirection(1);
+    EXPECT_EQ(messages.count("animationInfo not found"), 1) << "a new direction without animations has no frames, quietly";
 }
 
 TEST_F(AnimationPartsTest, FrameListIsMadeFromAnAnimationEntryUnlessItAlreadyMatches)

@@ -1129,7 +1129,7 @@ AnimDirection *AnimationData::getDirection(int motionId, int directionId)
 }
 
 QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
-                                                 bool *found) const
+                                                 MissingAnimation missing, bool *found) const
 {
     *found = true;
     if (info->boolField("image"))
@@ -1142,9 +1142,8 @@ QList<AnimFrame> AnimationData::framesOfResource(const AnimResourceInfo *info, c
     }
     const AnimOnlyData::AnimationInfoData *chosen = resource->getAnimationInfoData(name);
     if (!chosen) {
-        // A new direction over a resource without animations simply has no frames; a rebuild
-        // leaves the frames it has.
-        if (!resource->animationInfoList.isEmpty() || !name.isEmpty())
+        const bool none = resource->animationInfoList.isEmpty() && name.isEmpty();
+        if (missing == MissingAnimation::Told || !none)
             warn("AnimationData::framesOfResource", "animationInfo not found", name);
         *found = false;
         return {};
@@ -1213,7 +1212,8 @@ void AnimationData::remakeFrameList(int motionId, int directionId)
         return;
     }
     bool found = false;
-    const QList<AnimFrame> frames = framesOfResource(info, name, defaultLength, &found);
+    // A rebuild leaves the frames it has when the animation is missing.
+    const QList<AnimFrame> frames = framesOfResource(info, name, defaultLength, MissingAnimation::Told, &found);
     if (!found)
         return;
     const auto recorded = openEdit("remakeFrameList");
@@ -1697,7 +1697,8 @@ int AnimationData::appendNewDirection(int motionId)
     if (const AnimResourceInfo *info = resourceInfoById(direction.intField("resourceInfoId"))) {
         bool found = false;
         direction.frameList = framesOfResource(info, direction.textField("animationName"),
-                                               motion->intField("dispFrameCount300"), &found);
+                                               motion->intField("dispFrameCount300"), MissingAnimation::QuietWhenNone,
+                                               &found);
     }
     PropertyHash target = keyed("addDirection", { { "motionId", motionId } });
     target.insert("flagAddWallHitKeyframe", true);

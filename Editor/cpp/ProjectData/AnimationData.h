@@ -288,8 +288,11 @@ private:
     const AnimDirection *templateDirection() const;
     // A direction from elsewhere takes the template's connection timelines in place of its own.
     void matchConnectionTimelines(AnimDirection *direction) const;
+    // A rebuild tells of an animation the resource lacks; a new direction over a resource
+    // without animations simply has no frames.
+    enum class MissingAnimation { Told, QuietWhenNone };
     QList<AnimFrame> framesOfResource(const AnimResourceInfo *info, const QString &name, int defaultLength,
-                                      bool *found) const;
+                                      MissingAnimation missing, bool *found) const;
     void clearFrameListDirectly(int motionId, int directionId);
     // A pasted direction with its id, name, matched resource and renumbered frames.
     AnimDirection pastedDirection(AnimDirection direction, int directionId, const QString &name,
