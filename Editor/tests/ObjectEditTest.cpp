@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUndoStack>
 
 #include <initializer_list>
@@ -95,6 +96,15 @@ TEST_F(ObjectEditTest, EditsOfOtherRecordsAndStructuralEditsDoNotMerge)
 
 // The push's own redo jumps nowhere; for a common action it logs the link instead. A later
 // redo jumps and logs nothing.
+TEST_F(ObjectEditTest, TheUndoTextNamesTheObjectTheTargetsEntriesAndTheValue)
+{
+    const ModifyObjectDataCommand command(5, hash({ { "target", "name" }, { "actionId", 3 } }), "Walk", QString());
+    const QRegularExpression text("^ModifyObjectDataCommand\\(5: target:name:actionId:3, Walk\\)\\d+$");
+    EXPECT_TRUE(text.match(command.text()).hasMatch()) << command.text().toStdString();
+    const std::unique_ptr<UndoMergeableCommand> copy(command.clone());
+    EXPECT_EQ(copy->text(), command.text() + "-copy");
+}
+
 TEST_F(ObjectEditTest, TheFirstRunOfACommonActionsEditLogsItsLinkAndJumpsNowhere)
 {
     const QString link = ObjectData::getObjectLinkJson(5, { { "CommonAction", true } });

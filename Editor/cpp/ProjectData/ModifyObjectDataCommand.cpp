@@ -68,7 +68,7 @@ ModifyObjectDataCommand::ModifyObjectDataCommand(int objectId, const PropertyHas
 {
     setText(QString("ModifyObjectDataCommand(%1: %2, %3)%4")
                     .arg(objectId)
-                    .arg(targetText(target), value.toString())
+                    .arg(targetText(target, QLatin1Char(':')), value.toString())
                     .arg(gCommandCount++));
 }
 
