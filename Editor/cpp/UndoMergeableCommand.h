@@ -52,6 +52,8 @@ protected:
     void showRedoJumpLink(const QString &jumpLink);
     // Before the push's own redo has run.
     bool beforeFirstRedo() const { return mFirstRedo; }
+    // Whether this command keeps copies of the edits it could not absorb.
+    bool keepsCopies() const { return mListMerge; }
 
     // Cleared by apply() for an edit that must stay separate; never set again.
     bool mAcceptsMerge = true;

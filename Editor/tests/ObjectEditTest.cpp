@@ -55,12 +55,14 @@ TEST_F(ObjectEditTest, ThreeEditsOfOneValueInOneTransactionAreOneUndoStep)
 {
     object->assignField("hp", 80);
     object->variableList.getData(2)->assignValue(VariableData::indexOf("initialValue"), 80);
+    MessageCapture messages;
     undoRedo.beginSingle("hp");
     object->setValue("hp", 100);
     object->setValue("hp", 110);
     object->setValue("hp", 120);
     undoRedo.endSingle();
     ASSERT_EQ(stack()->count(), 1);
+    EXPECT_EQ(messages.count("merged(2)!"), 2) << "each absorbed edit is told in the log";
     undoRedo.undo();
     EXPECT_EQ(object->field("hp").toInt(), 80);
     EXPECT_EQ(object->getVariableDataValue(2, "initialValue").toInt(), 80) << "the built-in variable shows the value";

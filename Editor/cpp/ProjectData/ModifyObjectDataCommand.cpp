@@ -131,7 +131,10 @@ bool ModifyObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
                  << other->mObjectId;
         return false;
     }
-    return mergeSameTarget(*other);
+    if (!mergeSameTarget(*other))
+        return false;
+    qDebug() << kSource << "ModifyObjectDataCommand::mergeWith" << __LINE__ << "merged(2)!" << keepsCopies();
+    return true;
 }
 
 bool ModifyObjectDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)
