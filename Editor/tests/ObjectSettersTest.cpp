@@ -1,6 +1,7 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
 
@@ -65,6 +66,28 @@ TEST_F(ObjectSettersTest, ANewAnimationTakesTheActionsToMotionsOfTheSameNameInOn
     const int steps = undoRedo.undoStack()->count();
     project.setObjectDataValue(5, "animationId", 7);
     EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "the current animation changes nothing";
+}
+
+TEST_F(ObjectSettersTest, UndoingANewAnimationShowsTheCommonActionWhoseMotionItTookBack)
+{
+    for (ObjAction &action : object->actionList)
+        action.setField("animMotionId", -1);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 2);
+    setting.objAction.setField("id", 9);
+    setting.objAction.setField("animMotionId", 4);
+    object->commonActionSettingList.append(setting);
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 8);
+    undoRedo.endSequence();
+    ASSERT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 1);
+    undoRedo.undo();
+    EXPECT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 4);
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_TRUE(link.value("CommonAction").toBool()) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(link.value("commonActionId").toInt(-1), 2);
+    EXPECT_EQ(link.value("index").toInt(-1), 1) << "the common action's action box";
+    EXPECT_FALSE(link.contains("objectActionProgram")) << "no action of the graph holds that id";
 }
 
 TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
