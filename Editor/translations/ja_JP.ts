@@ -2873,6 +2873,10 @@ Change %2 to %1 ?</source>
         <translation>ネガ反転</translation>
     </message>
     <message>
+        <source>Negative</source>
+        <translation>ネガ反転</translation>
+    </message>
+    <message>
         <source>Defocus</source>
         <translation>ぼかし</translation>
     </message>
@@ -2887,6 +2891,10 @@ Change %2 to %1 ?</source>
     <message>
         <source>Display image</source>
         <translation>表示する画像</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Fill color</source>
