@@ -190,6 +190,22 @@ TEST_F(ObjectEditTest, MirroredSwitchesAndPropertiesUndoTogether)
     EXPECT_EQ(object->variableList.getData(17)->initialValue(), 0.0);
 }
 
+TEST_F(ObjectEditTest, AVariablesFractionGoesToItsWholeNumberPropertyAsTheNearestNumberAndADurationIsCut)
+{
+    const struct {
+        int variableId;
+        double value;
+        const char *property;
+        int expected;
+    } cases[] = { { 2, 2.7, "hp", 3 }, { 3, -2.7, "maxHp", -3 }, { 34, 4.4, "dispPriority", 4 },
+                  { 17, 0.0017, "invincibleDuration300", 0 }, { 17, 1.999, "invincibleDuration300", 599 } };
+    for (const auto &c : cases) {
+        object->setVariableDataValue(c.variableId, "initialValue", c.value);
+        EXPECT_EQ(object->field(c.property).toInt(), c.expected) << c.property << " from " << c.value;
+        EXPECT_EQ(object->variableList.getData(c.variableId)->initialValue(), c.value) << "the variable keeps its value";
+    }
+}
+
 TEST_F(ObjectEditTest, LinkIdsAndGroupsUndoOnlyWhatTheEditDid)
 {
     push(hash({ { "target", "addLink" } }),

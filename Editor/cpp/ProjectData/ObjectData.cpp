@@ -1126,12 +1126,15 @@ void ObjectData::setVariableDataValue(int variableId, const QString &key, const 
     std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setVariableValue") : nullptr);
     const MirroredVariable *mirror = mirroredVariable(variableId);
     if (key == "initialValue" && mirror) {
-        // Durations are kept in 1/300 seconds; the variable shows seconds.
+        // Durations are kept in 1/300 seconds, cut to whole units; the variable shows seconds.
+        // Other whole-number properties take the nearest whole number.
         const double propertyValue = value.toDouble() * mirror->perUnit;
-        if (fields().type(mirror->property) == FieldType::Int)
+        if (fields().type(mirror->property) != FieldType::Int)
+            setValue(mirror->property, propertyValue);
+        else if (mirror->perUnit != 1.0)
             setValue(mirror->property, static_cast<int>(std::trunc(propertyValue)));
         else
-            setValue(mirror->property, propertyValue);
+            setValue(mirror->property, QVariant(propertyValue).toInt());
     }
     record->setValue(id, key, value);
 }
