@@ -31,11 +31,12 @@ QColor argb(int a, int r, int g, int b)
 bool setLinkListValue(ObjActionLink &link, int objectId, const QString &propertyName, const QVariant &value)
 {
     if (propertyName == "coordList") {
-        const QVariantList points = value.toList();
-        for (int i = 0; i < points.size(); i++) {
-            const QVariantList point = points.at(i).toList();
-            link.setCoord(objectId, i, QPoint(point.value(0).toInt(), point.value(1).toInt()));
+        QList<QPoint> points;
+        for (const QVariant &item : value.toList()) {
+            const QVariantList point = item.toList();
+            points.append(QPoint(point.value(0).toInt(), point.value(1).toInt()));
         }
+        link.setCoordList(objectId, points);
     } else if (propertyName == "endPointFactor") {
         const QVariantList factors = value.toList();
         link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt());

@@ -50,6 +50,10 @@ protected:
     // looking at the change, and jumps nowhere; every later one shows the jump link.
     // undoCommand() shows it always (UndoRedo::showJumpLink).
     void showRedoJumpLink(const QString &jumpLink);
+    // Before the push's own redo has run.
+    bool beforeFirstRedo() const { return mFirstRedo; }
+    // Whether this command keeps copies of the edits it could not absorb.
+    bool keepsCopies() const { return mListMerge; }
 
     // Cleared by apply() for an edit that must stay separate; never set again.
     bool mAcceptsMerge = true;

@@ -7,6 +7,7 @@
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
+#include "MessageCapture.h"
 #include "ObjectRecordFixture.h"
 #include "PropertyHashFixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUndoStack>
 
 #include <initializer_list>
@@ -53,12 +55,14 @@ TEST_F(ObjectEditTest, ThreeEditsOfOneValueInOneTransactionAreOneUndoStep)
 {
     object->assignField("hp", 80);
     object->variableList.getData(2)->assignValue(VariableData::indexOf("initialValue"), 80);
+    MessageCapture messages;
     undoRedo.beginSingle("hp");
     object->setValue("hp", 100);
     object->setValue("hp", 110);
     object->setValue("hp", 120);
     undoRedo.endSingle();
     ASSERT_EQ(stack()->count(), 1);
+    EXPECT_EQ(messages.count("merged(2)!"), 2) << "each absorbed edit is told in the log";
     undoRedo.undo();
     EXPECT_EQ(object->field("hp").toInt(), 80);
     EXPECT_EQ(object->getVariableDataValue(2, "initialValue").toInt(), 80) << "the built-in variable shows the value";
@@ -90,6 +94,38 @@ TEST_F(ObjectEditTest, EditsOfOtherRecordsAndStructuralEditsDoNotMerge)
     EXPECT_FALSE(insert.acceptsMerge()) << "a structural edit blocks merging into itself";
     EXPECT_FALSE(insert.mergeWith(static_cast<const UndoMergeableCommand *>(&insertAgain)));
     EXPECT_EQ(object->effectSettingList.size(), 1);
+}
+
+// The push's own redo jumps nowhere; for a common action it logs the link instead. A later
+// redo jumps and logs nothing.
+TEST_F(ObjectEditTest, TheUndoTextNamesTheObjectTheTargetsEntriesAndTheValue)
+{
+    const ModifyObjectDataCommand command(5, hash({ { "target", "name" }, { "actionId", 3 } }), "Walk", QString());
+    const QRegularExpression text("^ModifyObjectDataCommand\\(5: target:name:actionId:3, Walk\\)\\d+$");
+    EXPECT_TRUE(text.match(command.text()).hasMatch()) << command.text().toStdString();
+    const std::unique_ptr<UndoMergeableCommand> copy(command.clone());
+    EXPECT_EQ(copy->text(), command.text() + "-copy");
+}
+
+TEST_F(ObjectEditTest, TheFirstRunOfACommonActionsEditLogsItsLinkAndJumpsNowhere)
+{
+    const QString link = ObjectData::getObjectLinkJson(5, { { "CommonAction", true } });
+    const QString insert = JsonWrapper(QJsonObject { { "id", 1 } }).toJson(false);
+    {
+        MessageCapture capture;
+        undoRedo.beginSequence("insertCommonAction");
+        ModifyObjectDataCommand::Register(5, hash({ { "target", "insertCommonAction" }, { "index", 0 } }), insert, link);
+        undoRedo.endSequence();
+        EXPECT_EQ(capture.warnings().filter(link).size(), 1) << capture.warnings().join('\n').toStdString();
+        EXPECT_TRUE(project.getPendingJumpLink().isEmpty());
+        undoRedo.undo();
+        undoRedo.redo();
+        EXPECT_EQ(capture.warnings().filter(link).size(), 1) << "only the push's run logs";
+        EXPECT_EQ(project.getPendingJumpLink(), link);
+    }
+    MessageCapture capture;
+    push(hash({ { "target", "insertFireBullet" }, { "index", 0 } }), insert);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << "other edits log nothing";
 }
 
 TEST_F(ObjectEditTest, DeleteThenUndoRestoresTheIdenticalRecordAtItsIndex)
@@ -152,6 +188,22 @@ TEST_F(ObjectEditTest, MirroredSwitchesAndPropertiesUndoTogether)
     undoRedo.undo();
     EXPECT_EQ(object->field("invincibleDuration300").toInt(), before);
     EXPECT_EQ(object->variableList.getData(17)->initialValue(), 0.0);
+}
+
+TEST_F(ObjectEditTest, AVariablesFractionGoesToItsWholeNumberPropertyAsTheNearestNumberAndADurationIsCut)
+{
+    const struct {
+        int variableId;
+        double value;
+        const char *property;
+        int expected;
+    } cases[] = { { 2, 2.7, "hp", 3 }, { 3, -2.7, "maxHp", -3 }, { 34, 4.4, "dispPriority", 4 },
+                  { 17, 0.0017, "invincibleDuration300", 0 }, { 17, 1.999, "invincibleDuration300", 599 } };
+    for (const auto &c : cases) {
+        object->setVariableDataValue(c.variableId, "initialValue", c.value);
+        EXPECT_EQ(object->field(c.property).toInt(), c.expected) << c.property << " from " << c.value;
+        EXPECT_EQ(object->variableList.getData(c.variableId)->initialValue(), c.value) << "the variable keeps its value";
+    }
 }
 
 TEST_F(ObjectEditTest, LinkIdsAndGroupsUndoOnlyWhatTheEditDid)

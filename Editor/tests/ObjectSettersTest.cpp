@@ -1,8 +1,11 @@
 #include "ActionGraphFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -63,6 +66,28 @@ TEST_F(ObjectSettersTest, ANewAnimationTakesTheActionsToMotionsOfTheSameNameInOn
     const int steps = undoRedo.undoStack()->count();
     project.setObjectDataValue(5, "animationId", 7);
     EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "the current animation changes nothing";
+}
+
+TEST_F(ObjectSettersTest, UndoingANewAnimationShowsTheCommonActionWhoseMotionItTookBack)
+{
+    for (ObjAction &action : object->actionList)
+        action.setField("animMotionId", -1);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 2);
+    setting.objAction.setField("id", 9);
+    setting.objAction.setField("animMotionId", 4);
+    object->commonActionSettingList.append(setting);
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 8);
+    undoRedo.endSequence();
+    ASSERT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 1);
+    undoRedo.undo();
+    EXPECT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 4);
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_TRUE(link.value("CommonAction").toBool()) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(link.value("commonActionId").toInt(-1), 2);
+    EXPECT_EQ(link.value("index").toInt(-1), 1) << "the common action's action box";
+    EXPECT_FALSE(link.contains("objectActionProgram")) << "no action of the graph holds that id";
 }
 
 TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
@@ -256,6 +281,25 @@ TEST_F(ObjectSettingsForwardTest, APhysicsFlagSetsItsSwitchTwinInTheSameStep)
     undoRedo.undo();
     EXPECT_EQ(object->physicsSetting.boolField("affectPhysics"), before);
     EXPECT_EQ(object->getSwitchDataValue(8, "initialValue").toBool(), before);
+}
+
+// The switch is set first and the physics setting after it: an undo ends on the switch's page,
+// a redo on the physics page.
+TEST_F(ObjectSettingsForwardTest, APhysicsSwitchSetOnItsPageIsUndoneThereAndRedoneOnThePhysicsPage)
+{
+    const bool before = object->physicsSetting.boolField("physicsAffected");
+    undoRedo.beginSequence("switchInitialValue");
+    project.setSwitchDataValue(5, 9, "initialValue", !before);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->physicsSetting.boolField("physicsAffected"), !before);
+    undoRedo.undo();
+    EXPECT_EQ(object->physicsSetting.boolField("physicsAffected"), before);
+    const QJsonObject undone = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_EQ(undone.value("switchId").toInt(), 9) << project.getPendingJumpLink().toStdString();
+    undoRedo.redo();
+    const QJsonObject redone = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_TRUE(redone.value("Physics").toBool()) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(redone.value("objectId").toInt(), 5);
 }
 
 TEST_F(ObjectSettingsForwardTest, RenamingTheObjectRenamesItsOwnPhysicsPartInTheSameStep)

@@ -90,4 +90,18 @@ TEST_F(ProjectDataObjectActionsTest, LinkListValuesSetPointsFactorsAndConditions
     EXPECT_EQ(link->endPointFactor[1], -1);
     EXPECT_TRUE(link->inputConditionList.isEmpty());
     EXPECT_TRUE(link->linkConditionList.isEmpty());
+
+    // The points replace the link's own, whatever their number, in one undo step.
+    const QList<QList<QPoint>> lists { { QPoint(1, 2), QPoint(3, 4), QPoint(5, 6) }, { QPoint(7, 8) }, {} };
+    for (const QList<QPoint> &points : lists) {
+        QVariantList value;
+        for (const QPoint &point : points)
+            value.append(QVariant(QVariantList { point.x(), point.y() }));
+        undoRedo.beginSequence("setCoords");
+        project.setObjectActionLinkValue(5, 1, "coordList", value);
+        undoRedo.endSequence();
+        EXPECT_EQ(object->getActionLink(1)->coordList, points) << points.size() << " points";
+        undoRedo.undo();
+        EXPECT_EQ(object->getActionLink(1)->coordList, read) << points.size() << " points";
+    }
 }

@@ -2869,6 +2869,10 @@ Change %2 to %1 ?</source>
         <translation>セピア</translation>
     </message>
     <message>
+        <source>Negative reverse</source>
+        <translation>ネガ反転</translation>
+    </message>
+    <message>
         <source>Negative</source>
         <translation>ネガ反転</translation>
     </message>
@@ -2885,11 +2889,15 @@ Change %2 to %1 ?</source>
         <translation>暗闇</translation>
     </message>
     <message>
+        <source>Display image</source>
+        <translation>表示する画像</translation>
+    </message>
+    <message>
         <source>Image</source>
         <translation>画像</translation>
     </message>
     <message>
-        <source>Fill colour</source>
+        <source>Fill color</source>
         <translation>塗りつぶす色</translation>
     </message>
     <message>

@@ -68,7 +68,7 @@ ModifyObjectDataCommand::ModifyObjectDataCommand(int objectId, const PropertyHas
 {
     setText(QString("ModifyObjectDataCommand(%1: %2, %3)%4")
                     .arg(objectId)
-                    .arg(targetText(target), value.toString())
+                    .arg(targetText(target, QLatin1Char(':')), value.toString())
                     .arg(gCommandCount++));
 }
 
@@ -113,6 +113,14 @@ ObjectData *ModifyObjectDataCommand::object() const
     return project ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
 }
 
+void ModifyObjectDataCommand::redoCommand()
+{
+    // An edit of a common action names its link in the log when it is made.
+    if (beforeFirstRedo() && mJumpLink.contains("CommonAction"))
+        qWarning().noquote() << kSource << "ModifyObjectDataCommand::redoCommand" << __LINE__ << mJumpLink;
+    RecordEditCommand::redoCommand();
+}
+
 bool ModifyObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifyObjectDataCommand *>(command);
@@ -123,7 +131,10 @@ bool ModifyObjectDataCommand::mergeWith(const UndoMergeableCommand *command)
                  << other->mObjectId;
         return false;
     }
-    return mergeSameTarget(*other);
+    if (!mergeSameTarget(*other))
+        return false;
+    qDebug() << kSource << "ModifyObjectDataCommand::mergeWith" << __LINE__ << "merged(2)!" << keepsCopies();
+    return true;
 }
 
 bool ModifyObjectDataCommand::apply(const QVariant &value, bool redo, const UndoMergeableCommand *source)

@@ -30,6 +30,7 @@ public:
     static void applyDirectly(ObjectData *object, const PropertyHash &target, const QVariant &value);
 
     int kind() const override { return kKind; }
+    void redoCommand() override;
     bool mergeWith(const UndoMergeableCommand *command) override;
     bool apply(const QVariant &value, bool redo, const UndoMergeableCommand *source) override;
     UndoMergeableCommand *clone() const override;

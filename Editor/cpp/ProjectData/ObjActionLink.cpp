@@ -279,6 +279,21 @@ void ObjActionLink::setCoord(int objectId, int index, const QPoint &point)
     }
 }
 
+void ObjActionLink::setCoordList(int objectId, const QList<QPoint> &points)
+{
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, -1, this, &place);
+    if (!owner) {
+        coordList = points;
+        return;
+    }
+    const QVariantMap jump { { "objectActionProgram", true }, { "linkId", id() } };
+    RecordEdit edit("setCoordList");
+    owner->modify(linkTarget("clearCoordList", place, -1), 0, jump);
+    for (const QPoint &point : points)
+        owner->modify(linkTarget("addCoord", place, -1), QVariantList { point.x(), point.y() }, jump);
+}
+
 void ObjActionLink::setEndPointFactor(int objectId, int first, int second)
 {
     int place = -1;

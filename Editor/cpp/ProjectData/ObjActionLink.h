@@ -41,6 +41,8 @@ public:
     // commonActionSettingId is 0 or more): undoable for a link of the open project, assigned
     // directly otherwise. Unchanged values push nothing, except for setShortcutIndex.
     void setCoord(int objectId, int index, const QPoint &point);
+    // The bend points replaced by the list, in its order, whatever their number was.
+    void setCoordList(int objectId, const QList<QPoint> &points);
     void setEndPointFactor(int objectId, int first, int second);
     void setShortcutIndex(int objectId, bool isLast, int shortcutIndex);
     void setVisible(int objectId, int commonActionSettingId, bool visible);

@@ -1000,12 +1000,11 @@ void ObjectData::setSwitchDataValue(int switchId, const QString &key, const QVar
     if (key == "initialValue") {
         if (switchId == kSlipOnSlopeSwitch)
             setValue("slipOnSlope", value.toBool());
+        // The physics setting sets this switch first, so an undo shows the switch and a redo
+        // the physics page.
         const QString physicsKey = physicsSwitchKey(switchId);
-        if (!physicsKey.isEmpty()) {
-            PropertyHash target("target", physicsKey);
-            target.insert("physicsSetting", true);
-            modify(target, value.toBool(), { { "physicsSetting", true } });
-        }
+        if (!physicsKey.isEmpty())
+            setPhysicsValue(physicsKey, value);
     }
     record->setValue(id, key, value);
 }
@@ -1127,12 +1126,15 @@ void ObjectData::setVariableDataValue(int variableId, const QString &key, const 
     std::unique_ptr<RecordEdit> edit(RecordEdit::isRecorded(this) ? new RecordEdit("setVariableValue") : nullptr);
     const MirroredVariable *mirror = mirroredVariable(variableId);
     if (key == "initialValue" && mirror) {
-        // Durations are kept in 1/300 seconds; the variable shows seconds.
+        // Durations are kept in 1/300 seconds, cut to whole units; the variable shows seconds.
+        // Other whole-number properties take the nearest whole number.
         const double propertyValue = value.toDouble() * mirror->perUnit;
-        if (fields().type(mirror->property) == FieldType::Int)
+        if (fields().type(mirror->property) != FieldType::Int)
+            setValue(mirror->property, propertyValue);
+        else if (mirror->perUnit != 1.0)
             setValue(mirror->property, static_cast<int>(std::trunc(propertyValue)));
         else
-            setValue(mirror->property, propertyValue);
+            setValue(mirror->property, QVariant(propertyValue).toInt());
     }
     record->setValue(id, key, value);
 }

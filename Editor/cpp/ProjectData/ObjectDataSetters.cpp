@@ -59,19 +59,25 @@ void ObjectData::setAnimationId(int animationId)
         AnimMotion *motion = oldAnimation ? oldAnimation->getMotion(motionId) : nullptr;
         return motion ? motionIdByName(newAnimation, motion->textField("name")) : -1;
     };
-    auto remap = [&](const ObjAction &action, const QVariantMap &keys) {
+    auto remap = [&](const ObjAction &action, const QVariantMap &keys, const QVariantMap &jump) {
         const int motionId = action.intField("animMotionId");
         if (motionId < 0)
             return;
         PropertyHash target("target", "animMotionId");
         for (auto it = keys.begin(); it != keys.end(); ++it)
             target.insert(it.key(), it.value());
-        modify(target, newMotionId(motionId), { { "objectActionProgram", true }, { "actionId", keys.value("actionId") } });
+        modify(target, newMotionId(motionId), jump);
     };
-    for (const ObjAction &action : QList<ObjAction>(actionList))
-        remap(action, { { "actionId", action.intField("id") } });
-    for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(commonActionSettingList))
-        remap(setting.objAction, { { "actionId", setting.intField("id") }, { "commonActionSetting", true } });
+    for (const ObjAction &action : QList<ObjAction>(actionList)) {
+        const int actionId = action.intField("id");
+        remap(action, { { "actionId", actionId } }, { { "objectActionProgram", true }, { "actionId", actionId } });
+    }
+    // A common action's action box is shown on the common actions' tab, as part 1 of its setting.
+    for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(commonActionSettingList)) {
+        const int settingId = setting.intField("id");
+        remap(setting.objAction, { { "actionId", settingId }, { "commonActionSetting", true } },
+              { { "CommonAction", true }, { "commonActionId", settingId }, { "index", 1 } });
+    }
 
     // A connection point goes to the new one of the same name.
     QHash<int, int> connections { { -1, -1 } };

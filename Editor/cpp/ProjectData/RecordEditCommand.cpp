@@ -11,12 +11,12 @@ RecordEditCommand::RecordEditCommand(const PropertyHash &target, const QVariant 
 {
 }
 
-QString RecordEditCommand::targetText(const PropertyHash &target)
+QString RecordEditCommand::targetText(const PropertyHash &target, QChar separator)
 {
     QStringList entries;
     for (const QString &key : target.getKeys())
         entries.append(QString("%1:%2").arg(key, target.value(key).toString()));
-    return entries.join(',');
+    return entries.join(separator);
 }
 
 RecordEditCommand::Step RecordEditCommand::makeStep(const QVariant &value, bool redo,

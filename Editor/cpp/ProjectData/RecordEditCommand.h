@@ -40,8 +40,8 @@ protected:
     RecordEditCommand(const PropertyHash &target, const QVariant &value, const QString &jumpLink);
     RecordEditCommand(const RecordEditCommand &other) = default;
 
-    // "key:value" pairs of a target, for the command's text.
-    static QString targetText(const PropertyHash &target);
+    // "key:value" pairs of a target, for the command's text, joined by the separator.
+    static QString targetText(const PropertyHash &target, QChar separator = QLatin1Char(','));
 
     Step makeStep(const QVariant &value, bool redo, const UndoMergeableCommand *source) const;
     // The typed merge once the subclass has found the same record: the same target takes over.

@@ -4632,9 +4632,20 @@ TestCase {
         compare(UndoRedo.lastTransactionName(), "objectBulletListModel.deleteById")
         tryVerify(function() { return page.listModel.rowCount() === 1 })
         compare(page.focusId, 2, "the next bullet takes the focus")
-        UndoRedo.undo()
+        objsettingsTab("actionProgramTab")
+        objsettingsUndo()
+        verify(objsettingsTabButton("fireBulletTab").checked, "the undo did not bring the bullet page forward")
+        page = objsettingsPage("objectFireBulletSetting")
         tryVerify(function() { return page.listModel.rowCount() === 2 }, jobTimeout, "undo did not bring the bullet back")
         compare(ProjectData.getObjectFireBulletValue(objsettingsObjectId, 1, "name"), "Bullet001")
+    }
+
+    // Undo, and the wait for its link, so that the link lands within the step that undid.
+    function objsettingsUndo() {
+        objsettings3Jumps.target = shell.mainWindow
+        objsettings3Jumps.clear()
+        UndoRedo.undo()
+        tryVerify(function() { return objsettings3Jumps.count > 0 }, jobTimeout, "the undo's link did not arrive")
     }
 
     // Switching physics off asks first and takes the tab away; bullets switched off and on again
@@ -4776,7 +4787,7 @@ TestCase {
         mouseRelease(row, x, 48)
         compare(UndoRedo.lastTransactionName(), "setObjectCommonAction move")
         compare(objsettingsRows(page.listModel, ObjectCommonActionListModel.RoleId), [second, objsettingsCommonActionId])
-        UndoRedo.undo()
+        objsettingsUndo()
         tryVerify(function() {
             return JSON.stringify(objsettingsRows(page.listModel, ObjectCommonActionListModel.RoleId))
                     === JSON.stringify([objsettingsCommonActionId, second])
@@ -4840,8 +4851,12 @@ TestCase {
                   jobTimeout, "the undo did not reach the effect page")
         compare(testFiles.visibleObject(shell, "MainWindow").currentIndex, Gui.RegionObject, "the undo left the object tab")
         verify(objsettingsTabButton("effectTab").checked, "the undo left the effect page")
+        objsettings3Jumps.clear()
         UndoRedo.redo()
         tryVerify(function() { return page.form.values.objectSwitchId === switchId }, jobTimeout, "the redo did not come back")
+        // The redo's link shows the effect page, before the next step picks another tab.
+        tryVerify(function() { return objsettings3Jumps.count > 0 }, jobTimeout, "the redo's link did not arrive")
+        verify(objsettingsTabButton("effectTab").checked, "the redo left the effect page")
         compare(ProjectData.getSwitchDataValue(objsettingsObjectId, switchId, "name"), "EffectDisplay001")
     }
 
@@ -5389,7 +5404,7 @@ TestCase {
         var page = objsettingsPage("objectViewportLightSetting")
         tryCompare(page, "objectId", objectId, jobTimeout)
         tryCompare(page, "focusId", lightId, jobTimeout, "the named light is not chosen")
-        UndoRedo.undo()
+        objsettingsUndo()
         tryVerify(function() { return ProjectData.getObjectViewportLightIdList(objectId).length === lights }, jobTimeout)
         objsettingsTab("actionProgramTab")
         shell.setRegion(Gui.RegionScene)

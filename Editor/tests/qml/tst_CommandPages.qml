@@ -192,6 +192,13 @@ Item {
             compare(dialog.settingPage.options["imagePlacement"].choices.length, 4)
         }
 
+        // The kinds are named as the filter effect's label names them.
+        function test_theFilterEffectKindsAreNamedAsTheirLabels() {
+            var kinds = makePage(ProjectData.ActionCommandObjectFilterEffect).options["effectType"].choices
+            compare(kinds, ["Noise", "Mosaic", "Monochrome", "Sepia", "Negative reverse", "Defocus", "Chromatic aberration",
+                            "Darkness", "Display image", "Fill color"])
+        }
+
         // An editor's change is one change of the page, and rows show what the page holds:
         // seconds as value/300, angles in degrees.
         function test_aRowEditIsOneChangeInItsUnit() {

@@ -334,6 +334,105 @@ Item {
             tryVerify(function() { return findChild(physicsPage.config, "partPage").status === Loader.Ready })
         }
 
+        // Undo and redo of an edit of a property or a settings record bring the tab that shows it
+        // forward, by the link the edit made; a link that reaches the page while it is hidden
+        // leaves its tabs alone.
+        function test_undoAndRedoOfASettingsEditShowTheTabOfTheirRecord() {
+            var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
+            var objectPage = createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+            var list = findChild(objectPage, "objectList")
+            list.refreshPartial()
+            list.setSelectedIdList([objectId])
+            tryCompare(objectPage, "objectId", objectId)
+            ;["disappearSettingFlag", "physicsSettingFlag", "moveDispDirectionSettingFlag",
+              "aroundCharacterViewSettingFlag"].forEach(function(flag) {
+                ProjectData.setObjectDataValue(objectId, flag, true) })
+            objectPage.readFlags()
+            var cases = [
+                ["basic", function(value) { ProjectData.setObjectDataValue(objectId, "criticalRatio", value) }],
+                ["moveJump", function(value) { ProjectData.setObjectDataValue(objectId, "gravity", value) }],
+                ["displayParentChild", function(value) { ProjectData.setObjectDataValue(objectId, "afterimageCount", value) }],
+                ["disappear", function(value) { ProjectData.setObjectDisappearValue(objectId, "decrement", value) }],
+                ["physics", function(value) { ProjectData.setObjectPhysicsValue(objectId, "density", value) }],
+                ["moveDispDirection", function(value) {
+                    ProjectData.setObjectMoveDispDirectionValue(objectId, "upOperationKeyId", value) }],
+                ["aroundCharacterView", function(value) {
+                    ProjectData.setObjectAroundCharacterViewValue(objectId, "width", value) }]]
+            var link = ""
+            cases.forEach(function(c, i) {
+                UndoRedo.beginSequence("edit")
+                c[1](40 + i)
+                UndoRedo.endSequence()
+                ;[function() { UndoRedo.undo() }, function() { UndoRedo.redo() }].forEach(function(step, redo) {
+                    objectPage.currentTab = "actionProgram"
+                    step()
+                    link = ProjectData.getPendingJumpLink()
+                    objectPage.linkInfo = JSON.parse(link)
+                    compare(objectPage.currentTab, c[0], link)
+                    compare(UndoRedo.canRedo, !redo, "showing the tab " + c[0] + " took the redo away")
+                })
+            })
+            objectPage.currentTab = "actionProgram"
+            objectPage.visible = false
+            objectPage.linkInfo = JSON.parse(link)
+            compare(objectPage.currentTab, "actionProgram", "a hidden page's tab moved")
+        }
+
+        // The window's input mask while a job runs: focus requests wait until it is released.
+        QtObject {
+            id: heldInput
+            property var callbacks: []
+            function disableInput() {}
+            function enableInput() {}
+            function addInputEnabledCallback(callback) { callbacks.push(callback) }
+            function release() {
+                var waiting = callbacks
+                callbacks = []
+                waiting.forEach(function(callback) { callback() })
+            }
+        }
+
+        // A link to another object waits for the list to choose it; the user's own choice of a tab
+        // or of another object meanwhile drops it, so it never moves the tabs later.
+        function test_aWaitingLinkGivesWayToTheUsersChoice() {
+            var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
+            var objectPage = createTemporaryObject(component, area, { "width": area.width, "height": area.height })
+            var list = findChild(objectPage, "objectList")
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            UndoRedo.beginSequence("test")
+            var other = model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("other", 3))
+            UndoRedo.endSequence()
+            list.refreshPartial()
+            list.treeListView.inputMask = heldInput
+            var link = { "region": Gui.RegionObject, "objectId": objectId, "refresh": true, "objectBasicSetting": true }
+            var choices = [
+                function() { mouseClick(findChild(objectPage, "moveJumpTab")) },
+                function() {
+                    list.setSelectedIdList([other])
+                    heldInput.release()
+                    tryCompare(objectPage, "objectId", other)
+                }]
+            choices.forEach(function(choose, i) {
+                list.setSelectedIdList([])
+                tryCompare(objectPage, "objectId", -1)
+                objectPage.currentTab = "actionProgram"
+                objectPage.linkInfo = JSON.parse(JSON.stringify(link))
+                choose()
+                compare(objectPage.pendingLink, null, "choice " + i + ": the link still waits")
+                var shown = objectPage.currentTab
+                heldInput.release()
+                list.setSelectedIdList([objectId])
+                heldInput.release()
+                tryCompare(objectPage, "objectId", objectId)
+                compare(objectPage.currentTab, shown, "choice " + i + ": the waiting link moved the tab")
+            })
+            // Undisturbed, the link shows its tab once the list has chosen the object.
+            list.setSelectedIdList([])
+            objectPage.linkInfo = JSON.parse(JSON.stringify(link))
+            heldInput.release()
+            tryCompare(objectPage, "currentTab", "basic")
+        }
+
         function test_aSimulationThatCannotStartIsOff() {
             fakeLink.starts = false
             page.config.simulation.start()

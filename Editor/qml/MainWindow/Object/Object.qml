@@ -111,6 +111,7 @@ Item {
                 checked: page.currentTab === modelData.name
                 text: modelData.title
                 onClicked: {
+                    page.pendingLink = null
                     page.currentTab = modelData.name
                     checked = Qt.binding(function() { return page.currentTab === modelData.name })
                 }
@@ -397,6 +398,47 @@ Item {
         return tabs
     }
 
+    // The key an edit of a property or a settings record puts in its link, and the tab that
+    // shows it.
+    readonly property var recordKeyTabs: ({
+        "objectBasicSetting": "basic", "objectMoveJumpSetting": "moveJump",
+        "objectDisplayParentChildSetting": "displayParentChild", "objectAdditionalSettingSetting": "additionalSetting",
+        "AroundCharacterView": "aroundCharacterView", "CommonAction": "commonAction", "Connect": "connect",
+        "Damage": "damaged", "Damaged": "damaged", "Disappear": "disappear", "Effect": "effect",
+        "FireBullet": "fireBullet", "Invincible": "invincible", "MoveDispDirection": "moveDispDirection",
+        "Physics": "physics", "ViewportLight": "viewportLight"
+    })
+
+    // The tab a link names: the action program, a property's or a settings record's tab, or its
+    // sub-region's.
+    function linkedTabName(info) {
+        if (info.objectActionProgram)
+            return "actionProgram"
+        for (var key in recordKeyTabs) {
+            if (info[key] === true)
+                return recordKeyTabs[key]
+        }
+        return subRegionTabs[info.subRegion]
+    }
+
+    // The tab a link brings forward, when the object shows it.
+    function showLinkedTab(info) {
+        var tabName = linkedTabName(info)
+        var named = tabs.filter(function(tab) { return tab.name === tabName })[0]
+        if (named && tabShown(named))
+            currentTab = named.name
+        // A link to a common action shows it on its tab.
+        if (info.commonActionId !== undefined && info.commonActionId >= 0 && settingFlags.commonActionSettingFlag === true)
+            currentTab = "commonAction"
+        if (linksPhysicsLayout(info))
+            currentTab = "physics"
+    }
+
+    function linksPhysicsLayout(info) {
+        return (info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart === true)
+                && settingFlags.physicsSettingFlag === true
+    }
+
     // The action program shows the link, group or action a link names, and the command in
     // the action's list.
     function showInActionProgram(info) {
@@ -425,22 +467,25 @@ Item {
     }
 
     // A link to another object waits until the list has chosen that object: its tabs decide
-    // where the link can go.
+    // where the link can go. It is dropped when the list settles on another object, when a
+    // newer link arrives or when the user picks a tab, so that it never moves the tabs later.
     property var pendingLink: null
     onObjectIdChanged: {
         readFlags()
         var link = pendingLink
-        if (link && link.objectId === objectId) {
-            pendingLink = null
-            // After the views bound to the object have taken it.
+        if (!link || objectId < 0)
+            return
+        pendingLink = null
+        // After the views bound to the object have taken it.
+        if (link.objectId === objectId)
             Qt.callLater(followLink, link)
-        }
     }
 
     onLinkInfoChanged: {
         var info = linkInfo
         if (!info || info.region !== undefined && info.region !== region)
             return
+        pendingLink = null
         if (info.objectId !== undefined && info.objectId > 0 && info.objectId !== objectId) {
             pendingLink = info
             objectList.treeListView.focusOn(info.objectId)
@@ -452,15 +497,10 @@ Item {
     function followLink(info) {
         // Undo and redo name the object's place: the tabs and the shown page read again.
         readFlags()
-        // A link into the object shows the tab of its sub-region, when the object shows it.
-        var named = tabs.filter(function(tab) { return tab.name === page.subRegionTabs[info.subRegion] })[0]
-        if (info.objectActionProgram)
-            named = tabs[0]
-        if (named && tabShown(named))
-            currentTab = named.name
-        // A link to a common action shows it on its tab.
-        if (info.commonActionId !== undefined && info.commonActionId >= 0 && settingFlags.commonActionSettingFlag === true)
-            currentTab = "commonAction"
+        // A link that reaches the page after the user went to another tab leaves the page's
+        // tabs as the user left them.
+        if (page.visible)
+            showLinkedTab(info)
         if (currentTab === "actionProgram")
             showInActionProgram(info)
         for (var i = 0; i < settingArea.children.length; i++) {
@@ -468,9 +508,7 @@ Item {
             if (child.objectName === "settingPageLoader" && child.item)
                 child.item.linkInfo = info
         }
-        if ((info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart) && settingFlags.physicsSettingFlag === true) {
-            currentTab = "physics"
+        if (linksPhysicsLayout(info))
             physicsSetting.linkInfo = info
-        }
     }
 }

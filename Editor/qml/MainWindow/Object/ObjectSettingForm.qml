@@ -223,15 +223,16 @@ Column {
             width: 360
             height: 100
             property bool loading: false
+            function stored() { return form.values[field.key] === undefined ? "" : String(form.values[field.key]) }
             function load() {
-                var stored = form.values[field.key] === undefined ? "" : String(form.values[field.key])
-                if (text === stored)
+                if (text === stored())
                     return
                 loading = true
-                text = stored
+                text = stored()
                 loading = false
             }
-            onTextChanged: if (!loading) form.store(field.key, text)
+            // The area's first empty text is no edit: an empty step would drop what Redo holds.
+            onTextChanged: if (!loading && text !== stored()) form.store(field.key, text)
             Connections { target: form; function onLoaded() { memo.load() } }
             Component.onCompleted: load()
         }

@@ -475,8 +475,8 @@ function targetOptions(withScene) {
 // A filter effect under path ("" for the payload itself): its type, then the setting of that type.
 // An object's own filter effect can also centre its image on the object.
 function filterEffectOptions(path, onObject) {
-    var types = [qsTr("Noise"), qsTr("Mosaic"), qsTr("Monochrome"), qsTr("Sepia"), qsTr("Negative"), qsTr("Defocus"), qsTr("Chromatic aberration"),
-                 qsTr("Darkness"), qsTr("Image"), qsTr("Fill colour")]
+    var types = [qsTr("Noise"), qsTr("Mosaic"), qsTr("Monochrome"), qsTr("Sepia"), qsTr("Negative reverse"), qsTr("Defocus"),
+                 qsTr("Chromatic aberration"), qsTr("Darkness"), qsTr("Display image"), qsTr("Fill color")]
     var strengths = ["noise", "mosaic", "monochrome", "sepia", "negaPosiReverse", "defocus", "chromaticAberration",
                      "darkness"]
     var effectType = function(values) {
