@@ -685,6 +685,99 @@ TEST_F(ImportExportTest, ACommandOfASwitchedOffPluginNeverDrivesAnotherPlugin)
     EXPECT_EQ(hero->actionList.value(0).objCommandList.value(0).commandType(), 1000 + pluginId * 100);
 }
 
+// A command and a condition of a plug-in that not even the source project has arrive lost
+// (plug-in 0 names none), whatever plug-in holds that id in the receiving project.
+TEST_F(ImportExportTest, AnEntryOfAPluginTheSourceLacksArrivesLostNotAsAnotherPlugins)
+{
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        ObjCommand command;
+        command.setField("commandType", 1302);
+        command.payload()->setField("customId", 5);
+        ObjActionLinkCondition condition;
+        condition.setField("type", 1301);
+        condition.payload()->setField("customId", 6);
+        ObjActionLink link;
+        link.setField("changeConditionType", 0);
+        link.linkConditionList.append(condition);
+        ObjAction action;
+        action.objCommandList = { command };
+        ObjectData *hero = add<ObjectData>(*project, 4, "hero");
+        hero->actionList.append(action);
+        hero->actionLinkList.append(link);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        EXPECT_TRUE(exchange.idSet(ProjectData::DataTypePlugin).isEmpty());
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("lost"), "lost", "me", "", &error)) << error.toStdString();
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    PluginData *own = add<PluginData>(*project, 3, "own");
+    own->filename = file(target, "plugins/003.js", "var own = 1;");
+    own->enabled = true;
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(folder.filePath("lost.tslexport"), &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    const ObjCommand command = hero->actionList.value(0).objCommandList.value(0);
+    EXPECT_EQ(command.commandType(), 1002);
+    EXPECT_EQ(command.payload()->intField("customId"), 5);
+    ASSERT_EQ(hero->actionLinkList.size(), 1);
+    EXPECT_EQ(hero->actionLinkList.first().linkConditionList.value(0).intField("type"), 1001);
+}
+
+// An archive written before the plug-ins' declarations travelled: a plug-in equal to one the
+// project has declares its command's parameters through the project's own loaded record.
+TEST_F(ImportExportTest, AnOlderArchivesCommandOfAPluginTheProjectHasFollowsItsImage)
+{
+    const QString whole = exportPluginHero();
+    const QString archive = folder.filePath("older.tslexport");
+    {
+        ZipSupport reader;
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(archive));
+        for (const QString &name : reader.getZipFilelist(whole)) {
+            if (name.endsWith('/'))
+                continue;
+            QByteArray bytes = reader.unarchiveFile(whole, name).toByteArray();
+            if (name == "data/asset.json") {
+                QJsonObject assets = QJsonDocument::fromJson(bytes).object();
+                ASSERT_TRUE(assets.contains("pluginInfoList"));
+                assets.remove("pluginInfoList");
+                bytes = QJsonDocument(assets).toJson();
+            }
+            ASSERT_TRUE(writer.archiveData(name, bytes));
+        }
+        ASSERT_TRUE(writer.close());
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
+    PluginData *own = add<PluginData>(*project, 9, "Sparkle");
+    own->filename = file(target, "plugins/009.coffee", "burst = -> 1");
+    file(target, "plugins/009.js", "var burst = function() { return 1; };");
+    own->enabled = true;
+    own->setPluginInfo("{\"name\":\"Sparkle\",\"parameter\":[],\"actionCommand\":[{\"id\":7,\"name\":\"burst\","
+                       "\"parameter\":[{\"id\":1,\"type\":\"ImageId\"},{\"id\":2,\"type\":\"Number\"}]}]}");
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.idSet(ProjectData::DataTypePlugin).value(2).caution) << "the project's plug-in is used";
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    const ObjCommand &burst = hero->actionList.value(0).objCommandList.value(0);
+    EXPECT_EQ(burst.commandType(), 1900);
+    const QJsonArray values = QJsonDocument::fromJson(burst.getValue("valueJson").toString().toUtf8()).array();
+    const int imageId = exchange.mappedId(ProjectData::DataTypeImage, 3);
+    ASSERT_NE(imageId, 3);
+    EXPECT_EQ(values.at(0).toObject().value("value").toInt(), imageId) << "the image parameter follows its image";
+    EXPECT_EQ(values.at(1).toObject().value("value").toInt(), 3) << "a number stays";
+}
+
 // A lock on a group of objects uses each object's own switch or variable of its id: the objects
 // that own one travel (those of the passed-over type stay), and a variable that only an object
 // holds is written from that object's list.

@@ -1194,8 +1194,16 @@ void ImportExport::remapNewRecords()
     // imported plug-in is not run before the user switches it on.
     const auto definitions = [this](int pluginId, int index, bool command) {
         const auto info = mPluginInfos.constFind(pluginId);
-        return info == mPluginInfos.constEnd() ? QString()
-                                               : ImportExportReferences::pluginEntryParameters(*info, index, command);
+        if (info != mPluginInfos.constEnd())
+            return ImportExportReferences::pluginEntryParameters(*info, index, command);
+        // An archive written without them still declares through an equal plug-in the project
+        // already runs, so the archive's own script is never run for them.
+        const bool reused = mIdSets.value(ProjectData::DataTypePlugin).value(pluginId).caution;
+        const PluginData *own = reused ? mProject.collection<PluginData>().getData(
+                                                 mappedId(ProjectData::DataTypePlugin, pluginId))
+                                       : nullptr;
+        return own && own->enabled ? ImportExportReferences::pluginEntryParameters(own->pluginInfo(), index, command)
+                                   : QString();
     };
     const ImportExportReferences::Visit visit = ImportExportReferences::Visit([this](int kind, const IdFieldRef &field) {
         // Keys the archive does not carry are built-in ones, the same everywhere.
