@@ -686,6 +686,66 @@
         <source>All plugins are disabled.</source>
         <translation>すべてのプラグインを無効にしました。</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Failed to change images</source>
+        <translation>画像を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Couldn't load as image</source>
+        <translation>画像として読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the project file cannot be read</source>
+        <translation>プロジェクトファイルを読めません</translation>
+    </message>
+    <message>
+        <source>the file is no project file of this editor</source>
+        <translation>このファイルはこのエディターのプロジェクトファイルではありません</translation>
+    </message>
+    <message>
+        <source>data/project.json cannot be read</source>
+        <translation>data/project.jsonを読めません</translation>
+    </message>
+    <message>
+        <source>data/project.json is no valid JSON (%1 at offset %2)</source>
+        <translation>data/project.jsonは正しいJSONではありません（オフセット%2で%1）</translation>
+    </message>
+    <message>
+        <source>data/project.json holds no JSON object</source>
+        <translation>data/project.jsonにJSONオブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>data/project.json has no list "%1"</source>
+        <translation>data/project.jsonにリスト「%1」がありません</translation>
+    </message>
+    <message>
+        <source>data/project.json has an unreadable entry in "%1"</source>
+        <translation>data/project.jsonの「%1」に読めない項目があります</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationMain</name>
@@ -4035,33 +4095,6 @@ Change it anyway?</source>
     </message>
 </context>
 <context>
-    <name>ItemAddOperations</name>
-    <message>
-        <source>switch</source>
-        <translation>スイッチ</translation>
-    </message>
-    <message>
-        <source>variable</source>
-        <translation>変数</translation>
-    </message>
-    <message>
-        <source>Failed to change images</source>
-        <translation>画像を変更できませんでした</translation>
-    </message>
-    <message>
-        <source>File not found.</source>
-        <translation>ファイルが見つかりません。</translation>
-    </message>
-    <message>
-        <source>Couldn't load as image</source>
-        <translation>画像として読み込めませんでした</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-</context>
-<context>
     <name>KindPickerDialog</name>
     <message>
         <source>OK</source>
@@ -4659,6 +4692,10 @@ Change it anyway?</source>
     <message>
         <source>List</source>
         <translation>リスト</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -7633,41 +7670,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     </message>
 </context>
 <context>
-    <name>ProjectLoader</name>
-    <message>
-        <source>the project file cannot be read</source>
-        <translation>プロジェクトファイルを読めません</translation>
-    </message>
-    <message>
-        <source>the file is no project file of this editor</source>
-        <translation>このファイルはこのエディターのプロジェクトファイルではありません</translation>
-    </message>
-    <message>
-        <source>data/project.json cannot be read</source>
-        <translation>data/project.jsonを読めません</translation>
-    </message>
-    <message>
-        <source>data/project.json is no valid JSON (%1 at offset %2)</source>
-        <translation>data/project.jsonは正しいJSONではありません（オフセット%2で%1）</translation>
-    </message>
-    <message>
-        <source>data/project.json holds no JSON object</source>
-        <translation>data/project.jsonにJSONオブジェクトがありません</translation>
-    </message>
-    <message>
-        <source>data/project.json has no list "%1"</source>
-        <translation>data/project.jsonにリスト「%1」がありません</translation>
-    </message>
-    <message>
-        <source>data/project.json has an unreadable entry in "%1"</source>
-        <translation>data/project.jsonの「%1」に読めない項目があります</translation>
-    </message>
-    <message>
-        <source>Plugin(s) disabled: %1</source>
-        <translation>無効にしたプラグイン：%1</translation>
-    </message>
-</context>
-<context>
     <name>ProjectSelect</name>
     <message>
         <source>Recent Projects</source>
@@ -7761,21 +7763,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Unspecified</source>
         <translation>指定なし</translation>
-    </message>
-</context>
-<context>
-    <name>ResourceTreeJson</name>
-    <message>
-        <source>None</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>Whole</source>
-        <translation>全体</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>単体</translation>
     </message>
 </context>
 <context>
@@ -9734,25 +9721,6 @@ Are you sure?</source>
     <message>
         <source>%1/Variable:%2</source>
         <translation>%1/変数:%2</translation>
-    </message>
-</context>
-<context>
-    <name>T</name>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>(None)</source>
-        <translation>（なし）</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>単体</translation>
-    </message>
-    <message>
-        <source>Whole</source>
-        <translation>全体</translation>
     </message>
 </context>
 <context>
