@@ -1056,15 +1056,21 @@ TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReu
         particleImage(*project, source, 2, Qt::green);
         AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
         sparks->type = AnimationData::Particle;
+        add<SeData>(*project, 7, "pop")->assignFilename(file(source, "audio/se007.ogg", "pop"));
         AnimParticle emitter;
         emitter.setField("templateId", 2);
+        emitter.setField("playSe", true);
+        emitter.setField("playSeId", 7);
         sparks->particleList.append(emitter);
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
         QString error;
         ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
         archive = folder.filePath("sparks.tslexport");
-        EXPECT_TRUE(ZipSupport().getZipFilelist(archive).contains("img/particle002.png"));
+        const QStringList members = ZipSupport().getZipFilelist(archive);
+        EXPECT_TRUE(members.contains("img/particle002.png"));
+        EXPECT_EQ(members.mid(0, 3), QStringList({ "meta.json", "img/", "audio/" }))
+                << "the folder comes second, as with images";
     }
     struct Case {
         const char *what;

@@ -536,15 +536,11 @@ QList<ImportExport::RecordFile> ImportExport::recordFiles(const T &record)
     return files;
 }
 
-void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members,
-                                        QSet<QString> *folders) const
+void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members) const
 {
     const QMap<int, AssetEntry> set = mIdSets.value(ImportExportReferences::kParticleImage);
     if (set.isEmpty())
         return;
-    if (!folders->contains("img/"))
-        members->append({ "img/", QString(), QByteArray(), false });
-    folders->insert("img/");
     QStringList ids;
     for (auto it = set.begin(); it != set.end(); ++it) {
         members->append({ AnimationData::getParticleImagePath(it.key()),
@@ -670,6 +666,12 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
     job->members.append({ "meta.json", QString(), metaJson(title, author, description), false });
     QStringList lists;
     QSet<QString> folders;
+    // Images and particle images share their folder, which comes second whichever fills it.
+    if (!mIdSets.value(ProjectData::DataTypeImage).isEmpty()
+        || !mIdSets.value(ImportExportReferences::kParticleImage).isEmpty()) {
+        job->members.append({ "img/", QString(), QByteArray(), false });
+        folders.insert("img/");
+    }
     for (int type : exchangedTypes()) {
         forExchangedType(type, [&](auto *kind) {
             exportList<std::remove_pointer_t<decltype(kind)>>(type, &lists, &job->members, &folders);
@@ -678,7 +680,7 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
     const QString keys = exportOperationKeys();
     if (!keys.isEmpty())
         lists.append(keys);
-    exportParticleImages(&lists, &job->members, &folders);
+    exportParticleImages(&lists, &job->members);
     if (!exportFontFiles(&lists, &job->members)) {
         fail(error, failed, "a font file is missing");
         return nullptr;
