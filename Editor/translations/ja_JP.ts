@@ -746,6 +746,10 @@
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>AutoTile(Mirelo)</source>
+        <translation>オートタイル(Mirelo)</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationMain</name>

@@ -7666,7 +7666,7 @@ TestCase {
         waitForJobEnd()
         verify(testFiles.visibleObject(shell, "PluginTrustDialog") === null, "the built-in plug-in asked to run")
         verify(ProjectData.isPluginLoaded(1))
-        compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile")
+        compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile(Mirelo)")
         var setting = findChild(pluginPage(), "pluginSetting")
         tryVerify(function() { return setting.pluginName === ProjectData.getPluginText(1, "name") })
         verify(setting.pluginName !== "(Unloaded)")
