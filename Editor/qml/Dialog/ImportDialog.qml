@@ -56,20 +56,25 @@ C.DialogWindow {
     }
 
     // Imports what the archive holds behind a progress dialog with Cancel; callback(ids)
-    // runs with the new items of the list's kind. A failure or a cancel changes nothing.
+    // runs with the new items of the list's kind. A failure or a cancel changes nothing; a
+    // failure has dropped the preview, so the dialog closes once it is told (over the window,
+    // where the message outlives the dialog).
     function importPreviewed() {
         applicationWindow.runJob(qsTr("Importing..."), model, true, function() {
             model.startImport()
         }, function(success) {
             if (!success) {
+                var failed = model.error !== ""
                 model.cancel()
+                if (failed)
+                    close()
                 return
             }
             close()
             applicationWindow.showMessage(qsTr("Import finished."), null, null)
             if (callback)
                 callback(model.importedIds())
-        }, dialog)
+        }, applicationWindow)
     }
 
     C.FileDialog {
