@@ -822,6 +822,26 @@ TEST_F(ImportExportTest, AGroupLockTakesTheObjectsOwningItsItemsAndAnObjectsOwnV
     EXPECT_EQ(variables.first().toObject().value("name").toString(), "score");
 }
 
+// Undo and redo of an import show the region of the list it was made from.
+TEST_F(ImportExportTest, UndoAndRedoOfAnImportShowTheRegionOfItsList)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    std::unique_ptr<ImportExportJob> job = exchange.prepareImport(&error);
+    ASSERT_TRUE(job);
+    job->jumpKind = ProjectData::DataTypeObject;
+    ASSERT_TRUE(exchange.finishImport(*job, job->run(*project), &error)) << error.toStdString();
+    const QString region = ProjectData::getLinkJson(ProjectData::DataTypeObject, -1, QVariantMap());
+    for (const bool undo : { true, false }) {
+        project->jumpLinkJson(QString());
+        undo ? undoRedo.undo() : undoRedo.redo();
+        EXPECT_EQ(project->getPendingJumpLink(), region) << (undo ? "undo" : "redo");
+    }
+}
+
 TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
 {
     const QString archive = exportPluginHero();

@@ -14,6 +14,7 @@
 #include "ModifyAnimOnlyDataCommand.h"
 #include "ModifyImageDataCommand.h"
 #include "ModifyMovieDataCommand.h"
+#include "ModifyProjectDataCommand.h"
 #include "ModifySoundDataCommand.h"
 #include "MovieData.h"
 #include "ObjectData.h"
@@ -1432,6 +1433,14 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
     mImported.clear();
     remapNewRecords();
     undoRedo->beginSequence("import");
+    // Changes nothing: undo and redo bring the editor to the region of the list imported into.
+    // It opens and closes the step, so that it is the last shown whichever way the step runs.
+    const auto showRegion = [&job] {
+        if (job.jumpKind >= 0)
+            ModifyProjectDataCommand::Register(PropertyHash("target", QString()), 0,
+                                               ProjectData::getLinkJson(job.jumpKind, -1, QVariantMap()));
+    };
+    showRegion();
     importOperationKeys();
     bool done = importParticleImages(job) && importFontFiles(job);
     for (int type : importOrder()) {
@@ -1439,6 +1448,7 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
             done = done && importKind<std::remove_pointer_t<decltype(kind)>>(type, job);
         });
     }
+    showRegion();
     undoRedo->endSequence();
     // Only the step this import recorded is taken back, never an earlier edit.
     if (!done) {
