@@ -1800,6 +1800,13 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
+    <name>AnimationMaterialSummary</name>
+    <message>
+        <source>Materials (%1)</source>
+        <translation>素材（%1）</translation>
+    </message>
+</context>
+<context>
     <name>AnimationSettingDialog</name>
     <message>
         <source>Materials</source>
