@@ -7368,6 +7368,18 @@ TestCase {
         var commandPanel = null
         tryVerify(function() { commandPanel = findChild(preview, "pluginCommandPreview"); return commandPanel.count === 1 })
         compare(commandPanel.itemAt(0).title, "Wave")
+        // Each command stands under a header with its name, which folds it away, as the list's
+        // header folds the list.
+        var entryHeader = findChild(commandPanel.itemAt(0), "pluginEntryHeader")
+        compare(entryHeader.headerName, "Wave")
+        var entry = findChild(commandPanel.itemAt(0), "pluginEntryPanel")
+        verify(entry !== null && entry.visible)
+        mouseClick(entryHeader)
+        verify(!entry.visible, "the header did not fold its command")
+        mouseClick(entryHeader)
+        mouseClick(findChild(preview, "pluginCommandListHeader"))
+        verify(!commandPanel.itemAt(0).visible, "the list header did not fold its list")
+        mouseClick(findChild(preview, "pluginCommandListHeader"))
         mouseClick(findChild(setting, "pluginShowLogButton"))
         tryVerify(function() { return page.logDialog.visible })
         page.logDialog.hide()
