@@ -3125,36 +3125,32 @@ Check the path, and then try again.</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>エクスポートしています…</translation>
+        <source>Exporting assets...</source>
+        <translation>アセットをエクスポートしています…</translation>
     </message>
     <message>
-        <source>Export file</source>
-        <translation>エクスポートファイル</translation>
+        <source>Select a exported file to be saved</source>
+        <translation>保存するエクスポートファイルを選択</translation>
     </message>
     <message>
         <source>Exported files (%1)</source>
         <translation>エクスポートファイル (%1)</translation>
     </message>
     <message>
-        <source>Items to export</source>
-        <translation>エクスポートする項目</translation>
+        <source>Asset list</source>
+        <translation>アセットリスト</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>タイトル</translation>
+        <source>Title:</source>
+        <translation>タイトル：</translation>
     </message>
     <message>
-        <source>Author</source>
-        <translation>作者</translation>
+        <source>Author:</source>
+        <translation>作者：</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
+        <source>Description:</source>
+        <translation>説明：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3594,12 +3590,12 @@ Change it anyway?</source>
         <translation>インポート</translation>
     </message>
     <message>
-        <source>Reading the exported file...</source>
-        <translation>エクスポートファイルを読み込んでいます…</translation>
+        <source>Scanning assets...</source>
+        <translation>アセットを読み込んでいます…</translation>
     </message>
     <message>
-        <source>Importing...</source>
-        <translation>インポートしています…</translation>
+        <source>Importing assets...</source>
+        <translation>アセットをインポートしています…</translation>
     </message>
     <message>
         <source>Select an exported file</source>

@@ -623,7 +623,7 @@ TestCase {
                 scenes.setSelectedIdList([1])
                 tryVerify(function() { return scenes.exportable }, jobTimeout, "scene 1 cannot be exported")
                 scenes.exportItems()
-            }, "Title", "exportPath"],
+            }, "Title:", "exportTitle"],
             ["ImportDialog", function() { list(Gui.RegionScene, "sceneList").importDialog.show() }, "Title:", ""],
             ["AnimationSettingDialog", function() { list(Gui.RegionAnimation, "animationList").openDialog(true, -1, null) },
              "Name", "animationImageBox"],
@@ -5957,11 +5957,20 @@ TestCase {
         verify(dialog.rows.length >= 2, "the dialog lists nothing to export")
         exchangeArchive = testFiles.makeFolder("exchange") + "/road.tslexport"
         dialog.archiveTitle = "Road pack"
-        findChild(dialog.contentItem, "exportPath").text = exchangeArchive
         var ok = findChild(dialog.contentItem, "exportOkButton")
+        // OK asks where to save the archive; the export starts when a file is chosen.
+        var save = function() {
+            mouseClick(ok)
+            tryVerify(function() { return dialog.fileDialog.visible }, jobTimeout, "OK asked for no file")
+            compare(dialog.fileDialog.title, "Select a exported file to be saved")
+            verify(!dialog.exchange.busy, "the export started before a file was chosen")
+            dialog.fileDialog.close()
+            dialog.fileDialog.fileUrl = SystemService.getUrlFromLocalFile(exchangeArchive)
+            dialog.fileDialog.accepted()
+        }
 
         var cancelled = cancelAtFirstProgress(dialog.exchange)
-        mouseClick(ok)
+        save()
         tryVerify(function() { return cancelled.done }, jobTimeout, "the job never reported progress")
         tryVerify(function() { return !dialog.exchange.busy }, jobTimeout)
         waitForJobEnd()
@@ -5969,7 +5978,7 @@ TestCase {
         verify(dialog.visible, "a cancelled export leaves the dialog open")
         verify(!SystemService.fileExists(exchangeArchive), "a cancelled export wrote the archive")
 
-        mouseClick(ok)
+        save()
         tryCompare(dialog, "visible", false, jobTimeout, "the export did not end")
         closeMessage("Export finished.", "the export's end was not told")
         waitForJobEnd()
