@@ -97,7 +97,7 @@ QString EmptyProjectWriter::letterLayoutResource()
 
 QString EmptyProjectWriter::autoTilePluginResource()
 {
-    return ":/resource/plugin/autoTile.js";
+    return ":/resource/plugin/autoTile_Mirelo.js";
 }
 
 bool EmptyProjectWriter::write()
@@ -261,7 +261,7 @@ QString EmptyProjectWriter::pluginListMember() const
 {
     PluginData plugin;
     plugin.setId(1);
-    plugin.setName(translated("AutoTile(Mirelo)"));
+    plugin.setName(translated(QT_TRANSLATE_NOOP("ProjectData", "AutoTile(Mirelo)")));
     // Relative to the new project's folder, whatever project is open meanwhile.
     plugin.filename = kPluginTarget;
     plugin.enabled = true;

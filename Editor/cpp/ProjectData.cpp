@@ -67,6 +67,14 @@ const int kTimerInterval = 10;
 // The common variable from which the game reads the number of players.
 const int kPlayerCountVariableId = 6;
 
+// How the question whether plug-ins may run names one: its name, with the file the user loaded
+// it from, which tells what it is before any of its code runs.
+QString trustName(const PluginData &plugin)
+{
+    const QString source = QFileInfo(plugin.srcFilename).fileName();
+    return source.isEmpty() ? plugin.getName() : QStringLiteral("%1 (%2)").arg(plugin.getName(), source);
+}
+
 bool isScreenEffectIndex(int index)
 {
     return index >= 0 && index < ProjectData::kScreenEffectCount;
@@ -2732,7 +2740,7 @@ QString ProjectData::startPlugins()
         QStringList names;
         for (const PluginData *plugin : qAsConst(mCollections->pluginList.items)) {
             if (plugin->enabled)
-                names.append(plugin->getName());
+                names.append(trustName(*plugin));
         }
         emit pluginTrustRequested(names);
     }

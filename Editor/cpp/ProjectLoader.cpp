@@ -75,6 +75,8 @@ const char *const kSettingMembers[] = {
     "objectActionProgramSettings", "animParticleImageList",
 };
 
+// Each text names its context where it is written: lupdate would file it under the class
+// (or a template's parameter) around the call, not the context asked here.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ProjectData", text);
@@ -362,10 +364,10 @@ bool ProjectLoader::readProjectFile(const QString &filename)
 {
     QByteArray bytes;
     if (!DataSupport::readFile(filename, bytes))
-        return fail(tr("the project file cannot be read"));
+        return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "the project file cannot be read")));
     const QString text = QString::fromUtf8(bytes);
     if (!text.startsWith(ProjectData::kApplicationName) && !text.startsWith("Pelvrin"))
-        return fail(tr("the file is no project file of this editor"));
+        return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "the file is no project file of this editor")));
     return true;
 }
 
@@ -373,18 +375,18 @@ bool ProjectLoader::readDocument(const QString &projectPath, QJsonObject *docume
 {
     QByteArray bytes;
     if (!DataSupport::readFile(projectPath + "/data/project.json", bytes))
-        return fail(tr("data/project.json cannot be read"));
+        return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json cannot be read")));
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(tr("data/project.json is no valid JSON (%1 at offset %2)")
+        return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json is no valid JSON (%1 at offset %2)"))
                             .arg(parseError.errorString()).arg(parseError.offset));
     if (!json.isObject())
-        return fail(tr("data/project.json holds no JSON object"));
+        return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json holds no JSON object")));
     *document = json.object();
     for (const char *list : kMandatoryLists) {
         if (!document->value(list).isArray())
-            return fail(tr("data/project.json has no list \"%1\"").arg(list));
+            return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json has no list \"%1\"")).arg(list));
     }
     return true;
 }
@@ -502,7 +504,7 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     auto read = [&](auto &list, const char *member, const char *failure) {
         if (!list.read(document.value(member).toArray())) {
             qWarning() << kSource << "ProjectLoader::readRecords" << __LINE__ << failure;
-            return fail(tr("data/project.json has an unreadable entry in \"%1\"").arg(member));
+            return fail(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json has an unreadable entry in \"%1\"")).arg(member));
         }
         for (int i = 0; i < list.roots.size(); i++)
             mProject->addProcessFileCount();

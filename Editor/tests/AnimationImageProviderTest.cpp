@@ -147,3 +147,19 @@ TEST_F(AnimationImageProviderTest, DirectionsAndFramesShowTheirCachedPictures)
     animation->frameList = { own };
     EXPECT_EQ(colourAndSize("7/4").first, QColor(Qt::yellow));
 }
+
+// A motion drawn from an animation-only resource has no cell to cut: it shows the icon its
+// capture stored, as directions do.
+TEST_F(AnimationImageProviderTest, AMotionOfAnAnimationOnlySourceShowsItsCachedIcon)
+{
+    animation->resourceInfoList[0].setField("image", false);
+    ASSERT_TRUE(MotionIcon::firstCell(project, 7, 3).isNull());
+    AnimationImageProvider provider;
+    QSize size;
+    EXPECT_EQ(provider.requestPixmap("7/3", &size, QSize(8, 8)).toImage().pixelColor(2, 2).alpha(), 0)
+            << "nothing drawn yet";
+    QImage green(8, 8, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    animation->motionList[0].icon = green;
+    EXPECT_EQ(provider.requestPixmap("7/3?2", &size, QSize(8, 8)).toImage().pixelColor(2, 2), QColor(Qt::green));
+}

@@ -233,7 +233,7 @@ TEST_F(EmptyProjectTest, theAutoTilePlugInKeepsThePlugInContractAndLaysOutEachTy
     QString info;
     ASSERT_TRUE(engine.pluginInfo(1, &info));
     const QJsonObject declared = QJsonDocument::fromJson(info.toUtf8()).object();
-    EXPECT_EQ(declared.value("name").toString(), "AutoTile");
+    EXPECT_EQ(declared.value("name").toString(), "AutoTile(Mirelo)");
     EXPECT_EQ(declared.value("parameter").toArray().size(), 0);
     EXPECT_EQ(declared.value("autoTile").toArray().at(0).toObject().value("customParam").toArray().size(), 4);
 }

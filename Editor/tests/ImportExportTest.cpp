@@ -685,6 +685,99 @@ TEST_F(ImportExportTest, ACommandOfASwitchedOffPluginNeverDrivesAnotherPlugin)
     EXPECT_EQ(hero->actionList.value(0).objCommandList.value(0).commandType(), 1000 + pluginId * 100);
 }
 
+// A command and a condition of a plug-in that not even the source project has arrive lost
+// (plug-in 0 names none), whatever plug-in holds that id in the receiving project.
+TEST_F(ImportExportTest, AnEntryOfAPluginTheSourceLacksArrivesLostNotAsAnotherPlugins)
+{
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        ObjCommand command;
+        command.setField("commandType", 1302);
+        command.payload()->setField("customId", 5);
+        ObjActionLinkCondition condition;
+        condition.setField("type", 1301);
+        condition.payload()->setField("customId", 6);
+        ObjActionLink link;
+        link.setField("changeConditionType", 0);
+        link.linkConditionList.append(condition);
+        ObjAction action;
+        action.objCommandList = { command };
+        ObjectData *hero = add<ObjectData>(*project, 4, "hero");
+        hero->actionList.append(action);
+        hero->actionLinkList.append(link);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+        EXPECT_TRUE(exchange.idSet(ProjectData::DataTypePlugin).isEmpty());
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("lost"), "lost", "me", "", &error)) << error.toStdString();
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    PluginData *own = add<PluginData>(*project, 3, "own");
+    own->filename = file(target, "plugins/003.js", "var own = 1;");
+    own->enabled = true;
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(folder.filePath("lost.tslexport"), &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    const ObjCommand command = hero->actionList.value(0).objCommandList.value(0);
+    EXPECT_EQ(command.commandType(), 1002);
+    EXPECT_EQ(command.payload()->intField("customId"), 5);
+    ASSERT_EQ(hero->actionLinkList.size(), 1);
+    EXPECT_EQ(hero->actionLinkList.first().linkConditionList.value(0).intField("type"), 1001);
+}
+
+// An archive written before the plug-ins' declarations travelled: a plug-in equal to one the
+// project has declares its command's parameters through the project's own loaded record.
+TEST_F(ImportExportTest, AnOlderArchivesCommandOfAPluginTheProjectHasFollowsItsImage)
+{
+    const QString whole = exportPluginHero();
+    const QString archive = folder.filePath("older.tslexport");
+    {
+        ZipSupport reader;
+        ZipSupport writer;
+        ASSERT_TRUE(writer.create(archive));
+        for (const QString &name : reader.getZipFilelist(whole)) {
+            if (name.endsWith('/'))
+                continue;
+            QByteArray bytes = reader.unarchiveFile(whole, name).toByteArray();
+            if (name == "data/asset.json") {
+                QJsonObject assets = QJsonDocument::fromJson(bytes).object();
+                ASSERT_TRUE(assets.contains("pluginInfoList"));
+                assets.remove("pluginInfoList");
+                bytes = QJsonDocument(assets).toJson();
+            }
+            ASSERT_TRUE(writer.archiveData(name, bytes));
+        }
+        ASSERT_TRUE(writer.close());
+    }
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
+    PluginData *own = add<PluginData>(*project, 9, "Sparkle");
+    own->filename = file(target, "plugins/009.coffee", "burst = -> 1");
+    file(target, "plugins/009.js", "var burst = function() { return 1; };");
+    own->enabled = true;
+    own->setPluginInfo("{\"name\":\"Sparkle\",\"parameter\":[],\"actionCommand\":[{\"id\":7,\"name\":\"burst\","
+                       "\"parameter\":[{\"id\":1,\"type\":\"ImageId\"},{\"id\":2,\"type\":\"Number\"}]}]}");
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.idSet(ProjectData::DataTypePlugin).value(2).caution) << "the project's plug-in is used";
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+
+    const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+    ASSERT_TRUE(hero);
+    const ObjCommand &burst = hero->actionList.value(0).objCommandList.value(0);
+    EXPECT_EQ(burst.commandType(), 1900);
+    const QJsonArray values = QJsonDocument::fromJson(burst.getValue("valueJson").toString().toUtf8()).array();
+    const int imageId = exchange.mappedId(ProjectData::DataTypeImage, 3);
+    ASSERT_NE(imageId, 3);
+    EXPECT_EQ(values.at(0).toObject().value("value").toInt(), imageId) << "the image parameter follows its image";
+    EXPECT_EQ(values.at(1).toObject().value("value").toInt(), 3) << "a number stays";
+}
+
 // A lock on a group of objects uses each object's own switch or variable of its id: the objects
 // that own one travel (those of the passed-over type stay), and a variable that only an object
 // holds is written from that object's list.
@@ -727,6 +820,26 @@ TEST_F(ImportExportTest, AGroupLockTakesTheObjectsOwningItsItemsAndAnObjectsOwnV
     const QJsonArray variables = assets.value("variableList").toArray();
     ASSERT_EQ(variables.size(), 1) << QJsonDocument(assets).toJson().toStdString();
     EXPECT_EQ(variables.first().toObject().value("name").toString(), "score");
+}
+
+// Undo and redo of an import show the region of the list it was made from.
+TEST_F(ImportExportTest, UndoAndRedoOfAnImportShowTheRegionOfItsList)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    std::unique_ptr<ImportExportJob> job = exchange.prepareImport(&error);
+    ASSERT_TRUE(job);
+    job->jumpKind = ProjectData::DataTypeObject;
+    ASSERT_TRUE(exchange.finishImport(*job, job->run(*project), &error)) << error.toStdString();
+    const QString region = ProjectData::getLinkJson(ProjectData::DataTypeObject, -1, QVariantMap());
+    for (const bool undo : { true, false }) {
+        project->jumpLinkJson(QString());
+        undo ? undoRedo.undo() : undoRedo.redo();
+        EXPECT_EQ(project->getPendingJumpLink(), region) << (undo ? "undo" : "redo");
+    }
 }
 
 TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
@@ -963,15 +1076,21 @@ TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReu
         particleImage(*project, source, 2, Qt::green);
         AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
         sparks->type = AnimationData::Particle;
+        add<SeData>(*project, 7, "pop")->assignFilename(file(source, "audio/se007.ogg", "pop"));
         AnimParticle emitter;
         emitter.setField("templateId", 2);
+        emitter.setField("playSe", true);
+        emitter.setField("playSeId", 7);
         sparks->particleList.append(emitter);
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
         QString error;
         ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
         archive = folder.filePath("sparks.tslexport");
-        EXPECT_TRUE(ZipSupport().getZipFilelist(archive).contains("img/particle002.png"));
+        const QStringList members = ZipSupport().getZipFilelist(archive);
+        EXPECT_TRUE(members.contains("img/particle002.png"));
+        EXPECT_EQ(members.mid(0, 3), QStringList({ "meta.json", "img/", "audio/" }))
+                << "the folder comes second, as with images";
     }
     struct Case {
         const char *what;

@@ -3,6 +3,7 @@
 #include "ProjectData/ModifyPluginDataCommand.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
+#include "MessageCapture.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
 #include "tool/JsonWrapper.h"
@@ -90,6 +91,25 @@ TEST_F(ModifyPluginDataCommandTest, EachPropertyMergesWithinATransaction)
         EXPECT_EQ(plugin(1)->getValue(c.target), before);
         undoRedo.redo();
         EXPECT_EQ(plugin(1)->getValue(c.target), c.second);
+    }
+}
+
+// A name that is none of the record's properties is told once, in a read and in a write inside
+// or outside a transaction, and changes nothing.
+TEST_F(ModifyPluginDataCommandTest, AnUnknownPropertyIsToldAndChangesNothing)
+{
+    for (const bool inTransaction : { false, true }) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside");
+        MessageCapture messages;
+        EXPECT_FALSE(plugin(1)->getValue("colour").isValid());
+        if (inTransaction)
+            undoRedo.beginSequence("setPlugin colour");
+        plugin(1)->setValue("colour", "red");
+        if (inTransaction) {
+            undoRedo.endSequence();
+            EXPECT_EQ(undoRedo.undoStack()->command(steps() - 1)->childCount(), 0) << "nothing pushed";
+        }
+        EXPECT_EQ(messages.count("invalid propertyName"), 2);
     }
 }
 

@@ -49,12 +49,13 @@ protected:
         holdShift(false);
     }
 
-    void writeProject(const QByteArray &script)
+    void writeProject(const QByteArray &script, const QString &source = QString())
     {
         QJsonObject json = ProjectFolder::minimalJson();
         folder.write("plugins/001.js", script);
         json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Counting" },
-                                                             { "filename", "plugins/001.js" }, { "enabled", true } } });
+                                                             { "filename", "plugins/001.js" }, { "enabled", true },
+                                                             { "srcFilename", source } } });
         folder.writeJson(json);
     }
 
@@ -115,6 +116,19 @@ TEST_F(PluginTrustTest, PluginsRunOnlyWhenTheUserTrustsTheirScripts)
     EXPECT_FALSE(loaded()) << "a changed script";
     EXPECT_EQ(evaluations(), beforeChange);
     EXPECT_EQ(asked.count(), 1);
+}
+
+// The question names each plug-in with the file it was loaded from, which tells a plug-in
+// still under the name it was added with apart without running it.
+TEST_F(PluginTrustTest, TheQuestionNamesEachPluginWithTheFileItCameFrom)
+{
+    project.setApplicationMain(&window);
+    QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
+    writeProject(kCountingPlugin, "/home/maker/plugins/counter.js");
+    open();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.takeFirst().at(0).toStringList(), QStringList("Counting (counter.js)"));
+    EXPECT_EQ(evaluations(), 0);
 }
 
 // Shift opens a project whose plug-ins keep it from working: they are switched off and the

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -94,7 +97,54 @@ QString untranslated(const QString &folder, const QStringList &sources)
     return missing.join('\n');
 }
 
+// The texts of one source file whose own tr() translates in one fixed context that have no
+// Japanese translation there. lupdate files such a call under the class or template parameter
+// around it; texts the file names its context for itself are filed where they belong.
+QString untranslatedInOwnContext(const QString &path, const QHash<QPair<QString, QString>, QString> &translations)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "cannot read " + path;
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch helper = QRegularExpression(
+            "QString tr\\(const char \\*text[^)]*\\)\\s*\\{\\s*return QCoreApplication::translate\\(\"(\\w+)\", text\\);")
+                                                   .match(text);
+    if (!helper.hasMatch())
+        return QString();
+    QSet<QString> named;
+    QRegularExpressionMatchIterator contexts =
+            QRegularExpression("(?:QT_TRANSLATE_NOOP|translate)\\(\"(\\w+)\"").globalMatch(text);
+    while (contexts.hasNext())
+        named.insert(contexts.next().captured(1));
+    QString error;
+    QStringList missing;
+    for (const auto &found : scanTexts({ path }, &error)) {
+        if (!named.contains(found.first) && !translations.contains({ helper.captured(1), found.second }))
+            missing << path.section('/', -2) + ": " + helper.captured(1) + ": " + found.second;
+    }
+    return error.isEmpty() ? missing.join('\n') : error;
+}
+
 } // namespace
+
+// A text a file's own tr() translates is found in the context that tr() asks, so the window
+// shows it in Japanese, not only in the context lupdate filed it under.
+TEST(TranslationCoverage, TheTextsOfAFileWithItsOwnContextAreTranslatedInThatContext)
+{
+    const QString editor = EDITOR_SOURCE_DIR;
+    QString error;
+    const auto translations = readTranslations(editor + "/translations/ja_JP.ts", &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QStringList missing;
+    QDirIterator sources(editor + "/cpp", { "*.cpp" }, QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        const QString found = untranslatedInOwnContext(sources.next(), translations);
+        if (!found.isEmpty())
+            missing << found;
+    }
+    missing.sort();
+    EXPECT_EQ(missing.join('\n').toStdString(), "") << "name their context where lupdate can read it";
+}
 
 TEST(TranslationCoverage, EveryTextOfTheEditorHasItsJapaneseTranslation)
 {

@@ -132,6 +132,10 @@
         <source>Default</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>AutoTile(Mirelo)</source>
+        <translation>Mirelo Format</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>

@@ -686,6 +686,70 @@
         <source>All plugins are disabled.</source>
         <translation>すべてのプラグインを無効にしました。</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>スイッチ</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Failed to change images</source>
+        <translation>画像を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Couldn't load as image</source>
+        <translation>画像として読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the project file cannot be read</source>
+        <translation>プロジェクトファイルを読めません</translation>
+    </message>
+    <message>
+        <source>the file is no project file of this editor</source>
+        <translation>このファイルはこのエディターのプロジェクトファイルではありません</translation>
+    </message>
+    <message>
+        <source>data/project.json cannot be read</source>
+        <translation>data/project.jsonを読めません</translation>
+    </message>
+    <message>
+        <source>data/project.json is no valid JSON (%1 at offset %2)</source>
+        <translation>data/project.jsonは正しいJSONではありません（オフセット%2で%1）</translation>
+    </message>
+    <message>
+        <source>data/project.json holds no JSON object</source>
+        <translation>data/project.jsonにJSONオブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>data/project.json has no list "%1"</source>
+        <translation>data/project.jsonにリスト「%1」がありません</translation>
+    </message>
+    <message>
+        <source>data/project.json has an unreadable entry in "%1"</source>
+        <translation>data/project.jsonの「%1」に読めない項目があります</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>AutoTile(Mirelo)</source>
+        <translation>オートタイル(Mirelo)</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationMain</name>
@@ -1733,6 +1797,13 @@ Change %2 to %1 ?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationMaterialSummary</name>
+    <message>
+        <source>Materials (%1)</source>
+        <translation>素材（%1）</translation>
     </message>
 </context>
 <context>
@@ -3062,36 +3133,32 @@ Check the path, and then try again.</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>Exporting...</source>
-        <translation>エクスポートしています…</translation>
+        <source>Exporting assets...</source>
+        <translation>アセットをエクスポートしています…</translation>
     </message>
     <message>
-        <source>Export file</source>
-        <translation>エクスポートファイル</translation>
+        <source>Select a exported file to be saved</source>
+        <translation>保存するエクスポートファイルを選択</translation>
     </message>
     <message>
         <source>Exported files (%1)</source>
         <translation>エクスポートファイル (%1)</translation>
     </message>
     <message>
-        <source>Items to export</source>
-        <translation>エクスポートする項目</translation>
+        <source>Asset list</source>
+        <translation>アセットリスト</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>タイトル</translation>
+        <source>Title:</source>
+        <translation>タイトル：</translation>
     </message>
     <message>
-        <source>Author</source>
-        <translation>作者</translation>
+        <source>Author:</source>
+        <translation>作者：</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
+        <source>Description:</source>
+        <translation>説明：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3531,12 +3598,12 @@ Change it anyway?</source>
         <translation>インポート</translation>
     </message>
     <message>
-        <source>Reading the exported file...</source>
-        <translation>エクスポートファイルを読み込んでいます…</translation>
+        <source>Scanning assets...</source>
+        <translation>アセットを読み込んでいます…</translation>
     </message>
     <message>
-        <source>Importing...</source>
-        <translation>インポートしています…</translation>
+        <source>Importing assets...</source>
+        <translation>アセットをインポートしています…</translation>
     </message>
     <message>
         <source>Select an exported file</source>
@@ -4040,33 +4107,6 @@ Change it anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>ItemAddOperations</name>
-    <message>
-        <source>switch</source>
-        <translation>スイッチ</translation>
-    </message>
-    <message>
-        <source>variable</source>
-        <translation>変数</translation>
-    </message>
-    <message>
-        <source>Failed to change images</source>
-        <translation>画像を変更できませんでした</translation>
-    </message>
-    <message>
-        <source>File not found.</source>
-        <translation>ファイルが見つかりません。</translation>
-    </message>
-    <message>
-        <source>Couldn't load as image</source>
-        <translation>画像として読み込めませんでした</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -4667,6 +4707,10 @@ Change it anyway?</source>
     <message>
         <source>List</source>
         <translation>リスト</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -7689,41 +7733,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     </message>
 </context>
 <context>
-    <name>ProjectLoader</name>
-    <message>
-        <source>the project file cannot be read</source>
-        <translation>プロジェクトファイルを読めません</translation>
-    </message>
-    <message>
-        <source>the file is no project file of this editor</source>
-        <translation>このファイルはこのエディターのプロジェクトファイルではありません</translation>
-    </message>
-    <message>
-        <source>data/project.json cannot be read</source>
-        <translation>data/project.jsonを読めません</translation>
-    </message>
-    <message>
-        <source>data/project.json is no valid JSON (%1 at offset %2)</source>
-        <translation>data/project.jsonは正しいJSONではありません（オフセット%2で%1）</translation>
-    </message>
-    <message>
-        <source>data/project.json holds no JSON object</source>
-        <translation>data/project.jsonにJSONオブジェクトがありません</translation>
-    </message>
-    <message>
-        <source>data/project.json has no list "%1"</source>
-        <translation>data/project.jsonにリスト「%1」がありません</translation>
-    </message>
-    <message>
-        <source>data/project.json has an unreadable entry in "%1"</source>
-        <translation>data/project.jsonの「%1」に読めない項目があります</translation>
-    </message>
-    <message>
-        <source>Plugin(s) disabled: %1</source>
-        <translation>無効にしたプラグイン：%1</translation>
-    </message>
-</context>
-<context>
     <name>ProjectSelect</name>
     <message>
         <source>Recent Projects</source>
@@ -7817,21 +7826,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Unspecified</source>
         <translation>指定なし</translation>
-    </message>
-</context>
-<context>
-    <name>ResourceTreeJson</name>
-    <message>
-        <source>None</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>Whole</source>
-        <translation>全体</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>単体</translation>
     </message>
 </context>
 <context>
@@ -9790,25 +9784,6 @@ Are you sure?</source>
     <message>
         <source>%1/Variable:%2</source>
         <translation>%1/変数:%2</translation>
-    </message>
-</context>
-<context>
-    <name>T</name>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>(None)</source>
-        <translation>（なし）</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>単体</translation>
-    </message>
-    <message>
-        <source>Whole</source>
-        <translation>全体</translation>
     </message>
 </context>
 <context>

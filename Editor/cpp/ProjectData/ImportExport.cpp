@@ -14,6 +14,7 @@
 #include "ModifyAnimOnlyDataCommand.h"
 #include "ModifyImageDataCommand.h"
 #include "ModifyMovieDataCommand.h"
+#include "ModifyProjectDataCommand.h"
 #include "ModifySoundDataCommand.h"
 #include "MovieData.h"
 #include "ObjectData.h"
@@ -536,15 +537,11 @@ QList<ImportExport::RecordFile> ImportExport::recordFiles(const T &record)
     return files;
 }
 
-void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members,
-                                        QSet<QString> *folders) const
+void ImportExport::exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members) const
 {
     const QMap<int, AssetEntry> set = mIdSets.value(ImportExportReferences::kParticleImage);
     if (set.isEmpty())
         return;
-    if (!folders->contains("img/"))
-        members->append({ "img/", QString(), QByteArray(), false });
-    folders->insert("img/");
     QStringList ids;
     for (auto it = set.begin(); it != set.end(); ++it) {
         members->append({ AnimationData::getParticleImagePath(it.key()),
@@ -670,6 +667,12 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
     job->members.append({ "meta.json", QString(), metaJson(title, author, description), false });
     QStringList lists;
     QSet<QString> folders;
+    // Images and particle images share their folder, which comes second whichever fills it.
+    if (!mIdSets.value(ProjectData::DataTypeImage).isEmpty()
+        || !mIdSets.value(ImportExportReferences::kParticleImage).isEmpty()) {
+        job->members.append({ "img/", QString(), QByteArray(), false });
+        folders.insert("img/");
+    }
     for (int type : exchangedTypes()) {
         forExchangedType(type, [&](auto *kind) {
             exportList<std::remove_pointer_t<decltype(kind)>>(type, &lists, &job->members, &folders);
@@ -678,7 +681,7 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
     const QString keys = exportOperationKeys();
     if (!keys.isEmpty())
         lists.append(keys);
-    exportParticleImages(&lists, &job->members, &folders);
+    exportParticleImages(&lists, &job->members);
     if (!exportFontFiles(&lists, &job->members)) {
         fail(error, failed, "a font file is missing");
         return nullptr;
@@ -1194,8 +1197,16 @@ void ImportExport::remapNewRecords()
     // imported plug-in is not run before the user switches it on.
     const auto definitions = [this](int pluginId, int index, bool command) {
         const auto info = mPluginInfos.constFind(pluginId);
-        return info == mPluginInfos.constEnd() ? QString()
-                                               : ImportExportReferences::pluginEntryParameters(*info, index, command);
+        if (info != mPluginInfos.constEnd())
+            return ImportExportReferences::pluginEntryParameters(*info, index, command);
+        // An archive written without them still declares through an equal plug-in the project
+        // already runs, so the archive's own script is never run for them.
+        const bool reused = mIdSets.value(ProjectData::DataTypePlugin).value(pluginId).caution;
+        const PluginData *own = reused ? mProject.collection<PluginData>().getData(
+                                                 mappedId(ProjectData::DataTypePlugin, pluginId))
+                                       : nullptr;
+        return own && own->enabled ? ImportExportReferences::pluginEntryParameters(own->pluginInfo(), index, command)
+                                   : QString();
     };
     const ImportExportReferences::Visit visit = ImportExportReferences::Visit([this](int kind, const IdFieldRef &field) {
         // Keys the archive does not carry are built-in ones, the same everywhere.
@@ -1422,6 +1433,14 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
     mImported.clear();
     remapNewRecords();
     undoRedo->beginSequence("import");
+    // Changes nothing: undo and redo bring the editor to the region of the list imported into.
+    // It opens and closes the step, so that it is the last shown whichever way the step runs.
+    const auto showRegion = [&job] {
+        if (job.jumpKind >= 0)
+            ModifyProjectDataCommand::Register(PropertyHash("target", QString()), 0,
+                                               ProjectData::getLinkJson(job.jumpKind, -1, QVariantMap()));
+    };
+    showRegion();
     importOperationKeys();
     bool done = importParticleImages(job) && importFontFiles(job);
     for (int type : importOrder()) {
@@ -1429,6 +1448,7 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
             done = done && importKind<std::remove_pointer_t<decltype(kind)>>(type, job);
         });
     }
+    showRegion();
     undoRedo->endSequence();
     // Only the step this import recorded is taken back, never an earlier edit.
     if (!done) {

@@ -139,7 +139,7 @@ private:
     bool previewOperationKeys(const QJsonObject &assets);
     void importOperationKeys();
     void collectParticleImage(int id);
-    void exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members, QSet<QString> *folders) const;
+    void exportParticleImages(QStringList *lists, QList<ImportExportJob::Member> *members) const;
     bool previewParticleImages(const QJsonObject &assets);
     bool importParticleImages(const ImportExportJob &job);
     void collectFontName(const QString &fontName);

@@ -55,6 +55,8 @@ public:
     QString failure;
     // The most the archive may unpack to in one job.
     qint64 maxTotal;
+    // Import: the kind whose region undo and redo of the import show; -1 for none.
+    int jumpKind = -1;
 
     // Import: whether the member was unpacked (and is small enough to be read whole), and its
     // bytes. The members wait in a

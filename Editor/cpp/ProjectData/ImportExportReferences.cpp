@@ -17,6 +17,7 @@
 #include "quick/PluginParameterListModel.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -114,10 +115,10 @@ void pluginPayload(O &owner, const char *typeKey, R &payload, bool command, cons
     if (!visit.everyStored()) {
         visit(ProjectData::DataTypePlugin, IdFieldRef([pluginId] { return QVariant(pluginId); },
                                                       [&owner, typeKey, index](const QVariant &id) {
-                                                          // Without a plug-in the kind stays as it was
-                                                          // rather than turn into a built-in one.
-                                                          return id.toInt() >= 0
-                                                                  && owner.setField(typeKey, first + id.toInt() * range + index);
+                                                          // Without its plug-in the entry is lost: plug-in 0
+                                                          // names none, so it never drives another plug-in
+                                                          // nor turns into a built-in kind.
+                                                          return owner.setField(typeKey, first + std::max(id.toInt(), 0) * range + index);
                                                       }));
     }
     pluginParameters(definitions, [&payload] { return payload.field("valueJson").toString(); },

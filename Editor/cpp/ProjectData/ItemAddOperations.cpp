@@ -27,6 +27,8 @@ namespace {
 
 const char *const kSource = "cpp/projectdata/ItemAddOperations";
 
+// Each text names its context where it is written: lupdate would file it under the class
+// (or a template's parameter) around the call, not the context asked here.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ProjectData", text);
@@ -89,14 +91,14 @@ QVariant ItemAddOperations::addText()
 
 QVariant ItemAddOperations::addSwitch(int containerId, const QString &name)
 {
-    const QString base = name.isEmpty() ? tr("switch") : name;
+    const QString base = name.isEmpty() ? tr(QT_TRANSLATE_NOOP("ProjectData", "switch")) : name;
     return addSwitchVariable<SwitchData>(containerId, ProjectData::DataTypeSwitch, Gui::SubRegionSwitch, base);
 }
 
 QVariant ItemAddOperations::addVariable(int containerId)
 {
     // Outside a transaction (a project being made) the name is not translated.
-    const QString base = UndoRedo::instance()->inTransaction() ? tr("variable") : QString("Variable_");
+    const QString base = UndoRedo::instance()->inTransaction() ? tr(QT_TRANSLATE_NOOP("ProjectData", "variable")) : QString("Variable_");
     return addSwitchVariable<VariableData>(containerId, ProjectData::DataTypeVariable, Gui::SubRegionVariable, base);
 }
 
@@ -143,13 +145,13 @@ QVariant ItemAddOperations::changeImage(int imageId, const QString &filename)
     if (ImageData *image = mProject.collection<ImageData>().getData(imageId))
         return image->changeImage(filename);
     qWarning() << kSource << "ItemAddOperations::changeImage" << __LINE__ << "invalid id" << imageId;
-    return tr("Failed to change images");
+    return tr(QT_TRANSLATE_NOOP("ProjectData", "Failed to change images"));
 }
 
 QString ItemAddOperations::checkPickedFile(const QString &filename, const char *insideProjectText) const
 {
     if (!QFileInfo::exists(filename))
-        return tr("File not found.");
+        return tr(QT_TRANSLATE_NOOP("ProjectData", "File not found."));
     if (filename.startsWith(mProject.getProjectPath() + "/"))
         return tr(insideProjectText);
     return QString();
@@ -164,7 +166,7 @@ QVariant ItemAddOperations::checkImage(const QString &filename) const
     const bool loaded = !ImageData::loadImage(filename).isNull();
     qDebug() << kSource << "ItemAddOperations::checkImage" << __LINE__ << filename << loaded;
     if (!loaded)
-        return tr("Couldn't load as image");
+        return tr(QT_TRANSLATE_NOOP("ProjectData", "Couldn't load as image"));
     return true;
 }
 
@@ -197,7 +199,7 @@ QVariant ItemAddOperations::updateAnimOnly(int itemId, const QString &filename)
     if (AnimOnlyData *record = mProject.collection<AnimOnlyData>().getData(itemId))
         return record->changeAnimOnly(filename);
     qWarning() << kSource << "ItemAddOperations::updateAnimOnly" << __LINE__ << "invalid id" << itemId;
-    return tr("Failed");
+    return tr(QT_TRANSLATE_NOOP("ProjectData", "Failed"));
 }
 
 QVariant ItemAddOperations::updateMovie(int itemId, const QString &filename)
@@ -209,7 +211,7 @@ QVariant ItemAddOperations::updateMovie(int itemId, const QString &filename)
     if (MovieData *movie = mProject.collection<MovieData>().getData(itemId))
         return movie->changeMovie(filename);
     qWarning() << kSource << "ItemAddOperations::updateMovie" << __LINE__ << "invalid id" << itemId;
-    return tr("Failed");
+    return tr(QT_TRANSLATE_NOOP("ProjectData", "Failed"));
 }
 
 template<class T>
@@ -225,7 +227,7 @@ QVariant ItemAddOperations::changeSound(int dataType, int subRegion, const char 
     T *record = list.getData(itemId);
     if (!record) {
         qWarning() << kSource << "ItemAddOperations::updateSound" << __LINE__ << "invalid id" << itemId;
-        return tr("Failed");
+        return tr(QT_TRANSLATE_NOOP("ProjectData", "Failed"));
     }
     const QVariant result = record->changeSound(filename);
     return created ? idOnSuccess(itemId, result) : result;
@@ -234,7 +236,7 @@ QVariant ItemAddOperations::changeSound(int dataType, int subRegion, const char 
 QVariant ItemAddOperations::updateSound(int soundType, int itemId, const QString &filename)
 {
     if (soundType < ProjectData::SoundBgm || soundType > ProjectData::SoundVoice)
-        return tr("Failed");
+        return tr(QT_TRANSLATE_NOOP("ProjectData", "Failed"));
     const QString message =
         checkPickedFile(filename, QT_TRANSLATE_NOOP("ProjectData", "May not select a sound file in project directory."));
     if (!message.isEmpty())

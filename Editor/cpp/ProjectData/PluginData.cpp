@@ -183,7 +183,11 @@ QVariant PluginData::getValue(const QString &property) const
         return internalJson;
     if (property == "paramValueJson")
         return paramValueJson;
-    return getIdNameValue(property);
+    const QVariant value = getIdNameValue(property);
+    if (!value.isValid())
+        qWarning() << "cpp/ProjectData/PluginData" << "PluginData::getValue" << __LINE__ << "invalid propertyName"
+                   << property;
+    return value;
 }
 
 bool PluginData::assignValue(const QString &property, const QVariant &value)
@@ -212,11 +216,8 @@ void PluginData::setValue(const QString &property, const QVariant &value)
     const bool wasEnabled = enabled;
     if (property != "id" && RecordEdit::isRecorded(this)) {
         const QVariant current = getValue(property);
-        if (!current.isValid()) {
-            qWarning() << "cpp/ProjectData/PluginData" << "PluginData::setValue" << __LINE__ << "invalid propertyName"
-                       << property;
+        if (!current.isValid())
             return;
-        }
         if (current != value)
             ModifyPluginDataCommand::Register(getId(), PropertyHash("target", property), value,
                                               getPluginLinkJson());

@@ -21,9 +21,11 @@ namespace {
 const int kMenuSceneId = 99999999;
 const int kFirstUserItemId = 2000;
 
-QString tr(const char *text, const char *context = "ProjectData")
+// Each text names its context where it is written: lupdate would file it under the class
+// (or a template's parameter) around the call, not the context asked here.
+QString tr(const char *text)
 {
-    return QCoreApplication::translate(context, text);
+    return QCoreApplication::translate("ProjectData", text);
 }
 
 QString quoted(const QString &text)
@@ -45,7 +47,7 @@ QString fixedLeaf(int id, const QString &name)
 
 QString noneEntry()
 {
-    return QString("{ \"id\": -1, \"name\": %1 }").arg(quoted(tr("None")));
+    return QString("{ \"id\": -1, \"name\": %1 }").arg(quoted(tr(QT_TRANSLATE_NOOP("ProjectData", "None"))));
 }
 
 const QString kSeparator = "{ \"separator\": true }";
@@ -155,7 +157,7 @@ QString ResourceTreeJson::ownerObjectList(bool withNone) const
 {
     QStringList entries;
     if (withNone)
-        entries.append(fixedLeaf(-1, tr("None", "Object")));
+        entries.append(fixedLeaf(-1, QCoreApplication::translate("Object", "None")));
     entries.append(fixedLeaf(0, mProject.getGlobalObjectName()));
     entries.append(kSeparator);
     const QJsonObject objects = QJsonDocument::fromJson(mProject.getObjectTreeJson().toUtf8()).object();
@@ -182,8 +184,8 @@ QString ResourceTreeJson::objectItemTrees() const
 
 QString ResourceTreeJson::qualifierTree(int sceneId, int objectId, int referenceType) const
 {
-    const QString whole = fixedLeaf(-2, tr("Whole"));
-    const QString single = fixedLeaf(-1, tr("Single"));
+    const QString whole = fixedLeaf(-2, tr(QT_TRANSLATE_NOOP("ProjectData", "Whole")));
+    const QString single = fixedLeaf(-1, tr(QT_TRANSLATE_NOOP("ProjectData", "Single")));
     if (objectId == -5 || objectId == -6) {
         switch (referenceType) {
         case ProjectData::VariableReferenceAssignSecond: return folderRoot({ single });
@@ -197,7 +199,7 @@ QString ResourceTreeJson::qualifierTree(int sceneId, int objectId, int reference
     if (objectId < 0) {
         return QString("{ \"id\": -1, \"name\": \"root\", \"folder\": true, \"children\": [{ \"id\": -1, \"name\": %1, "
                        "\"enabled\": false }] }")
-            .arg(quoted(tr("Single")));
+            .arg(quoted(tr(QT_TRANSLATE_NOOP("ProjectData", "Single"))));
     }
     QStringList list;
     if (referenceType == ProjectData::VariableReferenceAssignBase

@@ -18,6 +18,8 @@ namespace {
 
 const char *const kSource = "cpp/ProjectData/SwitchVariableAccess";
 
+// Each text names its context where it is written: lupdate would file it under the class
+// (or a template's parameter) around the call, not the context asked here.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ProjectData", text);
@@ -260,7 +262,7 @@ template<class T>
 QString SwitchVariableAccess::referenceName(int sceneId, int objectId, int qualifierId, int id) const
 {
     if (objectId == -1)
-        return tr("(None)");
+        return tr(QT_TRANSLATE_NOOP("ProjectData", "(None)"));
     if (objectId == 0) {
         return QString("%1/%2").arg(mProject.getGlobalObjectName(),
                                     mProject.collection<T>().getDataValue(id, "name").toString());
@@ -284,7 +286,7 @@ QString SwitchVariableAccess::referenceName(int sceneId, int objectId, int quali
         objectName = object->getName();
         itemName = (object->*localList<T>()).getDataValue(id, "name").toString();
     }
-    const QString qualifier = qualifierId == -1 ? tr("Single") : qualifierId == -2 ? tr("Whole") : QString();
+    const QString qualifier = qualifierId == -1 ? tr(QT_TRANSLATE_NOOP("ProjectData", "Single")) : qualifierId == -2 ? tr(QT_TRANSLATE_NOOP("ProjectData", "Whole")) : QString();
     return QString("%1(%2)/%3").arg(objectName, qualifier, itemName);
 }
 

@@ -53,6 +53,21 @@ QImage cachedPicture(ProjectData &project, AnimationData &animation, const QList
     return picture;
 }
 
+// A motion's icon is its first cell; one drawn from an animation-only resource has no cell
+// and shows its cached icon, drawn on request from its first direction's first frame.
+QImage motionPicture(ProjectData &project, AnimationData &animation, int motionId)
+{
+    const QImage cell = MotionIcon::firstCell(project, animation.getId(), motionId);
+    AnimMotion *motion = animation.getMotion(motionId);
+    if (!cell.isNull() || !motion)
+        return cell;
+    if (motion->icon.isNull() && !motion->directionList.isEmpty() && !motion->directionList.first().frameList.isEmpty()) {
+        const AnimDirection &direction = motion->directionList.first();
+        project.captureIcon(animation.getId(), motionId, direction.id(), direction.frameList.first().id(), 0);
+    }
+    return motion->icon;
+}
+
 } // namespace
 
 AnimationImageProvider::AnimationImageProvider()
@@ -70,11 +85,11 @@ QPixmap AnimationImageProvider::requestPixmap(const QString &id, QSize *size, co
     const int motionId = parts.value(1).toInt(&motionOk);
     AnimationData *animation = project && animationOk ? project->collection<AnimationData>().getData(animationId)
                                                       : nullptr;
-    // A motion's icon is its first cell; directions, frames and effect frames show their cached pictures.
-    const bool motionOnly = parts.size() <= 2 && (!animation || animation->type == AnimationData::Motion);
+    // Directions, frames and effect frames show their cached pictures.
+    const bool motionOnly = parts.size() <= 2 && animation && animation->type == AnimationData::Motion;
     QImage icon;
     if (motionOnly && motionOk)
-        icon = MotionIcon::firstCell(*project, animationId, motionId);
+        icon = motionPicture(*project, *animation, motionId);
     else if (animation)
         icon = cachedPicture(*project, *animation, { motionId, parts.value(2, "-1").toInt(), parts.value(3, "-1").toInt() },
                              parts.value(4) == QLatin1String("image"));

@@ -208,7 +208,10 @@ bool ImportExportTreeListModel::startImport()
 {
     QString error = tr("Failed to import the exported file.");
     ImportExport *exchange = mJob ? nullptr : worker();
-    return start(exchange ? exchange->prepareImport(&error) : nullptr, error);
+    std::unique_ptr<ImportExportJob> job = exchange ? exchange->prepareImport(&error) : nullptr;
+    if (job)
+        job->jumpKind = mType;
+    return start(std::move(job), error);
 }
 
 void ImportExportTreeListModel::cancel()

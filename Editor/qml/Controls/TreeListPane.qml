@@ -290,6 +290,14 @@ Item {
     ImportDialog { id: importDialog; type: pane.dataType }
     ExportDialog { id: exportDialog; type: pane.dataType }
 
+    // Names an item inside the undo step the caller has open.
+    function setItemName(id, name) {
+        treeModel.changeItemName(treeModel.getModelIndexById(id), name)
+        treeModel.updateName(id, name)
+        nameChanged(id)
+        treeView.refreshPartial()
+    }
+
     function renameSelected() {
         treeView.startRename(treeView.focusId)
     }
@@ -299,11 +307,8 @@ Item {
         var id = treeModel.data(index, treeModel.RoleId)
         var apply = function(name) {
             UndoRedo.beginSequence("change" + (kind.renameItem || kind.item) + "Name")
-            treeModel.changeItemName(index, name)
+            setItemName(id, name)
             UndoRedo.endSequence()
-            treeModel.updateName(id, name)
-            nameChanged(id)
-            treeView.refreshPartial()
             // The key that ended the rename must not reach the window before the rows settle.
             if (kind.renameMasksInput && hasWindow())
                 applicationWindow.disableDelayEnable()

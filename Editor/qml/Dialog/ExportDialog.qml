@@ -8,14 +8,14 @@ import "../QtControls" as C
 import "../Js/Tutorial.js" as Tutorial
 
 // Writes the listed items of one list, with everything they use, into an archive file that
-// another project imports. Showing it lists what the archive will hold; OK writes it to the
-// chosen file and closes.
+// another project imports. Showing it lists what the archive will hold; OK asks where to save
+// it, writes it there and closes.
 C.DialogWindow {
     id: dialog
     objectName: "ExportDialog"
     title: qsTr("Export")
-    width: 460
-    height: 420
+    width: 640
+    height: 480
     modality: Qt.ApplicationModal
     property int type: -1
     property var itemIdList: []
@@ -24,10 +24,10 @@ C.DialogWindow {
     property alias archiveTitle: titleField.text
     property alias author: authorField.text
     property alias description: descriptionField.text
-    property alias path: pathField.text
     readonly property alias errorText: model.errorText
     // The model the progress dialog follows while the archive is written.
     readonly property alias exchange: model
+    readonly property alias fileDialog: fileDialog
 
     L.Settings {
         category: "ExportDialog.root"
@@ -61,7 +61,7 @@ C.DialogWindow {
                 applicationWindow.alert(model.errorText, null, dialog)
             return false
         }
-        applicationWindow.runJob(qsTr("Exporting..."), model, true, function() {
+        applicationWindow.runJob(qsTr("Exporting assets..."), model, true, function() {
             model.startExport(target, archiveTitle, author, description)
         }, function(success) {
             if (!success) {
@@ -77,21 +77,21 @@ C.DialogWindow {
     C.FileDialog {
         id: fileDialog
         objectName: "ExportFileDialog"
-        title: qsTr("Export file")
+        title: qsTr("Select a exported file to be saved")
         selectExisting: false
         nameFilters: [qsTr("Exported files (%1)").arg(model.archivePatterns), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {
-            dialog.path = SystemService.getLocalFileFromUrl(String(fileUrl))
             if (dialog.hasWindow())
                 applicationWindow.importExportFolder = folder
+            dialog.exportTo(SystemService.getLocalFileFromUrl(String(fileUrl)))
         }
     }
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8
-        C.DialogCaption { text: qsTr("Items to export") }
+        C.DialogCaption { text: qsTr("Asset list") }
         ListView {
             id: itemList
             Layout.fillWidth: true
@@ -103,28 +103,21 @@ C.DialogWindow {
         GridLayout {
             columns: 2
             Layout.fillWidth: true
-            C.DialogCaption { text: qsTr("Title") }
-            Q.TextField { id: titleField; Layout.fillWidth: true }
-            C.DialogCaption { text: qsTr("Author") }
+            C.DialogCaption { text: qsTr("Title:") }
+            Q.TextField { id: titleField; objectName: "exportTitle"; Layout.fillWidth: true }
+            C.DialogCaption { text: qsTr("Author:") }
             Q.TextField { id: authorField; Layout.fillWidth: true }
-            C.DialogCaption { text: qsTr("Description") }
+            C.DialogCaption { text: qsTr("Description:") }
             Q.TextField { id: descriptionField; Layout.fillWidth: true }
-            C.DialogCaption { text: qsTr("File") }
-            RowLayout {
-                Layout.fillWidth: true
-                Q.TextField { id: pathField; objectName: "exportPath"; Layout.fillWidth: true }
-                Q.Button { text: "..."; onClicked: fileDialog.open() }
-            }
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Q.Button {
                 objectName: "exportOkButton"
                 text: qsTr("OK")
-                enabled: pathField.text !== ""
                 onClicked: {
                     Tutorial.report("onOkDialog", dialog)
-                    dialog.exportTo(pathField.text)
+                    fileDialog.open()
                 }
             }
             Q.Button {

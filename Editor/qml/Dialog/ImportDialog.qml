@@ -15,8 +15,8 @@ C.DialogWindow {
     id: dialog
     objectName: "ImportDialog"
     title: qsTr("Import")
-    width: 460
-    height: 420
+    width: 640
+    height: 480
     modality: Qt.ApplicationModal
     property int type: -1
     property var callback: null
@@ -43,7 +43,7 @@ C.DialogWindow {
     // Reads the archive behind a progress dialog with Cancel and shows what it holds; a bad
     // archive is told and nothing is shown.
     function openArchive(path) {
-        applicationWindow.runJob(qsTr("Reading the exported file..."), model, true, function() {
+        applicationWindow.runJob(qsTr("Scanning assets..."), model, true, function() {
             model.startPreview(path)
         }, function(success) {
             if (!success) {
@@ -56,20 +56,25 @@ C.DialogWindow {
     }
 
     // Imports what the archive holds behind a progress dialog with Cancel; callback(ids)
-    // runs with the new items of the list's kind. A failure or a cancel changes nothing.
+    // runs with the new items of the list's kind. A failure or a cancel changes nothing; a
+    // failure has dropped the preview, so the dialog closes once it is told (over the window,
+    // where the message outlives the dialog).
     function importPreviewed() {
-        applicationWindow.runJob(qsTr("Importing..."), model, true, function() {
+        applicationWindow.runJob(qsTr("Importing assets..."), model, true, function() {
             model.startImport()
         }, function(success) {
             if (!success) {
+                var failed = model.error !== ""
                 model.cancel()
+                if (failed)
+                    close()
                 return
             }
             close()
             applicationWindow.showMessage(qsTr("Import finished."), null, null)
             if (callback)
                 callback(model.importedIds())
-        }, dialog)
+        }, applicationWindow)
     }
 
     C.FileDialog {

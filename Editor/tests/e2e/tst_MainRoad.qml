@@ -623,7 +623,7 @@ TestCase {
                 scenes.setSelectedIdList([1])
                 tryVerify(function() { return scenes.exportable }, jobTimeout, "scene 1 cannot be exported")
                 scenes.exportItems()
-            }, "Title", "exportPath"],
+            }, "Title:", "exportTitle"],
             ["ImportDialog", function() { list(Gui.RegionScene, "sceneList").importDialog.show() }, "Title:", ""],
             ["AnimationSettingDialog", function() { list(Gui.RegionAnimation, "animationList").openDialog(true, -1, null) },
              "Name", "animationImageBox"],
@@ -5971,11 +5971,20 @@ TestCase {
         verify(dialog.rows.length >= 2, "the dialog lists nothing to export")
         exchangeArchive = testFiles.makeFolder("exchange") + "/road.tslexport"
         dialog.archiveTitle = "Road pack"
-        findChild(dialog.contentItem, "exportPath").text = exchangeArchive
         var ok = findChild(dialog.contentItem, "exportOkButton")
+        // OK asks where to save the archive; the export starts when a file is chosen.
+        var save = function() {
+            mouseClick(ok)
+            tryVerify(function() { return dialog.fileDialog.visible }, jobTimeout, "OK asked for no file")
+            compare(dialog.fileDialog.title, "Select a exported file to be saved")
+            verify(!dialog.exchange.busy, "the export started before a file was chosen")
+            dialog.fileDialog.close()
+            dialog.fileDialog.fileUrl = SystemService.getUrlFromLocalFile(exchangeArchive)
+            dialog.fileDialog.accepted()
+        }
 
         var cancelled = cancelAtFirstProgress(dialog.exchange)
-        mouseClick(ok)
+        save()
         tryVerify(function() { return cancelled.done }, jobTimeout, "the job never reported progress")
         tryVerify(function() { return !dialog.exchange.busy }, jobTimeout)
         waitForJobEnd()
@@ -5983,7 +5992,7 @@ TestCase {
         verify(dialog.visible, "a cancelled export leaves the dialog open")
         verify(!SystemService.fileExists(exchangeArchive), "a cancelled export wrote the archive")
 
-        mouseClick(ok)
+        save()
         tryCompare(dialog, "visible", false, jobTimeout, "the export did not end")
         closeMessage("Export finished.", "the export's end was not told")
         waitForJobEnd()
@@ -7382,6 +7391,18 @@ TestCase {
         var commandPanel = null
         tryVerify(function() { commandPanel = findChild(preview, "pluginCommandPreview"); return commandPanel.count === 1 })
         compare(commandPanel.itemAt(0).title, "Wave")
+        // Each command stands under a header with its name, which folds it away, as the list's
+        // header folds the list.
+        var entryHeader = findChild(commandPanel.itemAt(0), "pluginEntryHeader")
+        compare(entryHeader.headerName, "Wave")
+        var entry = findChild(commandPanel.itemAt(0), "pluginEntryPanel")
+        verify(entry !== null && entry.visible)
+        mouseClick(entryHeader)
+        verify(!entry.visible, "the header did not fold its command")
+        mouseClick(entryHeader)
+        mouseClick(findChild(preview, "pluginCommandListHeader"))
+        verify(!commandPanel.itemAt(0).visible, "the list header did not fold its list")
+        mouseClick(findChild(preview, "pluginCommandListHeader"))
         mouseClick(findChild(setting, "pluginShowLogButton"))
         tryVerify(function() { return page.logDialog.visible })
         page.logDialog.hide()
@@ -7455,6 +7476,34 @@ TestCase {
             compare(setting.description, "Says hello")
             compare(ProjectData.getPluginDataValue(1, "srcFilename"), "")
         })
+
+        // A plug-in added under its new name takes the name its script declares, in the step
+        // that loads it; a plug-in the user named keeps its name.
+        var list = findChild(page, "pluginList")
+        var newName = ProjectData.getVacantPluginName("plugin_", 3)
+        mouseClick(findChild(list, "treeAddButton"))
+        tryVerify(function() { return page.pluginId > 1 }, jobTimeout, "the added plug-in is not chosen")
+        var added = page.pluginId
+        compare(ProjectData.getPluginDataValue(added, "name"), newName)
+        var waver = SystemService.getPath(source) + "/waver.js"
+        verify(testFiles.writeFile(waver, pluginScript("Waves", numberParameterLine).replace("name: 'Greeter'", "name: 'Waver'")))
+        setting.checkAndSetSrcFilename(waver)
+        tryCompare(setting, "description", "Waves")
+        compare(ProjectData.getPluginDataValue(added, "name"), "Waver")
+        compare(list.treeListModel.getItemName(list.treeListModel.getModelIndexById(added)), "Waver")
+        compare(UndoRedo.lastTransactionName(), "setPlugin updatePlugin")
+        UndoRedo.undo()
+        tryCompare(setting, "description", "(Unloaded)")
+        compare(ProjectData.getPluginDataValue(added, "name"), newName)
+        UndoRedo.undo()
+        tryVerify(function() { return !list.treeListModel.exists(added) }, jobTimeout, "the added plug-in stayed")
+        list.treeListView.focusOn(1)
+        tryCompare(page, "pluginId", 1)
+        setting.checkAndSetSrcFilename(waver)
+        tryCompare(setting, "description", "Waves")
+        compare(ProjectData.getPluginDataValue(1, "name"), "Greeter")
+        UndoRedo.undo()
+        tryCompare(setting, "description", "Says hello")
         shell.saveProject()
         tryVerify(function() { return !ProjectData.modified }, jobTimeout, "the save did not end")
         waitForJobEnd()
@@ -7680,7 +7729,7 @@ TestCase {
         waitForJobEnd()
         verify(testFiles.visibleObject(shell, "PluginTrustDialog") === null, "the built-in plug-in asked to run")
         verify(ProjectData.isPluginLoaded(1))
-        compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile")
+        compare(ProjectData.getPluginDataValue(1, "name"), "AutoTile(Mirelo)")
         var setting = findChild(pluginPage(), "pluginSetting")
         tryVerify(function() { return setting.pluginName === ProjectData.getPluginText(1, "name") })
         verify(setting.pluginName !== "(Unloaded)")

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Animation"
@@ -487,5 +488,120 @@ TestCase {
         dialog.resourceInfoList = [[1, true, 40, 1, 1]]
         tryVerify(function() { return findChild(list, "effectAnimation_walk") === null }, 5000,
                   "an image sheet still offers the resource's animations")
+    }
+
+    // The settings panels list the animation's materials to read, and follow a change of them.
+    function test_theSettingsPanelsListTheRegisteredMaterials() {
+        UndoRedo.clear()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("listed", 3))
+        var sheets = createTemporaryObject(sheetsComponent, testCase, { "animationId": animationId })
+        sheets.setResourceInfoList([[1, true, 40, 1, 1], [2, true, 41, 2, 2]])
+        UndoRedo.endSequence()
+        var summary = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/AnimationMaterialSummary.qml"),
+                                            shownPlace(), { "animationId": animationId })
+        compare(summary.count, 2)
+        verify(summary.visible)
+        compare(summary.labels.length, 2)
+        verify(summary.labels[1] !== "", "the second material has no label")
+        verify(summary.text.indexOf(summary.labels[1]) >= 0, summary.text)
+        UndoRedo.beginSequence("setSheets")
+        sheets.setResourceInfoList([[1, true, 40, 1, 1]])
+        UndoRedo.endSequence()
+        summary.refresh()
+        compare(summary.count, 1)
+        compare(summary.labels.length, 1)
+        UndoRedo.undo()
+        summary.refresh()
+        compare(summary.count, 2)
+        summary.animationId = -1
+        compare(summary.count, 0)
+        verify(!summary.visible)
+        UndoRedo.clear()
+    }
+
+    // The page's timeline with two frames of five cells drawn from a sheet, in a window large
+    // enough for a pointer to reach its cells.
+    function withCells(page, timeline) {
+        var window = testCase.Window.window
+        window.width = Math.max(window.width, 1000)
+        window.height = Math.max(window.height, 1000)
+        UndoRedo.beginSequence("cells")
+        page.animationEditor.setResourceInfoList([[1, true, 40, 1, 1]])
+        ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId, page.directionId, "resourceInfoId", 1)
+        for (var i = 0; i < 2; i++)
+            ProjectData.setAnimationFrameDataValue(page.animationId, page.motionId, page.directionId,
+                                                   page.frameModel.getIdByIndex(i), "frameCount300", 25)
+        UndoRedo.endSequence()
+        timeline.refresh(-1)
+        waitForRendering(timeline)
+    }
+
+    // Pressing the time scale, and moving along it with the button held, makes the cell under
+    // the pointer current and chooses the frame that starts there.
+    function test_theTimeScalePointsAtACellAndItsFrame() {
+        UndoRedo.clear()
+        var made = timelinePage()
+        var page = made.page
+        var timeline = made.timeline
+        withCells(page, timeline)
+        var second = -1
+        for (var cell = 1; cell < timeline.totalFrameCount && second < 0; cell++) {
+            if (ProjectData.isAnimationFrameKeyframe(page.animationId, page.motionId, page.directionId, cell))
+                second = cell
+        }
+        verify(second > 0, "the second frame starts nowhere")
+        var area = findChild(timeline, "timelineCellArea")
+        var y = timeline.headerTop + 4
+        var x = function(cell) { return cell * timeline.cellWidth + timeline.cellWidth / 2 }
+        mousePress(area, x(0), y)
+        tryCompare(timeline, "cellIndex", 0)
+        compare(timeline.frameId, page.frameModel.getIdByIndex(0))
+        mouseMove(area, x(second), y, -1, Qt.LeftButton)
+        tryCompare(timeline, "cellIndex", second)
+        compare(page.cellIndex, second)
+        compare(page.frameId, page.frameModel.getIdByIndex(1))
+        mouseRelease(area, x(second), y)
+        UndoRedo.clear()
+    }
+
+    // The time header, the free part below the track headers and the right button on the time
+    // scale open the menu about what they are; a lock toggled on a track's header reaches it.
+    function test_theLeftPaneAndTheScaleSayWhatTheMenuIsAbout() {
+        UndoRedo.clear()
+        var made = timelinePage()
+        var timeline = made.timeline
+        withCells(made.page, timeline)
+        // Room below the track headers.
+        timeline.height += 200
+        waitForRendering(timeline)
+        var menu = timeline.popup
+        var cases = [
+            { area: "freeHeaderArea", x: 4, y: -8, selected: -1, filter: -1 },
+            { area: "timeHeaderArea", x: 2, y: 2, selected: -1, filter: 0 },
+            { area: "frameHeaderArea", x: 2, y: 2, selected: timeline.frameRowId, filter: 0 },
+            { area: "timelineCellArea", x: 4, y: timeline.headerTop + 4, selected: -1, filter: 0 },
+        ]
+        cases.forEach(function(c) {
+            var area = findChild(timeline, c.area)
+            verify(area !== null, c.area)
+            timeline.selectedTimelineId = made.track
+            menu.filter = 3
+            mouseClick(area, c.x, c.y >= 0 ? c.y : area.height + c.y, Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible }, 5000, "no menu on " + c.area)
+            compare(timeline.selectedTimelineId, c.selected, c.area)
+            compare(menu.filter, c.filter, c.area)
+            menu.__dismissMenu()
+            tryVerify(function() { return !menu.__popupVisible })
+        })
+
+        var header = findChild(timeline, "trackHeaderView").itemAtIndex(0)
+        timeline.prepareMenu(header.trackId, 1)
+        verify(!menu.locked)
+        mouseClick(findChild(header, "trackLock"))
+        tryVerify(function() { return menu.locked }, 5000, "the menu still offers the locked track's edits")
+        UndoRedo.undo()
+        UndoRedo.clear()
     }
 }

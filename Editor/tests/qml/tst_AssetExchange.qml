@@ -121,6 +121,28 @@ Item {
             }), filter + " hides enemy-export.zip")
         }
 
+        // An import that fails after its preview tells why and closes the dialog, whose
+        // preview is gone; nothing was added.
+        function test_anImportThatFailsClosesItsDialog() {
+            var pane = createTemporaryObject(paneComponent, area)
+            var id = pane.addItem(null, "runner")
+            pane.setSelectedIdList([id])
+            tryVerify(function() { return pane.selectedIdList.length === 1 })
+            pane.contextMenu.exportMi.trigger()
+            tryCompare(pane.exportDialog, "visible", true)
+            var path = testFiles.makeFolder("vanishing") + "/runner"
+            verify(pane.exportDialog.exportTo(path))
+            tryCompare(pane.exportDialog, "visible", false)
+            pane.importDialog.openArchive(path + ".tslexport")
+            tryCompare(pane.importDialog, "visible", true)
+            var before = ProjectData.getObjectIdList().length
+            verify(testFiles.truncateFile(path + ".tslexport", 0))
+            pane.importDialog.importPreviewed()
+            tryCompare(applicationWindow.alerts, "length", 1)
+            tryCompare(pane.importDialog, "visible", false)
+            compare(ProjectData.getObjectIdList().length, before)
+        }
+
         function test_aFailedImportIsToldAndChangesNothing() {
             var pane = createTemporaryObject(paneComponent, area)
             var before = ProjectData.getObjectIdList().length

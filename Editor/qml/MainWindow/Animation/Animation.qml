@@ -69,6 +69,8 @@ Item {
             particleId = -1
         timeline.refresh(-1)
         directionMaterials.refresh()
+        animationMaterials.refresh()
+        motionMaterials.refresh()
     }
 
     // The motion and direction whose frames an edit works on: none for an effect animation.
@@ -395,6 +397,12 @@ Item {
                         value: page.revision >= 0 ? editor.value("originY") : 0
                         onEdited: page.change(function() { editor.setValue("originY", value) })
                     }
+                    AnimationMaterialSummary {
+                        id: animationMaterials
+                        objectName: "animationMaterials"
+                        anchors.verticalCenter: parent.verticalCenter
+                        animationId: page.animationId
+                    }
                 }
                 AnimationValueField {
                     label: qsTr("Memo")
@@ -521,9 +529,18 @@ Item {
                     objectName: "motionSettings"
                     spacing: 4
                     visible: page.animationType === ProjectData.AnimationMotion && page.motionIds.length > 0
-                    Text {
-                        text: page.motionIds.length > 1 ? qsTr("Motions (%1)").arg(page.motionIds.length) : qsTr("Motion")
-                        color: "#a0c0ff"
+                    Row {
+                        spacing: 16
+                        Text {
+                            text: page.motionIds.length > 1 ? qsTr("Motions (%1)").arg(page.motionIds.length) : qsTr("Motion")
+                            color: "#a0c0ff"
+                        }
+                        // The sheets its directions draw from.
+                        AnimationMaterialSummary {
+                            id: motionMaterials
+                            objectName: "motionMaterials"
+                            animationId: page.animationId
+                        }
                     }
                     Repeater {
                         // Field, label, kind, reader and setter of the motion service.

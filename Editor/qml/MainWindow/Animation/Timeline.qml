@@ -299,17 +299,28 @@ Item {
         return Math.max(0, Math.min(totalFrameCount - 1, cell))
     }
 
+    // The time scale points at a cell: it becomes current, and a frame that starts there becomes
+    // the chosen frame. What the menu offers there is about frames.
+    function pointScale(x) {
+        var cell = cellAt(x)
+        selectedTimelineId = -1
+        timelinePopup.filter = 0
+        if (cell < 0 || cell >= totalFrameCount)
+            return
+        cellIndex = cell
+        if (host)
+            host.cellIndex = cell
+        if (ProjectData.isAnimationFrameKeyframe(animationId, motionId, directionId, cell))
+            frameId = ProjectData.getAnimationFrameId(animationId, motionId, directionId, cell)
+    }
+
     function pressCell(x, y, modifiers) {
         var row = rowAt(y)
         var cell = cellAt(x)
         selectedTimelineId = -1
         cellArea.forceActiveFocus()
         if (row === -2) {
-            if (cell >= 0 && cell < totalFrameCount) {
-                cellIndex = cell
-                if (host)
-                    host.cellIndex = cell
-            }
+            pointScale(x)
             return
         }
         if (cell < 0 || cell >= totalFrameCount)
@@ -545,6 +556,20 @@ Item {
         timelinePopup.locked = isTimelineLocked(timelineId)
     }
 
+    // A press on the time or frame header: the menu is about frames, and the right button opens it.
+    function pressHeader(timelineId, button) {
+        leftPane.forceActiveFocus()
+        selectedTimelineId = timelineId
+        timelinePopup.filter = 0
+        if (button === Qt.RightButton)
+            timelinePopup.popup()
+    }
+
+    // The menu offers no edit of a row that has just been locked.
+    function refreshMenuLock() {
+        timelinePopup.locked = isTimelineLocked(timelinePopup.keyTimelineId)
+    }
+
     function selectionHasFirstFrame() { return selection.has(frameRowId, 0) }
 
     function timelinePopupOpen() { timelinePopup.popup() }
@@ -600,6 +625,12 @@ Item {
                 width: parent.width
                 height: timeline.rowHeight
                 color: "#454545"
+                MouseArea {
+                    objectName: "timeHeaderArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onPressed: timeline.pressHeader(-1, mouse.button)
+                }
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
@@ -625,15 +656,10 @@ Item {
                 color: "#D9D9D9"
                 Text { x: 4; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Frame"); opacity: timeline.frameLocked ? 0.5 : 1 }
                 MouseArea {
+                    objectName: "frameHeaderArea"
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onPressed: {
-                        leftPane.forceActiveFocus()
-                        timeline.selectedTimelineId = timeline.frameRowId
-                        timelinePopup.filter = 0
-                        if (mouse.button === Qt.RightButton)
-                            timelinePopup.popup()
-                    }
+                    onPressed: timeline.pressHeader(timeline.frameRowId, mouse.button)
                 }
                 Row {
                     anchors.right: parent.right
@@ -653,6 +679,7 @@ Item {
                             checked = Qt.binding(function() { return timeline.frameLocked })
                             timeline.callHost("refreshFrameSetting")
                             timeline.callHost("refreshAreaItem")
+                            timeline.refreshMenuLock()
                         }
                     }
                     Q.CheckBox {
@@ -681,6 +708,22 @@ Item {
                 interactive: false
                 model: areaModel
                 property var moveList: []
+                // The free part below the track headers: a menu about no track.
+                MouseArea {
+                    objectName: "freeHeaderArea"
+                    parent: headerView
+                    anchors.fill: parent
+                    z: -1
+                    acceptedButtons: Qt.RightButton
+                    onPressed: {
+                        leftPane.forceActiveFocus()
+                        headerView.currentIndex = -1
+                        timeline.selectedTimelineId = -1
+                        timelinePopup.filter = -1
+                        timelinePopup.frameMode = false
+                        timelinePopup.popup()
+                    }
+                }
                 delegate: TimelineTrackHeader {
                     width: leftPane.width
                     height: timeline.rowHeight
@@ -856,10 +899,19 @@ Item {
                         preventStealing: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         property bool frameRowPress: false
+                        property bool scalePress: false
                         onPressed: {
+                            scalePress = timeline.rowAt(mouse.y) === -2
                             if (mouse.button === Qt.RightButton) {
                                 var row = timeline.rowAt(mouse.y)
                                 var cell = timeline.cellAt(mouse.x)
+                                if (scalePress) {
+                                    cellArea.forceActiveFocus()
+                                    timeline.pointScale(mouse.x)
+                                    timelinePopup.frameMode = false
+                                    timelinePopup.popup()
+                                    return
+                                }
                                 if (row >= -1 && cell >= 0 && cell < timeline.totalFrameCount) {
                                     timeline.prepareMenu(timeline.getTimelineIdByIndex(row), cell)
                                     timelinePopup.popup()
@@ -870,7 +922,9 @@ Item {
                             timeline.pressCell(mouse.x, mouse.y, mouse.modifiers)
                         }
                         onPositionChanged: {
-                            if (timeline.moving)
+                            if (scalePress)
+                                timeline.pointScale(mouse.x)
+                            else if (timeline.moving)
                                 timeline.setMovingLast(mouse.x, mouse.y)
                             else if (timeline.bounding)
                                 timeline.setBoundingLast(mouse.x, mouse.y)

@@ -41,6 +41,8 @@ MouseArea {
         UndoRedo.endSingle()
         page.areaModel.refresh()
         page.callHost("refreshAreaItem")
+        page.callHost("refreshAreaSetting")
+        page.refreshMenuLock()
         page.changed()
     }
 

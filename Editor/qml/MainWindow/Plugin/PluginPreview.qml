@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls"
 import "../Object/LinkCondition"
 import "../Object/Command"
 import "../Tileset"
@@ -47,45 +48,71 @@ Item {
         anchors.fill: parent
         Column {
             spacing: 4
-            Text {
-                text: qsTr("ActionCommand List")
-                font.bold: true
+            OpenCloseHeader {
+                id: commandHeader
+                objectName: "pluginCommandListHeader"
+                headerName: qsTr("ActionCommand List")
                 visible: preview.actionCommandList.length > 0
             }
             Repeater {
                 objectName: "pluginCommandPreview"
                 model: preview.actionCommandList
-                ObjectActionCommandCustomSetting {
-                    width: Math.max(implicitWidth, preview.width - 16)
-                    type: modelData.type
-                    info: modelData.info
-                    // Not tied to any object: the parameters show their defaults.
-                    Component.onCompleted: reset()
+                // Each entry under a header with its name, which folds it away.
+                Column {
+                    readonly property alias title: commandPanel.title
+                    visible: commandHeader.contentVisible
+                    OpenCloseHeader {
+                        id: commandName
+                        objectName: "pluginEntryHeader"
+                        headerName: commandPanel.title
+                    }
+                    ObjectActionCommandCustomSetting {
+                        id: commandPanel
+                        objectName: "pluginEntryPanel"
+                        visible: commandName.contentVisible
+                        width: Math.max(implicitWidth, preview.width - 16)
+                        type: modelData.type
+                        info: modelData.info
+                        // Not tied to any object: the parameters show their defaults.
+                        Component.onCompleted: reset()
+                    }
                 }
             }
-            Text {
-                text: qsTr("LinkCondition List")
-                font.bold: true
+            OpenCloseHeader {
+                id: conditionHeader
+                headerName: qsTr("LinkCondition List")
                 visible: preview.linkConditionList.length > 0
             }
             Repeater {
                 objectName: "pluginConditionPreview"
                 model: preview.linkConditionList
-                ObjectActionLinkConditionCustomSetting {
-                    width: Math.max(implicitWidth, preview.width - 16)
-                    type: modelData.type
-                    info: modelData.info
-                    Component.onCompleted: reset()
+                Column {
+                    readonly property alias title: conditionPanel.title
+                    visible: conditionHeader.contentVisible
+                    OpenCloseHeader {
+                        id: conditionName
+                        objectName: "pluginEntryHeader"
+                        headerName: conditionPanel.title
+                    }
+                    ObjectActionLinkConditionCustomSetting {
+                        id: conditionPanel
+                        objectName: "pluginEntryPanel"
+                        visible: conditionName.contentVisible
+                        width: Math.max(implicitWidth, preview.width - 16)
+                        type: modelData.type
+                        info: modelData.info
+                        Component.onCompleted: reset()
+                    }
                 }
             }
-            Text {
-                text: qsTr("AutoTile")
-                font.bold: true
+            OpenCloseHeader {
+                id: autoTileHeader
+                headerName: qsTr("AutoTile")
                 visible: preview.autoTile.valid
             }
             TilesetAutoTileCustomSetting {
                 objectName: "pluginAutoTilePreview"
-                visible: preview.autoTile.valid
+                visible: preview.autoTile.valid && autoTileHeader.contentVisible
                 parameter: preview.autoTile.valid ? preview.autoTile.parameter : []
                 onParameterChanged: reset()
             }

@@ -24,6 +24,9 @@ Item {
 
     signal pluginUpdated()
     signal showLogRequested()
+    // A script was loaded and checked, inside the undo step that loads it; the name is the one
+    // the script declares.
+    signal scriptLoaded(string declaredName)
 
     function unloaded() { return qsTr("(Unloaded)") }
 
@@ -115,6 +118,7 @@ Item {
             store("srcFilename", file)
             enableCheckBox.checked = true
             store("enabled", true)
+            scriptLoaded(ProjectData.getPluginText(pluginId, "name"))
             inTransaction = false
             UndoRedo.endSequence()
         }

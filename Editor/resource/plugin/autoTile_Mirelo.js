@@ -1,23 +1,24 @@
-// Auto tiles for tilesets whose auto tiles are blocks of 2 x 3 tiles: the first tile of a
-// block is the one the user draws with, the rest hold the corner, edge and inner quarters.
+// Auto tiles for tilesets in the Mirelo format, whose auto tiles are blocks of 2 x 3 tiles: the
+// first tile of a block is the one the user draws with, the rest hold the corner, edge and inner
+// quarters.
 // After tiles are drawn, each drawn tile gets the four quarters that its neighbours call for,
 // so that borders between different terrains are drawn.
 (function () {
     var texts = {
         en: {
-            name: "AutoTile",
-            description: "AutoTile plugin for tilesets of 2 x 3 tile blocks",
-            help: "You can draw auto tiles with a tileset whose auto tiles are blocks of 2 x 3 tiles.\n"
-                + "* Only with the project's tile size of 48 x 48 can a tileset picture in this layout be used as it is.\n"
-                + "  With another tile size, scale the picture to the project's tile size.",
+            name: "AutoTile(Mirelo)",
+            description: "AutoTile plugin for Mirelo tileset format",
+            help: "You can draw autotiles using a tileset in Mirelo Tileset format, \n"
+                + "* Only when the tile size of the project setting is 48 x 48, you can use the tile material of Mirelo as it is.\n"
+                + "  If the tile size of the project is different, please adjust the tile material of Mirelo.",
             type: "Tileset type"
         },
         ja: {
-            name: "オートタイル",
-            description: "2×3タイルのブロックのタイルセット用オートタイルプラグイン",
-            help: "オートタイルが2×3タイルのブロックになっているタイルセットでオートタイルを描くことができます。\n"
-                + "※プロジェクト設定のタイルサイズが48x48の場合のみ、この配置のタイル素材をそのまま使用できます。\n"
-                + "　プロジェクトのタイルサイズが違う場合は、タイル素材を調整してください。",
+            name: "オートタイル(Mirelo)",
+            description: "Mireloフォーマット用オートタイルプラグイン",
+            help: "Mireloフォーマットのタイルセットを使ってオートタイルを描くことができます。\n"
+                + "※プロジェクト設定のタイルサイズが48x48の場合のみ、Mireloのタイル素材をそのまま使用できます。\n"
+                + "　プロジェクトのタイルサイズが違う場合は、Mireloのタイル素材を調整してください。",
             type: "タイルセットタイプ"
         }
     };
@@ -98,7 +99,7 @@
             switch (category) {
             case 'name': return this.text("name");
             case 'description': return this.text("description");
-            case 'author': return "Tessal";
+            case 'author': return "Ondrelco Corporation";
             case 'help': return this.text("help");
             case 'parameter': return [];
             case 'internal': return null;
@@ -113,7 +114,7 @@
         finalize: function () {},
         setLocale: function (locale) {
             this.locale = locale;
-            console.log("autoTile.setLocale: " + locale);
+            console.log("autoTile_Mirelo.setLocale: " + locale);
         },
 
         getParamValue: function (param, id) {
