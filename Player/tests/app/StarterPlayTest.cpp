@@ -1023,6 +1023,36 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
                 messageShowCommand(textId, project.GetAllocator()), project.GetAllocator());
         };
     };
+    // A portal around the hero at the start, leading to the other end in a scene the game lacks;
+    // place gives each area's "x", "y", "width" and "height".
+    const auto door = [](const char* place) {
+        return [=](rapidjson::Document& project) {
+            std::string move = R"({"preMoveConditionType": 0, "preMoveConditionDuration300": 0)";
+            for (const char* flag : {"preMoveSwitchVariableCondition", "preMoveInvalidateTouchedPlayer", "preMoveKeepDisplay",
+                                     "preMoveChangeSwitchVariable", "preMoveKeyInput", "preMoveTouchedSwitchVariableCondition",
+                                     "postMoveShowPlayersInTouchedOrder", "preMoveBgmFadeout", "preMoveBgmLoop",
+                                     "preMovePlaySe", "postMoveBgmFadeout", "postMoveBgmLoop", "postMovePlaySe",
+                                     "postMoveChangeSwitchVariable", "postMoveExecuteObjectAction"})
+                move += std::string(", \"") + flag + "\": false";
+            for (const char* value : {"preMoveOperationKeyId", "postMoveShowDuration300", "preMoveEffect", "preMoveDuration300",
+                                      "preMoveBgmChangeType", "preMoveBgmId", "preMoveBgmChangeTiming", "preMoveSeId",
+                                      "postMoveEffect", "postMoveDuration300", "postMoveBgmChangeType", "postMoveBgmId",
+                                      "postMoveBgmChangeTiming", "postMoveSeId"})
+                move += std::string(", \"") + value + "\": 0";
+            move += "}";
+            const auto end = [place](int sceneId) {
+                return "{" + std::string(place) + R"(, "sceneId": )" + std::to_string(sceneId)
+                       + R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";
+            };
+            const std::string text = R"({"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": false,
+                "areaSettingList": [)" + end(1) + "," + end(99) + R"(], "movableList": [true, false], "moveSettingList": [)"
+                                     + move + "," + move + "]}";
+            rapidjson::Document portal(&project.GetAllocator());
+            portal.Parse(text.c_str());
+            project["transitionPortalList"].PushBack(rapidjson::Value(portal, project.GetAllocator()),
+                                                     project.GetAllocator());
+        };
+    };
     const struct {
         const char* name;
         Craft craft;
@@ -1065,34 +1095,10 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "data/project.json",
          "the start of the game names the scene 99, which the project does not have; no scene is started for it",
          nullptr, "150-152:F5"},
-        {"a portal's scene",
-         [](rapidjson::Document& project) {
-             // Around the hero at the start, leading to the other end in a scene the game lacks.
-             std::string move = R"({"preMoveConditionType": 0, "preMoveConditionDuration300": 0)";
-             for (const char* flag : {"preMoveSwitchVariableCondition", "preMoveInvalidateTouchedPlayer", "preMoveKeepDisplay",
-                                      "preMoveChangeSwitchVariable", "preMoveKeyInput", "preMoveTouchedSwitchVariableCondition",
-                                      "postMoveShowPlayersInTouchedOrder", "preMoveBgmFadeout", "preMoveBgmLoop",
-                                      "preMovePlaySe", "postMoveBgmFadeout", "postMoveBgmLoop", "postMovePlaySe",
-                                      "postMoveChangeSwitchVariable", "postMoveExecuteObjectAction"})
-                 move += std::string(", \"") + flag + "\": false";
-             for (const char* value : {"preMoveOperationKeyId", "postMoveShowDuration300", "preMoveEffect", "preMoveDuration300",
-                                       "preMoveBgmChangeType", "preMoveBgmId", "preMoveBgmChangeTiming", "preMoveSeId",
-                                       "postMoveEffect", "postMoveDuration300", "postMoveBgmChangeType", "postMoveBgmId",
-                                       "postMoveBgmChangeTiming", "postMoveSeId"})
-                 move += std::string(", \"") + value + "\": 0";
-             move += "}";
-             const auto end = [](int sceneId) {
-                 return R"({"x": 0, "y": 0, "width": 200, "height": 360, "sceneId": )" + std::to_string(sceneId)
-                        + R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";
-             };
-             const std::string door = R"({"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": false,
-                 "areaSettingList": [)" + end(1) + "," + end(99) + R"(], "movableList": [true, false], "moveSettingList": [)"
-                                      + move + "," + move + "]}";
-             rapidjson::Document portal(&project.GetAllocator());
-             portal.Parse(door.c_str());
-             project["transitionPortalList"].PushBack(rapidjson::Value(portal, project.GetAllocator()),
-                                                      project.GetAllocator());
-         },
+        {"a portal's scene", door(R"("x": 0, "y": 0, "width": 200, "height": 360)"), "data/project.json",
+         "a portal names the scene 99, which the project does not have; no scene is started for it"},
+        // An older project holds fractions in its portals' areas: the game truncates them, as the editor does.
+        {"a portal's scene, its areas in fractions", door(R"("x": 0.4, "y": 0.6, "width": 200.5, "height": 360.9)"),
          "data/project.json", "a portal names the scene 99, which the project does not have; no scene is started for it"},
         {"the loading scene", [](rapidjson::Document& project) { project["loadingSceneId"] = 99; }, "data/project.json",
          "the loading scene setting (\"loadingSceneId\") names the scene 99, which the project does not have; no scene "

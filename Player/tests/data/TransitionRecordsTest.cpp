@@ -1,6 +1,7 @@
 // The screen flow, portals, switch and variable conditions, input mapping and settings records.
 #include "DataTestSupport.h"
 
+#include "data/AreaSettingData.h"
 #include "data/BaseSceneChangeEffectData.h"
 #include "data/DataEnvironment.h"
 #include "data/GameInformationData.h"
@@ -94,6 +95,27 @@ TEST(TransitionPortalData, PortalsFoldersAndTheirMoveSettings)
     EXPECT_EQ(MoveSettingData::create(moveWithoutLists)->getPreMoveSwitchVariableConditionList()->count(), 0);
     moveWithoutLists.RemoveMember("preMoveKeyInput");
     EXPECT_EQ(MoveSettingData::create(moveWithoutLists), nullptr);
+}
+
+// An older project holds fractions in a portal area's place and size: they are truncated toward
+// zero, as the editor reads them; a value past the int range or of another kind fails the area.
+TEST(AreaSettingData, APlaceOrSizeInFractionsIsTruncated)
+{
+    const auto area = [](const std::string& place) {
+        rapidjson::Document json;
+        json.Parse(("{" + place + R"(, "sceneId": 2, "layerIndex": 0, "keepHorzPosition": false,
+            "keepVertPosition": false, "rePortalDirectionBit": 0})").c_str());
+        return AreaSettingData::create(json);
+    };
+    AreaSettingData* older = area(R"("x": 40.6, "y": 0.2, "width": 64.9, "height": -3.7)");
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(older->getX(), 40);
+    EXPECT_EQ(older->getY(), 0);
+    EXPECT_EQ(older->getWidth(), 64);
+    EXPECT_EQ(older->getHeight(), -3);
+    EXPECT_EQ(area(R"("x": 1e12, "y": 0, "width": 64, "height": 64)"), nullptr);
+    EXPECT_EQ(area(R"("x": "40", "y": 0, "width": 64, "height": 64)"), nullptr);
+    EXPECT_EQ(area(R"("y": 0, "width": 64, "height": 64)"), nullptr);
 }
 
 TEST(SwitchVariableRecords, RequiredMembers)
