@@ -11841,8 +11841,20 @@ Change %2 to %1 ?</source>
 <context>
     <name>ObjectActionLinkConditionSwitchVariableChangedSetting</name>
     <message>
-        <source>Compared with (1: a variable)</source>
-        <translation>比較する相手（1：変数）</translation>
+        <source>Compared with</source>
+        <translation>比較する相手</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Not a number(NaN)</source>
+        <translation>数値ではない(NaN)</translation>
     </message>
 </context>
 <context>
