@@ -3,7 +3,9 @@
 #include "ProjectData/LinkInputCondition.h"
 #include "ProjectData/PluginData.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QTranslator>
 
 namespace {
 
@@ -150,6 +152,51 @@ TEST_F(ObjectLabelTest, KeyInputAndDisplayLabels)
     EXPECT_EQ(ObjectData::getAdditionalDisplayLabel(display), "Text display: Variable ");
     display.setField("paramDisplayType", 1);
     EXPECT_EQ(ObjectData::getAdditionalDisplayLabel(display), "Gauge display: Variable ");
+}
+
+// The words around the names read in the shipped Japanese translation. The kind names are
+// read once per run, so only what follows them is compared.
+TEST_F(ObjectLabelTest, DetailsAndKeyInputWordsReadInJapanese)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("ja_JP", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    const struct {
+        ObjCommand command;
+        QString ending;
+    } cases[] = {
+        { command(34, { { "duration300", 450 }, { "stopGame", false } }), "/1.5秒/このコマンドを停止する" },
+        { command(34, { { "duration300", 300 }, { "stopGame", true } }), "/1秒/ゲームを停止する" },
+        { command(46, { { "layerIndex", 0 }, { "exceptFlag", true } }), "/レイヤー1以外" },
+        { command(7, { { "layerIndex", -1 } }), "/なし" },
+        { command(20, { { "layerIndex", 0 }, { "removeBit", 1023 } }), "/レイヤー1/すべてのエフェクト" },
+        { command(23, { { "type", 1 }, { "rotationFlag", true }, { "flipX", true }, { "flipY", true } }),
+          "/回転/左右反転/上下反転" },
+        { command(23, { { "type", 0 } }), "/リセット" },
+        { command(33, { { "gameSpeed", 50 }, { "durationUnlimited", true } }), "/50%/無制限" },
+        { command(42, { { "start", true }, { "countUp", true } }), "/開始/カウントアップ" },
+        { command(42, { { "start", true }, { "countUp", false } }), "/開始/カウントダウン" },
+        { command(42, { { "start", false } }), "/停止" },
+        { command(51, { { "soundType", 0 } }), "/効果音" },
+        { command(51, { { "soundType", 1 } }), "/ボイス" },
+        { command(21, { { "gravity", 80.0 } }), "/80%" },
+    };
+    for (const auto &c : cases) {
+        const QString label = ObjectData::getActionCommandLabel(c.command, 5, -1);
+        EXPECT_TRUE(label.endsWith(c.ending)) << label.toStdString();
+    }
+    LinkInputCondition input;
+    input.setField("useKey", false);
+    input.setField("directionInputType", -1);
+    input.setField("directionBit", 0x3de);
+    EXPECT_EQ(input.getLabel(), " 左上, 上, 右上, 左, 右, 左下, 下, 右下");
+    input.setField("useKey", true);
+    const QString triggers[] = { " 押している", " 押した瞬間", " 離した瞬間", " 離している" };
+    for (int trigger = 0; trigger < 4; trigger++) {
+        input.setField("triggerType", trigger);
+        EXPECT_EQ(input.getLabel(), triggers[trigger]) << trigger;
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 } // namespace

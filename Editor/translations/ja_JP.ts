@@ -67,6 +67,22 @@
 <context>
     <name>ProjectData</name>
     <message>
+        <source>pressed</source>
+        <translation>押している</translation>
+    </message>
+    <message>
+        <source>just pressed</source>
+        <translation>押した瞬間</translation>
+    </message>
+    <message>
+        <source>just released</source>
+        <translation>離した瞬間</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>離している</translation>
+    </message>
+    <message>
         <source>Failed to load SpriteStudio project.</source>
         <translation>SpriteStudioのプロジェクトを読み込めませんでした。</translation>
     </message>
@@ -5689,6 +5705,118 @@ Change it anyway?</source>
 </context>
 <context>
     <name>ObjectData</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>All effects</source>
+        <translation>すべてのエフェクト</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>BGM</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>カウントアップ</translation>
+    </message>
+    <message>
+        <source>Except %1</source>
+        <translation>%1以外</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Layer%1</source>
+        <translation>レイヤー%1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stop the game</source>
+        <translation>ゲームを停止する</translation>
+    </message>
+    <message>
+        <source>Stop this command</source>
+        <translation>このコマンドを停止する</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>ボイス</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>UL</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>UR</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>DL</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>DR</source>
+        <translation>右下</translation>
+    </message>
     <message>
         <source>action</source>
         <translation>アクション</translation>
@@ -11872,8 +12000,20 @@ Change %2 to %1 ?</source>
 <context>
     <name>ObjectActionLinkConditionSwitchVariableChangedSetting</name>
     <message>
-        <source>Compared with (1: a variable)</source>
-        <translation>比較する相手（1：変数）</translation>
+        <source>Compared with</source>
+        <translation>比較する相手</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Not a number(NaN)</source>
+        <translation>数値ではない(NaN)</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,10 @@ LinkInputCondition *LinkInputCondition::fromJson(const JsonWrapper &json)
 QString LinkInputCondition::getLabel() const
 {
     if (boolField("useKey")) {
-        static const char *const triggers[] = { "pressed", "just pressed", "just released", "released" };
+        static const char *const triggers[] = { QT_TRANSLATE_NOOP("ProjectData", "pressed"),
+                                                QT_TRANSLATE_NOOP("ProjectData", "just pressed"),
+                                                QT_TRANSLATE_NOOP("ProjectData", "just released"),
+                                                QT_TRANSLATE_NOOP("ProjectData", "released") };
         const int trigger = intField("triggerType");
         const ProjectData *project = ProjectData::instance();
         const QString key = project ? project->getOperationKeyValue(intField("operationKeyId"), "name").toString()
@@ -49,8 +52,12 @@ QString LinkInputCondition::getLabel() const
                                                  : QString());
     }
     // Listed in keypad order from the top left, not in bit order.
-    static const QList<QPair<int, const char *>> directions = { { 7, "UL" }, { 8, "U" }, { 9, "UR" }, { 4, "L" },
-                                                                 { 6, "R" },  { 1, "DL" }, { 2, "D" }, { 3, "DR" } };
+    static const QList<QPair<int, const char *>> directions = {
+        { 7, QT_TRANSLATE_NOOP("ObjectData", "UL") }, { 8, QT_TRANSLATE_NOOP("ObjectData", "U") },
+        { 9, QT_TRANSLATE_NOOP("ObjectData", "UR") }, { 4, QT_TRANSLATE_NOOP("ObjectData", "L") },
+        { 6, QT_TRANSLATE_NOOP("ObjectData", "R") },  { 1, QT_TRANSLATE_NOOP("ObjectData", "DL") },
+        { 2, QT_TRANSLATE_NOOP("ObjectData", "D") },  { 3, QT_TRANSLATE_NOOP("ObjectData", "DR") }
+    };
     QStringList words;
     for (const auto &direction : directions) {
         if (intField("directionBit") & (1 << direction.first))

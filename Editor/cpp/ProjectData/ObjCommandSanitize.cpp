@@ -70,14 +70,6 @@ const QHash<int, QList<Rule>> &rules()
     return table;
 }
 
-// The owner under which a switch or variable is looked up: negative owners look everywhere.
-int ownerFor(int owner, int ownId)
-{
-    if (owner == -2)
-        return ownId;
-    return owner < 0 ? -1 : owner;
-}
-
 class Sanitizer
 {
 public:
@@ -97,9 +89,9 @@ public:
         case VariableAny:
             return mProject.getVariableDataValue(-1, id, "id").toInt() >= 0;
         case SwitchOf:
-            return mProject.getSwitchDataValue(ownerFor(owner, mTarget.getId()), id, "id").toInt() >= 0;
+            return mProject.getSwitchDataValue(ObjectUpkeep::sanitizeOwnerId(owner, mTarget.getId()), id, "id").toInt() >= 0;
         case VariableOf:
-            return mProject.getVariableDataValue(ownerFor(owner, mTarget.getId()), id, "id").toInt() >= 0;
+            return mProject.getVariableDataValue(ObjectUpkeep::sanitizeOwnerId(owner, mTarget.getId()), id, "id").toInt() >= 0;
         case OperationKey:
             return mProject.getOperationKeyValue(id, "id").toInt() >= 0;
         case ActionOf: {

@@ -714,6 +714,17 @@ Item {
             compare(field.currentIndex, 0, "the fresh value is not shown by name")
         }
 
+        // The object lock's comparison is picked by the operator the game applies to its code.
+        function test_theObjectLocksComparisonIsPickedByTheGamesOperator() {
+            var page = makePage(ProjectData.ActionCommandObjectLock)
+            page.json = JSON.stringify({ "useType": 1, "compareVariableOperator": 2 })
+            page.updateSettings()
+            var field = findChild(page, "commandField_compareVariableOperator")
+            compare(field.list.names, ProjectData.getObjectCompareOperatorNameList())
+            compare(field.list.ids, [0, 1, 2, 3, 4, 5])
+            compare(field.list.names[field.currentIndex], "=")
+        }
+
         function test_aNewForthAndBackCommandNeitherMovesNorTurns() {
             var fresh = JSON.parse(kinds.getNewJson(ProjectData.ActionCommandForthBackMoveTurn))
             compare(fresh, { "moveType": 0, "turnType": 0, "directionId": -2 })

@@ -156,6 +156,34 @@ Item {
             compare(distance.currentIndex, 2, "the fresh distance check is not shown by name")
         }
 
+        // A switch condition picks its state by name and a variable condition its operator and
+        // what it compares with, each stored under the code the game reads.
+        function test_theSwitchAndVariableConditionPicksItsCodesByName() {
+            var picker = createTemporaryObject(pickerComponent, area)
+            var page = makePage(picker, ProjectData.LinkConditionSwitchVariableChanged)
+            var values = JSON.parse(kinds.getNewJson(ProjectData.LinkConditionSwitchVariableChanged))
+            values.switchCondition = 3
+            page.json = JSON.stringify(values)
+            page.updateSettings()
+            var state = findChild(page, "commandField_switchCondition")
+            verify(state !== null && state.visible, "no switch state choice")
+            compare(state.list.names, ProjectData.getObjectSwitchConditionNameList())
+            compare(state.list.names[state.currentIndex], "OFF from ON")
+
+            values.swtch = false
+            values.compareVariableOperator = 5
+            values.compareValueType = 2
+            page.json = JSON.stringify(values)
+            page.updateSettings()
+            var operator = findChild(page, "commandField_compareVariableOperator")
+            compare(operator.list.names, ProjectData.getObjectCompareOperatorNameList())
+            compare(operator.list.names[operator.currentIndex], "!=")
+            var compared = findChild(page, "commandField_compareValueType")
+            compare(compared.list.names, ["Constant", "Variable", "Not a number(NaN)"])
+            compare(compared.currentIndex, 2)
+            verify(!findChild(page, "commandField_compareValue").visible, "a NaN test shows a constant")
+        }
+
         // The script condition hands its CoffeeScript to the compiler as a value and keeps the
         // JavaScript it answers; a compile error stops the settings.
         function test_theScriptConditionCompilesItsCoffeeScript() {

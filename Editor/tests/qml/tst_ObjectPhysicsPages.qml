@@ -332,6 +332,14 @@ Item {
             compare(physicsPage.currentIndex, 1, "a link to a part shows the parts")
             tryCompare(physicsPage.config, "partId", partId)
             tryVerify(function() { return findChild(physicsPage.config, "partPage").status === Loader.Ready })
+
+            // A part's reorder names the part alone, without the layout's sub-region.
+            objectPage.currentTab = "actionProgram"
+            physicsPage.currentIndex = 0
+            objectPage.linkInfo = { "region": Gui.RegionObject, "objectId": objectId, "scenePartId": partId,
+                                    "refresh": true }
+            compare(objectPage.currentTab, "physics", "a link naming a part of the layout shows no physics tab")
+            compare(physicsPage.currentIndex, 1)
         }
 
         // Undo and redo of an edit of a property or a settings record bring the tab that shows it

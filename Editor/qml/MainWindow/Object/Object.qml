@@ -434,8 +434,10 @@ Item {
             currentTab = "physics"
     }
 
+    // Inside an object a part is always one of its physics layout's.
     function linksPhysicsLayout(info) {
-        return (info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart === true)
+        var namesPart = info.scenePartId !== undefined && info.scenePartId >= 0
+        return (info.subRegion === Gui.SubRegionPhysics || info.addPhysicsPart === true || namesPart)
                 && settingFlags.physicsSettingFlag === true
     }
 

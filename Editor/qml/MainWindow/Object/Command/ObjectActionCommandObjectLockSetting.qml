@@ -13,7 +13,7 @@ CommandSettingPage {
         "switchId": { "when": Rows.whenEquals("useType", 0) },
         "switchCondition": { "choices": [qsTr("On"), qsTr("Off")], "when": Rows.whenEquals("useType", 0) },
         "variableId": { "when": Rows.whenEquals("useType", 1) },
-        "compareVariableOperator": { "choices": ["==", "!=", "<", "<=", ">", ">="], "when": Rows.whenEquals("useType", 1) },
+        "compareVariableOperator": { "choices": ProjectData.getObjectCompareOperatorNameList(), "when": Rows.whenEquals("useType", 1) },
         "compareValueType": { "choices": [qsTr("Constant"), qsTr("Variable")], "when": Rows.whenEquals("useType", 1) },
         "compareValue": { "when": function(v) { return v.useType === 1 && v.compareValueType === 0 } },
         "compareVariableObjectId": { "when": function(v) { return v.useType === 1 && v.compareValueType === 1 } },
