@@ -140,6 +140,27 @@ TEST(TutorialActionTest, AFolderWithoutChildrenEndsItsArray)
     EXPECT_EQ(root->children.size(), 1u);
 }
 
+TEST(TutorialActionTest, PresentKeysAreReadByTheirOwnTypeAndAbsentOnesTakeTheirDefaults)
+{
+    QStringList errors;
+    const std::unique_ptr<TutorialAction> root(scenario(R"([
+        {"id": 1, "condition": "click", "icon": "click"},
+        {"id": 2, "condition": "click", "icon": "click", "showArrow": "yes", "prohibited": 1, "x": "left",
+         "windowKey": 3},
+        {"id": 3, "condition": "click", "icon": "click", "showArrow": false, "prohibited": true, "x": 12}])",
+                                                        errors));
+    ASSERT_EQ(root->children.size(), 3u);
+    const struct { int id; bool showArrow, prohibited; int x; } cases[] = {
+        { 1, true, false, -9999 }, { 2, false, false, 0 }, { 3, false, true, 12 } };
+    for (const auto &c : cases) {
+        const TutorialAction *step = root->findById(c.id);
+        EXPECT_EQ(step->showArrow, c.showArrow) << c.id;
+        EXPECT_EQ(step->prohibited, c.prohibited) << c.id;
+        EXPECT_EQ(step->x, c.x) << c.id;
+        EXPECT_EQ(step->windowKey, QString()) << c.id;
+    }
+}
+
 TEST(TutorialActionTest, PlatformSectionsKeepTheWindowsText)
 {
     EXPECT_EQ(TutorialAction::filterPlatformSections("a<mac>m</mac>b<windows>w</windows>c"), "abwc");

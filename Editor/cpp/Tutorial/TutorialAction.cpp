@@ -24,6 +24,12 @@ int intOf(const QJsonObject &object, const char *key, int defaultValue)
     return object.contains(key) ? object.value(key).toInt() : defaultValue;
 }
 
+// A key that is there but holds no boolean reads as false; only an absent one takes the default.
+bool boolOf(const QJsonObject &object, const char *key, bool defaultValue)
+{
+    return object.contains(key) ? object.value(key).toBool() : defaultValue;
+}
+
 } // namespace
 
 TutorialAction::TutorialAction(int id, const QString &hint, int jump, int jumpNo)
@@ -85,8 +91,8 @@ void TutorialAction::build(const QJsonArray &array, std::vector<std::unique_ptr<
         items.push_back(std::make_unique<TutorialAction>(
                 id, intOf(object, "x", -9999), intOf(object, "y", -9999), object.value("windowKey").toString(),
                 object.value("condition").toString(), hint, object.value("icon").toString(), jump, jumpNo,
-                object.value("command").toString(), object.value("showArrow").toBool(true),
-                object.value("prohibited").toBool(false), errors));
+                object.value("command").toString(), boolOf(object, "showArrow", true),
+                boolOf(object, "prohibited", false), errors));
     }
 }
 

@@ -4444,22 +4444,28 @@ TestCase {
         var gif = findChild(page, "animOnlyGif")
         tryCompare(gif, "visible", true)
         verify(preview.current === gif, "the preview does not use the GIF item")
-        compare(gif.filename, page.filename)
-        compare(preview.width, gif.imageWidth)
+        tryCompare(gif, "filename", page.filename)
+        tryCompare(preview, "width", gif.imageWidth)
 
         var play = findChild(page, "animOnlyPlayButton")
         var stop = findChild(page, "animOnlyStopButton")
-        tryVerify(function() { return play.visible && play.enabled && stop.enabled }, jobTimeout,
-                  "the page offers no play and stop")
-        // The load's input mask lifts before the buttons take clicks.
-        waitForJobEnd()
-        mouseClick(play)
+        // Each click waits, in the turn it clicks, until the window takes input again: an input
+        // mask raised after the load (the list's focus, a capture) would swallow a click made
+        // at once, and the test would wait for a state that never comes.
+        function clickWhenFree(button, playing) {
+            tryVerify(function() {
+                return shell.menuEnabled && button.visible && button.enabled && button.width > 0
+                        && preview.playing === playing
+            }, jobTimeout, "the page does not take the click on " + button.objectName)
+            mouseClick(button)
+        }
+        clickWhenFree(play, false)
         tryCompare(preview, "playing", true)
-        mouseClick(play)
+        clickWhenFree(play, true)
         tryCompare(preview, "playing", false)
-        mouseClick(play)
+        clickWhenFree(play, false)
         tryCompare(preview, "playing", true)
-        mouseClick(stop)
+        clickWhenFree(stop, true)
         tryCompare(preview, "playing", false)
 
         findChild(page, "animOnlyZoom").scaling = 3
