@@ -4855,9 +4855,8 @@ TestCase {
         mouseClick(plus)
         tryVerify(function() { return page.focusId >= 0 })
         objsettingsDamagedId = page.focusId
-        var byScript = findChild(page.form, "damagedRateFlag")
-        byScript.currentIndex = 1
-        byScript.activated(1)
+        var byScript = findChild(page.form, "damagedRateFlagfalse")
+        mouseClick(objsettingsShow(byScript), 8, byScript.height / 2)
         compare(ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "damagedRateFlag"), false)
         var script = null
         tryVerify(function() { script = findChild(page.form, "damagedScript"); return script !== null && script.enabled })

@@ -20,7 +20,8 @@ ObjectSettingListPage {
         // An object connected to itself would make itself again without end.
         { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
           "tree": function() { return ProjectData.getObjectTreeJson() }, "excluded": function() { return page.objectId } }]
-        .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" }))
+        .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" },
+            { "label": qsTr("Switch to enable a connected object:") }))
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))
         .concat([
