@@ -5532,6 +5532,10 @@ Change it anyway?</source>
         <source>Make display prority of a connected object be lower than this object</source>
         <translation>接続したオブジェクトの表示の優先度をこのオブジェクトより低くする</translation>
     </message>
+    <message>
+        <source>Switch to enable a connected object:</source>
+        <translation>接続オブジェクトを有効にするスイッチ：</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDamagedListModel</name>
@@ -5633,6 +5637,14 @@ Change it anyway?</source>
     <message>
         <source>Damaged</source>
         <translation>ダメージ</translation>
+    </message>
+    <message>
+        <source>Switch to enable damage settings:</source>
+        <translation>被ダメージ設定を有効にするスイッチ：</translation>
+    </message>
+    <message>
+        <source>You can set the factor of damaged rate or damage itself when this object touches the attack judgment specified in &quot;basic setting of target attack&quot; or &quot;attribute setting of target attack&quot;.</source>
+        <translation>「攻撃対象の基本設定」または「攻撃対象の属性設定」で指定した攻撃判定にこのオブジェクトが触れたときの、被ダメージの倍率またはダメージそのものを設定できます。</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6495,10 @@ Change it anyway?</source>
         <source>Invincible</source>
         <translation>無敵</translation>
     </message>
+    <message>
+        <source>Switch to enable invincible:</source>
+        <translation>無敵を有効にするスイッチ：</translation>
+    </message>
 </context>
 <context>
     <name>ObjectList</name>
@@ -7185,6 +7201,10 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>Connection</source>
         <translation>接続</translation>
+    </message>
+    <message>
+        <source>Switch to enable a viewport/light:</source>
+        <translation>視界／照明を有効にするスイッチ：</translation>
     </message>
 </context>
 <context>
@@ -8383,8 +8403,8 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
         <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
     </message>
     <message>
-        <source>Parts</source>
-        <translation>パーツ</translation>
+        <source>Object list</source>
+        <translation>オブジェクトリスト</translation>
     </message>
 </context>
 <context>
