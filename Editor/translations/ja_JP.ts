@@ -5536,6 +5536,10 @@ Change it anyway?</source>
         <source>Switch to enable a connected object:</source>
         <translation>接続オブジェクトを有効にするスイッチ：</translation>
     </message>
+    <message>
+        <source>* This option takes precedence over the priority setting of a connection point</source>
+        <translation>※ このオプションは接続ポイントの優先度設定より優先されます</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDamagedListModel</name>
@@ -6213,6 +6217,10 @@ Change it anyway?</source>
         <source>Unlimited</source>
         <translation>無制限</translation>
     </message>
+    <message>
+        <source>Switch to show effect:</source>
+        <translation>エフェクトを表示するスイッチ：</translation>
+    </message>
 </context>
 <context>
     <name>ObjectFireBulletSetting</name>
@@ -6371,6 +6379,18 @@ Change it anyway?</source>
     <message>
         <source>Change moving speed</source>
         <translation>移動速度を変える</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>* The bullet starts with the initial action</source>
+        <translation>※ 弾は初期アクションで動き始めます</translation>
+    </message>
+    <message>
+        <source>* Initial move only</source>
+        <translation>※ 初期の移動のみ</translation>
     </message>
 </context>
 <context>

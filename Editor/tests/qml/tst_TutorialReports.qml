@@ -204,7 +204,8 @@ Item {
                           [effect, "animationType1", "Particle"], [effect, "objectSwitchfalse", "GlobalObjectName"],
                           [effect, "objectSwitchtrue", "SwitchOfThisObject"], [effect, "positionType2", "ConnectionPoint"],
                           [effect, "positionType1", "FootOfThisObject"], [bullet, "initialBulletLocus2", "MoveToObjectOfTheScene"],
-                          [bullet, "nextBulletLocus3", "BoomerangLike"], [damaged, "objectSwitchfalse", "GlobalObjectname"],
+                          [bullet, "nextBulletLocus3", "BoomerangLike"],
+                          [bullet, "initialBulletLocus1Any", "Direction"], [damaged, "objectSwitchfalse", "GlobalObjectname"],
                           [damaged, "damagedRateFlagfalse", "CalculateDamageByScript"], [damaged, "damagedRateFlagtrue", "DamageRatio"],
                           [damaged, "attributeType1", "Preset"], [damaged, "attributeType2", "AttributeValue"],
                           [damaged, "attributeType0", "NoneAttribute"], [light, "viewportfalse", "Light"],
@@ -218,6 +219,8 @@ Item {
                      }
                  }))
             compare(ProjectData.getObjectDataValue(objectId, "moveType"), 0)
+            compare(ProjectData.getObjectFireBulletValue(objectId, bullet.focusId, "initialBulletLocus"), 2,
+                    "the Direction radio changed the direction it covers")
         }
 
         // The conditions of appearance and of coming back are chosen with radio buttons.

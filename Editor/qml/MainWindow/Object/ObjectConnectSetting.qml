@@ -31,5 +31,6 @@ ObjectSettingListPage {
           "label": qsTr("Set the direction of a connected object to the direction of this object when the connected object is created"),
           "kind": "bool" },
         { "key": "lowerPriority", "label": qsTr("Make display prority of a connected object be lower than this object"),
-          "kind": "bool" }])
+          "kind": "bool" },
+        { "note": qsTr("* This option takes precedence over the priority setting of a connection point") }])
 }
