@@ -5600,6 +5600,14 @@ Change it anyway?</source>
         <source>Make display prority of a connected object be lower than this object</source>
         <translation>接続したオブジェクトの表示の優先度をこのオブジェクトより低くする</translation>
     </message>
+    <message>
+        <source>Switch to enable a connected object:</source>
+        <translation>接続オブジェクトを有効にするスイッチ：</translation>
+    </message>
+    <message>
+        <source>* This option takes precedence over the priority setting of a connection point</source>
+        <translation>※ このオプションは接続ポイントの優先度設定より優先されます</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDamagedListModel</name>
@@ -5701,6 +5709,14 @@ Change it anyway?</source>
     <message>
         <source>Damaged</source>
         <translation>ダメージ</translation>
+    </message>
+    <message>
+        <source>Switch to enable damage settings:</source>
+        <translation>被ダメージ設定を有効にするスイッチ：</translation>
+    </message>
+    <message>
+        <source>You can set the factor of damaged rate or damage itself when this object touches the attack judgment specified in &quot;basic setting of target attack&quot; or &quot;attribute setting of target attack&quot;.</source>
+        <translation>「攻撃対象の基本設定」または「攻撃対象の属性設定」で指定した攻撃判定にこのオブジェクトが触れたときの、被ダメージの倍率またはダメージそのものを設定できます。</translation>
     </message>
 </context>
 <context>
@@ -6381,6 +6397,10 @@ Change it anyway?</source>
         <source>Unlimited</source>
         <translation>無制限</translation>
     </message>
+    <message>
+        <source>Switch to show effect:</source>
+        <translation>エフェクトを表示するスイッチ：</translation>
+    </message>
 </context>
 <context>
     <name>ObjectFireBulletSetting</name>
@@ -6540,6 +6560,18 @@ Change it anyway?</source>
         <source>Change moving speed</source>
         <translation>移動速度を変える</translation>
     </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>* The bullet starts with the initial action</source>
+        <translation>※ 弾は初期アクションで動き始めます</translation>
+    </message>
+    <message>
+        <source>* Initial move only</source>
+        <translation>※ 初期の移動のみ</translation>
+    </message>
 </context>
 <context>
     <name>ObjectGraphItemList</name>
@@ -6662,6 +6694,10 @@ Change it anyway?</source>
     <message>
         <source>Invincible</source>
         <translation>無敵</translation>
+    </message>
+    <message>
+        <source>Switch to enable invincible:</source>
+        <translation>無敵を有効にするスイッチ：</translation>
     </message>
 </context>
 <context>
@@ -7365,6 +7401,10 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>Connection</source>
         <translation>接続</translation>
+    </message>
+    <message>
+        <source>Switch to enable a viewport/light:</source>
+        <translation>視界／照明を有効にするスイッチ：</translation>
     </message>
 </context>
 <context>
@@ -8513,8 +8553,8 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
         <translation>物理シミュレーションはテストプレイを始められませんでした。</translation>
     </message>
     <message>
-        <source>Parts</source>
-        <translation>パーツ</translation>
+        <source>Object list</source>
+        <translation>オブジェクトリスト</translation>
     </message>
 </context>
 <context>

@@ -2530,6 +2530,10 @@ TestCase {
             var from = canvasCellCentre(canvas, 2, 1), to = canvasCellCentre(canvas, 4, 2)
             canvas2Drag(area, from, to)
             compare(canvas.boundingRects, [[2, 1, 4, 2]], "the drag selected no range")
+            // Taken at its last dot and let go two dots on, over the next cell, the range stays.
+            var grip = [(4 * canvas.tileWidth - 1) * canvas.scaling, (1.5 * canvas.tileHeight) * canvas.scaling]
+            canvas2Drag(area, grip, [grip[0] + 2 * canvas.scaling, grip[1]])
+            compare(canvas.boundingRects, [[2, 1, 4, 2]], "a move shorter than a tile moved the range")
             canvas.forceActiveFocus()
             tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
             verify(shell.activeMenuItemEnabled("cutMi"), "Cut is not offered for the range")
@@ -4876,9 +4880,8 @@ TestCase {
         mouseClick(plus)
         tryVerify(function() { return page.focusId >= 0 })
         objsettingsDamagedId = page.focusId
-        var byScript = findChild(page.form, "damagedRateFlag")
-        byScript.currentIndex = 1
-        byScript.activated(1)
+        var byScript = findChild(page.form, "damagedRateFlagfalse")
+        mouseClick(objsettingsShow(byScript), 8, byScript.height / 2)
         compare(ProjectData.getObjectDamagedValue(objsettingsObjectId, objsettingsDamagedId, "damagedRateFlag"), false)
         var script = null
         tryVerify(function() { script = findChild(page.form, "damagedScript"); return script !== null && script.enabled })

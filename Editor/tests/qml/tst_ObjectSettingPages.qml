@@ -433,6 +433,23 @@ Item {
             ProjectData.setGameInformationDataValue("language", languages)
         }
 
+        // The damage script is written as it is typed, so a check of "Use CoffeeScript" made
+        // while the script still has the keyboard compiles what was typed; typing takes it off.
+        function test_theDamageScriptIsWrittenAsItIsTyped() {
+            var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
+            damaged.appendNew()
+            var id = damaged.focusId
+            ProjectData.setObjectDamagedValue(objectId, id, "useCoffeeScript", true)
+            damaged.form.reload()
+            var script = findChild(damaged.form, "damagedScript")
+            script.text = "damage = 3"
+            compare(ProjectData.getObjectDamagedValue(objectId, id, "damagedScript"), "damage = 3")
+            compare(ProjectData.getObjectDamagedValue(objectId, id, "useCoffeeScript"), false)
+            compare(UndoRedo.lastTransactionName(), "setObject damagedScript")
+            damaged.form.reload()
+            compare(script.text, "damage = 3")
+        }
+
         // A used-by row's jump target names the setting by the key its row carries.
         function test_usedByRowsChooseTheDamageSettingAndShowTheDisplayTheyName() {
             ProjectData.setObjectDataValue(objectId, "damagedSettingFlag", true)

@@ -179,6 +179,7 @@ Item {
             page.sceneId = sceneId
             verify(palette.enabled)
             verify(palette.treeListModel.startPoint, "the start point is offered above the objects")
+            compare(palette.objectTree.treeListView.treeListViewTitle, "Object list")
             page.sceneId = -1
             verify(!palette.enabled)
         }

@@ -182,7 +182,7 @@ Item {
             compare(characters.idsOf(0), [], "the row was not removed")
         }
 
-        // The radios of the move, surroundings, effect, bullet and damage pages report their names.
+        // The radios of the move, surroundings, effect, bullet, damage and viewport light pages report their names.
         function test_theSettingPagesReportTheirRadios() {
             var objects = createTemporaryObject(objectsComponent, testCase)
             var objectId = inSequence(function() { return objects.addItem(objects.getRootIndex(), "radios") })
@@ -193,6 +193,8 @@ Item {
             }
             var move = make("ObjectMoveJumpSetting"), around = make("ObjectAroundCharacterViewSetting")
             var effect = make("ObjectEffectSetting"), bullet = make("ObjectFireBulletSetting"), damaged = make("ObjectDamagedSetting")
+            var light = make("ObjectViewportLightSetting")
+            light.appendNew()
             effect.appendNew()
             bullet.appendNew()
             damaged.appendNew()
@@ -202,7 +204,12 @@ Item {
                           [effect, "animationType1", "Particle"], [effect, "objectSwitchfalse", "GlobalObjectName"],
                           [effect, "objectSwitchtrue", "SwitchOfThisObject"], [effect, "positionType2", "ConnectionPoint"],
                           [effect, "positionType1", "FootOfThisObject"], [bullet, "initialBulletLocus2", "MoveToObjectOfTheScene"],
-                          [bullet, "nextBulletLocus3", "BoomerangLike"], [damaged, "objectSwitchfalse", "GlobalObjectname"]]
+                          [bullet, "nextBulletLocus3", "BoomerangLike"],
+                          [bullet, "initialBulletLocus1Any", "Direction"], [damaged, "objectSwitchfalse", "GlobalObjectname"],
+                          [damaged, "damagedRateFlagfalse", "CalculateDamageByScript"], [damaged, "damagedRateFlagtrue", "DamageRatio"],
+                          [damaged, "attributeType1", "Preset"], [damaged, "attributeType2", "AttributeValue"],
+                          [damaged, "attributeType0", "NoneAttribute"], [light, "viewportfalse", "Light"],
+                          [light, "viewporttrue", "Viewport"]]
             walk(radios.map(function(radio) { return "mouseEvent," + radio[2] + ",click" }),
                  radios.map(function(radio) {
                      return function() {
@@ -212,6 +219,8 @@ Item {
                      }
                  }))
             compare(ProjectData.getObjectDataValue(objectId, "moveType"), 0)
+            compare(ProjectData.getObjectFireBulletValue(objectId, bullet.focusId, "initialBulletLocus"), 2,
+                    "the Direction radio changed the direction it covers")
         }
 
         // The conditions of appearance and of coming back are chosen with radio buttons.

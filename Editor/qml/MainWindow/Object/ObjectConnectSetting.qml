@@ -20,7 +20,8 @@ ObjectSettingListPage {
         // An object connected to itself would make itself again without end.
         { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
           "tree": function() { return ProjectData.getObjectTreeJson() }, "excluded": function() { return page.objectId } }]
-        .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" }))
+        .concat(Choices.switchRows(page, qsTr("Connect"), { "own": "addCommonSwitch", "common": "addCommonSwitch" },
+            { "label": qsTr("Switch to enable a connected object:") }))
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))
         .concat([
@@ -30,5 +31,6 @@ ObjectSettingListPage {
           "label": qsTr("Set the direction of a connected object to the direction of this object when the connected object is created"),
           "kind": "bool" },
         { "key": "lowerPriority", "label": qsTr("Make display prority of a connected object be lower than this object"),
-          "kind": "bool" }])
+          "kind": "bool" },
+        { "note": qsTr("* This option takes precedence over the priority setting of a connection point") }])
 }

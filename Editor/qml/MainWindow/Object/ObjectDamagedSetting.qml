@@ -17,8 +17,8 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "label": qsTr("Name:"), "kind": "text" },
-        { "key": "damagedRateFlag", "label": qsTr("Damage:"), "kind": "choice",
-          "choices": [[true, qsTr("Damage ratio(%)")], [false, qsTr("Calculate damage by script")]] },
+        { "key": "damagedRateFlag", "label": qsTr("Damage:"), "kind": "radio",
+          "choices": [[true, qsTr("Damage ratio(%)"), "DamageRatio"], [false, qsTr("Calculate damage by script"), "CalculateDamageByScript"]] },
         { "key": "damagedRate", "label": qsTr("Damage ratio(%)"), "kind": "number", "enabledBy": { "key": "damagedRateFlag" } },
         { "key": "damagedScript", "label": qsTr("Calculate damage by script"), "kind": "script",
           "enabledBy": { "key": "damagedRateFlag", "value": false } },
@@ -26,9 +26,10 @@ ObjectSettingListPage {
           "enabledBy": { "key": "damagedRateFlag", "value": false } },
         { "key": "critical", "label": qsTr("Critical(%)"), "kind": "bool" },
         { "key": "criticalRate", "label": "", "kind": "number", "enabledBy": { "key": "critical" } },
+        { "note": qsTr("You can set the factor of damaged rate or damage itself when this object touches the attack judgment specified in \"basic setting of target attack\" or \"attribute setting of target attack\".") },
         { "section": qsTr("Target attribute") },
-        { "key": "attributeType", "label": qsTr("Attribute:"), "kind": "choice",
-          "choices": [[0, qsTr("None")], [1, qsTr("Preset")], [2, qsTr("Attribute value")]] },
+        { "key": "attributeType", "label": qsTr("Attribute:"), "kind": "radio",
+          "choices": [[0, qsTr("None"), "NoneAttribute"], [1, qsTr("Preset"), "Preset"], [2, qsTr("Attribute value"), "AttributeValue"]] },
         { "key": "attributePresetId", "label": qsTr("Preset"), "kind": "choice",
           "choices": function() { return ProjectData.getDamageAttributeList() },
           "enabledBy": { "key": "attributeType", "value": 1 } },
@@ -45,5 +46,6 @@ ObjectSettingListPage {
         { "section": qsTr("Other settings") },
         { "key": "playSe", "label": qsTr("Play SE when getting damage"), "kind": "bool" },
         { "key": "seId", "label": qsTr("Sound effect"), "kind": "pick", "tree": function() { return ProjectData.getSeTreeJson() } }]
-        .concat(Choices.switchRows(page, qsTr("Damaged"), Choices.kSwitchSteps, "GlobalObjectname"))
+        .concat(Choices.switchRows(page, qsTr("Damaged"), Choices.kSwitchSteps,
+            { "label": qsTr("Switch to enable damage settings:"), "globalReport": "GlobalObjectname" }))
 }

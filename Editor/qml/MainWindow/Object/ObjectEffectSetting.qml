@@ -23,7 +23,8 @@ ObjectSettingListPage {
           "tree": function() { return ProjectData.getEffectTreeJson() }, "enabledBy": { "key": "animationType", "value": 0 } },
         { "key": "particleId", "label": qsTr("Particle"), "kind": "pick",
           "tree": function() { return ProjectData.getParticleTreeJson() }, "enabledBy": { "key": "animationType", "value": 1 } }]
-        .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps))
+        .concat(Choices.switchRows(page, qsTr("EffectDisplay"), Choices.kSwitchSteps,
+            { "label": qsTr("Switch to show effect:") }))
         .concat([{ "section": qsTr("Display settings") }])
         .concat(Choices.positionRows(page))
         .concat([

@@ -35,5 +35,6 @@ ObjectSettingListPage {
         { "key": "playBgm", "label": qsTr("Change BGM while invincible"), "kind": "bool" },
         { "key": "bgmId", "label": qsTr("BGM"), "kind": "pick", "tree": function() { return ProjectData.getBgmTreeJson() },
           "enabledBy": { "key": "playBgm" } }]
-        .concat(Choices.switchRows(page, qsTr("Invincible"), Choices.kSwitchSteps))
+        .concat(Choices.switchRows(page, qsTr("Invincible"), Choices.kSwitchSteps,
+            { "label": qsTr("Switch to enable invincible:") }))
 }

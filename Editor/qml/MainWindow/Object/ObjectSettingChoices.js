@@ -7,12 +7,14 @@ function project() { return Brask.ProjectData }
 
 // Which switch enables a record: one of the object's own or a common one. "New" beside each
 // makes a switch named base (a common one "<object name>_<base>") in the step of steps.own or
-// steps.common. The common radio reports globalReport ("GlobalObjectName" by default).
-function switchRows(page, base, steps, globalReport) {
+// steps.common. options.label heads the rows ("Switch to enable:" by default); the common radio
+// reports options.globalReport ("GlobalObjectName" by default).
+function switchRows(page, base, steps, options) {
+    options = options || {}
     return [
-        { "key": "objectSwitch", "label": qsTr("Switch to enable:"), "kind": "radio",
+        { "key": "objectSwitch", "label": options.label || qsTr("Switch to enable:"), "kind": "radio",
           "choices": [[true, qsTr("Switch of this object"), "SwitchOfThisObject"],
-                      [false, project().getGlobalObjectName(), globalReport || "GlobalObjectName"]] },
+                      [false, project().getGlobalObjectName(), options.globalReport || "GlobalObjectName"]] },
         { "key": "objectSwitchId", "label": qsTr("Switch of this object"), "kind": "pick",
           "tree": function() { return project().getSwitchTreeJson(page.objectId, true) },
           "enabledBy": { "key": "objectSwitch" },

@@ -435,10 +435,18 @@ Column {
             objectName: field.key
             width: 200
             height: 100
-            function load() { text = String(form.values[field.key] || "") }
-            // A changed script must be compiled again.
-            onEditingFinished: {
-                if (text === String(form.values[field.key] || ""))
+            property bool loading: false
+            function load() {
+                var stored = String(form.values[field.key] || "")
+                if (text === stored)
+                    return
+                loading = true
+                text = stored
+                loading = false
+            }
+            // Written as typed; a changed script must be compiled again.
+            onTextChanged: {
+                if (loading || text === String(form.values[field.key] || ""))
                     return
                 var changes = { "useCoffeeScript": false }
                 changes[field.key] = text

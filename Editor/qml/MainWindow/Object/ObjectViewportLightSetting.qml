@@ -17,8 +17,10 @@ ObjectSettingListPage {
     fields: [
         { "section": qsTr("Basic settings") },
         { "key": "name", "label": qsTr("Name:"), "kind": "text" },
-        { "key": "viewport", "label": qsTr("Kind:"), "kind": "choice", "choices": [[true, qsTr("Viewport")], [false, qsTr("Light")]] }]
-        .concat(Choices.switchRows(page, qsTr("ViewLight"), Choices.kSwitchSteps))
+        { "key": "viewport", "label": qsTr("Kind:"), "kind": "radio",
+          "choices": [[true, qsTr("Viewport"), "Viewport"], [false, qsTr("Light"), "Light"]] }]
+        .concat(Choices.switchRows(page, qsTr("ViewLight"), Choices.kSwitchSteps,
+            { "label": qsTr("Switch to enable a viewport/light:") }))
         .concat([
         { "section": qsTr("Shape of a viewport/light") },
         { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360 },

@@ -355,7 +355,18 @@ Item {
         var item = editItem()
         boundingRects = item ? item.boundingRects() : []
     }
+    // The dot the floating range was last moved from: it moves by whole tiles of the pointer's
+    // way from there, so it keeps its place under the pointer wherever it was taken.
     property var movingLast: null
+    function moveFloating(item, mouseX, mouseY) {
+        var dx = Math.floor((mouseX / scaling - movingLast[0]) / tileWidth)
+        var dy = Math.floor((mouseY / scaling - movingLast[1]) / tileHeight)
+        if (dx === 0 && dy === 0)
+            return
+        item.moveHoverTileList(dx, dy)
+        shiftBounding(dx, dy)
+        movingLast = [movingLast[0] + dx * tileWidth, movingLast[1] + dy * tileHeight]
+    }
     property var addingStart: null
     // An area dragged open with Ctrl joins the selection; a press with Ctrl inside takes a part
     // of it out. Where the press was, in dots, and the rectangles selected before it.
@@ -605,7 +616,7 @@ Item {
             } else if (inBounding(tile)) {
                 beginEdit("MovingTile", true)
                 inTransaction = true
-                movingLast = tile
+                movingLast = [mouseX / scaling, mouseY / scaling]
             } else {
                 if (!ctrl)
                     placeBack()
@@ -635,11 +646,8 @@ Item {
         }
         if (stroking)
             strokeTo(tile)
-        if (movingLast && (tile[0] !== movingLast[0] || tile[1] !== movingLast[1])) {
-            item.moveHoverTileList(tile[0] - movingLast[0], tile[1] - movingLast[1])
-            shiftBounding(tile[0] - movingLast[0], tile[1] - movingLast[1])
-            movingLast = tile
-        }
+        if (movingLast)
+            moveFloating(item, mouseX, mouseY)
         if (addingStart && openedFar(mouseX, mouseY)) {
             var corner = gridTile(tile)
             boundingRects = addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]])
@@ -684,6 +692,8 @@ Item {
             endEdit()
         }
         if (movingLast) {
+            if (item)
+                moveFloating(item, mouseX, mouseY)
             movingLast = null
             inTransaction = false
             endEdit()

@@ -64,7 +64,7 @@ Item {
         anchors.fill: parent
         visible: palette.itemType === Gui.ItemTypeSceneObject
         dataType: ProjectData.DataTypeObject
-        title: qsTr("Parts")
+        title: qsTr("Object list")
         editable: false
         renamable: false
         Component.onCompleted: {
