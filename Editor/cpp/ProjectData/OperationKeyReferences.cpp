@@ -5,15 +5,12 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
-#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ReferenceResetCommand.h"
 #include "SceneData.h"
 #include "TransitionPortalData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 #include "tool/PropertyHash.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -134,24 +131,6 @@ void clearPortals(ProjectData &project, int keyId)
     }
 }
 
-// The objects whose own physics layout names the key.
-QList<int> objectsWithKeyInLayout(ProjectData &project, int keyId)
-{
-    QList<int> ids;
-    for (const ObjectData *object : qAsConst(project.collection<ObjectData>().items)) {
-        for (const ScenePartData *part : object->physicsPartList.items) {
-            const QStringList fields = part->partType == Gui::PartTypePhysics ? physicsKeyFields(part->physics.type)
-                                                                              : QStringList();
-            if (std::any_of(fields.cbegin(), fields.cend(),
-                            [&](const QString &field) { return part->physics.fieldValue(field).toInt() == keyId; })) {
-                ids.append(object->getId());
-                break;
-            }
-        }
-    }
-    return ids;
-}
-
 } // namespace
 
 void OperationKeyReferences::clear(int keyId)
@@ -163,11 +142,8 @@ void OperationKeyReferences::clear(int keyId)
     for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items))
         clearObject(*object, keyId);
     clearPortals(*project, keyId);
-    const QList<int> layouts = objectsWithKeyInLayout(*project, keyId);
     // What the steps above leave, the flow links' key inputs and the objects' own physics parts
-    // among it: the next key takes the smallest free id, and would be named by what is left.
+    // among it (and the placed instances' copies of such a layout): the next key takes the smallest
+    // free id, and would be named by what is left.
     ReferenceResetCommand::Register(ImportExportReferences::kOperationKey, 0, keyId);
-    // The placed instances' copies of those layouts are made again from them.
-    for (int objectId : layouts)
-        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(objectId);
 }
