@@ -129,6 +129,13 @@ TEST_F(OperationKeyReferencesTest, AFlowLinksKeyInputAndAnObjectsOwnPhysicsPartL
     ownAxis->physics.type = 5;
     ownAxis->physics.setValue(false, object->getId(), 9, "brakeKeyId", kOperationKeyId);
     object->physicsPartList.items.append(ownAxis);
+    // A placed instance's copy of the layout, which is made again from the layout.
+    auto *placed = new ScenePartData();
+    placed->setId(10);
+    placed->partType = Gui::PartTypeObject;
+    placed->sceneObject.setField("objectId", object->getId());
+    placed->sceneObject.physicsPartList.insert(9, *ownAxis);
+    project.collection<SceneData>().getData(3)->scenePartList.items.append(placed);
     const auto held = [&] {
         return QList<int> { project.transitionFlowData().flowLinkList.last().inputConditionList[0].intField("operationKeyId"),
                             ownAxis->physics.fieldValue("brakeKeyId").toInt() };
@@ -137,9 +144,11 @@ TEST_F(OperationKeyReferencesTest, AFlowLinksKeyInputAndAnObjectsOwnPhysicsPartL
 
     project.inputMappingData().removeOperationKey(kOperationKeyId);
     EXPECT_EQ(held(), QList<int>({ -1, -1 }));
+    EXPECT_TRUE(placed->sceneObject.physicsPartList.isEmpty());
     EXPECT_EQ(keys().first(), -1);
     undoRedo.undo();
     EXPECT_EQ(held(), QList<int>({ kOperationKeyId, kOperationKeyId }));
+    EXPECT_EQ(placed->sceneObject.physicsPartList.value(9).physics.fieldValue("brakeKeyId").toInt(), kOperationKeyId);
     EXPECT_EQ(keys().first(), kOperationKeyId);
 }
 

@@ -110,6 +110,21 @@ public:
         }
     }
 
+    // A part of object 1's own physics layout, and the placed instance's copy of it, which the
+    // instance makes again from the layout.
+    void plantLayoutPart(QList<Probe> *probes, ScenePartData *layoutPart,
+                         const std::function<int(const ScenePartData &)> &read)
+    {
+        object(1)->physicsPartList.items.append(layoutPart);
+        probes->append([layoutPart, read] { return read(*layoutPart); });
+        const int id = layoutPart->getId();
+        part(1, 1)->sceneObject.physicsPartList.insert(id, *layoutPart);
+        probes->append([this, id, read] {
+            const QMap<int, ScenePartData> &copies = part(1, 1)->sceneObject.physicsPartList;
+            return copies.contains(id) ? read(copies[id]) : -1;
+        });
+    }
+
     QByteArray savedJson()
     {
         EXPECT_TRUE(project.saveProject()) << project.getError().toStdString();
@@ -223,6 +238,14 @@ const QList<Case> &cases()
               });
               t.project.collection<AnimationData>().getData(1)->resourceInfoList.append(resourceInfo(7, true, 5));
               probes->append([&t] { return resourceInfoValue(*t.project.collection<AnimationData>().getData(1), 7); });
+              // A shown physics part of the object's own.
+              ScenePartData *disk = new ScenePartData();
+              disk->setId(62);
+              disk->partType = 1;
+              disk->physics.type = 0;
+              disk->physics.assignField("imageId", 5);
+              t.plantLayoutPart(probes, disk,
+                                [](const ScenePartData &part) { return part.physics.fieldValue("imageId").toInt(); });
           } },
         { "font", ProjectData::DataTypeFont, 0, 1, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *) {
               t.project.collection<TextData>().getData(1)->setFontId(1);
@@ -280,8 +303,8 @@ const QList<Case> &cases()
               blast->physics.type = 6;
               blast->physics.explosion.setField("switchObjectId", 0);
               blast->physics.explosion.setField("switchId", 2000);
-              t.object(1)->physicsPartList.items.append(blast);
-              probes->append([blast] { return blast->physics.explosion.intField("switchId"); });
+              t.plantLayoutPart(probes, blast,
+                                [](const ScenePartData &part) { return part.physics.explosion.intField("switchId"); });
           } },
         { "variable", ProjectData::DataTypeVariable, 0, 2001, [](ReferenceCleanupTest &t, QList<Probe> *probes, QList<Probe> *kept) {
               t.plantCommands(probes, 42, { { "timerVariableObjectId", 0 }, { "timerVariableId", 2001 } },

@@ -143,6 +143,7 @@ void OperationKeyReferences::clear(int keyId)
         clearObject(*object, keyId);
     clearPortals(*project, keyId);
     // What the steps above leave, the flow links' key inputs and the objects' own physics parts
-    // among it: the next key takes the smallest free id, and would be named by what is left.
+    // among it (and the placed instances' copies of such a layout): the next key takes the smallest
+    // free id, and would be named by what is left.
     ReferenceResetCommand::Register(ImportExportReferences::kOperationKey, 0, keyId);
 }

@@ -115,16 +115,20 @@ void forEachReference(int dataType, int owner, int id, const ReferenceVisit &vis
 {
     if (id < 0)
         return;
-    const bool owned = dataType == ProjectData::DataTypeSwitch || dataType == ProjectData::DataTypeVariable;
     forEachRecord([&](int recordType, int recordId) {
         int ordinal = 0;
         walkRecord(recordType, recordId, [&](int kind, const IdFieldRef &field) {
             const int at = ordinal++;
-            if (kind == dataType && field.isValid() && field.value().toInt() == id
-                && (!owned || field.isOwnedBy(owner)))
+            if (namesItem(kind, field, dataType, owner, id))
                 visit(recordType, recordId, at, field);
         });
     });
+}
+
+bool namesItem(int kind, const IdFieldRef &field, int dataType, int owner, int id)
+{
+    const bool owned = dataType == ProjectData::DataTypeSwitch || dataType == ProjectData::DataTypeVariable;
+    return kind == dataType && field.isValid() && field.value().toInt() == id && (!owned || field.isOwnedBy(owner));
 }
 
 void recordChanged(int recordType, int recordId)

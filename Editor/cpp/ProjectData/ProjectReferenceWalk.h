@@ -27,6 +27,8 @@ void forEachPluginParameter(const ImportExportReferences::Visit::Function &visit
 // owner: 0 the project, else the object), with its record and its place in the record's walk.
 using ReferenceVisit = std::function<void(int recordType, int recordId, int ordinal, const IdFieldRef &field)>;
 void forEachReference(int dataType, int owner, int id, const ReferenceVisit &visit);
+// Whether a field a walk met as of kind names that item, in the sense of forEachReference.
+bool namesItem(int kind, const IdFieldRef &field, int dataType, int owner, int id);
 // Tells the views and a running test play that the record changed.
 void recordChanged(int recordType, int recordId);
 

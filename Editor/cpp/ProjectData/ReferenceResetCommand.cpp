@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectReferenceWalk.h"
+#include "ScenePhysicsUpkeep.h"
 #include "TransitionPortalData.h"
 #include "TreeItem.h"
 #include "UndoRedo.h"
@@ -37,6 +38,9 @@ int ReferenceResetCommand::Register(int dataType, int owner, int id, int newValu
     UndoRedo *undoRedo = UndoRedo::instance();
     if (places.isEmpty() || !undoRedo)
         return 0;
+    // The placed instances' copies of an object's physics layout are not walked: they are
+    // made again from the layout.
+    ScenePhysicsUpkeep::clearCopiesOfLayoutsNaming(dataType, owner, id);
     undoRedo->addCommand(new ReferenceResetCommand(places, newValue));
     return places.size();
 }

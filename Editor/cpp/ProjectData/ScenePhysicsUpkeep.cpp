@@ -1,7 +1,9 @@
 #include "ScenePhysicsUpkeep.h"
 
+#include "ImportExportReferences.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
+#include "ProjectReferenceWalk.h"
 #include "SceneData.h"
 #include "SceneInstanceUpkeep.h"
 
@@ -43,4 +45,30 @@ void ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(int objectId)
         if (!instance.physicsPartList.isEmpty())
             instance.clearPhysicsPartHash(sceneId, partId);
     });
+}
+
+namespace {
+
+bool layoutNames(const ObjectData &object, int dataType, int owner, int id)
+{
+    bool named = false;
+    const auto visit = ImportExportReferences::Visit::everyStoredField([&](int kind, const IdFieldRef &field) {
+        named = named || ProjectReferenceWalk::namesItem(kind, field, dataType, owner, id);
+    }).inObject(object.getId());
+    for (ScenePartData *part : object.physicsPartList.items)
+        ImportExportReferences::walkScenePart(*part, visit);
+    return named;
+}
+
+} // namespace
+
+void ScenePhysicsUpkeep::clearCopiesOfLayoutsNaming(int dataType, int owner, int id)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || id < 0)
+        return;
+    for (const ObjectData *object : qAsConst(project->collection<ObjectData>().items)) {
+        if (layoutNames(*object, dataType, owner, id))
+            clearSceneObjectPhysicsPartHash(object->getId());
+    }
 }

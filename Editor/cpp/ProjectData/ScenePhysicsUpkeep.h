@@ -13,6 +13,9 @@ public:
     static void createSceneObjectPhysicsPartHash(ProjectData &project, int sceneId);
     // Every instance of the object drops its copies; the next preview makes them again.
     static void clearSceneObjectPhysicsPartHash(int objectId);
+    // The copies of every object layout with a part that names the item (for a switch or
+    // variable, of that owner: 0 the project, else the object) are dropped.
+    static void clearCopiesOfLayoutsNaming(int dataType, int owner, int id);
 };
 
 #endif // SCENEPHYSICSUPKEEP_H
