@@ -20,6 +20,14 @@ cocos2d::Rect grown(const cocos2d::Rect& box, float by)
     return cocos2d::Rect(box.origin.x - by, box.origin.y - by, box.size.width + 2.0f * by, box.size.height + 2.0f * by);
 }
 
+// The look-ahead box: the bounds of the wall areas in whole units, as the collision measures them.
+cocos2d::Rect lookAheadBox(const std::vector<Vertex4>& areas)
+{
+    cocos2d::Vec2 center, min, max;
+    ObjectCollision::getVertex4ListBounds(areas, center, min, max);
+    return cocos2d::Rect(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
 } // namespace
 
 void ObjectMovement::updateObjectTemplateMove(const cocos2d::Vec2& move, const cocos2d::Vec2& gravity)
@@ -66,7 +74,7 @@ void ObjectMovement::updateObjectTemplateMove(const cocos2d::Vec2& move, const c
 
 bool ObjectMovement::checkWallCollision(const std::vector<Vertex4>& areas, const cocos2d::Vec2& move, int* bitsOut)
 {
-    const cocos2d::Rect box = Vertex4::getRectMerge(areas);
+    const cocos2d::Rect box = lookAheadBox(areas);
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
     const std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 3.0f));
@@ -81,7 +89,7 @@ void ObjectMovement::checkWallAndFloor(bool& wall, bool& floor, const std::vecto
                                        const cocos2d::Vec2& move)
 {
     wall = floor = false;
-    cocos2d::Rect box = Vertex4::getRectMerge(areas);
+    cocos2d::Rect box = lookAheadBox(areas);
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
     // Wide enough to hold the tiles under the lowered box too.

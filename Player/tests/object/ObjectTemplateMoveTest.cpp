@@ -202,6 +202,8 @@ TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLe
         {true, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "the leading edge past the floor's end"},
         {true, 630.0f, 320.0f, {-2.0f, 0.0f}, false, true, "the leading edge still over the floor"},
         {false, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "ledges count without tile collision too"},
+        {true, 368.0f, 320.0f, {2.0f, 0.0f}, false, true, "the box is measured in whole units, one short of its edge"},
+        {true, 624.5f, 320.0f, {2.0f, 0.0f}, false, true, "the leading strip is measured in whole units too"},
     };
     for (const auto& c : cases) {
         buildTiled({}, tiles, 100, 100,
