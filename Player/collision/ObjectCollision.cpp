@@ -120,7 +120,12 @@ void ObjectCollision::getVertex4ListBounds(const std::vector<Vertex4>& quads, co
         center = cocos2d::Vec2::ZERO;
         return;
     }
-    const cocos2d::Rect r = quads.back().getRect();
+    getRectBounds(quads.back().getRect(), center, min, max);
+}
+
+void ObjectCollision::getRectBounds(const cocos2d::Rect& r, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                    cocos2d::Vec2& max)
+{
     min = cocos2d::Vec2(std::trunc(r.getMinX()), std::trunc(r.getMinY()));
     max = cocos2d::Vec2(std::trunc(r.getMaxX() - 1.0f), std::trunc(r.getMaxY() - 1.0f));
     center = cocos2d::Vec2(std::floor((min.x + max.x) * 0.5f), std::floor((min.y + max.y) * 0.5f));

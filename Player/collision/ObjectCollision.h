@@ -228,11 +228,13 @@ public:
     // The push that clears the group of the pusher's box after its step.
     static cocos2d::Vec2 getPushVector(WallHitInfoGroup* group, cocos2d::Vec2 move, const cocos2d::Rect& pusherRect);
 
-    // The bounds of the last quad of the list, in whole units: min its lower left corner, max its
-    // upper right corner less one unit, centre halfway (rounded down); the largest float box for
-    // none.
+    // The bounds of the last quad of the list, in whole units (see getRectBounds); the largest
+    // float box for none.
     static void getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
                                      cocos2d::Vec2& max);
+    // A box in whole units: min its lower left corner, max its upper right corner less one unit,
+    // centre halfway (rounded down).
+    static void getRectBounds(const cocos2d::Rect& r, cocos2d::Vec2& center, cocos2d::Vec2& min, cocos2d::Vec2& max);
     // The node's box in its parent's parent: its position plus the parent's, and its content size.
     static void getNodeBounds(const cocos2d::Node* node, cocos2d::Vec2& center, cocos2d::Vec2& min,
                               cocos2d::Vec2& max);

@@ -21,10 +21,11 @@ cocos2d::Rect grown(const cocos2d::Rect& box, float by)
 }
 
 // The look-ahead box: the bounds of the wall areas in whole units, as the collision measures them.
+// Every wall area counts, not only the last, so an object of several areas looks ahead with all.
 cocos2d::Rect lookAheadBox(const std::vector<Vertex4>& areas)
 {
     cocos2d::Vec2 center, min, max;
-    ObjectCollision::getVertex4ListBounds(areas, center, min, max);
+    ObjectCollision::getRectBounds(Vertex4::getRectMerge(areas), center, min, max);
     return cocos2d::Rect(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 

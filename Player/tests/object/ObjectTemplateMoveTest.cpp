@@ -224,6 +224,32 @@ TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLe
     }
 }
 
+TEST_F(ObjectTemplateMoveTest, TheLookAheadMeasuresEveryWallAreaNotOnlyTheLast)
+{
+    // The floor and block of the test above; the object's first area runs into the block, its
+    // last stands far behind it.
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    tiles += "," + tileJson(12, 19);
+    buildTiled({}, tiles, 100, 100, R"("gravity": 0, "collideWithTile": true)");
+    ASSERT_NE(enemy, nullptr);
+    const auto area = [](float left) {
+        vexa::Vertex4 quad;
+        quad[0] = cocos2d::Vec2(left, 352.0f);
+        quad[1] = cocos2d::Vec2(left + 16.0f, 352.0f);
+        quad[2] = cocos2d::Vec2(left + 16.0f, 320.0f);
+        quad[3] = cocos2d::Vec2(left, 320.0f);
+        return quad;
+    };
+    bool wall = false;
+    bool floor = false;
+    cocos2d::Vec2 move(2.0f, 0.0f);
+    enemy->getObjectMovement()->checkWallAndFloor(wall, floor, {area(370.0f), area(200.0f)}, move);
+    EXPECT_TRUE(wall) << "the leading area meets the block";
+    EXPECT_TRUE(floor);
+}
+
 TEST_F(ObjectTemplateMoveTest, AChaserOnTheGroundHaltsAtALedge)
 {
     // The enemy on a platform from x 64 to 320; the player it chases floats far to the right.
