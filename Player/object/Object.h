@@ -250,7 +250,8 @@ public:
     }
     bool getJumpTop() const { return _jumpTop; }
     void setJumpTop(bool jumpTop) { _jumpTop = jumpTop; }
-    // Whether the current motion has played to its end; true without an animation player.
+    // Whether the current motion has played all its loops (never for an endless one); true without
+    // an animation player.
     bool isAnimationFinished() const;
     // The id of the direction record the animation shows; -1 without animation.
     int getAnimationDirectionId() const;

@@ -125,7 +125,7 @@ bool Object::isAnimationFinished() const
 {
     BasePlayer* base = getBasePlayer();
     AnimationMotion* motion = base ? base->getCurrentAnimationMotion() : nullptr;
-    return !motion || motion->isAnimationFinished();
+    return !motion || motion->isAllAnimationFinished();
 }
 
 int Object::getAnimationDirectionId() const

@@ -10,6 +10,7 @@
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
 #include "physics/CCPhysicsBody.h"
 #include "physics/CCPhysicsShapeBox.h"
@@ -120,6 +121,28 @@ TEST_F(ObjectAnimationTest, TheActionsMotionPlaysAndTheWallAreaFollowsTheObject)
     ASSERT_EQ(walls.size(), 1u);
     EXPECT_FLOAT_EQ(walls[0].getRect().origin.x - before.origin.x, 3.0f) << "the area moved with the object";
     EXPECT_FLOAT_EQ(walls[0].getRect().origin.y, before.origin.y);
+}
+
+TEST_F(ObjectAnimationTest, AMotionIsFinishedOnceAllItsLoopsHavePlayed)
+{
+    // The motion is 0.1 s long; a finite one plays three times, an endless one never finishes.
+    const struct {
+        const char* loop;
+        int ticks;
+        bool finished;
+    } cases[] = {
+        {R"("infiniteLoop": false, "loopCount": 3)", 10, false},
+        {R"("infiniteLoop": false, "loopCount": 3)", 25, true},
+        {R"("infiniteLoop": true)", 25, false},
+    };
+    for (const auto& c : cases) {
+        std::string animations = animationJson();
+        animations.replace(animations.find(R"("infiniteLoop": true)"), 20, c.loop);
+        build("", {}, 0.0, animations);
+        tick(_scene, c.ticks);
+        EXPECT_EQ(object->getCurrentObjectAction()->checkLinkConditionAnimationFinished(nullptr), c.finished)
+            << c.loop << " after " << c.ticks << " ticks";
+    }
 }
 
 TEST_F(ObjectAnimationTest, AnImageCutIntoNoColumnsOrRowsHasNoCellButKeepsItsAreas)
