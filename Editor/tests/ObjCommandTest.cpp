@@ -517,6 +517,30 @@ TEST_F(ObjCommandEditTest, TheFilterEffectOfAnEffectCommandIsReplacedOrEditedWit
     }
 }
 
+TEST_F(ObjCommandEditTest, AResetListEntryIsEditedAtItsIndexWithUndo)
+{
+    commands()[0].setField("commandType", 32);
+    commands()[0].payload()->resetList = { { true, 0, 2 }, { true, 5, 7 } };
+    const struct {
+        const char *name;
+        QVariant value;
+    } cases[] = { { "swtch", false }, { "objectId", 9 }, { "itemId", 4 } };
+    for (const auto &edit : cases) {
+        PropertyHash target = commandTarget(edit.name, 3);
+        target.insert("index", 1);
+        undoRedo.beginSequence(edit.name);
+        ModifyObjectDataCommand::Register(5, target, edit.value, QString());
+        undoRedo.endSequence();
+    }
+    const QList<ObjCommandPayload::ResetEntry> edited = { { true, 0, 2 }, { false, 9, 4 } };
+    EXPECT_TRUE(commands()[0].payload()->resetList == edited);
+    undoRedo.undo();
+    undoRedo.undo();
+    undoRedo.undo();
+    const QList<ObjCommandPayload::ResetEntry> original = { { true, 0, 2 }, { true, 5, 7 } };
+    EXPECT_TRUE(commands()[0].payload()->resetList == original);
+}
+
 TEST_F(ObjCommandEditTest, SwitchAndVariableWalkReachesEveryCommandPayload)
 {
     ObjCommand change;

@@ -339,10 +339,28 @@ bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
             mApplied = false;
         });
     }
+    if (command->commandType() == ProjectData::ActionCommandSwitchVariableReset)
+        return resetEntryField(command->payload()->resetList, step);
     // A command's connection point is also named "connectionPointId".
     const QString name = step.target == "connectionPointId" ? QString("connectId") : step.target;
     return editField([&] { return command->getValue(name); },
                      [&](const QVariant &value) { return command->assignValue(name, value); }, step);
+}
+
+// One setting of the entry at "index" of a switch/variable reset list.
+bool ModifyObjectDataCommand::resetEntryField(QList<ObjCommandPayload::ResetEntry> &entries, const Step &step)
+{
+    const int index = step.id("index");
+    if (!isIndex(entries, index))
+        return false;
+    ObjCommandPayload::ResetEntry &entry = entries[index];
+    if (step.target == "swtch") {
+        return editField([&] { return QVariant(entry.swtch); },
+                         [&](const QVariant &value) { entry.swtch = value.toBool(); return true; }, step);
+    }
+    int *number = step.target == "objectId" ? &entry.objectId : step.target == "itemId" ? &entry.itemId : nullptr;
+    return number && editField([&] { return QVariant(*number); },
+                               [&](const QVariant &value) { *number = value.toInt(); return true; }, step);
 }
 
 bool ModifyObjectDataCommand::graphList(ObjectData *object, const Step &step)

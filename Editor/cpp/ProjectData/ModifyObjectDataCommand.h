@@ -1,6 +1,7 @@
 #ifndef MODIFYOBJECTDATACOMMAND_H
 #define MODIFYOBJECTDATACOMMAND_H
 
+#include "ObjCommandPayload.h"
 #include "RecordEditCommand.h"
 
 #include <QString>
@@ -50,6 +51,7 @@ private:
     bool commandList(ObjectData *object, const Step &step);
     bool command(ObjectData *object, const Step &step);
     static ObjCommand *findCommand(ObjectData *object, const Step &step);
+    bool resetEntryField(QList<ObjCommandPayload::ResetEntry> &entries, const Step &step);
     static QList<class ObjCommand> *commandsOf(ObjectData *object, const Step &step);
     bool link(ObjectData *object, const Step &step);
     bool linkCondition(class ObjActionLink *link, const Step &step);
