@@ -6,6 +6,8 @@
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "quick/ActionGraphChanges.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
 
@@ -387,12 +389,22 @@ bool ModifyObjectDataCommand::graphList(ObjectData *object, const Step &step)
         if (mApplied) {
             mSaved = std::make_shared<ObjActionLink>(links[index]);
             links[index] = *replacement;
+            notifyLinkChanged(links[index]);
         }
     }, [&] {
-        if (mApplied && isIndex(links, index))
+        if (mApplied && isIndex(links, index)) {
             links[index] = *std::static_pointer_cast<ObjActionLink>(mSaved);
+            notifyLinkChanged(links[index]);
+        }
         mApplied = false;
     });
+}
+
+// An open graph view redraws a link replaced in a project's object.
+void ModifyObjectDataCommand::notifyLinkChanged(const ObjActionLink &link) const
+{
+    if (!mDetached)
+        ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, link.id(), -1);
 }
 
 bool ModifyObjectDataCommand::link(ObjectData *object, const Step &step)

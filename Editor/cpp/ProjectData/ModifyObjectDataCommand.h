@@ -48,6 +48,7 @@ private:
     static class FilterEffect *commandFilterEffect(class ObjCommand *command);
     bool replaceFilterEffect(FilterEffect &target, const Step &step);
     bool graphList(ObjectData *object, const Step &step);
+    void notifyLinkChanged(const class ObjActionLink &link) const;
     bool commandList(ObjectData *object, const Step &step);
     bool command(ObjectData *object, const Step &step);
     static ObjCommand *findCommand(ObjectData *object, const Step &step);
