@@ -7,6 +7,7 @@
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 #include "JsonTextFixture.h"
+#include "MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -452,7 +453,7 @@ TEST_F(ObjCommandEditTest, PayloadTextFromTheSettingsPageReplacesThePayloadWithU
 {
     undoRedo.beginSequence("apply");
     ModifyObjectDataCommand::Register(5, [] {
-        PropertyHash target("target", "applyCommandJson");
+        PropertyHash target("target", "applyJson");
         target.insert("commandId", 3);
         target.insert("actionId", 1);
         return target;
@@ -462,6 +463,82 @@ TEST_F(ObjCommandEditTest, PayloadTextFromTheSettingsPageReplacesThePayloadWithU
     EXPECT_FALSE(commands()[0].payload()->boolField("stopGame"));
     undoRedo.undo();
     EXPECT_EQ(commands()[0].payload()->intField("duration300"), 60);
+}
+
+namespace {
+
+PropertyHash commandTarget(const QString &name, int commandId)
+{
+    PropertyHash target("target", name);
+    target.insert("commandId", commandId);
+    target.insert("actionId", 1);
+    return target;
+}
+
+} // namespace
+
+TEST_F(ObjCommandEditTest, PayloadTextForAKindWithoutAPayloadSaysSoAndChangesNothing)
+{
+    commands()[0].setField("commandType", 22);
+    const ObjCommand before = commands()[0];
+    MessageCapture capture;
+    undoRedo.beginSequence("apply");
+    ModifyObjectDataCommand::Register(5, commandTarget("applyJson", 3), QString("{\"duration300\": 300}"), QString());
+    undoRedo.endSequence();
+    EXPECT_TRUE(capture.hasWarning("not implemented 22")) << capture.warningText().toStdString();
+    EXPECT_TRUE(commands()[0] == before);
+    undoRedo.undo();
+    EXPECT_TRUE(commands()[0] == before);
+}
+
+// The filter effect of an object's or a scene's effect command, whole or one setting at a time.
+TEST_F(ObjCommandEditTest, TheFilterEffectOfAnEffectCommandIsReplacedOrEditedWithUndo)
+{
+    for (int kind : { 17, 19 }) {
+        commands()[0].setField("commandType", kind);
+        const FilterEffect before = commands()[0].payload()->filterEffect;
+        undoRedo.beginSequence("whole");
+        ModifyObjectDataCommand::Register(5, commandTarget("filterEffect", 3),
+                                          QString("{\"effectType\": 2, \"noise\": 40}"), QString());
+        undoRedo.endSequence();
+        EXPECT_EQ(commands()[0].payload()->filterEffect.intField("noise"), 40) << kind;
+        EXPECT_EQ(commands()[0].payload()->filterEffect.intField("effectType"), 2) << kind;
+
+        PropertyHash field = commandTarget("mosaic", 3);
+        field.insert("filterEffect", true);
+        undoRedo.beginSequence("field");
+        ModifyObjectDataCommand::Register(5, field, 7, QString());
+        undoRedo.endSequence();
+        EXPECT_EQ(commands()[0].payload()->filterEffect.intField("mosaic"), 7) << kind;
+        undoRedo.undo();
+        undoRedo.undo();
+        EXPECT_EQ(commands()[0].payload()->filterEffect.intField("noise"), before.intField("noise")) << kind;
+        EXPECT_EQ(commands()[0].payload()->filterEffect.intField("mosaic"), before.intField("mosaic")) << kind;
+    }
+}
+
+TEST_F(ObjCommandEditTest, AResetListEntryIsEditedAtItsIndexWithUndo)
+{
+    commands()[0].setField("commandType", 32);
+    commands()[0].payload()->resetList = { { true, 0, 2 }, { true, 5, 7 } };
+    const struct {
+        const char *name;
+        QVariant value;
+    } cases[] = { { "swtch", false }, { "objectId", 9 }, { "itemId", 4 } };
+    for (const auto &edit : cases) {
+        PropertyHash target = commandTarget(edit.name, 3);
+        target.insert("index", 1);
+        undoRedo.beginSequence(edit.name);
+        ModifyObjectDataCommand::Register(5, target, edit.value, QString());
+        undoRedo.endSequence();
+    }
+    const QList<ObjCommandPayload::ResetEntry> edited = { { true, 0, 2 }, { false, 9, 4 } };
+    EXPECT_TRUE(commands()[0].payload()->resetList == edited);
+    undoRedo.undo();
+    undoRedo.undo();
+    undoRedo.undo();
+    const QList<ObjCommandPayload::ResetEntry> original = { { true, 0, 2 }, { true, 5, 7 } };
+    EXPECT_TRUE(commands()[0].payload()->resetList == original);
 }
 
 TEST_F(ObjCommandEditTest, SwitchAndVariableWalkReachesEveryCommandPayload)

@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "GraphChangeRecorder.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ObjCommonActionSetting.h"
@@ -99,7 +100,16 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
     object->setLink(1, replacement);
     undoRedo.endSequence();
     EXPECT_EQ(object->getActionLink(1)->textField("memo"), "new");
-    undoRedo.undo();
+    {
+        // An open graph redraws the replaced link on undo and on redo.
+        GraphChangeRecorder changes;
+        const ActionGraphChanges::Item replaced { Gui::TypeActionLink, 1, -1 };
+        undoRedo.undo();
+        EXPECT_TRUE(changes.take().contains(replaced));
+        undoRedo.redo();
+        EXPECT_TRUE(changes.take().contains(replaced));
+        undoRedo.undo();
+    }
     EXPECT_EQ(object->getActionLink(1)->textField("memo"), "");
     object->setLink(99, replacement);
 

@@ -11851,20 +11851,16 @@ Change %2 to %1 ?</source>
         <translation>条件なし</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>Constant</source>
         <translation>定数</translation>
     </message>
     <message>
         <source>Variable</source>
         <translation>変数</translation>
+    </message>
+    <message>
+        <source>Not a number(NaN)</source>
+        <translation>数値ではない(NaN)</translation>
     </message>
 </context>
 <context>

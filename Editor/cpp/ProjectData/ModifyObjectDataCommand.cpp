@@ -6,6 +6,8 @@
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "quick/ActionGraphChanges.h"
+#include "quick/Gui.h"
 
 #include <QDebug>
 
@@ -249,10 +251,21 @@ bool ModifyObjectDataCommand::objectProperty(ObjectData *object, const Step &ste
                      [&](const QVariant &value) { return object->assignField(key, value); }, step);
 }
 
+// The filter effect of an object's or a scene's effect command, or null for any other command.
+FilterEffect *ModifyObjectDataCommand::commandFilterEffect(ObjCommand *command)
+{
+    const int type = command ? command->commandType() : -1;
+    const bool effectCommand = type == ProjectData::ActionCommandObjectFilterEffect
+            || type == ProjectData::ActionCommandSceneEffect;
+    return effectCommand && command->payload() ? &command->payload()->filterEffect : nullptr;
+}
+
 bool ModifyObjectDataCommand::filterEffectField(ObjectData *object, const Step &step)
 {
     FilterEffect *effect = nullptr;
-    if (ObjInvincibleSetting *setting = step.has("invincibleSettingId") ? object->getInvincible(step.id("invincibleSettingId")) : nullptr)
+    if (step.has("commandId"))
+        effect = commandFilterEffect(findCommand(object, step));
+    else if (ObjInvincibleSetting *setting = step.has("invincibleSettingId") ? object->getInvincible(step.id("invincibleSettingId")) : nullptr)
         effect = &setting->filterEffect;
     else if (ObjDamagedSetting *damaged = step.has("damagedSettingId") ? object->getDamaged(step.id("damagedSettingId")) : nullptr)
         effect = &damaged->filterEffect;
@@ -283,21 +296,36 @@ bool ModifyObjectDataCommand::commandList(ObjectData *object, const Step &step)
     return moveIn(*commands, step.id("src"), step.id("dst"), step);
 }
 
-// One field of one command, or its payload replaced from the text of its kind's settings page.
-bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
+ObjCommand *ModifyObjectDataCommand::findCommand(ObjectData *object, const Step &step)
 {
     QList<ObjCommand> *commands = commandsOf(object, step);
     const int commandId = step.id("commandId");
     auto found = commands ? std::find_if(commands->begin(), commands->end(),
                                          [commandId](const ObjCommand &c) { return c.id() == commandId; })
                           : QList<ObjCommand>::iterator();
-    if (!commands || found == commands->end())
+    return commands && found != commands->end() ? &*found : nullptr;
+}
+
+// One field of one command, its payload replaced from the text of its kind's settings page, or
+// the whole filter effect of an effect command.
+bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
+{
+    ObjCommand *command = findCommand(object, step);
+    if (!command)
         return false;
-    ObjCommand *command = &*found;
-    if (step.target == "applyCommandJson") {
+    if (step.target == "filterEffect") {
+        FilterEffect *effect = commandFilterEffect(command);
+        return effect && replaceFilterEffect(*effect, step);
+    }
+    if (step.target == "applyJson") {
         return structural(step, [&] {
             ObjCommandPayload *payload = command->payload();
             mApplied = false;
+            if (!payload) {
+                qWarning() << kSource << "ModifyObjectDataCommand::apply" << __LINE__ << "not implemented"
+                           << command->commandType();
+                return;
+            }
             std::unique_ptr<ObjCommandPayload> read(
                     payload ? ObjCommandPayload::fromJson(payload->kind(), JsonWrapper(step.value.toString())) : nullptr);
             if (!read)
@@ -313,10 +341,28 @@ bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
             mApplied = false;
         });
     }
+    if (command->commandType() == ProjectData::ActionCommandSwitchVariableReset)
+        return resetEntryField(command->payload()->resetList, step);
     // A command's connection point is also named "connectionPointId".
     const QString name = step.target == "connectionPointId" ? QString("connectId") : step.target;
     return editField([&] { return command->getValue(name); },
                      [&](const QVariant &value) { return command->assignValue(name, value); }, step);
+}
+
+// One setting of the entry at "index" of a switch/variable reset list.
+bool ModifyObjectDataCommand::resetEntryField(QList<ObjCommandPayload::ResetEntry> &entries, const Step &step)
+{
+    const int index = step.id("index");
+    if (!isIndex(entries, index))
+        return false;
+    ObjCommandPayload::ResetEntry &entry = entries[index];
+    if (step.target == "swtch") {
+        return editField([&] { return QVariant(entry.swtch); },
+                         [&](const QVariant &value) { entry.swtch = value.toBool(); return true; }, step);
+    }
+    int *number = step.target == "objectId" ? &entry.objectId : step.target == "itemId" ? &entry.itemId : nullptr;
+    return number && editField([&] { return QVariant(*number); },
+                               [&](const QVariant &value) { *number = value.toInt(); return true; }, step);
 }
 
 bool ModifyObjectDataCommand::graphList(ObjectData *object, const Step &step)
@@ -343,12 +389,22 @@ bool ModifyObjectDataCommand::graphList(ObjectData *object, const Step &step)
         if (mApplied) {
             mSaved = std::make_shared<ObjActionLink>(links[index]);
             links[index] = *replacement;
+            notifyLinkChanged(links[index]);
         }
     }, [&] {
-        if (mApplied && isIndex(links, index))
+        if (mApplied && isIndex(links, index)) {
             links[index] = *std::static_pointer_cast<ObjActionLink>(mSaved);
+            notifyLinkChanged(links[index]);
+        }
         mApplied = false;
     });
+}
+
+// An open graph view redraws a link replaced in a project's object.
+void ModifyObjectDataCommand::notifyLinkChanged(const ObjActionLink &link) const
+{
+    if (!mDetached)
+        ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, link.id(), -1);
 }
 
 bool ModifyObjectDataCommand::link(ObjectData *object, const Step &step)
@@ -624,21 +680,8 @@ bool ModifyObjectDataCommand::settingsField(ObjectData *object, const Step &step
         if (!record)
             return false;
         if constexpr (std::is_same<T, ObjInvincibleSetting>::value || std::is_same<T, ObjDamagedSetting>::value) {
-            // The whole effect replaced from its text.
-            if (step.target == "filterEffect") {
-                return structural(step, [&] {
-                    std::unique_ptr<FilterEffect> effect(FilterEffect::fromJson(JsonWrapper(step.value.toString())));
-                    mApplied = effect != nullptr;
-                    if (mApplied) {
-                        mSaved = std::make_shared<FilterEffect>(record->filterEffect);
-                        record->filterEffect.assign(*effect);
-                    }
-                }, [&] {
-                    if (mApplied)
-                        record->filterEffect.assign(*std::static_pointer_cast<FilterEffect>(mSaved));
-                    mApplied = false;
-                });
-            }
+            if (step.target == "filterEffect")
+                return replaceFilterEffect(record->filterEffect, step);
         }
         return recordField(record, memberKey(step.target), step);
     };
@@ -690,6 +733,23 @@ bool ModifyObjectDataCommand::settingsField(ObjectData *object, const Step &step
         return result;
     *handled = false;
     return false;
+}
+
+// The whole effect replaced from its text, the old settings kept for undo.
+bool ModifyObjectDataCommand::replaceFilterEffect(FilterEffect &target, const Step &step)
+{
+    return structural(step, [&] {
+        std::unique_ptr<FilterEffect> effect(FilterEffect::fromJson(JsonWrapper(step.value.toString())));
+        mApplied = effect != nullptr;
+        if (mApplied) {
+            mSaved = std::make_shared<FilterEffect>(target);
+            target.assign(*effect);
+        }
+    }, [&] {
+        if (mApplied)
+            target.assign(*std::static_pointer_cast<FilterEffect>(mSaved));
+        mApplied = false;
+    });
 }
 
 bool ModifyObjectDataCommand::physics(ObjectData *object, const Step &step)

@@ -1,6 +1,7 @@
 #ifndef MODIFYOBJECTDATACOMMAND_H
 #define MODIFYOBJECTDATACOMMAND_H
 
+#include "ObjCommandPayload.h"
 #include "RecordEditCommand.h"
 
 #include <QString>
@@ -44,9 +45,14 @@ private:
     bool dispatch(ObjectData *object, const Step &step);
     bool objectProperty(ObjectData *object, const Step &step);
     bool filterEffectField(ObjectData *object, const Step &step);
+    static class FilterEffect *commandFilterEffect(class ObjCommand *command);
+    bool replaceFilterEffect(FilterEffect &target, const Step &step);
     bool graphList(ObjectData *object, const Step &step);
+    void notifyLinkChanged(const class ObjActionLink &link) const;
     bool commandList(ObjectData *object, const Step &step);
     bool command(ObjectData *object, const Step &step);
+    static ObjCommand *findCommand(ObjectData *object, const Step &step);
+    bool resetEntryField(QList<ObjCommandPayload::ResetEntry> &entries, const Step &step);
     static QList<class ObjCommand> *commandsOf(ObjectData *object, const Step &step);
     bool link(ObjectData *object, const Step &step);
     bool linkCondition(class ObjActionLink *link, const Step &step);

@@ -106,7 +106,7 @@ void ObjectData::applyJson(int objectId, int containerType, int actionId, ObjCom
     }
     ObjectData *object = recordedObject(objectId);
     if (object) {
-        PropertyHash target("target", "applyCommandJson");
+        PropertyHash target("target", "applyJson");
         target.insert("commandId", command.id());
         QVariantMap jump;
         addContainerKeys(containerType, actionId, &target, &jump);

@@ -725,6 +725,24 @@ Item {
             compare(field.list.names[field.currentIndex], "=")
         }
 
+        // The object lock's switch state and what its variable is compared with offer every
+        // state and test the game reads, stored under their codes.
+        function test_theObjectLocksSwitchStateAndComparedValueOfferEveryCode() {
+            var page = makePage(ProjectData.ActionCommandObjectLock)
+            page.json = JSON.stringify({ "useType": 0, "switchCondition": 3 })
+            page.updateSettings()
+            var state = findChild(page, "commandField_switchCondition")
+            compare(state.list.names, ProjectData.getObjectSwitchConditionNameList())
+            compare(state.list.names[state.currentIndex], "OFF from ON")
+
+            page.json = JSON.stringify({ "useType": 1, "compareValueType": 2 })
+            page.updateSettings()
+            var compared = findChild(page, "commandField_compareValueType")
+            compare(compared.list.names, ["Constant", "Variable", "Not a number(NaN)"])
+            compare(compared.currentIndex, 2)
+            verify(!findChild(page, "commandField_compareValue").visible, "a NaN test shows a constant")
+        }
+
         function test_aNewForthAndBackCommandNeitherMovesNorTurns() {
             var fresh = JSON.parse(kinds.getNewJson(ProjectData.ActionCommandForthBackMoveTurn))
             compare(fresh, { "moveType": 0, "turnType": 0, "directionId": -2 })
