@@ -49,7 +49,7 @@ protected:
     AnimationData *animation = nullptr;
 };
 
-TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtTheAskedSize)
+TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtItsOwnSize)
 {
     const QImage icon = MotionIcon::firstCell(project, 7, 3);
     ASSERT_EQ(icon.size(), QSize(32, 32));
@@ -59,9 +59,11 @@ TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtTheAskedSize)
     EXPECT_EQ(provider.imageType(), QQmlImageProviderBase::Pixmap)
             << "asked on the interface thread, where the project may be read, even for asynchronous images";
     QSize size;
-    const QImage scaled = provider.requestPixmap("7/3?12", &size, QSize(16, 16)).toImage();
-    EXPECT_EQ(size, QSize(16, 16));
-    EXPECT_EQ(scaled.pixelColor(8, 8), QColor(Qt::blue));
+    // The view fits the picture into its box: a small copy would be blurred when the box is larger.
+    const QImage picture = provider.requestPixmap("7/3?12", &size, QSize(16, 16)).toImage();
+    EXPECT_EQ(size, QSize(32, 32));
+    EXPECT_EQ(picture.size(), QSize(32, 32));
+    EXPECT_EQ(picture.pixelColor(20, 20), QColor(Qt::blue));
 }
 
 TEST_F(AnimationImageProviderTest, WhatCannotBeDrawnGivesAnEmptyIconWithoutFailing)
@@ -70,9 +72,13 @@ TEST_F(AnimationImageProviderTest, WhatCannotBeDrawnGivesAnEmptyIconWithoutFaili
     for (const char *id : { "7/99", "404/3", "x/y", "", "7" }) {
         QSize size;
         const QImage icon = provider.requestPixmap(id, &size, QSize()).toImage();
-        EXPECT_EQ(size, QSize(24, 24)) << id;
+        EXPECT_EQ(size, QSize(64, 64)) << id;
+        EXPECT_EQ(icon.size(), QSize(64, 64)) << id;
         EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << id;
     }
+    QSize size;
+    EXPECT_EQ(provider.requestPixmap("7/99", &size, QSize(20, 0)).size(), QSize(20, 64)) << "the side the view sets";
+    EXPECT_EQ(size, QSize(64, 64));
     animation->resourceInfoList[0].setField("hdivCount", 0);
     animation->resourceInfoList[0].setField("vdivCount", -3);
     EXPECT_TRUE(MotionIcon::firstCell(project, 7, 3).isNull()) << "no division by zero";
@@ -137,7 +143,8 @@ TEST_F(AnimationImageProviderTest, DirectionsAndFramesShowTheirCachedPictures)
     EXPECT_EQ(colourAndSize("7/3/1/1?4").first, QColor(Qt::green));
     EXPECT_EQ(colourAndSize("7/3/1").first, QColor(Qt::yellow));
     EXPECT_EQ(colourAndSize("7/3/1/-1/image").first, QColor(Qt::green));
-    EXPECT_EQ(colourAndSize("7/3/2").second, QSize(8, 8)) << "an absent direction gives the empty icon";
+    EXPECT_EQ(colourAndSize("7/3/1").second, QSize(16, 16)) << "a stored picture at its own size";
+    EXPECT_EQ(colourAndSize("7/3/2").second, QSize(64, 64)) << "an absent direction gives the empty icon";
     EXPECT_EQ(colourAndSize("7/3/2").first.alpha(), 0);
 
     animation->type = AnimationData::Effect;

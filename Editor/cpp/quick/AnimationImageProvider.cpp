@@ -10,7 +10,7 @@
 
 namespace {
 
-const int kIconSize = 24;
+const int kPlaceholderSize = 64;
 
 // The start of a frame in 1/60-second steps: the counts of the frames before it.
 int startTime(const QList<AnimFrame> &frames, const AnimFrame &frame)
@@ -93,15 +93,16 @@ QPixmap AnimationImageProvider::requestPixmap(const QString &id, QSize *size, co
     else if (animation)
         icon = cachedPicture(*project, *animation, { motionId, parts.value(2, "-1").toInt(), parts.value(3, "-1").toInt() },
                              parts.value(4) == QLatin1String("image"));
-    const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(kIconSize, kIconSize);
-    QPixmap pixmap;
-    if (icon.isNull()) {
-        pixmap = QPixmap(wanted);
-        pixmap.fill(Qt::transparent);
-    } else {
-        pixmap = QPixmap::fromImage(icon.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // A picture goes at its own size: the view fits it into its box.
+    if (!icon.isNull()) {
+        if (size)
+            *size = icon.size();
+        return QPixmap::fromImage(icon);
     }
     if (size)
-        *size = pixmap.size();
-    return pixmap;
+        *size = QSize(kPlaceholderSize, kPlaceholderSize);
+    QPixmap empty(requestedSize.width() > 0 ? requestedSize.width() : kPlaceholderSize,
+                  requestedSize.height() > 0 ? requestedSize.height() : kPlaceholderSize);
+    empty.fill(Qt::transparent);
+    return empty;
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QtQuickTest>
 
 #include <memory>
@@ -24,6 +25,8 @@ public slots:
         // Settings written by the tests stay apart from the editor's own.
         QCoreApplication::setOrganizationName("OndrelcoTest");
         QCoreApplication::setApplicationName("TESAL-qml-tests");
+        // Each run starts as a fresh account: the recent projects of an earlier run are not shown.
+        QSettings().clear();
 
         QmlModule::registerTypes();
     }
