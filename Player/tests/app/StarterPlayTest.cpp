@@ -979,14 +979,20 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
-// A command in the hero's first action turning the common switch on.
-void turnSwitchOnAtStart(rapidjson::Document& project, int switchId)
+// The command, given as its JSON, appended to the hero's first action.
+void addHeroCommand(rapidjson::Document& project, const std::string& json)
 {
     auto& allocator = project.GetAllocator();
     rapidjson::Document command(&allocator);
-    command.Parse(("{\"id\": 9, \"commandType\": 31, \"switchVariableChange\": {\"swtch\": true, \"switchObjectId\": 0, "
-                   "\"switchId\": " + std::to_string(switchId) + ", \"switchValue\": 0}}").c_str());
+    command.Parse(json.c_str());
     project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
+}
+
+// A command in the hero's first action turning the common switch on.
+void turnSwitchOnAtStart(rapidjson::Document& project, int switchId)
+{
+    addHeroCommand(project, "{\"id\": 9, \"commandType\": 31, \"switchVariableChange\": {\"swtch\": true, "
+                            "\"switchObjectId\": 0, \"switchId\": " + std::to_string(switchId) + ", \"switchValue\": 0}}");
 }
 
 // The project with the system switch turned on at the start (6 saves into slot 0, 7 loads it).
@@ -1194,20 +1200,14 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         {"a sound's file",
          [](rapidjson::Document& project) {
              project["seList"][0]["filename"] = "audio/gone.wav";
-             rapidjson::Document command(&project.GetAllocator());
-             command.Parse(R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 1, "voiceId": -1,
+             addHeroCommand(project, R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 1, "voiceId": -1,
                  "bgmId": -1}})");
-             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
-                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "audio/gone.wav", "the sound effect 1: the file does not exist; it is not played"},
         {"a sound",
          [](rapidjson::Document& project) {
-             rapidjson::Document command(&project.GetAllocator());
-             command.Parse(R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 99, "voiceId": -1,
+             addHeroCommand(project, R"({"id": 9, "commandType": 25, "soundPlay": {"soundType": 0, "seId": 99, "voiceId": -1,
                  "bgmId": -1}})");
-             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
-                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "data/project.json", "the sound effect 99 is asked for, but the project does not have it; it is not played"},
         {"a message's text", showMessage(99, -1), "data/project.json",
@@ -1231,47 +1231,35 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "the display 1 of the object 1 names the text 99, which the project does not have; it is not shown"},
         {"a shown image",
          [](rapidjson::Document& project) {
-             rapidjson::Document command(&project.GetAllocator());
-             command.Parse(R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 99, "defaultSize": true,
+             addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 99, "defaultSize": true,
                  "positionType": 0, "durationUnlimited": true}})");
-             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
-                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "data/project.json",
          "a show-image command of the object 1 names the image 99, which the project does not have; it is not shown"},
         {"a shown movie",
          [](rapidjson::Document& project) {
-             rapidjson::Document command(&project.GetAllocator());
-             command.Parse(R"({"id": 9, "commandType": 29, "movieShow": {"movieId": 99, "defaultSize": true,
+             addHeroCommand(project, R"({"id": 9, "commandType": 29, "movieShow": {"movieId": 99, "defaultSize": true,
                  "positionType": 0}})");
-             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
-                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "data/project.json",
          "a show-movie command of the object 1 names the movie 99, which the project does not have; it is not shown"},
         {"a scrolling message's text",
          [](rapidjson::Document& project) {
-             rapidjson::Document command(&project.GetAllocator());
-             command.Parse(R"({"id": 9, "commandType": 27, "scrollMessageShow": {"textId": 99, "colorA": 255,
+             addHeroCommand(project, R"({"id": 9, "commandType": 27, "scrollMessageShow": {"textId": 99, "colorA": 255,
                  "colorR": 255, "colorG": 255, "colorB": 255, "backgroundType": -1, "templateId": 0, "imageId": -1,
                  "backgroundTransparency": 0, "backgroundWidth": 320, "backgroundHeight": 80, "positionType": 2,
                  "useConnect": false, "connectId": -1, "adjustX": 320, "adjustY": 180, "horzAlign": 1,
                  "scrollSpeed": 1, "scrollUp": true, "actionChangeHide": false, "speedUpByKey": false, "keyId": -1,
                  "objectStop": false, "gameStop": false, "priorityMostFront": true}})");
-             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
-                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "data/project.json",
          "a show-scrolling-message command of the object 1 names the text 99, which the project does not have; it is "
          "not shown"},
         {"a made object",
          [](rapidjson::Document& project) {
-             rapidjson::Document command(&project.GetAllocator());
-             command.Parse(R"({"id": 9, "commandType": 2, "objectCreate": {"objectId": 99, "createPosition": 0,
+             addHeroCommand(project, R"({"id": 9, "commandType": 2, "objectCreate": {"objectId": 99, "createPosition": 0,
                  "useConnect": false, "connectId": -1, "adjustX": 0, "adjustY": 0, "probability": 100,
                  "childObject": false, "useRotation": false, "lowerPriority": false, "gridMagnet": false}})");
-             project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(
-                 rapidjson::Value(command, project.GetAllocator()), project.GetAllocator());
          },
          "data/project.json",
          "a command or plug-in making an object names the object 99, which the game does not have; none is made"},
