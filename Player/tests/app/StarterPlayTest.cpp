@@ -6,6 +6,7 @@
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
 #include "../GifWriter.h"
+#include "../PortalMoveJson.h"
 
 #include "platform/CCFileUtils.h"
 #include "renderer/CCImage.h"
@@ -1033,19 +1034,7 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
     // place gives each area's "x", "y", "width" and "height".
     const auto door = [](const char* place) {
         return [=](rapidjson::Document& project) {
-            std::string move = R"({"preMoveConditionType": 0, "preMoveConditionDuration300": 0)";
-            for (const char* flag : {"preMoveSwitchVariableCondition", "preMoveInvalidateTouchedPlayer", "preMoveKeepDisplay",
-                                     "preMoveChangeSwitchVariable", "preMoveKeyInput", "preMoveTouchedSwitchVariableCondition",
-                                     "postMoveShowPlayersInTouchedOrder", "preMoveBgmFadeout", "preMoveBgmLoop",
-                                     "preMovePlaySe", "postMoveBgmFadeout", "postMoveBgmLoop", "postMovePlaySe",
-                                     "postMoveChangeSwitchVariable", "postMoveExecuteObjectAction"})
-                move += std::string(", \"") + flag + "\": false";
-            for (const char* value : {"preMoveOperationKeyId", "postMoveShowDuration300", "preMoveEffect", "preMoveDuration300",
-                                      "preMoveBgmChangeType", "preMoveBgmId", "preMoveBgmChangeTiming", "preMoveSeId",
-                                      "postMoveEffect", "postMoveDuration300", "postMoveBgmChangeType", "postMoveBgmId",
-                                      "postMoveBgmChangeTiming", "postMoveSeId"})
-                move += std::string(", \"") + value + "\": 0";
-            move += "}";
+            const std::string move = test_support::portalMoveJson(0, 0);
             const auto end = [place](int sceneId) {
                 return "{" + std::string(place) + R"(, "sceneId": )" + std::to_string(sceneId)
                        + R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";

@@ -2,6 +2,7 @@
 // handed to the game flow, and players that arrived through a portal staying off it until they
 // leave it or move in one of its re-entry directions.
 #include "FixtureGame.h"
+#include "../PortalMoveJson.h"
 #include "SceneTestSupport.h"
 
 #include "GameManager.h"
@@ -35,24 +36,6 @@ std::string areaJson(int x, int y, int width, int height, int sceneId, int reent
            "\"rePortalDirectionBit\": " + std::to_string(reentryBits) + "}";
 }
 
-std::string moveJson(int conditionType, int duration300)
-{
-    std::string json = "{\"preMoveConditionType\": " + std::to_string(conditionType) +
-                       ", \"preMoveConditionDuration300\": " + std::to_string(duration300);
-    for (const char* flag : {"preMoveSwitchVariableCondition", "preMoveInvalidateTouchedPlayer", "preMoveKeepDisplay",
-                             "preMoveChangeSwitchVariable", "preMoveKeyInput", "preMoveTouchedSwitchVariableCondition",
-                             "postMoveShowPlayersInTouchedOrder", "preMoveBgmFadeout", "preMoveBgmLoop",
-                             "preMovePlaySe", "postMoveBgmFadeout", "postMoveBgmLoop", "postMovePlaySe",
-                             "postMoveChangeSwitchVariable", "postMoveExecuteObjectAction"})
-        json += std::string(", \"") + flag + "\": false";
-    for (const char* value : {"preMoveOperationKeyId", "postMoveShowDuration300", "preMoveEffect", "preMoveDuration300",
-                              "preMoveBgmChangeType", "preMoveBgmId", "preMoveBgmChangeTiming", "preMoveSeId",
-                              "postMoveEffect", "postMoveDuration300", "postMoveBgmChangeType", "postMoveBgmId",
-                              "postMoveBgmChangeTiming", "postMoveSeId"})
-        json += std::string(", \"") + value + "\": 0";
-    return json + "}";
-}
-
 class PortalTest : public SceneTest {
 protected:
     // A runner at (100, 300) of scene 1; portal end 0 is the strip x 0..200 around it, end 1 a
@@ -65,7 +48,8 @@ protected:
             "\"areaSettingList\": [" + areaJson(0, 0, 200, 960, 1, settings.reentryBits) + "," +
             areaJson(1000, 100, 64, 64, 1, settings.reentryBits) + "], \"movableList\": [" +
             (settings.firstMovable ? "true" : "false") + ", true], \"moveSettingList\": [" +
-            moveJson(settings.conditionType, settings.duration300) + "," + moveJson(0, 0) + "]}";
+            test_support::portalMoveJson(settings.conditionType, settings.duration300) + "," +
+            test_support::portalMoveJson(0, 0) + "]}";
         rapidjson::Document document;
         document.Parse(json.c_str());
         vexa::data::TransitionPortalData* portal = vexa::data::TransitionPortalData::create(document);
