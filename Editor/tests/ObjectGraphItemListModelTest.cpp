@@ -59,15 +59,16 @@ TEST_F(ObjectGraphItemListModelTest, ListsActionsLinksBetweenActionsAndGroupsUnd
 TEST_F(ObjectGraphItemListModelTest, TheFilterKeepsTheCategoriesAndTheRowsThatStay)
 {
     QStandardItem *jump = model.itemFromIndex(model.getModelIndexByTypeId(A, 2));
-    model.setFilterText("walk");
-    EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_TRUE(texts(0).isEmpty()) << "the filter tells case";
     model.setFilterText("J");
+    EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(texts(0), QStringList({ "Jump" }));
     EXPECT_EQ(model.itemFromIndex(model.getModelIndexByTypeId(A, 2)), jump) << "a row that stays is the same row";
     model.setFilterText("");
     EXPECT_EQ(texts(0), QStringList({ "Walk", "Jump", "action 3" }));
     EXPECT_EQ(model.itemFromIndex(model.getModelIndexByTypeId(A, 2)), jump);
+    model.setFilterText("walk");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(texts(0).isEmpty()) << "the filter tells case";
 }
 
 TEST_F(ObjectGraphItemListModelTest, RenamesAndReordersShowEveryItemOnce)
