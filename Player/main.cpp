@@ -36,7 +36,10 @@ int main(int argc, char** argv)
             return 1;
         // Written frames need real pixels, the menu bar a window, and the editor's captures pixels
         // too: an offscreen window then stands in for the null view.
-        app.setHeadless(!headless.needsWindow() && !AppDelegate::startedByEditor(arguments));
+        const bool startedByEditor = AppDelegate::startedByEditor(arguments);
+        app.setHeadless(!headless.needsWindow() && !startedByEditor);
+        // A test run the editor did not start is watched by no one: its frames need not wait.
+        app.setFixedStep(!startedByEditor);
         app.setFrameLimit(frames);
         app.setHeadlessRun(&headless);
     }

@@ -118,6 +118,10 @@ int Application::loop()
         if (pumpEvents()) {
             director->end();
         }
+        if (_fixedStep) {
+            director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+            continue;
+        }
         director->mainLoop();
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(director->getAnimationInterval()));

@@ -51,6 +51,9 @@ public:
     void setViewFactory(ViewFactory factory) { _viewFactory = std::move(factory); }
     /** Runs on the null view even where a display exists. */
     void setHeadless(bool headless) { _headless = headless; }
+    /** Steps every frame by the animation interval and never waits between frames: for runs no one
+        watches, whose frames are then the same on any machine and come as fast as they are made. */
+    void setFixedStep(bool fixedStep) { _fixedStep = fixedStep; }
     void setSDLEventHandler(SDLEventHandler handler) { _sdlEventHandler = std::move(handler); }
     EventTranslatorSDL* getEventTranslator() const { return _translator; }
 
@@ -77,6 +80,7 @@ protected:
     EventTranslatorSDL* _translator = nullptr;
     double _animationInterval = 1.0 / 60.0;
     bool _headless = false;
+    bool _fixedStep = false;
     bool _inBackground = false;
     GLView* _defaultView = nullptr;
 
