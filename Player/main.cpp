@@ -1,6 +1,7 @@
 // The game runtime: player [editor-pid] [project-data-file] [locale]
 //
-// TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests); there
+// TESSAL_PLAYER_FRAMES=N runs without a window for N frames and then exits (for tests); unless
+// the editor started it, each frame is a fixed step with no wait between frames. There
 // TESSAL_PLAYER_KEYS presses keys, TESSAL_PLAYER_MENU chooses debug menu entries and
 // TESSAL_PLAYER_CAPTURE writes frames (HeadlessRun). Runs that write frames or use the menu, or
 // that the editor started (it asks for captures), draw into a window in place of the null view
