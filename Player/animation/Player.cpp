@@ -32,7 +32,8 @@ constexpr int kDataTypeGif = 1;
 
 int nextPowerOfTwo(int value)
 {
-    if (value <= 0 || (value & (value - 1)) == 0)
+    // Past the largest power of two an int holds there is none to go up to: the size stays.
+    if (value <= 0 || (value & (value - 1)) == 0 || value > (1 << 30))
         return value;
     int side = 1;
     while (side < value)
