@@ -32,7 +32,8 @@ constexpr int kDataTypeGif = 1;
 
 int nextPowerOfTwo(int value)
 {
-    if (value <= 0 || (value & (value - 1)) == 0)
+    // Past the largest power of two an int holds there is none to go up to: the size stays.
+    if (value <= 0 || (value & (value - 1)) == 0 || value > (1 << 30))
         return value;
     int side = 1;
     while (side < value)
@@ -354,18 +355,20 @@ void Player::play(int motionId, int directionId, bool keepTime)
         if (getAnimationData())
             createBasePlayer(getAnimationData()->getResourceInfoData(getResourceInfoId(motionId, directionId)));
     }
-    if (!_basePlayer)
-        return;
-    _pendingMotionId = _pendingDirectionId = -1;
-    AnimationMotion* current = _basePlayer->getCurrentAnimationMotion();
-    const bool sameMotion = current && current->getMotionData() &&
-                            static_cast<int>(current->getMotionData()->getId()) == motionId;
-    _basePlayer->play(motionId, directionId, keepTime && sameMotion ? current->getPlayTime() : 0.0f);
-    setContentSize(getNodePlayer()->getContentSize());
-    // The debug shapes follow the new direction once one of them is shown again.
+    if (_basePlayer) {
+        _pendingMotionId = _pendingDirectionId = -1;
+        AnimationMotion* current = _basePlayer->getCurrentAnimationMotion();
+        const bool sameMotion = current && current->getMotionData() &&
+                                static_cast<int>(current->getMotionData()->getId()) == motionId;
+        _basePlayer->play(motionId, directionId, keepTime && sameMotion ? current->getPlayTime() : 0.0f);
+        setContentSize(getNodePlayer()->getContentSize());
+    }
+    // The debug shapes follow the new direction once one of them is shown again; without a
+    // player for it they no longer show the last one's areas.
     setVisibelTimelineAll(false);
     _shapesStale = true;
-    update(0.0f);
+    if (_basePlayer)
+        update(0.0f);
 }
 
 void Player::stopAnimeContinuePlaying()

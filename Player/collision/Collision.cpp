@@ -73,37 +73,36 @@ Shape* Collision::getShape(const Collision* collision)
     return collision->shapeOf(collision->shapeValues());
 }
 
-Shape* Collision::blend(const Collision* from, const Collision* to, float a, float b)
+Shape* Collision::blend(const Collision* c1, const Collision* c2, float a, float b, bool backwards)
 {
-    if (!from || !to || from->getType() == Shape::kTypeNone || from->getIgnored() || from->getSamePrevFrame())
+    // The kind and what is missing are c1's to decide, whichever way the span runs.
+    if (!c1 || !c2 || c1->getType() == Shape::kTypeNone || c1->getIgnored() || c1->getSamePrevFrame())
         return nullptr;
-    if (typeid(*from) != typeid(*to))
+    if (typeid(*c1) != typeid(*c2))
         return nullptr;
-    if (to->getIgnored() || to->getSamePrevFrame())
-        return getShape(from);
+    if (c2->getIgnored() || c2->getSamePrevFrame())
+        return getShape(c1);
     if (a == 0.0f)
         return nullptr;
-    const std::vector<float> p = from->shapeValues();
-    const std::vector<float> q = to->shapeValues();
+    const std::vector<float> p = c1->shapeValues();
+    const std::vector<float> q = c2->shapeValues();
     std::vector<float> r(p.size());
-    for (size_t i = 0; i < p.size() && i < q.size(); ++i)
-        r[i] = p[i] == q[i] ? q[i] : ((a - b) * p[i] + q[i] * b) / a;
-    return from->shapeOf(r);
+    for (size_t i = 0; i < p.size() && i < q.size(); ++i) {
+        const float from = backwards ? q[i] : p[i];
+        const float to = backwards ? p[i] : q[i];
+        r[i] = p[i] == q[i] ? q[i] : ((a - b) * from + to * b) / a;
+    }
+    return c1->shapeOf(r);
 }
 
 Shape* Collision::getLinear(const Collision* c1, const Collision* c2, float a, float b)
 {
-    return blend(c1, c2, a, b);
+    return blend(c1, c2, a, b, false);
 }
 
 Shape* Collision::getReLinear(const Collision* c1, const Collision* c2, float a, float b)
 {
-    // Backwards: from c2 at 0 to c1 at a; what c1 lacks still decides, as forwards.
-    if (!c1 || !c2 || c1->getType() == Shape::kTypeNone || c1->getIgnored() || c1->getSamePrevFrame())
-        return nullptr;
-    if (c2->getIgnored() || c2->getSamePrevFrame())
-        return typeid(*c1) == typeid(*c2) ? getShape(c1) : nullptr;
-    return blend(c2, c1, a, b);
+    return blend(c1, c2, a, b, true);
 }
 
 } // namespace vexa

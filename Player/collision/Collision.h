@@ -47,7 +47,8 @@ protected:
     static bool hasAll(const rapidjson::Value& json, std::initializer_list<const char*> keys);
 
 private:
-    static Shape* blend(const Collision* from, const Collision* to, float a, float b);
+    // The shape at b of the span from c1 to c2, or, backwards, from c2 to c1.
+    static Shape* blend(const Collision* c1, const Collision* c2, float a, float b, bool backwards);
 
     bool _ignored = false;
     bool _samePrevFrame = false;

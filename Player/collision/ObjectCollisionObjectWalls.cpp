@@ -339,8 +339,11 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
 {
     const data::ObjectData* definition = _object->getObjectData();
     const data::ObjectPhysicsSettingData* physics = definition ? definition->getPhysicsSetting() : nullptr;
-    // An object that follows its connected physics parts keeps the candidates it had.
-    if (!(definition && definition->getPhysicsSettingFlag() && physics && physics->getFollowConnectedPhysics())) {
+    // The candidates are looked for again where the area now is. An object that its connected
+    // physics parts carry is not moved there: it meets no other object's wall areas from here on.
+    if (definition && definition->getPhysicsSettingFlag() && physics && physics->getFollowConnectedPhysics()) {
+        clearObjects();
+    } else {
         const cocos2d::Vec2 position = _object->getPosition();
         _object->setPosition(position + cocos2d::Vec2(correction.x, -correction.y));
         collectWallCandidates();

@@ -980,6 +980,36 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// A hero picture whose header claims a width past the largest power of two an int holds, cut
+// into one cell as wide: the game still plays to its last frame.
+TEST(PlayerProgram, AHeroPictureOfAClaimedHugeWidthLetsTheGamePlayOn)
+{
+    const std::string home = copyOfStarter("huge-picture");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter";
+    // A PNG signature and its header alone: 2^30 + 128 wide, 64 high.
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0x40, 0, 0, 0x80, 0, 0, 0, 64, 8, 6, 0, 0, 0};
+    test_support::writeFile(game + "/img/001.png", std::string(reinterpret_cast<const char*>(header), sizeof header));
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    rapidjson::Value& resource = project["animationList"][0]["resourceInfoList"][0];
+    ASSERT_EQ(resource["imageId"].GetInt(), 1);
+    resource["hdivCount"] = 1;
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(game + "/data/project.json", out.GetString());
+    // The hero shows once the logo has gone.
+    EXPECT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home},
+                        game + "/data/project.json"),
+              0);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // The command, given as its JSON, appended to the hero's first action.
 void addHeroCommand(rapidjson::Document& project, const std::string& json)
 {

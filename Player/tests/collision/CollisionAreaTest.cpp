@@ -104,6 +104,14 @@ TEST_F(CollisionAreas, TwoAreasBlendForwardsAndBackwards)
     EXPECT_EQ(vexa::Collision::getLinear(from, area(R"({"type": "circle", "width": 3})"), 10, 5), nullptr)
         << "areas of two kinds do not blend";
     EXPECT_EQ(vexa::Collision::getLinear(from, to, 0, 0), nullptr) << "a span of no length";
+    // The kind is the first area's: a second one of an unknown type still blends, either way.
+    vexa::Collision* untyped = area(R"({"type": "triangle", "x": 10, "y": 0, "width": 10, "height": 10})");
+    for (const bool backwards : {false, true}) {
+        Owned blended(backwards ? vexa::Collision::getReLinear(from, untyped, 10, 3)
+                                : vexa::Collision::getLinear(from, untyped, 10, 3));
+        ASSERT_NE(dynamic_cast<vexa::Rectangle*>(blended.shape), nullptr) << (backwards ? "back" : "forth");
+        EXPECT_NEAR(static_cast<vexa::Rectangle*>(blended.shape)->getArea().origin.x, backwards ? 7 : 3, kAreaNear);
+    }
 
     Owned circle(vexa::Collision::getLinear(area(R"({"type": "circle", "x": 0, "y": 0, "width": 2})"),
                                             area(R"({"type": "circle", "x": 0, "y": 8, "width": 4})"), 4, 1));

@@ -123,6 +123,24 @@ TEST_F(ObjectAnimationTest, TheActionsMotionPlaysAndTheWallAreaFollowsTheObject)
     EXPECT_FLOAT_EQ(walls[0].getRect().origin.y, before.origin.y);
 }
 
+TEST_F(ObjectAnimationTest, TheRenderTextureIsTheSquareOfThePowerOfTwoAboveTheLargerCellSide)
+{
+    // The cell size comes from the image file's header; one beyond the largest power of two an
+    // int holds is kept as it is.
+    const struct {
+        int width, height, side;
+    } cases[] = {{96, 64, 128}, {64, 64, 64}, {20, 33, 64}, {1073741952, 8, 1073741952}};
+    vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    for (const auto& c : cases) {
+        project->getImageData(1)->setTexWidth(c.width);
+        project->getImageData(1)->setTexHeight(c.height);
+        vexa::Player* player = vexa::Player::create(project->getAnimationData(1));
+        ASSERT_NE(player, nullptr);
+        player->play(1, 1, false);
+        EXPECT_EQ(player->getRenderTextureSize(), cocos2d::Size(c.side, c.side)) << c.width << " x " << c.height;
+    }
+}
+
 TEST_F(ObjectAnimationTest, AMotionIsFinishedOnceAllItsLoopsHavePlayed)
 {
     // The motion is 0.1 s long; a finite one plays three times, an endless one never finishes.

@@ -7,6 +7,8 @@
 #include "collision/CollisionDetaction.h"
 #include "collision/CollisionNode.h"
 #include "collision/ObjectCollision.h"
+#include "data/ObjectData.h"
+#include "data/ObjectPhysicsSettingData.h"
 #include "data/PlayObjectData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
@@ -139,6 +141,29 @@ TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSi
     EXPECT_EQ(back->getObjectWallBit() & 4, 4);
     EXPECT_EQ(front->getObjectWallBit() & 2, 2);
     EXPECT_EQ(back->getObjectSameLayerWallBit() & 4, 4);
+}
+
+TEST_F(ObjectContactTest, AnObjectItsPhysicsPartsCarryMeetsNoOtherObjectsWallAreas)
+{
+    // The runner stops at the standing object; that one, carried by its physics parts, does not
+    // look for the walls around it.
+    build("[" + placedJson(100, 1, 560, 880) + "," + placedJson(102, 3, 600, 880) + "]", floorAndWall(),
+          R"("collideWithPlayerGroup": true, "collideWithTile": true)");
+    vexa::Object* runner = placed(100);
+    vexa::Object* carried = placed(102);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(carried, nullptr);
+    vexa::data::ObjectData* definition = carried->getObjectData();
+    ASSERT_NE(definition->getPhysicsSetting(), nullptr);
+    definition->setPhysicsSettingFlag(true);
+    definition->getPhysicsSetting()->setFollowConnectedPhysics(true);
+    pressOperationKey(kRightKey, true);
+    tick(_scene, 120);
+    pressOperationKey(kRightKey, false);
+    EXPECT_NEAR(wall(runner).getMaxX(), wall(carried).getMinX(), 0.61f) << "the runner stands against it";
+    EXPECT_TRUE(runner->getRightWallObjectList()->containsObject(carried));
+    EXPECT_EQ(carried->getLeftWallObjectList()->count(), 0);
+    EXPECT_EQ(carried->getObjectWallBit(), 0);
 }
 
 TEST_F(ObjectContactTest, RunnersThatDoNotCollideWithTheirGroupPassEachOther)

@@ -74,9 +74,10 @@ std::string area(int id, int type, int x, int y, int width, int height)
            R"(, "valid": true, "interpType": 0, "backside": false}]})";
 }
 
-std::string direction(int id, const std::string& timelines)
+std::string direction(int id, const std::string& timelines, int resourceInfoId = 1)
 {
-    return R"({"id": )" + std::to_string(id) + R"(, "name": "D", "resourceInfoId": 1,
+    return R"({"id": )" + std::to_string(id) + R"(, "name": "D", "resourceInfoId": )" +
+           std::to_string(resourceInfoId) + R"(,
         "frameList": [{"id": 0, "frameCount300": 30, "alpha": 255, "scalingX": 100, "scalingY": 100}],
         "timelineInfoList": [)" + timelines + "]}";
 }
@@ -86,7 +87,8 @@ protected:
     void SetUp() override
     {
         // Direction 1: a wall, two hit areas, an attack area and a connection point; direction 2:
-        // one hit area. Image 2 is a real file to lay over the object.
+        // one hit area; direction 3 names a resource the animation lacks. Image 2 is a real file
+        // to lay over the object.
         overlayName = "img/overlay_" + std::to_string(getpid()) + ".png";
         std::filesystem::create_directories("/tmp/img");
         writeWhitePng("/tmp/" + overlayName);
@@ -99,7 +101,8 @@ protected:
                           direction(1, area(1, 0, 8, 0, 16, 32) + "," + area(2, 1, 0, 0, 8, 8) + "," +
                                            area(3, 1, 8, 8, 8, 8) + "," + area(4, 2, 0, 16, 16, 8) + "," +
                                            area(5, 3, 4, 4, 0, 0)) +
-                          "," + direction(2, area(6, 1, 0, 0, 8, 8)) + "]}]}]";
+                          "," + direction(2, area(6, 1, 0, 0, 8, 8)) + "," + direction(3, area(7, 0, 0, 0, 8, 8), 9) +
+                          "]}]}]";
         game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
                            "horzDivCount": 1, "vertDivCount": 1},
                           {"id": 2, "name": "Overlay", "filename": ")" + overlayName + R"(", "srcFilename": "",
@@ -190,6 +193,10 @@ TEST_F(PlayerDisplayTest, AreaShapesAreMadeWhenShownAndFollowTheDirection)
     EXPECT_EQ(secondHit->getParent(), nullptr) << "surplus shapes leave the node";
     EXPECT_FALSE(inPrimList(secondHit)) << "and the manager";
     EXPECT_FALSE(inPrimList(attack));
+
+    player->play(1, 3, false);
+    EXPECT_EQ(player->getNodePlayer(), nullptr) << "nothing to show the direction with";
+    EXPECT_FALSE(hit->isVisible()) << "the last direction's areas are not shown for it";
 
     player->removeDisplayTimelineAll();
     EXPECT_EQ(hit->getParent(), nullptr);
