@@ -1153,6 +1153,8 @@ void GameManager::restartProjectData()
     _currentScene->end();
     setCurrentScene(nullptr);
     const int sceneId = chooseStartScene(running);
+    // The plug-ins end on the game as it was.
+    vexa::PluginLifecycle::stop();
     if (auto* game = dynamic_cast<GameScene*>(_currentLayer)) {
         game->reset();
         game->initCurSceneLinkDataList(sceneId);
@@ -1168,7 +1170,7 @@ void GameManager::restartProjectData()
     if (_playData)
         _playData->reset();
     setNextSceneId(sceneId);
-    vexa::PluginLifecycle::stop();
+    // They start on the reset play state, as at the first start, so what they set then stays.
     vexa::PluginLifecycle::start();
     runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
     AudioManager::getInstance()->stopAll(0.0f);

@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "LogoScene.h"
 #include "SceneLinkConditions.h"
+#include "ScriptCoreSetup.h"
 #include "debug/DebugManager.h"
 #include "debug/DebugShaderData.h"
 #include "scene/PrimitiveManager.h"
@@ -866,6 +867,39 @@ TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
     frames(3);
     EXPECT_FALSE(restarted()) << "only an Xbox 360 pad restarts";
     before->release();
+}
+
+// A restart ends the plug-ins on the game as it was and starts them on the reset play state, so
+// what their scripts set when they start stays, as at the first start.
+TEST_F(GameFlow, ARestartEndsThePluginsOnTheGameAsItWasAndStartsThemOnTheResetOne)
+{
+    char folder[] = "/tmp/tessal-restart-plugins-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ASSERT_EQ(std::system(("mkdir -p '" + std::string(folder) + "/plugins'").c_str()), 0);
+    // The registry notes the file slot it finds when the plug-ins end; the start sets it to 7.
+    std::ofstream(std::string(folder) + "/plugins/prepare.js")
+        << "var Vexa = {plugins: {unloadPlugins: function () { globalThis.slotAtEnd = "
+           "Vexa.variables.get(12).getValue(); }}};";
+    std::ofstream(std::string(folder) + "/plugins/init.js") << "Vexa.variables.get(12).setValue(7);";
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(std::string(folder) + "/", true);
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(vexa::ScriptCoreSetup::start());
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::data::PlayVariableData* slot = manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId);
+    ASSERT_DOUBLE_EQ(slot->getValue(), 7.0);
+    slot->setValue(3);
+    manager->restartScene();
+    frames(2);
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    JS::RootedValue noted(core->getGlobalContext());
+    ASSERT_TRUE(core->evalString("globalThis.slotAtEnd", &noted));
+    EXPECT_TRUE(noted.isNumber() && noted.toNumber() == 3.0) << "the plug-ins ended after the play state was reset";
+    EXPECT_DOUBLE_EQ(slot->getValue(), 7.0) << "the reset undid what the plug-ins' start set";
+    files->setSearchPaths(searchPaths);
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
 
 TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)
