@@ -1153,6 +1153,8 @@ void GameManager::restartProjectData()
     _currentScene->end();
     setCurrentScene(nullptr);
     const int sceneId = chooseStartScene(running);
+    // The plug-ins end on the game as it was.
+    vexa::PluginLifecycle::stop();
     if (auto* game = dynamic_cast<GameScene*>(_currentLayer)) {
         game->reset();
         game->initCurSceneLinkDataList(sceneId);
@@ -1168,7 +1170,7 @@ void GameManager::restartProjectData()
     if (_playData)
         _playData->reset();
     setNextSceneId(sceneId);
-    vexa::PluginLifecycle::stop();
+    // They start on the reset play state, as at the first start, so what they set then stays.
     vexa::PluginLifecycle::start();
     runScene(sceneId, vexa::Scene::kCreateTypeFirst, false);
     AudioManager::getInstance()->stopAll(0.0f);
@@ -1405,9 +1407,13 @@ void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
         const double y = member(entry, "py", NAN);
         if (!record || !std::isfinite(x) || !std::isfinite(y))
             continue; // an object the project no longer has, or a broken entry
+        const int sceneId = intMember(entry, "sceneId", -1);
+        const int layerId = intMember(entry, "layerId", 0);
+        if (!takeoverPlaceExists(objectId, sceneId, layerId))
+            continue; // no layer would ever build it
         record->setObjectId(objectId);
-        record->setSceneId(intMember(entry, "sceneId", -1));
-        record->setSceneLayerId(intMember(entry, "layerId", 0));
+        record->setSceneId(sceneId);
+        record->setSceneLayerId(layerId);
         record->setScenePartsId(static_cast<unsigned int>(intMember(entry, "scenePartsId", -1)));
         record->setActionNo(intMember(entry, "actionNo", -1));
         record->setDirectionNo(intMember(entry, "directionNo", -1));
@@ -1415,6 +1421,20 @@ void GameManager::restoreTakeoverStates(const rapidjson::Value& entries)
         record->setPosition(cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)));
         getSceneEndTakeoverStatesObjectList()->addObject(record);
     }
+}
+
+bool GameManager::takeoverPlaceExists(int objectId, int sceneId, int layerId) const
+{
+    vexa::data::SceneData* scene = _projectData ? _projectData->getSceneData(sceneId) : nullptr;
+    if (scene && !scene->getFolder() && scene->getLayer(layerId))
+        return true;
+    const std::string place = scene && !scene->getFolder()
+                                  ? "the layer " + std::to_string(layerId) + ", which the scene " + std::to_string(sceneId)
+                                        + " does not have"
+                                  : "the scene " + std::to_string(sceneId) + ", which the game does not have";
+    vexa::FileReadReport::report(_loadedSavePath, "the save keeps the object " + std::to_string(objectId) + " for "
+                                                      + place + "; it does not come back");
+    return false;
 }
 
 void GameManager::placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry)

@@ -334,6 +334,8 @@ private:
     /** Gives an object the scene built its saved state and place. */
     void restoreBuiltObject(vexa::Object* object, const rapidjson::Value& entry);
     void restorePlayers(const rapidjson::Value& players);
+    /** Whether the scene and layer a saved take-over record names exist; when not, a line in the log says so. */
+    bool takeoverPlaceExists(int objectId, int sceneId, int layerId) const;
     /** Puts a restored object where the entry saved it, with its position variables and scale. */
     void placeRestoredObject(vexa::Object* object, const rapidjson::Value& entry);
     /** Makes a saved object anew on the layer; null when it cannot be made there. */

@@ -212,6 +212,8 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
     backdrop->setVisible(true);
     picture->setVisible(true);
     picture->setOpacity(255);
+    // Each phase starts with its picture in place: a slide leaves it a screen away.
+    picture->setPosition(cocos2d::Vec2::ZERO);
 
     auto* onStart = cocos2d::CallFunc::create([this]() {
         if (_moveState == kMovePre)
@@ -232,7 +234,6 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
     switch (effect->kind) {
     case 1:
     case 2:
-        picture->setPositionY(0.0f);
         picture->setOpacity(pre ? 255 : 0);
         action = pre ? static_cast<cocos2d::FiniteTimeAction*>(cocos2d::FadeOut::create(seconds))
                      : cocos2d::FadeIn::create(seconds);
@@ -240,20 +241,16 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
     case 3:
     case 4: {
         const float direction = effect->kind == 3 ? 1.0f : -1.0f;
-        if (pre)
-            picture->setPositionY(0.0f);
-        else
-            picture->setPositionY(picture->getPositionY() - direction * height);
+        if (!pre)
+            picture->setPositionY(-direction * height);
         action = cocos2d::MoveBy::create(seconds, cocos2d::Vec2(0, direction * height));
         break;
     }
     case 5:
     case 6: {
         const float direction = effect->kind == 5 ? -1.0f : 1.0f;
-        if (pre)
-            picture->setPositionX(0.0f);
-        else
-            picture->setPositionX(picture->getPositionX() - direction * width);
+        if (!pre)
+            picture->setPositionX(-direction * width);
         action = cocos2d::MoveBy::create(seconds, cocos2d::Vec2(direction * width, 0));
         break;
     }
@@ -262,10 +259,6 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
     case 9:
     case 10: {
         if (pre) {
-            if (effect->kind <= 8)
-                picture->setPositionY(0.0f);
-            else
-                picture->setPositionX(0.0f);
             picture->runAction(vexa::Sequence::create(onStart, gate, onEnd, nullptr));
             return;
         }
@@ -284,7 +277,6 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
         return;
     }
     default:
-        picture->setPositionY(0.0f);
         runAction(vexa::Sequence::create(onStart, cocos2d::DelayTime::create(seconds), gate, onEnd, nullptr));
         return;
     }
@@ -594,7 +586,7 @@ void GameScene::calcLoadDataEffect()
     getLayerColor()->setVisible(true);
     picture->setVisible(true);
     picture->setOpacity(255);
-    picture->setPositionY(0.0f);
+    picture->setPosition(cocos2d::Vec2::ZERO);
 
     // The running scene ends only once the save was taken, so a save that cannot be restored
     // fades back in on the scene that was running.

@@ -142,8 +142,10 @@ void Tile::runGimmickActions(data::TileData* d)
         AudioManager::getInstance()->playSe(d->getPlaySeId());
     Scene* scene = _sceneLayer ? _sceneLayer->getScene() : nullptr;
     if (d->getAppearObject() && _sceneLayer && scene) {
-        data::ProjectData* project = GameManager::getInstance()->getProjectData();
-        data::ObjectData* definition = project ? project->getObjectData(d->getAppearObjectId()) : nullptr;
+        GameManager* game = GameManager::getInstance();
+        data::ObjectData* definition =
+            game->objectNamedBy(d->getAppearObjectId(), game->getProjectFilePath(),
+                                "a gimmick of the tileset " + std::to_string(getTilesetId()), "none appears");
         if (definition && !definition->getTestplayOnly()) {
             const cocos2d::Vec2 at = Scene::getPositionCocos2dFromScene(getAnchoredPosition(), scene);
             if (Object* created = Object::create(_sceneLayer, d->getAppearObjectId(), -1, at, cocos2d::Vec2::ONE, 0.0f,

@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "LogoScene.h"
 #include "SceneLinkConditions.h"
+#include "ScriptCoreSetup.h"
 #include "debug/DebugManager.h"
 #include "debug/DebugShaderData.h"
 #include "scene/PrimitiveManager.h"
@@ -28,6 +29,7 @@
 #include "input/InputController.h"
 #include "input/InputManager.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCGLViewNull.h"
 #include "scripting/ScriptingCore.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
@@ -394,6 +396,64 @@ TEST_F(GameFlow, ALoadedSaveFadesOutAndInOnItsScene)
     EXPECT_DOUBLE_EQ(variable(vexa::data::PlayData::CopyDestinationFileSlotId)->getValue(), 6.0);
     frames(3);
     EXPECT_GT(manager->getCurrentScene()->getElapsedTime(), 0.0f) << "the game goes on";
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// A screen of the project's size (640 x 360) for as long as it lives, as the window gives one.
+class ProjectScreen {
+public:
+    ProjectScreen() : _view(cocos2d::GLViewNull::create(cocos2d::Size(640, 360)))
+    {
+        _view->retain();
+        _view->attachToDirector();
+        _view->setDesignResolutionSize(640, 360, cocos2d::ResolutionPolicy::SHOW_ALL);
+    }
+    ~ProjectScreen()
+    {
+        _view->end();
+        _view->release();
+    }
+
+private:
+    cocos2d::GLViewNull* _view;
+};
+
+// A slide leaves the old scene's picture a screen away; the fade or the load fade after it still
+// shows that picture in place.
+TEST_F(GameFlow, AFadeAfterASlideShowsTheOldScenesPictureInPlace)
+{
+    ProjectScreen screen;
+    load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 30), 5, 30, 5, 30) + "," +
+         withEffect(linkJson(3, 3, 4, 0, 30), 1, 300, 1, 30) + "]");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == 1; }, 60), 0) << "the fade to scene 30 begins";
+    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionX(), 0.0f) << "the slide left it a screen to the left";
+    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionY(), 0.0f);
+    frames(30);
+    EXPECT_TRUE(game->getFadeSpriteBefore()->isVisible());
+    EXPECT_LT(game->getFadeSpriteBefore()->getOpacity(), 255) << "the picture fades out";
+}
+
+TEST_F(GameFlow, ALoadFadeAfterASlideShowsTheOldScenesPictureInPlace)
+{
+    ProjectScreen screen;
+    char pattern[] = "/tmp/tessal-flow-slide-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 30), 5, 30, 5, 30) + "]");
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+    vexa::data::PlayData* play = manager->getPlayData();
+    play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    manager->saveData();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
+    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionX(), 0.0f) << "the slide left it a screen to the left";
+    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionY(), 0.0f);
+    EXPECT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
+    EXPECT_EQ(runningSceneId(), 10);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
@@ -807,6 +867,39 @@ TEST_F(GameFlow, TheRestartKeysRestartOnlyBetweenSceneMoves)
     frames(3);
     EXPECT_FALSE(restarted()) << "only an Xbox 360 pad restarts";
     before->release();
+}
+
+// A restart ends the plug-ins on the game as it was and starts them on the reset play state, so
+// what their scripts set when they start stays, as at the first start.
+TEST_F(GameFlow, ARestartEndsThePluginsOnTheGameAsItWasAndStartsThemOnTheResetOne)
+{
+    char folder[] = "/tmp/tessal-restart-plugins-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ASSERT_EQ(std::system(("mkdir -p '" + std::string(folder) + "/plugins'").c_str()), 0);
+    // The registry notes the file slot it finds when the plug-ins end; the start sets it to 7.
+    std::ofstream(std::string(folder) + "/plugins/prepare.js")
+        << "var Vexa = {plugins: {unloadPlugins: function () { globalThis.slotAtEnd = "
+           "Vexa.variables.get(12).getValue(); }}};";
+    std::ofstream(std::string(folder) + "/plugins/init.js") << "Vexa.variables.get(12).setValue(7);";
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(std::string(folder) + "/", true);
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(vexa::ScriptCoreSetup::start());
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+    vexa::data::PlayVariableData* slot = manager->getPlayData()->getCommonVariableData(vexa::data::PlayData::FileSlotId);
+    ASSERT_DOUBLE_EQ(slot->getValue(), 7.0);
+    slot->setValue(3);
+    manager->restartScene();
+    frames(2);
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    JS::RootedValue noted(core->getGlobalContext());
+    ASSERT_TRUE(core->evalString("globalThis.slotAtEnd", &noted));
+    EXPECT_TRUE(noted.isNumber() && noted.toNumber() == 3.0) << "the plug-ins ended after the play state was reset";
+    EXPECT_DOUBLE_EQ(slot->getValue(), 7.0) << "the reset undid what the plug-ins' start set";
+    files->setSearchPaths(searchPaths);
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
 
 TEST_F(GameFlow, TheMenuKeysShowTheMenuBarAndRunTheTestScriptOnlyWhereAllowed)

@@ -1038,6 +1038,68 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
     return text.GetString();
 }
 
+// A project or save that names something the game does not have: how the Starter sample is
+// changed (or, with damageSave set, how a save it wrote in a first run is changed before a second
+// run loads it), and the line that tells of it.
+struct MissingReference {
+    const char* name;
+    std::function<void(rapidjson::Document&)> craft;
+    const char* file; // below the game's folder
+    std::string told;
+    std::function<void(rapidjson::Document&)> damageSave = nullptr;
+    std::string keys = ""; // held keys, "FROM-TO:KEY,..."
+};
+
+// Plays each case in the copy of the Starter sample in home: the line is on the standard error
+// stream and in the action log, and the game plays on to its last frame.
+template <size_t N>
+void playEach(const std::string& home, const MissingReference (&cases)[N])
+{
+    const std::string game = home + "/Starter";
+    const std::string sample = test_support::readFile(game + "/data/project.json");
+    for (const MissingReference& c : cases) {
+        const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
+        const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen",
+                                                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
+                                                  "TESSAL_PLAYER_STATE_OUT=" + state, "TESSAL_PLAYER_KEYS=" + c.keys};
+        if (c.damageSave) {
+            std::remove(save.c_str());
+            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 6));
+            ASSERT_EQ(runPlayer(variables, game + "/data/project.json"), 0) << c.name;
+            rapidjson::Document saved;
+            saved.Parse(test_support::readFile(save).c_str());
+            ASSERT_TRUE(saved.IsObject()) << c.name << ": the game did not save";
+            c.damageSave(saved);
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            saved.Accept(writer);
+            test_support::writeFile(save, text.GetString());
+            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 7));
+        } else {
+            rapidjson::Document project;
+            project.Parse(sample.c_str());
+            ASSERT_FALSE(project.HasParseError());
+            c.craft(project);
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            project.Accept(writer);
+            test_support::writeFile(game + "/data/project.json", text.GetString());
+        }
+        std::remove(state.c_str());
+        std::remove(log.c_str());
+
+        testing::internal::CaptureStderr();
+        const int status = runPlayer(variables, game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
+        EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(state)) << c.name << ": the last frame was not reached";
+        const std::string line = "Could not read \"" + game + "/" + c.file + "\": " + c.told;
+        EXPECT_NE(told.find("player: " + line), std::string::npos) << c.name << ":\n" << told;
+        EXPECT_NE(test_support::readFile(log).find(line), std::string::npos) << c.name << ": not in the action log";
+        std::remove((game + "/data/nativePlugins.json").c_str());
+    }
+}
+
 // Whatever the project or a save names that the game does not have is told in a line, on the
 // standard error stream and in the action log, and the game plays on to its last frame: a scene the
 // start of the screen flow leads to, one a later link, a restart (F5) or a portal leads to, the
@@ -1052,7 +1114,6 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
     const std::string home = copyOfStarter("missing-references");
     ASSERT_FALSE(home.empty());
     const std::string game = home + "/Starter";
-    using Craft = std::function<void(rapidjson::Document&)>;
     const auto showMessage = [](int textId, int fontId) {
         return [=](rapidjson::Document& project) {
             project["textList"][1]["fontId"] = fontId;
@@ -1078,14 +1139,7 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
                                                      project.GetAllocator());
         };
     };
-    const struct {
-        const char* name;
-        Craft craft;
-        const char* file; // below the game's folder
-        std::string told;
-        Craft damageSave = nullptr; // when set, a save written by the project is damaged and loaded
-        std::string keys = "";      // held keys, "FROM-TO:KEY,..."
-    } cases[] = {
+    const MissingReference cases[] = {
         {"the flow's first scene",
          [](rapidjson::Document& project) { project["transitionFlow"]["flowScreenList"][1]["sceneMenuId"] = 99; },
          "data/project.json",
@@ -1298,48 +1352,52 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              first["layerId"] = 99;
          }},
     };
-    const std::string sample = test_support::readFile(game + "/data/project.json");
-    for (const auto& c : cases) {
-        const std::string state = home + "/state.json", log = game + "/action_log.txt", save = game + "/save/play_0.json";
-        const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen",
-                                                  "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
-                                                  "TESSAL_PLAYER_STATE_OUT=" + state, "TESSAL_PLAYER_KEYS=" + c.keys};
-        if (c.damageSave) {
-            std::remove(save.c_str());
-            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 6));
-            ASSERT_EQ(runPlayer(variables, game + "/data/project.json"), 0) << c.name;
-            rapidjson::Document saved;
-            saved.Parse(test_support::readFile(save).c_str());
-            ASSERT_TRUE(saved.IsObject()) << c.name << ": the game did not save";
-            c.damageSave(saved);
-            rapidjson::StringBuffer text;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-            saved.Accept(writer);
-            test_support::writeFile(save, text.GetString());
-            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 7));
-        } else {
-            rapidjson::Document project;
-            project.Parse(sample.c_str());
-            ASSERT_FALSE(project.HasParseError());
-            c.craft(project);
-            rapidjson::StringBuffer text;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-            project.Accept(writer);
-            test_support::writeFile(game + "/data/project.json", text.GetString());
-        }
-        std::remove(state.c_str());
-        std::remove(log.c_str());
+    playEach(home, cases);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
 
-        testing::internal::CaptureStderr();
-        const int status = runPlayer(variables, game + "/data/project.json");
-        const std::string told = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, 0) << c.name << ": the game ended badly\n" << told;
-        EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(state)) << c.name << ": the last frame was not reached";
-        const std::string line = "Could not read \"" + game + "/" + c.file + "\": " + c.told;
-        EXPECT_NE(told.find("player: " + line), std::string::npos) << c.name << ":\n" << told;
-        EXPECT_NE(test_support::readFile(log).find(line), std::string::npos) << c.name << ": not in the action log";
-        std::remove((game + "/data/nativePlugins.json").c_str());
-    }
+// The same for what is met only while the game plays: an object a tile gimmick makes appear (the
+// ground tiles made gimmicks that fire at once), and a save's take-over record of an object for a
+// layer or a scene the game does not have.
+TEST(PlayerProgram, ReferencesMetWhilePlayingAreToldAndTheGamePlaysOn)
+{
+    const std::string home = copyOfStarter("missing-in-play");
+    ASSERT_FALSE(home.empty());
+    // A record of the hero's kind kept for the scene and layer given.
+    const auto keptFor = [](int sceneId, int layerId) {
+        return [=](rapidjson::Document& save) {
+            auto& allocator = save.GetAllocator();
+            rapidjson::Value record(rapidjson::kObjectType);
+            record.AddMember("id", 1, allocator).AddMember("layerId", layerId, allocator);
+            record.AddMember("px", 10.0, allocator).AddMember("py", 10.0, allocator);
+            record.AddMember("playData", rapidjson::Value(save["initObjDataList"][0]["playData"], allocator), allocator);
+            record.AddMember("sceneId", sceneId, allocator).AddMember("scenePartsId", 1, allocator);
+            record.AddMember("actionNo", -1, allocator).AddMember("directionNo", -1, allocator);
+            record.AddMember("dispDirection", 0, allocator);
+            save["initEndTakeoverObjList"].PushBack(record, allocator);
+        };
+    };
+    const MissingReference cases[] = {
+        {"a tile gimmick's object",
+         [](rapidjson::Document& project) {
+             auto& allocator = project.GetAllocator();
+             rapidjson::Value& tileset = project["tilesetList"][0];
+             tileset["tilesetType"] = 1;
+             rapidjson::Document gimmick(&allocator);
+             gimmick.Parse(R"({"2": {"playerMoveType": 0, "changeTileType": 1, "appearObject": true,
+                 "appearObjectId": 99}})");
+             tileset["tileData"] = rapidjson::Value(gimmick, allocator);
+         },
+         "data/project.json",
+         "a gimmick of the tileset 1 names the object 99, which the game does not have; none appears"},
+        {"a save's take-over layer", nullptr, "save/play_0.json",
+         "the save keeps the object 1 for the layer 99, which the scene 1 does not have; it does not come back",
+         keptFor(1, 99)},
+        {"a save's take-over scene", nullptr, "save/play_0.json",
+         "the save keeps the object 1 for the scene 99, which the game does not have; it does not come back",
+         keptFor(99, 1)},
+    };
+    playEach(home, cases);
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
