@@ -142,7 +142,6 @@ QC.TabView {
                 C.Label { text: qsTr("Link ID:") + Logic.linkIdText(root.linkId) }
                 Row {
                     spacing: 4
-                    visible: !root.isStartLink
                     C.Label { text: qsTr("* Processing order:"); anchors.verticalCenter: parent.verticalCenter }
                     C.SpinBox {
                         objectName: "priority"
