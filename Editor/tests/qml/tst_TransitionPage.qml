@@ -203,7 +203,8 @@ TestCase {
     }
 
     // A jump to a condition or an assignment of a link shows its tab and asks its list for the
-    // row; the jump is then served. The start point group carries its note.
+    // row; the jump is then served. The start point group carries its note, and a line parts
+    // the sections.
     function test_jumpDetailsShowTheirRow() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -221,6 +222,15 @@ TestCase {
         var tab = view.getTab(0)
         tab.active = true
         tryVerify(function() { return findChild(view, "startPointNote") !== null }, 5000, "the note under the start point group")
+        // Each section of the conditions starts below a line.
+        var column = findChild(view, "startPointNote").parent
+        var items = Array.prototype.slice.call(column.children)
+        var sections = items.filter(function(item) { return item.headerName !== undefined })
+        compare(sections.length, 5)
+        sections.forEach(function(header) {
+            var above = items[items.indexOf(header) - 1]
+            compare(above ? above.objectName : "", "sectionLine", header.headerName + " lies below a line")
+        })
     }
 
     // The link that leaves the start node: the panel is disabled, and of its conditions only the
