@@ -332,6 +332,90 @@ Item {
                       "the flow shows the start scene's screen")
         }
 
+        function within(item, ancestor) {
+            for (var up = item; up; up = up.parent) {
+                if (up === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        // The tab as the tab bar draws it (the tab itself carries the same name).
+        function drawnTab(item, name) {
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.objectName === name && child.border !== undefined)
+                    return child
+                var found = drawnTab(child, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The transition page is one split: the scene and portal lists by tab on the left, at
+        // the width the user left them, and the flow or the chosen portal's settings on the
+        // right, whichever place the user dragged the tabs to.
+        function test_theTransitionPageSplitsTheListsFromTheirViews() {
+            testFiles.forgetSettings("Transition.tabView")
+            testFiles.forgetSettings("Transition.sceneList")
+            var transition = page("Transition/Transition")
+            var tabs = findChild(transition, "TransitionFlowPortal")
+            var right = findChild(transition, "transitionRightSide")
+            var flow = findChild(transition, "transitionFlowView")
+            var portalSetting = findChild(transition, "TransitionPortalPositionAB")
+            compare(tabs.width, 248, "the lists start 248 wide")
+            compare(tabs.x, 0)
+            verify(right.x >= tabs.width, "the views lie right of the lists")
+            compare(right.x + right.width, transition.width, "and take the rest")
+            var sceneList = findChild(transition, "transitionSceneList")
+            verify(within(sceneList, tabs), "the scene list is the flow tab's")
+            verify(within(flow, right) && flow.visible, "the flow shows beside it")
+            verify(!portalSetting.visible)
+            ;["Flow", "Portal"].forEach(function(name) {
+                var drawn = drawnTab(tabs, name)
+                verify(drawn !== null, name + " is drawn")
+                compare(drawn.height, 24, name)
+                compare(drawn.width, drawn.children[0].implicitWidth + 8, name + " is as wide as its title and 8")
+            })
+
+            tabs.moveTab(0, 1)
+            compare(tabs.getTab(tabs.currentIndex).objectName, "Flow", "the moved tab stays chosen")
+            verify(flow.visible, "and its view shown")
+            transition.linkInfo = { "region": Gui.RegionTransition, "subRegion": Gui.SubRegionPortal }
+            compare(tabs.getTab(tabs.currentIndex).objectName, "Portal", "a portal jump shows the portal tab where it is")
+            verify(!flow.visible, "the flow gives way to the portals")
+            var portals = findChild(transition, "transitionPortalList")
+            verify(within(portals, tabs), "the portal list is the portal tab's")
+            var portal = portals.addItem(null)
+            tryCompare(transition, "portalId", portal)
+            verify(portalSetting.visible && within(portalSetting, right), "a chosen portal's settings show on the right")
+            var folder = portals.addFolder()
+            portals.treeListView.focusOn(folder)
+            tryCompare(transition, "portalId", folder)
+            verify(!portalSetting.visible, "a folder has no settings")
+            transition.linkInfo = { "region": Gui.RegionTransition, "portalId": portal }
+            tryCompare(transition, "portalId", portal)
+            verify(portalSetting.visible, "a jump to a portal chooses it in the list")
+            tabs.moveTab(1, 0)
+
+            tabs.width = transition.width + 100
+            verify(tabs.width <= transition.width - 16, "the lists never push the views out of sight")
+            tabs.width = 310
+            tabs.currentIndex = tabs.count - 1
+            tabs.currentIndex = 0
+            var listHeight = sceneList.height
+            verify(listHeight > 0)
+            transition.destroy()
+            tryVerify(function() { return findChild(area, "TransitionFlowPortal") === null }, 5000, "the page is gone")
+            var again = page("Transition/Transition")
+            compare(findChild(again, "TransitionFlowPortal").width, 310, "the lists come back at the width they were left")
+            var kept = Qt.createQmlObject("import Qt.labs.settings 1.0; Settings { category: 'Transition.sceneList'; property real height: -1 }",
+                                          testCase)
+            compare(kept.height, listHeight, "the scene list's height is kept")
+            kept.destroy()
+        }
+
         // The animation page copies a motion and pastes it into the same animation in one step.
         function test_theAnimationPageCopiesAndPastesMotions() {
             var animations = createTemporaryObject(animationsComponent, testCase)

@@ -203,7 +203,8 @@ TestCase {
     }
 
     // A jump to a condition or an assignment of a link shows its tab and asks its list for the
-    // row; the jump is then served. The start point group carries its note.
+    // row; the jump is then served. The start point group carries its note, and a line parts
+    // the sections.
     function test_jumpDetailsShowTheirRow() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -221,6 +222,55 @@ TestCase {
         var tab = view.getTab(0)
         tab.active = true
         tryVerify(function() { return findChild(view, "startPointNote") !== null }, 5000, "the note under the start point group")
+        // Each section of the conditions starts below a line.
+        var column = findChild(view, "startPointNote").parent
+        var items = Array.prototype.slice.call(column.children)
+        var sections = items.filter(function(item) { return item.headerName !== undefined })
+        compare(sections.length, 5)
+        sections.forEach(function(header) {
+            var above = items[items.indexOf(header) - 1]
+            compare(above ? above.objectName : "", "sectionLine", header.headerName + " lies below a line")
+        })
+    }
+
+    // The link that leaves the start node: the panel is disabled, and of its conditions only the
+    // id, the processing order and the two end names show.
+    function test_theStartLinkShowsOnlyWhatLiesAboveItsEnds() {
+        var start = ProjectData.getTransitionScreenIdByScreenMenuId(true, -1)
+        var made = false
+        var startLink = function() {
+            for (var id = 1; id < 200; id++) {
+                var pair = ProjectData.getTransitionFlowLinkValue(id, "typeIdPair")
+                if (pair && pair.length >= 4 && pair[0] === 0 && pair[1] === start && start >= 0)
+                    return id
+            }
+            return -1
+        }
+        if (start < 0 || startLink() < 0) {
+            UndoRedo.beginSequence("startLink")
+            if (start < 0)
+                start = ProjectData.appendNewTransitionFlowScreen(true, -1, 24, 24)
+            ProjectData.appendNewTransitionFlowScreen(true, 4322, 300, 120)
+            UndoRedo.endSequence()
+            made = true
+        }
+        var linkId = startLink()
+        verify(linkId >= 0, "the flow has a start link")
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        // Shown on the window: the test case itself is not.
+        var view = createTemporaryObject(component, testCase.parent, { "width": 400, "height": 300 })
+        view.getTab(0).active = true
+        view.linkId = linkId
+        verify(view.isStartLink)
+        verify(!view.enabled, "the start link's panel is disabled")
+        var priority = null
+        tryVerify(function() { priority = findChild(view, "priority"); return priority !== null })
+        verify(priority.parent.visible, "the processing order shows")
+        verify(!findChild(view, "startPointNote").parent.visible, "the sections below the end names do not")
+        view.destroy()
+        if (made)
+            UndoRedo.undo()
     }
 
     // A new condition starts as the lists' new entry and is written member by member in one step.

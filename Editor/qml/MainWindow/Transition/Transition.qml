@@ -1,14 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
-import "../../QtControls" as QC
+import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.15
+import Qt.labs.settings 1.0
+import "../../QtControls" as QC
 import Brask.qel 1.0
 import "../../Controls"
+import "../../Singletons"
 import "../../Js/JsTool.js" as JsTool
 import "../../Js/Tutorial.js" as Tutorial
 
-// The transition page: the scene list beside the screen flow's items with the settings of the
-// chosen link or group, and the portal list. Jump links of the region land here.
+// The transition page: on the left the scene list or the portal list, by tab; on the right the
+// screen flow with the settings of its chosen link or group, or the chosen portal's settings.
+// Jump links of the region land here.
 Item {
     id: page
     readonly property int region: Gui.RegionTransition
@@ -18,6 +22,13 @@ Item {
     property int portalId: -1
     // The flow's scene list and screens show names (true) or the scenes' pictures.
     property bool simpleDisplay: true
+    property Item sceneList: null
+    property Item portalList: null
+    readonly property alias flowView: flowView
+    readonly property alias transitionPortalSetting: portalSetting
+    // The tabs can be moved, so a tab is known by itself, not by its place.
+    readonly property bool flowShown: currentTab(tabView.currentIndex, tabView.count) === flowTab
+    readonly property bool portalShown: currentTab(tabView.currentIndex, tabView.count) === portalTab
 
     function refresh() {
     }
@@ -25,12 +36,23 @@ Item {
     function updateSettings() {
     }
 
+    function currentTab(index, count) {
+        return index >= 0 && index < count ? tabView.getTab(index) : null
+    }
+
+    function showTab(tab) {
+        for (var i = 0; i < tabView.count; i++) {
+            if (tabView.getTab(i) === tab)
+                tabView.currentIndex = i
+        }
+    }
+
     function focusTab(option) {
         focusOption = option
         if (option.subRegion === Gui.SubRegionFlow)
-            tabView.currentIndex = 0
+            showTab(flowTab)
         else if (option.subRegion === Gui.SubRegionPortal)
-            tabView.currentIndex = 1
+            showTab(portalTab)
     }
 
     function jumpLink() {
@@ -41,27 +63,36 @@ Item {
         if (info.portalId !== undefined && info.portalId >= 0 && subRegion === undefined)
             subRegion = Gui.SubRegionPortal
         if (subRegion === Gui.SubRegionFlow) {
-            tabView.currentIndex = 0
-            if (flowTab.item)
-                flowTab.item.jumpLink(info)
+            showTab(flowTab)
+            flowView.jumpLink(info)
             return
         }
         if (subRegion === Gui.SubRegionPortal) {
-            tabView.currentIndex = 1
-            if (portalTab.item && info.portalId !== undefined && info.portalId !== portalId)
-                portalTab.item.treeListView.focusOn(info.portalId)
-            if (portalTab.item && info.refresh)
-                portalTab.item.refresh()
-            if (portalTab.item)
-                portalTab.item.portalSetting.linkInfo = info
+            showTab(portalTab)
+            if (portalList)
+                jumpToPortal(info)
             return
         }
         if (info.refresh) {
-            if (portalTab.item)
-                portalTab.item.refresh()
-            if (flowTab.item)
-                flowTab.item.refresh()
+            if (portalList)
+                portalList.refreshPartial()
+            if (sceneList)
+                sceneList.refreshPartial()
+            flowView.refresh()
+            portalSetting.updateSettings()
         }
+    }
+
+    function jumpToPortal(info) {
+        if (info.portalId !== undefined && info.portalId !== portalId) {
+            portalList.treeListView.focusOn(info.portalId)
+            delete info.portalId
+        }
+        if (info.portalIdList !== undefined && info.portalIdList.length > 0)
+            portalList.setSelectedIdList(info.portalIdList)
+        if (info.refresh)
+            portalList.refreshPartial()
+        portalSetting.linkInfo = info
     }
 
     onLinkInfoChanged: jumpLink()
@@ -69,33 +100,66 @@ Item {
         if (visible)
             jumpLink()
     }
+    Component.onCompleted: {
+        if (visible)
+            jumpLink()
+    }
 
-    QC.TabView {
-        id: tabView
-        objectName: "TransitionFlowPortal"
+    // The width of the lists the user chose stays for the next session.
+    Settings {
+        category: "Transition.tabView"
+        property alias width: tabView.width
+    }
+
+    QC.SplitView {
+        id: splitView
         anchors.fill: parent
-        onCurrentIndexChanged: {
-            if (typeof applicationWindow !== "undefined" && applicationWindow.setLastSubRegion)
-                applicationWindow.setLastSubRegion(currentIndex)
-        }
+        orientation: Qt.Horizontal
 
-        Q.Tab {
-            id: flowTab
-            title: qsTr("Flow")
-            objectName: "Flow"
-            Q.SplitView {
-                property alias sceneList: sceneList
-                property alias flowView: flowView
-                function jumpLink(info) { flowView.jumpLink(info) }
-                function refresh() {
-                    flowView.refresh()
-                    sceneList.refreshPartial()
+        QC.TabView {
+            id: tabView
+            objectName: "TransitionFlowPortal"
+            width: 248
+            Layout.minimumWidth: 200
+            onCurrentIndexChanged: {
+                if (typeof applicationWindow !== "undefined" && applicationWindow.setLastSubRegion)
+                    applicationWindow.setLastSubRegion(currentIndex)
+            }
+            style: TabViewStyle {
+                frameOverlap: 0
+                tabsMovable: true
+                frame: Rectangle { color: Theme.window2 }
+                // Each drawn tab carries its tab's name, so that a tutorial can point at it.
+                tab: Rectangle {
+                    id: tabItem
+                    objectName: tabView.getTab(styleData.index) ? tabView.getTab(styleData.index).objectName : ""
+                    implicitWidth: tabText.implicitWidth + 8
+                    implicitHeight: 24
+                    border.color: "black"
+                    color: styleData.selected ? Theme.tabSelectedBack : Theme.tabBack
+                    Text {
+                        id: tabText
+                        anchors.centerIn: parent
+                        text: styleData.title
+                        font.family: Theme.mediumFont
+                        font.pixelSize: Theme.labelFontSize
+                        color: !styleData.enabled ? Theme.disabledText
+                             : styleData.selected ? Theme.selectedText : Theme.normalText
+                    }
+                    QC.TrackingHook { control: tabItem }
                 }
-                orientation: Qt.Horizontal
+            }
+
+            Q.Tab {
+                id: flowTab
+                title: qsTr("Flow")
+                objectName: "Flow"
                 ColumnLayout {
-                    width: 248
-                    Layout.minimumWidth: 200
                     spacing: 2
+                    Settings {
+                        category: "Transition.sceneList"
+                        property alias height: sceneList.height
+                    }
                     TransitionSceneList {
                         id: sceneList
                         Layout.fillWidth: true
@@ -107,6 +171,7 @@ Item {
                             if (sceneId >= 0)
                                 flowView.setContextMenuSceneMenuId(true, sceneId)
                         }
+                        Component.onCompleted: page.sceneList = sceneList
                     }
                     RowLayout {
                         Q.Button {
@@ -128,41 +193,53 @@ Item {
                         }
                     }
                 }
-                TransitionFlowView {
-                    id: flowView
-                    objectName: "transitionFlowView"
-                    thumbnails: !page.simpleDisplay
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 200
-                    onPlacedScenesChanged: sceneList.refreshPartial()
-                }
             }
-        }
-        Q.Tab {
-            id: portalTab
-            title: qsTr("Portal")
-            objectName: "Portal"
-            Q.SplitView {
-                property alias treeListView: portalList.treeListView
-                property alias portalSetting: portalSetting
-                function refresh() { portalList.refresh() }
-                orientation: Qt.Horizontal
+            Q.Tab {
+                id: portalTab
+                title: qsTr("Portal")
+                objectName: "Portal"
                 TreeListPane {
                     id: portalList
                     objectName: "transitionPortalList"
-                    width: 248
                     dataType: ProjectData.DataTypeTransitionPortal
                     title: qsTr("Portal list")
                     newItemName: function() { return ProjectData.getVacantTransitionPortalName("portal_", 3) }
                     onFocusIdChanged: page.portalId = focusId
-                }
-                TransitionPortalSetting {
-                    id: portalSetting
-                    portalId: page.portalId
-                    portalList: portalList
-                    visible: page.portalId >= 0 && ProjectData.getTransitionPortalValue(page.portalId, "folder") !== true
+                    Component.onCompleted: page.portalList = portalList
                 }
             }
         }
+
+        Item {
+            id: rightSide
+            objectName: "transitionRightSide"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 200
+            TransitionFlowView {
+                id: flowView
+                objectName: "transitionFlowView"
+                anchors.fill: parent
+                visible: page.flowShown
+                thumbnails: !page.simpleDisplay
+                onPlacedScenesChanged: {
+                    if (page.sceneList)
+                        page.sceneList.refreshPartial()
+                }
+            }
+            TransitionPortalSetting {
+                id: portalSetting
+                anchors.fill: parent
+                portalId: page.portalId
+                portalList: page.portalList
+                visible: page.portalShown && page.portalId >= 0
+                         && ProjectData.getTransitionPortalValue(page.portalId, "folder") !== true
+            }
+        }
+    }
+
+    // Neither side of the split is dragged out of sight.
+    ResizeLimitter {
+        container: splitView
+        resizedItem: tabView
     }
 }

@@ -142,7 +142,6 @@ QC.TabView {
                 C.Label { text: qsTr("Link ID:") + Logic.linkIdText(root.linkId) }
                 Row {
                     spacing: 4
-                    visible: !root.isStartLink
                     C.Label { text: qsTr("* Processing order:"); anchors.verticalCenter: parent.verticalCenter }
                     C.SpinBox {
                         objectName: "priority"
@@ -157,6 +156,7 @@ QC.TabView {
                 Column {
                     visible: !root.isStartLink
                     spacing: 6
+                    BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
                     OpenCloseHeader { id: startHeader; headerName: qsTr("Initial position after screen change") }
                     Row {
                         visible: startHeader.contentVisible
@@ -174,6 +174,7 @@ QC.TabView {
                         visible: startHeader.contentVisible
                         text: qsTr("If the scene does not have a start point, it will automatically be the camera position.")
                     }
+                    BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
                     OpenCloseHeader { id: typeHeader; headerName: qsTr("Condition type to change screens") }
                     Row {
                         visible: typeHeader.contentVisible
@@ -194,6 +195,7 @@ QC.TabView {
                             onClicked: root.write("changeConditionType", 1)
                         }
                     }
+                    BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
                     OpenCloseHeader { id: inputHeader; headerName: qsTr("Input conditions") }
                     Column {
                         visible: inputHeader.contentVisible
@@ -216,6 +218,7 @@ QC.TabView {
                             }
                         }
                     }
+                    BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
                     OpenCloseHeader { id: otherHeader; headerName: qsTr("Other conditions") }
                     Column {
                         visible: otherHeader.contentVisible
@@ -242,6 +245,7 @@ QC.TabView {
                             onRowClicked: root.editCondition(rowId)
                         }
                     }
+                    BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
                     OpenCloseHeader { id: memoHeader; headerName: qsTr("Memo") }
                     Q.TextArea {
                         objectName: "memo"
