@@ -139,6 +139,7 @@ Item {
                 objectId: config.objectId
                 partType: Gui.PartTypePhysics
                 title: qsTr("Physics parts")
+                layoutScreen: layoutCanvas
                 onFocusIdChanged: layoutCanvas.selectedIds = focusId >= 0 ? [focusId] : []
             }
         }

@@ -206,6 +206,21 @@ Item {
         redraw()
     }
 
+    // What the part list asks of the layout for its pastes, in dots from the object's origin. A
+    // layout out of sight has no view to keep a paste in.
+    function isPointInViewport(x, y) {
+        if (!visible || scroll.viewport.width <= 0 || scroll.viewport.height <= 0)
+            return true
+        var view = scroll.flickableItem
+        var vx = (x + originX) * zoom - view.contentX, vy = (y + originY) * zoom - view.contentY
+        return vx >= 0 && vy >= 0 && vx < scroll.viewport.width && vy < scroll.viewport.height
+    }
+    function getViewportCenter() {
+        var view = scroll.flickableItem
+        return Qt.point((view.contentX + scroll.viewport.width / 2) / zoom - originX,
+                        (view.contentY + scroll.viewport.height / 2) / zoom - originY)
+    }
+
     // The object's origin in the middle of the view.
     function centreOnOrigin() {
         var view = scroll.flickableItem
@@ -249,6 +264,15 @@ Item {
             width: layout.planeWidth * layout.zoom
             height: layout.planeHeight * layout.zoom
             focus: true
+            // The Edit menu's Copy, Cut, Paste and Delete act on the layout while it has the keyboard.
+            onActiveFocusChanged: {
+                if (typeof applicationWindow === "undefined" || !applicationWindow)
+                    return
+                if (activeFocus)
+                    applicationWindow.activeMenu = layoutMenu
+                else if (applicationWindow.activeMenu === layoutMenu)
+                    applicationWindow.activeMenu = null
+            }
 
             Keys.onPressed: {
                 var steps = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [0, -1], [Qt.Key_Down]: [0, 1] }
@@ -525,19 +549,30 @@ Item {
         id: layoutMenu
         objectName: "objectPhysicsLayoutPopup"
         title: qsTr("Layout menu")
+        readonly property alias copyMi: copyMi
+        readonly property alias cutMi: cutMi
+        readonly property alias pasteMi: pasteMi
+        readonly property alias deleteMi: deleteMi
+        readonly property var addFolderMi: null
+        readonly property var addItemMi: null
+        readonly property var exportMi: null
+        readonly property var importMi: null
         Q.MenuItem {
+            id: copyMi
             objectName: "copyItem"
             text: qsTr("Copy")
             enabled: layout.copyableIds.length > 0
             onTriggered: { Tutorial.report("onActionTriggered", "Copy"); layout.copySelection() }
         }
         Q.MenuItem {
+            id: cutMi
             objectName: "cutItem"
             text: qsTr("Cut")
             enabled: layout.copyableIds.length > 0
             onTriggered: { Tutorial.report("onActionTriggered", "Cut"); layout.cutSelection() }
         }
         Q.MenuItem {
+            id: pasteMi
             objectName: "pasteItem"
             text: qsTr("Paste")
             enabled: layout.partList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
@@ -545,6 +580,7 @@ Item {
         }
         Q.MenuSeparator {}
         Q.MenuItem {
+            id: deleteMi
             objectName: "deleteItem"
             text: qsTr("Delete")
             enabled: layout.selectedIds.length > 0 && layout.partList !== null
