@@ -299,6 +299,31 @@ Item {
                    "the pasted part lies out of sight at " + [px, py])
         }
 
+        // The parts chosen in the list are the layout's choice, and the view brings them into
+        // sight.
+        function test_theListsChoiceIsTheLayoutsAndComesIntoSight() {
+            page.currentIndex = 1
+            var config = page.config
+            var layout = config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            UndoRedo.beginSequence("test")
+            var near = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 60))
+            var far = layout.place(Gui.PhysicsTypeDisk, Qt.point(ProjectData.screenWidth + layout.marginX - 20,
+                                                                  ProjectData.screenHeight + layout.marginY - 20))
+            UndoRedo.endSequence()
+            config.partList.refresh()
+            config.partList.setSelectedIdList([near, far])
+            tryVerify(function() { return JSON.stringify(layout.selectedIds.slice().sort()) === JSON.stringify([near, far].sort()) },
+                      1000, "the layout does not take the list's choice of two parts")
+            layout.zoom = 1
+            layout.centreOnOrigin()
+            verify(!layout.isPointInViewport(value(far, "x"), value(far, "y")), "the far disk is in sight already")
+            config.partList.setSelectedIdList([far])
+            tryVerify(function() { return layout.isPointInViewport(value(far, "x"), value(far, "y")) }, 1000,
+                      "the chosen part does not come into sight")
+            function value(id, key) { return partValue(id, key) }
+        }
+
         // While the layout has the keyboard, the Edit menu's Copy, Cut, Paste and Delete are the
         // layout menu's.
         function test_theLayoutMenuIsTheEditMenusWhileTheLayoutHasTheKeyboard() {

@@ -140,7 +140,11 @@ Item {
                 partType: Gui.PartTypePhysics
                 title: qsTr("Physics parts")
                 layoutScreen: layoutCanvas
-                onFocusIdChanged: layoutCanvas.selectedIds = focusId >= 0 ? [focusId] : []
+                // The parts chosen here, a folder by its contents, are the layout's choice.
+                onSelectedIdListChanged: {
+                    layoutCanvas.selectedIds = treeListModel.getNonFolderIdList(selectedIdList)
+                    layoutCanvas.scrollToSelection()
+                }
             }
         }
         ObjectPhysicsLayout {

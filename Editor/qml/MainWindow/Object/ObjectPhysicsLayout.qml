@@ -221,6 +221,32 @@ Item {
                         (view.contentY + scroll.viewport.height / 2) / zoom - originY)
     }
 
+    // Where a part lies on the plane: a body's centre, a joint's or field's first end, the
+    // middle of the object's own picture.
+    function placeOf(id) {
+        if (id === selfPartId)
+            return Qt.point(selfBox.x + selfBox.width / 2, selfBox.y + selfBox.height / 2)
+        if (value(id, "partType") !== Gui.PartTypePhysics)
+            return null
+        var ends = endKeys(value(id, "type"))
+        if (ends.length === 0)
+            return Qt.point(value(id, "x"), value(id, "y"))
+        var at = position(value(id, ends[0][0]), value(id, ends[0][2]), value(id, ends[0][3]))
+        return Qt.point(at[0], at[1])
+    }
+
+    // The chosen parts come into sight: when none of them is, the view centres on the first.
+    function scrollToSelection() {
+        var places = selectedIds.map(placeOf).filter(function(p) { return p !== null })
+        if (places.length === 0 || places.some(function(p) { return isPointInViewport(p.x, p.y) }))
+            return
+        var view = scroll.flickableItem
+        view.contentX = Math.max(0, Math.min((places[0].x + originX) * zoom - scroll.viewport.width / 2,
+                                             canvas.width - scroll.viewport.width))
+        view.contentY = Math.max(0, Math.min((places[0].y + originY) * zoom - scroll.viewport.height / 2,
+                                             canvas.height - scroll.viewport.height))
+    }
+
     // The object's origin in the middle of the view.
     function centreOnOrigin() {
         var view = scroll.flickableItem
