@@ -2732,6 +2732,7 @@ TestCase {
             tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
             verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered for physics parts on the object tab")
             shell.triggerActiveMenuItem("pasteMi")
+            compare(UndoRedo.lastTransactionName(), "pasteScenePartList", "the paste is not its own step")
             var pasted = canvas2Parts(Gui.PartTypePhysics).filter(function(part) { return before.indexOf(part) < 0 })
             compare(pasted.length, 1, "the paste brought no physics part")
             compare(canvas.partTab, Gui.ItemTypeScenePhysics, "the paste did not show the physics tab")

@@ -1114,7 +1114,7 @@ Item {
         }
         var list = partListOf(tab - Gui.ItemTypeSceneObject)
         pastePending = false
-        UndoRedo.beginSequence("SceneLayout.paste")
+        UndoRedo.beginSequence("pasteScenePartList")
         var ids = list.pasteAtPosition(-1, layerIndex)
         UndoRedo.endSequence()
         if (tab !== partTab)
