@@ -324,6 +324,22 @@ Item {
             function value(id, key) { return partValue(id, key) }
         }
 
+        // The layout's zoom slider zooms the layout and shows the zoom the keys chose.
+        function test_theZoomSliderZoomsTheLayout() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            var slider = findChild(layout, "objectPhysicsZoomSlider")
+            verify(slider !== null && slider.visible, "the layout has no zoom slider")
+            slider.apply(200)
+            tryCompare(layout, "zoom", 2)
+            var canvas = findChild(layout, "layoutCanvas")
+            canvas.forceActiveFocus()
+            keyClick(Qt.Key_Down, Qt.ControlModifier)
+            compare(layout.zoom, 1)
+            tryCompare(slider, "value", 100)
+        }
+
         // While the layout has the keyboard, the Edit menu's Copy, Cut, Paste and Delete are the
         // layout menu's.
         function test_theLayoutMenuIsTheEditMenusWhileTheLayoutHasTheKeyboard() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
@@ -256,7 +257,11 @@ Item {
 
     onObjectIdChanged: { selectedIds = []; centreOnOrigin(); redraw() }
     onVisibleChanged: if (visible) { centreOnOrigin(); redraw() }
-    onZoomChanged: redraw()
+    onZoomChanged: {
+        if (zoomSlider.scaling !== zoom)
+            zoomSlider.setScaling(zoom)
+        redraw()
+    }
     onShowGridChanged: redraw()
     onSelectedIdsChanged: redraw()
 
@@ -275,7 +280,12 @@ Item {
             checked: layout.showGrid
             onClicked: { Tutorial.report("onButtonClicked", "Grid"); layout.showGrid = checked }
         }
-        Text { color: "#e0e0e0"; text: Math.round(layout.zoom * 100) + "%" }
+        // The zoom, also stepped by Ctrl+Up and Ctrl+Down.
+        MiniZoomSlider {
+            id: zoomSlider
+            objectName: "objectPhysicsZoomSlider"
+            onScalingChanged: layout.zoom = scaling
+        }
     }
 
     Q.ScrollView {
