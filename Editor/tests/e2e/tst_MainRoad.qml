@@ -2710,6 +2710,41 @@ TestCase {
         })
     }
 
+    // Parts of any kind paste from any tab: physics parts pasted while the object tab shows come
+    // onto the physics tab, focused on the canvas and chosen in the physics list.
+    function test_3d_layoutops_physicsPartsPastedOnTheObjectTabShowOnThePhysicsTab() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling, tw = canvas.tileWidth, th = canvas.tileHeight
+            var count = canvas2Parts(-1).length
+            var disk = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [9 * tw * s, 5 * th * s])
+            canvas.focusHandle.setFocusIdList([disk])
+            waitForJobEnd()
+            canvas.forceActiveFocus()
+            tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
+            shell.triggerActiveMenuItem("copyMi")
+            compare(ProjectData.mimeType, "ScenePartPhysics/ItemList", "Copy copied no physics part")
+            findChild(shell.mainWindow, "sceneTabView").currentIndex = Gui.ItemTypeSceneObject
+            tryCompare(canvas, "partTab", Gui.ItemTypeSceneObject)
+            var before = canvas2Parts(Gui.PartTypePhysics)
+            waitForJobEnd()
+            canvas.forceActiveFocus()
+            tryCompare(shell.activeMenu, "objectName", "sceneLayoutPopup")
+            verify(shell.activeMenuItemEnabled("pasteMi"), "Paste is not offered for physics parts on the object tab")
+            shell.triggerActiveMenuItem("pasteMi")
+            compare(UndoRedo.lastTransactionName(), "pasteScenePartList", "the paste is not its own step")
+            var pasted = canvas2Parts(Gui.PartTypePhysics).filter(function(part) { return before.indexOf(part) < 0 })
+            compare(pasted.length, 1, "the paste brought no physics part")
+            compare(canvas.partTab, Gui.ItemTypeScenePhysics, "the paste did not show the physics tab")
+            compare(canvas.focusHandle.getFocusIdList(), pasted, "the pasted part is not focused on the canvas")
+            var list = testFiles.visibleObject(shell, "scenePartList")
+            compare(list.partType, Gui.PartTypePhysics, "the physics list is not shown")
+            tryVerify(function() { return JSON.stringify(list.selectedIdList) === JSON.stringify(pasted) },
+                      jobTimeout, "the physics list does not choose the pasted part")
+            canvaslastUndoUntil(function() { return canvas2Parts(-1).length === count }, "the disk and its copy were not taken back")
+        })
+    }
+
     // A placed object deleted in the object list leaves the canvas at once: the canvas draws its
     // layer's parts again (the window test cannot read pixels; the part item's own drawing is
     // tested by itself).

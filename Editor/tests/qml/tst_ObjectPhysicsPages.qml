@@ -269,6 +269,93 @@ Item {
             verify(partIds().indexOf(disk) >= 0, "the cut was one step")
         }
 
+        // Parts copied from a scene's other layer come onto the layout's one layer, where it
+        // draws them; a paste whose stored place is out of sight lands in the middle of the view.
+        function test_aPasteComesOntoTheLayoutsLayerInSight() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            var scenes = createTemporaryObject(sceneModelComponent, testCase)
+            UndoRedo.beginSequence("addScene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "layered")
+            ProjectData.addSceneLayer(sceneId)
+            UndoRedo.endSequence()
+            var parts = createTemporaryObject(scenePartsComponent, area, { "sceneId": sceneId, "layerIndex": 1 })
+            UndoRedo.beginSequence("place")
+            var disk = parts.createScenePart(40, 40, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            UndoRedo.endSequence()
+            compare(ProjectData.getScenePartDataValue(true, sceneId, disk, "layerIndex"), 1)
+            ProjectData.copyScenePartList(true, sceneId, [disk])
+            ProjectData.setScenePartPasteInfo(100000, 100000, 16)
+            layout.zoom = 0.25
+            layout.centreOnOrigin()
+            var pasted = layout.pasteClipboard()
+            compare(pasted.length, 1, "the paste brought no part")
+            compare(partValue(pasted[0], "layerIndex"), 0, "the pasted part lies on a layer the layout does not draw")
+            var view = findChild(layout, "layoutCanvas").parent.parent
+            var px = (partValue(pasted[0], "x") + layout.originX) * layout.zoom - view.contentX
+            var py = (partValue(pasted[0], "y") + layout.originY) * layout.zoom - view.contentY
+            verify(px >= 0 && px < view.width && py >= 0 && py < view.height,
+                   "the pasted part lies out of sight at " + [px, py])
+        }
+
+        // The parts chosen in the list are the layout's choice, and the view brings them into
+        // sight.
+        function test_theListsChoiceIsTheLayoutsAndComesIntoSight() {
+            page.currentIndex = 1
+            var config = page.config
+            var layout = config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            UndoRedo.beginSequence("test")
+            var near = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 60))
+            var far = layout.place(Gui.PhysicsTypeDisk, Qt.point(ProjectData.screenWidth + layout.marginX - 20,
+                                                                  ProjectData.screenHeight + layout.marginY - 20))
+            UndoRedo.endSequence()
+            config.partList.refresh()
+            config.partList.setSelectedIdList([near, far])
+            tryVerify(function() { return JSON.stringify(layout.selectedIds.slice().sort()) === JSON.stringify([near, far].sort()) },
+                      1000, "the layout does not take the list's choice of two parts")
+            layout.zoom = 1
+            layout.centreOnOrigin()
+            verify(!layout.isPointInViewport(value(far, "x"), value(far, "y")), "the far disk is in sight already")
+            config.partList.setSelectedIdList([far])
+            tryVerify(function() { return layout.isPointInViewport(value(far, "x"), value(far, "y")) }, 1000,
+                      "the chosen part does not come into sight")
+            function value(id, key) { return partValue(id, key) }
+        }
+
+        // The layout's zoom slider zooms the layout and shows the zoom the keys chose.
+        function test_theZoomSliderZoomsTheLayout() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            var slider = findChild(layout, "objectPhysicsZoomSlider")
+            verify(slider !== null && slider.visible, "the layout has no zoom slider")
+            slider.apply(200)
+            tryCompare(layout, "zoom", 2)
+            var canvas = findChild(layout, "layoutCanvas")
+            canvas.forceActiveFocus()
+            keyClick(Qt.Key_Down, Qt.ControlModifier)
+            compare(layout.zoom, 1)
+            tryCompare(slider, "value", 100)
+        }
+
+        // While the layout has the keyboard, the Edit menu's Copy, Cut, Paste and Delete are the
+        // layout menu's.
+        function test_theLayoutMenuIsTheEditMenusWhileTheLayoutHasTheKeyboard() {
+            page.currentIndex = 1
+            var layout = page.config.layout
+            tryVerify(function() { return layout.width > 0 && layout.visible })
+            findChild(layout, "layoutCanvas").forceActiveFocus()
+            var menu = applicationWindow.activeMenu
+            compare(menu ? menu.objectName : "", "objectPhysicsLayoutPopup", "the layout menu is not the active menu")
+            compare(["copyMi", "cutMi", "pasteMi", "deleteMi"].map(function(name) { return menu[name].text }),
+                    ["Copy", "Cut", "Paste", "Delete"])
+            compare(menu.addFolderMi, null)
+            page.config.partList.forceActiveFocus()
+            verify(applicationWindow.activeMenu !== menu, "the layout menu stays active without the keyboard")
+        }
+
         function test_theSimulationWritesReportsBackAsOneStep() {
             page.currentIndex = 1
             var config = page.config

@@ -115,6 +115,38 @@ Item {
             tryCompare(graph, "objectId", -1)
         }
 
+        // A link to one of the commands run at disappear time shows the disappear page with that
+        // command chosen and in sight.
+        function test_aLinkToADisappearCommandShowsItOnTheDisappearPage() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var id = inSequence(function() {
+                var objectId = list.treeListModel.addItem(list.treeListModel.getRootIndex(), "vanisher")
+                ProjectData.setObjectDataValue(objectId, "disappearSettingFlag", true)
+                return objectId
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            var disappear = findChild(objectPage, "objectDisappearSetting")
+            tryCompare(disappear, "objectId", id)
+            var commands = findChild(disappear, "objectActionCommandList")
+            var wait = {}
+            wait[ProjectData.ActionCommandWait] = "{}"
+            for (var i = 0; i < 12; i++)
+                commands.parent.appendCommands(wait)
+            var model = commands.parent.model
+            compare(model.rowCount(), 12)
+            var last = model.getIdByIndex(11)
+            objectPage.linkInfo = { "region": Gui.RegionObject, "objectId": id, "subRegion": Gui.SubRegionDisappear,
+                                    "commandId": last }
+            tryCompare(objectPage, "currentTab", "disappear")
+            tryCompare(commands, "currentIndex", 11, 1000, "the linked command is not the chosen row")
+            var row = commands.itemAtIndex(11)
+            verify(row !== null, "the linked command's row is not made")
+            var top = row.mapToItem(disappear, 0, 0).y
+            verify(top >= 0 && top + row.height <= disappear.height, "the linked command's row is out of sight at " + top)
+        }
+
         // A common action chosen on the graph is edited as a common action: its settings, its
         // commands (which the placed instances' copies follow) and its group, whose members and
         // the box itself are not touched from the graph.

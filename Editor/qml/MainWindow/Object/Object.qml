@@ -337,6 +337,7 @@ Item {
         anchors.margins: 4
 
         ObjectDisappearSetting {
+            id: disappearSetting
             anchors.fill: parent
             visible: page.currentTab === "disappear"
             objectId: page.objectId
@@ -458,14 +459,8 @@ Item {
             linkSetting.showCondition(info.linkConditionId)
         if (info.commandId === undefined || info.commandId < 0 || info.actionId === undefined)
             return
-        actionLists.refresh()
-        var model = actionLists.commandModel
-        if (model.getIndexById(info.commandId) < 0)
-            return
-        model.setSelected(info.commandId, true, true)
-        actionLists.commandList.currentIndex = model.getIndexById(info.commandId)
-        actionLists.commandList.positionViewAtIndex(actionLists.commandList.currentIndex, ListView.Contain)
-        actionLists.commandList.forceActiveFocus()
+        if (actionLists.commands.showCommand(info.commandId))
+            actionLists.commandList.forceActiveFocus()
     }
 
     // A link to another object waits until the list has chosen that object: its tabs decide
@@ -505,6 +500,8 @@ Item {
             showLinkedTab(info)
         if (currentTab === "actionProgram")
             showInActionProgram(info)
+        if (currentTab === "disappear" && info.commandId !== undefined && info.commandId >= 0)
+            disappearSetting.showCommand(info.commandId)
         for (var i = 0; i < settingArea.children.length; i++) {
             var child = settingArea.children[i]
             if (child.objectName === "settingPageLoader" && child.item)

@@ -32,6 +32,19 @@ Column {
     // The object's setting tabs are to be read again: a setting was switched on or off.
     signal settingsSwitched()
 
+    // A link names a command: its row is chosen alone and brought into sight.
+    function showCommand(id) {
+        Rows.reload(commandModel)
+        var index = commandModel.getIndexById(id)
+        if (index < 0)
+            return false
+        if (selectable)
+            commandModel.setSelected(id, true, true)
+        commandList.currentIndex = index
+        commandList.positionViewAtIndex(index, ListView.Contain)
+        return true
+    }
+
     function copyCommands() {
         ProjectData.copyObjectActionCommand(commands.objectId, commandModel.containerType, commandModel.actionId,
                                             commandModel.selectedIdList)

@@ -38,6 +38,13 @@ Flickable {
         updating = false
     }
 
+    // A link to a command run at disappear time: the page shows the object's values again and
+    // the command chosen.
+    function showCommand(id) {
+        load()
+        return commands.showCommand(id)
+    }
+
     function edit(key, newValue) {
         if (updating || values[key] === newValue)
             return

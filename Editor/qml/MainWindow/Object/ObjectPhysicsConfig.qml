@@ -139,7 +139,12 @@ Item {
                 objectId: config.objectId
                 partType: Gui.PartTypePhysics
                 title: qsTr("Physics parts")
-                onFocusIdChanged: layoutCanvas.selectedIds = focusId >= 0 ? [focusId] : []
+                layoutScreen: layoutCanvas
+                // The parts chosen here, a folder by its contents, are the layout's choice.
+                onSelectedIdListChanged: {
+                    layoutCanvas.selectedIds = treeListModel.getNonFolderIdList(selectedIdList)
+                    layoutCanvas.scrollToSelection()
+                }
             }
         }
         ObjectPhysicsLayout {

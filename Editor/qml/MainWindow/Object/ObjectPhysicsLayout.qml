@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
@@ -206,6 +207,47 @@ Item {
         redraw()
     }
 
+    // What the part list asks of the layout for its pastes, in dots from the object's origin. A
+    // layout out of sight has no view to keep a paste in.
+    function isPointInViewport(x, y) {
+        if (!visible || scroll.viewport.width <= 0 || scroll.viewport.height <= 0)
+            return true
+        var view = scroll.flickableItem
+        var vx = (x + originX) * zoom - view.contentX, vy = (y + originY) * zoom - view.contentY
+        return vx >= 0 && vy >= 0 && vx < scroll.viewport.width && vy < scroll.viewport.height
+    }
+    function getViewportCenter() {
+        var view = scroll.flickableItem
+        return Qt.point((view.contentX + scroll.viewport.width / 2) / zoom - originX,
+                        (view.contentY + scroll.viewport.height / 2) / zoom - originY)
+    }
+
+    // Where a part lies on the plane: a body's centre, a joint's or field's first end, the
+    // middle of the object's own picture.
+    function placeOf(id) {
+        if (id === selfPartId)
+            return Qt.point(selfBox.x + selfBox.width / 2, selfBox.y + selfBox.height / 2)
+        if (value(id, "partType") !== Gui.PartTypePhysics)
+            return null
+        var ends = endKeys(value(id, "type"))
+        if (ends.length === 0)
+            return Qt.point(value(id, "x"), value(id, "y"))
+        var at = position(value(id, ends[0][0]), value(id, ends[0][2]), value(id, ends[0][3]))
+        return Qt.point(at[0], at[1])
+    }
+
+    // The chosen parts come into sight: when none of them is, the view centres on the first.
+    function scrollToSelection() {
+        var places = selectedIds.map(placeOf).filter(function(p) { return p !== null })
+        if (places.length === 0 || places.some(function(p) { return isPointInViewport(p.x, p.y) }))
+            return
+        var view = scroll.flickableItem
+        view.contentX = Math.max(0, Math.min((places[0].x + originX) * zoom - scroll.viewport.width / 2,
+                                             canvas.width - scroll.viewport.width))
+        view.contentY = Math.max(0, Math.min((places[0].y + originY) * zoom - scroll.viewport.height / 2,
+                                             canvas.height - scroll.viewport.height))
+    }
+
     // The object's origin in the middle of the view.
     function centreOnOrigin() {
         var view = scroll.flickableItem
@@ -215,7 +257,11 @@ Item {
 
     onObjectIdChanged: { selectedIds = []; centreOnOrigin(); redraw() }
     onVisibleChanged: if (visible) { centreOnOrigin(); redraw() }
-    onZoomChanged: redraw()
+    onZoomChanged: {
+        if (zoomSlider.scaling !== zoom)
+            zoomSlider.setScaling(zoom)
+        redraw()
+    }
     onShowGridChanged: redraw()
     onSelectedIdsChanged: redraw()
 
@@ -234,7 +280,12 @@ Item {
             checked: layout.showGrid
             onClicked: { Tutorial.report("onButtonClicked", "Grid"); layout.showGrid = checked }
         }
-        Text { color: "#e0e0e0"; text: Math.round(layout.zoom * 100) + "%" }
+        // The zoom, also stepped by Ctrl+Up and Ctrl+Down.
+        MiniZoomSlider {
+            id: zoomSlider
+            objectName: "objectPhysicsZoomSlider"
+            onScalingChanged: layout.zoom = scaling
+        }
     }
 
     Q.ScrollView {
@@ -249,6 +300,15 @@ Item {
             width: layout.planeWidth * layout.zoom
             height: layout.planeHeight * layout.zoom
             focus: true
+            // The Edit menu's Copy, Cut, Paste and Delete act on the layout while it has the keyboard.
+            onActiveFocusChanged: {
+                if (typeof applicationWindow === "undefined" || !applicationWindow)
+                    return
+                if (activeFocus)
+                    applicationWindow.activeMenu = layoutMenu
+                else if (applicationWindow.activeMenu === layoutMenu)
+                    applicationWindow.activeMenu = null
+            }
 
             Keys.onPressed: {
                 var steps = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [0, -1], [Qt.Key_Down]: [0, 1] }
@@ -525,19 +585,30 @@ Item {
         id: layoutMenu
         objectName: "objectPhysicsLayoutPopup"
         title: qsTr("Layout menu")
+        readonly property alias copyMi: copyMi
+        readonly property alias cutMi: cutMi
+        readonly property alias pasteMi: pasteMi
+        readonly property alias deleteMi: deleteMi
+        readonly property var addFolderMi: null
+        readonly property var addItemMi: null
+        readonly property var exportMi: null
+        readonly property var importMi: null
         Q.MenuItem {
+            id: copyMi
             objectName: "copyItem"
             text: qsTr("Copy")
             enabled: layout.copyableIds.length > 0
             onTriggered: { Tutorial.report("onActionTriggered", "Copy"); layout.copySelection() }
         }
         Q.MenuItem {
+            id: cutMi
             objectName: "cutItem"
             text: qsTr("Cut")
             enabled: layout.copyableIds.length > 0
             onTriggered: { Tutorial.report("onActionTriggered", "Cut"); layout.cutSelection() }
         }
         Q.MenuItem {
+            id: pasteMi
             objectName: "pasteItem"
             text: qsTr("Paste")
             enabled: layout.partList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
@@ -545,6 +616,7 @@ Item {
         }
         Q.MenuSeparator {}
         Q.MenuItem {
+            id: deleteMi
             objectName: "deleteItem"
             text: qsTr("Delete")
             enabled: layout.selectedIds.length > 0 && layout.partList !== null

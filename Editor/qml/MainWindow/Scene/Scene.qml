@@ -347,6 +347,8 @@ Item {
                     partTab: page.currentTab
                     partsPalette: partsPalette
                     partList: page.partList(page.currentTab - 1)
+                    partListOf: page.partList
+                    onPartTabRequested: page.currentTab = tab
                     // A part dragged or sized on the canvas shows its new values in its settings.
                     onPartsEdited: page.reloadPartSettings()
                 }

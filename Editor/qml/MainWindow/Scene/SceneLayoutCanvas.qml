@@ -46,6 +46,10 @@ Item {
     // What the palette offers to place, and the list of the tab's parts (copy, paste, delete).
     property var partsPalette: null
     property var partList: null
+    // The list of each part type (0 objects, 1 physics, 2 others), which a paste of that type
+    // goes through; the host shows the tab asked for.
+    property var partListOf: function(partType) { return null }
+    signal partTabRequested(int tab)
     readonly property alias focusHandle: focusHandle
     // The parts changed through the canvas; the page refreshes its lists and settings.
     signal partsEdited()
@@ -1012,9 +1016,19 @@ Item {
     function canCopyParts() { return partMode && partTab <= Gui.ItemTypePortal && focusedPartIds().length > 0 }
     // Portals are made and deleted in the transition page; here they are copied and pasted.
     function canDeleteParts() { return canCopyParts() && partTab !== Gui.ItemTypePortal }
+    // Placed objects, physics and others parts paste from every tab: the paste shows on their
+    // own tab. Portals paste on the portal tab.
+    function clipboardPartTab() {
+        var tab = clipboardKinds.indexOf(ProjectData.mimeType)
+        return tab >= Gui.ItemTypeSceneObject && tab <= Gui.ItemTypeSceneOthers ? tab : -1
+    }
     function canPasteParts() {
-        return partMode && ProjectData.mimeType === clipboardKinds[partTab]
-                && (partList !== null || partTab === Gui.ItemTypePortal)
+        if (sceneId < 0)
+            return false
+        if (partTab === Gui.ItemTypePortal && ProjectData.mimeType === clipboardKinds[Gui.ItemTypePortal])
+            return true
+        var tab = clipboardPartTab()
+        return tab > 0 && partListOf(tab - Gui.ItemTypeSceneObject) !== null
     }
 
     function copyParts() {
@@ -1093,16 +1107,24 @@ Item {
     function pasteParts() {
         if (!canPasteParts())
             return
-        if (partTab === Gui.ItemTypePortal) {
+        var tab = clipboardPartTab()
+        if (tab < 0) {
             pastePortals()
             return
         }
+        var list = partListOf(tab - Gui.ItemTypeSceneObject)
         pastePending = false
-        UndoRedo.beginSequence("SceneLayout.paste")
-        var ids = partList.pasteAtPosition(-1, layerIndex)
+        UndoRedo.beginSequence("pasteScenePartList")
+        var ids = list.pasteAtPosition(-1, layerIndex)
         UndoRedo.endSequence()
-        partsChanged()
-        focusHandle.setFocusIdList(ids)
+        if (tab !== partTab)
+            partTabRequested(tab)
+        // The list shows the pasted rows chosen; the canvas focuses what lies in them.
+        list.refresh()
+        list.setSelectedIdList(ids)
+        focusHandle.setFocusIdList(list.treeListModel.getNonFolderIdList(ids))
+        refreshParts()
+        partsEdited()
     }
     function changePriority(moveKind) {
         var ids = focusedPartIds()
@@ -1218,7 +1240,7 @@ Item {
             id: pasteMi
             objectName: "pasteMi"
             text: qsTr("Paste")
-            enabled: layoutMenu.tile ? root.canPaste() : layoutMenu.parts && ProjectData.mimeType !== "" && root.canPasteParts()
+            enabled: layoutMenu.tile ? root.canPaste() : ProjectData.mimeType !== "" && root.canPasteParts()
             onTriggered: layoutMenu.tile ? root.pasteTiles() : root.pasteParts()
         }
         Q.MenuItem {
