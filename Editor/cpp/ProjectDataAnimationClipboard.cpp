@@ -320,7 +320,9 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
             }
         }
     } else if (animation->type == AnimationData::Effect) {
-        word = keyframeWord(nullptr);
+        // An effect animation has no other track: there is nothing to paste.
+        setMimeData(keyframeKind(keyframeWord(nullptr)), QByteArray());
+        return;
     } else if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(trackId)) {
         word = keyframeWord(timeline);
         int first = -1;

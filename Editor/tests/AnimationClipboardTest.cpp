@@ -312,6 +312,13 @@ TEST_F(AnimationClipboardTest, KeyframesAreCopiedFromOneTrackRelativeToTheFirst)
     project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [0], \"2\": [1]}");
     EXPECT_EQ(messages.count("multiple tracks cannot be copied"), 1);
     EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+
+    // An effect animation has only its frame track: another track gives nothing to paste.
+    AnimationData *effect = add(5, AnimationData::Effect);
+    effect->frameList = { frame(1, 10) };
+    project.copyTimelineKeyframeList(5, -1, -1, "{\"1\": [0]}");
+    EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+    EXPECT_TRUE(project.getMimeData("Timeline/Frame/KeyframeList").isEmpty());
 }
 
 namespace {
