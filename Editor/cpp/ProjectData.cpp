@@ -2926,7 +2926,9 @@ QVariantList ProjectData::getTilesetTileDeleteableInfo(int id, const QList<int> 
     const TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::getTilesetTileDeleteableInfo");
     if (!tileset)
         return groups;
-    for (const TilesetData::TilePos &pos : TilesetData::selectedTiles(TilesetData::rectangles(rectangles))) {
+    // The tiles the clearing would clear: an auto tile's cells stand for their back tiles.
+    const QVariantList selection = tileset->getSelectionListForBackTile(TilesetData::rectangles(rectangles));
+    for (const TilesetData::TilePos &pos : TilesetData::selectedTiles(selection)) {
         const TileData *tile = tileset->findTileData(pos.first, pos.second);
         for (int group = 0; tile && group < groups.size(); group++) {
             if (!tile->isDefault(group))

@@ -919,9 +919,11 @@ public:
     Q_INVOKABLE QList<int> getTimelineKeyframeList(int animationId, int motionId, int directionId, int id);
     // The cells (1/60 s) of the frame row; 0 without a resource or a record.
     Q_INVOKABLE int getTimelineTotalFrameCount(int animationId, int motionId, int directionId);
-    // [a keyframe starts at the cell, it is valid (not an empty keyframe)].
-    Q_INVOKABLE QVariantList getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId,
-                                                     int cell);
+    // [true, valid] where a keyframe starts at the cell (valid: not an empty keyframe), [false]
+    // elsewhere; an empty list for an effect's area tracks; false without the animation, its
+    // direction or the track.
+    Q_INVOKABLE QVariant getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId,
+                                                 int cell);
     // A track's "name", "timelineType", "locked" and "previewVisible"; 99999998 reads the
     // direction's "frameLocked" and "framePreviewVisible".
     Q_INVOKABLE QVariant getTimelineInfoValue(int animationId, int motionId, int directionId, int id,

@@ -309,10 +309,11 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
     if (trackId == AnimationData::kFrameTimelineId) {
         word = keyframeWord(nullptr);
         const QList<AnimFrame> &frames = direction ? direction->frameList : animation->frameList;
+        // A frame belongs to the cell in which it starts, where the timeline shows its key.
         for (const QJsonValue &cell : cells) {
             int start = 0;
             for (const AnimFrame &frame : frames) {
-                if (start == cell.toInt() * 5) {
+                if (start / 5 == cell.toInt()) {
                     texts.append(frame.toJson());
                     break;
                 }
@@ -320,7 +321,9 @@ void ProjectData::copyTimelineKeyframeList(int animationId, int motionId, int di
             }
         }
     } else if (animation->type == AnimationData::Effect) {
-        word = keyframeWord(nullptr);
+        // An effect animation has no other track: there is nothing to paste.
+        setMimeData(keyframeKind(keyframeWord(nullptr)), QByteArray());
+        return;
     } else if (const AnimDirection::TimelineInfo *timeline = direction->getTimelineInfo(trackId)) {
         word = keyframeWord(timeline);
         int first = -1;

@@ -682,10 +682,10 @@ int ProjectData::getTimelineTotalFrameCount(int animationId, int motionId, int d
     return animation ? animation->getTimelineCellCount(motionId, directionId) : 0;
 }
 
-QVariantList ProjectData::getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId, int cell)
+QVariant ProjectData::getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId, int cell)
 {
     AnimationData *animation = collection<AnimationData>().getData(animationId);
-    return animation ? animation->getTimelineKeyframeInfo(motionId, directionId, timelineId, cell) : QVariantList();
+    return animation ? animation->getTimelineKeyframeInfo(motionId, directionId, timelineId, cell) : QVariant(false);
 }
 
 QVariant ProjectData::getTimelineInfoValue(int animationId, int motionId, int directionId, int id,

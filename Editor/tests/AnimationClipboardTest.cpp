@@ -312,6 +312,17 @@ TEST_F(AnimationClipboardTest, KeyframesAreCopiedFromOneTrackRelativeToTheFirst)
     project.copyTimelineKeyframeList(3, 1, 1, "{\"1\": [0], \"2\": [1]}");
     EXPECT_EQ(messages.count("multiple tracks cannot be copied"), 1);
     EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+
+    // An effect animation has only its frame track: another track gives nothing to paste.
+    AnimationData *effect = add(5, AnimationData::Effect);
+    effect->frameList = { frame(1, 5), frame(2, 7), frame(3, 5) };
+    project.copyTimelineKeyframeList(5, -1, -1, "{\"99999998\": [2]}");
+    const QJsonArray third = QJsonDocument::fromJson(project.getMimeData("Timeline/Frame/KeyframeList")).array();
+    ASSERT_EQ(third.size(), 1) << "the frame that starts inside cell 2 is the one the cell shows";
+    EXPECT_EQ(third[0].toObject()["id"].toInt(), 3);
+    project.copyTimelineKeyframeList(5, -1, -1, "{\"1\": [0]}");
+    EXPECT_EQ(project.getMimeType(), "Timeline/Frame/KeyframeList");
+    EXPECT_TRUE(project.getMimeData("Timeline/Frame/KeyframeList").isEmpty());
 }
 
 namespace {

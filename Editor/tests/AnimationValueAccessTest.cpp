@@ -146,3 +146,37 @@ TEST_F(AnimationValueAccessTest, TracksAndNamesOfMotionsAndDirections)
     EXPECT_EQ(project.getValidMotionName(9, "walk"), "walk");
     EXPECT_EQ(messages.count("not found"), 2);
 }
+
+TEST_F(AnimationValueAccessTest, KeyframeInfoTellsKeysWithinTheDirectionAndFalseForWhatIsMissing)
+{
+    // Frames of 5, 7 and 5 units make three cells; hit track 5 has areas at 0 and 2, and one
+    // at cell 3 lies past the end.
+    AnimArea late;
+    late.setField("frame", 3);
+    direction().getTimelineInfo(5)->areaList.append(late);
+    const auto info = [this](int animationId, int motionId, int directionId, int timelineId, int cell) {
+        return project.getTimelineKeyframeInfo(animationId, motionId, directionId, timelineId, cell);
+    };
+    const QVariantList keyed { true, true };
+    const QVariantList unkeyed { false };
+    EXPECT_EQ(info(3, 1, 1, AnimationData::kFrameTimelineId, 1), QVariant(keyed));
+    EXPECT_EQ(info(3, 1, 1, AnimationData::kFrameTimelineId, 3), QVariant(unkeyed));
+    EXPECT_EQ(info(3, 1, 1, 5, 2).toList().value(0), QVariant(true));
+    EXPECT_EQ(info(3, 1, 1, 5, 1), QVariant(unkeyed));
+    EXPECT_EQ(info(3, 1, 1, 5, 3), QVariant(unkeyed)) << "past the direction's end";
+
+    MessageCapture messages;
+    EXPECT_EQ(info(3, 1, 1, 99, 0), QVariant(false)) << "no such track";
+    EXPECT_EQ(messages.count("not found"), 1);
+    EXPECT_EQ(info(3, 9, 1, AnimationData::kFrameTimelineId, 0), QVariant(false));
+    EXPECT_EQ(info(99, 1, 1, 5, 0), QVariant(false));
+
+    auto *effect = new AnimationData();
+    effect->id = 4;
+    effect->type = AnimationData::Effect;
+    effect->resourceInfoList = { sheet(1, 1, 3, 3) };
+    effect->frameList = { frame(1, 10) };
+    project.collection<AnimationData>().appendData(effect);
+    EXPECT_EQ(info(4, -1, -1, AnimationData::kFrameTimelineId, 0), QVariant(keyed));
+    EXPECT_EQ(info(4, -1, -1, 5, 0), QVariant(QVariantList())) << "an effect has no area tracks";
+}

@@ -159,6 +159,17 @@ TEST_F(TilesetAutoTileTest, ClearingACellClearsEveryTileOfItsBackTileInOneStep)
     EXPECT_EQ(tileset->getTileValue(5, 5, "tileMemo").toString(), "kept");
 }
 
+TEST_F(TilesetAutoTileTest, TheDeleteEntryIsOfferedForWhatClearingACellWouldClear)
+{
+    // Cell (1, 0) stands for the block of columns 0 to 5 and rows 3 to 5.
+    const QList<int> cell { 1, 0, 1, 0 };
+    EXPECT_EQ(project.getTilesetTileDeleteableInfo(5, cell), QVariantList({ false, false, false }));
+    tileset->setTileValue(5, 5, "tileMemo", "kept");
+    EXPECT_EQ(project.getTilesetTileDeleteableInfo(5, cell).value(TileData::GroupBasic), QVariant(true));
+    EXPECT_EQ(project.getTilesetTileDeleteableInfo(5, { 7, 1, 7, 1 }).value(TileData::GroupBasic), QVariant(false))
+        << "another cell's block holds nothing";
+}
+
 TEST_F(TilesetAutoTileTest, AParameterTextThatIsNoJsonStillGivesAReadableProject)
 {
     const struct {

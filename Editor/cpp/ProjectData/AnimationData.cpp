@@ -573,17 +573,32 @@ int AnimationData::getTimelineCellCount(int motionId, int directionId)
     return static_cast<int>(total / 5);
 }
 
-QVariantList AnimationData::getTimelineKeyframeInfo(int motionId, int directionId, int timelineId, int cell)
+// [true, true] where a frame starts in the cell and [false] elsewhere on the frame track; an
+// area track's [true, valid] at its keyframes within the direction's length, else [false]. An
+// effect animation has no area tracks: an empty list. A missing direction or track: false.
+QVariant AnimationData::getTimelineKeyframeInfo(int motionId, int directionId, int timelineId, int cell)
 {
+    const QVariantList noKeyframe { false };
+    if (type != Effect && !getDirection(motionId, directionId))
+        return false;
     if (timelineId == kFrameTimelineId)
-        return { getTimelineCellId(motionId, directionId, timelineId, cell) >= 0, true };
-    AnimDirection *direction = type == Effect ? nullptr : getDirection(motionId, directionId);
-    const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
-    for (int i = 0; areas && i < areas->size(); i++) {
-        if (areas->at(i).frame() == cell)
-            return { true, areas->at(i).boolField("valid") };
+        return getTimelineCellId(motionId, directionId, timelineId, cell) >= 0 ? QVariantList { true, true } : noKeyframe;
+    if (type == Effect)
+        return QVariantList();
+    const QList<AnimArea> *areas = getDirection(motionId, directionId)->getAreaList(timelineId);
+    if (!areas) {
+        qWarning() << kSource << "AnimationData::getTimelineKeyframeInfo" << __LINE__
+                   << "timelineInfoData not found" << id << motionId << directionId << timelineId;
+        return false;
     }
-    return { false, false };
+    const int total = getTimelineCellCount(motionId, directionId);
+    for (const AnimArea &area : *areas) {
+        if (area.frame() >= total)
+            break;
+        if (area.frame() == cell)
+            return QVariantList { true, area.boolField("valid") };
+    }
+    return noKeyframe;
 }
 
 int AnimationData::getTimelineCellIndex(int motionId, int directionId, int timelineId, int frameIdOrAreaIndex)

@@ -196,7 +196,7 @@ public:
     // The cells (1/60 s) of a direction's frames, or of an effect's own: 0 without a resource.
     int getTimelineCellCount(int motionId, int directionId);
     // [whether a keyframe starts at the cell, its valid flag] of a track or of the frame row.
-    QVariantList getTimelineKeyframeInfo(int motionId, int directionId, int timelineId, int cell);
+    QVariant getTimelineKeyframeInfo(int motionId, int directionId, int timelineId, int cell);
 
     // The file of a project particle image below the project folder ("img/particle007.png"),
     // or the built-in resource of a negative id.

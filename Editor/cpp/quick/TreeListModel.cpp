@@ -239,6 +239,9 @@ QList<TreeListModel::Row> TreeListModel::buildRows(Build purpose) const
     Row root;
     root.name = ProjectData::tr("/");
     root.objectId = isSwitchVariable ? mObjectId : -1;
+    // The root row of a scene list is never the start scene, nor marked above it.
+    if constexpr (isScene)
+        root.infoBit = 0;
     if (!list)
         return { root };
     root.folder = list->root.folder;

@@ -204,7 +204,9 @@ TEST_F(TreeListModelTest, TheSceneListMarksTheStartSceneAndThePlacedScenes)
     EXPECT_EQ(bit(*scenes, inner), 1);
     EXPECT_EQ(bit(*scenes, outer), 1);
     EXPECT_EQ(bit(*scenes, other), 0);
-    EXPECT_FALSE(scenes->topItem()->data(TreeListModel::InfoBitRole).isValid()) << "the root row carries no mark";
+    EXPECT_EQ(scenes->topItem()->data(TreeListModel::InfoBitRole), QVariant(0)) << "the root row is never the start";
+    scenes->refresh();
+    EXPECT_EQ(scenes->topItem()->data(TreeListModel::InfoBitRole), QVariant(0)) << "nor after a full refresh";
 
     TreeListModel flowList;
     QAbstractItemModelTester flowTester(&flowList, QAbstractItemModelTester::FailureReportingMode::Fatal);

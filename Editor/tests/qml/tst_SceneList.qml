@@ -104,7 +104,7 @@ Item {
             model.refreshPartial()
             compare(row(sceneA, model.RoleInfoBit), 1)
             compare(row(folder, model.RoleInfoBit), 1)
-            compare(row(-1, model.RoleInfoBit), undefined, "the root folder carries no mark")
+            compare(row(-1, model.RoleInfoBit), 0, "the root folder is never the start")
             pane.setStartScene(sceneB)
             compare(row(folder, model.RoleInfoBit), 0, "a partial refresh clears the old start's folders")
         }
