@@ -9073,6 +9073,10 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
         <translation>シーンの設定</translation>
     </message>
     <message>
+        <source>Screens:</source>
+        <translation>画面：</translation>
+    </message>
+    <message>
         <source>Confirmation</source>
         <translation>確認</translation>
     </message>
