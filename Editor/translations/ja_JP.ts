@@ -9998,6 +9998,10 @@ Change %2 to %1 ?</source>
 <context>
     <name>TilesetAnimationView</name>
     <message>
+        <source>Animation preview</source>
+        <translation>アニメーションプレビュー</translation>
+    </message>
+    <message>
         <source>Play</source>
         <translation>再生</translation>
     </message>
