@@ -406,7 +406,21 @@ C.DialogWindow {
                 C.DialogCaption { text: qsTr("Gravity:") }
                 Q.SpinBox { id: gravity; objectName: "gravityAccel"; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
                 C.DialogCaption { text: qsTr("Gravity direction:") }
-                Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                // The direction as a dial and as its value, each following the other.
+                Row {
+                    spacing: 4
+                    DirectionInput {
+                        objectName: "gravityDirectionDial"
+                        width: 40
+                        height: 40
+                        angle: gravityDirection.value
+                        onEdited: {
+                            gravityDirection.value = Math.round(angle * 10) / 10
+                            angle = Qt.binding(function() { return gravityDirection.value })
+                        }
+                    }
+                    Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1; anchors.verticalCenter: parent.verticalCenter }
+                }
                 C.DialogCaption { text: qsTr("Air resistance:") }
                 Row {
                     spacing: 4
