@@ -8,6 +8,7 @@
 
 #include <QSGOpacityNode>
 #include <QThread>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -53,6 +54,18 @@ protected:
         edit();
         undoRedo.requestRefreshScene(kScene, 0, true);
         undoRedo.endSequence();
+    }
+
+    // The texts of the layer commands of the last undo step that carry the word, in their order.
+    QStringList lastStepTexts(const QString &word) const
+    {
+        QStringList texts;
+        const QUndoCommand *step = undoRedo.undoStack()->command(undoRedo.undoStack()->count() - 1);
+        for (int i = 0; step && i < step->childCount(); i++) {
+            if (step->child(i)->text().contains(word))
+                texts.append(step->child(i)->text());
+        }
+        return texts;
     }
 
     QString row(int y) const
@@ -341,7 +354,13 @@ TEST_F(SceneCanvasTest, QuartersCountHalfCellsAndResetInOneStep)
     EXPECT_EQ(layer0()->tileData(1, 2)->subTileX[1][1], 4) << "(3, 5) is quarter (1, 1) of cell (1, 2)";
     EXPECT_EQ(layer0()->tileData(1, 2)->subTileY[1][1], 2);
     layer0()->setSubtileData(kScene, layer0()->id, 16, 0, 1, 1);
+    item->drawTile(3, 0, kTileset, one, 1, 2);
+    layer0()->setSubtileData(kScene, layer0()->id, 6, 0, 4, 2);
     stroke([&] { layer0()->clearSubtileInfo(kTileset); });
+    const QStringList resets = lastStepTexts("target:subTile,");
+    ASSERT_EQ(resets.size(), 2);
+    EXPECT_TRUE(resets[0].contains("screenTileX:3,screenTileY:0")) << "row by row, the top row first: " << resets[0].toStdString();
+    EXPECT_TRUE(resets[1].contains("screenTileX:1,screenTileY:2")) << resets[1].toStdString();
     EXPECT_FALSE(layer0()->tileData(1, 2)->hasSubtiles());
     undoRedo.undo();
     EXPECT_EQ(layer0()->tileData(1, 2)->subTileX[1][1], 4) << "undo brings the quarters back";
@@ -357,7 +376,11 @@ TEST_F(SceneCanvasTest, QuartersCountHalfCellsAndResetInOneStep)
 TEST_F(SceneCanvasTest, FloatingTilesAreSavedWhereTheyFloatAndStayWithinReach)
 {
     item->drawTile(0, 0, kTileset, QRect(1, 0, 2, 1), 0, 0);
-    item->moveToHoverTileList(0, 0, 0, 0);
+    stroke([&] { item->moveToHoverTileList(0, 0, 0, 0); });
+    const QStringList lifts = lastStepTexts("updateHoverTile");
+    ASSERT_FALSE(lifts.isEmpty());
+    EXPECT_TRUE(lifts[0].contains(QString("(%1: target:updateHoverTile,operation:insert,tileIndex:").arg(layer0()->id)))
+            << "the target leads the hover-tile edit: " << lifts[0].toStdString();
     item->moveHoverTileList(2, 1);
     const QString saved = layer0()->toJson(QString());
     EXPECT_TRUE(saved.contains("\"2,1\": { \"tilesetId\": 4, \"x\": 1")) << saved.toStdString();

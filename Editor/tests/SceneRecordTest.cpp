@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <memory>
@@ -223,6 +225,29 @@ TEST_F(SceneRecordTest, ARenameByNameIsOneUndoStep)
     EXPECT_EQ(scene->name, "forest");
     undoRedo.undo();
     EXPECT_EQ(scene->name, "field");
+}
+
+// A new scene's four layers are named in the language of the window.
+TEST_F(SceneRecordTest, ANewScenesLayersAreNamedInTheShippedTranslations)
+{
+    const struct {
+        const char *language;
+        QStringList names;
+    } cases[] = {
+        { "en_US", { "Layer 1", "Layer 2", "Layer 3", "Layer 4" } },
+        { "ja_JP", { "レイヤー1", "レイヤー2", "レイヤー3", "レイヤー4" } },
+    };
+    for (const auto &c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(c.language, EDITOR_TRANSLATIONS_DIR)) << c.language;
+        QCoreApplication::installTranslator(&translator);
+        SceneData fresh;
+        QStringList names;
+        for (int i = 0; i < fresh.layerList.size(); i++)
+            names.append(fresh.getLayerName(i));
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(names, c.names) << c.language;
+    }
 }
 
 TEST_F(SceneRecordTest, ASmallerScreenResetsTheLimitsBeyondIt)

@@ -109,6 +109,12 @@ TEST_F(TilesetImageItemTest, CommonConditionsAreThoseEveryTileHolds)
     ASSERT_EQ(answer.size(), 2);
     EXPECT_EQ(answer[0].toList().value(2).toInt(), -1) << "the default condition is common";
     EXPECT_EQ(answer[1], QVariant(false)) << "the extra condition of one tile makes them differ";
+    const QVariantList common = answer[0].toList();
+    ASSERT_EQ(common.size(), 9);
+    const int types[] = { QMetaType::Bool, QMetaType::Bool, QMetaType::Int, QMetaType::Int, QMetaType::Int,
+                          QMetaType::Int, QMetaType::Int, QMetaType::Double, QMetaType::Int };
+    for (int i = 0; i < common.size(); i++)
+        EXPECT_EQ(common[i].userType(), types[i]) << "field " << i << " reads as " << common[i].typeName();
 }
 
 TEST_F(TilesetImageItemTest, WallsOfTheSelectionChangeInOneStepAndUndoRestoresThem)

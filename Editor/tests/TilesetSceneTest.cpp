@@ -700,6 +700,41 @@ TEST_F(TilesetSceneTest, GimmickRowsAreLabelledByTheRecordsOwnLabels)
     EXPECT_TRUE(text(conditions, 1).contains(" != 5")) << "an edit relabels the row: " << text(conditions, 1).toStdString();
 }
 
+// The dialogs read each field of a row in the type of the field.
+TEST_F(TilesetSceneTest, GimmickRowValuesComeInTheirFieldsTypes)
+{
+    step([&] {
+        tileset->appendSwitchVariableCondition(0, 0);
+        tileset->setSwitchVariableConditionValue(0, 0, 0, "switchId", 3);
+        tileset->appendSwitchVariableAssign(0, 0);
+        tileset->setSwitchVariableAssignValue(0, 0, 0, "assignScript", "x");
+    });
+    const QVariantList one { QVariant(QVariantList { 0, 0, 0, 0 }) };
+    TilesetGimmickConditionListModel conditions;
+    conditions.setTilesetId(1);
+    conditions.setSelection(one);
+    TilesetGimmickAssignListModel assigns;
+    assigns.setTilesetId(1);
+    assigns.setSelection(one);
+    const struct {
+        QVariant value;
+        int type;
+    } cases[] = {
+        { conditions.getConditionValue("switch", 0), QMetaType::Bool },
+        { conditions.getConditionValue("switchId", 0), QMetaType::Int },
+        { conditions.getConditionValue("compareOperator", 0), QMetaType::Int },
+        { conditions.getConditionValue("comparedValue", 0), QMetaType::Double },
+        { assigns.getAssignValue("randomMax", 0), QMetaType::Int },
+        { assigns.getAssignValue("assignValue", 0), QMetaType::Double },
+        { assigns.getAssignValue("assignScript", 0), QMetaType::QString },
+        { assigns.getAssignValue("useCoffeeScript", 0), QMetaType::Bool },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.value.userType(), c.type) << c.value.typeName();
+    EXPECT_EQ(conditions.getConditionValue("switchId", 0), QVariant(3));
+    EXPECT_FALSE(conditions.getConditionValue("folder", 0).isValid()) << "a name outside the table reads nothing";
+}
+
 TEST_F(TilesetSceneTest, RemovingAnAnimationKeyOfATileWithoutAnEntryChangesNothing)
 {
     step([&] { tileset->removeTileAnimationKeyByTime300(2, 1, 0); });

@@ -338,6 +338,13 @@
     </message>
 </context>
 <context>
+    <name>SceneData</name>
+    <message>
+        <source>Layer%1</source>
+        <translation>Layer %1</translation>
+    </message>
+</context>
+<context>
     <name>ScenePhysicsAxisSetting</name>
     <message>
         <source>L</source>

@@ -9073,6 +9073,10 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
         <translation>シーンの設定</translation>
     </message>
     <message>
+        <source>Screens:</source>
+        <translation>画面：</translation>
+    </message>
+    <message>
         <source>Confirmation</source>
         <translation>確認</translation>
     </message>
@@ -9993,6 +9997,10 @@ Change %2 to %1 ?</source>
 </context>
 <context>
     <name>TilesetAnimationView</name>
+    <message>
+        <source>Animation preview</source>
+        <translation>アニメーションプレビュー</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>再生</translation>

@@ -306,9 +306,15 @@ void LayerData::hoverTileCell(int tileIndex, int *x, int *y) const
     *y = cell.y();
 }
 
-void LayerData::changeHoverTiles(PropertyHash target, const QVariant &value)
+PropertyHash LayerData::hoverTarget(const QString &operation)
 {
-    target.insert("target", "updateHoverTile");
+    PropertyHash target("target", "updateHoverTile");
+    target.insert("operation", operation);
+    return target;
+}
+
+void LayerData::changeHoverTiles(const PropertyHash &target, const QVariant &value)
+{
     if (isRecording(sceneId))
         ModifyLayerDataCommand::Register(sceneId, id, target, value, getLayerLinkJson());
     else
@@ -317,21 +323,21 @@ void LayerData::changeHoverTiles(PropertyHash target, const QVariant &value)
 
 void LayerData::insertHoverTile(int tileIndex, const TileData &tile)
 {
-    PropertyHash target("operation", "insert");
+    PropertyHash target = hoverTarget("insert");
     target.insert("tileIndex", tileIndex);
     changeHoverTiles(target, tile.toJson());
 }
 
 void LayerData::deleteHoverTile(int tileIndex)
 {
-    PropertyHash target("operation", "delete");
+    PropertyHash target = hoverTarget("delete");
     target.insert("tileIndex", tileIndex);
     changeHoverTiles(target, 0);
 }
 
 void LayerData::moveHoverTile(int srcTileIndex, int dstTileIndex)
 {
-    PropertyHash target("operation", "move");
+    PropertyHash target = hoverTarget("move");
     target.insert("srcTileIndex", srcTileIndex);
     target.insert("dstTileIndex", dstTileIndex);
     changeHoverTiles(target, 0);
@@ -340,7 +346,7 @@ void LayerData::moveHoverTile(int srcTileIndex, int dstTileIndex)
 void LayerData::clearHoverTile()
 {
     if (!mHoverTiles.isEmpty())
-        changeHoverTiles(PropertyHash("operation", "clear"), 0);
+        changeHoverTiles(hoverTarget("clear"), 0);
 }
 
 bool LayerData::applyHoverTileOperation(const PropertyHash &target, const QVariant &value)
@@ -436,8 +442,8 @@ void LayerData::setSubtileData(int sceneIdValue, int layerId, int subX, int subY
 void LayerData::clearSubtileInfo(int tilesetIdValue)
 {
     const bool recording = isRecording(sceneId);
-    for (int x = 0; x < mHorzLayoutTileCount; x++) {
-        for (int y = 0; y < mVertLayoutTileCount; y++) {
+    for (int y = 0; y < mVertLayoutTileCount; y++) {
+        for (int x = 0; x < mHorzLayoutTileCount; x++) {
             TileData &cell = mGrid[x + y * mHorzLayoutTileCount];
             if (cell.tilesetId != tilesetIdValue || !cell.hasSubtiles())
                 continue;

@@ -114,7 +114,8 @@ public slots:
 private:
     void init(int horzScreenCount, int vertScreenCount);
     void setLayerValue(const QString &target, const QVariant &value);
-    void changeHoverTiles(PropertyHash target, const QVariant &value);
+    static PropertyHash hoverTarget(const QString &operation);
+    void changeHoverTiles(const PropertyHash &target, const QVariant &value);
     // The cell a stored tile's key "x,y" names; false for a key of another form.
     static bool readCellKey(const QString &key, int *x, int *y);
 

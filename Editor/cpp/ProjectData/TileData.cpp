@@ -522,3 +522,17 @@ QJsonObject TileData::defaultAssign()
              { "randomMin", 0 }, { "randomMax", 0 }, { "assignScript", QString() }, { "useCoffeeScript", false },
              { "javaScript", QString() } };
 }
+
+QVariant TileData::gimmickFieldValue(const QJsonObject &defaults, const QString &field, const QVariant &value)
+{
+    if (!defaults.contains(field))
+        return QVariant();
+    const QJsonValue initial = defaults.value(field);
+    if (initial.isBool())
+        return value.toBool();
+    if (initial.isString())
+        return value.toString();
+    if (field == "comparedValue" || field == "assignValue")
+        return value.toDouble();
+    return value.toInt();
+}

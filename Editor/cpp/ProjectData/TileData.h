@@ -78,6 +78,9 @@ public:
     // The default records of the gimmick lists.
     static QJsonObject defaultCondition();
     static QJsonObject defaultAssign();
+    // A value of a gimmick record's field in the type the field's default has (bool, int,
+    // double or text); an invalid value for a field the defaults do not hold.
+    static QVariant gimmickFieldValue(const QJsonObject &defaults, const QString &field, const QVariant &value);
 
 private:
     static void readAnimation(TileData &tile, const QJsonObject &item);

@@ -530,14 +530,10 @@ namespace {
 void setRecordField(QList<QJsonObject> *list, int index, const QString &field, const QVariant &value,
                     const QJsonObject &defaults)
 {
-    if (index < 0 || index >= list->size() || !defaults.contains(field))
+    const QVariant converted = TileData::gimmickFieldValue(defaults, field, value);
+    if (index < 0 || index >= list->size() || !converted.isValid())
         return;
-    const QJsonValue initial = defaults.value(field);
-    QJsonValue converted = initial.isBool() ? QJsonValue(value.toBool())
-                           : initial.isString() ? QJsonValue(value.toString())
-                           : field == "comparedValue" || field == "assignValue" ? QJsonValue(value.toDouble())
-                                                                                 : QJsonValue(value.toInt());
-    (*list)[index].insert(field, converted);
+    (*list)[index].insert(field, QJsonValue::fromVariant(converted));
 }
 
 QJsonObject recordOrDefault(const QList<QJsonObject> *list, int index, const QJsonObject &defaults)

@@ -3,6 +3,7 @@
 #include "TileSelection.h"
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/SwitchVariableCondition.h"
+#include "ProjectData/TileData.h"
 #include "tool/JsonWrapper.h"
 #include "tool/DataSupport.h"
 
@@ -218,7 +219,9 @@ QVariant TilesetGimmickListModel::value(int property, int id) const
         return QVariant();
     }
     const QString key = property == 0 ? QStringLiteral("swtch") : propertyNames()[property];
-    return this->record(record, first[0].toInt(), first[1].toInt(), first[2].toInt()).value(key).toVariant();
+    const QJsonObject defaults = mList == TilesetData::ConditionList ? TileData::defaultCondition() : TileData::defaultAssign();
+    const QJsonObject stored = this->record(record, first[0].toInt(), first[1].toInt(), first[2].toInt());
+    return TileData::gimmickFieldValue(defaults, key, stored.value(key).toVariant());
 }
 
 void TilesetGimmickListModel::setValue(int property, int id, const QVariant &newValue)

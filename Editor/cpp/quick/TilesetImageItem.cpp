@@ -486,11 +486,12 @@ QVariantList TilesetImageItem::commonRecords(bool conditions) const
     static const QStringList assignFields = { "swtch", "switchId", "switchValue", "variableId", "variableAssignOperator",
                                               "variableAssignValueType", "assignValue", "assignVariableId",
                                               "randomMin", "randomMax", "assignScript" };
+    const QJsonObject defaults = conditions ? TileData::defaultCondition() : TileData::defaultAssign();
     QVariantList answer;
     for (const QJsonObject &entry : qAsConst(common)) {
         QVariantList row { true };
         for (const QString &field : conditions ? conditionFields : assignFields)
-            row.append(entry.value(field).toVariant());
+            row.append(TileData::gimmickFieldValue(defaults, field, entry.value(field).toVariant()));
         answer.append(QVariant(row));
     }
     if (!same)

@@ -85,6 +85,49 @@ Item {
             verify(!UndoRedo.canUndo, "the whole dialog was one step")
         }
 
+        // The screen counts are set in the dialog, first of its values, and "Whole" covers the
+        // screens the dialog shows.
+        function test_theDialogSetsTheScreenCountsThatWholeCovers() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            dialog.open(sceneId)
+            var body = dialog.contentItem
+            var horz = findChild(body, "horzScreenCount")
+            var vert = findChild(body, "vertScreenCount")
+            compare(horz.value, value("horzScreenCount"))
+            compare(horz.minimumValue, 1)
+            horz.value = 3
+            vert.value = 2
+            findChild(findChild(body, "limitArea"), "whole").clicked()
+            dialog.accept()
+            compare(value("horzScreenCount"), 3)
+            compare(value("vertScreenCount"), 2)
+            compare([value("limitAreaX"), value("limitAreaY"), value("limitAreaWidth"), value("limitAreaHeight")],
+                    [0, 0, ProjectData.screenWidth * 3, ProjectData.screenHeight * 2])
+            compare(Logic.settingNames.slice(0, 2), ["horzScreenCount", "vertScreenCount"])
+            compare(findChild(body, "gravityDirectionDial").angle, value("gravityDirection"), "the dial shows the direction")
+            UndoRedo.undo()
+            compare(value("horzScreenCount"), 1, "one undo takes the counts back with the rest")
+            compare(value("vertScreenCount"), 1)
+        }
+
+        // The gravity direction is turned on its dial or typed as its value.
+        function test_theGravityDirectionHasADialAndItsValue() {
+            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
+            var dialog = findChild(pane, "sceneSettingsDialog")
+            dialog.open(sceneId)
+            var dial = findChild(dialog.contentItem, "gravityDirectionDial")
+            var box = findChild(dialog.contentItem, "gravityDirection")
+            compare(dial.angle, 180)
+            dial.angle = 90.04
+            dial.edited()
+            compare(box.value, 90)
+            box.value = 45
+            compare(dial.angle, 45, "the dial follows the typed value")
+            dialog.accept()
+            compare(value("gravityDirection"), 45)
+        }
+
         // Opening shows the stored values; confirming without a change writes nothing.
         function test_confirmingUnchangedSettingsWritesNothing() {
             var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })

@@ -417,6 +417,7 @@ TestCase {
     function test_animationPreviewFollowsItsZoom() {
         var view = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetAnimationView.qml"),
                                          testCase, { "width": 400, "height": 300 })
+        compare(findChild(view, "animationPreviewCaption").text, "Animation preview")
         var zoom = findChild(view, "tileAnimationZoom")
         verify(zoom, "no zoom control beside the preview")
         zoom.zoomIn()

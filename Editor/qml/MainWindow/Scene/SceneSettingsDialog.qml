@@ -99,6 +99,8 @@ C.DialogWindow {
 
     function fill() {
         reloadChoices()
+        horzCount.value = value("horzScreenCount") || 1
+        vertCount.value = value("vertScreenCount") || 1
         storedTilesetIds = (value("tilesetIdList") || []).map(function(id) { return Number(id) })
         tilesetIds = storedTilesetIds.slice()
         memoField.text = value("memo")
@@ -139,6 +141,7 @@ C.DialogWindow {
         var area = areaFields.rect()
         var camera = cameraFields.rect()
         var chosen = {
+            "horzScreenCount": horzCount.value, "vertScreenCount": vertCount.value,
             "tilesetIdList": tilesetIds, "memo": memoField.text, "playBgmType": takeOverBgm.checked ? 2 : 1, "bgmId": bgmBox.itemId,
             "loopBgmFlag": loopBgm.checked, "bgColorR": colorR.value, "bgColorG": colorG.value, "bgColorB": colorB.value,
             "setBgImageFlag": bgImage.checked, "bgImageId": imageBox.itemId, "bgImagePlacement": placementBox.currentIndex,
@@ -185,8 +188,7 @@ C.DialogWindow {
     }
 
     function wholeScene() {
-        return Logic.wholeArea(ProjectData.screenWidth, ProjectData.screenHeight, value("horzScreenCount") || 1,
-                               value("vertScreenCount") || 1)
+        return Logic.wholeArea(ProjectData.screenWidth, ProjectData.screenHeight, horzCount.value, vertCount.value)
     }
 
     // Dropping a tileset the scene holds clears its tiles when applied, so it is asked first.
@@ -283,6 +285,23 @@ C.DialogWindow {
             spacing: 6
             C.DialogCaption { text: qsTr("Name") }
             Q.TextField { id: nameField; objectName: "sceneName"; width: 300; enabled: !dialog.menuScene }
+            C.DialogCaption { text: qsTr("Screens:") }
+            // The layers' grids must fit in memory: each count is bounded by the other.
+            Row {
+                spacing: 4
+                Q.SpinBox {
+                    id: horzCount
+                    objectName: "horzScreenCount"
+                    minimumValue: 1
+                    maximumValue: ProjectData.getMaxSceneScreenCount(true, vertCount.value)
+                }
+                Q.SpinBox {
+                    id: vertCount
+                    objectName: "vertScreenCount"
+                    minimumValue: 1
+                    maximumValue: ProjectData.getMaxSceneScreenCount(false, horzCount.value)
+                }
+            }
             C.DialogCaption { text: qsTr("Tilesets") }
             Column {
                 // An empty cell would be skipped by the grid and shift every row after it.
@@ -387,7 +406,21 @@ C.DialogWindow {
                 C.DialogCaption { text: qsTr("Gravity:") }
                 Q.SpinBox { id: gravity; objectName: "gravityAccel"; minimumValue: -9999; maximumValue: 9999; decimals: 2 }
                 C.DialogCaption { text: qsTr("Gravity direction:") }
-                Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1 }
+                // The direction as a dial and as its value, each following the other.
+                Row {
+                    spacing: 4
+                    DirectionInput {
+                        objectName: "gravityDirectionDial"
+                        width: 40
+                        height: 40
+                        angle: gravityDirection.value
+                        onEdited: {
+                            gravityDirection.value = Math.round(angle * 10) / 10
+                            angle = Qt.binding(function() { return gravityDirection.value })
+                        }
+                    }
+                    Q.SpinBox { id: gravityDirection; objectName: "gravityDirection"; minimumValue: 0; maximumValue: 360; decimals: 1; anchors.verticalCenter: parent.verticalCenter }
+                }
                 C.DialogCaption { text: qsTr("Air resistance:") }
                 Row {
                     spacing: 4

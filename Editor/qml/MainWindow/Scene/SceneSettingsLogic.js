@@ -1,7 +1,7 @@
 .pragma library
 
 // The scene's settings in the order the settings dialog writes them.
-var settingNames = ["tilesetIdList", "memo", "playBgmType", "bgmId", "loopBgmFlag", "bgColorR", "bgColorG", "bgColorB",
+var settingNames = ["horzScreenCount", "vertScreenCount", "tilesetIdList", "memo", "playBgmType", "bgmId", "loopBgmFlag", "bgColorR", "bgColorG", "bgColorB",
                     "setBgImageFlag", "bgImageId", "bgImagePlacement", "bgImageMoveSpeed", "bgImageMoveDirection",
                     "layerMoveSpeed", "gravityAccel", "gravityDirection", "airResistance", "screenAutoScroll",
                     "screenAutoScrollSpeed", "screenAutoScrollDirection", "limitAreaX", "limitAreaY",

@@ -74,6 +74,7 @@ Item {
         anchors.fill: parent
         spacing: 4
 
+        Text { objectName: "animationPreviewCaption"; text: qsTr("Animation preview"); color: Theme.normalText }
         RowLayout {
             spacing: 4
             C.Button { text: qsTr("Play"); onClicked: preview.play() }
