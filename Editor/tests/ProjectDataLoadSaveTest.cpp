@@ -542,6 +542,21 @@ TEST_F(ProjectDataLoadSaveTest, LoadingRecordsNoUndoStep)
     EXPECT_EQ(project.getTileWidth(), 24);
 }
 
+// A project for several players is read as it was saved: its count is stored, not set as an
+// edit, so no step is pushed (a background load would push it from its own thread).
+TEST_F(ProjectDataLoadSaveTest, APlayerCountIsReadWithoutAnUndoStep)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("playerCount", 2);
+    folder.writeJson(json);
+    SignalCounter steps(undoRedo.undoStack(), &QUndoStack::indexChanged);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
+    EXPECT_EQ(project.getPlayerCount(), 2);
+    EXPECT_EQ(project.collection<VariableData>().getData(6)->initialValue(), 2.0);
+}
+
 // Layers are read at the project's own screen size, whatever size the editor had before: a
 // tile beyond the last project's screen is kept, and the load still pushes no edit.
 TEST_F(ProjectDataLoadSaveTest, TilesBeyondThePreviousScreenSizeAreKept)
