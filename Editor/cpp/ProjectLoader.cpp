@@ -15,6 +15,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/PluginData.h"
+#include "ProjectData/RecordEdit.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneOthersData.h"
 #include "ProjectData/ScenePartData.h"
@@ -308,6 +309,7 @@ QString ProjectLoader::confinedPath(const QString &projectPath, const QString &p
 bool ProjectLoader::load(const QString &filename)
 {
     qDebug() << kSource << "ProjectLoader::load" << __LINE__ << filename;
+    const RecordEdit::Reading reading;
     if (!readProjectFile(filename))
         return false;
     mProjectPath = QFileInfo(filename).absolutePath();
