@@ -15,6 +15,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PlayerCharacterData.h"
 #include "ProjectData/PluginData.h"
+#include "ProjectData/RecordEdit.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SceneOthersData.h"
 #include "ProjectData/ScenePartData.h"
@@ -308,6 +309,7 @@ QString ProjectLoader::confinedPath(const QString &projectPath, const QString &p
 bool ProjectLoader::load(const QString &filename)
 {
     qDebug() << kSource << "ProjectLoader::load" << __LINE__ << filename;
+    const RecordEdit::Reading reading;
     if (!readProjectFile(filename))
         return false;
     mProjectPath = QFileInfo(filename).absolutePath();
@@ -590,7 +592,9 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     p->setGameIcon(p->projectFilePath(document.value("gameIcon").toString()));
     p->setGameIconSrcFilename(document.value("gameIconSrcFilename").toString());
     p->setGameType(gameType.isString() ? gameType.toString().toInt() : gameType.toInt(-1));
-    p->setPlayerCount(document.value("playerCount").toInt(1));
+    // Stored as saved: the count's edit would also rewrite the variable and the start points it
+    // keeps in step, and push that from the loading thread.
+    p->setProjectSetting("playerCount", document.value("playerCount").toInt(1));
     p->setLoadingSceneId(document.value("loadingSceneId").toInt(-1));
     p->setScreenWidth(document.value("screenWidth").toInt());
     p->setScreenHeight(document.value("screenHeight").toInt());

@@ -1,6 +1,8 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
+#include "ProjectData/AnimationData.h"
+#include "ProjectData/AnimResourceInfo.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/LayerData.h"
@@ -540,6 +542,52 @@ TEST_F(ProjectDataLoadSaveTest, LoadingRecordsNoUndoStep)
     ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
     EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
     EXPECT_EQ(project.getTileWidth(), 24);
+}
+
+// A project for several players is read as it was saved: its count is stored, not set as an
+// edit, so no step is pushed (a background load would push it from its own thread).
+TEST_F(ProjectDataLoadSaveTest, APlayerCountIsReadWithoutAnUndoStep)
+{
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("playerCount", 2);
+    folder.writeJson(json);
+    SignalCounter steps(undoRedo.undoStack(), &QUndoStack::indexChanged);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
+    EXPECT_EQ(project.getPlayerCount(), 2);
+    EXPECT_EQ(project.collection<VariableData>().getData(6)->initialValue(), 2.0);
+}
+
+// An effect whose frames no longer match the animation of the resource it draws from is
+// rebuilt from it when the project opens, as part of reading it: no step is pushed.
+TEST_F(ProjectDataLoadSaveTest, FramesRebuiltFromAnAnimationResourceAtLoadAreNoUndoStep)
+{
+    AnimationData effect;
+    effect.setId(1);
+    effect.setName("Spark");
+    effect.type = AnimationData::Effect;
+    effect.animationName = "run";
+    AnimResourceInfo info;
+    info.setField("id", 0);
+    info.setField("image", false);
+    info.setField("imageId", 1);
+    effect.resourceInfoList.append(info);
+    ProjectFolder folder;
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("animationOnlyList", QJsonArray { QJsonObject {
+            { "id", 1 }, { "name", "Hero" }, { "folder", false }, { "filename", "" },
+            { "animationInfoList", QJsonArray { QJsonObject {
+                    { "name", "run" }, { "totalFrameCount", 90 }, { "keyframeList", QJsonArray { 0, 30 } } } } } } });
+    json.insert("animationList", QJsonArray {
+            QJsonDocument::fromJson(effect.toJson(QString(), "\"folder\": false", false, false).toUtf8()).object() });
+    folder.writeJson(json);
+    SignalCounter steps(undoRedo.undoStack(), &QUndoStack::indexChanged);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    EXPECT_EQ(steps.count(), 0) << "the load pushed an edit";
+    const AnimationData *loaded = project.collection<AnimationData>().getData(1);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->frameList.size(), 2) << "the frames follow the resource's keyframes";
 }
 
 // Layers are read at the project's own screen size, whatever size the editor had before: a

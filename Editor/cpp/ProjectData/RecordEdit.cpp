@@ -2,10 +2,12 @@
 
 #include "UndoRedo.h"
 
+std::atomic<int> RecordEdit::sReading { 0 };
+
 RecordEdit::RecordEdit(const QString &name)
 {
     UndoRedo *undoRedo = UndoRedo::instance();
-    if (!undoRedo || undoRedo->inTransaction())
+    if (!undoRedo || sReading > 0 || undoRedo->inTransaction())
         return;
     // A sequence keeps an edit that pushes several commands one step, and never joins
     // the step before it.
@@ -21,5 +23,5 @@ RecordEdit::~RecordEdit()
 
 bool RecordEdit::hasUndoService()
 {
-    return UndoRedo::instance() != nullptr;
+    return sReading == 0 && UndoRedo::instance() != nullptr;
 }

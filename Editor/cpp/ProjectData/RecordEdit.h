@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+
 class UndoRedo;
 
 // Makes an edit of a project record undoable. Inside a page's transaction the edit joins it;
@@ -22,6 +24,17 @@ public:
     ~RecordEdit();
     RecordEdit(const RecordEdit &) = delete;
     RecordEdit &operator=(const RecordEdit &) = delete;
+
+    // While a project is read, on whichever thread, its records are still being built: what
+    // the reading changes in them is assigned directly and no edit is recorded.
+    class Reading
+    {
+    public:
+        Reading() { ++sReading; }
+        ~Reading() { --sReading; }
+        Reading(const Reading &) = delete;
+        Reading &operator=(const Reading &) = delete;
+    };
 
     // Whether the record's edits must go through commands: it is the record of its id in the
     // open project's collection (chosen by key) and an undo service exists. Records still
@@ -45,6 +58,7 @@ public:
 private:
     static bool hasUndoService();
 
+    static std::atomic<int> sReading;
     UndoRedo *mOpened = nullptr;
 };
 
