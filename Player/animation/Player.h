@@ -6,6 +6,7 @@
 #include "2d/CCNode.h"
 #include "animation/BasePlayer.h"
 #include "base/CCArray.h"
+#include "base/CCPrefetch.h"
 #include "data/AnimationData.h"
 #include "data/RecordMacros.h"
 #include "math/Mat4.h"
@@ -94,6 +95,12 @@ public:
     // The number of the wall quads kept from the last conversion, while they still hold (nothing
     // moved or changed since); 0 when the next conversion would convert them again.
     std::uint64_t getWallQuadsVersion() const { return _wallQuadsHeld && wallTransformsHold() ? _wallQuadsVersion : 0; }
+    // Starts loading what getWallQuadsVersion reads, for a pass that asks many players in turn.
+    void prefetchWallQuadsVersion() const
+    {
+        cocos2d::prefetchBytes(&_timelineTransformDirty, sizeof _timelineTransformDirty);
+        cocos2d::prefetchBytes(&_wallQuadsVersion, sizeof _wallQuadsVersion);
+    }
     // Bounding rectangles of the quads; the zero rectangle when the area is off.
     void convertToLayerSpaceTimelineRect(int timelineId, cocos2d::Rect& rect);
     void convertToLayerSpaceTimelineRectList(int type, std::vector<cocos2d::Rect>& out);

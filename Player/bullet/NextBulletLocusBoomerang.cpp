@@ -128,10 +128,8 @@ cocos2d::Vec2 NextBulletLocusBoomerang::goal() const
 bool NextBulletLocusBoomerang::touchesSomething() const
 {
     Object* bullet = getBullet();
-    cocos2d::__Array* hits = bullet->getCollisionHitHitList();
-    for (ssize_t i = 0; hits && i < hits->count(); ++i) {
-        auto* hit = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(hits->getObjectAtIndex(i));
-        if (hit && hit->getObject() != getFireObject())
+    for (const ObjectContactList::Contact& hit : *bullet->getCollisionHitHitList()) {
+        if (hit.object != getFireObject())
             return true;
     }
     return bullet->getTileWallBit() != 0 || bullet->getAheadTileWallBit() != 0 || bullet->getObjectWallBit() != 0 ||

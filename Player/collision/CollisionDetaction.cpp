@@ -168,7 +168,7 @@ void CollisionDetaction::registerNode(CollisionNode* n)
     n->setFiledPosition(owner->getPosition());
     cocos2d::Vec2 c = owner->getPosition();
     cocos2d::Size h = owner->getContentSize();
-    auto* object = dynamic_cast<vexa::Object*>(owner);
+    vexa::Object* object = n->getObject();
     if (object && n->getId() != 1) {
         // An object's node has no size of its own: it is measured by its areas (connection points
         // aside), so that objects whose areas meet always share a cell or an ancestor. Without

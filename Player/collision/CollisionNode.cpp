@@ -2,6 +2,7 @@
 
 #include "base/ccMacros.h"
 #include "collision/CollisionDetaction.h"
+#include "object/Object.h"
 
 #include <new>
 
@@ -11,6 +12,7 @@ CollisionNode* CollisionNode::create(cocos2d::Node* node, int id)
     if (!result)
         return nullptr;
     result->_node = node;
+    result->_object = dynamic_cast<vexa::Object*>(node);
     CC_SAFE_RETAIN(node);
     result->_id = id;
     result->autorelease();

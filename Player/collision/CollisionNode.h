@@ -7,12 +7,19 @@
 
 class CollisionDetaction;
 
+namespace vexa {
+class Object;
+} // namespace vexa
+
 class CollisionNode : public cocos2d::Ref {
 public:
     static CollisionNode* create(cocos2d::Node* node, int id);
     ~CollisionNode() override;
 
     virtual cocos2d::Node* getNode() const { return _node; }
+    // The node as an object; null for a tile or a portal. Taken once: the pair passes ask it of
+    // every node they meet.
+    vexa::Object* getObject() const { return _object; }
     virtual int getId() const { return _id; }
     virtual int getCellIndex() const { return _cellIndex; }
     virtual void setCellIndex(int index) { _cellIndex = index; }
@@ -56,6 +63,7 @@ protected:
 
 private:
     cocos2d::Node* _node = nullptr;
+    vexa::Object* _object = nullptr;
     int _id = 0;
     int _cellIndex = -1;
     unsigned int _filedPass = 0;

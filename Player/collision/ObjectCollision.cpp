@@ -10,27 +10,6 @@
 
 namespace vexa {
 
-ObjectCollision::ObjectWallIntersectTemp* ObjectCollision::ObjectWallIntersectTemp::create(
-    Object* object, cocos2d::__Array* intersections)
-{
-    auto* result = new (std::nothrow) ObjectWallIntersectTemp();
-    if (result && result->init(object, intersections)) {
-        result->autorelease();
-        return result;
-    }
-    delete result;
-    return nullptr;
-}
-
-ObjectCollision::ObjectWallIntersectTemp::~ObjectWallIntersectTemp() = default;
-
-bool ObjectCollision::ObjectWallIntersectTemp::init(Object* object, cocos2d::__Array* intersections)
-{
-    _object.reset(object);
-    _intersectList.reset(intersections);
-    return true;
-}
-
 void ObjectCollision::reset()
 {
     _wallHitInfoGroup.remove();
@@ -56,6 +35,7 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
     _objectList.reset(list);
     _objectsHeld = true;
     _objectSet.clear();
+    _pairMutual.clear();
     for (ssize_t i = 0; list && i < list->count(); ++i)
         _objectSet.insert(static_cast<Object*>(list->getObjectAtIndex(i)));
 }
@@ -65,6 +45,7 @@ void ObjectCollision::clearObjects()
     if (_objectList.get()->count() > 0)
         _objectList.get()->removeAllObjects();
     _objectSet.clear();
+    _pairMutual.clear();
 }
 
 void ObjectCollision::addObject(Object* object)
@@ -75,10 +56,12 @@ void ObjectCollision::addObject(Object* object)
     }
 }
 
-void ObjectCollision::removeObject(Object* object)
+void ObjectCollision::addPairCandidate(Object* object, bool mutual)
 {
-    // Taking it out of the list would move every later entry: the step skips it instead.
-    _objectSet.erase(object);
+    // The broad phase offers each pair once: no look-up is needed to keep the list free of repeats.
+    _objectList.get()->addObject(object);
+    _pairMutual.push_back(mutual ? 1 : 0);
+    _objectsHeld = true;
 }
 
 const std::vector<Vertex4>& ObjectCollision::wallAreasOf(const Object* object)
@@ -91,9 +74,13 @@ const std::vector<Vertex4>& ObjectCollision::wallAreasOf(const Object* object)
 
 void ObjectCollision::updateWallHitInfoGroup()
 {
+    updateWallHitInfoGroup(_object->getPlayer());
+}
+
+void ObjectCollision::updateWallHitInfoGroup(const Player* player)
+{
     // Other objects' steps ask for the group many times a frame: it is made again only when the
     // player's wall areas changed since it was made of them.
-    const Player* player = _object->getPlayer();
     if (player && _wallHitInfoGroupVersion != 0 && player->getWallQuadsVersion() == _wallHitInfoGroupVersion)
         return;
     _wallHitInfoGroup.remove();

@@ -1,5 +1,5 @@
-// An object's collision companion: the record type of the contact lists that the link conditions
-// read, and the wall step that resolves the object's wall areas against the tiles of its layer.
+// An object's collision companion: the hit step that records the object's contacts for the link
+// conditions, and the wall step that resolves the object's wall areas against the tiles of its layer.
 #pragma once
 
 #include "2d/CCNode.h"
@@ -25,6 +25,7 @@ class TileData;
 } // namespace data
 
 class Object;
+class Player;
 class SceneLayer;
 class Slope;
 struct TileCellGrid;
@@ -144,7 +145,7 @@ public:
 
     // The other objects the broad phase offered this frame (wall instance: whose wall areas may
     // touch; hit instance: whose areas may overlap), and the portals touched (hit instance).
-    // An object taken off the list (removeObject) stays in it until the step, which skips it.
+    // An object whose own hit step came first and met this one stays in it; the step skips it.
     cocos2d::__Array* getObjectList() const { return _objectList.get(); }
     void setObjectList(cocos2d::__Array* list);
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
@@ -180,11 +181,15 @@ public:
     void setBuriedInWallFlag(bool buried) { _buriedInWallFlag = buried; }
     // Empties the current wall areas, the correction and the lists of the frame.
     void reset();
-    // Appends the object unless the list holds it; both in constant time.
+    // Appends the object unless the list holds it, in constant time.
     void addObject(Object* object);
-    void removeObject(Object* object);
+    // Appends an object that the hit broad phase offers (once a pass); mutual: this one goes into
+    // the other's list too, so that whichever of the two steps first meets the other for both.
+    void addPairCandidate(Object* object, bool mutual);
     // The current wall areas from the object's wall quads.
     void updateWallHitInfoGroup();
+    // The same for a caller that holds the object's player (null: none) at hand.
+    void updateWallHitInfoGroup(const Player* player);
     // Both groups from the areas as drawn at the end of the frame: the next frame's "old" areas.
     void lateUpdateWallHitInfoGroup();
     // The hit instance's step: attack, hit and portal contacts with the objects offered this frame.
@@ -303,26 +308,6 @@ public:
     };
     SlopeCheckRect* getSlopeCheckRect() const { return &_slopeCheckRect; }
 
-    // A contact with another object: that object and the sides on which their areas meet
-    // (an array of ObjectWallIntersect).
-    class ObjectWallIntersectTemp : public cocos2d::Ref {
-    public:
-        static ObjectWallIntersectTemp* create(Object* object, cocos2d::__Array* intersections);
-        ~ObjectWallIntersectTemp() override;
-
-        virtual bool init(Object* object, cocos2d::__Array* intersections);
-        virtual Object* getObject() const { return _object.get(); }
-        virtual cocos2d::__Array* getIntersectList() const { return _intersectList.get(); }
-        virtual void setIntersectList(cocos2d::__Array* list) { _intersectList.reset(list); }
-
-    protected:
-        ObjectWallIntersectTemp() = default;
-
-    private:
-        data::Retained<Object> _object;
-        data::Retained<cocos2d::__Array> _intersectList;
-    };
-
 protected:
     ObjectCollision() = default;
 
@@ -341,6 +326,7 @@ private:
     struct WallCandidate {
         Object* object;
         ObjectCollision* collision; // its hit instance
+        const Player* player;       // its animation player, null when none
         bool stops;      // its wall areas can stop this object's
         bool pushedBack; // it is pushed back by objects
         bool rides;      // it may ride on this object's areas
@@ -395,7 +381,9 @@ private:
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
-    ObjectPointerSet _objectSet; // what _objectList holds, less what was taken off
+    ObjectPointerSet _objectSet; // what _objectList holds (wall instance)
+    std::vector<char> _pairMutual; // of each entry of _objectList (hit instance): see addPairCandidate
+    bool _pairStepDone = false;    // this tick's hit step has run
     data::Retained<cocos2d::__Array> _portalList;
     data::Retained<cocos2d::__Array> _leftWallObjectList;
     data::Retained<cocos2d::__Array> _rightWallObjectList;

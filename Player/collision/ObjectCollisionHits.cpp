@@ -59,11 +59,9 @@ bool hasWallAreas(Object* object)
     return object->getTimelineList(0, walls);
 }
 
-void append(Object* owner, cocos2d::__Array* list, Object* other, cocos2d::__Array* intersections)
+void append(Object* owner, ObjectContactList* list, Object* other, int wallBit)
 {
-    if (!list)
-        return;
-    list->addObject(ObjectCollision::ObjectWallIntersectTemp::create(other, intersections));
+    list->add(other, wallBit);
     if (ObjectCollision* collision = owner->getObjectCollision())
         collision->noteContact();
 }
@@ -79,10 +77,9 @@ bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const 
         for (const Vertex4& hit : targetAreas.hit) {
             if (!Vertex4::intersectsVertex4(reach, hit))
                 continue;
-            auto* attackerSides = cocos2d::__Array::create();
-            auto* targetSides = cocos2d::__Array::create();
-            ObjectWallIntersect::getWallIntersect(reach, hit, attackerSides, targetSides);
-            if (ObjectWallIntersect::getWallBit(attackerSides) == 0 || target->isInvincible())
+            int attackerSides = 0, targetSides = 0;
+            ObjectWallIntersect::getWallBits(reach, hit, &attackerSides, &targetSides);
+            if (attackerSides == 0 || target->isInvincible())
                 continue;
             touched = true;
             ObjectVisible* visible = target->getObjectVisible();
@@ -105,9 +102,9 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
         for (const Vertex4& hit : bAreas.hit) {
             if (!Vertex4::intersectsVertex4(reach, hit))
                 continue;
-            auto* sides = cocos2d::__Array::create();
-            ObjectWallIntersect::getWallIntersect(reach, hit, sides, nullptr);
-            if (ObjectWallIntersect::getWallBit(sides) == 0)
+            int sides = 0;
+            ObjectWallIntersect::getWallBits(reach, hit, &sides, nullptr);
+            if (sides == 0)
                 continue;
             touched = true;
             append(a, a->getCollisionHitHitList(), b, sides);
@@ -124,6 +121,7 @@ void ObjectCollision::preparePairs(bool withConnections)
     _hitAreas.clear();
     _attackAreas.clear();
     _hasPairRect = false;
+    _pairStepDone = false;
     // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
     Player* player = _object->getPlayer();
     AnimationDirection* direction = player ? player->getCurrentDirection() : nullptr;
@@ -193,22 +191,24 @@ void ObjectCollision::update()
 {
     Object* self = _object;
     bool touched = false;
-    // Walked in place: other objects drop this one from its set, never from the list, and only
-    // the pair pass before this one adds to it; the list holds every entry until the end.
+    _pairStepDone = true;
+    // Walked in place: only the pair pass before this one adds to it, and nothing takes from it
+    // until the end.
     cocos2d::__Array* others = _objectList.get();
     const Areas own{_hitAreas, _attackAreas};
     for (ssize_t i = 0; i < others->count(); ++i) {
         auto* other = static_cast<Object*>(others->getObjectAtIndex(i));
         ObjectCollision* theirCollision = other->getObjectCollision();
-        // An object whose own step came first took itself off the list; each entry counts once.
-        if (!_objectSet.erase(other) || other->getLayerId() != self->getLayerId() || !theirCollision)
+        if (other->getLayerId() != self->getLayerId() || !theirCollision)
+            continue;
+        // An object whose own step came first, with this one in its list, met it for both.
+        const bool mutual = static_cast<size_t>(i) < _pairMutual.size() && _pairMutual[static_cast<size_t>(i)];
+        if (mutual && theirCollision->_pairStepDone)
             continue;
         const Areas theirs{theirCollision->_hitAreas, theirCollision->_attackAreas};
         touched = attack(self, own, other, theirs) || touched;
         touched = attack(other, theirs, self, own) || touched;
         touched = hitEachOther(self, own, other, theirs) || touched;
-        // The other's own step does not test the pair again this tick.
-        theirCollision->removeObject(self);
     }
     cocos2d::__Array* portals = _portalList.get();
     if (self->getIsPortalWarped()) {

@@ -3,6 +3,8 @@
 #include "collision/ObjectCollision.h"
 
 #include "GameManager.h"
+#include "Prefetch.h"
+#include "animation/Player.h"
 #include "Vertex4.h"
 #include "data/ObjectData.h"
 #include "data/ObjectPhysicsSettingData.h"
@@ -19,6 +21,9 @@
 namespace vexa {
 
 namespace {
+
+// How far ahead a pass over the candidates asks for their records.
+constexpr size_t kCandidatesAhead = 4;
 
 bool pushedBackByObjects(const Object* object)
 {
@@ -48,7 +53,7 @@ void ObjectCollision::collectWallCandidates()
         return;
     const int layerId = _object->getLayerId();
     scene->updateWallCollision(_object, [this, layerId](CollisionNode* node) {
-        auto* other = dynamic_cast<Object*>(node->getNode());
+        Object* other = node->getObject();
         // Only objects whose wall areas this object may meet at all are kept.
         if (other && other != _object && other->getLayerId() == layerId && isWallPair(_object, other))
             addObject(other);
@@ -241,7 +246,7 @@ void ObjectCollision::takeWallCandidates()
         ObjectMovement* movement = other->getObjectMovement();
         const bool rides = movement && movement->getCanMoveLift() && !other->isMovingOnCourse();
         if (stops || rides)
-            candidates.push_back({other, collision, stops, pushedBackByObjects(other), rides});
+            candidates.push_back({other, collision, other->getPlayer(), stops, pushedBackByObjects(other), rides});
     }
 }
 
@@ -259,7 +264,7 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
         cocos2d::__Array* riderDown = rider->getDownWallObjectList();
         if (!(riderDown && riderDown->containsObject(_object)) && !(ownUp && ownUp->containsObject(rider)))
             continue;
-        collision->updateWallHitInfoGroup();
+        collision->updateWallHitInfoGroup(candidate.player);
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
         const float gap = group->getBoundMin().y - previous.getMaxY();
         if (group->getWallHitInfoListCount() == 0 || gap < -kWallShrink || gap > kWallShrink)
@@ -292,12 +297,22 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
 {
     bool stopped = false;
     const cocos2d::Rect oldFrame = _oldWallHitInfoGroup.getRect();
-    for (const WallCandidate& candidate : stepLists().wallCandidates) {
+    const std::vector<WallCandidate>& candidates = stepLists().wallCandidates;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        // On a crowded spot each candidate's group is a wait of its own: the next ones are asked for early.
+        if (i + kCandidatesAhead < candidates.size()) {
+            const WallCandidate& ahead = candidates[i + kCandidatesAhead];
+            prefetchObject(&ahead.collision->_wallHitInfoGroup);
+            prefetchObject(&ahead.collision->_wallHitInfoGroupVersion);
+            if (ahead.player)
+                ahead.player->prefetchWallQuadsVersion();
+        }
+        const WallCandidate& candidate = candidates[i];
         if (!candidate.stops)
             continue;
         Object* other = candidate.object;
         ObjectCollision* collision = candidate.collision;
-        collision->updateWallHitInfoGroup();
+        collision->updateWallHitInfoGroup(candidate.player);
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
         if (group->getWallHitInfoListCount() == 0 || !record.getBoundRect().intersectsRect(group->getRect()))
             continue;
@@ -311,7 +326,7 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
             ObjectCollision* shoved = other->getObjectWallCollision();
             if (shoved && !other->isMovingOnCourse()) {
                 shoved->pushObject(push, record.getBoundRect(), _object);
-                collision->updateWallHitInfoGroup();
+                collision->updateWallHitInfoGroup(candidate.player);
             }
         }
         // A course carries this object through the other's areas.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <new>
+#include <tuple>
 
 namespace vexa {
 
@@ -23,9 +24,11 @@ struct Area {
     Line left() const { return Line(corners[kBottomLeft], corners[kTopLeft]); }
 };
 
-// The sides of p that run into q, appended to list. withContainment: the quad and area forms,
-// which complete a vertical span only after an upper crossing and record a contained area.
-void findSides(const Area& p, const Area& q, cocos2d::__Array* list, bool withContainment, bool overlapping)
+// The sides of p that run into q, each given to record with its point. withContainment: the quad
+// and area forms, which complete a vertical span only after an upper crossing and record a
+// contained area.
+template <class Record>
+void findSides(const Area& p, const Area& q, Record&& record, bool withContainment, bool overlapping)
 {
     bool sides[4] = {false, false, false, false};
     cocos2d::Vec2 last;
@@ -48,37 +51,45 @@ void findSides(const Area& p, const Area& q, cocos2d::__Array* list, bool withCo
         // A crossing exactly at the origin reads as none.
         if (last == cocos2d::Vec2::ZERO)
             continue;
-        list->addObject(ObjectWallIntersect::create(test.type, last));
+        record(test.type, last);
         sides[test.type] = true;
     }
     const bool up = sides[ObjectWallIntersect::kWallTypeUp], left = sides[ObjectWallIntersect::kWallTypeLeft];
     const bool right = sides[ObjectWallIntersect::kWallTypeRight], down = sides[ObjectWallIntersect::kWallTypeDown];
     if (left && right) {
         if (q.contains(p.corners[kTopLeft]) && q.contains(p.corners[kTopRight]))
-            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeUp, last));
+            record(ObjectWallIntersect::kWallTypeUp, last);
         if (q.contains(p.corners[kBottomLeft]) && q.contains(p.corners[kBottomRight]))
-            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeDown, last));
+            record(ObjectWallIntersect::kWallTypeDown, last);
     }
     if ((withContainment ? up : up && down)) {
         if (q.contains(p.corners[kTopLeft]) && q.contains(p.corners[kBottomLeft]))
-            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeLeft, last));
+            record(ObjectWallIntersect::kWallTypeLeft, last);
         if (q.contains(p.corners[kTopRight]) && q.contains(p.corners[kBottomRight]))
-            list->addObject(ObjectWallIntersect::create(ObjectWallIntersect::kWallTypeRight, last));
+            record(ObjectWallIntersect::kWallTypeRight, last);
     }
     if (withContainment && !up && !left && !right && !down && overlapping) {
         for (int type : {ObjectWallIntersect::kWallTypeUp, ObjectWallIntersect::kWallTypeDown,
                          ObjectWallIntersect::kWallTypeLeft, ObjectWallIntersect::kWallTypeRight})
-            list->addObject(ObjectWallIntersect::create(type, cocos2d::Vec2::ZERO));
+            record(type, cocos2d::Vec2::ZERO);
     }
 }
 
 void findBoth(const Area& a, const Area& b, cocos2d::__Array* listA, cocos2d::__Array* listB, bool withContainment,
               bool overlapping)
 {
-    if (listA)
-        findSides(a, b, listA, withContainment, overlapping);
-    if (listB)
-        findSides(b, a, listB, withContainment, overlapping);
+    for (auto [p, q, list] : {std::make_tuple(&a, &b, listA), std::make_tuple(&b, &a, listB)}) {
+        if (list)
+            findSides(
+                *p, *q,
+                [list](int type, const cocos2d::Vec2& at) { list->addObject(ObjectWallIntersect::create(type, at)); },
+                withContainment, overlapping);
+    }
+}
+
+Area areaOf(const Vertex4& quad)
+{
+    return {{quad[0], quad[1], quad[2], quad[3]}, [&quad](const cocos2d::Vec2& p) { return Vertex4::intersectsPoint(quad, p); }};
 }
 
 } // namespace
@@ -86,10 +97,19 @@ void findBoth(const Area& a, const Area& b, cocos2d::__Array* listA, cocos2d::__
 bool ObjectWallIntersect::getWallIntersect(const Vertex4& a, const Vertex4& b, cocos2d::__Array* listA,
                                            cocos2d::__Array* listB)
 {
-    const Area first {{a[0], a[1], a[2], a[3]}, [&a](const cocos2d::Vec2& p) { return Vertex4::intersectsPoint(a, p); }};
-    const Area second {{b[0], b[1], b[2], b[3]}, [&b](const cocos2d::Vec2& p) { return Vertex4::intersectsPoint(b, p); }};
-    findBoth(first, second, listA, listB, true, Vertex4::intersectsVertex4(a, b));
+    findBoth(areaOf(a), areaOf(b), listA, listB, true, Vertex4::intersectsVertex4(a, b));
     return true;
+}
+
+void ObjectWallIntersect::getWallBits(const Vertex4& a, const Vertex4& b, int* bitsA, int* bitsB)
+{
+    const Area first = areaOf(a), second = areaOf(b);
+    const bool overlapping = Vertex4::intersectsVertex4(a, b);
+    for (auto [p, q, bits] : {std::make_tuple(&first, &second, bitsA), std::make_tuple(&second, &first, bitsB)}) {
+        if (bits)
+            findSides(
+                *p, *q, [bits](int type, const cocos2d::Vec2&) { *bits |= 1 << type; }, true, overlapping);
+    }
 }
 
 bool ObjectWallIntersect::getWallIntersect(const AreaData* a, const AreaData* b, cocos2d::__Array* listA,

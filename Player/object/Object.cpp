@@ -201,8 +201,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     reappear->setInitialRotation(rotation);
     reappear->setInitialMoveDirectionId(moveDirectionId);
     setObjectReappearData(reappear);
-    for (auto setter : {&Object::setCollisionAttackHitList, &Object::setCollisionHitAttackList,
-                        &Object::setCollisionHitHitList, &Object::setCollisionPortalHitList,
+    for (auto setter : {&Object::setCollisionPortalHitList,
                         &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
                         &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
                         &Object::setChildrenObjectList, &Object::setConnectObjectDispPriorityList,

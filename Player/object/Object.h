@@ -6,6 +6,7 @@
 #include "2d/CCNode.h"
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
+#include "collision/ObjectContactList.h"
 #include "data/DirectionData.h"
 #include "data/MotionData.h"
 #include "EventTimer.h"
@@ -376,10 +377,19 @@ public:
     void removeSelf(bool destroyed, bool keepNothing);
     // Detaches the object from the other objects of its layers and from its parent node.
     void finalize();
+    // The contacts of the last hit step: other objects that this one's attack areas hit, that hit
+    // this one's hit areas with theirs, and whose hit areas meet this one's.
+    ObjectContactList* getCollisionAttackHitList() { return &_collisionAttackHitList; }
+    const ObjectContactList* getCollisionAttackHitList() const { return &_collisionAttackHitList; }
+    ObjectContactList* getCollisionHitAttackList() { return &_collisionHitAttackList; }
+    const ObjectContactList* getCollisionHitAttackList() const { return &_collisionHitAttackList; }
+    ObjectContactList* getCollisionHitHitList() { return &_collisionHitHitList; }
+    const ObjectContactList* getCollisionHitHitList() const { return &_collisionHitHitList; }
     // Remove the first contact record naming the object.
     void removeCollisionHitAttack(Object* object);
     void removeCollisionAttackHit(Object* object);
     void removeCollisionHitHit(Object* object);
+    void clearContacts();
 
     Player* getPlayer() const { return _player; }
     // The concrete player of the animation node; null while nothing is shown.
@@ -530,10 +540,10 @@ private:
     VEXA_VALUE(int, PrevObjectActionId, -1)
     VEXA_VALUE(int, LayerId, -1)
     VEXA_VALUE(float, SlopeTouchedFrame, 0.0f)
-    VEXA_RETAIN(cocos2d::__Array, CollisionAttackHitList)
-    VEXA_RETAIN(cocos2d::__Array, CollisionHitAttackList)
-    VEXA_RETAIN(cocos2d::__Array, CollisionHitHitList)
     VEXA_RETAIN(cocos2d::__Array, CollisionPortalHitList)
+    ObjectContactList _collisionAttackHitList;
+    ObjectContactList _collisionHitAttackList;
+    ObjectContactList _collisionHitHitList;
     VEXA_RETAIN(cocos2d::__Array, ChildrenObjectList)
     VEXA_VALUE(cocos2d::Vec2, OldScale, cocos2d::Vec2::ZERO)
     VEXA_VALUE(bool, LateRemove, false)

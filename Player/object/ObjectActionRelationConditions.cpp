@@ -4,7 +4,6 @@
 
 #include "GeometryUtils.h"
 #include "collision/ObjectCollision.h"
-#include "collision/ObjectWallIntersect.h"
 #include "data/ObjectActionLinkConditionAttackAreaNearData.h"
 #include "data/ObjectActionLinkConditionAttackAreaTouchedData.h"
 #include "data/ObjectActionLinkConditionCameraOutOfRangeData.h"
@@ -160,11 +159,6 @@ bool attackHitsGroupOf(const Object* other, const Object* self)
     return (type == 0 && play->getHitPlayerGroup()) || (type == 1 && play->getHitEnemyGroup());
 }
 
-int touchBits(const ObjectCollision::ObjectWallIntersectTemp* entry)
-{
-    return ObjectWallIntersect::getWallBit(entry->getIntersectList());
-}
-
 std::vector<Vertex4> areasOf(const Object* object, int timelineType)
 {
     std::vector<Vertex4> areas;
@@ -302,13 +296,11 @@ bool ObjectAction::checkLinkConditionNoObjectWallTouched(Condition* condition)
 bool ObjectAction::checkLinkConditionAttackAreaTouched(Condition* condition)
 {
     auto* c = dynamic_cast<data::ObjectActionLinkConditionAttackAreaTouchedData*>(condition);
-    cocos2d::__Array* records = _object->getCollisionHitAttackList();
-    if (!c || !records)
+    if (!c)
         return false;
-    for (ssize_t i = 0; i < records->count(); ++i) {
-        auto* entry = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(records->getObjectAtIndex(i));
-        Object* other = entry ? entry->getObject() : nullptr;
-        if (!other || !attackHitsGroupOf(other, _object))
+    for (const ObjectContactList::Contact& entry : *_object->getCollisionHitAttackList()) {
+        Object* other = entry.object;
+        if (!attackHitsGroupOf(other, _object))
             continue;
         if (c->getObjectType() == 2 ||
             !selects(_object, other, c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
@@ -316,7 +308,7 @@ bool ObjectAction::checkLinkConditionAttackAreaTouched(Condition* condition)
         if (!attributePasses(other, c->getAttributeType(), c->getAttributePresetId(), c->getAttributeValue(),
                              c->getAttributeEqual()))
             continue;
-        if (c->getWallBit() & touchBits(entry) & kAllSides)
+        if (c->getWallBit() & entry.wallBit & kAllSides)
             return true;
     }
     return false;
@@ -559,12 +551,9 @@ bool ObjectAction::checkLinkConditionObjectHit(Condition* condition)
                                                         c->getObjectTypeByType(), c->getObjectId(), true);
     if (targets.empty())
         return false;
-    cocos2d::__Array* records = _object->getCollisionAttackHitList();
-    for (ssize_t i = 0; records && i < records->count(); ++i) {
-        auto* entry = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(records->getObjectAtIndex(i));
-        Object* other = entry ? entry->getObject() : nullptr;
-        if (other && std::find(targets.begin(), targets.end(), other) != targets.end() &&
-            (c->getWallBit() & touchBits(entry) & kAllSides))
+    for (const ObjectContactList::Contact& entry : *_object->getCollisionAttackHitList()) {
+        if (std::find(targets.begin(), targets.end(), entry.object) != targets.end() &&
+            (c->getWallBit() & entry.wallBit & kAllSides))
             return true;
     }
     return false;

@@ -252,11 +252,9 @@ void ObjectAction::appendObjectsTouching(cocos2d::__Array* targets, bool exclude
         const int type = object->getObjectData() ? object->getObjectData()->getType() : -1;
         if (object->getId() == _object->getId() || (excludePlayers && type == 0) || (excludeEnemies && type == 1))
             continue;
-        cocos2d::__Array* hits = object->getCollisionHitHitList();
         // Once for each hit record that names the acting object.
-        for (ssize_t h = 0; hits && h < hits->count(); ++h) {
-            auto* hit = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(hits->getObjectAtIndex(h));
-            if (hit && hit->getObject() == _object)
+        for (const ObjectContactList::Contact& hit : *object->getCollisionHitHitList()) {
+            if (hit.object == _object)
                 targets->addObject(object);
         }
     }

@@ -28,18 +28,6 @@ namespace vexa {
 
 namespace {
 
-// Removes the first contact record of the list that names the object.
-void removeContact(cocos2d::__Array* list, const Object* object)
-{
-    for (ssize_t i = 0; list && i < list->count(); ++i) {
-        auto* entry = dynamic_cast<ObjectCollision::ObjectWallIntersectTemp*>(list->getObjectAtIndex(i));
-        if (entry && entry->getObject() == object) {
-            list->removeObjectAtIndex(i);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void Object::damaged(Object* attacker)
@@ -235,8 +223,8 @@ void Object::finalize()
     EffectManager::getInstance()->removeEffectAll(this, true);
     MovieManager::getInstance()->removeMovie(this);
     forgetViewportLights();
-    for (cocos2d::__Array* list : {getCollisionAttackHitList(), getCollisionHitAttackList(), getCollisionHitHitList(),
-                                   getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
+    clearContacts();
+    for (cocos2d::__Array* list : {getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
                                    getRightWallObjectList(), getDownWallObjectList()}) {
         if (list)
             list->removeAllObjects();
@@ -300,17 +288,23 @@ void Object::forget(Object* other)
 
 void Object::removeCollisionHitAttack(Object* object)
 {
-    removeContact(getCollisionHitAttackList(), object);
+    _collisionHitAttackList.removeFirst(object);
 }
 
 void Object::removeCollisionAttackHit(Object* object)
 {
-    removeContact(getCollisionAttackHitList(), object);
+    _collisionAttackHitList.removeFirst(object);
 }
 
 void Object::removeCollisionHitHit(Object* object)
 {
-    removeContact(getCollisionHitHitList(), object);
+    _collisionHitHitList.removeFirst(object);
+}
+
+void Object::clearContacts()
+{
+    for (ObjectContactList* list : {&_collisionAttackHitList, &_collisionHitAttackList, &_collisionHitHitList})
+        list->clear();
 }
 
 } // namespace vexa

@@ -706,11 +706,6 @@ int objectType(const Object* object)
     return object->getObjectData() ? object->getObjectData()->getType() : -1;
 }
 
-bool hasEntries(const cocos2d::__Array* list)
-{
-    return list && list->count() > 0;
-}
-
 } // namespace
 
 namespace {
@@ -778,9 +773,8 @@ cocos2d::__Array* Scene::getObjectAllTouched(bool players, bool enemies, int lay
         const int type = objectType(object);
         const bool wanted = (players && type == data::ObjectData::PlayerGroup) ||
                             (enemies && type == data::ObjectData::EnemyGroup);
-        return wanted && (hasEntries(object->getCollisionHitAttackList()) ||
-                          hasEntries(object->getCollisionAttackHitList()) ||
-                          hasEntries(object->getCollisionHitHitList()));
+        return wanted && (!object->getCollisionHitAttackList()->empty() ||
+                          !object->getCollisionAttackHitList()->empty() || !object->getCollisionHitHitList()->empty());
     });
 }
 

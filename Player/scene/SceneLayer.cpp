@@ -641,10 +641,10 @@ void SceneLayer::end()
     // Objects hold each other in their contact and wall lists: those go first.
     for (ssize_t i = 0; getObjectList() && i < getObjectList()->count(); ++i) {
         auto* object = static_cast<Object*>(getObjectList()->getObjectAtIndex(i));
-        for (cocos2d::__Array* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
-                                       object->getCollisionHitHitList(), object->getCollisionPortalHitList(),
-                                       object->getUpWallObjectList(), object->getLeftWallObjectList(),
-                                       object->getRightWallObjectList(), object->getDownWallObjectList()})
+        object->clearContacts();
+        for (cocos2d::__Array* list : {object->getCollisionPortalHitList(), object->getUpWallObjectList(),
+                                       object->getLeftWallObjectList(), object->getRightWallObjectList(),
+                                       object->getDownWallObjectList()})
             if (list)
                 list->removeAllObjects();
     }

@@ -45,8 +45,8 @@ struct PairSide {
 // handed on.
 bool takePair(CollisionNode* a, CollisionNode* b, PairSide& first, PairSide& second)
 {
-    first.object = dynamic_cast<Object*>(a->getNode());
-    second.object = dynamic_cast<Object*>(b->getNode());
+    first.object = a->getObject();
+    second.object = b->getObject();
     first.collision = first.object ? first.object->getObjectCollision() : nullptr;
     second.collision = second.object ? second.object->getObjectCollision() : nullptr;
     return first.collision && second.collision && ObjectCollision::mayMeet(first.collision, second.collision) &&
@@ -135,18 +135,20 @@ void SceneLayer::onSceneLayerPair(CollisionNode* a, CollisionNode* b)
     auto widened = [](const cocos2d::Rect& r) {
         return cocos2d::Rect(r.origin.x - 0.6f, r.origin.y - 0.6f, r.size.width + 1.2f, r.size.height + 1.2f);
     };
-    if (widened(first.rect).intersectsRect(second.rect))
-        first.collision->addObject(second.object);
-    if (widened(second.rect).intersectsRect(first.rect))
-        second.collision->addObject(first.object);
+    const bool firstMeets = widened(first.rect).intersectsRect(second.rect);
+    const bool secondMeets = widened(second.rect).intersectsRect(first.rect);
+    if (firstMeets)
+        first.collision->addPairCandidate(second.object, secondMeets);
+    if (secondMeets)
+        second.collision->addPairCandidate(first.object, firstMeets);
 }
 
 void SceneLayer::onMenuLayerPair(CollisionNode* a, CollisionNode* b)
 {
     PairSide first, second;
     if (takePair(a, b, first, second) && first.rect.intersectsRect(second.rect)) {
-        first.collision->addObject(second.object);
-        second.collision->addObject(first.object);
+        first.collision->addPairCandidate(second.object, true);
+        second.collision->addPairCandidate(first.object, true);
     }
 }
 
@@ -161,11 +163,11 @@ void SceneLayer::updateObjectCollisions()
         auto* object = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (ObjectCollision* collision = object->getObjectCollision()) {
             if (collision->takeContacts()) {
-                for (cocos2d::__Array* list :
-                     {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
-                      object->getCollisionHitHitList(), object->getCollisionPortalHitList()})
-                    if (list && list->count() > 0)
-                        list->removeAllObjects();
+                for (ObjectContactList* list : {object->getCollisionAttackHitList(), object->getCollisionHitAttackList(),
+                                                object->getCollisionHitHitList()})
+                    list->clear();
+                if (cocos2d::__Array* portals = object->getCollisionPortalHitList(); portals && portals->count() > 0)
+                    portals->removeAllObjects();
             }
             collision->preparePairs(getType() == kTypeMenu);
             anyAreas = anyAreas || collision->hasPairAreas();

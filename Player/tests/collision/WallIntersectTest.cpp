@@ -61,3 +61,29 @@ TEST_F(WallIntersectTest, ContainedAreasMeetOnAllSidesExceptInTheRectangleForm)
 }
 
 } // namespace
+
+TEST_F(WallIntersectTest, TheBitsAloneAreThoseOfTheRecordedSides)
+{
+    struct Case {
+        vexa::Vertex4 a, b;
+    };
+    const Case cases[] = {
+        {quad(0, 0, 1, 1), quad(0.5f, 0.25f, 1.5f, 0.75f)}, // crossing and a span
+        {quad(0, 0, 4, 4), quad(3, -1, 5, 5)},
+        {quad(0, 0, 10, 10), quad(2, 2, 4, 4)},             // contained
+        {quad(0, 0, 4, 4), quad(4, 0, 8, 4)},               // sharing an edge
+        {quad(0, 0, 1, 1), quad(5, 5, 6, 6)},               // apart
+        {quad(-2, -2, 2, 2), quad(-1, -3, 1, 3)},           // a crossing at the origin reads as none
+    };
+    for (const Case& c : cases) {
+        listA->removeAllObjects();
+        listB->removeAllObjects();
+        vexa::ObjectWallIntersect::getWallIntersect(c.a, c.b, listA, listB);
+        int a = 0, b = 0, aOnly = 0;
+        vexa::ObjectWallIntersect::getWallBits(c.a, c.b, &a, &b);
+        vexa::ObjectWallIntersect::getWallBits(c.a, c.b, &aOnly, nullptr);
+        EXPECT_EQ(a, bitsA()) << c.a.getRect().origin.x << " " << c.b.getRect().origin.x;
+        EXPECT_EQ(b, bitsB()) << c.a.getRect().origin.x << " " << c.b.getRect().origin.x;
+        EXPECT_EQ(aOnly, a) << "a null one is skipped";
+    }
+}

@@ -301,12 +301,10 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     ASSERT_TRUE(a->isRunning());
     ASSERT_EQ(layer->getCollisionDetaction()->getNodeList()->size(), 2u) << "both objects take part";
     tick(_scene, 1);
-    auto names = [](cocos2d::__Array* list, vexa::Object* other) {
+    auto names = [](const vexa::ObjectContactList* list, vexa::Object* other) {
         int count = 0;
-        for (ssize_t i = 0; list && i < list->count(); ++i) {
-            auto* entry = static_cast<vexa::ObjectCollision::ObjectWallIntersectTemp*>(list->getObjectAtIndex(i));
-            count += entry->getObject() == other ? 1 : 0;
-        }
+        for (const vexa::ObjectContactList::Contact& entry : *list)
+            count += entry.object == other ? 1 : 0;
         return count;
     };
     EXPECT_EQ(names(a->getCollisionAttackHitList(), b), 1) << "a hit b with its attack area";

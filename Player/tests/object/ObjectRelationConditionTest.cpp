@@ -178,9 +178,7 @@ TEST_F(ObjectRelationConditionTest, WallObjectListsAnswerTouchingAndNotTouching)
 TEST_F(ObjectRelationConditionTest, AttackAreaTouchedReadsTheContactsOfTheTick)
 {
     vexa::Object* enemy = add(3, 132, 100, 4);
-    auto* sides = cocos2d::__Array::create();
-    sides->addObject(vexa::ObjectWallIntersect::create(vexa::ObjectWallIntersect::kWallTypeRight, cocos2d::Vec2::ZERO));
-    _self->getCollisionHitAttackList()->addObject(vexa::ObjectCollision::ObjectWallIntersectTemp::create(enemy, sides));
+    _self->getCollisionHitAttackList()->add(enemy, 1 << vexa::ObjectWallIntersect::kWallTypeRight);
     enemy->getPlayObjectData()->setAttackAttribute(3);
     auto* right = condition(5, "attackAreaTouched", R"({"wallBit": 4, "objectType": 1, "objectId": 3})");
     EXPECT_FALSE(check(right)) << "the enemy's attack does not hit the player group";

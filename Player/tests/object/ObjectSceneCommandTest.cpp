@@ -119,8 +119,7 @@ TEST_F(ObjectSceneCommandTest, GameSpeedByTouchTakesTheObjectsWhoseHitsNameTheAc
     ASSERT_NE(scene, nullptr);
     vexa::Object* actor = instance(5);
     auto hitBy = [](vexa::Object* touched, vexa::Object* other) {
-        touched->getCollisionHitHitList()->addObject(
-            vexa::ObjectCollision::ObjectWallIntersectTemp::create(other, cocos2d::__Array::create()));
+        touched->getCollisionHitHitList()->add(other, 0);
     };
     hitBy(instance(6), actor);
     hitBy(instance(6), actor);

@@ -268,13 +268,13 @@ TEST_F(SceneTest, ObjectLookupsByLockNameContactAndArea)
     EXPECT_EQ(scene->getObjectInstanceByName(2, "Object 2"), made);
 
     EXPECT_EQ(scene->getObjectAllTouched(true, true, vexa::SceneLayer::kTypeScene)->count(), 0);
-    enemy->getCollisionHitAttackList()->addObject(player);
-    player->getCollisionAttackHitList()->addObject(enemy);
+    enemy->getCollisionHitAttackList()->add(player, 0);
+    player->getCollisionAttackHitList()->add(enemy, 0);
     EXPECT_EQ(scene->getObjectAllTouched(true, false, vexa::SceneLayer::kTypeScene)->count(), 1);
     EXPECT_EQ(scene->getObjectAllTouched(false, true, vexa::SceneLayer::kTypeScene)->count(), 1);
     EXPECT_EQ(scene->getObjectAllTouched(true, true, vexa::SceneLayer::kTypeBoth)->count(), 2);
-    enemy->getCollisionHitAttackList()->removeAllObjects();
-    player->getCollisionAttackHitList()->removeAllObjects();
+    enemy->getCollisionHitAttackList()->clear();
+    player->getCollisionAttackHitList()->clear();
 
     // Objects without animation have no wall areas, so no rectangle finds them.
     EXPECT_EQ(scene->getObjectAll(cocos2d::Rect(0, 0, 640, 360), vexa::SceneLayer::kTypeBoth)->count(), 0);
