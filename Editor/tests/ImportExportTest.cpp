@@ -886,6 +886,55 @@ TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
     EXPECT_EQ(state(*project, target), imported);
 }
 
+// A job asked for while another runs waits for it; a running export gives way at once, and
+// a waiting request that a newer one replaces ends unrun. Every request ends with finished.
+TEST_F(ImportExportTest, ARequestWhileAJobRunsWaitsForItAndARunningExportGivesWay)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExportTreeListModel model;
+    model.setProperty("type", ProjectData::DataTypeObject);
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    using Endings = QList<QPair<int, bool>>;
+    const auto endings = [&ended] {
+        Endings list;
+        for (const QList<QVariant> &end : qAsConst(ended))
+            list.append({ end.at(0).toInt(), end.at(1).toBool() });
+        ended.clear();
+        return list;
+    };
+
+    // The preview runs to its end; the import asked for meanwhile imports what it found.
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(model.startImport());
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 2; }));
+    EXPECT_EQ(endings(), Endings({ { 1, true }, { 2, true } })) << model.errorText().toStdString();
+    const QList<int> imported = model.importedIds();
+    ASSERT_EQ(imported.size(), 1);
+    const int objects = project->collection<ObjectData>().items.size();
+
+    // Only the newest of two waiting requests runs.
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(model.startImport());
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 3; }));
+    EXPECT_EQ(endings(), Endings({ { 2, false }, { 1, true }, { 1, true } }));
+    EXPECT_EQ(project->collection<ObjectData>().items.size(), objects) << "the replaced import added nothing";
+
+    // The first export stops for the second, which writes its archive.
+    model.setProperty("itemIdList", QVariant::fromValue(imported));
+    model.refreshForExport();
+    const QString first = folder.filePath("first.tslexport");
+    const QString second = folder.filePath("second.tslexport");
+    ASSERT_TRUE(model.startExport(first, "first", "", ""));
+    ASSERT_TRUE(model.startExport(second, "second", "", ""));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 2; }));
+    EXPECT_EQ(endings(), Endings({ { 0, false }, { 0, true } })) << model.errorText().toStdString();
+    EXPECT_TRUE(model.errorText().isEmpty()) << "giving way is no failure to tell";
+    EXPECT_FALSE(QFile::exists(first) || QFile::exists(ImportExportJob::stagedPath(first)));
+    EXPECT_TRUE(QFile::exists(second));
+}
+
 TEST_F(ImportExportTest, AnArchivePastItsTotalBoundIsRefusedByNameAndAddsNothing)
 {
     const QString archive = exportHero();
