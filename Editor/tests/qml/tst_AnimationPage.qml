@@ -115,6 +115,11 @@ TestCase {
         compare(page.motionModel.getSelectedIdList(), [first])
         if (page.directionModel.getIdByIndex(0) >= 0)
             compare(page.directionId, page.directionModel.getIdByIndex(0), "the motion's first direction is not shown")
+
+        // A jump link after an undo or redo reads the lists afresh and again chooses the first.
+        page.linkInfo = { "animationId": animationId, "refresh": true }
+        compare(page.motionModel.getSelectedIdList(), [first], "the link left no motion chosen")
+        compare(page.motionId, first)
         UndoRedo.clear()
     }
 

@@ -285,7 +285,8 @@ Item {
         animationList.treeListView.focusOn(animationId)
     }
 
-    // Shows the linked animation read afresh, with the motion the link names chosen.
+    // Shows the linked animation read afresh, with the motion the link names chosen (the first
+    // while it names none).
     function showLinked(info) {
         motionModel.refresh()
         directionModel.refresh()
@@ -297,6 +298,7 @@ Item {
             motionModel.setSelected(info.motionId, true, true)
             selectMotions([info.motionId])
         }
+        selectFirstMotionIfNone()
         selectFirstFrameIfNone()
     }
 
