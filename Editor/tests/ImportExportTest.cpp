@@ -749,7 +749,7 @@ TEST_F(ImportExportTest, AnOlderArchivesCommandOfAPluginTheProjectHasFollowsItsI
                 assets.remove("pluginInfoList");
                 bytes = QJsonDocument(assets).toJson();
             }
-            ASSERT_TRUE(writer.archiveData(name, bytes));
+            ASSERT_TRUE(writer.addData(name, bytes));
         }
         ASSERT_TRUE(writer.close());
     }
@@ -1007,7 +1007,7 @@ TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
         for (const QString &name : reader.getZipFilelist(whole)) {
             if (name.endsWith('/') || name == "img/003.png")
                 continue;
-            ASSERT_TRUE(writer.archiveData(name, reader.unarchiveFile(whole, name).toByteArray()));
+            ASSERT_TRUE(writer.addData(name, reader.unarchiveFile(whole, name).toByteArray()));
         }
         ASSERT_TRUE(writer.close());
     }
@@ -1274,8 +1274,8 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         ZipSupport zip;
         ASSERT_TRUE(zip.create(path));
         for (const auto &member : c.members)
-            ASSERT_TRUE(zip.archiveData(member.first, member.second)) << c.what;
-        ASSERT_TRUE(zip.archiveData("data/digest.json", "{}") && zip.close());
+            ASSERT_TRUE(zip.addData(member.first, member.second)) << c.what;
+        ASSERT_TRUE(zip.addData("data/digest.json", "{}") && zip.close());
         MessageCapture messages;
         EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
         if (c.logged[0])
@@ -1289,10 +1289,10 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     const QString path = folder.filePath("suffix.tslexport");
     ZipSupport zip;
     ASSERT_TRUE(zip.create(path));
-    ASSERT_TRUE(zip.archiveData("meta.json", meta) && zip.archiveData("img/003.p g", "x")
-                && zip.archiveData("data/asset.json",
+    ASSERT_TRUE(zip.addData("meta.json", meta) && zip.addData("img/003.p g", "x")
+                && zip.addData("data/asset.json",
                                    "{\"imageList\":[{\"id\":3,\"name\":\"i\",\"filename\":\"img/003.p g\"}]}")
-                && zip.archiveData("data/digest.json", "{}") && zip.close());
+                && zip.addData("data/digest.json", "{}") && zip.close());
     ASSERT_TRUE(exchange.refreshForImport(path, &error)) << error.toStdString();
     EXPECT_FALSE(exchange.importAssets(&error));
     EXPECT_EQ(project->collection<ImageData>().items.size(), 1) << "the project's own image alone";
