@@ -26,12 +26,12 @@ QString makeTemplate(const QString &folder)
     const QString zipPath = folder + "/template.zip";
     ZipSupport zip;
     zip.create(zipPath);
-    zip.archiveFolder("Template/");
-    zip.archiveData("Template/Game.tslproject", "TESAL 0.8.0");
+    zip.addFolder("Template/");
+    zip.addData("Template/Game.tslproject", "TESAL 0.8.0");
     const QJsonObject project = { { "gameInformation", QJsonObject { { "title", "" } } } };
-    zip.archiveData("Template/data/project.json", QJsonDocument(project).toJson());
+    zip.addData("Template/data/project.json", QJsonDocument(project).toJson());
     for (int i = 0; i < kEntryCount; i++)
-        zip.archiveData(QString("Template/img/%1.png").arg(i, 4, 10, QChar('0')), QByteArray(512, char(i)));
+        zip.addData(QString("Template/img/%1.png").arg(i, 4, 10, QChar('0')), QByteArray(512, char(i)));
     zip.close();
     return zipPath;
 }

@@ -753,15 +753,16 @@ W.Window {
     }
 
     // Runs a project operation as one undoable step; an error text undoes the step, leaves
-    // no redo and is alerted. Returns the new item's id, or -1.
-    function createResource(transactionName, operation, container) {
+    // no redo and is alerted (as the caller's failure text, when it gives one). Returns the
+    // new item's id, or -1.
+    function createResource(transactionName, operation, container, failureText) {
         UndoRedo.beginSequence(transactionName)
         var result = operation()
         UndoRedo.endSequence()
         if (typeof result !== "string")
             return result
         UndoRedo.rollBackLastSequence()
-        alert(result, null, container)
+        alert(failureText ? failureText : result, null, container)
         return -1
     }
 
@@ -786,9 +787,9 @@ W.Window {
         return createResource("addAnimOnly()", function() { return ProjectData.addAnimOnly(filename) }, container)
     }
 
-    function addSound(soundType, filename, container) {
+    function addSound(soundType, filename, container, failureText) {
         return createResource("addSound()", function() { return ProjectData.updateSound(soundType, -1, filename) },
-                              container)
+                              container, failureText)
     }
 
     function addVariable(containerId, container) {

@@ -749,7 +749,7 @@ TEST_F(ImportExportTest, AnOlderArchivesCommandOfAPluginTheProjectHasFollowsItsI
                 assets.remove("pluginInfoList");
                 bytes = QJsonDocument(assets).toJson();
             }
-            ASSERT_TRUE(writer.archiveData(name, bytes));
+            ASSERT_TRUE(writer.addData(name, bytes));
         }
         ASSERT_TRUE(writer.close());
     }
@@ -886,6 +886,55 @@ TEST_F(ImportExportTest, ACancelledJobChangesNothingOnDiskOrInTheProject)
     EXPECT_EQ(state(*project, target), imported);
 }
 
+// A job asked for while another runs waits for it; a running export gives way at once, and
+// a waiting request that a newer one replaces ends unrun. Every request ends with finished.
+TEST_F(ImportExportTest, ARequestWhileAJobRunsWaitsForItAndARunningExportGivesWay)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ImportExportTreeListModel model;
+    model.setProperty("type", ProjectData::DataTypeObject);
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    using Endings = QList<QPair<int, bool>>;
+    const auto endings = [&ended] {
+        Endings list;
+        for (const QList<QVariant> &end : qAsConst(ended))
+            list.append({ end.at(0).toInt(), end.at(1).toBool() });
+        ended.clear();
+        return list;
+    };
+
+    // The preview runs to its end; the import asked for meanwhile imports what it found.
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(model.startImport());
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 2; }));
+    EXPECT_EQ(endings(), Endings({ { 1, true }, { 2, true } })) << model.errorText().toStdString();
+    const QList<int> imported = model.importedIds();
+    ASSERT_EQ(imported.size(), 1);
+    const int objects = project->collection<ObjectData>().items.size();
+
+    // Only the newest of two waiting requests runs.
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(model.startImport());
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 3; }));
+    EXPECT_EQ(endings(), Endings({ { 2, false }, { 1, true }, { 1, true } }));
+    EXPECT_EQ(project->collection<ObjectData>().items.size(), objects) << "the replaced import added nothing";
+
+    // The first export stops for the second, which writes its archive.
+    model.setProperty("itemIdList", QVariant::fromValue(imported));
+    model.refreshForExport();
+    const QString first = folder.filePath("first.tslexport");
+    const QString second = folder.filePath("second.tslexport");
+    ASSERT_TRUE(model.startExport(first, "first", "", ""));
+    ASSERT_TRUE(model.startExport(second, "second", "", ""));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 2; }));
+    EXPECT_EQ(endings(), Endings({ { 0, false }, { 0, true } })) << model.errorText().toStdString();
+    EXPECT_TRUE(model.errorText().isEmpty()) << "giving way is no failure to tell";
+    EXPECT_FALSE(QFile::exists(first) || QFile::exists(ImportExportJob::stagedPath(first)));
+    EXPECT_TRUE(QFile::exists(second));
+}
+
 TEST_F(ImportExportTest, AnArchivePastItsTotalBoundIsRefusedByNameAndAddsNothing)
 {
     const QString archive = exportHero();
@@ -958,7 +1007,7 @@ TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
         for (const QString &name : reader.getZipFilelist(whole)) {
             if (name.endsWith('/') || name == "img/003.png")
                 continue;
-            ASSERT_TRUE(writer.archiveData(name, reader.unarchiveFile(whole, name).toByteArray()));
+            ASSERT_TRUE(writer.addData(name, reader.unarchiveFile(whole, name).toByteArray()));
         }
         ASSERT_TRUE(writer.close());
     }
@@ -1225,8 +1274,8 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         ZipSupport zip;
         ASSERT_TRUE(zip.create(path));
         for (const auto &member : c.members)
-            ASSERT_TRUE(zip.archiveData(member.first, member.second)) << c.what;
-        ASSERT_TRUE(zip.archiveData("data/digest.json", "{}") && zip.close());
+            ASSERT_TRUE(zip.addData(member.first, member.second)) << c.what;
+        ASSERT_TRUE(zip.addData("data/digest.json", "{}") && zip.close());
         MessageCapture messages;
         EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
         if (c.logged[0])
@@ -1240,10 +1289,10 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     const QString path = folder.filePath("suffix.tslexport");
     ZipSupport zip;
     ASSERT_TRUE(zip.create(path));
-    ASSERT_TRUE(zip.archiveData("meta.json", meta) && zip.archiveData("img/003.p g", "x")
-                && zip.archiveData("data/asset.json",
+    ASSERT_TRUE(zip.addData("meta.json", meta) && zip.addData("img/003.p g", "x")
+                && zip.addData("data/asset.json",
                                    "{\"imageList\":[{\"id\":3,\"name\":\"i\",\"filename\":\"img/003.p g\"}]}")
-                && zip.archiveData("data/digest.json", "{}") && zip.close());
+                && zip.addData("data/digest.json", "{}") && zip.close());
     ASSERT_TRUE(exchange.refreshForImport(path, &error)) << error.toStdString();
     EXPECT_FALSE(exchange.importAssets(&error));
     EXPECT_EQ(project->collection<ImageData>().items.size(), 1) << "the project's own image alone";

@@ -49,11 +49,11 @@ protected:
         holdShift(false);
     }
 
-    void writeProject(const QByteArray &script, const QString &source = QString())
+    void writeProject(const QByteArray &script, const QString &source = QString(), const QString &name = "Counting")
     {
         QJsonObject json = ProjectFolder::minimalJson();
         folder.write("plugins/001.js", script);
-        json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Counting" },
+        json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", name },
                                                              { "filename", "plugins/001.js" }, { "enabled", true },
                                                              { "srcFilename", source } } });
         folder.writeJson(json);
@@ -119,16 +119,32 @@ TEST_F(PluginTrustTest, PluginsRunOnlyWhenTheUserTrustsTheirScripts)
 }
 
 // The question names each plug-in with the file it was loaded from, which tells a plug-in
-// still under the name it was added with apart without running it.
+// still under the name it was added with apart without running it; one with no such file is
+// named as the list names it.
 TEST_F(PluginTrustTest, TheQuestionNamesEachPluginWithTheFileItCameFrom)
 {
+    struct Case {
+        const char *what;
+        QString name;
+        QString source;
+        QString asked;
+    };
+    const Case cases[] = {
+        { "a loaded file", "Counting", "/home/maker/plugins/counter.js", "Counting (counter.js)" },
+        { "no stored file under the added name", "plugin_001", "", "plugin_001" },
+    };
     project.setApplicationMain(&window);
     QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
-    writeProject(kCountingPlugin, "/home/maker/plugins/counter.js");
-    open();
-    ASSERT_EQ(asked.count(), 1);
-    EXPECT_EQ(asked.takeFirst().at(0).toStringList(), QStringList("Counting (counter.js)"));
-    EXPECT_EQ(evaluations(), 0);
+    for (const Case &c : cases) {
+        writeProject(kCountingPlugin, c.source, c.name);
+        open();
+        ASSERT_EQ(asked.count(), 1) << c.what;
+        EXPECT_EQ(asked.takeFirst().at(0).toStringList(), QStringList(c.asked)) << c.what;
+        EXPECT_EQ(evaluations(), 0) << c.what;
+        TreeListModel list;
+        list.setDataType(ProjectData::DataTypePlugin);
+        EXPECT_EQ(list.getItemName(list.getModelIndexById(1)), c.name) << c.what;
+    }
 }
 
 // Shift opens a project whose plug-ins keep it from working: they are switched off and the

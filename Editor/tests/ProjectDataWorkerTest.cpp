@@ -186,9 +186,9 @@ TEST_F(ProjectDataWorkerTest, creationStopsAtItsTotalBoundNamingTheArchiveAndLea
     {
         ZipSupport writer;
         ASSERT_TRUE(writer.create(zip));
-        ASSERT_TRUE(writer.archiveData("data/project.json", projectJson("Template")));
+        ASSERT_TRUE(writer.addData("data/project.json", projectJson("Template")));
         for (int i = 0; i < 3; i++)
-            ASSERT_TRUE(writer.archiveData(QString("img/%1.png").arg(i), QByteArray(64 * 1024, '\0')));
+            ASSERT_TRUE(writer.addData(QString("img/%1.png").arg(i), QByteArray(64 * 1024, '\0')));
         ASSERT_TRUE(writer.close());
     }
     QString error;
@@ -213,8 +213,8 @@ TEST_F(ProjectDataWorkerTest, creationRefusesNestingPastTheLimitNamingTheArchive
     {
         ZipSupport writer;
         ASSERT_TRUE(writer.create(zip));
-        ASSERT_TRUE(writer.archiveData("data/project.json", projectJson("Template")));
-        ASSERT_TRUE(writer.archiveData(QString("d/").repeated(ZipSupport::kMaxDepth + 1) + "f.txt", "f"));
+        ASSERT_TRUE(writer.addData("data/project.json", projectJson("Template")));
+        ASSERT_TRUE(writer.addData(QString("d/").repeated(ZipSupport::kMaxDepth + 1) + "f.txt", "f"));
         ASSERT_TRUE(writer.close());
     }
     QString error;

@@ -64,7 +64,7 @@ protected:
     SceneData *scene = nullptr;
 };
 
-// The picture's size: the target as asked, else the scene's dots; none without the scene or
+// The picture's size: the target as asked, a negative side and a target of none the scene's dots; none without the scene or
 // beyond the pixel limit. Nothing is stored without a picture, a scene or its layer.
 TEST_F(SceneImageTest, PictureSizesAndWhatIsNotStored)
 {
@@ -73,7 +73,11 @@ TEST_F(SceneImageTest, PictureSizesAndWhatIsNotStored)
     const struct { int sceneId; QSize target; QSize expected; } cases[] = {
         { 7, QSize(), QSize(32, 32) },
         { 7, QSize(-1, -1), QSize(32, 32) },
+        { 7, QSize(0, 0), QSize(32, 32) },
         { 7, QSize(160, 45), QSize(160, 45) },
+        { 7, QSize(16, -1), QSize(16, 32) },
+        { 7, QSize(-1, 8), QSize(32, 8) },
+        { 7, QSize(16, 0), QSize() },
         { 99, QSize(16, 16), QSize() },
         { 7, QSize(9000, 9000), QSize() },
     };

@@ -19,9 +19,9 @@ QByteArray presetArchive(const QDir &folder, const QList<QPair<QString, QByteArr
     EXPECT_TRUE(zip.create(path));
     for (const auto &entry : entries) {
         if (entry.first.endsWith('/'))
-            EXPECT_TRUE(zip.archiveFolder(entry.first));
+            EXPECT_TRUE(zip.addFolder(entry.first));
         else
-            EXPECT_TRUE(zip.archiveData(entry.first, entry.second));
+            EXPECT_TRUE(zip.addData(entry.first, entry.second));
     }
     EXPECT_TRUE(zip.close());
     QFile file(path);

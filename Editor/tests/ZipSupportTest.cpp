@@ -383,8 +383,8 @@ TEST_F(ZipSupportTest, WrittenArchiveReadsBack)
     write("src/a.txt", "alpha");
     write("src/b.bin", QByteArray(25000, 'b'));
     ASSERT_TRUE(mZip.create(path("made/new.zip")));
-    EXPECT_TRUE(mZip.archive("a.txt", path("src/a.txt")));
-    EXPECT_TRUE(mZip.archive("dir/b.bin", path("src/b.bin")));
+    EXPECT_TRUE(mZip.addFile("a.txt", path("src/a.txt")));
+    EXPECT_TRUE(mZip.addFile("dir/b.bin", path("src/b.bin")));
     ASSERT_TRUE(mZip.close());
 
     EXPECT_EQ(mZip.getZipFilelist(path("made/new.zip")), (QStringList{ "a.txt", "dir/b.bin" }));
@@ -396,10 +396,10 @@ TEST_F(ZipSupportTest, WritingRefusesASecondArchiveAndMissingFiles)
 {
     ASSERT_TRUE(mZip.create(path("new.zip")));
     EXPECT_FALSE(mZip.create(path("other.zip")));
-    EXPECT_FALSE(mZip.archive("missing.txt", path("missing.txt")));
+    EXPECT_FALSE(mZip.addFile("missing.txt", path("missing.txt")));
     EXPECT_TRUE(mZip.close());
     EXPECT_FALSE(mZip.close());
-    EXPECT_FALSE(mZip.archive("late.txt", path("new.zip")));
+    EXPECT_FALSE(mZip.addFile("late.txt", path("new.zip")));
 }
 
 TEST_F(ZipSupportTest, UnfinishedArchiveNeverReplacesTheOldOne)
@@ -409,7 +409,7 @@ TEST_F(ZipSupportTest, UnfinishedArchiveNeverReplacesTheOldOne)
     {
         ZipSupport zip;
         ASSERT_TRUE(zip.create(path("old.zip")));
-        EXPECT_TRUE(zip.archive("a.txt", path("src/a.txt")));
+        EXPECT_TRUE(zip.addFile("a.txt", path("src/a.txt")));
         EXPECT_EQ(read("old.zip"), "the previous archive");
     }
     EXPECT_EQ(read("old.zip"), "the previous archive");
@@ -444,7 +444,7 @@ QString makeCompressible(const QString &zipPath, QStringList *names)
     EXPECT_TRUE(writer.create(zipPath));
     for (int i = 0; i < 4; i++) {
         names->append(QString("part%1.bin").arg(i));
-        EXPECT_TRUE(writer.archiveData(names->last(), QByteArray(64 * 1024, '\0')));
+        EXPECT_TRUE(writer.addData(names->last(), QByteArray(64 * 1024, '\0')));
     }
     EXPECT_TRUE(writer.close());
     return zipPath;

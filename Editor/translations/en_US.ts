@@ -562,4 +562,11 @@
         <translation>Group</translation>
     </message>
 </context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>None</source>
+        <translation>Not Set</translation>
+    </message>
+</context>
 </TS>

@@ -12103,4 +12103,11 @@ Change %2 to %1 ?</source>
         <translation>なし</translation>
     </message>
 </context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
 </TS>

@@ -88,11 +88,11 @@ bool ImportExportJob::runExport(ProjectData &project)
     for (const Member &member : qAsConst(members)) {
         bool written = false;
         if (member.name.endsWith('/'))
-            written = zip.archiveFolder(member.name);
+            written = zip.addFolder(member.name);
         else if (member.sourcePath.isEmpty())
-            written = zip.archiveData(member.name, member.bytes);
+            written = zip.addData(member.name, member.bytes);
         else
-            written = zip.archive(member.name, member.sourcePath);
+            written = zip.addFile(member.name, member.sourcePath);
         if (!written) {
             qWarning() << kSource << "ImportExportJob::runExport" << "Failed to add" << member.name;
             return false;
@@ -106,7 +106,7 @@ bool ImportExportJob::runExport(ProjectData &project)
         if (!step())
             return false;
     }
-    return zip.archiveData("data/digest.json", ("{" + digests.join(',') + "}").toUtf8()) && zip.close() && step();
+    return zip.addData("data/digest.json", ("{" + digests.join(',') + "}").toUtf8()) && zip.close() && step();
 }
 
 bool ImportExportJob::runPreview(ProjectData &project)

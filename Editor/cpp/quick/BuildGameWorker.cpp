@@ -119,7 +119,7 @@ QVariant BuildGameWorker::archiveDirRecur(const QString &basePath, const QString
             continue;
         const QString relative = subPath.mid(basePath.size() + 1);
         emit messageChanged(relative + '/');
-        if (!zip.archiveFolder(relative + '/'))
+        if (!zip.addFolder(relative + '/'))
             return false;
         emit countChanged();
         const QVariant result = archiveDirRecur(basePath, subPath, zip, excludes, projectJson);
@@ -130,8 +130,8 @@ QVariant BuildGameWorker::archiveDirRecur(const QString &basePath, const QString
         const QString filePath = path + '/' + name;
         const QString relative = filePath.mid(basePath.size() + 1);
         emit messageChanged(relative);
-        const bool added = relative == "data/project.json" ? zip.archiveData(relative, projectJson)
-                                                             : zip.archive(relative, filePath);
+        const bool added = relative == "data/project.json" ? zip.addData(relative, projectJson)
+                                                             : zip.addFile(relative, filePath);
         if (!added)
             return false;
         emit countChanged();

@@ -187,35 +187,77 @@ void ImportExportTreeListModel::onJobEnded()
     if (done)
         setProgress(1);
     emit finished(job->mode(), done);
+    if (!mJob)
+        startPending();
+}
+
+bool ImportExportTreeListModel::request(int mode, Request prepare, const QString &error)
+{
+    if (mJob) {
+        dropPending();
+        mPending = { mode, std::move(prepare), error };
+        // An export stops at its next member; the others end first, so that the state the
+        // waiting request resets is no longer read.
+        if (mJob->mode() == ImportExportJob::Export)
+            mJob->cancel();
+        return true;
+    }
+    QString failure = error;
+    ImportExport *exchange = worker();
+    return start(exchange ? prepare(*exchange, &failure) : nullptr, failure);
+}
+
+void ImportExportTreeListModel::dropPending()
+{
+    const int mode = mPending.mode;
+    const bool waiting = bool(mPending.prepare);
+    mPending = PendingRequest();
+    if (waiting)
+        emit finished(mode, false);
+}
+
+void ImportExportTreeListModel::startPending()
+{
+    PendingRequest next = std::move(mPending);
+    mPending = PendingRequest();
+    // The caller was told it would hear of this request's end.
+    if (next.prepare && !request(next.mode, std::move(next.prepare), next.error))
+        emit finished(next.mode, false);
 }
 
 bool ImportExportTreeListModel::startExport(const QString &path, const QString &title, const QString &author,
                                             const QString &description)
 {
-    QString error = tr("Failed to create an exported file.");
-    ImportExport *exchange = mJob ? nullptr : worker();
-    return start(exchange ? exchange->prepareExport(path, title, author, description, &error) : nullptr, error);
+    return request(ImportExportJob::Export,
+                   [path, title, author, description](ImportExport &exchange, QString *error) {
+                       return exchange.prepareExport(path, title, author, description, error);
+                   },
+                   tr("Failed to create an exported file."));
 }
 
 bool ImportExportTreeListModel::startPreview(const QString &path)
 {
-    QString error = tr("Failed to get the assets.");
-    ImportExport *exchange = mJob ? nullptr : worker();
-    return start(exchange ? exchange->preparePreview(path, &error) : nullptr, error);
+    return request(ImportExportJob::Preview,
+                   [path](ImportExport &exchange, QString *error) { return exchange.preparePreview(path, error); },
+                   tr("Failed to get the assets."));
 }
 
 bool ImportExportTreeListModel::startImport()
 {
-    QString error = tr("Failed to import the exported file.");
-    ImportExport *exchange = mJob ? nullptr : worker();
-    std::unique_ptr<ImportExportJob> job = exchange ? exchange->prepareImport(&error) : nullptr;
-    if (job)
-        job->jumpKind = mType;
-    return start(std::move(job), error);
+    const int jumpKind = mType;
+    return request(ImportExportJob::Import,
+                   [jumpKind](ImportExport &exchange, QString *error) {
+                       std::unique_ptr<ImportExportJob> job = exchange.prepareImport(error);
+                       if (job)
+                           job->jumpKind = jumpKind;
+                       return job;
+                   },
+                   tr("Failed to import the exported file."));
 }
 
 void ImportExportTreeListModel::cancel()
 {
+    dropPending();
     if (mJob)
         mJob->cancel();
 }

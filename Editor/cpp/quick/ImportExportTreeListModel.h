@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class ImportExport;
@@ -52,8 +53,10 @@ public:
     Q_INVOKABLE void refreshForExport();
     // The archive path that an export to the chosen path writes; empty when it cannot.
     Q_INVOKABLE QString getExportPath(const QString &chosen);
-    // The jobs; each is false, with the error text, when it cannot start (another runs, or
-    // the input is refused), and otherwise ends with finished.
+    // The jobs; each is false, with the error text, when its input is refused, and otherwise
+    // ends with finished. One asked for while another runs waits for it and then starts (a newer
+    // request replaces a waiting one, which ends with finished(mode, false)); a running export gives way to it at
+    // once and ends with finished(0, false).
     Q_INVOKABLE bool startExport(const QString &path, const QString &title, const QString &author,
                                  const QString &description);
     // Reads the archive and decides what an import would add.
@@ -61,7 +64,8 @@ public:
     // One undo step "import" of what the last preview decided; a failed import leaves the
     // project and its history as they were.
     Q_INVOKABLE bool startImport();
-    // Stops the running job; it ends with finished(mode, false) and changes nothing.
+    // Stops the running job and drops a waiting one; it ends with finished(mode, false) and
+    // changes nothing.
     Q_INVOKABLE void cancel();
     // The new ids of the items of the model's type that the last import added.
     Q_INVOKABLE QList<int> importedIds() const;
@@ -77,7 +81,20 @@ signals:
     void finished(int mode, bool result);
 
 private:
+    // A job's preparation, which reads and resets the worker's state: it runs only while no
+    // job holds that state.
+    using Request = std::function<std::unique_ptr<ImportExportJob>(ImportExport &, QString *)>;
+    struct PendingRequest {
+        int mode = -1;
+        Request prepare;
+        QString error;
+    };
+
     ImportExport *worker();
+    bool request(int mode, Request prepare, const QString &error);
+    // A waiting request that will not run ends with finished(mode, false).
+    void dropPending();
+    void startPending();
     void setErrorText(const QString &text);
     void setProgress(qreal progress);
     bool start(std::unique_ptr<ImportExportJob> job, const QString &error);
@@ -91,6 +108,7 @@ private:
     std::unique_ptr<ImportExportJob> mJob;
     QThread *mThread = nullptr;
     bool mRan = false;
+    PendingRequest mPending;
 };
 
 #endif // IMPORTEXPORTTREELISTMODEL_H

@@ -38,7 +38,13 @@ QSize SceneImageCapture::pictureSize(int sceneId, const QSize &targetSize) const
     const QSize area = sceneSize(sceneId);
     if (area.isEmpty())
         return QSize();
-    const QSize size = targetSize.isValid() && !targetSize.isEmpty() ? targetSize : area;
+    // A target with a side above 0 is the picture's size, a negative side taken from the scene.
+    QSize size = area;
+    if (targetSize.width() > 0 || targetSize.height() > 0)
+        size = QSize(targetSize.width() < 0 ? area.width() : targetSize.width(),
+                     targetSize.height() < 0 ? area.height() : targetSize.height());
+    if (size.isEmpty())
+        return QSize();
     if (qint64(size.width()) * size.height() > kMaxPixels) {
         qWarning() << kSource << "SceneImageCapture::pictureSize" << "picture too large" << sceneId << size;
         return QSize();

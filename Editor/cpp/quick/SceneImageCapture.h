@@ -23,8 +23,9 @@ public:
     // The scene area in dots: the screen size times the scene's screen counts; empty without
     // the scene.
     QSize sceneSize(int sceneId) const;
-    // The picture's size: a valid target size as it is, otherwise the scene's own size. Empty
-    // when there is no scene or the picture would be too large to make.
+    // The picture's size: a target size with a side above 0 as it is, each negative side the
+    // scene's; otherwise the scene's own size. Empty when there is no scene, a side is 0 or the
+    // picture would be too large to make.
     Q_INVOKABLE QSize pictureSize(int sceneId, const QSize &targetSize) const;
     // False when nothing was stored: no scene or layer, no picture, or the cache file could not
     // be written.

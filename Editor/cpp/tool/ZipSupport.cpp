@@ -505,20 +505,20 @@ bool ZipSupport::create(const QString &zipPath)
     return true;
 }
 
-bool ZipSupport::archive(const QString &name, const QString &filePath)
+bool ZipSupport::addFile(const QString &name, const QString &filePath)
 {
     if (!mZip) {
-        qWarning() << kSource << "ZipSupport::archive" << __LINE__ << "no archive open" << name;
+        qWarning() << kSource << "ZipSupport::addFile" << __LINE__ << "no archive open" << name;
         return false;
     }
     QFile in(filePath);
     if (!in.open(QIODevice::ReadOnly)) {
-        qWarning() << kSource << "ZipSupport::archive" << __LINE__ << "failed to inFile.open" << filePath;
+        qWarning() << kSource << "ZipSupport::addFile" << __LINE__ << "failed to inFile.open" << filePath;
         return false;
     }
     QuaZipFile out(mZip.get());
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, filePath))) {
-        qWarning() << kSource << "ZipSupport::archive" << __LINE__ << "file.open failed" << name;
+        qWarning() << kSource << "ZipSupport::addFile" << __LINE__ << "file.open failed" << name;
         return false;
     }
     char buffer[kChunkSize];
@@ -529,18 +529,18 @@ bool ZipSupport::archive(const QString &name, const QString &filePath)
     }
     out.close();
     if (!ok || out.getZipError() != ZIP_OK) {
-        qWarning() << kSource << "ZipSupport::archive" << __LINE__ << "failed to write" << name << out.getZipError();
+        qWarning() << kSource << "ZipSupport::addFile" << __LINE__ << "failed to write" << name << out.getZipError();
         return false;
     }
     return true;
 }
 
-bool ZipSupport::archiveData(const QString &name, const QByteArray &bytes)
+bool ZipSupport::addData(const QString &name, const QByteArray &bytes)
 {
     return writeEntry(name, bytes, true);
 }
 
-bool ZipSupport::archiveFolder(const QString &name)
+bool ZipSupport::addFolder(const QString &name)
 {
     return writeEntry(name.endsWith('/') ? name : name + '/', QByteArray(), false);
 }
@@ -595,7 +595,7 @@ bool ZipSupport::archiveFileList(const QString &zipPath, const QString &baseFold
     if (!zip.create(zipPath))
         return false;
     for (const QString &name : names) {
-        const bool added = name.endsWith('/') ? zip.archiveFolder(name) : zip.archive(name, baseFolder + '/' + name);
+        const bool added = name.endsWith('/') ? zip.addFolder(name) : zip.addFile(name, baseFolder + '/' + name);
         if (!added) {
             zip.discardArchive();
             return false;

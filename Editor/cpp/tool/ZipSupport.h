@@ -83,11 +83,11 @@ public:
     bool create(const QString &zipPath);
     // Adds the file's contents under the entry name, deflated, stamped with the
     // file's time.
-    bool archive(const QString &name, const QString &filePath);
+    bool addFile(const QString &name, const QString &filePath);
     // Adds bytes under the entry name, deflated.
-    bool archiveData(const QString &name, const QByteArray &bytes);
+    bool addData(const QString &name, const QByteArray &bytes);
     // Adds a folder entry; the name ends with "/". Stored without compression.
-    bool archiveFolder(const QString &name);
+    bool addFolder(const QString &name);
     bool close();
 
     // Writes a whole archive of the named files and folders (names ending with "/") below the

@@ -80,9 +80,11 @@ Item {
 
     function targetSizeOf(options) {
         var size = options.targetSize
-        if (size === undefined || size === null || !(size.width > 0) || !(size.height > 0))
+        if (size === undefined || size === null || (!(size.width > 0) && !(size.height > 0)))
             return Qt.size(-1, -1)
-        return Qt.size(Math.round(size.width), Math.round(size.height))
+        // A side left negative is the scene's own.
+        var side = function(value) { return value > 0 ? Math.round(value) : (value < 0 ? -1 : 0) }
+        return Qt.size(side(size.width), side(size.height))
     }
 
     function nextCapture() {

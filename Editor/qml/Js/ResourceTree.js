@@ -27,3 +27,16 @@ function indexTree(tree) {
     })
     return result
 }
+
+// A resource tree's text with an entry "None" (id -1) and a separator before its items. A text
+// that does not parse is logged under the caller's name and used as it comes.
+function withNone(json, noneName, caller) {
+    try {
+        var tree = JSON.parse(json)
+        tree.children = [{ "id": -1, "name": noneName }, { "separator": true }].concat(tree.children || [])
+        return JSON.stringify(tree)
+    } catch (e) {
+        console.log(caller + ": json error: " + json + " " + e)
+        return json
+    }
+}

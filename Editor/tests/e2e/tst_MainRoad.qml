@@ -3545,8 +3545,10 @@ TestCase {
         var layerId = ProjectData.getAnimParticleValue(roadParticleId, "layerIdList")[0]
         tryCompare(strip, "layerId", layerId)
         var particle = testFiles.visibleObject(shell, "animationParticleSetting")
-        compare(findChild(particle, "playSeId").idList[0], -1)
-        compare(findChild(particle, "playSeId").model[0], qsTr("None"))
+        var soundTree = JSON.parse(findChild(particle, "playSeId").itemTreeJson)
+        compare(soundTree.children[0].id, -1)
+        compare(soundTree.children[0].name, qsTranslate("Sound", "None"))
+        verify(soundTree.children[1].separator, "no separator after \"None\"")
         verify(findChild(particle, "New") !== null)
 
         var dial = findChild(particle, "directionDial")

@@ -115,6 +115,17 @@ TestCase {
         compare(page.motionModel.getSelectedIdList(), [first])
         if (page.directionModel.getIdByIndex(0) >= 0)
             compare(page.directionId, page.directionModel.getIdByIndex(0), "the motion's first direction is not shown")
+
+        // A jump link after an undo or redo reads the lists afresh: the chosen motion stays
+        // chosen, and with none chosen the first is.
+        page.linkInfo = { "animationId": animationId, "refresh": true }
+        compare(page.motionModel.getSelectedIdList(), [first], "the link dropped the chosen motion")
+        compare(page.motionId, first)
+        page.motionModel.setSelected(-1, false, true)
+        page.clearSelection()
+        page.linkInfo = { "animationId": animationId, "refresh": true, "again": true }
+        compare(page.motionModel.getSelectedIdList(), [first], "the link left no motion chosen")
+        compare(page.motionId, first)
         UndoRedo.clear()
     }
 

@@ -285,10 +285,19 @@ Item {
         animationList.treeListView.focusOn(animationId)
     }
 
-    // Shows the linked animation read afresh, with the motion the link names chosen.
+    // A list read afresh keeps the choice of the records that are still there.
+    function refreshKeepingChoice(model) {
+        var chosen = model.getSelectedIdList()
+        model.refresh()
+        chosen.forEach(function(id) { model.setSelected(id, true, false) })
+    }
+
+    // Shows the linked animation read afresh: the motion the link names is chosen, else the
+    // shown motion and direction stay (an undo shows the place it changed), else the first
+    // motion is chosen. The direction's frames start again from the first.
     function showLinked(info) {
-        motionModel.refresh()
-        directionModel.refresh()
+        refreshKeepingChoice(motionModel)
+        refreshKeepingChoice(directionModel)
         frameModel.refresh()
         particleLayers.updateSettings()
         particleSettings.updateSettings()
@@ -297,6 +306,8 @@ Item {
             motionModel.setSelected(info.motionId, true, true)
             selectMotions([info.motionId])
         }
+        if (motionModel.getSelectedIdList().length === 0)
+            selectFirstMotionIfNone()
         selectFirstFrameIfNone()
     }
 

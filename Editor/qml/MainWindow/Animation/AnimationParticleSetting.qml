@@ -5,6 +5,7 @@ import "../../Controls"
 import "../../Dialog"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/ParticlePreview.js" as ParticlePreview
+import "../../Js/ResourceTree.js" as ResourceTree
 
 // Every setting of the selected emitter of a particle animation. Each change is one undoable
 // edit of the project and, unless the emitter is hidden, goes at once to the running preview
@@ -245,19 +246,19 @@ Flickable {
     }
 
     // A sound file picked with "New" becomes a sound effect or voice of the project and the
-    // emitter's sound.
+    // emitter's sound. A file that cannot be read or added is told as one failure.
     function addSound(soundType, key, path) {
         if (typeof applicationWindow === "undefined")
             return
+        var failure = qsTr("Failed to add sound")
         applicationWindow.requestAudioInfo(path, function(success) {
             if (!success) {
-                applicationWindow.alert(qsTr("Failed to add sound"), null, pane)
+                applicationWindow.alert(failure, null, pane)
                 return
             }
-            // A sound the project refuses is told by the main window.
-            var id = applicationWindow.addSound(soundType, path, pane)
+            var id = applicationWindow.addSound(soundType, path, pane, failure)
             if (id >= 0) {
-                soundNames.reload()
+                soundTrees.reload()
                 pane.edit(key, id)
             }
         })
@@ -277,22 +278,17 @@ Flickable {
     FileSelectDialog { id: imageFiles }
     FileSelectDialog { id: soundFiles }
 
-    // The sound effects and voices the pickers offer, "None" first.
+    // The sound-effect and voice trees the pickers offer, "None" first; read anew with the
+    // emitter's values.
     QtObject {
-        id: soundNames
+        id: soundTrees
         property int revision: 0
         function reload() { revision++ }
-        function choices(ids, valueOf) {
-            var usable = ids.filter(function(id) { return !valueOf(id, "folder") })
-            return { "ids": [-1].concat(usable),
-                     "names": [qsTr("None")].concat(usable.map(function(id) { return String(valueOf(id, "name")) })) }
+        function withNone(json) {
+            return ResourceTree.withNone(json, qsTranslate("Sound", "None"), "AnimationParticleSetting.updateSoundTreeJson")
         }
-        readonly property var se: revision >= 0 && pane.revision >= 0
-            ? choices(ProjectData.getSeIdList(), function(id, key) { return ProjectData.getSeDataValue(id, key) })
-            : choices([], null)
-        readonly property var voice: revision >= 0 && pane.revision >= 0
-            ? choices(ProjectData.getVoiceIdList(), function(id, key) { return ProjectData.getVoiceDataValue(id, key) })
-            : choices([], null)
+        readonly property string se: revision >= 0 && pane.revision >= 0 ? withNone(ProjectData.getSeTreeJson()) : ""
+        readonly property string voice: revision >= 0 && pane.revision >= 0 ? withNone(ProjectData.getVoiceTreeJson()) : ""
     }
 
     Component {
@@ -331,13 +327,17 @@ Flickable {
                         pane.edit(modelData[0], chosen)
                     }
                 }
-                NameIdComboBox {
+                PopupMenuButton {
                     objectName: modelData[2]
                     width: 160
-                    nameList: soundNames[modelData[3]].names
-                    idList: soundNames[modelData[3]].ids
-                    itemId: pane.revision >= 0 && pane.values[modelData[2]] !== undefined ? pane.values[modelData[2]] : -1
-                    onActivated: if (itemId !== pane.values[modelData[2]]) pane.edit(modelData[2], itemId)
+                    buttonEnabled: true
+                    itemTreeJson: soundTrees[modelData[3]]
+                    // The picker shows the stored sound; a choice in its menu is the user's edit.
+                    readonly property int storedId: pane.revision >= 0 && pane.values[modelData[2]] !== undefined
+                                                    ? pane.values[modelData[2]] : -1
+                    onStoredIdChanged: itemId = storedId
+                    onItemIdChanged: if (itemId !== storedId) pane.edit(modelData[2], itemId)
+                    Component.onCompleted: itemId = storedId
                 }
                 Q.Button {
                     objectName: "New"

@@ -4,6 +4,7 @@ import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
 import "../../Singletons"
+import "../../Js/ResourceTree.js" as ResourceTree
 
 // The value control of one plug-in parameter, made for its type. A value the user chooses
 // comes out of valueChanged; the host passes it to its model's updateValue.
@@ -44,15 +45,7 @@ Item {
         trees[listModel.TypeObjectId] = function() { return ProjectData.getObjectTreeJson() }
         trees[listModel.TypeAnimationId] = function() { return ProjectData.getAnimationTreeJson(-1) }
         trees[listModel.TypePortalId] = function() { return ProjectData.getPortalTreeJson() }
-        var text = trees[type]()
-        try {
-            var tree = JSON.parse(text)
-            tree.children = [{ "id": -1, "name": qsTr("None") }, { "separator": true }].concat(tree.children || [])
-            return JSON.stringify(tree)
-        } catch (e) {
-            console.log("PluginParamItem.idTreeJson: json error: " + text + " " + e)
-            return text
-        }
+        return ResourceTree.withNone(trees[type](), qsTr("None"), "PluginParamItem.idTreeJson")
     }
 
     function componentFor(type) {
