@@ -2,6 +2,8 @@
 #include "FakeNodeFactory.h"
 #include "FocusDrag.h"
 #include "SceneCanvasFixture.h"
+#include "ProjectData/AnimArea.h"
+#include "ProjectData/AnimMotion.h"
 #include "ProjectData/AnimParticle.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ScenePartData.h"
@@ -300,6 +302,49 @@ TEST_F(FocusHandleDrawingTest, anEffectFrameShowsHandlesAtItsStartAndAFrameBetwe
     }
     handle.updatePolish();
     EXPECT_EQ(handle.getFocusIdList().size(), 2) << "an effect keeps a timeline id focused";
+}
+
+TEST_F(FocusHandleDrawingTest, aConnectionPointIsMarkedByTwoClosedSquares)
+{
+    AnimDirection::TimelineInfo point;
+    point.setField("id", 4);
+    point.setField("timelineType", 3);
+    AnimArea key;
+    key.setField("frame", 0);
+    key.setField("valid", true);
+    key.setField("x", 10);
+    key.setField("y", 20);
+    point.areaList.append(key);
+    AnimDirection direction;
+    direction.setField("id", 1);
+    direction.frameList = { frame(1, 30) };
+    direction.timelineInfoList = { point };
+    AnimMotion motion;
+    motion.setField("id", 1);
+    motion.directionList = { direction };
+    auto *animation = new AnimationData();
+    animation->setId(31);
+    animation->type = AnimationData::Motion;
+    animation->motionList = { motion };
+    project.collection<AnimationData>().appendData(animation);
+    handle.setItemType(Gui::ItemTypeAnimation);
+    handle.setAnimationId(31);
+    handle.setMotionId(1);
+    handle.setDirectionId(1);
+    handle.setAreaFocusable(true);
+    handle.setFocusIdList({ 4 });
+
+    const QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_EQ(shapes.size(), 1);
+    const QColor white(Qt::white), black(Qt::black);
+    // Each square's four sides meet at all four corners: the white one 19 pixels a side round
+    // the point, the black one 21.
+    const QList<FocusShape::Rect> expected {
+        { QRectF(1, 11, 1, 19), white }, { QRectF(19, 11, 1, 19), white },
+        { QRectF(1, 11, 19, 1), white }, { QRectF(1, 29, 19, 1), white },
+        { QRectF(0, 10, 1, 21), black }, { QRectF(20, 10, 1, 21), black },
+        { QRectF(0, 10, 21, 1), black }, { QRectF(0, 30, 21, 1), black } };
+    EXPECT_EQ(rectsOf(shapes), expected);
 }
 
 TEST_F(FocusHandleDrawingTest, aParticleEmitterShowsItsModesMarkAndUnknownLayersGo)

@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "SceneCanvasFixture.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PlayerCharacterData.h"
@@ -71,6 +72,45 @@ TEST_F(SceneListModelsTest, assignmentRowsCarryTheirMapping)
     EXPECT_EQ(mapping, (QVariantList { QVariant(QVariantList { 0, 0, 1 }) }));
     EXPECT_EQ(assigns.getIndexByName(assigns.item(1)->text()), 0) << "the first row with the label";
     EXPECT_EQ(assigns.getIndexByName("no such label"), -1);
+}
+
+TEST_F(SceneListModelsTest, assignmentRowsAreReadAndWrittenThroughTheirMapping)
+{
+    const int id = course();
+    SceneCoursePointAssignListModel assigns;
+    assigns.setSceneId(kScene);
+    assigns.setScenePartId(id);
+    int rowsWhenTold = -1;
+    QObject::connect(&assigns, &SceneCoursePointAssignListModel::pointIdChanged,
+                     [&] { rowsWhenTold = assigns.rowCount(); });
+    SceneCourseData::CoursePointData &point = courseData(id).pointList.first();
+    for (double value : { 1.5, 2.5, 3.5 }) {
+        SwitchVariableAssign assign;
+        assign.setValue("assignValue", value);
+        point.switchVariableAssignList.append(assign);
+    }
+    assigns.setPointId(point.id());
+    EXPECT_EQ(rowsWhenTold, 3) << "the rows are rebuilt before the change is told";
+    EXPECT_EQ(assigns.getAssignValue("assignValue", 1).type(), QVariant::Double);
+
+    assigns.deleteById(1);
+    ASSERT_EQ(assigns.rowCount(), 2);
+    EXPECT_EQ(assigns.item(1)->data(SceneCoursePointAssignListModel::RoleIdValue).toInt(), 1);
+    EXPECT_EQ(assigns.getAssignValue("assignValue", 1).toDouble(), 3.5);
+    assigns.deleteById(5);
+    EXPECT_EQ(point.switchVariableAssignList.size(), 2) << "no row, no deletion";
+
+    MessageCapture log;
+    EXPECT_FALSE(assigns.getAssignValue("assignValue", 5).isValid());
+    EXPECT_TRUE(log.hasWarning("bad id"));
+    EXPECT_FALSE(assigns.getAssignValue("noSuchField", 0).isValid());
+    EXPECT_TRUE(log.hasWarning("invalid propertyName"));
+    courseData(id).pointList.clear();
+    EXPECT_EQ(assigns.getAssignValue("assignValue", 0), QVariant(-1)) << "a row whose point is gone";
+    assigns.setAssignValue("assignValue", 0, 9.0);
+    scene->scenePartList.getData(id)->others.othersType = 7;
+    assigns.refresh();
+    EXPECT_TRUE(log.hasWarning("getAssignList Bad othersType 7"));
 }
 
 TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatDropsDeletedObjects)

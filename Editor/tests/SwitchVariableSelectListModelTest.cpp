@@ -3,7 +3,9 @@
 #include "ProjectData/VariableData.h"
 #include "quick/SwitchVariableSelectListModel.h"
 
+#include <QCoreApplication>
 #include <QModelIndex>
+#include <QTranslator>
 
 namespace {
 
@@ -89,6 +91,26 @@ TEST_F(SwitchVariableSelectListModelTest, deletingKeepsTheOtherIdsAndIndexLookup
     // A refresh rebuilds from the entries last given, the deleted row included.
     model.refresh();
     EXPECT_EQ(model.rowCount(), 3);
+}
+
+// The labels read as the window's language writes them.
+TEST_F(SwitchVariableSelectListModelTest, labelsReadInTheShippedTranslations)
+{
+    const struct {
+        const char *language;
+        QString switchLabel;
+        QString variableLabel;
+    } cases[] = { { "en_US", "%1 / Switch: HeroLamp", "%1 / Variable: HeroCount" },
+                  { "ja_JP", "%1 / スイッチ：HeroLamp", "%1 / 変数：HeroCount" } };
+    for (const auto &c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(c.language, EDITOR_TRANSLATIONS_DIR)) << c.language;
+        QCoreApplication::installTranslator(&translator);
+        model.setJson(QVariantList { QVariant(triple(true, 12, 5)), QVariant(triple(false, 12, 6)) });
+        EXPECT_EQ(labels(), (QStringList { QString(c.switchLabel).arg("Hero"), QString(c.variableLabel).arg("Hero") }))
+                << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 } // namespace

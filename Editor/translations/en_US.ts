@@ -569,4 +569,15 @@
         <translation>Not Set</translation>
     </message>
 </context>
+<context>
+    <name>SwitchVariableSelectListModel</name>
+    <message>
+        <source>%1/Switch:%2</source>
+        <translation>%1 / Switch: %2</translation>
+    </message>
+    <message>
+        <source>%1/Variable:%2</source>
+        <translation>%1 / Variable: %2</translation>
+    </message>
+</context>
 </TS>

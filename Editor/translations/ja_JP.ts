@@ -9951,11 +9951,11 @@ Are you sure?</source>
     <name>SwitchVariableSelectListModel</name>
     <message>
         <source>%1/Switch:%2</source>
-        <translation>%1/スイッチ:%2</translation>
+        <translation>%1 / スイッチ：%2</translation>
     </message>
     <message>
         <source>%1/Variable:%2</source>
-        <translation>%1/変数:%2</translation>
+        <translation>%1 / 変数：%2</translation>
     </message>
 </context>
 <context>

@@ -131,10 +131,16 @@ void FocusHandleItem::animationShapes(QVector<FocusShape> *shapes) const
         const auto area = [&](const char *key) { return dir->getAreaInterpolatedValue(id, mFrame, key).toDouble(); };
         const double ax = area("x"), ay = area("y");
         if (type == ProjectData::TimelineConnect) {
-            // Two square frames round the point: white inside, black outside.
+            // Two closed square frames round the point, white inside, black outside: left,
+            // right, top and bottom sides, which meet at all four corners.
             const QPointF p = v.scaled(QPointF(ax, ay), v.r) * s;
-            shape.addOutline(QRectF(p.x() - 9, p.y() - 9, 18, 18), kWhite, FocusShape::Edge);
-            shape.addOutline(QRectF(p.x() - 10, p.y() - 10, 20, 20), kBlack, FocusShape::Edge);
+            for (const auto &square : { qMakePair(9.0, kWhite), qMakePair(10.0, kBlack) }) {
+                const double d = square.first, side = 2 * d + 1;
+                shape.add(QRectF(p.x() - d, p.y() - d, 1, side), square.second);
+                shape.add(QRectF(p.x() + d, p.y() - d, 1, side), square.second);
+                shape.add(QRectF(p.x() - d, p.y() - d, side, 1), square.second);
+                shape.add(QRectF(p.x() - d, p.y() + d, side, 1), square.second);
+            }
             shapes->append(shape);
             continue;
         }

@@ -1,8 +1,6 @@
 #include "SceneCoursePointAssignListModel.h"
 
-#include "ProjectData.h"
-#include "ProjectData/SceneData.h"
-#include "ProjectData/ScenePartData.h"
+#include "SceneCoursePointListModel.h"
 
 #include <QDebug>
 
@@ -29,8 +27,8 @@ void SceneCoursePointAssignListModel::setAndRefresh(int *member, int value,
     if (*member == value)
         return;
     *member = value;
-    emit(this->*signal)();
     refresh();
+    emit(this->*signal)();
 }
 
 void SceneCoursePointAssignListModel::setSceneId(int id)
@@ -48,26 +46,33 @@ void SceneCoursePointAssignListModel::setPointId(int id)
     setAndRefresh(&mPointId, id, &SceneCoursePointAssignListModel::pointIdChanged);
 }
 
-// Found again on every use: an edit may run through the undo stack.
-SceneCourseData::CoursePointData *SceneCoursePointAssignListModel::point(const char *function) const
+SceneCourseData::CoursePointData *SceneCoursePointAssignListModel::point() const
 {
-    ProjectData *project = ProjectData::instance();
-    if (!project || mSceneId < 0 || mScenePartId < 0 || mPointId < 0)
-        return nullptr;
-    SceneData *scene = project->collection<SceneData>().getData(mSceneId);
-    ScenePartData *part = scene ? scene->scenePartList.getData(mScenePartId) : nullptr;
-    const int type = part && part->partType == Gui::PartTypeOthers ? part->others.othersType : -1;
-    SceneCourseData::CoursePointData *found = type >= Gui::OthersTypeLineCourse && type <= Gui::OthersTypeCircleCourse
-            ? part->others.course.findCoursePointById(mPointId) : nullptr;
-    if (!found)
-        qWarning() << kSource << function << "pointData not found" << mSceneId << mScenePartId << mPointId;
-    return found;
+    SceneCourseData *course = SceneCoursePointListModel::findCourse(mSceneId, mScenePartId, kSource, "getAssignList");
+    return course ? course->findCoursePointById(mPointId) : nullptr;
+}
+
+int SceneCoursePointAssignListModel::rowOf(int id) const
+{
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->data(RoleIdValue).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+// The assignment index the row carries in its mapping's first triple, or -1 without the row.
+int SceneCoursePointAssignListModel::indexAt(int row) const
+{
+    if (row < 0)
+        return -1;
+    return item(row)->data(RoleMappingValue).toList().value(0).toList().value(2, -1).toInt();
 }
 
 void SceneCoursePointAssignListModel::refresh()
 {
     removeRows(0, rowCount());
-    const SceneCourseData::CoursePointData *found = point("refresh");
+    const SceneCourseData::CoursePointData *found = point();
     if (!found)
         return;
     for (int position = 0; position < found->switchVariableAssignList.size(); position++) {
@@ -89,7 +94,7 @@ int SceneCoursePointAssignListModel::getIndexByName(const QString &name) const
 
 int SceneCoursePointAssignListModel::appendNew()
 {
-    SceneCourseData::CoursePointData *found = point("appendNew");
+    SceneCourseData::CoursePointData *found = point();
     if (!found)
         return -1;
     const int position = found->switchVariableAssignList.size();
@@ -100,26 +105,42 @@ int SceneCoursePointAssignListModel::appendNew()
 
 void SceneCoursePointAssignListModel::deleteById(int id)
 {
-    if (SceneCourseData::CoursePointData *found = point("deleteById"))
-        found->deletePointAssign(mSceneId, mScenePartId, id);
+    const int row = rowOf(id);
+    const int index = indexAt(row);
+    SceneCourseData::CoursePointData *found = point();
+    if (!found)
+        return;
+    if (index >= 0)
+        found->deletePointAssign(mSceneId, mScenePartId, index);
     refresh();
 }
 
 QVariant SceneCoursePointAssignListModel::getAssignValue(const QString &name, int id) const
 {
-    const SceneCourseData::CoursePointData *found = point("getAssignValue");
-    if (!found || id < 0 || id >= found->switchVariableAssignList.size())
+    const int row = rowOf(id);
+    const int index = indexAt(row);
+    if (index < 0) {
+        qWarning() << kSource << "getAssignValue" << "bad id" << id << index;
         return QVariant();
-    return found->switchVariableAssignList[id].getValue(name);
+    }
+    const SceneCourseData::CoursePointData *found = point();
+    if (!found || index >= found->switchVariableAssignList.size())
+        return -1;
+    return found->switchVariableAssignList[index].getValue(name);
 }
 
 void SceneCoursePointAssignListModel::setAssignValue(const QString &name, int id, const QVariant &value)
 {
-    SceneCourseData::CoursePointData *found = point("setAssignValue");
-    if (!found || id < 0 || id >= found->switchVariableAssignList.size())
+    const int row = rowOf(id);
+    const int index = indexAt(row);
+    if (index < 0) {
+        qWarning() << kSource << "setAssignValue" << "bad id" << id << index;
         return;
-    found->setPointAssignValue(mSceneId, mScenePartId, id, name, value);
-    found = point("setAssignValue");
-    if (found && id < rowCount())
-        item(id)->setText(SwitchVariableAssign::getLabel(mSceneId, found->switchVariableAssignList[id]));
+    }
+    SceneCourseData::CoursePointData *found = point();
+    if (!found || index >= found->switchVariableAssignList.size())
+        return;
+    found->setPointAssignValue(mSceneId, mScenePartId, index, name, value);
+    if ((found = point()))
+        item(row)->setText(SwitchVariableAssign::getLabel(mSceneId, found->switchVariableAssignList[index]));
 }

@@ -51,7 +51,9 @@ signals:
     void pointIdChanged();
 
 private:
-    SceneCourseData::CoursePointData *point(const char *function) const;
+    SceneCourseData::CoursePointData *point() const;
+    int rowOf(int id) const;
+    int indexAt(int row) const;
     void setAndRefresh(int *member, int value, void (SceneCoursePointAssignListModel::*signal)());
 
     int mSceneId = -1;

@@ -42,24 +42,29 @@ void SceneCoursePointListModel::setScenePartId(int id)
     emit scenePartIdChanged();
 }
 
-// Found again on every use: an edit may run through the undo stack.
-SceneCourseData *SceneCoursePointListModel::course(const char *function) const
+SceneCourseData *SceneCoursePointListModel::findCourse(int sceneId, int scenePartId, const char *source,
+                                                      const char *function)
 {
     ProjectData *project = ProjectData::instance();
-    SceneData *scene = project ? project->collection<SceneData>().getData(mSceneId) : nullptr;
-    ScenePartData *part = scene ? scene->scenePartList.getData(mScenePartId) : nullptr;
+    SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    ScenePartData *part = scene ? scene->scenePartList.getData(scenePartId) : nullptr;
     if (!part)
         return nullptr;
     if (part->partType != Gui::PartTypeOthers) {
-        qWarning() << kSource << function << "not kPartOthers" << part->partType;
+        qWarning() << source << function << "not kPartOthers" << part->partType;
         return nullptr;
     }
     const int type = part->others.othersType;
     if (type < Gui::OthersTypeLineCourse || type > Gui::OthersTypeCircleCourse) {
-        qWarning() << kSource << function << "Bad othersType" << type;
+        qWarning() << source << function << "Bad othersType" << type;
         return nullptr;
     }
     return &part->others.course;
+}
+
+SceneCourseData *SceneCoursePointListModel::course(const char *function) const
+{
+    return findCourse(mSceneId, mScenePartId, kSource, function);
 }
 
 int SceneCoursePointListModel::rowOf(int id) const

@@ -36,6 +36,10 @@ public:
     Q_INVOKABLE void deleteById(int id);
     Q_INVOKABLE void updateName(int id, const QString &name);
 
+    // The course of a line, curve or circle course part, found again on every use (an edit may
+    // run through the undo stack); a part of another kind is warned about from source.
+    static SceneCourseData *findCourse(int sceneId, int scenePartId, const char *source, const char *function);
+
 signals:
     void sceneIdChanged();
     void scenePartIdChanged();

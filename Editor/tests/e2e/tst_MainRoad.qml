@@ -5801,7 +5801,8 @@ TestCase {
         tryCompare(dialog, "visible", false)
         var row = null
         tryVerify(function() { row = findChild(reset, "resetEntry0"); return row !== null }, jobTimeout, "the pick shows no row")
-        verify(row.children[1].text.indexOf("/Switch:") > 0, row.children[1].text)
+        var separator = qsTranslate("SwitchVariableSelectListModel", "%1/Switch:%2").split("%2")[0].split("%1")[1]
+        verify(row.children[1].text.indexOf(separator) > 0, row.children[1].text)
 
         mouseClick(visualChild(picker.contentItem, "commandPickerOk"))
         tryVerify(function() { return !picker.visible }, jobTimeout, "the picker stayed open")

@@ -758,9 +758,11 @@ Item {
             var spy = createTemporaryObject(spyComponent, testCase, { "target": page })
             var first = findChild(page, "resetEntry0")
             verify(first !== null)
-            verify(first.children[1].text.indexOf(ProjectData.getObjectDataValue(-2, "name") + "/Switch:") === 0,
+            // Between owner and item as the language in force writes it.
+            function separator(source) { return qsTranslate("SwitchVariableSelectListModel", source).split("%2")[0].split("%1")[1] }
+            verify(first.children[1].text.indexOf(ProjectData.getObjectDataValue(-2, "name") + separator("%1/Switch:%2")) === 0,
                    first.children[1].text)
-            verify(findChild(page, "resetEntry1").children[1].text.indexOf("/Variable:") > 0)
+            verify(findChild(page, "resetEntry1").children[1].text.indexOf(separator("%1/Variable:%2")) > 0)
             compare(spy.count, 0, "loading the list wrote it")
 
             findChild(first, "resetEntryRemove").clicked()
