@@ -591,12 +591,14 @@ void GameScene::calcLoadDataEffect()
     // The running scene ends only once the save was taken, so a save that cannot be restored
     // fades back in on the scene that was running.
     auto loaded = std::make_shared<bool>(false);
-    auto* load = cocos2d::CallFunc::create([this, loaded, fitToCamera, drawCurrent]() mutable {
+    auto* load = cocos2d::CallFunc::create([this, loaded, picture, fitToCamera, drawCurrent]() mutable {
         InputManager::getInstance()->reset();
         *loaded = loadSavedScene();
         if (*loaded) {
             drawCurrent();
             fitToCamera();
+            // The loaded scene's camera may look anywhere in it: its picture fades in where it looks.
+            picture->setPosition(getLayerColor()->getPosition());
         }
     });
     auto* finish = cocos2d::CallFunc::create([this, loaded]() {
