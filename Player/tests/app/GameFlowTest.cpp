@@ -450,8 +450,8 @@ TEST_F(GameFlow, ALoadFadeAfterASlideShowsTheOldScenesPictureInPlace)
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
     play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
     ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
-    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionX(), 0.0f) << "the slide left it a screen to the left";
-    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionY(), 0.0f);
+    EXPECT_EQ(game->getFadeSpriteBefore()->getPosition(), canvas->getDefaultCamera()->getPosition())
+        << "the slide left it a screen to the left";
     EXPECT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
     EXPECT_EQ(runningSceneId(), 10);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
@@ -467,14 +467,15 @@ std::string scrolledSceneJson(int id)
                      "switchObjectId": -1, "switchId": 0}}]})";
 }
 
-// The loaded scene's picture fades in where its camera looks, as the backdrop does.
-TEST_F(GameFlow, ALoadFadeIntoAScrolledSceneShowsItsPictureWhereItsCameraLooks)
+// The picture of a scrolled scene fades out, and the loaded one fades in, where its camera looks,
+// as the backdrop does.
+TEST_F(GameFlow, ALoadFadeOfScrolledScenesShowsTheirPicturesWhereTheirCamerasLook)
 {
     ProjectScreen screen;
     char pattern[] = "/tmp/tessal-flow-scrolled-save-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     load("[" + linkJson(1, 1, 2, 0) + "," + linkJson(2, 2, 3, 0, 30) + "]",
-         "[" + scrolledSceneJson(10) + "," + sceneJson(20) + "," + sceneJson(30) + "]");
+         "[" + scrolledSceneJson(10) + "," + scrolledSceneJson(20) + "," + sceneJson(30) + "]");
     manager->setSaveFolderPath(std::string(pattern) + "/save/");
     GameScene* game = startCanvas();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
@@ -483,6 +484,11 @@ TEST_F(GameFlow, ALoadFadeIntoAScrolledSceneShowsItsPictureWhereItsCameraLooks)
     manager->saveData();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
     play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    const cocos2d::Vec2 looked = canvas->getDefaultCamera()->getPosition();
+    ASSERT_GT(looked.x, 600.0f) << "the running scene's camera looks at a later screen";
+    EXPECT_EQ(game->getFadeSpriteBefore()->getPosition(), looked);
+    EXPECT_EQ(game->getLayerColor()->getPosition(), looked);
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == GameScene::kMoveLoadData; },
                           120), 0);
     const cocos2d::Vec2 looks = canvas->getDefaultCamera()->getPosition();
