@@ -571,6 +571,8 @@ void GameScene::calcLoadDataEffect()
         picture->getSprite()->setAnchorPoint(anchor);
         picture->setScaleX(scale.x);
         picture->setScaleY(scale.y);
+        // The camera may look anywhere in the scene: the picture shows where it looks.
+        picture->setPosition(position);
     };
     const auto drawCurrent = [this, picture]() {
         cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
@@ -586,7 +588,6 @@ void GameScene::calcLoadDataEffect()
     getLayerColor()->setVisible(true);
     picture->setVisible(true);
     picture->setOpacity(255);
-    picture->setPosition(cocos2d::Vec2::ZERO);
 
     // The running scene ends only once the save was taken, so a save that cannot be restored
     // fades back in on the scene that was running.

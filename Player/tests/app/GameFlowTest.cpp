@@ -450,10 +450,54 @@ TEST_F(GameFlow, ALoadFadeAfterASlideShowsTheOldScenesPictureInPlace)
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
     play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
     ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
-    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionX(), 0.0f) << "the slide left it a screen to the left";
-    EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionY(), 0.0f);
+    EXPECT_EQ(game->getFadeSpriteBefore()->getPosition(), canvas->getDefaultCamera()->getPosition())
+        << "the slide left it a screen to the left";
     EXPECT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
     EXPECT_EQ(runningSceneId(), 10);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+// A scene three screens wide whose fixed camera looks at its last screen.
+std::string scrolledSceneJson(int id)
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "name": "Wide", "folder": false, "horzScreenCount": 3,
+        "vertScreenCount": 1, "tileset": [], "layerMoveSpeed": [], "layer1": {"name": "L", "tile": {}},
+        "scenePartList": [{"id": 2, "name": "Camera", "partType": 2, "layerIndex": 0, "othersType": 0,
+          "camera": {"x": 1280, "y": 0, "width": 640, "height": 360, "followTargetType": 3,
+                     "switchObjectId": -1, "switchId": 0}}]})";
+}
+
+// The picture of a scrolled scene fades out, and the loaded one fades in, where its camera looks,
+// as the backdrop does.
+TEST_F(GameFlow, ALoadFadeOfScrolledScenesShowsTheirPicturesWhereTheirCamerasLook)
+{
+    ProjectScreen screen;
+    char pattern[] = "/tmp/tessal-flow-scrolled-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    load("[" + linkJson(1, 1, 2, 0) + "," + linkJson(2, 2, 3, 0, 30) + "]",
+         "[" + scrolledSceneJson(10) + "," + scrolledSceneJson(20) + "," + sceneJson(30) + "]");
+    manager->setSaveFolderPath(std::string(pattern) + "/save/");
+    GameScene* game = startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+    vexa::data::PlayData* play = manager->getPlayData();
+    play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+    manager->saveData();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
+    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    const cocos2d::Vec2 looked = canvas->getDefaultCamera()->getPosition();
+    ASSERT_GT(looked.x, 600.0f) << "the running scene's camera looks at a later screen";
+    EXPECT_EQ(game->getFadeSpriteBefore()->getPosition(), looked);
+    EXPECT_EQ(game->getLayerColor()->getPosition(), looked);
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == GameScene::kMoveLoadData; },
+                          120), 0);
+    const cocos2d::Vec2 looks = canvas->getDefaultCamera()->getPosition();
+    ASSERT_GT(looks.x, 600.0f) << "the loaded scene's camera looks at a later screen";
+    const cocos2d::Vec2 shown = game->getFadeSpriteBefore()->getPosition();
+    EXPECT_FLOAT_EQ(shown.x, looks.x);
+    EXPECT_FLOAT_EQ(shown.y, looks.y);
+    EXPECT_EQ(game->getLayerColor()->getPosition(), looks);
+    EXPECT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 120), 0);
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
