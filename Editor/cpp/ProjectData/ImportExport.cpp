@@ -837,7 +837,8 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
                                                   : nullptr);
         if (!node || read.size() != 1 || node->folder) {
             qDeleteAll(read);
-            qWarning() << kSource << "Failed to parse" << listKey(type);
+            // The record's kind: "imageList" holds imageData.
+            qWarning() << kSource << qUtf8Printable("Failed to parse " + listKey(type).chopped(4) + "Data");
             return false;
         }
         T *record = read.first();
@@ -998,8 +999,14 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
     QHash<int, int> &keyMap = mIdMaps[ImportExportReferences::kOperationKey];
     for (const QJsonValue &value : list.toArray()) {
         std::unique_ptr<OperationKey> key(value.isObject() ? OperationKey::fromJson(JsonWrapper(value)) : nullptr);
-        if (!key || keyMap.contains(key->id) || key->id < OperationKey::kFirstUserKeyId)
+        if (!key) {
+            qWarning() << kSource << "Failed to parse operationKey";
             return false;
+        }
+        if (keyMap.contains(key->id) || key->id < OperationKey::kFirstUserKeyId) {
+            qWarning() << kSource << "an operation key is listed twice or is built in" << key->id;
+            return false;
+        }
         const auto equal = std::find_if(input.operationKeyList.begin(), input.operationKeyList.end(),
                                         [&key](const OperationKey &own) { return own.name == key->name && own.id >= 0; });
         if (equal != input.operationKeyList.end()) {
