@@ -971,7 +971,11 @@ TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << "the preview compares digests only";
-    EXPECT_FALSE(exchange.importAssets(&error));
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(exchange.importAssets(&error));
+        EXPECT_TRUE(messages.hasWarning("imageData not found \"img/003.png\"")) << messages.warningText().toStdString();
+    }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(undoRedo.undoStack()->index(), steps);
     EXPECT_EQ(project->collection<ImageData>().items.size(), 0);

@@ -314,6 +314,12 @@ bool hasArchiveSuffix(const QString &path)
 
 } // namespace
 
+// The kind of record a list holds, as the log names it: "imageList" holds imageData.
+QString ImportExport::recordKindName(int type)
+{
+    return listKey(type).chopped(4) + "Data";
+}
+
 QString ImportExport::archivePatterns()
 {
     QStringList patterns;
@@ -837,8 +843,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
                                                   : nullptr);
         if (!node || read.size() != 1 || node->folder) {
             qDeleteAll(read);
-            // The record's kind: "imageList" holds imageData.
-            qWarning() << kSource << qUtf8Printable("Failed to parse " + listKey(type).chopped(4) + "Data");
+            qWarning() << kSource << qUtf8Printable("Failed to parse " + recordKindName(type));
             return false;
         }
         T *record = read.first();
@@ -1379,9 +1384,13 @@ bool ImportExport::importKind(int type, const ImportExportJob &job)
         // project come from the new id and a suffix that must be a plain one.
         const QList<RecordFile> files = recordFiles(*record);
         for (const RecordFile &file : files) {
-            if (!job.hasMember(file.member) || !isPlainSuffix(DataSupport::getSuffix(file.member))
+            if (!job.hasMember(file.member)) {
+                qWarning() << kSource << qUtf8Printable(recordKindName(type) + " not found") << file.member;
+                return false;
+            }
+            if (!isPlainSuffix(DataSupport::getSuffix(file.member))
                 || (file.role.startsWith("asset:") && !AnimOnlyData::isPlainFileName(file.role.mid(6)))) {
-                qWarning() << kSource << "a file is missing or unsafely named" << file.member;
+                qWarning() << kSource << "a file is unsafely named" << file.member;
                 return false;
             }
         }
