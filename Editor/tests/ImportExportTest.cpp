@@ -1020,7 +1020,11 @@ TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << "the preview compares digests only";
-    EXPECT_FALSE(exchange.importAssets(&error));
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(exchange.importAssets(&error));
+        EXPECT_TRUE(messages.hasWarning("imageData not found \"img/003.png\"")) << messages.warningText().toStdString();
+    }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(undoRedo.undoStack()->index(), steps);
     EXPECT_EQ(project->collection<ImageData>().items.size(), 0);
@@ -1261,7 +1265,15 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         { "no title", { { "meta.json", "{\"author\":\"a\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
           "title not found" },
         { "no items", { { "meta.json", meta } }, "data/asset.json not found" },
-        { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } } },
+        { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } },
+          "Failed to parse objectData" },
+        { "a number for an image", { { "meta.json", meta }, { "data/asset.json", "{\"imageList\":[3]}" } },
+          "Failed to parse imageData" },
+        { "a number for a sound effect", { { "meta.json", meta }, { "data/asset.json", "{\"seList\":[3]}" } },
+          "Failed to parse seData" },
+        { "a text for an operation key",
+          { { "meta.json", meta }, { "data/asset.json", "{\"operationKeyList\":[\"jump\"]}" } },
+          "Failed to parse operationKey" },
         { "a list for the items", { { "meta.json", meta }, { "data/asset.json", "[]" } } },
         { "a parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "../evil.png", "x" } } },
         { "a nested parent folder", { { "meta.json", meta }, { "data/asset.json", hero }, { "img/../../evil", "x" } } },

@@ -1,9 +1,12 @@
 #include "SystemService.h"
 #include "Tutorial/TutorialFrameReader.h"
 #include "Tutorial/TutorialManager.h"
+#include "MessageCapture.h"
 #include "WaitFor.h"
 
+#include <QCursor>
 #include <QLocalSocket>
+#include <QWindow>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -175,6 +178,34 @@ TEST_F(TutorialLinkTest, ADisconnectedCompanionEndsTheRunningState)
     }
     EXPECT_TRUE(waitFor([&] { return !manager.isConnected(); }));
     EXPECT_FALSE(manager.isRunning());
+}
+
+// The cursor is reported when it moved against the last report, which starts at (0, 0): a
+// cursor standing on the window's origin is not reported before it moves.
+TEST_F(TutorialLinkTest, TheCursorIsReportedOnlyWhenItLeavesTheLastReportedPlace)
+{
+    QCursor::setPos(manager.getXy("ApplicationWindow"));
+    if (QCursor::pos() != manager.getXy("ApplicationWindow"))
+        GTEST_SKIP() << "the platform's cursor stands away from the window's origin";
+    FakeCompanion companion(manager, manager.token());
+    ASSERT_TRUE(connect(companion));
+    QList<QStringList> messages;
+    ASSERT_TRUE(waitFor([&] {
+        messages = companion.messages(0);
+        return !messages.isEmpty() && messages.last().value(0) == "alive";
+    }));
+    for (const QStringList &message : messages)
+        EXPECT_NE(message.value(0).toStdString(), "eventLog") << message.join(' ').toStdString();
+}
+
+TEST(TutorialManagerInitTest, AnythingButAQuickWindowIsRefusedWithAWarning)
+{
+    QWindow plainWindow;
+    for (QObject *window : { static_cast<QObject *>(nullptr), static_cast<QObject *>(&plainWindow) }) {
+        MessageCapture capture;
+        TutorialManager::init(window);
+        EXPECT_TRUE(capture.hasWarning("applicationWindow is null")) << window;
+    }
 }
 
 } // namespace

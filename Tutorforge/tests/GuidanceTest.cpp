@@ -1,8 +1,11 @@
 #include "CompanionFixture.h"
+#include "Tutorial/EditorTooltip.h"
 #include "Tutorial/TutorialIndicator.h"
 #include "Tutorial/TutorialLog.h"
 
 #include <QApplication>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
@@ -13,6 +16,15 @@ TutorialLog *activationWindow()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *log = qobject_cast<TutorialLog *>(window))
             return log;
+    }
+    return nullptr;
+}
+
+EditorTooltip *editorTooltip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *tooltip = qobject_cast<EditorTooltip *>(window))
+            return tooltip;
     }
     return nullptr;
 }
@@ -95,6 +107,33 @@ TEST_F(GuidanceTest, TheActivationWindowFollowsTheGuidanceAndDropsAPopupKey)
     EXPECT_EQ(manager->getCurrentWindowKey(), "Popup");
     QApplication::setActiveWindow(log);
     EXPECT_TRUE(waitFor([&] { return manager->getCurrentWindowKey() != "Popup"; }));
+}
+
+// The editor's tooltip: the text box takes its document's size in whole pixels, the window
+// centres it on the point, appears after a delay and fades in; "hideTooltip" hides it.
+TEST_F(GuidanceTest, TheEditorTooltipCentresItsTextAndFadesIn)
+{
+    const QStringList texts { "OK", "Player character names", "i", "WWW mmm" };
+    for (const QString &text : texts) {
+        send({ "showTooltip", text, "500", "300" });
+        settle();
+        EditorTooltip *tooltip = editorTooltip();
+        ASSERT_NE(tooltip, nullptr);
+        auto *box = tooltip->findChild<QTextEdit *>();
+        ASSERT_NE(box, nullptr);
+        const QSizeF documentSize = box->document()->size();
+        const QSize whole(int(documentSize.width()), int(documentSize.height()));
+        EXPECT_EQ(box->size(), whole) << text.toStdString() << " " << documentSize.width() << " x "
+                                      << documentSize.height();
+        EXPECT_EQ(tooltip->pos(), QPoint(500 - whole.width() / 2, 300 - whole.height() / 2));
+        EXPECT_TRUE(tooltip->isVisible());
+        EXPECT_EQ(tooltip->windowOpacity(), 0.0) << "invisible until its delay is over";
+    }
+    EditorTooltip *tooltip = editorTooltip();
+    EXPECT_TRUE(waitFor([&] { return tooltip->windowOpacity() == 1.0; }));
+    send({ "hideTooltip" });
+    settle();
+    EXPECT_FALSE(tooltip->isVisible());
 }
 
 } // namespace

@@ -314,6 +314,12 @@ bool hasArchiveSuffix(const QString &path)
 
 } // namespace
 
+// The kind of record a list holds, as the log names it: "imageList" holds imageData.
+QString ImportExport::recordKindName(int type)
+{
+    return listKey(type).chopped(4) + "Data";
+}
+
 QString ImportExport::archivePatterns()
 {
     QStringList patterns;
@@ -837,7 +843,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
                                                   : nullptr);
         if (!node || read.size() != 1 || node->folder) {
             qDeleteAll(read);
-            qWarning() << kSource << "Failed to parse" << listKey(type);
+            qWarning() << kSource << qUtf8Printable("Failed to parse " + recordKindName(type));
             return false;
         }
         T *record = read.first();
@@ -998,8 +1004,14 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
     QHash<int, int> &keyMap = mIdMaps[ImportExportReferences::kOperationKey];
     for (const QJsonValue &value : list.toArray()) {
         std::unique_ptr<OperationKey> key(value.isObject() ? OperationKey::fromJson(JsonWrapper(value)) : nullptr);
-        if (!key || keyMap.contains(key->id) || key->id < OperationKey::kFirstUserKeyId)
+        if (!key) {
+            qWarning() << kSource << "Failed to parse operationKey";
             return false;
+        }
+        if (keyMap.contains(key->id) || key->id < OperationKey::kFirstUserKeyId) {
+            qWarning() << kSource << "an operation key is listed twice or is built in" << key->id;
+            return false;
+        }
         const auto equal = std::find_if(input.operationKeyList.begin(), input.operationKeyList.end(),
                                         [&key](const OperationKey &own) { return own.name == key->name && own.id >= 0; });
         if (equal != input.operationKeyList.end()) {
@@ -1372,9 +1384,13 @@ bool ImportExport::importKind(int type, const ImportExportJob &job)
         // project come from the new id and a suffix that must be a plain one.
         const QList<RecordFile> files = recordFiles(*record);
         for (const RecordFile &file : files) {
-            if (!job.hasMember(file.member) || !isPlainSuffix(DataSupport::getSuffix(file.member))
+            if (!job.hasMember(file.member)) {
+                qWarning() << kSource << qUtf8Printable(recordKindName(type) + " not found") << file.member;
+                return false;
+            }
+            if (!isPlainSuffix(DataSupport::getSuffix(file.member))
                 || (file.role.startsWith("asset:") && !AnimOnlyData::isPlainFileName(file.role.mid(6)))) {
-                qWarning() << kSource << "a file is missing or unsafely named" << file.member;
+                qWarning() << kSource << "a file is unsafely named" << file.member;
                 return false;
             }
         }

@@ -142,12 +142,19 @@ bool ImportExportJob::runImport()
     // One walk through the archive, each member streamed to its file: a look-up per member
     // walks a large archive's directory again for each one.
     const auto unpacked = [this](const QString &) { return step(); };
-    if (!zip.unarchiveFilelist(mArchive, mUnpacked->path(), paths, maxTotal, unpacked)) {
+    // A member the archive lacks is reported by the item that needs it.
+    const QSet<QString> listed(entries.begin(), entries.end());
+    QStringList present;
+    for (const QString &path : qAsConst(paths)) {
+        if (listed.contains(path))
+            present.append(path);
+    }
+    if (!zip.unarchiveFilelist(mArchive, mUnpacked->path(), present, maxTotal, unpacked)) {
         qWarning() << kSource << "ImportExportJob::runImport" << "the members could not be unpacked";
         noteFailure(zip);
         return false;
     }
-    mUnpackedNames = QSet<QString>(paths.begin(), paths.end());
+    mUnpackedNames = QSet<QString>(present.begin(), present.end());
     return true;
 }
 

@@ -126,8 +126,7 @@ void TutorialManager::init(QObject *window)
 {
     auto *quickWindow = qobject_cast<QQuickWindow *>(window);
     if (!quickWindow) {
-        if (window)
-            qWarning() << kSource << "TutorialManager::init" << __LINE__ << "applicationWindow is null";
+        qWarning() << kSource << "TutorialManager::init" << __LINE__ << "applicationWindow is null";
         return;
     }
     if (!sInstance)
@@ -276,8 +275,7 @@ void TutorialManager::timerEvent(QTimerEvent *event)
     }
     const QPoint origin = getXy(mWindowStack.isEmpty() ? kMainWindowName : mWindowStack.last());
     const QPoint delta = QCursor::pos() - origin;
-    if (!mCursorReported || delta != mLastCursorReport) {
-        mCursorReported = true;
+    if (delta != mLastCursorReport) {
         mLastCursorReport = delta;
         sendMessage({ "eventLog", "coords", QString::number(delta.x()), QString::number(delta.y()), QString() });
     }

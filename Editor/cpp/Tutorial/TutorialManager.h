@@ -216,7 +216,6 @@ private:
     QString mTutorialFile;
     QString mTranslationContext;
     QPoint mLastCursorReport;
-    bool mCursorReported = false;
     QString mPresetDataName;
     bool mPresetRequestPending = false;
     bool mRunning = false;

@@ -40,7 +40,9 @@ void EditorTooltip::show(const QString &text, int x, int y)
     } else {
         mTextBox->setPlainText(text);
         mTextBox->show();
-        const QSize size = mTextBox->document()->size().toSize();
+        // Whole pixels, cut off: the box never grows past its text by a rounded-up pixel.
+        const QSizeF documentSize = mTextBox->document()->size();
+        const QSize size(int(documentSize.width()), int(documentSize.height()));
         qDebug() << kSource << "EditorTooltip::show" << __LINE__ << size;
         mTextBox->resize(size);
     }
