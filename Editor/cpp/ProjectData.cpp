@@ -2032,8 +2032,10 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     }
     // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.
     const bool coupled = name.startsWith('#');
-    const QString property = coupled || name.startsWith('*') ? name.mid(1) : name;
-    if (name.startsWith('*') && !ScenePartJoinMove(*parts, isScene, id).prepareMove(*part, property, value))
+    const QString unbalanced = coupled ? name.mid(1) : name;
+    const bool joined = unbalanced.startsWith('*');
+    const QString property = joined ? unbalanced.mid(1) : unbalanced;
+    if (joined && !ScenePartJoinMove(*parts, isScene, id).prepareMove(*part, property, value))
         return;
     part->setValue(isScene, id, property, value);
     // The instances' copies of an object's layout no longer match it.

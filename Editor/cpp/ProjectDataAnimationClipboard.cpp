@@ -147,9 +147,9 @@ bool readResources(const QJsonArray &array, QList<std::shared_ptr<AnimResourceIn
 }
 
 // The payload's list of records and its list of resource entries, which pair up entry by
-// entry; false when either is absent, or (with a message) when their lengths differ.
+// entry; false when either is absent, or (with the message) when their lengths differ.
 bool pairedLists(const QJsonObject &payload, const char *recordsKey, const char *resourcesKey, const char *function,
-                 QJsonArray *records, QJsonArray *resources)
+                 const char *lengthMessage, QJsonArray *records, QJsonArray *resources)
 {
     if (!payload.contains(QLatin1String(recordsKey)) || !payload.contains(QLatin1String(resourcesKey)))
         return false;
@@ -157,8 +157,7 @@ bool pairedLists(const QJsonObject &payload, const char *recordsKey, const char 
     *resources = payload.value(QLatin1String(resourcesKey)).toArray();
     if (records->size() == resources->size())
         return true;
-    qWarning() << kSource << function
-               << qPrintable(QStringLiteral("lengths of %1 and %2 different.").arg(recordsKey, resourcesKey));
+    qWarning() << kSource << function << lengthMessage;
     return false;
 }
 
@@ -355,7 +354,8 @@ QList<int> ProjectData::pasteAnimationMotionList(int animationId, int targetId)
     const QJsonObject payload = clipboardJson(*this, "Animation/MotionList", function).object();
     QJsonArray motionArray;
     QJsonArray resourceArray;
-    if (!pairedLists(payload, "motionList", "resourceInfoListList", function, &motionArray, &resourceArray))
+    if (!pairedLists(payload, "motionList", "resourceInfoListList", function,
+                     "lengths of motionList and resourceInfoListList different.", &motionArray, &resourceArray))
         return {};
     AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)
@@ -383,7 +383,8 @@ QList<int> ProjectData::pasteAnimationDirectionList(int animationId, int motionI
     const QJsonObject payload = clipboardJson(*this, "Animation/DirectionList", function).object();
     QJsonArray directionArray;
     QJsonArray resourceArray;
-    if (!pairedLists(payload, "directionList", "resourceInfoList", function, &directionArray, &resourceArray))
+    if (!pairedLists(payload, "directionList", "resourceInfoList", function,
+                     "lengths of directionList and resourceInfoList different", &directionArray, &resourceArray))
         return {};
     AnimationData *animation = findMotionAnimation(collection<AnimationData>(), animationId, function);
     if (!animation)

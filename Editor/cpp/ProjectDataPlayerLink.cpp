@@ -495,9 +495,13 @@ void ProjectData::onTextMessageReceived(const QString &message)
         if (readBlankEndedNumbers(bytes, &at, 3, numbers)) {
             const SharedMemory *memory = SharedMemory::instance();
             const qint64 size = memory ? memory->size() : 0;
-            // A frame that does not lie in the memory leaves the one shown before.
-            if (frameFits(numbers[0], numbers[1], numbers[2], size))
-                showPlayerFrame(memory->data(numbers[2]), int(numbers[0]), int(numbers[1]));
+            const uchar *frame = memory ? memory->data(numbers[2]) : nullptr;
+            // An offset that names no byte of the memory shows nothing; a frame that starts in
+            // it but does not fit leaves the one shown before.
+            if (!frame)
+                showPlayerFrame(nullptr, 0, 0);
+            else if (frameFits(numbers[0], numbers[1], numbers[2], size))
+                showPlayerFrame(frame, int(numbers[0]), int(numbers[1]));
             emit particleFeedbackCaptureReceived();
         }
     }

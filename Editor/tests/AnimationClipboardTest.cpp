@@ -265,6 +265,14 @@ TEST_F(AnimationClipboardTest, BadClipboardContentIsRefusedWithAMessage)
         EXPECT_EQ(undoCount(), steps) << i;
         EXPECT_EQ(target->motionList.size(), 1) << i;
     }
+    project.setMimeData("Animation/DirectionList", "{\"directionList\": [{}], \"resourceInfoList\": []}");
+    {
+        MessageCapture messages;
+        EXPECT_TRUE(project.pasteAnimationDirectionList(4, 1).isEmpty());
+        ASSERT_EQ(messages.warnings().size(), 1);
+        EXPECT_TRUE(messages.warnings().first().endsWith("lengths of directionList and resourceInfoList different"))
+            << qPrintable(messages.warnings().first());
+    }
     project.setMimeData("ParticleLayer/Item", "[1]");
     EXPECT_EQ(project.pasteParticleLayer(4), -1);
     project.setMimeData("Timeline/TrackList", "{}");

@@ -233,6 +233,7 @@ TEST_F(PhysicsPartsTest, MassAndDensityFollowEachOther)
         { Gui::PhysicsTypeDisk, 48, 48, "#density", 2, "mass", M_PI / 2 },
         { Gui::PhysicsTypeRectangle, 48, 48, "#density", 2, "mass", 2 },
         { Gui::PhysicsTypeDisk, 16, 16, "#width", 16, "mass", M_PI / 36 },
+        { Gui::PhysicsTypeRectangle, 16, 48, "#*width", 96, "mass", 2 },
         { Gui::PhysicsTypeRectangle, 16, 48, "#height", 16, "mass", 1.0 / 9 },
         { Gui::PhysicsTypeRectangle, 96, 48, "#mass", 3, "density", 1.5 },
         { Gui::PhysicsTypeRectangle, 0, 48, "#mass", 3, "density", 99999 },

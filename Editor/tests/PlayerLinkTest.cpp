@@ -268,7 +268,7 @@ TEST_F(PlayerLinkTest, OpeningAnotherProjectEndsTheGameAndStartsTheLinkOver)
         << "the old game's connection stayed open";
 }
 
-TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemoryAndOthersKeepTheFrame)
+TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemory)
 {
     auto peer = connectPeer();
     PlayerImageItem item;
@@ -291,19 +291,33 @@ TEST_F(PlayerLinkTest, CaptureAnswersShowOnlyFramesThatLieInTheMemoryAndOthersKe
         QString line;
         const char *what;
     };
+    // A frame that starts in the memory but does not fit keeps the frame shown.
     const Case refused[] = {
-        { "2 1 -8 ", "a negative offset" },
         { QString("2 1 %1 ").arg(size - 4), "a frame running past the end" },
-        { QString("4096 4096 %1 ").arg(size), "an offset at the end" },
         { "100000 100000 0 ", "sides beyond the cap" },
         { "4294967296 1 0 ", "a width beyond 32 bits" },
     };
     for (const Case &c : refused) {
         const int before = captures.count();
         peer->reply("particle feedbackCaptureInfo " + c.line);
-        ASSERT_TRUE(waitFor([&] { return captures.count() == before + 1 || captures.count() > before; })) << c.what;
+        ASSERT_TRUE(waitFor([&] { return captures.count() > before; })) << c.what;
         EXPECT_EQ(item.image().size(), QSize(2, 1)) << c.what << " replaced the frame shown";
         EXPECT_EQ(item.image().pixelColor(1, 0), QColor(5, 6, 7, 8)) << c.what;
+    }
+    // An offset outside the memory gives no frame: the item shows nothing until the next one.
+    const Case outside[] = {
+        { "2 1 -8 ", "a negative offset" },
+        { QString("4096 4096 %1 ").arg(size), "an offset at the end" },
+    };
+    for (const Case &c : outside) {
+        const int shown = captures.count();
+        peer->reply("particle feedbackCaptureInfo 2 1 64 ");
+        ASSERT_TRUE(waitFor([&] { return captures.count() > shown; })) << c.what;
+        ASSERT_FALSE(item.image().isNull());
+        const int before = captures.count();
+        peer->reply("particle feedbackCaptureInfo " + c.line);
+        ASSERT_TRUE(waitFor([&] { return captures.count() > before; })) << c.what;
+        EXPECT_TRUE(item.image().isNull()) << c.what << " kept the frame shown";
     }
 }
 

@@ -155,6 +155,12 @@ TEST_F(ScenePartClipboardTest, PastedJointsFollowThePartsPastedWithThemAndLetGoO
     undoRedo.redo();
     EXPECT_EQ(value(together[2], "connectId1"), together[0]) << "the new ends come back with a redo";
 
+    // A part copied twice: the joint holds the first of its copies.
+    project.copyScenePartList(true, kSceneId, { 1, 1, 3 });
+    const QList<int> twice = paste(300, 300, 0);
+    ASSERT_EQ(twice.size(), 3);
+    EXPECT_EQ(value(twice[2], "connectId1"), twice[0]);
+
     // The rope alone: both ends free, moved with the paste.
     const QList<int> anchor = project.copyScenePartList(true, kSceneId, { 3 });
     const QList<int> alone = paste(anchor[0] + 50, anchor[1] + 60, 0);

@@ -253,8 +253,11 @@ QList<int> ScenePartPaste::paste(ProjectData &project, bool isScene, int itemId,
         QList<int> inserted;
         if (const TreeItem<ScenePartData> *insertedNode = parts->getTreeItem(newId))
             collectIds(*insertedNode, &inserted);
-        for (int k = 0; k < oldIds.size() && k < inserted.size(); k++)
-            newIdOf.insert(oldIds[k], inserted[k]);
+        // A part copied twice is joined to its first copy.
+        for (int k = 0; k < oldIds.size() && k < inserted.size(); k++) {
+            if (!newIdOf.contains(oldIds[k]))
+                newIdOf.insert(oldIds[k], inserted[k]);
+        }
         newIds += inserted;
     }
     qDebug() << kSource << "ScenePartPaste::paste" << pastedIds << newIds;
