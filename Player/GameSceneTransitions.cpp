@@ -346,6 +346,8 @@ void GameScene::placePicturesAtCamera(cocos2d::RenderTexture* picture)
     picture->setScaleX(scale.x);
     picture->setScaleY(scale.y);
     picture->setPosition(position);
+    // The copies that slide across a portal are placed on the screen, as the picture is.
+    getMoveObjectParent()->setPosition(position);
 }
 
 void GameScene::settleScene(vexa::Scene* scene)

@@ -38,6 +38,7 @@
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
+#include "../ProjectScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -398,25 +399,6 @@ TEST_F(GameFlow, ALoadedSaveFadesOutAndInOnItsScene)
     EXPECT_GT(manager->getCurrentScene()->getElapsedTime(), 0.0f) << "the game goes on";
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
-
-// A screen of the project's size (640 x 360) for as long as it lives, as the window gives one.
-class ProjectScreen {
-public:
-    ProjectScreen() : _view(cocos2d::GLViewNull::create(cocos2d::Size(640, 360)))
-    {
-        _view->retain();
-        _view->attachToDirector();
-        _view->setDesignResolutionSize(640, 360, cocos2d::ResolutionPolicy::SHOW_ALL);
-    }
-    ~ProjectScreen()
-    {
-        _view->end();
-        _view->release();
-    }
-
-private:
-    cocos2d::GLViewNull* _view;
-};
 
 // A slide leaves the old scene's picture a screen away; the fade or the load fade after it still
 // shows that picture in place.
