@@ -130,6 +130,9 @@ private:
     /** Ends the scene the change leaves and starts the next one; true when one was started. */
     bool switchScenes(const std::shared_ptr<MoveEffect>& effect);
     void hidePictures();
+    /** Lays the backdrop and the picture over what the canvas camera shows (its anchor, scale and place),
+     *  and the parent of the sliding copies at that place. */
+    void placePicturesAtCamera(cocos2d::RenderTexture* picture);
     /** Takes the save and starts its scene; false (the running scene kept) when the save cannot be taken. */
     bool loadSavedScene();
     /** Snaps the scene's camera, updates and draws the scene twice so its pictures are current. */

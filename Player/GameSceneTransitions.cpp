@@ -186,34 +186,26 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
 {
     GameManager* manager = GameManager::getInstance();
     vexa::Scene* scene = manager->getCurrentScene();
-    cocos2d::Camera* camera = canvasCamera();
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    const cocos2d::Vec2 anchor = camera ? camera->getAnchorPoint() : cocos2d::Vec2::ZERO;
-    const cocos2d::Vec2 scale = camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE;
     cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
 
     if (scene) {
-        RenderSceneToFadeSprite(camera, picture, scene, renderer, effect->kind);
+        RenderSceneToFadeSprite(canvasCamera(), picture, scene, renderer, effect->kind);
     } else {
         picture->beginWithClear(0, 0, 0, 1);
         picture->end();
     }
-    picture->getSprite()->setAnchorPoint(anchor);
-    picture->setScaleX(scale.x);
-    picture->setScaleY(scale.y);
+    // Each phase starts with its picture in place, where the camera looks: a slide leaves it a
+    // screen away, and the camera of a scrolled scene looks far from the scene's first screen.
+    placePicturesAtCamera(picture);
     if (renderer)
         renderer->render();
     cocos2d::LayerColor* backdrop = getLayerColor();
     backdrop->setColor(effect->kind == 2 ? cocos2d::Color3B::WHITE : cocos2d::Color3B::BLACK);
     backdrop->setOpacity(255);
-    backdrop->setAnchorPoint(anchor);
-    backdrop->setScaleX(scale.x);
-    backdrop->setScaleY(scale.y);
     backdrop->setVisible(true);
     picture->setVisible(true);
     picture->setOpacity(255);
-    // Each phase starts with its picture in place: a slide leaves it a screen away.
-    picture->setPosition(cocos2d::Vec2::ZERO);
 
     auto* onStart = cocos2d::CallFunc::create([this]() {
         if (_moveState == kMovePre)
@@ -227,8 +219,8 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
             endPostMove(effect);
     });
     const float seconds = effect->seconds;
-    const float height = scale.y * visible.height;
-    const float width = scale.x * visible.width;
+    const float height = picture->getScaleY() * visible.height;
+    const float width = picture->getScaleX() * visible.width;
     const bool pre = effect->preMove;
     cocos2d::FiniteTimeAction* action = nullptr;
     switch (effect->kind) {
@@ -242,7 +234,7 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
     case 4: {
         const float direction = effect->kind == 3 ? 1.0f : -1.0f;
         if (!pre)
-            picture->setPositionY(-direction * height);
+            picture->setPositionY(picture->getPositionY() - direction * height);
         action = cocos2d::MoveBy::create(seconds, cocos2d::Vec2(0, direction * height));
         break;
     }
@@ -250,7 +242,7 @@ void GameScene::runMoveEffect(const std::shared_ptr<MoveEffect>& effect, cocos2d
     case 6: {
         const float direction = effect->kind == 5 ? -1.0f : 1.0f;
         if (!pre)
-            picture->setPositionX(-direction * width);
+            picture->setPositionX(picture->getPositionX() - direction * width);
         action = cocos2d::MoveBy::create(seconds, cocos2d::Vec2(direction * width, 0));
         break;
     }
@@ -336,6 +328,26 @@ void GameScene::hidePictures()
     getLayerColor()->setVisible(false);
     getFadeSpriteBefore()->setVisible(false);
     getFadeSpriteAfter()->setVisible(false);
+}
+
+void GameScene::placePicturesAtCamera(cocos2d::RenderTexture* picture)
+{
+    cocos2d::Camera* camera = canvasCamera();
+    const cocos2d::Vec2 anchor = camera ? camera->getAnchorPoint() : cocos2d::Vec2::ZERO;
+    const cocos2d::Vec2 scale = camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE;
+    // The camera may look anywhere in the scene: both show where it looks.
+    const cocos2d::Vec2 position = camera ? camera->getPosition() : cocos2d::Vec2::ZERO;
+    cocos2d::LayerColor* backdrop = getLayerColor();
+    backdrop->setAnchorPoint(anchor);
+    backdrop->setPosition(position);
+    backdrop->setScaleX(scale.x);
+    backdrop->setScaleY(scale.y);
+    picture->getSprite()->setAnchorPoint(anchor);
+    picture->setScaleX(scale.x);
+    picture->setScaleY(scale.y);
+    picture->setPosition(position);
+    // The copies that slide across a portal are placed on the screen, as the picture is.
+    getMoveObjectParent()->setPosition(position);
 }
 
 void GameScene::settleScene(vexa::Scene* scene)
@@ -558,22 +570,7 @@ void GameScene::calcLoadDataEffect()
 {
     _moveState = kMoveLoadData;
     cocos2d::RenderTexture* picture = getFadeSpriteBefore();
-    // Both run again for the loaded scene, so they look up the camera and renderer each time.
-    const auto fitToCamera = [this, picture]() {
-        cocos2d::Camera* camera = canvasCamera();
-        const cocos2d::Vec2 anchor = camera ? camera->getAnchorPoint() : cocos2d::Vec2::ZERO;
-        const cocos2d::Vec2 scale = camera ? cocos2d::Vec2(camera->getScaleX(), camera->getScaleY()) : cocos2d::Vec2::ONE;
-        const cocos2d::Vec2 position = camera ? camera->getPosition() : cocos2d::Vec2::ZERO;
-        getLayerColor()->setAnchorPoint(anchor);
-        getLayerColor()->setPosition(position);
-        getLayerColor()->setScaleX(scale.x);
-        getLayerColor()->setScaleY(scale.y);
-        picture->getSprite()->setAnchorPoint(anchor);
-        picture->setScaleX(scale.x);
-        picture->setScaleY(scale.y);
-        // The camera may look anywhere in the scene: the picture shows where it looks.
-        picture->setPosition(position);
-    };
+    // Runs again for the loaded scene, so it looks up the camera and renderer each time.
     const auto drawCurrent = [this, picture]() {
         cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
         if (vexa::Scene* scene = GameManager::getInstance()->getCurrentScene())
@@ -584,7 +581,7 @@ void GameScene::calcLoadDataEffect()
     drawCurrent();
     getLayerColor()->setColor(cocos2d::Color3B::BLACK);
     getLayerColor()->setOpacity(255);
-    fitToCamera();
+    placePicturesAtCamera(picture);
     getLayerColor()->setVisible(true);
     picture->setVisible(true);
     picture->setOpacity(255);
@@ -592,12 +589,12 @@ void GameScene::calcLoadDataEffect()
     // The running scene ends only once the save was taken, so a save that cannot be restored
     // fades back in on the scene that was running.
     auto loaded = std::make_shared<bool>(false);
-    auto* load = cocos2d::CallFunc::create([this, loaded, fitToCamera, drawCurrent]() mutable {
+    auto* load = cocos2d::CallFunc::create([this, loaded, picture, drawCurrent]() mutable {
         InputManager::getInstance()->reset();
         *loaded = loadSavedScene();
         if (*loaded) {
             drawCurrent();
-            fitToCamera();
+            placePicturesAtCamera(picture);
         }
     });
     auto* finish = cocos2d::CallFunc::create([this, loaded]() {

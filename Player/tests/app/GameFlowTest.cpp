@@ -38,6 +38,7 @@
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
 #include "scene/TileMap.h"
+#include "../ProjectScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -399,25 +400,6 @@ TEST_F(GameFlow, ALoadedSaveFadesOutAndInOnItsScene)
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
-// A screen of the project's size (640 x 360) for as long as it lives, as the window gives one.
-class ProjectScreen {
-public:
-    ProjectScreen() : _view(cocos2d::GLViewNull::create(cocos2d::Size(640, 360)))
-    {
-        _view->retain();
-        _view->attachToDirector();
-        _view->setDesignResolutionSize(640, 360, cocos2d::ResolutionPolicy::SHOW_ALL);
-    }
-    ~ProjectScreen()
-    {
-        _view->end();
-        _view->release();
-    }
-
-private:
-    cocos2d::GLViewNull* _view;
-};
-
 // A slide leaves the old scene's picture a screen away; the fade or the load fade after it still
 // shows that picture in place.
 TEST_F(GameFlow, AFadeAfterASlideShowsTheOldScenesPictureInPlace)
@@ -457,14 +439,66 @@ TEST_F(GameFlow, ALoadFadeAfterASlideShowsTheOldScenesPictureInPlace)
     std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
-// A scene three screens wide whose fixed camera looks at its last screen.
-std::string scrolledSceneJson(int id)
+// A scene three screens wide whose fixed camera looks at its last screen, or at the one from x on.
+std::string scrolledSceneJson(int id, int x = 1280)
 {
     return R"({"id": )" + std::to_string(id) + R"(, "name": "Wide", "folder": false, "horzScreenCount": 3,
         "vertScreenCount": 1, "tileset": [], "layerMoveSpeed": [], "layer1": {"name": "L", "tile": {}},
         "scenePartList": [{"id": 2, "name": "Camera", "partType": 2, "layerIndex": 0, "othersType": 0,
-          "camera": {"x": 1280, "y": 0, "width": 640, "height": 360, "followTargetType": 3,
+          "camera": {"x": )" + std::to_string(x) + R"(, "y": 0, "width": 640, "height": 360, "followTargetType": 3,
                      "switchObjectId": -1, "switchId": 0}}]})";
+}
+
+// A fade or a slide between scrolled scenes shows its pictures and the backdrop where the
+// cameras look; a slide moves them a screen from there, a connected slide both pictures together.
+TEST_F(GameFlow, MoveEffectsOfScrolledScenesShowTheirPicturesWhereTheirCamerasLook)
+{
+    struct Case {
+        int kind;
+        float preEnd;    // screens from the place, at the end of the pre-move phase
+        float postStart; // screens from the place, at the start of the post-move phase
+    };
+    const Case cases[] = {{1, 0.0f, 0.0f}, {5, -1.0f, 1.0f}, {6, 1.0f, -1.0f}, {9, 0.0f, 1.0f}};
+    const float width = 640.0f;
+    const float slack = 12.0f; // a frame of a one-second slide
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ProjectScreen screen;
+        load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 30), c.kind, 300, c.kind, 300) + "]",
+             "[" + scrolledSceneJson(10) + "," + scrolledSceneJson(20, 640) + "," + sceneJson(30) + "]");
+        GameScene* game = startCanvas();
+        ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
+        ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMovePre; }, 60), 0);
+        const cocos2d::Vec2 looked = canvas->getDefaultCamera()->getPosition();
+        ASSERT_GT(looked.x, 1200.0f) << "the left scene's camera looks at its last screen";
+        EXPECT_EQ(game->getLayerColor()->getPosition(), looked);
+        EXPECT_NEAR(game->getFadeSpriteBefore()->getPositionX(), looked.x, slack);
+        EXPECT_FLOAT_EQ(game->getFadeSpriteBefore()->getPositionY(), looked.y);
+        cocos2d::Vec2 leftAt;
+        ASSERT_GE(framesUntil([&] {
+                      if (game->getMoveState() == GameScene::kMovePre)
+                          leftAt = game->getFadeSpriteBefore()->getPosition();
+                      return game->getMoveState() == GameScene::kMovePost;
+                  }, 120), 0);
+        EXPECT_NEAR(leftAt.x, looked.x + c.preEnd * width, slack);
+        ASSERT_EQ(runningSceneId(), 20);
+        const cocos2d::Vec2 looks = canvas->getDefaultCamera()->getPosition();
+        ASSERT_GT(looks.x, 600.0f) << "the entered scene's camera looks at its second screen";
+        ASSERT_LT(looks.x, 700.0f);
+        EXPECT_EQ(game->getLayerColor()->getPosition(), looks);
+        EXPECT_NEAR(game->getFadeSpriteAfter()->getPositionX(), looks.x + c.postStart * width, slack);
+        EXPECT_FLOAT_EQ(game->getFadeSpriteAfter()->getPositionY(), looks.y);
+        if (c.kind == 9)
+            EXPECT_NEAR(game->getFadeSpriteBefore()->getPositionX(), looks.x, slack) << "the old picture slides along";
+        cocos2d::Vec2 enteredAt;
+        ASSERT_GE(framesUntil([&] {
+                      if (game->getMoveState() == GameScene::kMovePost)
+                          enteredAt = game->getFadeSpriteAfter()->getPosition();
+                      return game->getMoveState() == 0;
+                  }, 120), 0);
+        EXPECT_NEAR(enteredAt.x, looks.x, slack) << "the new picture ends in place";
+        TearDown();
+    }
 }
 
 // The picture of a scrolled scene fades out, and the loaded one fades in, where its camera looks,

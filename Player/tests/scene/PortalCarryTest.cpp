@@ -2,6 +2,7 @@
 // screen to their place on the new one, and the carried object appears there afterwards.
 #include "SceneTestSupport.h"
 #include "../FileContents.h"
+#include "../ProjectScreen.h"
 
 #include "GameManager.h"
 #include "GameScene.h"
@@ -63,6 +64,11 @@ protected:
     virtual const char* actions() const { return R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1}])"; }
     // Transition portals added to the project before the first scene is built.
     virtual void addPortals() {}
+    // The scene the heroes start in, with the given layers.
+    virtual std::string firstScene(const std::string& layers) const
+    {
+        return sceneJson(1, layers, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]");
+    }
     void SetUp() override
     {
         GameParts game;
@@ -71,8 +77,7 @@ protected:
                            "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, actions(), "[]", objectSettings()) + "]";
         const std::string layer = R"("layer1": {"name": "L", "tile": {}}, "layer2": {"name": "M", "tile": {}})";
-        game.scenes = "[" + sceneJson(1, layer, "[" + placedJson(5, 1, 100, 100) + "," + placedJson(6, 1, 300, 100) + "]") +
-                      "," + sceneJson(2, layer) + "]";
+        game.scenes = "[" + firstScene(layer) + "," + sceneJson(2, layer) + "]";
         loadGame(game);
         addPortals();
         manager = GameManager::getInstance();
@@ -184,6 +189,47 @@ TEST_F(PortalCarryTest, ACopyOfTheCarriedPlayerSlidesToItsPlaceAndEndsUnscaled)
     slide->release();
     copy->release();
     EXPECT_EQ(hero()->getPosition(), cocos2d::Vec2(200, 150)) << "the object itself is carried";
+}
+
+// The heroes start on the last screen of a scene three screens wide, where its fixed camera looks.
+class PortalCarryScrolledTest : public PortalCarryTest {
+protected:
+    std::string firstScene(const std::string& layers) const override
+    {
+        const std::string camera = R"({"id": 9, "name": "Camera", "partType": 2, "layerIndex": 0, "othersType": 0,
+            "camera": {"x": 1280, "y": 0, "width": 640, "height": 360, "followTargetType": 3,
+                       "switchObjectId": -1, "switchId": 0}})";
+        return sceneJson(1, layers, "[" + placedJson(5, 1, 1380, 100) + "," + placedJson(6, 1, 1580, 100) + "," + camera + "]",
+                         R"("horzScreenCount": 3)");
+    }
+    ProjectScreen screen;
+};
+
+// The copy shows over the hero where the camera looks, and slides to the appear position on the new screen.
+TEST_F(PortalCarryScrolledTest, TheCopyOfTheCarriedPlayerSlidesFromWhereTheCameraLooks)
+{
+    vexa::Scene* first = manager->getCurrentScene();
+    const cocos2d::Vec2 shown = vexa::Scene::getPositionCocos2dFromScene(hero()->getPosition(), first);
+    startPortalMove(7, 2, 1, cocos2d::Vec2(200, 150));
+    GameScene* game = gameScene();
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePre; }), 0);
+    ASSERT_GT(canvas->getDefaultCamera()->getPositionX(), 1200.0f) << "the camera looks at the last screen";
+    ASSERT_EQ(game->getMoveObjectList()->count(), 1);
+    auto* slide = static_cast<GameScene::SlideLinkData*>(game->getMoveObjectList()->getObjectAtIndex(0));
+    slide->retain();
+    cocos2d::Node* copy = slide->getNode();
+    const cocos2d::Vec2 start = game->getMoveObjectParent()->getPosition() + copy->getPosition();
+    EXPECT_NEAR(start.x, shown.x, 2.0f);
+    EXPECT_NEAR(start.y, shown.y, 2.0f);
+
+    ASSERT_GE(framesUntil([game] { return game->getMoveState() == GameScene::kMovePost; }), 0);
+    // The copy may have taken a step already: what is left of the slide is still ahead of it.
+    const cocos2d::Vec2 end = game->getMoveObjectParent()->getPosition() + copy->getPosition() +
+                              slide->getMoveDelta() * (game->getMoveObjectDuration() / slide->getDuration());
+    const cocos2d::Vec2 appear = vexa::Scene::getPositionCocos2dFromScene(cocos2d::Vec2(200, 150), manager->getCurrentScene());
+    EXPECT_NEAR(end.x, appear.x, 2.0f);
+    EXPECT_NEAR(end.y, appear.y, 2.0f);
+    slide->release();
 }
 
 // A save names, for a player carried into another scene, the scene it was placed in, and writes
