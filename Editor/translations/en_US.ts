@@ -33,6 +33,10 @@
         <translation>Folder</translation>
     </message>
     <message>
+        <source>Lost plugin command</source>
+        <translation>Lost Runtime Action</translation>
+    </message>
+    <message>
         <source>Failed to save the project</source>
         <translation>Failed to save project.</translation>
     </message>
@@ -553,6 +557,55 @@
     <message>
         <source>group</source>
         <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectGraphItemListModel</name>
+    <message>
+        <source>Link</source>
+        <translation>Links</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectEffectListModel</name>
+    <message>
+        <source>Effect</source>
+        <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectConnectListModel</name>
+    <message>
+        <source>Connect</source>
+        <translation>Object Connection</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectViewportLightListModel</name>
+    <message>
+        <source>ViewportLight</source>
+        <translation>Field of Vision/Lighting</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectInvincibleListModel</name>
+    <message>
+        <source>Invincible</source>
+        <translation>Invincibility</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDamagedListModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Received Damage</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectActionIdListModel</name>
+    <message>
+        <source>At disappearing time</source>
+        <translation>Object After Destruction</translation>
     </message>
 </context>
 </TS>
