@@ -212,7 +212,7 @@ TEST(TranslationInForce, TheImportedAssetsFolderIsTranslated)
 
 // In English the object editor's lists read as the English editor names them: the side list's
 // links, the numbered names of new settings, a placed object's disappear commands and a plug-in
-// command whose plug-in is gone.
+// command whose plug-in is gone, a new common action and the part catalogues.
 TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
 {
     QTemporaryDir settingsTmp;
@@ -228,6 +228,17 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
         { "ObjectDamagedListModel", "Damaged", "Received Damage" },
         { "SceneObjectActionIdListModel", "At disappearing time", "Object After Destruction" },
         { "ProjectData", "Lost plugin command", "Lost Runtime Action" },
+        { "ObjectCommonActionListModel", "CommonAction", "Common Actions" },
+        { "ProjectData", "Object", "Objects" },
+        { "ProjectData", "Disk", "Circle" },
+        { "ProjectData", "Rectangle", "Square" },
+        { "ProjectData", "Tool", "Tools" },
+        { "ProjectData", "Pin", "Bonded" },
+        { "ProjectData", "Force", "Gravity/Repulsion" },
+        { "ProjectData", "Course(Line)", "Course (Straight)" },
+        { "ProjectData", "Course(Curve)", "Course (Curve)" },
+        { "ProjectData", "Course(Circle)", "Course (Circle)" },
+        { "ProjectData", "Slope", "Place Slope" },
     };
     SystemService::setDebugLocale("en_US");
     SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);

@@ -37,6 +37,46 @@
         <translation>Lost Runtime Action</translation>
     </message>
     <message>
+        <source>Object</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Bonded</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Gravity/Repulsion</translation>
+    </message>
+    <message>
+        <source>Course(Line)</source>
+        <translation>Course (Straight)</translation>
+    </message>
+    <message>
+        <source>Course(Curve)</source>
+        <translation>Course (Curve)</translation>
+    </message>
+    <message>
+        <source>Course(Circle)</source>
+        <translation>Course (Circle)</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Place Slope</translation>
+    </message>
+    <message>
         <source>Failed to save the project</source>
         <translation>Failed to save project.</translation>
     </message>
@@ -606,6 +646,13 @@
     <message>
         <source>At disappearing time</source>
         <translation>Object After Destruction</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectCommonActionListModel</name>
+    <message>
+        <source>CommonAction</source>
+        <translation>Common Actions</translation>
     </message>
 </context>
 </TS>
