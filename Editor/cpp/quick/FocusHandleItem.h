@@ -274,6 +274,8 @@ private:
     QList<int> partIds() const;
     QList<int> portalIds() const;
     int partKind(int partId) const;
+    // Whether the mouse point (item pixels) lies on the outline of an others part's frame.
+    bool onFrameOutline(int partId, const QPointF &m) const;
     bool hitsPart(int partId, int kind, const QPointF &m) const;
     bool partInBand(int partId, int kind, const QRectF &band) const;
     static bool portalLocked(int portal);

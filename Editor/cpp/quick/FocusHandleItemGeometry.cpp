@@ -569,7 +569,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
             return point.first;
     }
     if (record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope)
-        return hitsPart(id, Gui::ItemTypeSceneOthers, m) ? 5 : -1;
+        return hitsPart(id, Gui::ItemTypeSceneOthers, m) || onFrameOutline(id, m) ? 5 : -1;
     if (record && record->partType == Gui::PartTypePhysics
         && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
         return record->physics.type == Gui::PhysicsTypeRope && hitsPart(id, Gui::ItemTypeScenePhysics, m) ? 5 : -1;
@@ -588,11 +588,20 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
         if (mItemType == Gui::ItemTypePortal)
             return QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling).contains(m)
                     ? 5 : -1;
+        // The frame drawn round a camera, course or loop takes the part as its line does.
+        if (onFrameOutline(id, m))
+            return 5;
         if (record && record->others.othersType == Gui::OthersTypeLoop && info.contains(c))
             return kLoopCentreHandle;
         return hitsPart(id, mItemType, m) ? 5 : -1;
     }
     return info.contains(c) ? 5 : -1;
+}
+
+bool FocusHandleItem::onFrameOutline(int partId, const QPointF &m) const
+{
+    const ItemInfo info = getItemInfo(partId, -1, Gui::ItemTypeSceneOthers);
+    return info.valid && info.nearOutline(m / mScaling, mScaling, kTolerance);
 }
 
 QList<int> FocusHandleItem::getFocusRect() const
