@@ -485,3 +485,33 @@ TEST_F(FocusHandleDrawingTest, aFramedOthersPartIsTakenOnItsFrameOutline)
     EXPECT_EQ(handle.getHandle(300, 300), FocusHandleItem::kLoopCentreHandle);
     EXPECT_EQ(handle.getHandle(275, 270), 5) << "the square's outline moves the loop, as its line does";
 }
+
+// The focus handles over an object's physics layout: a rope is taken on its line and a
+// spring by its ends, as on a scene.
+TEST_F(FocusHandleDrawingTest, anObjectsLayoutRopeAndSpringAreTakenOnTheirLinesAndEnds)
+{
+    ObjectData *object = project.collection<ObjectData>().getData(kObject);
+    ASSERT_TRUE(object);
+    const auto placeInLayout = [&](double x, double y, int type) {
+        undoRedo.beginSequence("create");
+        const int id = ScenePartFactory(project, false, kObject, 0).create(QPointF(x, y), Gui::ItemTypeScenePhysics, type);
+        undoRedo.endSequence();
+        return id;
+    };
+    const int rope = placeInLayout(100, 100, Gui::PhysicsTypeRope);
+    const int spring = placeInLayout(300, 100, Gui::PhysicsTypeSpring);
+    ASSERT_GE(rope, 0);
+    ASSERT_GE(spring, 0);
+    object->physicsPartList.getData(rope)->setValue(false, kObject, "connectX2", 200.0);
+    object->physicsPartList.getData(spring)->setValue(false, kObject, "connectX2", 400.0);
+    FocusHandleItem layout;
+    layout.setObjectId(kObject);
+    layout.setItemType(Gui::ItemTypeScenePhysics);
+    EXPECT_EQ(layout.hitTest(150, 100, 0).value(0), rope) << "a press on the rope's line takes it";
+    layout.setFocusId(rope);
+    EXPECT_EQ(layout.getHandle(200, 100), 1) << "the rope's far end";
+    EXPECT_EQ(layout.getHandle(150, 100), 5) << "its line moves it";
+    layout.setFocusId(spring);
+    EXPECT_EQ(layout.getHandle(300, 100), 0);
+    EXPECT_EQ(layout.getHandle(400, 100), 1);
+}
