@@ -501,3 +501,62 @@ TEST_F(FocusHandleDrawingTest, aTurnedLoopTurnsAboutItsCentre)
     EXPECT_EQ(handle.getHandle(48, 48), 1) << "where the bottom-left corner went";
     EXPECT_EQ(handle.getHandle(64, 64), FocusHandleItem::kLoopCentreHandle);
 }
+
+// A focused slope, course or loop is taken by its line or by the outline of the frame drawn
+// round it; inside the frame, away from both, nothing is taken.
+TEST_F(FocusHandleDrawingTest, aFramedOthersPartIsTakenOnItsFrameOutline)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int slope = create(100, 100, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    setValues(slope, { { "startX", 100 }, { "startY", 100 }, { "endX", 200 }, { "endY", 150 } });
+    handle.setFocusId(slope);
+    const struct {
+        int x, y, handle;
+        const char *where;
+    } cases[] = {
+        { 150, 125, 5, "on the line" },
+        { 150, 102, 5, "near the frame's top edge" },
+        { 102, 140, 5, "near its left edge" },
+        { 180, 110, -1, "inside, away from the line and the edges" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(handle.getHandle(c.x, c.y), c.handle) << c.where;
+
+    const int loop = create(300, 300, 3, Gui::OthersTypeLoop);
+    setValues(loop, { { "x", 300.0 }, { "y", 300.0 }, { "radius", 32.0 }, { "rotation", 0.0 },
+                      { "startX", 240 }, { "startY", 340 }, { "endX", 360 }, { "endY", 340 } });
+    handle.setFocusId(loop);
+    EXPECT_EQ(handle.getHandle(300, 300), FocusHandleItem::kLoopCentreHandle);
+    EXPECT_EQ(handle.getHandle(275, 270), 5) << "the square's outline moves the loop, as its line does";
+}
+
+// The focus handles over an object's physics layout: a rope is taken on its line and a
+// spring by its ends, as on a scene.
+TEST_F(FocusHandleDrawingTest, anObjectsLayoutRopeAndSpringAreTakenOnTheirLinesAndEnds)
+{
+    ObjectData *object = project.collection<ObjectData>().getData(kObject);
+    ASSERT_TRUE(object);
+    const auto placeInLayout = [&](double x, double y, int type) {
+        undoRedo.beginSequence("create");
+        const int id = ScenePartFactory(project, false, kObject, 0).create(QPointF(x, y), Gui::ItemTypeScenePhysics, type);
+        undoRedo.endSequence();
+        return id;
+    };
+    const int rope = placeInLayout(100, 100, Gui::PhysicsTypeRope);
+    const int spring = placeInLayout(300, 100, Gui::PhysicsTypeSpring);
+    ASSERT_GE(rope, 0);
+    ASSERT_GE(spring, 0);
+    object->physicsPartList.getData(rope)->setValue(false, kObject, "connectX2", 200.0);
+    object->physicsPartList.getData(spring)->setValue(false, kObject, "connectX2", 400.0);
+    FocusHandleItem layout;
+    layout.setObjectId(kObject);
+    layout.setItemType(Gui::ItemTypeScenePhysics);
+    EXPECT_EQ(layout.hitTest(150, 100, 0).value(0), rope) << "a press on the rope's line takes it";
+    layout.setFocusId(rope);
+    EXPECT_EQ(layout.getHandle(200, 100), 1) << "the rope's far end";
+    EXPECT_EQ(layout.getHandle(150, 100), 5) << "its line moves it";
+    layout.setFocusId(spring);
+    EXPECT_EQ(layout.getHandle(300, 100), 0);
+    EXPECT_EQ(layout.getHandle(400, 100), 1);
+}

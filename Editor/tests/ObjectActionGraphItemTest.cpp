@@ -335,6 +335,11 @@ TEST_F(ObjectActionGraphGestureTest, EmphasisFadesWhatTheFocusDoesNotTouch)
         for (int id : each.faint)
             EXPECT_EQ(opacityOf(shown, QStringLiteral("title:action %1").arg(id)), 0.25) << each.type << each.id << id;
         EXPECT_EQ(linkAlpha(shown), each.linkFaint ? 255 / 4 : 255) << each.type << each.id;
+        const QList<ActionGraphPicture::Image> arrows = imagesOf(shown, "arrow:#");
+        ASSERT_FALSE(arrows.isEmpty());
+        EXPECT_EQ(arrows.first().key.toStdString(),
+                  ("arrow:" + shown.strokes().first().color.name(QColor::HexArgb)).toStdString())
+                << "the arrow head fades with its link" << each.type << each.id;
     }
     item.setFocusGraphItem(A, 6, -1);
     EXPECT_TRUE(hasRect(item.picture(), QRectF(240, 0, 96, 48), QColor(166, 166, 166, 255 / 4)))

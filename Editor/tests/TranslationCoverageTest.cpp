@@ -210,6 +210,44 @@ TEST(TranslationInForce, TheImportedAssetsFolderIsTranslated)
     SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
 }
 
+// In English the object editor's lists read as the English editor names them: the side list's
+// links, the numbered names of new settings, a placed object's disappear commands and a plug-in
+// command whose plug-in is gone, a new common action and the part catalogues.
+TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct {
+        const char *context, *source, *english;
+    } cases[] = {
+        { "ObjectGraphItemListModel", "Link", "Links" },
+        { "ObjectEffectListModel", "Effect", "Effects" },
+        { "ObjectConnectListModel", "Connect", "Object Connection" },
+        { "ObjectViewportLightListModel", "ViewportLight", "Field of Vision/Lighting" },
+        { "ObjectInvincibleListModel", "Invincible", "Invincibility" },
+        { "ObjectDamagedListModel", "Damaged", "Received Damage" },
+        { "SceneObjectActionIdListModel", "At disappearing time", "Object After Destruction" },
+        { "ProjectData", "Lost plugin command", "Lost Runtime Action" },
+        { "ObjectCommonActionListModel", "CommonAction", "Common Actions" },
+        { "ProjectData", "Object", "Objects" },
+        { "ProjectData", "Disk", "Circle" },
+        { "ProjectData", "Rectangle", "Square" },
+        { "ProjectData", "Tool", "Tools" },
+        { "ProjectData", "Pin", "Bonded" },
+        { "ProjectData", "Force", "Gravity/Repulsion" },
+        { "ProjectData", "Course(Line)", "Course (Straight)" },
+        { "ProjectData", "Course(Curve)", "Course (Curve)" },
+        { "ProjectData", "Course(Circle)", "Course (Circle)" },
+        { "ProjectData", "Slope", "Place Slope" },
+    };
+    SystemService::setDebugLocale("en_US");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    for (const auto &c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.english) << c.context;
+    SystemService::setDebugLocale("Raw");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+}
+
 // The mark that hangs "Reverse a direction" under the axis's rotator is a tree branch in both
 // languages.
 TEST(TranslationInForce, TheAxisRotatorsBranchMarkIsATreeBranch)

@@ -33,6 +33,50 @@
         <translation>Folder</translation>
     </message>
     <message>
+        <source>Lost plugin command</source>
+        <translation>Lost Runtime Action</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Bonded</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Gravity/Repulsion</translation>
+    </message>
+    <message>
+        <source>Course(Line)</source>
+        <translation>Course (Straight)</translation>
+    </message>
+    <message>
+        <source>Course(Curve)</source>
+        <translation>Course (Curve)</translation>
+    </message>
+    <message>
+        <source>Course(Circle)</source>
+        <translation>Course (Circle)</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Place Slope</translation>
+    </message>
+    <message>
         <source>Failed to save the project</source>
         <translation>Failed to save project.</translation>
     </message>
@@ -578,6 +622,62 @@
     <message>
         <source>%1/Variable:%2</source>
         <translation>%1 / Variable: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectGraphItemListModel</name>
+    <message>
+        <source>Link</source>
+        <translation>Links</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectEffectListModel</name>
+    <message>
+        <source>Effect</source>
+        <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectConnectListModel</name>
+    <message>
+        <source>Connect</source>
+        <translation>Object Connection</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectViewportLightListModel</name>
+    <message>
+        <source>ViewportLight</source>
+        <translation>Field of Vision/Lighting</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectInvincibleListModel</name>
+    <message>
+        <source>Invincible</source>
+        <translation>Invincibility</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDamagedListModel</name>
+    <message>
+        <source>Damaged</source>
+        <translation>Received Damage</translation>
+    </message>
+</context>
+<context>
+    <name>SceneObjectActionIdListModel</name>
+    <message>
+        <source>At disappearing time</source>
+        <translation>Object After Destruction</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectCommonActionListModel</name>
+    <message>
+        <source>CommonAction</source>
+        <translation>Common Actions</translation>
     </message>
 </context>
 </TS>

@@ -274,6 +274,13 @@ private:
     QList<int> partIds() const;
     QList<int> portalIds() const;
     int partKind(int partId) const;
+    // Where local point (x, y) of a part lies on the canvas, in the scene or in the object's
+    // physics layout; a missing part gives (x, y).
+    QPointF canvasPos(int partId, int subId, double x, double y) const;
+    // Whether the canvas point lies on the rope part.
+    bool onRope(int partId, const QPointF &c) const;
+    // Whether the mouse point (item pixels) lies on the outline of an others part's frame.
+    bool onFrameOutline(int partId, const QPointF &m) const;
     bool hitsPart(int partId, int kind, const QPointF &m) const;
     bool partInBand(int partId, int kind, const QRectF &band) const;
     static bool portalLocked(int portal);

@@ -4,6 +4,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/TransitionPortalData.h"
@@ -99,6 +100,26 @@ int FocusHandleItem::partKind(int partId) const
     return record ? record->partType + Gui::ItemTypeSceneObject : -1;
 }
 
+QPointF FocusHandleItem::canvasPos(int partId, int subId, double x, double y) const
+{
+    ProjectData *project = ProjectData::instance();
+    if (SceneData *scene = project && isScene() ? project->collection<SceneData>().getData(mSceneId) : nullptr)
+        return scene->getScenePos(partId, subId, x, y);
+    // The parts of an object's layout have no parts of their own.
+    if (ObjectData *object = project && !isScene() ? project->collection<ObjectData>().getData(mObjectId) : nullptr)
+        return PhysicsLayoutGeometry(object->physicsPartList).getScenePos(partId, x, y);
+    return QPointF(x, y);
+}
+
+bool FocusHandleItem::onRope(int partId, const QPointF &c) const
+{
+    ProjectData *project = ProjectData::instance();
+    if (SceneData *scene = project && isScene() ? project->collection<SceneData>().getData(mSceneId) : nullptr)
+        return scene->isPointOnRope(partId, c.x(), c.y());
+    ObjectData *object = project && !isScene() ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
+    return object && object->isPointOnRope(partId, c.x(), c.y());
+}
+
 QList<int> FocusHandleItem::portalIds() const
 {
     QList<int> ids;
@@ -163,12 +184,8 @@ ItemInfo FocusHandleItem::getItemInfo(int focusId, int focusIdx, int itemType) c
     }
     case Gui::ItemTypeScenePhysics: {
         const int type = record->physics.type;
-        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
         const auto at = [&](const char *id, const char *subId, const char *x, const char *y) {
-            const QPointF local(value(x), value(y));
-            return scene ? scene->getScenePos(record->getValue(id).toInt(), record->getValue(subId).toInt(), local.x(),
-                                              local.y())
-                         : local;
+            return canvasPos(record->getValue(id).toInt(), record->getValue(subId).toInt(), value(x), value(y));
         };
         if (type == Gui::PhysicsTypeDisk || type == Gui::PhysicsTypeRectangle) {
             info.x = value("x");
@@ -415,10 +432,8 @@ bool FocusHandleItem::hitsPart(int partId, int kind, const QPointF &m) const
             return others.course.hitTest(c.x(), c.y(), kTolerance);
         }
     }
-    if (kind == Gui::ItemTypeScenePhysics && record->physics.type == Gui::PhysicsTypeRope) {
-        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-        return scene && scene->isPointOnRope(partId, c.x(), c.y());
-    }
+    if (kind == Gui::ItemTypeScenePhysics && record->physics.type == Gui::PhysicsTypeRope)
+        return onRope(partId, c);
     return info.contains(c);
 }
 
@@ -521,13 +536,12 @@ QVector<QPair<int, QPointF>> FocusHandleItem::pointHandles(int id) const
     };
     if (record->partType == Gui::PartTypePhysics
         && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring)) {
-        SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-        for (int end = 1; scene && end <= 2; end++) {
+        for (int end = 1; end <= 2; end++) {
             const QString n = QString::number(end);
-            points.append({ end - 1, scene->getScenePos(record->getValue("connectId" + n).toInt(),
-                                                        record->getValue("connectSubId" + n).toInt(),
-                                                        record->getValue("connectX" + n).toDouble(),
-                                                        record->getValue("connectY" + n).toDouble()) });
+            points.append({ end - 1, canvasPos(record->getValue("connectId" + n).toInt(),
+                                               record->getValue("connectSubId" + n).toInt(),
+                                               record->getValue("connectX" + n).toDouble(),
+                                               record->getValue("connectY" + n).toDouble()) });
         }
     } else if (record->partType == Gui::PartTypeOthers) {
         switch (record->others.othersType) {
@@ -569,7 +583,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
             return point.first;
     }
     if (record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope)
-        return hitsPart(id, Gui::ItemTypeSceneOthers, m) ? 5 : -1;
+        return hitsPart(id, Gui::ItemTypeSceneOthers, m) || onFrameOutline(id, m) ? 5 : -1;
     if (record && record->partType == Gui::PartTypePhysics
         && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
         return record->physics.type == Gui::PhysicsTypeRope && hitsPart(id, Gui::ItemTypeScenePhysics, m) ? 5 : -1;
@@ -588,11 +602,20 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
         if (mItemType == Gui::ItemTypePortal)
             return QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling).contains(m)
                     ? 5 : -1;
+        // The frame drawn round a camera, course or loop takes the part as its line does.
+        if (onFrameOutline(id, m))
+            return 5;
         if (record && record->others.othersType == Gui::OthersTypeLoop && info.contains(c))
             return kLoopCentreHandle;
         return hitsPart(id, mItemType, m) ? 5 : -1;
     }
     return info.contains(c) ? 5 : -1;
+}
+
+bool FocusHandleItem::onFrameOutline(int partId, const QPointF &m) const
+{
+    const ItemInfo info = getItemInfo(partId, -1, Gui::ItemTypeSceneOthers);
+    return info.valid && info.nearOutline(m / mScaling, mScaling, kTolerance);
 }
 
 QList<int> FocusHandleItem::getFocusRect() const
@@ -635,12 +658,11 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
     const auto inside = [&band](const QPointF &p) {
         return p.x() >= band.left() && p.x() <= band.right() && p.y() >= band.top() && p.y() <= band.bottom();
     };
-    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-    if (scene && record->partType == Gui::PartTypePhysics && record->physics.liveRope()) {
+    if (record->partType == Gui::PartTypePhysics && record->physics.liveRope()) {
         // A rope lies inside when its whole width does, node by node.
         const int count = record->physics.rope.pointList.size();
-        const QList<QPointF> edges = record->physics.rope.edgePoints(scene->getScenePos(partId, -1, 0, 0),
-                                                                     scene->getScenePos(partId, -1, count + 1, 0));
+        const QList<QPointF> edges = record->physics.rope.edgePoints(canvasPos(partId, -1, 0, 0),
+                                                                     canvasPos(partId, -1, count + 1, 0));
         return std::all_of(edges.cbegin(), edges.cend(), inside);
     }
     if (kind == Gui::ItemTypeSceneOthers && record->others.othersType == Gui::OthersTypeSlope) {

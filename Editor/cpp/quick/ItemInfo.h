@@ -38,11 +38,23 @@ struct ItemInfo {
     {
         return QPointF(x, y) + rotated(QPointF(a, b) - scaledCenter(), rotation);
     }
-    // Whether the canvas point lies inside the frame, turned back about the pivot.
+    // The canvas point in the frame's own coordinates, turned back about the pivot.
+    QPointF local(const QPointF &p) const { return rotated(p - QPointF(x, y), -rotation) + scaledCenter(); }
+    // Whether the canvas point lies inside the frame.
     bool contains(const QPointF &p) const
     {
-        const QPointF local = rotated(p - QPointF(x, y), -rotation) + scaledCenter();
-        return local.x() >= 0 && local.x() < scaledWidth() && local.y() >= 0 && local.y() < scaledHeight();
+        const QPointF at = local(p);
+        return at.x() >= 0 && at.x() < scaledWidth() && at.y() >= 0 && at.y() < scaledHeight();
+    }
+    // Whether the canvas point lies within tolerance screen pixels of the frame's outline, the
+    // frame being drawn scaling pixels a unit.
+    bool nearOutline(const QPointF &p, double scaling, double tolerance) const
+    {
+        const QPointF at = local(p) * scaling;
+        const double right = scaledWidth() * scaling - 1, bottom = scaledHeight() * scaling - 1;
+        if (at.x() < -tolerance || at.x() > right + tolerance || at.y() < -tolerance || at.y() > bottom + tolerance)
+            return false;
+        return at.x() <= tolerance || at.x() >= right - tolerance || at.y() <= tolerance || at.y() >= bottom - tolerance;
     }
     // Top-left, top-right, bottom-right, bottom-left.
     QVector<QPointF> corners() const

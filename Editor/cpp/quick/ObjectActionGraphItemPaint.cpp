@@ -229,9 +229,8 @@ void ObjectActionGraphItem::paintLink(ActionGraphPicture &picture, const QVector
         picture.addPolyline(curve, width, color);
     const geometry::Arrow arrow = geometry::arrowOf(curve);
     const double degrees = -arrow.angle * kRadiansToDegrees;
-    QColor opaque = color;
-    opaque.setAlpha(255);
-    picture.addImage(QStringLiteral("arrow:") + colorKey(opaque), triangleImage(opaque, false),
+    // The head takes the link's own colour, faded with it.
+    picture.addImage(QStringLiteral("arrow:") + colorKey(color), triangleImage(color, false),
                      kArrowRect.translated(arrow.position), degrees, arrow.position);
     if (count < 0)
         return;
