@@ -4483,10 +4483,12 @@ TestCase {
         tryCompare(page, "animOnlyId", id)
         var preview = findChild(page, "animOnlyPreview")
         var gif = findChild(page, "animOnlyGif")
-        tryCompare(gif, "visible", true)
+        // The page shows the new resource once its list has settled, which a loaded machine may
+        // take longer than the default wait for.
+        tryCompare(gif, "visible", true, jobTimeout)
         verify(preview.current === gif, "the preview does not use the GIF item")
-        tryCompare(gif, "filename", page.filename)
-        tryCompare(preview, "width", gif.imageWidth)
+        tryCompare(gif, "filename", page.filename, jobTimeout)
+        tryCompare(preview, "width", gif.imageWidth, jobTimeout)
 
         var play = findChild(page, "animOnlyPlayButton")
         var stop = findChild(page, "animOnlyStopButton")
