@@ -562,4 +562,11 @@
         <translation>Not Set</translation>
     </message>
 </context>
+<context>
+    <name>AnimationMotionMaterialListModel</name>
+    <message>
+        <source>Not same resource</source>
+        <translation>Not Same Resource</translation>
+    </message>
+</context>
 </TS>
