@@ -151,6 +151,22 @@ TEST_F(AnimationListModelsTest, FrameRowsShowStartTimesCellsAndReloadedIcons)
     EXPECT_EQ(rowNames(model), "0s 1f0.0233333s 2f") << "labels follow a move";
 }
 
+// A drag that moves nothing still brings the labels and cells up to date with the frame list.
+TEST_F(AnimationListModelsTest, AFrameDragThatMovesNothingStillRelabels)
+{
+    AnimationFrameListModel model;
+    model.setAnimationId(7);
+    model.setMotionId(1);
+    model.setDirectionId(1);
+    QList<AnimFrame> &frames = animation->getMotion(1)->directionList[0].frameList;
+    for (const QVariant &moves : { QVariant(QVariantList()), QVariant(QVariantList { QVariantList { 0, 5 } }) }) {
+        frames[0].setField("frameCount300", frames[0].frameCount300() + 5);
+        model.applyMove(moves);
+        EXPECT_EQ(model.item(1)->data(AnimationFrameListModel::RoleCellIndexValue).toInt(),
+                  frames[0].frameCount300() / 5) << moves.toList().size();
+    }
+}
+
 TEST_F(AnimationListModelsTest, NewFramesTakeIdsFromTheFrameListEvenWithoutRows)
 {
     AnimationFrameListModel model;

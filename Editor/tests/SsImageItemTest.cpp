@@ -106,3 +106,24 @@ TEST(SsImageItemTest, AProjectWithoutAnimationsShowsNothing)
         item.stop();
     }
 }
+
+// A file that goes, or one that cannot be read after a good one, takes the shown animation with
+// its project: a later jump, reset or tick reads nothing of the project that is gone.
+TEST(SsImageItemTest, AnAnimationGoesWithItsProject)
+{
+    sskit::Folder folder;
+    SsImageItem item;
+    const QString full = writeProject(folder);
+    for (const QString &next : { QString(), QString::fromStdString(folder.path("missing.sspj")) }) {
+        item.setFilename(full);
+        item.play();
+        ASSERT_NE(item.decoder()->animation(), nullptr);
+        item.setFilename(next);
+        EXPECT_FALSE(item.isLoaded()) << next.toStdString();
+        EXPECT_EQ(item.decoder()->animation(), nullptr) << next.toStdString();
+        item.setPlayFrame(30);
+        item.resetAnimation();
+        item.update(0.2);
+        EXPECT_TRUE(item.decoder()->drawOrder().empty()) << next.toStdString();
+    }
+}

@@ -248,6 +248,21 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
     SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
 }
 
+// The motion material list's row of materials the motions do not share reads in either language.
+TEST(TranslationInForce, TheUnsharedMaterialsRowIsTranslated)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const auto name = [] { return QCoreApplication::translate("AnimationMotionMaterialListModel", "Not same resource"); };
+    for (const auto &[locale, translated] : { std::pair("ja_JP", "同じ素材ではありません"), std::pair("en_US", "Not Same Resource") }) {
+        SystemService::setDebugLocale(locale);
+        SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+        EXPECT_EQ(name().toStdString(), translated) << locale;
+    }
+    SystemService::setDebugLocale("Raw");
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+}
+
 // The mark that hangs "Reverse a direction" under the axis's rotator is a tree branch in both
 // languages.
 TEST(TranslationInForce, TheAxisRotatorsBranchMarkIsATreeBranch)

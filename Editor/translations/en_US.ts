@@ -680,4 +680,11 @@
         <translation>Common Actions</translation>
     </message>
 </context>
+<context>
+    <name>AnimationMotionMaterialListModel</name>
+    <message>
+        <source>Not same resource</source>
+        <translation>Not Same Resource</translation>
+    </message>
+</context>
 </TS>

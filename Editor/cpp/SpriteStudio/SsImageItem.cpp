@@ -192,7 +192,7 @@ void SsImageItem::selectAnimation(int pack, int animation)
     } else {
         // A project without packs or a pack without animations shows nothing, and nothing of the
         // project before stays in the decoder.
-        mDecoder = std::make_unique<SsAnimeDecoder>();
+        forgetAnimation();
     }
     mAdvance = false;
     mFrame = 0;
@@ -205,10 +205,22 @@ void SsImageItem::selectAnimation(int pack, int animation)
         mRender->renderer()->setProgramType(1);
 }
 
+// The decoder points into the project it was given: it goes with the project, so that no update
+// or jump reads a project that is gone.
+void SsImageItem::forgetAnimation()
+{
+    if (mDecoderOwnsCellMapList) {
+        mCellMapList = new SsCellMapList;
+        mDecoderOwnsCellMapList = false;
+    }
+    mDecoder = std::make_unique<SsAnimeDecoder>();
+}
+
 void SsImageItem::Load()
 {
     mBusy = true;
     if (mProject) {
+        forgetAnimation();
         mProject.reset();
         releaseRendererTextures();
     }

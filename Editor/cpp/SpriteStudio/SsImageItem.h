@@ -98,6 +98,7 @@ private:
     // The pack and animation to show, taking the item's size from the named one.
     void chooseAnimation(const char *caller, int *pack, int *animation);
     void selectAnimation(int pack, int animation);
+    void forgetAnimation();
     void releaseRendererTextures();
     void updateImplicitSize();
     void setImageSize(int width, int height);

@@ -138,7 +138,7 @@ void AnimationFrameListModel::exchange(int from, int to)
     animationOf(mAnimationId)->exchangeFrames(mMotionId, mDirectionId, from, to);
 }
 
-bool AnimationFrameListModel::relabel(bool icons)
+bool AnimationFrameListModel::relabel(const char *operation, bool icons)
 {
     const QList<AnimFrame> *list = frames();
     if (!list)
@@ -147,7 +147,7 @@ bool AnimationFrameListModel::relabel(bool icons)
     for (const AnimFrame &frame : *list) {
         const int row = getIndexById(frame.id());
         if (row < 0) {
-            warn(icons ? "refreshParam" : "rowsMoved", "frame.id not found", frame.id());
+            warn(operation, "frame.id not found", frame.id());
             return false;
         }
         item(row)->setData(label(start, frame.frameCount300()), RoleNameValue);
@@ -161,7 +161,7 @@ bool AnimationFrameListModel::relabel(bool icons)
 
 void AnimationFrameListModel::refreshParam()
 {
-    if (relabel(true))
+    if (relabel("refreshParam", true))
         mReloadCounter++;
 }
 

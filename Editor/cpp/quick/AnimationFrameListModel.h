@@ -57,7 +57,7 @@ protected:
     QStandardItem *buildRow(int index) const override;
     void exchange(int from, int to) override;
     bool checkList(const char *operation) const override;
-    void rowsMoved() override { relabel(false); }
+    void rowsMoved(const char *operation) override { relabel(operation, false); }
     bool listsRows() const override { return hasResource(); }
 
 private:
@@ -68,7 +68,8 @@ private:
     QVariantList resourceOf(const AnimFrame &frame) const;
     QString iconUrl(int frameId, bool suffix) const;
     int add(Add kind, int frameId, bool append);
-    bool relabel(bool icons);
+    // Labels and cells of every row, and their icons when asked; a warning names the operation.
+    bool relabel(const char *operation, bool icons);
 
     int mAnimationId = -1;
     int mMotionId = -1;

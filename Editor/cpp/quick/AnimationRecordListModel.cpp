@@ -88,17 +88,20 @@ void AnimationRecordListModel::applyMove(const QVariant &moveList)
 {
     qDebug() << kSource << mClassName << "applyMove" << moveList;
     const QVariantList moves = moveList.toList();
-    if (!checkList("applyMove") || moves.isEmpty())
+    if (!checkList("applyMove"))
         return;
-    const int src = moves.first().toList().value(0).toInt();
-    const int dst = moves.last().toList().value(1).toInt();
-    if (src < 0 || src >= rowCount() || dst < 0 || dst >= rowCount()) {
-        qDebug() << kSource << mClassName << "applyMove" << "out of range" << src << dst;
-    } else {
-        for (int g = src; g != dst; g += src < dst ? 1 : -1)
-            moveRow(g, src < dst ? g + 1 : g - 1);
+    // The rows are brought up to date after every drag, also one that moved nothing.
+    if (!moves.isEmpty()) {
+        const int src = moves.first().toList().value(0).toInt();
+        const int dst = moves.last().toList().value(1).toInt();
+        if (src < 0 || src >= rowCount() || dst < 0 || dst >= rowCount()) {
+            qDebug() << kSource << mClassName << "applyMove" << "out of range" << src << dst;
+        } else {
+            for (int g = src; g != dst; g += src < dst ? 1 : -1)
+                moveRow(g, src < dst ? g + 1 : g - 1);
+        }
     }
-    rowsMoved();
+    rowsMoved("applyMove");
 }
 
 void AnimationRecordListModel::applyMultiMove(int srcIndex, int dstIndex, const QList<int> &idList)
@@ -128,5 +131,5 @@ void AnimationRecordListModel::applyMultiMove(int srcIndex, int dstIndex, const 
             moveRow(h, insertIndex);
         }
     }
-    rowsMoved();
+    rowsMoved("applyMultiMove");
 }

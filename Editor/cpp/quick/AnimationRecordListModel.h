@@ -67,8 +67,8 @@ protected:
     virtual QStandardItem *buildRow(int index) const = 0;
     // Moves the record at from to to (neighbours) in the data.
     virtual void exchange(int from, int to) = 0;
-    // Called after rows moved.
-    virtual void rowsMoved() {}
+    // Called after a move operation, whether or not a row moved.
+    virtual void rowsMoved(const char *) {}
     // The list exists, with a warning naming the missing record when it does not.
     virtual bool checkList(const char *operation) const = 0;
     virtual bool emitsSelectionOnRefresh() const { return false; }
