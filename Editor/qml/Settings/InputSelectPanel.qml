@@ -138,10 +138,11 @@ Rectangle {
                         panel.capture(mouse.button === Qt.RightButton ? Gui.PcRightClick
                                       : mouse.button === Qt.MiddleButton ? Gui.PcMiddleClick : Gui.PcLeftClick)
                     }
+                    // The pointer taken away from the click point, with or without a button held.
                     onPositionChanged: {
                         var p = captureField.pressPoint
-                        if (panel.controller === ProjectData.ControllerPc && pressed
-                                && Math.abs(mouse.x - p.x) + Math.abs(mouse.y - p.y) > 16)
+                        if (panel.controller === ProjectData.ControllerPc
+                                && Math.sqrt(Math.pow(mouse.x - p.x, 2) + Math.pow(mouse.y - p.y, 2)) > 16)
                             panel.capture(Gui.PcMousePointer)
                     }
                     onWheel: {

@@ -160,6 +160,17 @@ Item {
             inputPanel.finish(true)
             compare(model.data(index, model.RoleValue)[6], Gui.PcRightClick)
 
+            // Moving the pointer away from the click that cleared the field captures the pointer.
+            page.editInput(mappingId, 3, model.data(index, model.RoleValue))
+            mouseClick(field, 100, 12)
+            verify(inputPanel.capturing)
+            mouseMove(field, 110, 20)
+            verify(inputPanel.capturing, "a move of under 16 pixels is no input")
+            mouseMove(field, 113, 23)
+            verify(!inputPanel.capturing)
+            compare(inputPanel.capturedId, Gui.PcMousePointer)
+            inputPanel.finish(false)
+
             compare(ProjectData.getInputMappingIdList().length, mappings, "nothing reaches the project before OK")
             dialog.accept()
             compare(ProjectData.getInputMappingIdList().length, mappings + 1)

@@ -308,6 +308,7 @@ TestCase {
 
         tab.editEntry(true, -1)
         tryCompare(conditionDialog, "visible", true)
+        compare(conditionDialog.compareOperator, 2, "a new condition compares by \"=\" as the record is made")
         findChild(conditionDialog, "switchValue").currentIndex = 0
         findChild(conditionDialog, "OK").clicked()
         compare(UndoRedo.lastTransactionName(), "addTilesetGimmickSwitchVariableCondition")
@@ -336,6 +337,61 @@ TestCase {
         compare(conditions.read("switchValue", 0), 1)
         UndoRedo.undo()
         compare(conditions.read("switchValue", 0), 0)
+        UndoRedo.clear()
+    }
+
+    // A gimmick names the switches of the object on the tile: its dialogs offer "Touched object"
+    // as an owner, one or all of the objects there, and every object's own switches; the
+    // dialogs of other owners do not offer it.
+    function test_gimmickEntriesNameTheTouchedObjectsSwitches() {
+        UndoRedo.clear()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/Tileset.qml"), testCase,
+                                         { "width": 400, "height": 300 })
+        var id = page.createTileset([["name", "touched"], ["tilesetType", 0], ["imageId", -1], ["memo", ""],
+                                     ["pluginId", -1], ["pluginParam", ""]])
+        var objects = createTemporaryQmlObject('import Brask.qel 1.0; TreeListModel { dataType: ProjectData.DataTypeObject }',
+                                               testCase)
+        UndoRedo.beginSequence("setup")
+        ProjectData.setTilesetDataValue(id, "horzTileCount", 4)
+        ProjectData.setTilesetDataValue(id, "vertTileCount", 4)
+        var objectId = objects.addItem(objects.getRootIndex(), "walker")
+        var switchId = ProjectData.addSwitch(objectId)
+        UndoRedo.endSequence()
+        verify(objectId > 0 && switchId >= 0)
+        var tab = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Tileset/TilesetGimmickSettings.qml"),
+                                        testCase, { "width": 400, "height": 300, "tilesetId": id,
+                                                    "selection": [[0, 0, 0, 0]] })
+        var dialog = findChild(tab, "SwitchVariableConditionDialog")
+        tab.editEntry(true, -1)
+        tryCompare(dialog, "visible", true)
+        var owner = findChild(dialog, "switchObjectId")
+        verify(owner.exists(Gui.TouchedObject), "the owner menu offers the touched object")
+        compare(owner.getName(Gui.TouchedObject), String(ProjectData.getObjectDataValue(Gui.TouchedObject, "name")))
+        owner.itemId = Gui.TouchedObject
+        var qualifier = findChild(dialog, "switchQualifierId")
+        verify(qualifier.visible, "one or all of the touched objects")
+        verify(qualifier.exists(Gui.QualifierWhole) && qualifier.exists(Gui.QualifierSingle))
+        qualifier.itemId = Gui.QualifierWhole
+        var item = findChild(dialog, "switchId")
+        verify(item.exists(switchId), "the switches of the objects are offered")
+        item.itemId = switchId
+        findChild(dialog, "OK").clicked()
+        var conditions = tab.conditionEntries
+        compare([conditions.read("switchObjectId", 0), conditions.read("switchQualifierId", 0),
+                 conditions.read("switchId", 0)], [Gui.TouchedObject, Gui.QualifierWhole, switchId])
+
+        var assignDialog = findChild(tab, "SwitchVariableAssignDialog")
+        tab.editEntry(false, -1)
+        tryCompare(assignDialog, "visible", true)
+        verify(findChild(assignDialog, "variableObjectId").exists(Gui.TouchedObject))
+        assignDialog.close()
+
+        var plain = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Transition/SwitchVariableConditionDialog.qml"),
+                                          testCase)
+        plain.show()
+        tryCompare(plain, "visible", true)
+        verify(!findChild(plain, "switchObjectId").exists(Gui.TouchedObject), "elsewhere no object touches")
+        plain.close()
         UndoRedo.clear()
     }
 

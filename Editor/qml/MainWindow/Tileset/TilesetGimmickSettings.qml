@@ -312,7 +312,8 @@ Flickable {
     // The dialog adapters of the two lists; the models name the record's "swtch" "switch".
     function modelKey(key) { return key === "swtch" ? "switch" : key }
     readonly property var conditionEntries: ({
-        "keys": FlowLogic.linkConditionKeys, "appendName": "addTilesetGimmickSwitchVariableCondition",
+        "keys": FlowLogic.linkConditionKeys, "newEntry": FlowLogic.newCondition,
+        "appendName": "addTilesetGimmickSwitchVariableCondition",
         "editName": "updateTilesetGimmickSwitchVariableCondition",
         "read": function(key, id) { return conditions.getConditionValue(modelKey(key), id) },
         "write": function(key, id, value) { conditions.setConditionValue(modelKey(key), id, value) },
@@ -348,8 +349,8 @@ Flickable {
             assignRows.showRow(link.index)
     }
 
-    Tr.SwitchVariableConditionDialog { id: conditionDialog }
-    Tr.SwitchVariableAssignDialog { id: assignDialog }
+    Tr.SwitchVariableConditionDialog { id: conditionDialog; offerTouchedObject: true }
+    Tr.SwitchVariableAssignDialog { id: assignDialog; offerTouchedObject: true }
 
     // A condition or assignment list: a row's label opens its dialog, "-" removes it, "+" adds one.
     component GimmickList: Column {

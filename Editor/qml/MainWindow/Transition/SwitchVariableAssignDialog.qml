@@ -12,6 +12,8 @@ Window {
     id: dialog
     property var callback: null
     property int sceneId: -1
+    // A tile gimmick may name the switches and variables of the object that touches the tile.
+    property bool offerTouchedObject: false
     property bool swtch: true
     property int switchObjectId: -1
     property int switchQualifierId: -1
@@ -147,7 +149,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Change switch value"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: switchPicker; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: true; enabled: switchRadio.checked }
+            SwitchVariablePicker { id: switchPicker; offerTouchedObject: dialog.offerTouchedObject; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: true; enabled: switchRadio.checked }
             ComboBox {
                 id: switchValueBox
                 objectName: "switchValue"
@@ -159,7 +161,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: variableRadio; text: qsTr("Change variable value"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: variablePicker; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: false; enabled: variableRadio.checked }
+            SwitchVariablePicker { id: variablePicker; offerTouchedObject: dialog.offerTouchedObject; referenceType: ProjectData.VariableReferenceAssignBase; isSwitch: false; enabled: variableRadio.checked }
             ComboBox {
                 id: operatorBox
                 objectName: "variableAssignOperator"
@@ -186,7 +188,7 @@ Window {
                 minimumValue: -99999999
                 maximumValue: 99999999
             }
-            SwitchVariablePicker { id: sourcePicker; referenceType: ProjectData.VariableReferenceAssignSecond; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
+            SwitchVariablePicker { id: sourcePicker; offerTouchedObject: dialog.offerTouchedObject; referenceType: ProjectData.VariableReferenceAssignSecond; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
             Row {
                 spacing: 4
                 visible: valueTypeBox.currentIndex === 2

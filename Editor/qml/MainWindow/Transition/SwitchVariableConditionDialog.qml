@@ -11,6 +11,8 @@ Window {
     id: dialog
     property var callback: null
     property int sceneId: -1
+    // A tile gimmick may name the switches and variables of the object that touches the tile.
+    property bool offerTouchedObject: false
     property bool swtch: true
     property int switchObjectId: -1
     property int switchQualifierId: -1
@@ -97,7 +99,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: switchRadio; objectName: "swtch"; text: qsTr("Use a switch"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: switchPicker; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: true; enabled: switchRadio.checked }
+            SwitchVariablePicker { id: switchPicker; offerTouchedObject: dialog.offerTouchedObject; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: true; enabled: switchRadio.checked }
             // A new switch of the chosen owner, chosen at once; its addition is one undo step.
             Button {
                 objectName: "New"
@@ -124,7 +126,7 @@ Window {
         Row {
             spacing: 4
             RadioButton { id: variableRadio; text: qsTr("Use a variable"); exclusiveGroup: kind }
-            SwitchVariablePicker { id: variablePicker; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: false; enabled: variableRadio.checked }
+            SwitchVariablePicker { id: variablePicker; offerTouchedObject: dialog.offerTouchedObject; referenceType: ProjectData.VariableReferenceConditionBase; isSwitch: false; enabled: variableRadio.checked }
             ComboBox {
                 id: operatorBox
                 objectName: "compareOperator"
@@ -151,7 +153,7 @@ Window {
                 minimumValue: -99999999
                 maximumValue: 99999999
             }
-            SwitchVariablePicker { id: comparedPicker; referenceType: ProjectData.VariableReferenceConditionSecond; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
+            SwitchVariablePicker { id: comparedPicker; offerTouchedObject: dialog.offerTouchedObject; referenceType: ProjectData.VariableReferenceConditionSecond; isSwitch: false; visible: valueTypeBox.currentIndex === 1 }
         }
     }
 

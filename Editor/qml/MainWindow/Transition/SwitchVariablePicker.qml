@@ -14,14 +14,36 @@ Row {
     // ProjectData.VariableReference).
     property int sceneId: -1
     property int referenceType: ProjectData.VariableReferenceConditionBase
-    // The project's own switches and variables (owner 0) belong to no instance.
-    readonly property bool hasQualifier: objectId > 0
+    // Offers the object that touches a tile as an owner, after the project's own entry.
+    property bool offerTouchedObject: false
+    // The project's own switches and variables (owner 0) belong to no instance; the touched
+    // object is one or all of the objects on the tile.
+    readonly property bool hasQualifier: objectId > 0 || objectId === Gui.TouchedObject
     property bool updating: false
     spacing: 4
 
+    function ownerTreeJson() {
+        var json = isSwitch ? ProjectData.getSwitchObjectTreeJson(false) : ProjectData.getVariableObjectTreeJson(false)
+        if (!offerTouchedObject)
+            return json
+        var tree = JSON.parse(json)
+        tree.children.splice(Math.min(1, tree.children.length), 0,
+                             { "id": Gui.TouchedObject, "name": String(ProjectData.getObjectDataValue(Gui.TouchedObject, "name")) })
+        return JSON.stringify(tree)
+    }
+
+    // The touched object may be of any kind: every object's own switches or variables.
+    function itemTreeJson() {
+        if (objectId === Gui.TouchedObject)
+            return isSwitch ? ProjectData.getObjectSwitchTreeJson() : ProjectData.getObjectVariableTreeJson()
+        if (objectId < 0)
+            return ""
+        return isSwitch ? ProjectData.getSwitchTreeJson(objectId, true) : ProjectData.getVariableTreeJson(objectId, true)
+    }
+
     function refresh() {
         updating = true
-        owner.itemTreeJson = isSwitch ? ProjectData.getSwitchObjectTreeJson(false) : ProjectData.getVariableObjectTreeJson(false)
+        owner.itemTreeJson = ownerTreeJson()
         owner.itemId = objectId
         qualifier.itemTreeJson = !hasQualifier ? ""
             : isSwitch ? ProjectData.getSwitchQualifierTreeJson(sceneId, objectId, referenceType)
@@ -32,8 +54,7 @@ Row {
                 qualifier.setFirstItemId()
             qualifierId = qualifier.itemId
         }
-        item.itemTreeJson = objectId < 0 ? ""
-            : isSwitch ? ProjectData.getSwitchTreeJson(objectId, true) : ProjectData.getVariableTreeJson(objectId, true)
+        item.itemTreeJson = itemTreeJson()
         item.itemId = itemId
         updating = false
     }

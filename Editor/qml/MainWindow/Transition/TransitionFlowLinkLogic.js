@@ -93,6 +93,8 @@ var portalAssignKeys = withoutQualifiers(linkAssignKeys)
 var newEntry = { "actionBox": true, "swtch": true, "switchValue": 0, "compareOperator": 0, "compareValueType": 0,
                  "comparedValue": 0, "variableAssignOperator": 0, "variableAssignValueType": 0, "assignValue": 0,
                  "randomMin": 1, "randomMax": 10, "assignScript": "", "useCoffeeScript": false, "javaScript": "" }
+// A list whose new condition is the record as it is made, compared by "=".
+var newCondition = { "compareOperator": 2 }
 
 function withoutQualifiers(keys) {
     return keys.filter(function(key) { return !/[qQ]ualifierId$/.test(key) })
@@ -100,10 +102,11 @@ function withoutQualifiers(keys) {
 
 // Opens a dialog over a list entry (or, with rowId -1, a new one) and writes the dialog's
 // values back as one undo step. The list gives read (key, id), write (key, id, value),
-// append () -> id, the keys, and the step names appendName and editName.
+// append () -> id, the keys, the step names appendName and editName, and may give newEntry,
+// values of a new entry that differ from those above.
 function editEntry(undoRedo, dialog, list, sceneId, rowId) {
     list.keys.forEach(function(key) {
-        dialog[key] = rowId >= 0 ? list.read(key, rowId) : (newEntry.hasOwnProperty(key) ? newEntry[key] : -1)
+        dialog[key] = rowId >= 0 ? list.read(key, rowId) : newValue(list, key)
     })
     dialog.sceneId = sceneId
     dialog.callback = function() {
@@ -113,6 +116,12 @@ function editEntry(undoRedo, dialog, list, sceneId, rowId) {
         undoRedo.endSequence()
     }
     dialog.show()
+}
+
+function newValue(list, key) {
+    if (list.newEntry && list.newEntry.hasOwnProperty(key))
+        return list.newEntry[key]
+    return newEntry.hasOwnProperty(key) ? newEntry[key] : -1
 }
 
 function objectActionList(model, keys, appendName) {
