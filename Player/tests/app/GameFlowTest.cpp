@@ -189,6 +189,22 @@ protected:
         return -1;
     }
 
+    /** Starts the canvas, saves in the first scene into slot 1 below the folder, goes on to the
+        second scene and asks for the save back; the game scene once its load fade has begun. */
+    GameScene* startSaveAndLoadInTheNextScene(const std::string& folder)
+    {
+        manager->setSaveFolderPath(folder + "/save/");
+        GameScene* game = startCanvas();
+        EXPECT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+        vexa::data::PlayData* play = manager->getPlayData();
+        play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
+        manager->saveData();
+        EXPECT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
+        play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
+        EXPECT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+        return game;
+    }
+
     vexa::data::ProjectData* project = nullptr;
     GameManager* manager = nullptr;
     cocos2d::Scene* canvas = nullptr;
@@ -423,15 +439,8 @@ TEST_F(GameFlow, ALoadFadeAfterASlideShowsTheOldScenesPictureInPlace)
     char pattern[] = "/tmp/tessal-flow-slide-save-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     load("[" + linkJson(1, 1, 2, 0) + "," + withEffect(linkJson(2, 2, 3, 0, 30), 5, 30, 5, 30) + "]");
-    manager->setSaveFolderPath(std::string(pattern) + "/save/");
-    GameScene* game = startCanvas();
-    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
-    vexa::data::PlayData* play = manager->getPlayData();
-    play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
-    manager->saveData();
-    ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
-    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
-    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    GameScene* game = startSaveAndLoadInTheNextScene(pattern);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(game->getFadeSpriteBefore()->getPosition(), canvas->getDefaultCamera()->getPosition())
         << "the slide left it a screen to the left";
     EXPECT_GE(framesUntil([&] { return game->getMoveState() == 0; }, 300), 0);
@@ -510,15 +519,8 @@ TEST_F(GameFlow, ALoadFadeOfScrolledScenesShowsTheirPicturesWhereTheirCamerasLoo
     ASSERT_NE(mkdtemp(pattern), nullptr);
     load("[" + linkJson(1, 1, 2, 0) + "," + linkJson(2, 2, 3, 0, 30) + "]",
          "[" + scrolledSceneJson(10) + "," + scrolledSceneJson(20) + "," + sceneJson(30) + "]");
-    manager->setSaveFolderPath(std::string(pattern) + "/save/");
-    GameScene* game = startCanvas();
-    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
-    vexa::data::PlayData* play = manager->getPlayData();
-    play->getCommonVariableData(vexa::data::PlayData::FileSlotId)->setValue(1);
-    manager->saveData();
-    ASSERT_GE(framesUntil([&] { return runningSceneId() == 20 && game->getMoveState() == 0; }, 200), 0);
-    play->getCommonSwitchData(vexa::data::PlayData::LoadFileId)->setValue(true);
-    ASSERT_GE(framesUntil([&] { return game->getMoveState() == GameScene::kMoveLoadData; }, 2), 0);
+    GameScene* game = startSaveAndLoadInTheNextScene(pattern);
+    ASSERT_FALSE(HasFailure());
     const cocos2d::Vec2 looked = canvas->getDefaultCamera()->getPosition();
     ASSERT_GT(looked.x, 600.0f) << "the running scene's camera looks at a later screen";
     EXPECT_EQ(game->getFadeSpriteBefore()->getPosition(), looked);
