@@ -5,6 +5,7 @@
 #include "ProjectData/AnimParticleImageListData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/FontData.h"
+#include "tool/FontSupport.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ImportExport.h"
 #include "ProjectData/ImportExportReferences.h"
@@ -1034,21 +1035,24 @@ TEST_F(ImportExportTest, AFailedImportTakesBackOnlyWhatItAdded)
     EXPECT_TRUE(project->collection<ImageData>().root.children.isEmpty()) << "nothing of the import to redo";
 }
 
-// An object 4 scrolling text 8, drawn in font 7 from the file "fonts/pixel.ttf".
-QString exportFontUser(const QTemporaryDir &dir, const QString &archive)
+// An object 4 scrolling text 8, drawn in font 7 from the file "fonts/<fontName>.ttf", or in the
+// editor's own font, which has no file in the project.
+QString exportFontUser(const QTemporaryDir &dir, const QString &archive, const QString &fontName = "pixel")
 {
+    const bool builtIn = fontName == FontSupport::kBuiltInFontName;
     std::unique_ptr<ProjectData> project = std::make_unique<ProjectData>();
     project->setProjectFilename(dir.path() + "/Game.tslproject");
-    EXPECT_TRUE(QDir(dir.path()).mkpath("fonts"));
-    QFile file(dir.path() + "/fonts/pixel.ttf");
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("font bytes of the exporting project");
-    file.close();
+    if (!builtIn) {
+        EXPECT_TRUE(QDir(dir.path()).mkpath("fonts"));
+        QFile file(dir.path() + "/fonts/" + fontName + ".ttf");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("font bytes of the exporting project");
+    }
     auto *font = new FontData();
     font->setId(7);
     font->name = "pixel";
     font->setImageFontFlag(false);
-    font->setFontName("pixel");
+    font->setFontName(fontName);
     project->collection<FontData>().appendData(font);
     auto *text = new TextData();
     text->setId(8);
@@ -1069,10 +1073,46 @@ QString exportFontUser(const QTemporaryDir &dir, const QString &archive)
     exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
     EXPECT_EQ(exchange.idSet(ProjectData::DataTypeText).keys(), QList<int>({ 8 }));
     EXPECT_EQ(exchange.idSet(ProjectData::DataTypeFont).keys(), QList<int>({ 7 }));
-    EXPECT_EQ(exchange.fontFileSet().keys(), QStringList({ "pixel" }));
+    EXPECT_EQ(exchange.fontFileSet().keys(), builtIn ? QStringList() : QStringList({ fontName }));
     QString error;
     EXPECT_TRUE(exchange.exportAssets(archive, "fonts", "", "", &error)) << error.toStdString();
     return archive + ImportExport::kSuffix;
+}
+
+// A font drawn from a file equals a project font only when the project font's own file has the
+// digest of the archive's file: a font in the editor's own font brings no file and is always new.
+TEST_F(ImportExportTest, AFontEqualsAProjectFontOnlyThroughItsFilesDigest)
+{
+    struct Case {
+        const char *fontName;
+        const char *projectBytes;
+        bool equal;
+    };
+    const QList<Case> cases = { { "pixel", "font bytes of the exporting project", true },
+                                { "pixel", "the receiving project's own font", false },
+                                { FontSupport::kBuiltInFontName, nullptr, false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.fontName) + (c.projectBytes ? c.projectBytes : ""));
+        QTemporaryDir from;
+        QTemporaryDir into;
+        const QString archive = exportFontUser(from, folder.filePath("sign"), c.fontName);
+        std::unique_ptr<ProjectData> project = openProject(into);
+        if (c.projectBytes) {
+            ASSERT_TRUE(QDir(into.path()).mkpath("fonts"));
+            QFile own(into.path() + "/fonts/" + c.fontName + ".ttf");
+            ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+            own.write(c.projectBytes);
+            own.close();
+        }
+        FontData *font = add<FontData>(*project, 3, "own");
+        font->setImageFontFlag(false);
+        font->setFontName(c.fontName);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeFont).value(7).caution, c.equal);
+        EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeFont, 7) == 3, c.equal);
+    }
 }
 
 TEST_F(ImportExportTest, FontFilesTravelUnderAFreeNameAndNeverLeaveTheProject)

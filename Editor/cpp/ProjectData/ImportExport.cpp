@@ -750,6 +750,18 @@ bool ImportExport::sameFiles(const T &archived, const T &candidate) const
     });
 }
 
+// A font drawn from a file equals only a project font whose own file has the digest of the
+// archive's file; a font the archive brings no file for (the editor's own font) is always new.
+bool ImportExport::sameFontFile(const FontData &archived, const FontData &candidate) const
+{
+    const AssetEntry file = mFontFiles.value(archived.fontName());
+    if (!file.caution)
+        return false;
+    ProjectData &project = const_cast<ProjectData &>(mProject);
+    return project.getDigest(FontData::getFontFilePath(candidate.fontName()))
+            == project.getDigest(FontData::getFontFilePath(file.name));
+}
+
 template<class T>
 const T *ImportExport::findEqual(const T &item) const
 {
@@ -784,10 +796,8 @@ const T *ImportExport::findEqual(const T &item) const
             if ((std::is_same<T, VariableData>::value || std::is_same<T, SwitchData>::value)
                 && candidate->getName() != item.getName())
                 continue;
-            // A font drawn from a file equals one whose file the archive's file matched.
             if constexpr (std::is_same<T, FontData>::value) {
-                if (!item.imageFontFlag() && !candidate->imageFontFlag()
-                    && mFontNameMap.value(item.fontName(), item.fontName()) != candidate->fontName())
+                if (!item.imageFontFlag() && !sameFontFile(item, *candidate))
                     continue;
             }
             // The copy takes over what legitimately differs between two projects, and every

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class FontData;
 class ProjectData;
 class QJsonObject;
 class SceneData;
@@ -123,6 +124,7 @@ private:
     template<class T> bool previewList(const QJsonObject &assets, int type);
     template<class T> const T *findEqual(const T &item) const;
     template<class T> bool sameFiles(const T &archived, const T &candidate) const;
+    bool sameFontFile(const FontData &archived, const FontData &candidate) const;
     template<class T> bool importKind(int type, const ImportExportJob &job);
     template<class T> bool addRecordFiles(T &record, int newId, const QList<RecordFile> &files,
                                           const ImportExportJob &job);
