@@ -612,4 +612,11 @@
         <translation>Failed animation-only change.</translation>
     </message>
 </context>
+<context>
+    <name>ObjectData</name>
+    <message>
+        <source>action</source>
+        <translation>Actions</translation>
+    </message>
+</context>
 </TS>
