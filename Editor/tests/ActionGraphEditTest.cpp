@@ -2,6 +2,9 @@
 #include "MessageCapture.h"
 #include "ProjectData/ActionGraphEdit.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace {
 
 using namespace actiongraph;
@@ -30,6 +33,31 @@ QJsonArray shortcutEnd(int id, int shortcut)
 }
 
 } // namespace
+
+// A new action is named in the language of the window.
+TEST_F(ActionGraphEditTest, NewActionsAreNamedInTheShippedTranslations)
+{
+    const struct {
+        const char *language;
+        QString name;
+    } cases[] = {
+        { "en_US", "Actions001" },
+        { "ja_JP", QString::fromUtf8("アクション001") },
+    };
+    int objectId = 10;
+    for (const auto &c : cases) {
+        QJsonObject json = objectJson({}, {}, {});
+        json.insert("id", objectId++);
+        load(json);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(c.language, EDITOR_TRANSLATIONS_DIR)) << c.language;
+        QCoreApplication::installTranslator(&translator);
+        ActionGraphEdit(*object).appendNewAction(0, 0, -1);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(object->actionList.size(), 1);
+        EXPECT_EQ(object->actionList.at(0).textField("name"), c.name) << c.language;
+    }
+}
 
 TEST_F(ActionGraphEditTest, NewBoxesTakeFreeIdsNumberedNamesAndTheFirstActionStarts)
 {

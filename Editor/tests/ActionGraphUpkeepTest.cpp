@@ -263,3 +263,64 @@ TEST_F(ActionGraphUpkeepTest, ReadLinksToGroupsFitAndLinksToMissingBoxesStay)
     EXPECT_EQ(object->getActionLink(2)->coordList.last(), QPoint(1, 1)) << "an end without a box has nothing to fit";
     EXPECT_EQ(undoRedo.undoStack()->count(), 0) << "reading records no edit";
 }
+
+// Which of a new link's bunch links is drawn follows which of the two groups is collapsed.
+TEST_F(ActionGraphUpkeepTest, ANewLinkBetweenGroupsIsDrawnByTheBunchOfTheCollapsedSides)
+{
+    struct Case {
+        bool sourceCollapsed;
+        bool targetCollapsed;
+        bool groupToGroup;
+        bool groupToAction;
+        bool actionToGroup;
+        bool show;
+    };
+    const Case cases[] = {
+        { true, true, true, false, false, false },
+        { true, false, false, true, false, false },
+        { false, true, false, false, true, false },
+        { false, false, false, false, false, true },
+    };
+    int objectId = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "source collapsed " << c.sourceCollapsed << ", target collapsed "
+                                        << c.targetCollapsed);
+        QJsonObject json = objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64),
+                          action(4, 300, 100, 64, 64) },
+                        { link(1, end(A, 1), end(A, 3), 0) },
+                        { group(7, { 1, 2 }, c.sourceCollapsed), group(8, { 3, 4 }, c.targetCollapsed) });
+        // Each case edits an object of its own.
+        json.insert("id", objectId++);
+        load(json);
+        ActionGraphUpkeep upkeep(*object);
+        const ActionGraphUpkeep::Bunches bunches = upkeep.updateBunchLinkByAddingNormalLink(1);
+        EXPECT_EQ(bunches.openBunch, -1) << "the source group has more members than the link's action";
+        ASSERT_GE(bunches.groupToGroup, 0);
+        ASSERT_GE(bunches.groupToAction, 0);
+        ASSERT_GE(bunches.actionToGroup, 0);
+        EXPECT_EQ(object->getActionLink(bunches.groupToGroup)->boolField("visible"), c.groupToGroup);
+        EXPECT_EQ(object->getActionLink(bunches.groupToAction)->boolField("visible"), c.groupToAction);
+        EXPECT_EQ(object->getActionLink(bunches.actionToGroup)->boolField("visible"), c.actionToGroup);
+        EXPECT_EQ(bunches.show, c.show);
+    }
+}
+
+// A link between two actions of one group is counted by all three bunches, the group to itself
+// among them.
+TEST_F(ActionGraphUpkeepTest, ALinkInsideOneGroupJoinsTheGroupToItself)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64) }, { link(1, end(A, 1), end(A, 2), 0) },
+                    { group(7, { 1, 2 }) }));
+    ActionGraphUpkeep upkeep(*object);
+    const ActionGraphUpkeep::Bunches bunches = upkeep.updateBunchLinkByAddingNormalLink(1);
+    ASSERT_GE(bunches.groupToGroup, 0);
+    const ObjActionLink *self = object->getActionLink(bunches.groupToGroup);
+    EXPECT_EQ(self->ends[0].type, G);
+    EXPECT_EQ(self->ends[0].id, 7);
+    EXPECT_EQ(self->ends[1].type, G);
+    EXPECT_EQ(self->ends[1].id, 7);
+    EXPECT_EQ(self->intField("num"), 1);
+    EXPECT_GE(bunches.groupToAction, 0);
+    EXPECT_GE(bunches.actionToGroup, 0);
+    EXPECT_TRUE(bunches.show);
+}

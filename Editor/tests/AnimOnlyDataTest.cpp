@@ -19,12 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <memory>
@@ -112,6 +114,18 @@ TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndUndoPutsBackEveryList)
     undoRedo.undo();
     EXPECT_TRUE(QFileInfo::exists(record->filename));
     EXPECT_EQ(record->srcFilename(), gif);
+}
+
+// The English window tells of a refused import in its own words.
+TEST_F(AnimOnlyDataTest, ARefusedImportIsToldInTheEnglishWindow)
+{
+    AnimOnlyData *record = addRecord(3);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("en_US", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    const QString answer = change(record, source("walk.png", "png")).toString();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(answer.toStdString(), "Failed animation-only change.");
 }
 
 TEST_F(AnimOnlyDataTest, RefusedImportsLeaveNothingBehind)

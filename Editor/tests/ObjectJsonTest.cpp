@@ -530,6 +530,29 @@ TEST_F(ObjectJsonTest, APreviewedCommandIsSentOnceAsAnActionOfItsOwn)
     EXPECT_EQ(messages.count("bad preview command"), 1);
 }
 
+// The previewed command goes to the running game whole: its ids are written even where a
+// document that leaves unused ids out is asked for.
+TEST_F(ObjectJsonTest, APreviewedCommandKeepsItsUnusedIds)
+{
+    std::unique_ptr<ObjectData> object = readObject(fixtureJson());
+    ASSERT_TRUE(object);
+    const int previewId = object->getValue("setPreviewCommand").toInt();
+    // A voice is played, so the sound effect's id is an unused one.
+    object->setValue("setPreviewCommand", "{\"actionId\": 2, \"type\": 25, "
+                                          "\"json\": \"{\\\"soundType\\\": 1, \\\"seId\\\": 7}\"}");
+    const QJsonObject json = QJsonDocument::fromJson(object->toJson(QString(), QString(), false, true, true).toUtf8())
+                                     .object();
+    QJsonObject preview;
+    for (const QJsonValue &action : json.value("actionList").toArray()) {
+        if (action["id"].toInt() == previewId)
+            preview = action.toObject();
+    }
+    const QString soundKey = ObjCommandPayload::memberKey(ObjCommandPayload::kindOfType(25));
+    const QJsonArray commands = preview.value("objCommandList").toArray();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][soundKey]["seId"].toInt(), 7);
+}
+
 // A command picked in a common action runs in that setting's own action (setting 1 holds the
 // action 3, while the object's action 1 shares its id); one picked in the disappear list (-1)
 // runs in the initial action, else in the first. Each source lends its motion (action n has

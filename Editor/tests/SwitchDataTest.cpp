@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <memory>
@@ -64,6 +66,21 @@ TEST_F(SwitchDataTest, DefaultsAndTheMemoOfBuiltInSwitches)
     data.setId(500);
     EXPECT_EQ(data.getValue("memo").toString(), "");
     EXPECT_EQ(SwitchData::getObjectSystemSwitchList().size(), 10);
+}
+
+// The English window names the built-in switches as the game's manual does.
+TEST_F(SwitchDataTest, TheBuiltInSwitchesCarryTheirEnglishNames)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("en_US", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    QStringList names;
+    for (const QVariant &entry : SwitchData::getObjectSystemSwitchList())
+        names.append(entry.toList().value(0).toString());
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(names, QStringList({ "Invincibility", "Free Movement", "Lock Target", "Portal Touched",
+                                   "Critical Received", "Disable", "SlipOnSlope", "AffectOtherPhysics",
+                                   "AffectedByOtherPhysics", "FollowConnectedPhysics" }));
 }
 
 TEST_F(SwitchDataTest, ReadingAndWriting)

@@ -687,4 +687,61 @@
         <translation>Not Same Resource</translation>
     </message>
 </context>
+<context>
+    <name>SwitchData</name>
+    <message>
+        <source>Invincible</source>
+        <translation>Invincibility</translation>
+    </message>
+    <message>
+        <source>Free move</source>
+        <translation>Free Movement</translation>
+    </message>
+    <message>
+        <source>Lock target</source>
+        <translation>Lock Target</translation>
+    </message>
+    <message>
+        <source>Portal touched</source>
+        <translation>Portal Touched</translation>
+    </message>
+    <message>
+        <source>Critical damaged</source>
+        <translation>Critical Received</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Slip on slopes</source>
+        <translation>SlipOnSlope</translation>
+    </message>
+    <message>
+        <source>Affect other physics</source>
+        <translation>AffectOtherPhysics</translation>
+    </message>
+    <message>
+        <source>Affected by other physics</source>
+        <translation>AffectedByOtherPhysics</translation>
+    </message>
+    <message>
+        <source>Follow connected physics</source>
+        <translation>FollowConnectedPhysics</translation>
+    </message>
+</context>
+<context>
+    <name>AnimOnlyData</name>
+    <message>
+        <source>Failed to change animOnly</source>
+        <translation>Failed animation-only change.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectData</name>
+    <message>
+        <source>action</source>
+        <translation>Actions</translation>
+    </message>
+</context>
 </TS>

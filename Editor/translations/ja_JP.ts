@@ -4445,7 +4445,7 @@ Change it anyway?</source>
         <translation>初期値</translation>
     </message>
     <message>
-        <source>Not saved in play data</source>
+        <source>not saved in play data</source>
         <translation>プレイデータに保存しない</translation>
     </message>
     <message>

@@ -840,7 +840,7 @@ QString ObjectData::actionListText(bool withPreviewData, bool excludeUnused) con
     for (const ObjAction &action : actionList)
         items.append(action.toJson(QString(), excludeUnused));
     if (withPreviewData && !previewCommand.isEmpty()) {
-        const QString preview = previewActionText(excludeUnused);
+        const QString preview = previewActionText();
         if (!preview.isEmpty())
             items.append(preview);
         previewCommand.clear();
@@ -848,9 +848,9 @@ QString ObjectData::actionListText(bool withPreviewData, bool excludeUnused) con
     return ObjectJsonText::list(items);
 }
 
-// The previewed command as an action of its own; empty when the text is not a preview or the
-// action it was picked in is gone.
-QString ObjectData::previewActionText(bool excludeUnused) const
+// The previewed command as an action of its own, written whole, unused ids and all; empty when
+// the text is not a preview or the action it was picked in is gone.
+QString ObjectData::previewActionText() const
 {
     try {
         const JsonWrapper preview(previewCommand);
@@ -876,7 +876,7 @@ QString ObjectData::previewActionText(bool excludeUnused) const
         command.setField("instanceConfigurable", false);
         applyJson(-1, Gui::CommandContainerAction, action.id(), command, JsonWrapper(preview["json"].toString()));
         action.objCommandList.append(command);
-        return action.toJson(QString(), excludeUnused);
+        return action.toJson(QString(), false);
     } catch (const JsonWrapperException &error) {
         qWarning() << kSource << "ObjectData::actionListText" << __LINE__ << "bad preview command" << error.toString();
     }

@@ -263,7 +263,7 @@ private:
     static const PropertyNameTable &properties();
     int previewActionId() const;
     const ObjAction *previewSourceAction(const JsonWrapper &preview) const;
-    QString previewActionText(bool excludeUnused) const;
+    QString previewActionText() const;
     void readMembers(const QJsonObject &item);
     void readOwnTrees(const QJsonObject &item);
     QString memberText(const QString &key, bool withPreviewData, bool excludeUnused) const;

@@ -707,6 +707,8 @@ Item {
             page.switchList.setSelectedIdList([id])
             tryCompare(page, "valid", true)
             verify(page.userSwitch)
+            compare(findChild(page, "switchInitialValueInput").text, "Initial value")
+            compare(findChild(page, "switchNotSavedInput").text, "not saved in play data")
             mouseClick(findChild(page, "switchNotSavedInput"))
             compare(UndoRedo.lastTransactionName(), "switchToBeSaved")
             compare(ProjectData.getSwitchDataValue(objectId, id, "toBeSaved"), false, "not saved is the negation")

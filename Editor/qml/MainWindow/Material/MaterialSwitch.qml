@@ -145,7 +145,7 @@ Item {
         Item { width: 1; height: 1 }
         Q.CheckBox {
             objectName: "switchNotSavedInput"
-            text: qsTr("Not saved in play data")
+            text: qsTr("not saved in play data")
             enabled: page.userSwitch
             checked: page.valid && page.values.toBeSaved !== true
             onClicked: {
