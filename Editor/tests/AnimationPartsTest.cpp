@@ -225,6 +225,16 @@ TEST_F(AnimationPartsTest, IdChangesAreUndoableAndStayUnique)
     EXPECT_EQ(animation->motionList[0].id(), 5) << "an id in use is refused";
 }
 
+TEST_F(AnimationPartsTest, AnEmitterVolumeSetOutsideAnEditIsCutTowardZero)
+{
+    animation->particleList = { AnimParticle() };
+    animation->particleList[0].setField("id", 1);
+    for (const double volume : { 2.9, -2.9 }) {
+        animation->setParticleValue(1, "emitVolume", volume);
+        EXPECT_EQ(animation->particleList[0].intField("emitVolume"), static_cast<int>(volume)) << volume;
+    }
+}
+
 TEST_F(AnimationPartsTest, PropertyEditsCompareFirstAndUndoExactly)
 {
     const int before = undoCount();

@@ -2,6 +2,7 @@
 
 #include "FileReadReport.h"
 #include "GameManager.h"
+#include "PowerOfTwo.h"
 #include "Prefetch.h"
 #include "animation/GifPlayer.h"
 #include "animation/ImagePlayer.h"
@@ -29,17 +30,6 @@ namespace vexa {
 namespace {
 
 constexpr int kDataTypeGif = 1;
-
-int nextPowerOfTwo(int value)
-{
-    // Past the largest power of two an int holds there is none to go up to: the size stays.
-    if (value <= 0 || (value & (value - 1)) == 0 || value > (1 << 30))
-        return value;
-    int side = 1;
-    while (side < value)
-        side <<= 1;
-    return side;
-}
 
 bool typeMatches(int wanted, int type)
 {

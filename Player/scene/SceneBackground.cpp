@@ -3,6 +3,7 @@
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "GeometryUtils.h"
+#include "PowerOfTwo.h"
 #include "animation/GifAnimation.h"
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
@@ -25,15 +26,6 @@
 namespace vexa {
 
 namespace {
-
-// 0 and 1 give 1; a power of two stays; anything else goes up to the next one.
-int powerOfTwoAtLeast(int value)
-{
-    int result = 1;
-    while (result < value)
-        result *= 2;
-    return result;
-}
 
 // The smallest multiple of the step that is at least the length.
 float coveringLength(float step, float length)
@@ -164,8 +156,8 @@ bool SceneBackground::createImageTexture(const std::string& file, cocos2d::Textu
     *imageSize = cocos2d::Size(static_cast<float>(w), static_cast<float>(h));
     // Tiled pictures repeat inside a texture of power-of-two sides, picture at its start.
     const bool tiled = getSceneData()->getBgImagePlacement() == data::SceneData::Tiled;
-    const int pw = tiled ? powerOfTwoAtLeast(w) : w;
-    const int ph = tiled ? powerOfTwoAtLeast(h) : h;
+    const int pw = tiled ? nextPowerOfTwo(w) : w;
+    const int ph = tiled ? nextPowerOfTwo(h) : h;
     std::vector<unsigned char> pixels(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x)

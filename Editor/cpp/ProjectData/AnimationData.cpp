@@ -1445,7 +1445,10 @@ void AnimationData::setParticleValue(int particleId, const QString &name, const 
             edit(keyed("id", { { "particleId", particleId } }), newId);
         return;
     }
-    edit(keyed(name, { { "particleId", particleId } }), value);
+    // The volume counts particles: a fraction is cut toward zero, as a stored layer's is when read.
+    const QVariant stored = name == "emitVolume" ? QVariant(FieldValue::truncatedInt(QJsonValue(value.toDouble())))
+                                                 : value;
+    edit(keyed(name, { { "particleId", particleId } }), stored);
 }
 
 void AnimationData::setParticle(int particleId, const AnimParticle &source)
