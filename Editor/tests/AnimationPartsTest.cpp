@@ -531,4 +531,8 @@ TEST_F(AnimationPartsTest, ResourceInfoNamesTheSheetCellOrTheKeyframeOfAFrame)
     const QVariantList keyframe = service.getResourceInfo().toList();
     ASSERT_EQ(keyframe.size(), 6) << "no frame has the id 0: the first keyframe of the resource";
     EXPECT_EQ(keyframe.last().toInt(), 0);
+
+    resource->animationInfoList.prepend(resource->animationInfoList.first());
+    resource->animationInfoList.first().keyframeList.clear();
+    EXPECT_FALSE(service.getResourceInfo().isValid()) << "the keyframes are those of the first animation of that name";
 }

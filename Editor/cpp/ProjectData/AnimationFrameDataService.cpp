@@ -80,16 +80,14 @@ bool AnimationFrameDataService::keyframes(QList<int> *times, int *total, const A
     const AnimOnlyData *resource = info && !info->boolField("image") ? AnimOnlyData::find(info->intField("imageId")) : nullptr;
     if (!resource)
         return false;
-    for (const AnimOnlyData::AnimationInfoData &entry : resource->animationInfoList) {
-        if (entry.name == name && mFrameId >= 0 && mFrameId < entry.keyframeList.size()) {
-            *times = entry.keyframeList;
-            *total = entry.totalFrameCount;
-            if (resourceFound)
-                *resourceFound = resource;
-            return true;
-        }
-    }
-    return false;
+    const AnimOnlyData::AnimationInfoData *entry = resource->getAnimationInfoData(name);
+    if (!entry || mFrameId < 0 || mFrameId >= entry->keyframeList.size())
+        return false;
+    *times = entry->keyframeList;
+    *total = entry->totalFrameCount;
+    if (resourceFound)
+        *resourceFound = resource;
+    return true;
 }
 
 QVariant AnimationFrameDataService::getValue(const QString &propertyName) const
