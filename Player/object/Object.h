@@ -398,7 +398,7 @@ public:
     // The companion that resolves the object's wall areas.
     ObjectCollision* getObjectWallCollision() const { return _objectWallCollision; }
     // Resolves the wall areas after a move of sceneMove and keeps the walls found.
-    void wallCollisionCorrection(const cocos2d::Vec2& sceneMove);
+    void wallCollisionCorrection();
     ObjectMovement* getObjectMovement() const { return _objectMovement; }
     cocos2d::Node* getphysicsNode() const { return _physicsNode; }
     // Where filter effects go: the animation player; none without one.

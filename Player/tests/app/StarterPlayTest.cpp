@@ -413,7 +413,8 @@ struct HeroRun {
 };
 
 HeroRun playChangedHero(const std::string& label, const std::function<void(rapidjson::Value&)>& change,
-                        const std::function<void(rapidjson::Value&)>& changeScene = nullptr)
+                        const std::function<void(rapidjson::Value&)>& changeScene = nullptr,
+                        const std::function<void(rapidjson::Document&)>& changeProject = nullptr)
 {
     HeroRun run;
     const std::string home = copyOfStarter(label);
@@ -428,6 +429,8 @@ HeroRun playChangedHero(const std::string& label, const std::function<void(rapid
     change(project["objectList"][0]);
     if (changeScene)
         changeScene(project["sceneList"][0]);
+    if (changeProject)
+        changeProject(project);
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     project.Accept(writer);
@@ -565,6 +568,36 @@ TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
     });
     ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
     EXPECT_GT(run.y, run.startY + 64.0) << "below the ground it stood on";
+}
+
+// The Starter's ground made of tiles that are walls on their top only, and the hero's wall area
+// reaching 6 dots lower on the second frame of each of its motions: the grown area's lower edge
+// comes from the tile tops it stood on a frame before, so the tiles still carry the hero.
+TEST(StarterPlay, AHeroWhoseWallAreaGrowsDownStaysOnTilesWalledOnTop)
+{
+    const HeroRun run = playChangedHero(
+        "growing-hero", [](rapidjson::Value&) {}, nullptr,
+        [](rapidjson::Document& project) {
+            for (auto& wall : project["tilesetList"][0]["wallSetting"].GetArray())
+                if (wall.GetInt() == 15)
+                    wall.SetInt(1);
+            for (auto& motion : project["animationList"][0]["motionList"].GetArray())
+                for (auto& direction : motion["directionList"].GetArray()) {
+                    if (direction["frameList"].Size() < 2)
+                        continue;
+                    for (auto& timeline : direction["timelineInfoList"].GetArray()) {
+                        if (timeline["timelineType"].GetInt() != 0)
+                            continue;
+                        rapidjson::Value grown(timeline["areaList"][0], project.GetAllocator());
+                        grown["frame"].SetInt(1);
+                        grown["height"].SetInt(grown["height"].GetInt() + 6);
+                        timeline["areaList"].PushBack(grown, project.GetAllocator());
+                    }
+                }
+        });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_GT(run.x, run.startX + 48.0) << "it walked right";
+    EXPECT_NEAR(run.y, run.startY, 8.0) << "on the ground, not fallen through it";
 }
 
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's
