@@ -570,10 +570,10 @@ TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
     EXPECT_GT(run.y, run.startY + 64.0) << "below the ground it stood on";
 }
 
-// The Starter's ground made of tiles that are walls on their top only, and the hero's wall area
-// reaching 6 dots lower on the second frame of each of its motions: the grown area's lower edge
-// comes from the tile tops it stood on a frame before, so the tiles still carry the hero.
-TEST(StarterPlay, AHeroWhoseWallAreaGrowsDownStaysOnTilesWalledOnTop)
+// The Starter's ground made of tiles that are walls on their top only, and the hero's walking wall
+// area 6 dots shorter at both ends than its standing one. When it stops walking the area grows
+// from the walking area, whose lower edge was on the tiles' top: the tiles carry the grown area.
+TEST(StarterPlay, AHeroWhoseWallAreaGrowsStandsOnTilesWalledOnTop)
 {
     const HeroRun run = playChangedHero(
         "growing-hero", [](rapidjson::Value&) {}, nullptr,
@@ -581,23 +581,22 @@ TEST(StarterPlay, AHeroWhoseWallAreaGrowsDownStaysOnTilesWalledOnTop)
             for (auto& wall : project["tilesetList"][0]["wallSetting"].GetArray())
                 if (wall.GetInt() == 15)
                     wall.SetInt(1);
-            for (auto& motion : project["animationList"][0]["motionList"].GetArray())
-                for (auto& direction : motion["directionList"].GetArray()) {
-                    if (direction["frameList"].Size() < 2)
-                        continue;
+            for (auto& motion : project["animationList"][0]["motionList"].GetArray()) {
+                if (std::string(motion["name"].GetString()) != "Walk")
+                    continue;
+                for (auto& direction : motion["directionList"].GetArray())
                     for (auto& timeline : direction["timelineInfoList"].GetArray()) {
+                        rapidjson::Value& area = timeline["areaList"][0];
                         if (timeline["timelineType"].GetInt() != 0)
                             continue;
-                        rapidjson::Value grown(timeline["areaList"][0], project.GetAllocator());
-                        grown["frame"].SetInt(1);
-                        grown["height"].SetInt(grown["height"].GetInt() + 6);
-                        timeline["areaList"].PushBack(grown, project.GetAllocator());
+                        area["y"].SetInt(area["y"].GetInt() + 6);
+                        area["height"].SetInt(area["height"].GetInt() - 12);
                     }
-                }
+            }
         });
     ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
     EXPECT_GT(run.x, run.startX + 48.0) << "it walked right";
-    EXPECT_NEAR(run.y, run.startY, 8.0) << "on the ground, not fallen through it";
+    EXPECT_NEAR(run.y, run.startY, 1.0) << "the grown area stands on the tiles' top, not sunk into them";
 }
 
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's
