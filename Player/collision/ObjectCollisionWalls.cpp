@@ -470,14 +470,18 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         record.boundMax += result.move;
         cocos2d::Rect box(record.boundMin, record.size);
         const cocos2d::Vec2 placed = box.origin;
+        cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
         // Where the area was at the end of the last frame: the side it arrived from decides
         // one-way walls. An area new in this frame came with the move.
-        cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
+        cocos2d::Rect arrivedFrom = previous;
         if (static_cast<size_t>(index) < formerAreas.size()) {
             const WallHitInfo& former = formerAreas[static_cast<size_t>(index)];
-            previous = cocos2d::Rect(former.boundMin + result.move, former.size);
+            arrivedFrom = cocos2d::Rect(former.boundMin + result.move, former.size);
+            // An area that changed its shape walks from where it was, so that its edges meet
+            // the walls they crossed.
+            if (!arrivedFrom.size.equals(box.size))
+                previous = arrivedFrom;
         }
-        const cocos2d::Rect arrivedFrom = previous;
         // An area that starts inside the tiles is freed first, or stays where it was; a buried
         // one still measures the walls around it below.
         bool buried = false;
