@@ -355,7 +355,6 @@ private:
     // object to the next.
     struct StepLists {
         std::vector<WallHitInfo> records; // the current areas' records while a step runs
-        std::vector<WallHitInfo> formerRecords; // the former areas' records, the same way
         std::vector<Vertex4> quads;
         std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
         std::vector<WallCandidate> wallCandidates; // of the object list, for one area's step

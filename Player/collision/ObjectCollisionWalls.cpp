@@ -407,12 +407,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     quads.clear();
     _wallHitInfoGroup.remove();
     _wallHitInfoGroupVersion = 0;
-    _oldWallHitInfoGroup.remove();
-    // The areas' records last for the step only: meanwhile they live in shared blocks, which stay
-    // in the cache from one object to the next (reset empties the current ones).
+    // The areas' records last for the step only: meanwhile they live in a shared block, which stays
+    // in the cache from one object to the next (reset empties it). The former areas are those the
+    // last late update kept.
     const SwappedList sharedRecords(_wallHitInfoGroup._wallHitInfoList, lists.records);
-    const SwappedList sharedFormerRecords(_oldWallHitInfoGroup._wallHitInfoList, lists.formerRecords);
-    _oldWallHitInfoGroup._wallHitInfoList.clear(); // the shared block still holds the last object's
     if (!_object->getTimelineList(0, quads)) {
         handOverSideLists();
         reset();
@@ -420,12 +418,12 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     }
     _wallHitInfoGroup.addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
-    // Where the areas were before the move: the side they arrived from decides one-way walls.
-    for (Vertex4& quad : quads)
-        quad -= layerMove;
     // Candidates around the whole sweep of the frame, two units wider for the touch probes.
     cocos2d::Rect sweep = _wallHitInfoGroup.getRect();
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
+    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
+    if (formerFrame.size.width > 0.0f)
+        sweep.merge(formerFrame);
     SceneLayer* layer = _object->getSceneLayer();
     const TileCellGrid grid(layer);
     const std::vector<TileWall>& tiles = lists.sweepTiles;
@@ -435,11 +433,6 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     if (layer)
         layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
                                       slopes);
-    // Only the slope checks read the former areas one by one; the rest of the step reads their union.
-    if (slopes.empty())
-        _oldWallHitInfoGroup.setUnionOf(quads);
-    else
-        _oldWallHitInfoGroup.addWallHitInfo(quads);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable && _passableSlopesHeld) {
         passable->removeAllObjects();
@@ -468,7 +461,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     bool slopeTaken = false;
     std::vector<Slope*>& walls = lists.wallSlopes; // the slopes that push the areas back like walls
     walls.clear();
-    const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
+    const std::vector<WallHitInfo>& formerAreas = _oldWallHitInfoGroup.getWallHitInfoList();
     int index = 0;
     for (WallHitInfo record : _wallHitInfoGroup.getWallHitInfoList()) {
         // Each area starts from where the corrections of the areas before it left it.
@@ -478,7 +471,17 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
         cocos2d::Rect box(record.boundMin, record.size);
         const cocos2d::Vec2 placed = box.origin;
         cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
-        const cocos2d::Rect arrivedFrom = previous;
+        // Where the area was at the end of the last frame: the side it arrived from decides
+        // one-way walls. An area new in this frame came with the move.
+        cocos2d::Rect arrivedFrom = previous;
+        if (static_cast<size_t>(index) < formerAreas.size()) {
+            const WallHitInfo& former = formerAreas[static_cast<size_t>(index)];
+            arrivedFrom = cocos2d::Rect(former.boundMin + result.move, former.size);
+            // An area that changed its shape walks from where it was, so that its edges meet
+            // the walls they crossed.
+            if (!arrivedFrom.size.equals(box.size))
+                previous = arrivedFrom;
+        }
         // An area that starts inside the tiles is freed first, or stays where it was; a buried
         // one still measures the walls around it below.
         bool buried = false;

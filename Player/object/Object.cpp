@@ -434,7 +434,7 @@ void Object::update(float seconds)
     if (_needInitialWallCorrection) {
         _needInitialWallCorrection = false;
         if (_player)
-            wallCollisionCorrection(cocos2d::Vec2::ZERO);
+            wallCollisionCorrection();
     }
     // The first tick, and the tick after an action was played, run the action without its links.
     if (firstTick || _skipActionTimeOnce) {
@@ -687,6 +687,8 @@ void Object::lateUpdate(float seconds)
     cocos2d::__Array* effects = getObjectEffectList();
     for (ssize_t i = 0; effects && i < effects->count(); ++i)
         static_cast<ObjectEffect*>(effects->getObjectAtIndex(i))->update(this);
+    // The next tick's wall step tells from these areas which side its areas arrived from.
+    _objectWallCollision->lateUpdateWallHitInfoGroup();
 }
 
 void Object::writeBackSystemVariables(const cocos2d::Vec2& startPosition)

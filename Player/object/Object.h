@@ -397,8 +397,9 @@ public:
     ObjectCollision* getObjectCollision() const { return _objectCollision; }
     // The companion that resolves the object's wall areas.
     ObjectCollision* getObjectWallCollision() const { return _objectWallCollision; }
-    // Resolves the wall areas after a move of sceneMove and keeps the walls found.
-    void wallCollisionCorrection(const cocos2d::Vec2& sceneMove);
+    // Resolves the wall areas after all the object moved since its tick began, and keeps the walls
+    // found.
+    void wallCollisionCorrection();
     ObjectMovement* getObjectMovement() const { return _objectMovement; }
     cocos2d::Node* getphysicsNode() const { return _physicsNode; }
     // Where filter effects go: the animation player; none without one.

@@ -184,12 +184,11 @@ void Object::updateMovement(float seconds)
     };
     if (physics && physics->getFollowConnectedPhysics()) {
         // The connected physics parts carry the object: it has no move of its own.
-        const cocos2d::Vec2 before = _scenePosition;
         // A vehicle still faces its heading and drives toward it while its parts carry it.
         updateVehicleDirections();
         placeAtPhysicsNode();
         advancePlayer();
-        wallCollisionCorrection(_scenePosition - before);
+        wallCollisionCorrection();
     } else {
         _objectMovement->update(seconds);
         updateVehicleDirections();
@@ -203,7 +202,7 @@ void Object::updateMovement(float seconds)
             moveBodyBy(move);
         }
         advancePlayer();
-        wallCollisionCorrection(cocos2d::Vec2(move.x, -move.y));
+        wallCollisionCorrection();
     }
 }
 
@@ -220,7 +219,7 @@ void Object::applyFixedAnimationFrame()
         inner->setFixedFrameNo(frameNo);
 }
 
-void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
+void Object::wallCollisionCorrection()
 {
     // The debug menu's wall pass: player objects go through everything.
     if (_objectMovement->isFreeMovingEnabled())
@@ -231,7 +230,8 @@ void Object::wallCollisionCorrection(const cocos2d::Vec2& sceneMove)
         getPlayObjectData()->setSystemVariableData(data::PlayObjectData::AreaAttributeId, -1);
     _objectWallCollision->clearTouchedSlopes();
     ObjectCollision::resetWallEffects(this);
-    const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(sceneMove);
+    // The step's move is all the object moved since the tick began, whatever moved it.
+    const ObjectCollision::WallResult walls = _objectWallCollision->updateWall(_scenePosition - getOldPosition());
     applyWallCorrection(walls.move);
     setTileWallBit(walls.tileWallBit);
     setLinkConditionTileWallBit(walls.linkConditionTileWallBit);

@@ -413,7 +413,8 @@ struct HeroRun {
 };
 
 HeroRun playChangedHero(const std::string& label, const std::function<void(rapidjson::Value&)>& change,
-                        const std::function<void(rapidjson::Value&)>& changeScene = nullptr)
+                        const std::function<void(rapidjson::Value&)>& changeScene = nullptr,
+                        const std::function<void(rapidjson::Document&)>& changeProject = nullptr)
 {
     HeroRun run;
     const std::string home = copyOfStarter(label);
@@ -428,6 +429,8 @@ HeroRun playChangedHero(const std::string& label, const std::function<void(rapid
     change(project["objectList"][0]);
     if (changeScene)
         changeScene(project["sceneList"][0]);
+    if (changeProject)
+        changeProject(project);
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
     project.Accept(writer);
@@ -565,6 +568,35 @@ TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
     });
     ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
     EXPECT_GT(run.y, run.startY + 64.0) << "below the ground it stood on";
+}
+
+// The Starter's ground made of tiles that are walls on their top only, and the hero's walking wall
+// area 6 dots shorter at both ends than its standing one. When it stops walking the area grows
+// from the walking area, whose lower edge was on the tiles' top: the tiles carry the grown area.
+TEST(StarterPlay, AHeroWhoseWallAreaGrowsStandsOnTilesWalledOnTop)
+{
+    const HeroRun run = playChangedHero(
+        "growing-hero", [](rapidjson::Value&) {}, nullptr,
+        [](rapidjson::Document& project) {
+            for (auto& wall : project["tilesetList"][0]["wallSetting"].GetArray())
+                if (wall.GetInt() == 15)
+                    wall.SetInt(1);
+            for (auto& motion : project["animationList"][0]["motionList"].GetArray()) {
+                if (std::string(motion["name"].GetString()) != "Walk")
+                    continue;
+                for (auto& direction : motion["directionList"].GetArray())
+                    for (auto& timeline : direction["timelineInfoList"].GetArray()) {
+                        rapidjson::Value& area = timeline["areaList"][0];
+                        if (timeline["timelineType"].GetInt() != 0)
+                            continue;
+                        area["y"].SetInt(area["y"].GetInt() + 6);
+                        area["height"].SetInt(area["height"].GetInt() - 12);
+                    }
+            }
+        });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_GT(run.x, run.startX + 48.0) << "it walked right";
+    EXPECT_NEAR(run.y, run.startY, 1.0) << "the grown area stands on the tiles' top, not sunk into them";
 }
 
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's

@@ -241,7 +241,7 @@ TEST_F(ObjectWallCollisionTest, TheTimeOnASlopeGrowsWithTheSecondsNotTheFrames)
     }
 }
 
-TEST_F(ObjectWallCollisionTest, AfterAStepTheFormerAreasAreWhereTheAreasWereBeforeTheMove)
+TEST_F(ObjectWallCollisionTest, TheFormerAreasAreThoseTheLastLateUpdateKept)
 {
     // A ramp from (320, 928) up to (480, 768), far below the runner: a move up from near it finds
     // the ramp close, a move from where it stands does not.
@@ -249,31 +249,34 @@ TEST_F(ObjectWallCollisionTest, AfterAStepTheFormerAreasAreWhereTheAreasWereBefo
     const struct {
         const char* name;
         cocos2d::Vec2 sceneMove;
-        bool slopeNear;
     } cases[] = {
-        {"no slope near", cocos2d::Vec2(3, 0), false},
-        {"a slope near", cocos2d::Vec2(0, -560), true},
+        {"no slope near", cocos2d::Vec2(3, 0)},
+        {"a slope near", cocos2d::Vec2(0, 560)},
     };
     vexa::ObjectCollision* walls = runner()->getObjectWallCollision();
-    for (const auto& c : cases) {
+    const auto groupOfAreas = [this] {
         std::vector<vexa::Vertex4> quads;
-        ASSERT_TRUE(runner()->getTimelineList(0, quads)) << c.name;
-        const cocos2d::Vec2 layerMove(c.sceneMove.x, -c.sceneMove.y);
-        const cocos2d::Rect now = vexa::Vertex4::getRectMerge(quads);
-        std::vector<vexa::Slope*> near;
-        layer->collectCollisionSlopes(now.origin, cocos2d::Vec2(now.getMaxX(), now.getMaxY()), layerMove, near);
-        ASSERT_EQ(!near.empty(), c.slopeNear) << c.name;
-        for (vexa::Vertex4& quad : quads)
-            quad -= layerMove;
-        vexa::WallHitInfoGroup* expected = vexa::WallHitInfoGroup::create(nullptr);
-        expected->addWallHitInfo(quads);
-
-        runner()->wallCollisionCorrection(c.sceneMove);
-        const vexa::WallHitInfoGroup* former = walls->getOldWallHitInfoGroup();
-        EXPECT_EQ(former->getRect(), expected->getRect()) << c.name;
-        EXPECT_EQ(former->getBoundMin(), expected->getBoundMin()) << c.name;
-        EXPECT_EQ(former->getBoundMax(), expected->getBoundMax()) << c.name;
-        EXPECT_EQ(former->getCenter(), expected->getCenter()) << c.name;
+        runner()->getTimelineList(0, quads);
+        vexa::WallHitInfoGroup* group = vexa::WallHitInfoGroup::create(nullptr);
+        group->addWallHitInfo(quads);
+        return group;
+    };
+    const auto expectSame = [](const vexa::WallHitInfoGroup* former, const vexa::WallHitInfoGroup* expected,
+                               const std::string& what) {
+        EXPECT_EQ(former->getRect(), expected->getRect()) << what;
+        EXPECT_EQ(former->getBoundMin(), expected->getBoundMin()) << what;
+        EXPECT_EQ(former->getBoundMax(), expected->getBoundMax()) << what;
+        EXPECT_EQ(former->getCenter(), expected->getCenter()) << what;
+    };
+    for (const auto& c : cases) {
+        runner()->lateUpdate(0.0f);
+        const vexa::WallHitInfoGroup* before = groupOfAreas();
+        runner()->setOldPosition(runner()->getPosition());
+        runner()->setPosition(runner()->getPosition() + c.sceneMove);
+        runner()->wallCollisionCorrection();
+        expectSame(walls->getOldWallHitInfoGroup(), before, std::string(c.name) + ": the areas before the move");
+        runner()->lateUpdate(0.0f);
+        expectSame(walls->getOldWallHitInfoGroup(), groupOfAreas(), std::string(c.name) + ": the areas as they end");
     }
 }
 

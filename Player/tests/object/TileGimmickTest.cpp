@@ -206,10 +206,10 @@ TEST_F(TileGimmickTest, AnObjectMarksTheTileItStandsOnAndTheTilesItsAttackMeets)
     vexa::Tile* block = map->getTileSprite(7, 28);
     ASSERT_NE(block, nullptr);
     block->setTouchAttackBox(false);
-    runner()->wallCollisionCorrection(cocos2d::Vec2::ZERO);
+    runner()->wallCollisionCorrection();
     EXPECT_FALSE(block->getTouchAttackBox()) << "attacks meet tiles only when the object hits tiles";
     runner()->getPlayObjectData()->setHitTileGroup(true);
-    runner()->wallCollisionCorrection(cocos2d::Vec2::ZERO);
+    runner()->wallCollisionCorrection();
     EXPECT_TRUE(block->getTouchAttackBox());
 }
 
