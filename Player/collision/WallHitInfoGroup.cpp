@@ -74,16 +74,6 @@ void WallHitInfoGroup::addWallHitInfo(const std::vector<Vertex4>& areas)
     }
 }
 
-void WallHitInfoGroup::setUnionOf(const std::vector<Vertex4>& areas)
-{
-    if (areas.empty())
-        return;
-    cocos2d::Rect merged = areas.front().getRect();
-    for (size_t i = 1; i < areas.size(); ++i)
-        merged.merge(areas[i].getRect());
-    setUnion(merged);
-}
-
 void WallHitInfoGroup::remove()
 {
     _rect = cocos2d::Rect::ZERO;

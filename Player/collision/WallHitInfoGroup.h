@@ -30,9 +30,6 @@ public:
     WallHitInfo& getWallHitInfo(int index) { return _wallHitInfoList.at(static_cast<size_t>(index)); }
     void addWallHitInfo(const Vertex4& area);
     void addWallHitInfo(const std::vector<Vertex4>& areas);
-    // Only the union of the areas, as addWallHitInfo would leave it in an empty group, with no
-    // record of each: for a group whose records are not read.
-    void setUnionOf(const std::vector<Vertex4>& areas);
     void remove();
     Object* getObject() const { return _object; }
 

@@ -82,26 +82,4 @@ TEST_F(WallHitInfoTest, TheGroupKeepsTheUnionOfItsAreas)
     EXPECT_EQ(group->getWallHitInfoListCount(), 0);
 }
 
-TEST_F(WallHitInfoTest, AUnionAloneIsTheOneTheRecordsWouldGive)
-{
-    const std::vector<std::vector<vexa::Vertex4>> cases = {
-        {box(10.3f, -7.9f, 31.7f, 12.2f)},
-        {box(-3, -3, 2, 2), box(0.5f, 4.25f, 9.1f, 0.0f), box(-40.6f, 1, 3, 3)},
-    };
-    for (const std::vector<vexa::Vertex4>& areas : cases) {
-        vexa::WallHitInfoGroup* records = vexa::WallHitInfoGroup::create(nullptr);
-        records->addWallHitInfo(areas);
-        group->remove();
-        group->setUnionOf(areas);
-        EXPECT_EQ(group->getRect(), records->getRect());
-        EXPECT_EQ(group->getBoundMin(), records->getBoundMin());
-        EXPECT_EQ(group->getBoundMax(), records->getBoundMax());
-        EXPECT_EQ(group->getCenter(), records->getCenter());
-        EXPECT_EQ(group->getWallHitInfoListCount(), 0);
-    }
-    const cocos2d::Rect kept = group->getRect();
-    group->setUnionOf({});
-    EXPECT_EQ(group->getRect(), kept) << "no areas leave the union alone";
-}
-
 } // namespace
