@@ -620,6 +620,21 @@ void addConditions(TilesetData *tileset, int x, int y, const QList<int> &switchI
     }
 }
 
+// The gimmick condition and assignment rows of the tileset 1's first tile, as its dialogs list them.
+struct FirstTileGimmickRows
+{
+    FirstTileGimmickRows()
+    {
+        const QVariantList first { QVariant(QVariantList { 0, 0, 0, 0 }) };
+        conditions.setTilesetId(1);
+        conditions.setSelection(first);
+        assigns.setTilesetId(1);
+        assigns.setSelection(first);
+    }
+    TilesetGimmickConditionListModel conditions;
+    TilesetGimmickAssignListModel assigns;
+};
+
 QList<int> conditionSwitches(const TilesetData *tileset, int x, int y)
 {
     QList<int> ids;
@@ -678,13 +693,9 @@ TEST_F(TilesetSceneTest, GimmickRowsAreLabelledByTheRecordsOwnLabels)
         tileset->setSwitchVariableAssignValue(0, 0, 2, "randomMin", 1);
         tileset->setSwitchVariableAssignValue(0, 0, 2, "randomMax", 10);
     });
-    const QVariantList one { QVariant(QVariantList { 0, 0, 0, 0 }) };
-    TilesetGimmickConditionListModel conditions;
-    conditions.setTilesetId(1);
-    conditions.setSelection(one);
-    TilesetGimmickAssignListModel assigns;
-    assigns.setTilesetId(1);
-    assigns.setSelection(one);
+    FirstTileGimmickRows rows;
+    TilesetGimmickConditionListModel &conditions = rows.conditions;
+    TilesetGimmickAssignListModel &assigns = rows.assigns;
     ASSERT_EQ(conditions.count(), 2);
     ASSERT_EQ(assigns.count(), 3);
     const auto text = [](const QStandardItemModel &model, int row) { return model.item(row)->text(); };
@@ -709,13 +720,9 @@ TEST_F(TilesetSceneTest, GimmickRowValuesComeInTheirFieldsTypes)
         tileset->appendSwitchVariableAssign(0, 0);
         tileset->setSwitchVariableAssignValue(0, 0, 0, "assignScript", "x");
     });
-    const QVariantList one { QVariant(QVariantList { 0, 0, 0, 0 }) };
-    TilesetGimmickConditionListModel conditions;
-    conditions.setTilesetId(1);
-    conditions.setSelection(one);
-    TilesetGimmickAssignListModel assigns;
-    assigns.setTilesetId(1);
-    assigns.setSelection(one);
+    FirstTileGimmickRows rows;
+    TilesetGimmickConditionListModel &conditions = rows.conditions;
+    TilesetGimmickAssignListModel &assigns = rows.assigns;
     const struct {
         QVariant value;
         int type;

@@ -125,6 +125,13 @@ QString untranslatedInOwnContext(const QString &path, const QHash<QPair<QString,
     return error.isEmpty() ? missing.join('\n') : error;
 }
 
+// Puts the editor's texts in the language, as a choice in the settings does.
+void useLocale(const char *locale)
+{
+    SystemService::setDebugLocale(locale);
+    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+}
+
 } // namespace
 
 // A text a file's own tr() translates is found in the context that tr() asks, so the window
@@ -181,17 +188,14 @@ TEST(TranslationInForce, AChosenTranslationReplacesTheOneBefore)
     const auto file = [] { return QCoreApplication::translate("ShellMenus", "&File"); };
     const auto folder = [] { return QCoreApplication::translate("ProjectData", "folder"); };
 
-    SystemService::setDebugLocale("ja_JP");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("ja_JP");
     EXPECT_EQ(file().toStdString(), "ファイル(&F)");
 
-    SystemService::setDebugLocale("en_US");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("en_US");
     EXPECT_EQ(file().toStdString(), "&File") << "the Japanese translation answered a text English leaves as it is";
     EXPECT_EQ(folder().toStdString(), "Folder");
 
-    SystemService::setDebugLocale("Raw");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("Raw");
     EXPECT_EQ(folder().toStdString(), "folder") << "Raw shows the source texts";
 }
 
@@ -202,12 +206,10 @@ TEST(TranslationInForce, TheImportedAssetsFolderIsTranslated)
     SettingsFolder settingsFolder { settingsTmp.path() };
     const auto name = [] { return QCoreApplication::translate("ImportExport", "Imported assets"); };
     for (const auto &[locale, translated] : { std::pair("ja_JP", "インポートされた素材"), std::pair("en_US", "Imported Resources") }) {
-        SystemService::setDebugLocale(locale);
-        SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+        useLocale(locale);
         EXPECT_EQ(name().toStdString(), translated) << locale;
     }
-    SystemService::setDebugLocale("Raw");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("Raw");
 }
 
 // In English the object editor's lists read as the English editor names them: the side list's
@@ -240,12 +242,10 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
         { "ProjectData", "Course(Circle)", "Course (Circle)" },
         { "ProjectData", "Slope", "Place Slope" },
     };
-    SystemService::setDebugLocale("en_US");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("en_US");
     for (const auto &c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.english) << c.context;
-    SystemService::setDebugLocale("Raw");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("Raw");
 }
 
 // The motion material list's row of materials the motions do not share reads in either language.
@@ -255,12 +255,10 @@ TEST(TranslationInForce, TheUnsharedMaterialsRowIsTranslated)
     SettingsFolder settingsFolder { settingsTmp.path() };
     const auto name = [] { return QCoreApplication::translate("AnimationMotionMaterialListModel", "Not same resource"); };
     for (const auto &[locale, translated] : { std::pair("ja_JP", "同じ素材ではありません"), std::pair("en_US", "Not Same Resource") }) {
-        SystemService::setDebugLocale(locale);
-        SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+        useLocale(locale);
         EXPECT_EQ(name().toStdString(), translated) << locale;
     }
-    SystemService::setDebugLocale("Raw");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("Raw");
 }
 
 // The mark that hangs "Reverse a direction" under the axis's rotator is a tree branch in both
@@ -270,10 +268,8 @@ TEST(TranslationInForce, TheAxisRotatorsBranchMarkIsATreeBranch)
     QTemporaryDir settingsTmp;
     SettingsFolder settingsFolder { settingsTmp.path() };
     for (const char *locale : { "ja_JP", "en_US" }) {
-        SystemService::setDebugLocale(locale);
-        SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+        useLocale(locale);
         EXPECT_EQ(QCoreApplication::translate("ScenePhysicsAxisSetting", "L").toStdString(), "\u2514") << locale;
     }
-    SystemService::setDebugLocale("Raw");
-    SystemService::installTranslator(QCoreApplication::instance(), EDITOR_TRANSLATIONS_DIR);
+    useLocale("Raw");
 }

@@ -26,10 +26,6 @@
 
 namespace vexa {
 
-namespace {
-
-} // namespace
-
 void Object::damaged(Object* attacker)
 {
     data::ObjectData* definition = getObjectData();

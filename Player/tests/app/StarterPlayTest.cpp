@@ -1153,6 +1153,16 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
                 messageShowCommand(textId, project.GetAllocator()), project.GetAllocator());
         };
     };
+    // A message in the font 3, a font drawn from the file "fonts/<file>.ttf".
+    const auto showWithFileFont = [&showMessage](rapidjson::Document& project, const std::string& name,
+                                                 const std::string& file) {
+        rapidjson::Document font(&project.GetAllocator());
+        font.Parse((R"({"id": 3, "name": ")" + name + R"(", "folder": false, "imageFontFlag": false, "imageId": -1,
+            "fontName": ")" + file + R"(", "ttfName": ")" + name + R"(", "fontSize": 16, "fixedWidth": true,
+            "hankakuWidth": 16, "zenkakuWidth": 16, "letterLayout": ""})").c_str());
+        project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+        showMessage(2, 3)(project);
+    };
     // A portal around the hero at the start, leading to the other end in a scene the game lacks;
     // place gives each area's "x", "y", "width" and "height".
     const auto door = [](const char* place) {
@@ -1253,28 +1263,15 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
          "data/nativePlugins.json", "the native plug-in \"libgone.so\" is refused: the file cannot be read"},
         {"a text's font", showMessage(2, 99), "data/project.json",
          "a text names the font 99, which the project does not have; it is not shown"},
-        {"a font's file",
-         [&showMessage](rapidjson::Document& project) {
-             rapidjson::Document font(&project.GetAllocator());
-             font.Parse(R"({"id": 3, "name": "Gone", "folder": false, "imageFontFlag": false, "imageId": -1,
-                 "fontName": "gone", "ttfName": "Gone", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 16,
-                 "zenkakuWidth": 16, "letterLayout": ""})");
-             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
-             showMessage(2, 3)(project);
-         },
+        {"a font's file", [&showWithFileFont](rapidjson::Document& project) { showWithFileFont(project, "Gone", "gone"); },
          "data/project.json",
          "the font 3 names the font file \"fonts/gone.ttf\" (or \".ttc\"), which the game does not have; its texts "
          "are not shown"},
         {"a font file that is no font",
-         [&showMessage, &game](rapidjson::Document& project) {
+         [&showWithFileFont, &game](rapidjson::Document& project) {
              ASSERT_EQ(std::system(("mkdir -p '" + game + "/fonts'").c_str()), 0);
              test_support::writeFile(game + "/fonts/broken.ttf", "just text, no font");
-             rapidjson::Document font(&project.GetAllocator());
-             font.Parse(R"({"id": 3, "name": "Broken", "folder": false, "imageFontFlag": false, "imageId": -1,
-                 "fontName": "broken", "ttfName": "Broken", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 16,
-                 "zenkakuWidth": 16, "letterLayout": ""})");
-             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
-             showMessage(2, 3)(project);
+             showWithFileFont(project, "Broken", "broken");
          },
          "fonts/broken.ttf", "the font 3 is not a font file that can be read; its texts are not shown"},
         {"an image font's picture",
