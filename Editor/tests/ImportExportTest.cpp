@@ -661,6 +661,70 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
     EXPECT_TRUE(project->collection<AnimOnlyData>().getData(flameId));
 }
 
+// A SpriteStudio resource arrives with its files and animations as they were exported; nothing
+// of it is read or converted again.
+TEST_F(ImportExportTest, ASpriteStudioResourceArrivesWithItsFilesAndAnimationsAsExported)
+{
+    QString archive;
+    AnimOnlyData::AnimationInfoData run;
+    run.name = "pack/run";
+    run.totalFrameCount = 60;
+    run.keyframeList = { 0, 30 };
+    run.imageWidth = 64;
+    run.imageHeight = 48;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        AnimOnlyData *hero = add<AnimOnlyData>(*project, 6, "hero");
+        hero->assignFilename(file(source, "animations/006/hero.sspj", "a project the kit cannot read"));
+        file(source, "animations/006/hero.ssbp", "converted");
+        file(source, "animations/006/hero.png", "cells");
+        hero->assetFilenameList = QStringList { "hero.ssbp", "hero.png" };
+        hero->animationInfoList = { run };
+        auto *walk = add<AnimationData>(*project, 5, "walk");
+        AnimResourceInfo resource;
+        resource.setField("image", false);
+        resource.setField("imageId", 6);
+        walk->resourceInfoList.append(resource);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        ASSERT_EQ(exchange.idSet(ProjectData::DataTypeAnimOnly).keys(), QList<int>({ 6 }));
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("hero"), "hero", "me", "", &error)) << error.toStdString();
+        archive = folder.filePath("hero.tslexport");
+    }
+
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<AnimOnlyData>(*project, 6, "own");
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    const int heroId = exchange.mappedId(ProjectData::DataTypeAnimOnly, 6);
+    AnimOnlyData *hero = project->collection<AnimOnlyData>().getData(heroId);
+    ASSERT_TRUE(hero && heroId != 6);
+    EXPECT_EQ(hero->animationInfoList, QList<AnimOnlyData::AnimationInfoData>({ run }));
+    EXPECT_EQ(hero->assetFilenameList, QStringList({ "hero.ssbp", "hero.png" }));
+    EXPECT_EQ(DataSupport::getFileName(hero->filename), "hero.sspj");
+    EXPECT_FALSE(hero->filename.startsWith(target.path())) << "the files wait for the save";
+    const QString waiting = QFileInfo(hero->filename).path();
+    EXPECT_EQ(contents(hero->filename), "a project the kit cannot read");
+    EXPECT_EQ(contents(waiting + "/hero.ssbp"), "converted");
+    EXPECT_EQ(contents(waiting + "/hero.png"), "cells");
+    EXPECT_FALSE(project->getDigest(waiting + "/hero.ssbp").isEmpty());
+
+    undoRedo.undo();
+    EXPECT_FALSE(project->collection<AnimOnlyData>().getData(heroId));
+    undoRedo.redo();
+    hero = project->collection<AnimOnlyData>().getData(heroId);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->animationInfoList, QList<AnimOnlyData::AnimationInfoData>({ run }));
+    ASSERT_TRUE(hero->save());
+    const QString regular = target.path() + QString("/animations/%1/").arg(heroId, 3, 10, QChar('0'));
+    EXPECT_EQ(hero->filename, regular + "hero.sspj");
+    EXPECT_EQ(contents(regular + "hero.ssbp"), "converted");
+    EXPECT_EQ(contents(regular + "hero.png"), "cells");
+}
+
 // The command of a switched-off plug-in keeps naming that plug-in, never the receiving project's
 // own plug-in of the same id.
 TEST_F(ImportExportTest, ACommandOfASwitchedOffPluginNeverDrivesAnotherPlugin)

@@ -69,6 +69,35 @@ bool AnimOnlyFileSwap::backUp(const AnimOnlyData &record)
     return true;
 }
 
+bool AnimOnlyFileSwap::writeNext(const QList<QPair<QString, QByteArray>> &files,
+                                 const QList<AnimOnlyData::AnimationInfoData> &animations)
+{
+    if (files.isEmpty() || !DataSupport::mkdir(mFolder + "/new"))
+        return false;
+    mLast.animations = animations;
+    mNext.animations = animations;
+    mNext.assets.clear();
+    ProjectData *project = ProjectData::instance();
+    for (const QPair<QString, QByteArray> &file : files) {
+        if (!AnimOnlyData::isPlainFileName(file.first)) {
+            qWarning() << kSource << "AnimOnlyFileSwap::writeNext" << __LINE__ << "refused a file name" << file.first;
+            return false;
+        }
+        const QString path = mFolder + "/new/" + file.first;
+        if (!DataSupport::writeFile(path, file.second)) {
+            qWarning() << kSource << "AnimOnlyFileSwap::writeNext" << __LINE__ << "Failed to create" << path;
+            return false;
+        }
+        if (project)
+            project->updateDigest(path, file.second);
+        if (mNext.filename.isEmpty())
+            mNext.filename = path;
+        else
+            mNext.assets.append(file.first);
+    }
+    return true;
+}
+
 // Every list the swap kept is put back, empty ones too: an empty list is the resource's state.
 void AnimOnlyFileSwap::switchRecord(bool toNew) const
 {

@@ -3,6 +3,8 @@
 
 #include "AnimOnlyData.h"
 
+#include <QByteArray>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -32,6 +34,9 @@ public:
     QString folder() const { return mFolder; }
     // The state after the swap, for the import to fill; its files lie inside the folder.
     Side &next() { return mNext; }
+    // The files of an archive, main file first, by plain file name, written as they are into
+    // "new/" with their digests; the resource keeps the animations it has on either side.
+    bool writeNext(const QList<QPair<QString, QByteArray>> &files, const QList<AnimOnlyData::AnimationInfoData> &animations);
 
     // Puts the resource on the new side (redo) or the last one (undo), lists and all; the files
     // it had at the last load or save are deleted by the next save.

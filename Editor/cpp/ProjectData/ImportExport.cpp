@@ -1355,23 +1355,11 @@ bool ImportExport::addRecordFiles(T &record, int newId, const QList<RecordFile> 
         }
         return true;
     } else if constexpr (std::is_same<T, AnimOnlyData>::value) {
-        // The resource takes its files as from a file the user picked: laid out as they lie
-        // beside each other, then brought in by the resource's own swap.
-        const QString folder = temporaryFolder();
-        const QString mainPath = folder + '/' + DataSupport::getFileName(files.first().member);
-        bool written = !folder.isEmpty() && DataSupport::writeFile(mainPath, main);
-        for (int i = 1; i < files.size() && written; i++)
-            written = DataSupport::writeFile(folder + '/' + files[i].role.mid(6), job.member(files[i].member));
-        const QVariant changed = written
-                ? ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly(newId, mainPath, QString())
-                : QVariant(false);
-        if (changed.type() != QVariant::Bool || !changed.toBool())
-            return false;
-        // The swap holds copies: the laid-out files and the name of where they lay go.
-        ModifyAnimOnlyDataCommand::Register(newId, PropertyHash("target", "srcFilename"), QString(), QString());
-        QDir(folder).removeRecursively();
-        mCreatedFolders.removeAll(folder);
-        return true;
+        // The resource takes the archive's files as they are, with the animations it was read with.
+        QList<QPair<QString, QByteArray>> named { { DataSupport::getFileName(files.first().member), main } };
+        for (int i = 1; i < files.size(); i++)
+            named.append({ files[i].role.mid(6), job.member(files[i].member) });
+        return ModifyAnimOnlyDataCommand::RegisterChangeAnimOnlyFiles(newId, named, QString());
     } else {
         return addFile(record.dataType, newId, suffix, main);
     }

@@ -57,6 +57,22 @@ QVariant ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly(int animOnlyId, const
     return true;
 }
 
+bool ModifyAnimOnlyDataCommand::RegisterChangeAnimOnlyFiles(int animOnlyId,
+                                                            const QList<QPair<QString, QByteArray>> &files,
+                                                            const QString &jumpLink)
+{
+    AnimOnlyData *record = getData(animOnlyId);
+    if (!record)
+        return true;
+    std::shared_ptr<AnimOnlyFileSwap> swap = AnimOnlyFileSwap::create(*record);
+    if (!swap || !swap->writeNext(files, record->animationInfoList))
+        return false;
+    auto *command = new ModifyAnimOnlyDataCommand(animOnlyId, kChangeAnimOnly, swap->next().filename, jumpLink);
+    command->mSwap = swap;
+    push(command);
+    return true;
+}
+
 bool ModifyAnimOnlyDataCommand::apply(const QVariant &value, bool recordOld, const UndoMergeableCommand *source)
 {
     if (!mSwap)

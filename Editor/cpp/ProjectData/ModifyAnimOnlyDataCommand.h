@@ -3,6 +3,9 @@
 
 #include "ModifyResourceDataCommand.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -23,6 +26,11 @@ public:
     // Brings in the source file's animations (empty: removes the files). True, or the error
     // text for the user; nothing is pushed and no file is left behind on failure.
     static QVariant RegisterChangeAnimOnly(int animOnlyId, const QString &path, const QString &jumpLink);
+    // Takes over the files of an asset archive as they are, main file first, by plain file
+    // name; the resource keeps the animations it was read with. False when they cannot be
+    // written; nothing is pushed then.
+    static bool RegisterChangeAnimOnlyFiles(int animOnlyId, const QList<QPair<QString, QByteArray>> &files,
+                                            const QString &jumpLink);
 
     static AnimOnlyData *getData(int animOnlyId);
 
