@@ -41,6 +41,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -1285,7 +1286,12 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     // The image file went missing after the archive was begun.
     ASSERT_TRUE(QFile::remove(source.path() + "/img/003.png"));
     exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    QTranslator english;
+    ASSERT_TRUE(english.load("en_US", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&english);
     EXPECT_FALSE(exchange.exportAssets(kept, "t", "a", "d", &error));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(error.toStdString(), "Failed to create file for export.") << "the user reads the failure in the window's language";
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old content");
     old.close();

@@ -652,7 +652,7 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
                                                              const QString &author, const QString &description,
                                                              QString *error)
 {
-    const QString failed = tr("Failed to create an exported file.");
+    const QString failed = tr("Failed to create a exported file.");
     const QString archive = exportPath(path, error);
     if (archive.isEmpty())
         return nullptr;
@@ -707,7 +707,7 @@ bool ImportExport::finishExport(const ImportExportJob &job, bool ran, QString *e
     if (ran && std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(job.archive()).constData()) == 0)
         return true;
     QFile::remove(staged);
-    return fail(error, tr("Failed to create an exported file."), "the archive was not written");
+    return fail(error, tr("Failed to create a exported file."), "the archive was not written");
 }
 
 bool ImportExport::exportAssets(const QString &path, const QString &title, const QString &author,
