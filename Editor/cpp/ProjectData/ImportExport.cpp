@@ -766,6 +766,13 @@ template<class T>
 const T *ImportExport::findEqual(const T &item) const
 {
     const int type = item.dataType;
+    // A tileset over an image the archive brings anew has no equal in the project, even one
+    // whose image id happens to be the number the new image gets.
+    if constexpr (std::is_same<T, TilesetData>::value) {
+        const QMap<int, AssetEntry> images = mIdSets.value(ProjectData::DataTypeImage);
+        if (images.contains(item.imageId()) && !images.value(item.imageId()).caution)
+            return nullptr;
+    }
     // The archive item's references, in walk order, to line up with a candidate's.
     QList<QPair<int, int>> references;
     T &archived = const_cast<T &>(item);
