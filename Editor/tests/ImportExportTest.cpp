@@ -41,6 +41,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -575,6 +576,42 @@ TEST_F(ImportExportTest, ASceneBringsItsTilesetsObjectsAndSwitchesAndTheirRefere
     EXPECT_EQ(project->transitionFlowData().getStartSceneId(), sceneId) << "the flow had no start scene";
     undoRedo.undo();
     EXPECT_EQ(project->transitionFlowData().getStartSceneId(), -1);
+}
+
+// A tileset is compared only with the project's tilesets over the image its own image matched;
+// over an image the archive brings anew it is new, even where a project tileset still names
+// the number that image gets.
+TEST_F(ImportExportTest, ATilesetOverANewImageIsNeverTakenForAProjectTileset)
+{
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        add<ImageData>(*project, 3, "sheet")->assignFilename(picture(source, "003.png", Qt::red));
+        TilesetData *ground = add<TilesetData>(*project, 6, "ground");
+        ground->assignProperty("imageId", 3);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeTileset, { 6 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("ground"), "ground", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("ground.tslexport");
+    }
+    const struct {
+        bool equalImage;
+        int tilesetImageId;
+        bool reused;
+    } cases[] = { { false, 3, false }, { true, 8, true } };
+    for (const auto &c : cases) {
+        std::unique_ptr<ProjectData> project = openProject(target);
+        if (c.equalImage)
+            add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
+        add<TilesetData>(*project, 6, "ground")->assignProperty("imageId", c.tilesetImageId);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeImage).value(3).caution, c.equalImage);
+        EXPECT_EQ(exchange.idSet(ProjectData::DataTypeTileset).value(6).caution, c.reused) << c.equalImage;
+        EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeTileset, 6) == 6, c.reused) << c.equalImage;
+    }
 }
 
 TEST_F(ImportExportTest, TilesetEqualityHoldsBothWaysOrNeither)
@@ -1349,7 +1386,12 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     // The image file went missing after the archive was begun.
     ASSERT_TRUE(QFile::remove(source.path() + "/img/003.png"));
     exchange.refreshForExport(ProjectData::DataTypeObject, { 4 });
+    QTranslator english;
+    ASSERT_TRUE(english.load("en_US", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&english);
     EXPECT_FALSE(exchange.exportAssets(kept, "t", "a", "d", &error));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(error.toStdString(), "Failed to create file for export.") << "the user reads the failure in the window's language";
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old content");
     old.close();

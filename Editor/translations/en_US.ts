@@ -18,6 +18,31 @@
         <source>Imported assets</source>
         <translation>Imported Resources</translation>
     </message>
+    <message>
+        <source>Failed to create a exported file.</source>
+        <translation>Failed to create file for export.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportExportTreeListModel</name>
+    <message>
+        <source>Failed to create a exported file.</source>
+        <translation>Failed to create file for export.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Select a exported file</source>
+        <translation>Select an exported file</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Select a exported file to be saved</source>
+        <translation>Select a file to export to</translation>
+    </message>
 </context>
 <context>
     <name>UndoRedo</name>

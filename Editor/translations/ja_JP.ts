@@ -3622,7 +3622,7 @@ Change it anyway?</source>
         <translation>アセットをインポートしています…</translation>
     </message>
     <message>
-        <source>Select an exported file</source>
+        <source>Select a exported file</source>
         <translation>エクスポートファイルを選択</translation>
     </message>
     <message>
@@ -3673,7 +3673,7 @@ Change it anyway?</source>
         <translation>エクスポートファイルを選んでください。</translation>
     </message>
     <message>
-        <source>Failed to create an exported file.</source>
+        <source>Failed to create a exported file.</source>
         <translation>エクスポートファイルを作成できませんでした。</translation>
     </message>
     <message>
@@ -3760,7 +3760,7 @@ Change it anyway?</source>
         <translation>TrueTypeフォント</translation>
     </message>
     <message>
-        <source>Failed to create an exported file.</source>
+        <source>Failed to create a exported file.</source>
         <translation>エクスポートファイルを作成できませんでした。</translation>
     </message>
     <message>

@@ -652,7 +652,7 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
                                                              const QString &author, const QString &description,
                                                              QString *error)
 {
-    const QString failed = tr("Failed to create an exported file.");
+    const QString failed = tr("Failed to create a exported file.");
     const QString archive = exportPath(path, error);
     if (archive.isEmpty())
         return nullptr;
@@ -707,7 +707,7 @@ bool ImportExport::finishExport(const ImportExportJob &job, bool ran, QString *e
     if (ran && std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(job.archive()).constData()) == 0)
         return true;
     QFile::remove(staged);
-    return fail(error, tr("Failed to create an exported file."), "the archive was not written");
+    return fail(error, tr("Failed to create a exported file."), "the archive was not written");
 }
 
 bool ImportExport::exportAssets(const QString &path, const QString &title, const QString &author,
@@ -766,6 +766,13 @@ template<class T>
 const T *ImportExport::findEqual(const T &item) const
 {
     const int type = item.dataType;
+    // A tileset over an image the archive brings anew has no equal in the project, even one
+    // whose image id happens to be the number the new image gets.
+    if constexpr (std::is_same<T, TilesetData>::value) {
+        const QMap<int, AssetEntry> images = mIdSets.value(ProjectData::DataTypeImage);
+        if (images.contains(item.imageId()) && !images.value(item.imageId()).caution)
+            return nullptr;
+    }
     // The archive item's references, in walk order, to line up with a candidate's.
     QList<QPair<int, int>> references;
     T &archived = const_cast<T &>(item);

@@ -15,6 +15,9 @@ struct SsCell {
     bool rotated = false;
 };
 
+// How a part samples outside its cell's rectangle.
+enum class SsWrapMode { Clamp, Repeat, Mirror };
+
 struct SsCellMap {
     std::string fileName; // as the project lists it
     std::string name;
@@ -22,7 +25,7 @@ struct SsCellMap {
     std::string imageFile; // resolved against the project's folder
     int imageWidth = 0;    // of the image as loaded
     int imageHeight = 0;
-    bool wrapRepeat = false;
+    SsWrapMode wrapMode = SsWrapMode::Clamp;
     bool filterNearest = false;
     std::vector<SsCell> cells;
 

@@ -232,7 +232,7 @@ bool ImportExportTreeListModel::startExport(const QString &path, const QString &
                    [path, title, author, description](ImportExport &exchange, QString *error) {
                        return exchange.prepareExport(path, title, author, description, error);
                    },
-                   tr("Failed to create an exported file."));
+                   tr("Failed to create a exported file."));
 }
 
 bool ImportExportTreeListModel::startPreview(const QString &path)

@@ -550,11 +550,15 @@ Item {
                 }
             }
         }
-        RowLayout {
+        // "Add folder" comes first; the scene list leads with "Add scene".
+        GridLayout {
+            id: toolRow
+            readonly property bool addFirst: pane.dataType === ProjectData.DataTypeScene
             Layout.fillWidth: true
             visible: pane.editable
             Q.Button {
                 objectName: "treeAddButton"
+                Layout.column: toolRow.addFirst ? 0 : 1
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, 64)
                 text: qsTr("Add")
@@ -570,6 +574,7 @@ Item {
             }
             Q.Button {
                 objectName: "treeAddFolderButton"
+                Layout.column: toolRow.addFirst ? 1 : 0
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, 64)
                 text: qsTr("Folder")
@@ -582,6 +587,7 @@ Item {
             }
             Q.Button {
                 objectName: "treeDeleteButton"
+                Layout.column: 2
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, 64)
                 text: qsTr("Delete")

@@ -80,7 +80,7 @@ C.DialogWindow {
     C.FileDialog {
         id: fileDialog
         objectName: "ImportFileDialog"
-        title: qsTr("Select an exported file")
+        title: qsTr("Select a exported file")
         nameFilters: [qsTr("Exported files (%1)").arg(model.archivePatterns), allFilesFilter]
         folder: dialog.hasWindow() && applicationWindow.importExportFolder ? applicationWindow.importExportFolder : ""
         onAccepted: {

@@ -13,8 +13,25 @@ Q.Menu {
 
     // A menu is known by its object name, which does not change with the language.
     readonly property string reportName: objectName !== "" ? objectName : title
-    onAboutToShow: Tutorial.report("onContextMenuPopup", reportName, 0, 0)
-    onAboutToHide: Tutorial.report("onContextMenuClosed", reportName)
+    // The popup is reported where it shows on the screen, which its window knows once placed,
+    // right after it is about to show; a menu drawn by the platform has no such window and is
+    // reported at the place it was asked to show at.
+    property bool popupPending: false
+    function reportPopup() {
+        if (!popupPending)
+            return
+        popupPending = false
+        Tutorial.report("onContextMenuPopup", reportName, __popupGeometry.x, __popupGeometry.y)
+    }
+    onAboutToShow: {
+        popupPending = true
+        Qt.callLater(reportPopup)
+    }
+    on__PopupGeometryChanged: if (__popupGeometry.width > 0) reportPopup()
+    onAboutToHide: {
+        reportPopup()
+        Tutorial.report("onContextMenuClosed", reportName)
+    }
     onPopupVisibleChanged: {
         if (__popupVisible) {
             shownAt = Date.now()

@@ -8,6 +8,7 @@
 #include "ProjectData/ProjectCollections.h"
 #include "ProjectData/VariableData.h"
 #include "SystemService.h"
+#include "Tutorial/TutorialManager.h"
 #include "UndoRedo.h"
 #include "tool/ZipSupport.h"
 
@@ -554,6 +555,12 @@ bool closeColours(QRgb a, QRgb b)
 QSize TestFiles::pictureSize(const QString &path) const
 {
     return QImageReader(path).size();
+}
+
+QPoint TestFiles::tutorialWindowPosition(const QString &name) const
+{
+    TutorialManager *manager = TutorialManager::instance();
+    return manager ? manager->getXy(name) : QPoint();
 }
 
 double TestFiles::pictureMatch(const QString &framePath, int x, int y, const QString &picturePath,

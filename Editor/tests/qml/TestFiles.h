@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPoint>
 #include <QProcess>
 #include <QRectF>
 #include <QString>
@@ -103,6 +104,8 @@ public:
     Q_INVOKABLE QVariantList colourCentre(const QString &path, const QColor &colour, const QRectF &area) const;
     // The size of the picture in the file; invalid when it cannot be read.
     Q_INVOKABLE QSize pictureSize(const QString &path) const;
+    // Where the tutorial player last heard the window or menu of that name to be.
+    Q_INVOKABLE QPoint tutorialWindowPosition(const QString &name) const;
 
 private:
     VariableData *findVariable(const QString &name) const;

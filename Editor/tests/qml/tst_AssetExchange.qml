@@ -114,7 +114,9 @@ Item {
             verify(pane.exportDialog.exportTo(path))
             tryCompare(pane.exportDialog, "visible", false)
             verify(SystemService.fileExists(path), "the export did not keep its name")
-            var filter = findChild(pane.importDialog, "ImportFileDialog").nameFilters[0]
+            var fileDialog = findChild(pane.importDialog, "ImportFileDialog")
+            compare(fileDialog.title, "Select a exported file", "the source text its translations look up")
+            var filter = fileDialog.nameFilters[0]
             var patterns = filter.slice(filter.indexOf("(") + 1, filter.lastIndexOf(")")).split(" ")
             verify(patterns.some(function(pattern) {
                 return new RegExp("^" + pattern.replace(".", "\\.").replace("*", ".*") + "$").test("enemy-export.zip")

@@ -147,6 +147,20 @@ Item {
             tryVerify(function() { return !menu.__popupVisible && !menu.sub.__popupVisible })
         }
 
+        // A tutorial step points into a menu from where the menu shows on the screen.
+        function test_aMenuIsReportedWhereItShows() {
+            var menu = createTemporaryObject(nestedMenuComponent, area, { "objectName": "probeMenu" })
+            menu.__popup(Qt.rect(40, 30, 0, 0), -1)
+            tryVerify(function() { return menu.__popupVisible && menu.__popupGeometry.width > 0 })
+            var shown = menu.__popupGeometry
+            verify(shown.x !== 0 || shown.y !== 0)
+            var reported = function() { return testFiles.tutorialWindowPosition("probeMenu") }
+            tryVerify(function() { return reported().x === shown.x && reported().y === shown.y }, 5000,
+                      "reported at " + reported() + ", shown at " + shown)
+            menu.__dismissAndDestroy()
+            tryVerify(function() { return !menu.__popupVisible })
+        }
+
         function test_popupChoosesTheFirstEnabledItem() {
             var button = createTemporaryObject(popupComponent, area)
             button.itemTreeJson = tree

@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
 import "../../qml/MainWindow/Object/LinkCondition"
 import "../../qml/MainWindow/Object/Command"
 import "../../qml/MainWindow/Plugin"
+import "../../qml/Controls"
 
 // The plug-in pages build; the custom setting panels hand back what their parameters hold.
 TestCase {
@@ -33,6 +35,55 @@ TestCase {
     Component {
         id: commandPanel
         ObjectActionCommandCustomSetting {}
+    }
+    Component {
+        id: listPane
+        TreeListPane {
+            width: 300
+            height: 300
+            newItemName: function() { return "item" }
+        }
+    }
+
+    // A window of its own: what this test case holds is never shown, so it is never laid out.
+    Component {
+        id: previewComponent
+        Window {
+            property alias preview: shownPreview
+            width: 500
+            height: 300
+            visible: true
+            PluginPreview { id: shownPreview; anchors.fill: parent }
+        }
+    }
+
+    // A list's header spans its entries, each as wide as the view less its margin at least.
+    function test_e_the_list_header_is_as_wide_as_its_widest_entry() {
+        var preview = createTemporaryObject(previewComponent, testCase).preview
+        preview.actionCommandList = [{ "type": ProjectData.ActionCommandCustomHead + 100, "width": 0,
+                                       "info": { "id": 7, "name": "Jump", "parameter": [] } }]
+        var entries = findChild(preview, "pluginCommandPreview")
+        tryCompare(entries, "count", 1)
+        var header = findChild(preview, "pluginCommandListHeader")
+        tryVerify(function() { return entries.itemAt(0).width >= 500 - 16 }, 5000, "entry " + entries.itemAt(0).width + " in " + preview.width)
+        compare(header.width, entries.itemAt(0).width)
+    }
+
+    // The plug-in list's tool bar reads "Add folder", "Add plugin", "Delete" from the left; the
+    // scene list leads with its "Add scene".
+    function test_d_the_tool_bar_puts_add_folder_first_data() {
+        return [{ tag: "plug-ins", type: ProjectData.DataTypePlugin, folderFirst: true },
+                { tag: "scenes", type: ProjectData.DataTypeScene, folderFirst: false }]
+    }
+
+    function test_d_the_tool_bar_puts_add_folder_first(data) {
+        var pane = createTemporaryObject(listPane, testCase, { "dataType": data.type })
+        var add = findChild(pane, "treeAddButton")
+        var folder = findChild(pane, "treeAddFolderButton")
+        var remove = findChild(pane, "treeDeleteButton")
+        tryVerify(function() { return add.width > 0 && folder.width > 0 && remove.width > 0 })
+        compare(folder.x < add.x, data.folderFirst)
+        verify(remove.x > Math.max(add.x, folder.x), "Delete comes last")
     }
     Component {
         id: conditionPanel

@@ -63,10 +63,10 @@ TutorialManager::TutorialManager(const QString &serverSuffix, const QString &tok
     sInstance = this;
     UndoRedo::setDocument(this);
     qDebug() << kSource << "TutorialManager::TutorialManager" << __LINE__ << mLocale << mLocale2 << serverSuffix;
-    if (serverSuffix.isEmpty()) {
-        deleteLater();
+    // Without a server name there is no link and nothing to time; the manager stays, as the
+    // window's singleton, until the window closes through it.
+    if (serverSuffix.isEmpty())
         return;
-    }
     mSocket = new QLocalSocket(this);
     connect(mSocket, &QLocalSocket::readyRead, this, &TutorialManager::onReadyRead);
     connect(mSocket, &QLocalSocket::connected, this, &TutorialManager::onConnected);

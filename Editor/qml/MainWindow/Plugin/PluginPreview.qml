@@ -48,69 +48,80 @@ Item {
         anchors.fill: parent
         Column {
             spacing: 4
+            // A list's header is as wide as the widest of its entries.
             OpenCloseHeader {
                 id: commandHeader
                 objectName: "pluginCommandListHeader"
+                width: Math.max(implicitWidth, commandEntries.width)
                 headerName: qsTr("ActionCommand List")
                 visible: preview.actionCommandList.length > 0
             }
-            Repeater {
-                objectName: "pluginCommandPreview"
-                model: preview.actionCommandList
-                // Each entry under a header with its name, which folds it away.
-                Column {
-                    readonly property alias title: commandPanel.title
-                    visible: commandHeader.contentVisible
-                    OpenCloseHeader {
-                        id: commandName
-                        objectName: "pluginEntryHeader"
-                        headerName: commandPanel.title
-                    }
-                    ObjectActionCommandCustomSetting {
-                        id: commandPanel
-                        objectName: "pluginEntryPanel"
-                        visible: commandName.contentVisible
-                        width: Math.max(implicitWidth, preview.width - 16)
-                        type: modelData.type
-                        info: modelData.info
-                        // Not tied to any object: the parameters show their defaults.
-                        Component.onCompleted: reset()
+            Column {
+                id: commandEntries
+                visible: commandHeader.contentVisible
+                Repeater {
+                    objectName: "pluginCommandPreview"
+                    model: preview.actionCommandList
+                    // Each entry under a header with its name, which folds it away.
+                    Column {
+                        readonly property alias title: commandPanel.title
+                        OpenCloseHeader {
+                            id: commandName
+                            objectName: "pluginEntryHeader"
+                            headerName: commandPanel.title
+                        }
+                        ObjectActionCommandCustomSetting {
+                            id: commandPanel
+                            objectName: "pluginEntryPanel"
+                            visible: commandName.contentVisible
+                            width: Math.max(implicitWidth, preview.width - 16)
+                            type: modelData.type
+                            info: modelData.info
+                            // Not tied to any object: the parameters show their defaults.
+                            Component.onCompleted: reset()
+                        }
                     }
                 }
             }
             OpenCloseHeader {
                 id: conditionHeader
+                width: Math.max(implicitWidth, conditionEntries.width)
                 headerName: qsTr("LinkCondition List")
                 visible: preview.linkConditionList.length > 0
             }
-            Repeater {
-                objectName: "pluginConditionPreview"
-                model: preview.linkConditionList
-                Column {
-                    readonly property alias title: conditionPanel.title
-                    visible: conditionHeader.contentVisible
-                    OpenCloseHeader {
-                        id: conditionName
-                        objectName: "pluginEntryHeader"
-                        headerName: conditionPanel.title
-                    }
-                    ObjectActionLinkConditionCustomSetting {
-                        id: conditionPanel
-                        objectName: "pluginEntryPanel"
-                        visible: conditionName.contentVisible
-                        width: Math.max(implicitWidth, preview.width - 16)
-                        type: modelData.type
-                        info: modelData.info
-                        Component.onCompleted: reset()
+            Column {
+                id: conditionEntries
+                visible: conditionHeader.contentVisible
+                Repeater {
+                    objectName: "pluginConditionPreview"
+                    model: preview.linkConditionList
+                    Column {
+                        readonly property alias title: conditionPanel.title
+                        OpenCloseHeader {
+                            id: conditionName
+                            objectName: "pluginEntryHeader"
+                            headerName: conditionPanel.title
+                        }
+                        ObjectActionLinkConditionCustomSetting {
+                            id: conditionPanel
+                            objectName: "pluginEntryPanel"
+                            visible: conditionName.contentVisible
+                            width: Math.max(implicitWidth, preview.width - 16)
+                            type: modelData.type
+                            info: modelData.info
+                            Component.onCompleted: reset()
+                        }
                     }
                 }
             }
             OpenCloseHeader {
                 id: autoTileHeader
+                width: Math.max(implicitWidth, autoTilePanel.width)
                 headerName: qsTr("AutoTile")
                 visible: preview.autoTile.valid
             }
             TilesetAutoTileCustomSetting {
+                id: autoTilePanel
                 objectName: "pluginAutoTilePreview"
                 visible: preview.autoTile.valid && autoTileHeader.contentVisible
                 parameter: preview.autoTile.valid ? preview.autoTile.parameter : []
