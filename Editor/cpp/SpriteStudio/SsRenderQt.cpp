@@ -26,19 +26,6 @@ int programOf(SsBlendType blend, bool perVertex)
     }
 }
 
-// Outside its cell a part shows the picture repeated, mirrored at every edge, or its edge.
-QSGTexture::WrapMode textureWrap(SsWrapMode mode)
-{
-    switch (mode) {
-    case SsWrapMode::Repeat:
-        return QSGTexture::Repeat;
-    case SsWrapMode::Mirror:
-        return QSGTexture::MirroredRepeat;
-    default:
-        return QSGTexture::ClampToEdge;
-    }
-}
-
 } // namespace
 
 void SsRenderQt::setRenderer(SsImageRenderer *renderer, SsImageItem *item)
@@ -147,7 +134,7 @@ void SsRenderQt::renderPart(const SsPartState &state)
     // A texture that cannot be had is not bound; the part then draws without one.
     if (QSGTexture *sgTexture = mRenderer->getTexture(texture, mItem->window())) {
         sgTexture->setFiltering(entry->cellMap->filterNearest ? QSGTexture::Nearest : QSGTexture::Linear);
-        const QSGTexture::WrapMode wrap = textureWrap(entry->cellMap->wrapMode);
+        const QSGTexture::WrapMode wrap = entry->cellMap->wrapRepeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
         sgTexture->setHorizontalWrapMode(wrap);
         sgTexture->setVerticalWrapMode(wrap);
         mRenderer->bind(GL_TEXTURE_2D, sgTexture);

@@ -15,9 +15,6 @@ struct SsCell {
     bool rotated = false;
 };
 
-// How a part samples outside its cell's rectangle.
-enum class SsWrapMode { Clamp, Repeat, Mirror };
-
 struct SsCellMap {
     std::string fileName; // as the project lists it
     std::string name;
@@ -25,7 +22,7 @@ struct SsCellMap {
     std::string imageFile; // resolved against the project's folder
     int imageWidth = 0;    // of the image as loaded
     int imageHeight = 0;
-    SsWrapMode wrapMode = SsWrapMode::Clamp;
+    bool wrapRepeat = false;
     bool filterNearest = false;
     std::vector<SsCell> cells;
 

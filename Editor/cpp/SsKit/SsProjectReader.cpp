@@ -165,8 +165,7 @@ SsCellMap readCellMap(const ProjectFolders &folders, const std::string &fileName
     map.fileName = fileName;
     map.name = text(root, "name");
     map.imagePath = text(root, "imagePath");
-    const std::string wrap = text(root, "wrapMode");
-    map.wrapMode = wrap == "repeat" ? SsWrapMode::Repeat : wrap == "mirror" ? SsWrapMode::Mirror : SsWrapMode::Clamp;
+    map.wrapRepeat = text(root, "wrapMode") == "repeat";
     map.filterNearest = text(root, "filterMode") == "nearlest" || text(root, "filterMode") == "nearest";
     map.imageFile = confinedPath(folders.folder, folders.image, map.imagePath);
     std::string reason;

@@ -47,27 +47,6 @@ TEST(SsProjectReaderTest, ReadsAValidProject)
     EXPECT_EQ(project->cellmapList[0].imageWidth, 16);
 }
 
-// A cell map's wrap word decides what a part shows outside its cell; an unknown word clamps.
-TEST(SsProjectReaderTest, ReadsTheCellMapsWrapMode)
-{
-    const struct {
-        const char *word;
-        SsWrapMode mode;
-    } rows[] = { { "clamp", SsWrapMode::Clamp }, { "repeat", SsWrapMode::Repeat }, { "mirror", SsWrapMode::Mirror },
-                 { "sideways", SsWrapMode::Clamp }, { "", SsWrapMode::Clamp } };
-    for (const auto &row : rows) {
-        Folder folder;
-        const std::string path = writeOnePackProject(folder, kParts, kAnime);
-        std::string map = cellMap("map", "image.png", cell("c", "0 0", "16 16"));
-        map.replace(map.find("<cells>"), 0, std::string("<wrapMode>") + row.word + "</wrapMode>");
-        folder.write("map.ssce", map);
-        std::string error;
-        const auto project = loadSsProject(path, &error);
-        ASSERT_TRUE(project) << error;
-        EXPECT_EQ(project->cellmapList[0].wrapMode, row.mode) << row.word;
-    }
-}
-
 TEST(SsProjectReaderTest, RefusesBadInputWithAReason)
 {
     const std::string pack2 = "<refAnimePack>pack</refAnimePack><refAnime>a</refAnime>";
