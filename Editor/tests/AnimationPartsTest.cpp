@@ -436,6 +436,29 @@ TEST_F(AnimationPartsTest, FrameServiceReadsAndSetsTheChosenFrameUndoably)
     EXPECT_EQ(direction().frameList[2].intField("imageTileX"), 0) << "the cell is one undo step";
 }
 
+TEST_F(AnimationPartsTest, FrameServiceWarnsOfAMissingFrameOfAMotionOnly)
+{
+    animation->resourceInfoList = { sheet(1, 2, 4, 4) };
+    addMotion(1, { frame(1, 5) });
+    AnimationFrameDataService service;
+    service.setItemId(3);
+    service.setMotionId(1);
+    service.setDirectionId(1);
+    service.setFrameId(9);
+    {
+        MessageCapture log;
+        service.setAnimIndex(6);
+        EXPECT_TRUE(log.hasWarning("frameData not found")) << "a motion's missing frame is named";
+    }
+    animation->type = AnimationData::Effect;
+    animation->frameList = { frame(1, 5) };
+    MessageCapture quiet;
+    service.setAnimIndex(6);
+    EXPECT_FALSE(quiet.hasWarning("frameData not found")) << "an effect's missing frame is simply left";
+    EXPECT_EQ(animation->frameList[0].intField("imageTileX"), 0);
+    EXPECT_EQ(undoCount(), 0);
+}
+
 TEST_F(AnimationPartsTest, FrameServiceMakesKeyframeFramesWithFreeIds)
 {
     auto *resource = AnimOnlyData::fromJson(JsonWrapper(QJsonDocument(QJsonObject {

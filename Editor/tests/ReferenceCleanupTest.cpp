@@ -698,6 +698,76 @@ TEST_F(ReferenceCleanupTest, TheObjectEditReplacesReferencesInEveryCommandListAn
 
 namespace referencecleanup {
 
+// A replacement's flags and target together name one field of a setting; a combination
+// that names none changes nothing.
+TEST_F(ReferenceCleanupTest, ASettingsFieldIsReplacedOnlyWhenItsFlagAndTargetAgree)
+{
+    ObjectData *hero = object(1);
+    ObjConnectSetting connect;
+    connect.setField("id", 1);
+    connect.setField("connectionId", 5);
+    hero->connectSettingList.append(connect);
+    ObjViewportLightSetting light;
+    light.setField("id", 1);
+    light.setField("connectionId", 5);
+    hero->viewportLightSettingList.append(light);
+    ObjInvincibleSetting invincible;
+    invincible.setField("id", 1);
+    invincible.setField("objectSwitchId", 5);
+    hero->invincibleSettingList.append(invincible);
+    ObjDamagedSetting damaged;
+    damaged.setField("id", 1);
+    damaged.setField("objectSwitchId", 5);
+    hero->damagedSettingList.append(damaged);
+    ObjMoveDispDirectionSetting &keys = hero->moveDispDirectionSetting;
+    keys.setField("upOperationKeyId", 5);
+    keys.setField("leftOperationKeyId", 5);
+
+    const struct {
+        const char *place;
+        const char *target;
+        QVariantMap keys;
+        std::function<int()> read;
+        bool replaced;
+    } rows[] = {
+        { "connect point by its animation", "animationId", { { "subRegion", 19 }, { "connectSettingId", 1 }, { "connectionId", true } },
+          [&] { return hero->getConnect(1)->intField("connectionId"); }, true },
+        { "connect point by another target", "imageId", { { "subRegion", 19 }, { "connectSettingId", 1 }, { "connectionId", true } },
+          [&] { return hero->getConnect(1)->intField("connectionId"); }, false },
+        { "light point by its point", "connectionPointId", { { "subRegion", 22 }, { "viewportLightId", 1 }, { "connectionId", true } },
+          [&] { return hero->getViewportLight(1)->intField("connectionId"); }, true },
+        { "light point by another target", "seId", { { "subRegion", 22 }, { "viewportLightId", 1 }, { "connectionId", true } },
+          [&] { return hero->getViewportLight(1)->intField("connectionId"); }, false },
+        { "invincible switch", "switchId", { { "subRegion", 25 }, { "invincibleId", 1 }, { "thisObjectSwitch", true } },
+          [&] { return hero->getInvincible(1)->intField("objectSwitchId"); }, true },
+        { "invincible switch under the image flag", "switchId",
+          { { "subRegion", 25 }, { "invincibleId", 1 }, { "thisObjectSwitch", true }, { "imageId", true } },
+          [&] { return hero->getInvincible(1)->intField("objectSwitchId"); }, false },
+        { "damaged switch under the sound flag", "switchId",
+          { { "subRegion", 26 }, { "damagedId", 1 }, { "thisObjectSwitch", true }, { "seId", true } },
+          [&] { return hero->getDamaged(1)->intField("objectSwitchId"); }, false },
+        { "every flagged direction key: up", "keyId",
+          { { "subRegion", 20 }, { "upOperationKeyId", true }, { "leftOperationKeyId", true } },
+          [&] { return keys.intField("upOperationKeyId"); }, true },
+        { "every flagged direction key: left", "keyId",
+          { { "subRegion", 20 }, { "upOperationKeyId", true }, { "leftOperationKeyId", true } },
+          [&] { return keys.intField("leftOperationKeyId"); }, true },
+    };
+    for (const auto &row : rows) {
+        PropertyHash target("target", row.target);
+        target.insert("region", 3);
+        target.insert("objectId", 1);
+        for (auto it = row.keys.cbegin(); it != row.keys.cend(); ++it)
+            target.insert(it.key(), it.value());
+        undoRedo.registerModifyCommand(target, 6, QString());
+        EXPECT_EQ(row.read(), row.replaced ? 6 : 5) << row.place;
+        if (undoRedo.canUndo())
+            undoRedo.undo();
+        EXPECT_EQ(row.read(), 5) << row.place << " after undo";
+        undoRedo.clear();
+    }
+}
+
 // Deleting the start scene passes the start to the first scene of the list, never to a menu
 // screen; a new scene starts a flow that has no start.
 TEST_F(ReferenceCleanupTest, TheFlowsStartPassesToASceneAndANewSceneTakesAVacantStart)

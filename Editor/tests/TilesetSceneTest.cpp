@@ -2,6 +2,7 @@
 #include "ProjectData/GameInformationData.h"
 #include "ImageFileFixture.h"
 #include "ProjectData/LayerData.h"
+#include "ProjectData/ModifyLayerDataCommand.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TextData.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -328,6 +330,24 @@ TEST_F(TilesetSceneTest, AStrokeIsOneStepThatRestoresThePreStrokeCells)
     EXPECT_EQ(layer->tileData(5, 4)->tilesetId, 5);
 }
 
+TEST_F(TilesetSceneTest, AHoverTileRunFoldsOnlyTheOperationsItKnows)
+{
+    LayerData *layer = scene->layerData(0);
+    auto hover = [&](const QString &operation) {
+        PropertyHash target("target", "updateHoverTile");
+        target.insert("operation", operation);
+        target.insert("tileIndex", 4);
+        return target;
+    };
+    ModifyLayerDataCommand first(1, layer->id, hover("insert"), LayerData::TileData().toJson(), QString());
+    first.redo();
+    EXPECT_EQ(layer->hoverTiles().size(), 1);
+    const ModifyLayerDataCommand unknown(1, layer->id, hover("spin"), 0, QString());
+    EXPECT_FALSE(first.mergeWith(&unknown)) << "an operation of no known kind stays a command of its own";
+    const ModifyLayerDataCommand removal(1, layer->id, hover("delete"), 0, QString());
+    EXPECT_TRUE(first.mergeWith(&removal));
+}
+
 TEST_F(TilesetSceneTest, ScreenSizeAndCountChangesResizeTheGridWithUndo)
 {
     LayerData *layer = scene->layerData(0);
@@ -482,6 +502,28 @@ TEST_F(TilesetSceneTest, FilterEffectsRoundTripAndTheirEditsUndoExactly)
     std::unique_ptr<SceneData> broken(SceneData::fromJson(JsonWrapper(QJsonObject {
             { "id", 3 }, { "name", "Broken" }, { "sceneFilterEffectList", QJsonArray { 1 } } })));
     EXPECT_FALSE(broken) << "an entry that is no object fails the scene";
+}
+
+TEST_F(TilesetSceneTest, LayerFilterAndBoundingEditsLeadBackToTheirSceneOnUndo)
+{
+    SceneFilterEffect dark;
+    dark.id = 5;
+    dark.layerIndex = 1;
+    const QList<std::pair<const char *, std::function<void()>>> edits {
+        { "add a layer", [&] { scene->addLayer(); } },
+        { "append a filter effect", [&] { scene->appendSceneFilterEffect(dark); } },
+        { "move a layer", [&] { scene->moveLayer(0, 1); } },
+        { "remove a layer", [&] { scene->removeLayer(scene->layerList.last()->id); } },
+        { "clear the filter effects", [&] { scene->clearSceneFilterEffect(); } },
+        { "bound a part", [&] { scene->insertBounding(3); } },
+    };
+    for (const auto &edit : edits) {
+        step(edit.second);
+        project.jumpLinkJson(QString());
+        undoRedo.undo();
+        EXPECT_EQ(project.getPendingJumpLink().toStdString(), scene->getLinkJson().toStdString()) << edit.first;
+        undoRedo.redo();
+    }
 }
 
 TEST_F(TilesetSceneTest, NoLayerIsAddedPastTheLastOneTheProjectFileReadsBack)

@@ -149,7 +149,8 @@ void AnimationFrameDataService::setAnimIndex(int animIndex)
     AnimationData *data = animation();
     const AnimFrame *found = frame();
     if (!data || !found) {
-        if (data)
+        // An effect animation's own frame that is not there is no fault worth a warning.
+        if (data && data->type != AnimationData::Effect)
             qWarning() << kSource << "AnimationFrameDataService::setAnimIndex" << "frameData not found" << mItemId << mMotionId
                        << mDirectionId << mFrameId;
         return;

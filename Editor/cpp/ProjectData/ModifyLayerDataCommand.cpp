@@ -18,6 +18,12 @@ bool isCellTarget(const QString &target)
            || target == "subTileY";
 }
 
+// The operations a hover-tile command knows; another folds into nothing.
+bool isHoverOperation(const QString &operation)
+{
+    return operation == "insert" || operation == "delete" || operation == "move" || operation == "clear";
+}
+
 bool isGridTarget(const QString &target)
 {
     return target == "tileWidth" || target == "tileHeight" || target == "flipScreenWidth"
@@ -101,7 +107,7 @@ bool ModifyLayerDataCommand::apply(const QVariant &value, bool redo, const UndoM
     if (name == "subTile")
         return quarters(target, index, value, redo, merging);
     if (name == "updateHoverTile")
-        return hoverTiles(target, value, merging);
+        return hoverTiles(target, value, static_cast<const ModifyLayerDataCommand *>(source));
     if (name == "name" || name == "layerMoveSpeed" || name == "sceneId") {
         if (redo)
             mOldValue = target->value(name);
@@ -220,10 +226,10 @@ bool ModifyLayerDataCommand::quarters(LayerData *layer, int layerIndex, const QV
 
 // A folded command has already changed the table in its own first doing; this command keeps the
 // table from before the first of them, so one undo takes the whole run back.
-bool ModifyLayerDataCommand::hoverTiles(LayerData *layer, const QVariant &value, bool merging)
+bool ModifyLayerDataCommand::hoverTiles(LayerData *layer, const QVariant &value, const ModifyLayerDataCommand *source)
 {
-    if (merging)
-        return true;
+    if (source)
+        return isHoverOperation(source->mTarget.getString("operation", QString()));
     if (mFirstApply) {
         mFirstApply = false;
         mHoverBackup = layer->hoverTiles();

@@ -47,7 +47,7 @@ private:
                    const ModifyLayerDataCommand *source);
     bool gridSize(LayerData *layer, const QString &target, const QVariant &value, bool redo, bool merging);
     bool quarters(LayerData *layer, int layerIndex, const QVariant &value, bool redo, bool merging);
-    bool hoverTiles(LayerData *layer, const QVariant &value, bool merging);
+    bool hoverTiles(LayerData *layer, const QVariant &value, const ModifyLayerDataCommand *source);
     static int *cellMember(LayerData::TileData *cell, const QString &target, const CellKey &key);
     static CellKey keyOf(const PropertyHash &target);
     void notifyTileChanged(int layerIndex) const;

@@ -773,6 +773,10 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
             return QString("objectSwitchId");
         return step.flag("systemSwitch") ? QString("systemSwitchId") : QString();
     };
+    // The connection point of a connect or light setting, named by its animation or its point.
+    auto connectionReference = [&step] {
+        return (step.target == "animationId" || step.target == "connectionPointId") && step.flag("connectionId");
+    };
     auto linkReference = [&](ObjActionLink *link) {
         if (!link)
             return false;
@@ -835,14 +839,18 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
             return recordField(connect, switchKey(), step);
         if (step.target == "objectId")
             return recordField(connect, "objectId", step);
-        return step.flag("connectionId") ? recordField(connect, "connectionId", step) : false;
+        return connectionReference() ? recordField(connect, "connectionId", step) : false;
     }
     case 20:
         if (step.target != "keyId")
             return false;
+        // Every flagged key takes the value; a merge folds in its first.
         for (const char *key : { "upOperationKeyId", "downOperationKeyId", "leftOperationKeyId", "rightOperationKeyId" }) {
-            if (step.flag(key))
-                return recordField(&object->moveDispDirectionSetting, key, step);
+            if (!step.flag(key))
+                continue;
+            const bool merged = recordField(&object->moveDispDirectionSetting, key, step);
+            if (step.merging)
+                return merged;
         }
         return false;
     case 21: {
@@ -855,7 +863,7 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
     case 22: {
         ObjViewportLightSetting *light = object->getViewportLight(step.id("viewportLightId"));
         return step.target == "switchId" ? recordField(light, switchKey(), step)
-                                         : step.flag("connectionId") ? recordField(light, "connectionId", step) : false;
+                                         : connectionReference() ? recordField(light, "connectionId", step) : false;
     }
     case 23: {
         ObjCommonActionSetting *setting = object->getCommonActionSetting(step.id("commonActionId"));
@@ -865,20 +873,22 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
     }
     case 25: {
         if (!step.has("invincibleId"))
-            return step.flag("fontId") ? recordField(object->getAdditionalDisplay(step.id("additionalDisplayId")), "paramTextFontId", step) : false;
+            return step.target == "fontId" && step.flag("fontId")
+                    ? recordField(object->getAdditionalDisplay(step.id("additionalDisplayId")), "paramTextFontId", step) : false;
         ObjInvincibleSetting *setting = object->getInvincible(step.id("invincibleId"));
-        if (step.target == "imageId" && step.flag("imageId"))
-            return setting && recordField(&setting->filterEffect, "imageId", step);
-        if (step.target == "bgmId" && step.flag("bgmId"))
-            return recordField(setting, "bgmId", step);
+        // A flag naming a field settles which field is meant, whatever the target.
+        if (step.flag("imageId"))
+            return step.target == "imageId" && setting && recordField(&setting->filterEffect, "imageId", step);
+        if (step.flag("bgmId"))
+            return step.target == "bgmId" && recordField(setting, "bgmId", step);
         return step.target == "switchId" ? recordField(setting, switchKey(), step) : false;
     }
     case 26: {
         ObjDamagedSetting *setting = object->getDamaged(step.id("damagedId"));
-        if (step.target == "imageId" && step.flag("imageId"))
-            return setting && recordField(&setting->filterEffect, "imageId", step);
-        if (step.target == "seId" && step.flag("seId"))
-            return recordField(setting, "seId", step);
+        if (step.flag("imageId"))
+            return step.target == "imageId" && setting && recordField(&setting->filterEffect, "imageId", step);
+        if (step.flag("seId"))
+            return step.target == "seId" && recordField(setting, "seId", step);
         return step.target == "switchId" ? recordField(setting, switchKey(), step) : false;
     }
     default:

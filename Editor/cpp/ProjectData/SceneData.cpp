@@ -565,7 +565,7 @@ void SceneData::changeBounding(const QString &operation, const QVariant &value)
     if (isRecorded()) {
         PropertyHash target("target", "updateBounding");
         target.insert("operation", operation);
-        ModifySceneDataCommand::Register(id, target, value, QString());
+        ModifySceneDataCommand::Register(id, target, value, getLinkJson());
     } else {
         applyBoundingOperation(operation, value);
     }
@@ -852,7 +852,7 @@ void SceneData::addLayer()
     if (isRecorded()) {
         PropertyHash target("target", "insertLayer");
         target.insert("index", layerList.size());
-        ModifySceneDataCommand::Register(id, target, QVariant::fromValue(static_cast<QObject *>(layer)), QString());
+        ModifySceneDataCommand::Register(id, target, QVariant::fromValue(static_cast<QObject *>(layer)), getLinkJson());
     } else {
         layerList.append(layer);
     }
@@ -866,7 +866,7 @@ void SceneData::moveLayer(int src, int dst)
         PropertyHash target("target", "moveLayer");
         target.insert("src", src);
         target.insert("dst", dst);
-        ModifySceneDataCommand::Register(id, target, 0, QString());
+        ModifySceneDataCommand::Register(id, target, 0, getLinkJson());
     } else {
         layerList.move(src, dst);
     }
@@ -904,7 +904,7 @@ void SceneData::removeLayer(int layerId)
         ReferrerListModel::releaseSingleTargets(partIds, owner);
         PropertyHash target("target", "deleteLayer");
         target.insert("index", removed);
-        ModifySceneDataCommand::Register(id, target, 0, QString());
+        ModifySceneDataCommand::Register(id, target, 0, getLinkJson());
     } else {
         delete layerList.takeAt(removed);
     }
@@ -1028,7 +1028,7 @@ void SceneData::appendSceneFilterEffect(const SceneFilterEffect &entry)
     if (isRecorded()) {
         PropertyHash target("target", "insertSceneFilterEffect");
         target.insert("index", sceneFilterEffectList.size());
-        ModifySceneDataCommand::Register(id, target, entry.toJson(), QString());
+        ModifySceneDataCommand::Register(id, target, entry.toJson(), getLinkJson());
     } else {
         sceneFilterEffectList.append(entry);
     }
@@ -1039,7 +1039,7 @@ void SceneData::clearSceneFilterEffect()
     if (sceneFilterEffectList.isEmpty())
         return;
     if (isRecorded())
-        ModifySceneDataCommand::Register(id, PropertyHash("target", "clearSceneFilterEffect"), 0, QString());
+        ModifySceneDataCommand::Register(id, PropertyHash("target", "clearSceneFilterEffect"), 0, getLinkJson());
     else
         sceneFilterEffectList.clear();
 }
@@ -1057,14 +1057,14 @@ void SceneData::remapFilterEffects(const QList<int> &map)
             if (recorded) {
                 PropertyHash target("target", "deleteSceneFilterEffect");
                 target.insert("index", i);
-                ModifySceneDataCommand::Register(id, target, 0, QString());
+                ModifySceneDataCommand::Register(id, target, 0, getLinkJson());
             } else {
                 sceneFilterEffectList.removeAt(i);
             }
         } else if (recorded) {
             PropertyHash target("target", "layerIndex");
             target.insert("sceneFilterEffectId", sceneFilterEffectList[i].id);
-            ModifySceneDataCommand::Register(id, target, newIndex, QString());
+            ModifySceneDataCommand::Register(id, target, newIndex, getLinkJson());
         } else {
             sceneFilterEffectList[i].layerIndex = newIndex;
         }

@@ -116,6 +116,8 @@ Item {
             verify(!box.enabled, "the single target cannot be switched off")
             compare(name.text, "second")
             var field = findChild(page, "nameField")
+            page.paneWidth = 450
+            compare(field.width, 450, "the name takes the pane's whole width")
             field.text = "renamed"
             field.editingFinished()
             compare(name.text, "renamed", "the target shows its old name")
@@ -265,6 +267,11 @@ Item {
 
             var courses = findChild(page, "courseChoice")
             var starts = findChild(page, "coursePointChoice")
+            var radio = findChild(page, "followCourse").mapToItem(page, 0, 0)
+            var menu = courses.mapToItem(page, 0, 0)
+            verify(menu.x > radio.x && menu.y < radio.y + findChild(page, "followCourse").height,
+                   "the course menu stands beside \"Course\"")
+            verify(starts.mapToItem(page, 0, 0).y >= menu.y + courses.height, "\"Start point:\" stands below the menu")
             compare(menuNames(courses.itemTreeJson), "rings[ring]",
                     "the courses under their folders, without \"(None)\"; cameras and slopes are no courses")
             compare(starts.count, 0)

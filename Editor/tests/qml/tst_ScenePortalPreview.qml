@@ -121,6 +121,27 @@ Item {
             compare(page.currentIndex, 2)
             compare(bToA.rowRequest.list, "preMoveSwitchVariableCondition")
             compare(bToA.rowRequest.index, 0)
+            var at = function(view, name) { return findChild(view, name).mapToItem(view, 0, 0).x }
+            verify(at(aToB, "portalIconA") < at(aToB, "portalIconB"), "A => B starts under portal A's icon and ends under B's")
+            verify(at(bToA, "portalIconB") < at(bToA, "portalIconA"))
+        }
+
+        // The arrows between the two areas show and switch the ways across the portal.
+        function test_theArrowsOpenAndCloseTheWaysAcross() {
+            var portals = createTemporaryObject(portalsComponent, area)
+            var portalId = portals.addPortal(0, -1, 0, 0, 0)
+            var page = createTemporaryObject(portalPageComponent, area, { "portalList": portals, "portalId": portalId })
+            var names = ["movableRight", "movableLeft"]
+            for (var i = 0; i < names.length; i++) {
+                var arrow = findChild(page, names[i])
+                var was = ProjectData.getTransitionPortalValue(portalId, names[i]) === true
+                compare(arrow.on, was)
+                mouseClick(arrow)
+                compare(ProjectData.getTransitionPortalValue(portalId, names[i]), !was)
+                compare(UndoRedo.lastTransactionName(), "setTransitionPortal " + names[i])
+                compare(arrow.on, !was, "the arrow shows the new way")
+            }
+            verify(findChild(page, "movableLeft").pointsLeft)
         }
 
         // Whether area 0's box or flag on the page shows the value.

@@ -267,6 +267,15 @@ TestCase {
         var priority = null
         tryVerify(function() { priority = findChild(view, "priority"); return priority !== null })
         verify(priority.parent.visible, "the processing order shows")
+        priority.value = 20000
+        compare(priority.value, 20000, "the processing order has no bound above of its own")
+        var icon = findChild(view, "linkIcon")
+        verify(icon !== null, "the link has its icon")
+        // The first end's name beside it, once the row is laid out (the start link's second end has
+        // no name to show).
+        var first = findChild(view, "screenNameLabel1")
+        tryVerify(function() { return first.mapToItem(view, 0, 0).x >= icon.mapToItem(view, 0, 0).x + icon.width },
+                  5000, "the end names stand beside the link's icon")
         verify(!findChild(view, "startPointNote").parent.visible, "the sections below the end names do not")
         view.destroy()
         if (made)

@@ -377,6 +377,7 @@ Item {
                 id: settingPane
                 Layout.fillHeight: true
                 Q.ScrollView {
+                    id: partScroll
                     anchors.fill: parent
                     // One of the two shows: the tab shown decides which part is chosen.
                     Column {
@@ -391,6 +392,8 @@ Item {
                                 item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
                                 if (item.linkInfo !== undefined)
                                     item.linkInfo = page.linkInfo
+                                if (item.paneWidth !== undefined)
+                                    item.paneWidth = Qt.binding(function() { return partScroll.viewport.width })
                             }
                         }
                         Loader {

@@ -161,18 +161,19 @@ ScenePartSetting {
                 onItemIdChanged: if (!view.updating) view.write("objectId", itemId, false)
             }
         }
-        Q.RadioButton {
-            id: followCourse
-            objectName: "followCourse"
-            text: qsTr("Course")
-            exclusiveGroup: followGroup
-            enabled: !view.locked
-            onClicked: view.choose("Course", "followTargetType", 2)
-        }
         SceneCourseChoice {
             view: view
             pointKey: "startPointId"
             offersNone: false
+            logPrefix: "SceneCameraSetting.updateStartPointList(): "
+            Q.RadioButton {
+                id: followCourse
+                objectName: "followCourse"
+                text: qsTr("Course")
+                exclusiveGroup: followGroup
+                enabled: !view.locked
+                onClicked: view.choose("Course", "followTargetType", 2)
+            }
         }
         ScenePartCheck { view: view; key: "scrollToShowAllPlayers"; text: qsTr("Scroll to show all players") }
         ScenePartCheck { view: view; key: "scaleToShowAllPlayers"; text: qsTr("Scale to show all players") }

@@ -20,6 +20,8 @@ ScenePartSetting {
     // The scene page's jump link: an undone or redone edit of this instance reads it again, and
     // one naming a command copy scrolls to it.
     property var linkInfo: null
+    // The width of the pane that shows the page; the name takes all of it.
+    property real paneWidth: 0
 
     onLinkInfoChanged: {
         var link = linkInfo
@@ -60,7 +62,7 @@ ScenePartSetting {
     Q.TextField {
         id: nameField
         objectName: "nameField"
-        width: 300
+        width: Math.max(300, view.paneWidth)
         height: 32
         enabled: !view.locked
         onEditingFinished: view.write("name", text, false)

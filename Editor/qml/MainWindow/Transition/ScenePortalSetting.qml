@@ -130,10 +130,13 @@ Column {
             readonly property int sideIndex: modelData
             readonly property int scene: root.revision >= 0 ? root.areaScene(sideIndex) : -1
             spacing: 4
-            Text {
-                text: (side.sideIndex === 0 ? "A " : "B ") + (side.sideIndex === root.baseIndex ? qsTr("Portal settings")
-                                                                                        : qsTr("Opposite portal"))
-                color: "#e0e0e0"
+            Row {
+                spacing: 4
+                PortalIcon { side: modelData; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: side.sideIndex === root.baseIndex ? qsTr("Portal settings") : qsTr("Opposite portal")
+                    color: "#e0e0e0"
+                }
             }
             Row {
                 spacing: 4
@@ -175,7 +178,11 @@ Column {
     }
 
     // The opposite side's scene, scaled into the preview, with its area dragged into place.
-    Text { text: qsTr("Opposite portal"); color: "#a0c0ff" }
+    Row {
+        spacing: 4
+        PortalIcon { side: root.oppositeIndex; anchors.verticalCenter: parent.verticalCenter }
+        Text { text: qsTr("Opposite portal"); color: "#a0c0ff" }
+    }
     Flickable {
         id: previewView
         objectName: "oppositePreviewView"

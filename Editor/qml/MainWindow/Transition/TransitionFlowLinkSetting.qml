@@ -146,13 +146,21 @@ QC.TabView {
                     C.SpinBox {
                         objectName: "priority"
                         minimumValue: 0
-                        maximumValue: 9999
+                        maximumValue: 2147483647
                         value: root.value("priority") || 0
                         onEditingFinished: root.write("priority", value)
                     }
                 }
-                C.Label { text: Logic.endName(ProjectData, root.linkId, 0, root.revision) }
-                C.Label { text: Logic.endName(ProjectData, root.linkId, 1, root.revision) }
+                Row {
+                    spacing: 6
+                    FlowLinkIcon { objectName: "linkIcon"; anchors.verticalCenter: parent.verticalCenter }
+                    Column {
+                        spacing: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        C.Label { objectName: "screenNameLabel1"; text: Logic.endName(ProjectData, root.linkId, 0, root.revision) }
+                        C.Label { objectName: "screenNameLabel2"; text: Logic.endName(ProjectData, root.linkId, 1, root.revision) }
+                    }
+                }
                 Column {
                     visible: !root.isStartLink
                     spacing: 6

@@ -181,7 +181,7 @@ Item {
             spacing: 16
             Column {
                 spacing: 6
-                C.Label { text: root.index === 1 ? "B" : "A" }
+                PortalIcon { side: root.index }
                 OpenCloseHeader { id: preEffectHeader; headerName: qsTr("Effect settings") }
                 MoveEffectSettings {
                     visible: preEffectHeader.contentVisible
@@ -288,7 +288,7 @@ Item {
             }
             Column {
                 spacing: 6
-                C.Label { text: root.index === 1 ? "A" : "B" }
+                PortalIcon { side: 1 - root.index }
                 OpenCloseHeader { id: postEffectHeader; headerName: qsTr("Effect settings") }
                 MoveEffectSettings {
                     visible: postEffectHeader.contentVisible

@@ -95,8 +95,8 @@ QC.TabView {
             Column {
                 id: flags
                 spacing: 8
-                SettingFlag { view: root; name: "movableRight"; text: "A => B" }
-                SettingFlag { view: root; name: "movableLeft"; text: "B => A" }
+                PortalMoveArrow { view: root; name: "movableRight" }
+                PortalMoveArrow { view: root; name: "movableLeft"; pointsLeft: true }
             }
             TransitionPortalAreaSetting {
                 id: areaB
