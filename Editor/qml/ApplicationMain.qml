@@ -390,7 +390,7 @@ W.Window {
                })
     }
 
-    // The file is picked first: a cancelled pick leaves the open project as it was.
+    // Asks for a project file and loads it.
     function openProject() {
         var dialog = makeDialog("Dialog/ProjectSelectDialog.qml", applicationWindow, {
             "folder": SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
@@ -403,10 +403,7 @@ W.Window {
             if (result !== 1)
                 return
             projectFolder = folder
-            replaceProject(function() {
-                setRegion(Gui.RegionProjectSelect)
-                loadProject(fileUrl)
-            })
+            loadProject(fileUrl)
         }
         dialog.open()
     }
