@@ -69,7 +69,7 @@ public:
     QString token() const { return mToken; }
 
     // The window registry the indicator reads.
-    QPoint getXy(const QString &name) const;
+    Q_INVOKABLE QPoint getXy(const QString &name) const;
     QPoint positionOf(QObject *window) const;
     void setWindowPosition(const QString &name, int x, int y);
     int lastWindowState(const QString &name) const;

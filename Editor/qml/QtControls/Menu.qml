@@ -13,8 +13,26 @@ Q.Menu {
 
     // A menu is known by its object name, which does not change with the language.
     readonly property string reportName: objectName !== "" ? objectName : title
-    onAboutToShow: Tutorial.report("onContextMenuPopup", reportName, 0, 0)
-    onAboutToHide: Tutorial.report("onContextMenuClosed", reportName)
+    // Quick Controls place the menu's window only after announcing it: the opening is reported
+    // with the window's place on the screen once that is known, and before the menu closes.
+    property bool mOpeningUnreported: false
+
+    function reportOpening() {
+        if (!mOpeningUnreported)
+            return
+        mOpeningUnreported = false
+        var place = __popupGeometry
+        Tutorial.report("onContextMenuPopup", reportName, place.x, place.y)
+    }
+
+    onAboutToShow: {
+        mOpeningUnreported = true
+        Qt.callLater(reportOpening)
+    }
+    onAboutToHide: {
+        reportOpening()
+        Tutorial.report("onContextMenuClosed", reportName)
+    }
     onPopupVisibleChanged: {
         if (__popupVisible) {
             shownAt = Date.now()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Brask.qel 1.0
 import "../../qml/Controls"
 import "../../qml/QtControls" as C
 import QtQuick.Controls 1.4 as Q
@@ -145,6 +146,19 @@ Item {
             tryVerify(function() { return menu.sub.__popupVisible }, 5000, "the delayed second opening closed the submenu")
             menu.__dismissAndDestroy()
             tryVerify(function() { return !menu.__popupVisible && !menu.sub.__popupVisible })
+        }
+
+        // The tutorial points into a menu from the place the menu opened at.
+        function test_anOpenedMenuReportsItsPlaceOnTheScreen() {
+            var menu = createTemporaryObject(nestedMenuComponent, area, { "objectName": "PlacedMenu" })
+            menu.__popup(Qt.rect(50, 60, 0, 0), -1)
+            tryVerify(function() { return menu.__popupVisible && menu.__popupGeometry.width > 0 })
+            var place = menu.__popupGeometry
+            verify(place.x > 0 && place.y > 0, "the menu opened at the corner of the screen")
+            tryVerify(function() { var p = TutorialManager.getXy("PlacedMenu"); return p.x === place.x && p.y === place.y },
+                      5000, "the menu's opening was reported without its place")
+            menu.__dismissAndDestroy()
+            tryVerify(function() { return !menu.__popupVisible })
         }
 
         function test_popupChoosesTheFirstEnabledItem() {
