@@ -476,11 +476,12 @@ W.Window {
     function writeArchive(fileUrl) {
         importExportFolder = archiveDialog.folder
         var file = ShellLogic.archiveFilename(SystemService.getLocalFileFromUrl(String(fileUrl)))
-        runJob(qsTr("Archiving..."), BuildGameItem, false,
+        runJob(qsTr("Archiving..."), BuildGameItem, true,
                function() { BuildGameItem.archiveProject(file) },
                function(success) {
+                   // Cancelled: the archive stops (one that failed has ended already).
                    if (!success)
-                       return
+                       return BuildGameItem.cancel()
                    showMessage(qsTr("Archiving finished."), function() {
                        openFolder(SystemService.getPath(file))
                    })
