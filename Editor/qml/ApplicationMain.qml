@@ -390,7 +390,7 @@ W.Window {
                })
     }
 
-    // The file is picked first: a cancelled pick leaves the open project as it was.
+    // Asks for a project file and loads it.
     function openProject() {
         var dialog = makeDialog("Dialog/ProjectSelectDialog.qml", applicationWindow, {
             "folder": SystemService.getUrlFromLocalFile(ProjectData.getProjectBasePath())
@@ -403,10 +403,7 @@ W.Window {
             if (result !== 1)
                 return
             projectFolder = folder
-            replaceProject(function() {
-                setRegion(Gui.RegionProjectSelect)
-                loadProject(fileUrl)
-            })
+            loadProject(fileUrl)
         }
         dialog.open()
     }
@@ -479,11 +476,12 @@ W.Window {
     function writeArchive(fileUrl) {
         importExportFolder = archiveDialog.folder
         var file = ShellLogic.archiveFilename(SystemService.getLocalFileFromUrl(String(fileUrl)))
-        runJob(qsTr("Archiving..."), BuildGameItem, false,
+        runJob(qsTr("Archiving..."), BuildGameItem, true,
                function() { BuildGameItem.archiveProject(file) },
                function(success) {
+                   // Cancelled: the archive stops (one that failed has ended already).
                    if (!success)
-                       return
+                       return BuildGameItem.cancel()
                    showMessage(qsTr("Archiving finished."), function() {
                        openFolder(SystemService.getPath(file))
                    })

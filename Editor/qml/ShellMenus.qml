@@ -44,7 +44,12 @@ Item {
             text: qsTr("&Open project")
             shortcut: StandardKey.Open
             enabled: menuBar.inputEnabled
-            onTriggered: menuBar.act("OpenProject", applicationWindow.openProject)
+            onTriggered: menuBar.act("OpenProject", function() {
+                applicationWindow.replaceProject(function() {
+                    applicationWindow.setRegion(Gui.RegionProjectSelect)
+                    applicationWindow.openProject()
+                })
+            })
         }
         Q.MenuItem {
             text: qsTr("Close project")

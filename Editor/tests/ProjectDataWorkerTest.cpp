@@ -5,6 +5,7 @@
 #include "UndoRedo.h"
 #include "quick/AsyncProcessing.h"
 #include "quick/BuildGameItem.h"
+#include "quick/BuildGameWorker.h"
 #include "quick/ProjectDataWorker.h"
 #include "ProjectFolderMaker.h"
 #include "tool/ZipSupport.h"
@@ -397,6 +398,28 @@ TEST_F(ProjectDataWorkerTest, archiveLeavesOutCacheSaveAndImportSources)
     const QJsonArray images = archived["imageList"].toArray();
     EXPECT_EQ(images[0].toObject()["srcFilename"].toString(), "");
     EXPECT_EQ(images[1].toObject()["children"].toArray()[0].toObject()["srcFilename"].toString(), "");
+}
+
+// Cancelling the archive's progress leaves no archive file and no failure to tell.
+TEST_F(ProjectDataWorkerTest, aCancelledArchiveWritesNoFile)
+{
+    ProjectFolder folder;
+    folder.writeJson(ProjectFolder::minimalJson());
+    folder.write("img/a.png", "a");
+    const QString zip = path("cancelled.zip");
+    auto cancelled = std::make_shared<std::atomic<bool>>(true);
+    auto *worker = new BuildGameWorker(folder.path());
+    worker->setCancelFlag(cancelled);
+    QList<bool> results;
+    QStringList errors;
+    QObject::connect(worker, &BuildGameWorker::finished, [&](bool success, const QString &error) {
+        results.append(success);
+        errors.append(error);
+    });
+    worker->onArchiveProjectRequested(zip);
+    EXPECT_EQ(results, QList<bool> { false });
+    EXPECT_EQ(errors, QStringList { QString() });
+    EXPECT_FALSE(QFileInfo::exists(zip)) << "the cancelled archive was written";
 }
 
 // ProjectData's own creation and copy run the jobs' steps on the caller's thread and report to

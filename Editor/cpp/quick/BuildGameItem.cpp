@@ -112,14 +112,22 @@ void BuildGameItem::archiveProject(const QString &filename)
     setProcessFileCount(0);
     setProcessFileMax(1);
     auto *worker = new BuildGameWorker(projectPath);
+    mArchiveCancelled = std::make_shared<std::atomic<bool>>(false);
+    worker->setCancelFlag(mArchiveCancelled);
     connect(this, &BuildGameItem::archiveProjectRequested, worker, &BuildGameWorker::onArchiveProjectRequested);
-    startWorker(worker);
+    startWorker(worker, mArchiveCancelled);
     emit archiveProjectRequested(target);
     // Each request goes to the worker made for it.
     disconnect(this, &BuildGameItem::archiveProjectRequested, worker, nullptr);
 }
 
-void BuildGameItem::startWorker(BuildGameWorker *worker)
+void BuildGameItem::cancel()
+{
+    if (mArchiveCancelled)
+        *mArchiveCancelled = true;
+}
+
+void BuildGameItem::startWorker(BuildGameWorker *worker, std::shared_ptr<const std::atomic<bool>> cancelled)
 {
     auto *thread = new QThread();
     connect(worker, &QObject::destroyed, thread, &QThread::quit);
@@ -127,7 +135,10 @@ void BuildGameItem::startWorker(BuildGameWorker *worker)
     connect(worker, &BuildGameWorker::maxChanged, this, &BuildGameItem::setProcessFileMax);
     connect(worker, &BuildGameWorker::countChanged, this, &BuildGameItem::addProcessFileCount);
     connect(worker, &BuildGameWorker::messageChanged, this, &BuildGameItem::messageChanged);
-    connect(worker, &BuildGameWorker::finished, this, &BuildGameItem::onFinished);
+    connect(worker, &BuildGameWorker::finished, this, [this, cancelled](bool success, const QString &error) {
+        if (!cancelled || !*cancelled)
+            onFinished(success, error);
+    });
     worker->moveToThread(thread);
     thread->start(QThread::InheritPriority);
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class BuildGameWorker;
 class QJSEngine;
 class QQmlEngine;
@@ -37,6 +40,8 @@ public:
     Q_INVOKABLE static QString platformName(int platformType);
     // Packs the open project's folder into the zip file, without its cache and save data.
     Q_INVOKABLE void archiveProject(const QString &filename);
+    // Stops the running archive: it writes no file and reports neither its end nor an error.
+    Q_INVOKABLE void cancel();
 
     // The runtime package builds unpack: the editor's own unless a test names another.
     void setRuntimePathname(const QString &pathname) { mRuntimePathname = pathname; }
@@ -49,11 +54,14 @@ signals:
 
 private:
     // Moves the worker to a new thread that ends when the worker is gone, and listens to it.
-    void startWorker(BuildGameWorker *worker);
+    // A job whose cancel flag is set reports nothing when it ends.
+    void startWorker(BuildGameWorker *worker, std::shared_ptr<const std::atomic<bool>> cancelled = nullptr);
     void onFinished(bool success, const QString &error);
 
     QString mRuntimePathname;
     qint64 mRuntimeMaxTotalSize;
+    // The running archive's flag; each archive gets its own.
+    std::shared_ptr<std::atomic<bool>> mArchiveCancelled;
 
     static BuildGameItem *sInstance;
 };

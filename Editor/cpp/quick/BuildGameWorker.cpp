@@ -114,6 +114,8 @@ QVariant BuildGameWorker::archiveDirRecur(const QString &basePath, const QString
         return false;
     }
     for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (cancelled())
+            return false;
         const QString subPath = path + '/' + name;
         if (excludes.contains(subPath))
             continue;
@@ -127,6 +129,8 @@ QVariant BuildGameWorker::archiveDirRecur(const QString &basePath, const QString
             return result;
     }
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (cancelled())
+            return false;
         const QString filePath = path + '/' + name;
         const QString relative = filePath.mid(basePath.size() + 1);
         emit messageChanged(relative);

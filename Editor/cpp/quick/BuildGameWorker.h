@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
+#include <memory>
+
 class ProjectData;
 class ZipSupport;
 
@@ -31,6 +34,8 @@ public:
 
     // The most the runtime package may unpack to, all entries together.
     void setRuntimeMaxTotalSize(qint64 bytes) { mRuntimeMaxTotalSize = bytes; }
+    // Set from another thread to stop an archive before its next entry; the archive is dropped.
+    void setCancelFlag(std::shared_ptr<const std::atomic<bool>> cancelled) { mCancelled = std::move(cancelled); }
 
     // The project data as archived: the source paths of imported files left empty.
     static QByteArray cleanedProjectJson(const QByteArray &projectJson);
@@ -85,8 +90,11 @@ private:
     bool writeData(const QString &target, const QByteArray &bytes, bool encryptable);
     QString outputPath(const QString &relative) const { return mPathname + '/' + relative; }
 
+    bool cancelled() const { return mCancelled && *mCancelled; }
+
     QString mProjectPath;
     QString mRuntimePathname;
+    std::shared_ptr<const std::atomic<bool>> mCancelled;
     qint64 mRuntimeMaxTotalSize;
     // Why the job failed, for the user; empty for the plain failure.
     QString mError;

@@ -124,6 +124,41 @@ TestCase {
         compare(shell.captureAnimationImage2(404, 1, 1, 0, 1, 1, 1, undefined, 0), false)
     }
 
+    function menuEntry(menuIndex, text) {
+        shell.menuBar.addEntries()
+        var items = shell.menuBar.menus[menuIndex].items
+        for (var i = 0; i < items.length; i++) {
+            if (items[i].text === text)
+                return items[i]
+        }
+        return null
+    }
+
+    // File > Open project asks to save and closes the project before the file is picked; a
+    // cancelled pick leaves the project screen.
+    function test_9b_openProjectClosesTheChangedProjectBeforeThePick() {
+        UndoRedo.beginSequence("addText()")
+        ProjectData.addText()
+        UndoRedo.endSequence()
+        verify(ProjectData.modified)
+        shell.setRegion(Gui.RegionMaterial)
+        menuEntry(0, qsTr("&Open project")).trigger()
+        var question = null
+        tryVerify(function() { question = testFiles.visibleObject(shell, "SaveChangeDialog"); return question !== null },
+                  5000, "the project was not asked about first")
+        verify(testFiles.visibleObject(shell, "ProjectSelectDialog") === null, "the file was picked before the question")
+        question.answer(0)
+        verify(!ProjectData.modified, "the changed project was not closed")
+        compare(shell.lastRegion, Gui.RegionProjectSelect)
+        var picker = null
+        tryVerify(function() { picker = testFiles.visibleObject(shell, "ProjectSelectDialog"); return picker !== null },
+                  5000, "no project file was asked for")
+        picker.rejected()
+        tryVerify(function() { return testFiles.visibleObject(shell, "ProjectSelectDialog") === null })
+        compare(shell.lastRegion, Gui.RegionProjectSelect)
+        verify(shell.projectSelect.visible)
+    }
+
     function test_10_theSettingsMenuOpensTheProjectSettingsOnItsPage() {
         // The dialog is made when it is first shown.
         shell.showProjectSettings(3)
