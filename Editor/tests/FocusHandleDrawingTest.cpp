@@ -214,8 +214,38 @@ TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
     handle.setHoverXy(QPoint(30, 40));
     rects = rectsOf(handle.drawingShapes());
     ASSERT_EQ(rects.size(), 2);
-    EXPECT_EQ(rects[0].rect, QRectF(0, 40, 128, 1));
-    EXPECT_EQ(rects[1].rect, QRectF(30, 0, 1, 128));
+    EXPECT_EQ(rects[0].color, QColor(255, 0, 0));
+}
+
+// The flash bands and the cross-hair reach the tile size times the screen size (16 x 64 dots
+// here) at every zoom, whatever the item's own size: the flash from that far before the canvas
+// origin to twice as far past it, the cross-hair from the origin on.
+TEST_F(FocusHandleDrawingTest, theFlashBandsAndTheCrossHairReachTheTileSizeTimesTheScreenSize)
+{
+    const double reach = 16 * 64;
+    const int id = create(16, 16, 1, kObject);
+    for (double s : { 1.0, 2.0 }) {
+        SCOPED_TRACE(s);
+        handle.setScaling(s);
+        handle.setMode(-1);
+        handle.setFocusIdList({});
+        handle.setFocusId(id);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_FALSE(shapes.isEmpty());
+        const FocusShape &flash = shapes.last();
+        ASSERT_EQ(flash.rects.size(), 2);
+        // An object without a picture is 32 x 32 from its position: the cross crosses at (32, 32).
+        EXPECT_EQ(flash.rects[0].rect, QRectF(-s * reach, s * 32 - 4, 3 * s * reach, 8));
+        EXPECT_EQ(flash.rects[1].rect, QRectF(s * 32 - 4, -s * reach, 8, 3 * s * reach));
+
+        handle.setFocusIdList({});
+        handle.setMode(FocusHandleItem::ModeCrossMouse);
+        handle.setHoverXy(QPoint(30, 40));
+        const QList<FocusShape::Rect> cross = rectsOf(handle.drawingShapes());
+        ASSERT_EQ(cross.size(), 2);
+        EXPECT_EQ(cross[0].rect, QRectF(0, 40, s * reach, 1));
+        EXPECT_EQ(cross[1].rect, QRectF(30, 0, 1, s * reach));
+    }
 }
 
 TEST_F(FocusHandleDrawingTest, thePaintBuildsOneRectangleNodePerRectangleAndDropsHiddenParts)

@@ -228,6 +228,7 @@ private:
     static bool isJoint(int physicsType);
     static QPointF connectionPoint(const ItemInfo &info, int physicsType);
     QPointF flashCentre(int id, const ItemInfo &info) const;
+    static QSizeF crossReach();
     void markShapes(QVector<FocusShape> *shapes) const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;

@@ -184,6 +184,16 @@ QPointF FocusHandleItem::flashCentre(int id, const ItemInfo &info) const
     return (corners[0] + corners[2]) / 2;
 }
 
+// How far the flash bands and the cross-hair reach, in canvas units: the tile size times the
+// screen size.
+QSizeF FocusHandleItem::crossReach()
+{
+    const ProjectData *project = ProjectData::instance();
+    return project ? QSizeF(project->getTileWidth() * project->getScreenWidth(),
+                            project->getTileHeight() * project->getScreenHeight())
+                   : QSizeF();
+}
+
 // The position mark of a single object instance, then the flash cross of a newly focused part.
 void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
 {
@@ -210,11 +220,12 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
         return;
     const QPointF centre = flashCentre(id, info);
     const double fx = std::trunc(centre.x()), fy = std::trunc(centre.y());
-    // Two bands 8 pixels wide crossing at the centre, reaching past the whole canvas.
-    const double w = qMax(width(), 1.0), h = qMax(height(), 1.0);
+    // Two bands 8 pixels wide crossing at the centre, from one reach before the canvas origin
+    // to two past it.
+    const QSizeF reach = crossReach() * s;
     FocusShape flash;
-    flash.add(QRectF(-w, s * fy - 4, 3 * w, 8), QColor(255, 0, 0, alpha));
-    flash.add(QRectF(s * fx - 4, -h, 8, 3 * h), QColor(255, 0, 0, alpha));
+    flash.add(QRectF(-reach.width(), s * fy - 4, 3 * reach.width(), 8), QColor(255, 0, 0, alpha));
+    flash.add(QRectF(s * fx - 4, -reach.height(), 8, 3 * reach.height()), QColor(255, 0, 0, alpha));
     shapes->append(flash);
 }
 
@@ -249,9 +260,10 @@ void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
         shapes->append(band);
     }
     if (mMode == ModeCrossMouse) {
+        const QSizeF reach = crossReach() * s;
         FocusShape cross;
-        cross.add(QRectF(0, mHoverXy.y(), width(), 1), kRed);
-        cross.add(QRectF(mHoverXy.x(), 0, 1, height()), kRed);
+        cross.add(QRectF(0, mHoverXy.y(), reach.width(), 1), kRed);
+        cross.add(QRectF(mHoverXy.x(), 0, 1, reach.height()), kRed);
         shapes->append(cross);
     }
 }
