@@ -590,3 +590,77 @@ TEST_F(FocusHandleDrawingTest, anObjectsLayoutRopeAndSpringAreTakenOnTheirLinesA
     EXPECT_EQ(layout.getHandle(300, 100), 0);
     EXPECT_EQ(layout.getHandle(400, 100), 1);
 }
+
+// Over objects only object instances are framed and over physics parts only physics parts: a
+// part of the other kind, focused with Alt, stays focused with no frame, handles or position mark.
+TEST_F(FocusHandleDrawingTest, aFocusedPartOfAnotherKindStaysFocusedWithoutAFrame)
+{
+    const struct {
+        int itemType;
+        int partItemType, type;
+    } cases[] = { { Gui::ItemTypeSceneObject, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk },
+                  { Gui::ItemTypeScenePhysics, Gui::ItemTypeSceneObject, kObject } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.itemType);
+        const int id = create(32, 32, c.partItemType, c.type);
+        ASSERT_GE(id, 0);
+        handle.setItemType(c.itemType);
+        handle.setFocusIdList({ id });
+        handle.updatePolish();
+        EXPECT_EQ(handle.getFocusIdList(), QList<int> { id });
+        EXPECT_TRUE(handle.focusFrames().isEmpty());
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        EXPECT_EQ(countColoured(shapes, Qt::black), 0) << "it is framed";
+        EXPECT_EQ(countColoured(shapes, QColor(255, 0, 0)), 0) << "it has a position mark";
+    }
+}
+
+// Over a physics layout whose scene and object are both gone nothing is drawn and the focus
+// stays; over objects the focused ids go.
+TEST_F(FocusHandleDrawingTest, withNeitherSceneNorObjectPhysicsPartsStayFocused)
+{
+    const int disk = create(32, 32, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk);
+    handle.setSceneId(-1);
+    const struct {
+        int itemType;
+        QList<int> kept;
+    } cases[] = { { Gui::ItemTypeScenePhysics, { disk } }, { Gui::ItemTypeSceneObject, {} } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.itemType);
+        handle.setItemType(c.itemType);
+        handle.setFocusIdList({ disk });
+        handle.updatePolish();
+        EXPECT_EQ(handle.getFocusIdList(), c.kept);
+        EXPECT_TRUE(handle.drawingShapes().isEmpty());
+    }
+}
+
+// A spring's frame runs along it from half its width before one end to half its width past the
+// other, with its bottom and right lines just past that box; a rope's and a spring's outlines lie
+// over the handles at their ends.
+TEST_F(FocusHandleDrawingTest, aSpringsFrameAndARopesOutlineLieOverTheirEndHandles)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    for (const int type : { Gui::PhysicsTypeSpring, Gui::PhysicsTypeRope }) {
+        SCOPED_TRACE(type);
+        const int id = create(20, 20, Gui::ItemTypeScenePhysics, type);
+        ASSERT_GE(id, 0);
+        setValues(id, { { "connectId1", -1 }, { "connectX1", 20.0 }, { "connectY1", 20.0 }, { "connectId2", -1 },
+                        { "connectX2", 60.0 }, { "connectY2", 20.0 }, { "width", 8.0 } });
+        if (type == Gui::PhysicsTypeRope)
+            part(id)->physics.rope.pointList.clear();
+        handle.setFocusId(id);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_GE(shapes.size(), 2);
+        EXPECT_EQ(countHandles({ shapes[0] }), 2) << "the end handles are not drawn first";
+        EXPECT_EQ(shapes[0].rects.size(), 10);
+        ASSERT_EQ(shapes[1].rects.size(), 4);
+        if (type == Gui::PhysicsTypeSpring) {
+            EXPECT_EQ(shapes[1].matrix.map(QPointF(0, 0)), QPointF(16, 16));
+            const QList<QRectF> edge { QRectF(0, 0, 48, 1), QRectF(0, 8, 48, 1), QRectF(0, 0, 1, 8),
+                                       QRectF(48, 0, 1, 8) };
+            for (int i = 0; i < 4; i++)
+                EXPECT_EQ(shapes[1].rects[i].rect, edge[i]) << "line " << i;
+        }
+    }
+}

@@ -57,6 +57,9 @@ void FocusHandleItem::setAreaFocusable(bool focusable)
 
 bool FocusHandleItem::dropUndrawableFocus()
 {
+    // Physics parts whose scene and object are both gone are kept focused, drawn by nothing.
+    if (mItemType == Gui::ItemTypeScenePhysics && !ownerExists())
+        return false;
     bool dropped = false;
     // A copy: dropping must not change which of the others are visited.
     const QList<int> ids = mFocusIdList;
@@ -95,7 +98,7 @@ QVector<FocusShape> FocusHandleItem::drawingShapes() const
     return shapes;
 }
 
-// Each focused part or portal area: its frame (turned with it), then its frame and point handles.
+// Each focused part or portal area: its frame (turned with it) and its frame and point handles.
 void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
 {
     const double s = mScaling;
@@ -111,12 +114,12 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         // A slope being laid out shows only its two handles.
         const bool slopeLaidOut = mMode == ModeCoursePointAppending && record && record->partType == Gui::PartTypeOthers
                 && record->others.othersType == Gui::OthersTypeSlope;
+        QVector<FocusShape> frames;
         if (physicsType == Gui::PhysicsTypeRope) {
-            *shapes << ropeShapes(thing.id, kBlack);
+            frames = ropeShapes(thing.id, kBlack);
         } else if (!slopeLaidOut) {
-            frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin
-                                                               : startPoint ? FocusShape::Edge : FocusShape::Inner);
-            shapes->append(frame);
+            frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin : frameOutline(record));
+            frames.append(frame);
         }
         // On a part too small for three handles a side its frame handles stand outside it
         // (handlePoints) and are frames alone, so that neither hides the part while it is sized.
@@ -126,8 +129,26 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         FocusShape handles;
         for (int i = 0; i < points.size(); i++)
             handles.addHandle(points[i] * s, hollow && i < frameHandles);
-        shapes->append(handles);
+        // The outline of a rope or a spring lies over the handles at its ends.
+        if (physicsType == Gui::PhysicsTypeRope || physicsType == Gui::PhysicsTypeSpring)
+            *shapes << handles << frames;
+        else
+            *shapes << frames << handles;
     }
+}
+
+// Start points and springs are framed with their bottom and right lines just past their box,
+// everything else on its box's outermost pixels.
+FocusShape::Outline FocusHandleItem::frameOutline(const ScenePartData *record)
+{
+    const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
+    const bool spring = record && record->partType == Gui::PartTypePhysics && record->physics.type == Gui::PhysicsTypeSpring;
+    return startPoint || spring ? FocusShape::Edge : FocusShape::Inner;
+}
+
+bool FocusHandleItem::drawsKind(int kind) const
+{
+    return (mItemType != Gui::ItemTypeSceneObject && mItemType != Gui::ItemTypeScenePhysics) || kind == mItemType;
 }
 
 bool FocusHandleItem::isJoint(int physicsType)
@@ -207,7 +228,8 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
     if (!info.valid)
         return;
     const ScenePartData *record = part(id);
-    if (mFocusVisible && kind == Gui::ItemTypeSceneObject && !record->sceneObject.isStartPoint()) {
+    if (mFocusVisible && mItemType == Gui::ItemTypeSceneObject && kind == Gui::ItemTypeSceneObject
+        && !record->sceneObject.isStartPoint()) {
         FocusShape mark;
         mark.add(QRectF(s * info.x - 4, s * info.y, 8, 1), kRed);
         mark.add(QRectF(s * info.x, s * info.y - 4, 1, 8), kRed);
