@@ -664,3 +664,28 @@ TEST_F(FocusHandleDrawingTest, aSpringsFrameAndARopesOutlineLieOverTheirEndHandl
         }
     }
 }
+
+// The green hover frame lies where the focus frame does: a start point's and a spring's with
+// their bottom and right lines just past their box, an instance's on its box's outermost pixels.
+TEST_F(FocusHandleDrawingTest, theHoverFrameOfAStartPointOrASpringHasItsLinesJustPastItsBox)
+{
+    const struct {
+        int itemType, type;
+        bool past;
+    } cases[] = { { Gui::ItemTypeSceneObject, Gui::StartPointObjectId, true },
+                  { Gui::ItemTypeSceneObject, kObject, false },
+                  { Gui::ItemTypeScenePhysics, Gui::PhysicsTypeSpring, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const int id = create(40, 40, c.itemType, c.type);
+        ASSERT_GE(id, 0);
+        handle.setItemType(c.itemType);
+        handle.setHoverFocusId(id);
+        const QList<FocusShape::Rect> rects = rectsOf(handle.drawingShapes());
+        ASSERT_EQ(rects.size(), 4);
+        const QRectF bottom = rects[1].rect, left = rects[2].rect, right = rects[3].rect;
+        EXPECT_EQ(bottom.y(), left.height() - (c.past ? 0 : 1));
+        EXPECT_EQ(right.x(), bottom.width() - (c.past ? 0 : 1));
+        handle.setHoverFocusId(-1);
+    }
+}

@@ -267,7 +267,7 @@ void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
                 corners.append(p * s);
             QRectF box;
             FocusShape hover = FocusShape::turned(corners, &box);
-            hover.addOutline(box, kGreen);
+            hover.addOutline(box, kGreen, frameOutline(record));
             shapes->append(hover);
         }
     }
