@@ -258,6 +258,10 @@ TEST_F(FocusHandleDrawingTest, thePaintBuildsOneRectangleNodePerRectangleAndDrop
     EXPECT_EQ(handle.updatePaintNode(root, nullptr), root) << "nothing new: the tree stays";
 
     part(id)->visible = false;
+    handle.setFocusVisible(false);
+    handle.updatePolish();
+    EXPECT_EQ(handle.focusId(), id) << "with the frames hidden a hidden part leaves the focus";
+    handle.setFocusVisible(true);
     handle.updatePolish();
     EXPECT_EQ(handle.focusId(), -1) << "a hidden part leaves the focus before the frame";
     root = handle.updatePaintNode(root, nullptr);

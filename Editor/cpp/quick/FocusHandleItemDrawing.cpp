@@ -322,7 +322,9 @@ QVector<FocusShape> FocusHandleItem::ropeShapes(int id, const QColor &color) con
 
 QVector<FocusShape> FocusHandleItem::gatherShapes()
 {
-    dropUndrawableFocus();
+    // Only what is drawn can turn out undrawable: with the frames hidden the focus is kept.
+    if (mFocusVisible)
+        dropUndrawableFocus();
     // A hovered part that is gone is hovered no more.
     if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers
         && !part(mHoverFocusId))
