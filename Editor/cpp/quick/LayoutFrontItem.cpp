@@ -330,27 +330,33 @@ void LayoutFrontItem::addGrid(ActionGraphPicture *picture, const Layout &l) cons
 }
 
 // A dashed line along every screen's edges, each line one dash pattern across the scene, drawn
-// a screen at a time.
+// a screen at a time; screens that start at the same place in the pattern share their dashes.
 void LayoutFrontItem::addScreenBorders(ActionGraphPicture *picture, const Layout &l) const
 {
     if (!mScreenBorderVisible)
         return;
     const double line = 1 / scaling();
+    QHash<QString, QImage> made;
+    const auto dashes = [&made](int length, Qt::Orientation orientation, int at, QString *key) {
+        const int along = at % kDashPeriod;
+        *key = QString(orientation == Qt::Horizontal ? "dashH:%1:%2" : "dashV:%1:%2").arg(length).arg(along);
+        auto it = made.find(*key);
+        if (it == made.end())
+            it = made.insert(*key, dashImage(length, orientation, along));
+        return *it;
+    };
+    QString key;
     for (int column = 0; column < l.horzCount; column++) {
-        const int along = column * l.screenW % kDashPeriod;
-        const QString key = QString("dashH:%1:%2").arg(l.screenW).arg(along);
-        const QImage dashes = dashImage(l.screenW, Qt::Horizontal, along);
+        const QImage image = dashes(l.screenW, Qt::Horizontal, column * l.screenW, &key);
         for (int row = 0; row <= l.vertCount; row++)
-            picture->addSharpImage(key, dashes, QRectF(mHorzMargin + column * l.screenW,
-                                                       mVertMargin + row * l.screenH, l.screenW, line));
+            picture->addSharpImage(key, image, QRectF(mHorzMargin + column * l.screenW,
+                                                      mVertMargin + row * l.screenH, l.screenW, line));
     }
     for (int row = 0; row < l.vertCount; row++) {
-        const int along = row * l.screenH % kDashPeriod;
-        const QString key = QString("dashV:%1:%2").arg(l.screenH).arg(along);
-        const QImage dashes = dashImage(l.screenH, Qt::Vertical, along);
+        const QImage image = dashes(l.screenH, Qt::Vertical, row * l.screenH, &key);
         for (int column = 0; column <= l.horzCount; column++)
-            picture->addSharpImage(key, dashes, QRectF(mHorzMargin + column * l.screenW,
-                                                       mVertMargin + row * l.screenH, line, l.screenH));
+            picture->addSharpImage(key, image, QRectF(mHorzMargin + column * l.screenW,
+                                                      mVertMargin + row * l.screenH, line, l.screenH));
     }
 }
 
