@@ -214,8 +214,38 @@ TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
     handle.setHoverXy(QPoint(30, 40));
     rects = rectsOf(handle.drawingShapes());
     ASSERT_EQ(rects.size(), 2);
-    EXPECT_EQ(rects[0].rect, QRectF(0, 40, 128, 1));
-    EXPECT_EQ(rects[1].rect, QRectF(30, 0, 1, 128));
+    EXPECT_EQ(rects[0].color, QColor(255, 0, 0));
+}
+
+// The flash bands and the cross-hair reach the tile size times the screen size (16 x 64 dots
+// here) at every zoom, whatever the item's own size: the flash from that far before the canvas
+// origin to twice as far past it, the cross-hair from the origin on.
+TEST_F(FocusHandleDrawingTest, theFlashBandsAndTheCrossHairReachTheTileSizeTimesTheScreenSize)
+{
+    const double reach = 16 * 64;
+    const int id = create(16, 16, 1, kObject);
+    for (double s : { 1.0, 2.0 }) {
+        SCOPED_TRACE(s);
+        handle.setScaling(s);
+        handle.setMode(-1);
+        handle.setFocusIdList({});
+        handle.setFocusId(id);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_FALSE(shapes.isEmpty());
+        const FocusShape &flash = shapes.last();
+        ASSERT_EQ(flash.rects.size(), 2);
+        // An object without a picture is 32 x 32 from its position: the cross crosses at (32, 32).
+        EXPECT_EQ(flash.rects[0].rect, QRectF(-s * reach, s * 32 - 4, 3 * s * reach, 8));
+        EXPECT_EQ(flash.rects[1].rect, QRectF(s * 32 - 4, -s * reach, 8, 3 * s * reach));
+
+        handle.setFocusIdList({});
+        handle.setMode(FocusHandleItem::ModeCrossMouse);
+        handle.setHoverXy(QPoint(30, 40));
+        const QList<FocusShape::Rect> cross = rectsOf(handle.drawingShapes());
+        ASSERT_EQ(cross.size(), 2);
+        EXPECT_EQ(cross[0].rect, QRectF(0, 40, s * reach, 1));
+        EXPECT_EQ(cross[1].rect, QRectF(30, 0, 1, s * reach));
+    }
 }
 
 TEST_F(FocusHandleDrawingTest, thePaintBuildsOneRectangleNodePerRectangleAndDropsHiddenParts)
@@ -228,6 +258,10 @@ TEST_F(FocusHandleDrawingTest, thePaintBuildsOneRectangleNodePerRectangleAndDrop
     EXPECT_EQ(handle.updatePaintNode(root, nullptr), root) << "nothing new: the tree stays";
 
     part(id)->visible = false;
+    handle.setFocusVisible(false);
+    handle.updatePolish();
+    EXPECT_EQ(handle.focusId(), id) << "with the frames hidden a hidden part leaves the focus";
+    handle.setFocusVisible(true);
     handle.updatePolish();
     EXPECT_EQ(handle.focusId(), -1) << "a hidden part leaves the focus before the frame";
     root = handle.updatePaintNode(root, nullptr);
@@ -559,4 +593,103 @@ TEST_F(FocusHandleDrawingTest, anObjectsLayoutRopeAndSpringAreTakenOnTheirLinesA
     layout.setFocusId(spring);
     EXPECT_EQ(layout.getHandle(300, 100), 0);
     EXPECT_EQ(layout.getHandle(400, 100), 1);
+}
+
+// Over objects only object instances are framed and over physics parts only physics parts: a
+// part of the other kind, focused with Alt, stays focused with no frame, handles or position mark.
+TEST_F(FocusHandleDrawingTest, aFocusedPartOfAnotherKindStaysFocusedWithoutAFrame)
+{
+    const struct {
+        int itemType;
+        int partItemType, type;
+    } cases[] = { { Gui::ItemTypeSceneObject, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk },
+                  { Gui::ItemTypeScenePhysics, Gui::ItemTypeSceneObject, kObject } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.itemType);
+        const int id = create(32, 32, c.partItemType, c.type);
+        ASSERT_GE(id, 0);
+        handle.setItemType(c.itemType);
+        handle.setFocusIdList({ id });
+        handle.updatePolish();
+        EXPECT_EQ(handle.getFocusIdList(), QList<int> { id });
+        EXPECT_TRUE(handle.focusFrames().isEmpty());
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        EXPECT_EQ(countColoured(shapes, Qt::black), 0) << "it is framed";
+        EXPECT_EQ(countColoured(shapes, QColor(255, 0, 0)), 0) << "it has a position mark";
+    }
+}
+
+// Over a physics layout whose scene and object are both gone nothing is drawn and the focus
+// stays; over objects the focused ids go.
+TEST_F(FocusHandleDrawingTest, withNeitherSceneNorObjectPhysicsPartsStayFocused)
+{
+    const int disk = create(32, 32, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk);
+    handle.setSceneId(-1);
+    const struct {
+        int itemType;
+        QList<int> kept;
+    } cases[] = { { Gui::ItemTypeScenePhysics, { disk } }, { Gui::ItemTypeSceneObject, {} } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.itemType);
+        handle.setItemType(c.itemType);
+        handle.setFocusIdList({ disk });
+        handle.updatePolish();
+        EXPECT_EQ(handle.getFocusIdList(), c.kept);
+        EXPECT_TRUE(handle.drawingShapes().isEmpty());
+    }
+}
+
+// A spring's frame runs along it from half its width before one end to half its width past the
+// other, with its bottom and right lines just past that box; a rope's and a spring's outlines lie
+// over the handles at their ends.
+TEST_F(FocusHandleDrawingTest, aSpringsFrameAndARopesOutlineLieOverTheirEndHandles)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    for (const int type : { Gui::PhysicsTypeSpring, Gui::PhysicsTypeRope }) {
+        SCOPED_TRACE(type);
+        const int id = create(20, 20, Gui::ItemTypeScenePhysics, type);
+        ASSERT_GE(id, 0);
+        setValues(id, { { "connectId1", -1 }, { "connectX1", 20.0 }, { "connectY1", 20.0 }, { "connectId2", -1 },
+                        { "connectX2", 60.0 }, { "connectY2", 20.0 }, { "width", 8.0 } });
+        if (type == Gui::PhysicsTypeRope)
+            part(id)->physics.rope.pointList.clear();
+        handle.setFocusId(id);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_GE(shapes.size(), 2);
+        EXPECT_EQ(countHandles({ shapes[0] }), 2) << "the end handles are not drawn first";
+        EXPECT_EQ(shapes[0].rects.size(), 10);
+        ASSERT_EQ(shapes[1].rects.size(), 4);
+        if (type == Gui::PhysicsTypeSpring) {
+            EXPECT_EQ(shapes[1].matrix.map(QPointF(0, 0)), QPointF(16, 16));
+            const QList<QRectF> edge { QRectF(0, 0, 48, 1), QRectF(0, 8, 48, 1), QRectF(0, 0, 1, 8),
+                                       QRectF(48, 0, 1, 8) };
+            for (int i = 0; i < 4; i++)
+                EXPECT_EQ(shapes[1].rects[i].rect, edge[i]) << "line " << i;
+        }
+    }
+}
+
+// The green hover frame lies where the focus frame does: a start point's and a spring's with
+// their bottom and right lines just past their box, an instance's on its box's outermost pixels.
+TEST_F(FocusHandleDrawingTest, theHoverFrameOfAStartPointOrASpringHasItsLinesJustPastItsBox)
+{
+    const struct {
+        int itemType, type;
+        bool past;
+    } cases[] = { { Gui::ItemTypeSceneObject, Gui::StartPointObjectId, true },
+                  { Gui::ItemTypeSceneObject, kObject, false },
+                  { Gui::ItemTypeScenePhysics, Gui::PhysicsTypeSpring, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const int id = create(40, 40, c.itemType, c.type);
+        ASSERT_GE(id, 0);
+        handle.setItemType(c.itemType);
+        handle.setHoverFocusId(id);
+        const QList<FocusShape::Rect> rects = rectsOf(handle.drawingShapes());
+        ASSERT_EQ(rects.size(), 4);
+        const QRectF bottom = rects[1].rect, left = rects[2].rect, right = rects[3].rect;
+        EXPECT_EQ(bottom.y(), left.height() - (c.past ? 0 : 1));
+        EXPECT_EQ(right.x(), bottom.width() - (c.past ? 0 : 1));
+        handle.setHoverFocusId(-1);
+    }
 }

@@ -67,6 +67,31 @@ protected:
 
 } // namespace
 
+// Every border is one run of dashes, 8 dots on and 6 off, from the scene's edge to its other
+// edge: a screen of 64 dots ends inside a gap, and the next screen goes on with that gap.
+TEST_F(LayoutFrontItemTest, theBorderDashesRunOnUnbrokenFromScreenToScreen)
+{
+    front.setHorzMargin(24);
+    front.setVertMargin(24);
+    const QList<ActionGraphPicture::Image> borders = imagesOf(front.picture(), "dash");
+    ASSERT_EQ(borders.size(), 12);
+    for (const bool horizontal : { true, false }) {
+        SCOPED_TRACE(horizontal ? "the top border" : "the left border");
+        QVector<bool> dashes(128);
+        for (const ActionGraphPicture::Image &border : borders) {
+            const QPointF at = border.rect.topLeft() - QPointF(24, 24);
+            if ((horizontal ? at.y() : at.x()) != 0 || (border.rect.width() > 1) != horizontal)
+                continue;
+            for (int i = 0; i < 64; i++) {
+                const QColor dot = horizontal ? border.image.pixelColor(i, 0) : border.image.pixelColor(0, i);
+                dashes[static_cast<int>(horizontal ? at.x() : at.y()) + i] = dot.alpha() > 0;
+            }
+        }
+        for (int i = 0; i < 128; i++)
+            EXPECT_EQ(dashes[i], i % 14 < 8) << "dot " << i;
+    }
+}
+
 // The grid starts at the item's corner, margins included, and its lines stay one pixel wide; the
 // dashed borders run along every screen's edges inside the margins.
 TEST_F(LayoutFrontItemTest, theGridAndTheScreenBordersCoverTheSceneAndItsMargins)

@@ -226,8 +226,13 @@ private:
     QVector<QPointF> drawnHandles(const Focused &thing) const;
     // Pins, axes, explosions and forces: framed 4 pixels outside their box, one handle.
     static bool isJoint(int physicsType);
+    static FocusShape::Outline frameOutline(const ScenePartData *record);
+    // Over objects or physics parts, only those are drawn: a part of another kind focused with
+    // Alt stays focused without a frame.
+    bool drawsKind(int kind) const;
     static QPointF connectionPoint(const ItemInfo &info, int physicsType);
     QPointF flashCentre(int id, const ItemInfo &info) const;
+    static QSizeF crossReach();
     void markShapes(QVector<FocusShape> *shapes) const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;

@@ -57,6 +57,9 @@ void FocusHandleItem::setAreaFocusable(bool focusable)
 
 bool FocusHandleItem::dropUndrawableFocus()
 {
+    // Physics parts whose scene and object are both gone are kept focused, drawn by nothing.
+    if (mItemType == Gui::ItemTypeScenePhysics && !ownerExists())
+        return false;
     bool dropped = false;
     // A copy: dropping must not change which of the others are visited.
     const QList<int> ids = mFocusIdList;
@@ -95,7 +98,7 @@ QVector<FocusShape> FocusHandleItem::drawingShapes() const
     return shapes;
 }
 
-// Each focused part or portal area: its frame (turned with it), then its frame and point handles.
+// Each focused part or portal area: its frame (turned with it) and its frame and point handles.
 void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
 {
     const double s = mScaling;
@@ -111,12 +114,12 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         // A slope being laid out shows only its two handles.
         const bool slopeLaidOut = mMode == ModeCoursePointAppending && record && record->partType == Gui::PartTypeOthers
                 && record->others.othersType == Gui::OthersTypeSlope;
+        QVector<FocusShape> frames;
         if (physicsType == Gui::PhysicsTypeRope) {
-            *shapes << ropeShapes(thing.id, kBlack);
+            frames = ropeShapes(thing.id, kBlack);
         } else if (!slopeLaidOut) {
-            frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin
-                                                               : startPoint ? FocusShape::Edge : FocusShape::Inner);
-            shapes->append(frame);
+            frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin : frameOutline(record));
+            frames.append(frame);
         }
         // On a part too small for three handles a side its frame handles stand outside it
         // (handlePoints) and are frames alone, so that neither hides the part while it is sized.
@@ -126,8 +129,26 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         FocusShape handles;
         for (int i = 0; i < points.size(); i++)
             handles.addHandle(points[i] * s, hollow && i < frameHandles);
-        shapes->append(handles);
+        // The outline of a rope or a spring lies over the handles at its ends.
+        if (physicsType == Gui::PhysicsTypeRope || physicsType == Gui::PhysicsTypeSpring)
+            *shapes << handles << frames;
+        else
+            *shapes << frames << handles;
     }
+}
+
+// Start points and springs are framed with their bottom and right lines just past their box,
+// everything else on its box's outermost pixels.
+FocusShape::Outline FocusHandleItem::frameOutline(const ScenePartData *record)
+{
+    const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
+    const bool spring = record && record->partType == Gui::PartTypePhysics && record->physics.type == Gui::PhysicsTypeSpring;
+    return startPoint || spring ? FocusShape::Edge : FocusShape::Inner;
+}
+
+bool FocusHandleItem::drawsKind(int kind) const
+{
+    return (mItemType != Gui::ItemTypeSceneObject && mItemType != Gui::ItemTypeScenePhysics) || kind == mItemType;
 }
 
 bool FocusHandleItem::isJoint(int physicsType)
@@ -184,6 +205,16 @@ QPointF FocusHandleItem::flashCentre(int id, const ItemInfo &info) const
     return (corners[0] + corners[2]) / 2;
 }
 
+// How far the flash bands and the cross-hair reach, in canvas units: the tile size times the
+// screen size.
+QSizeF FocusHandleItem::crossReach()
+{
+    const ProjectData *project = ProjectData::instance();
+    return project ? QSizeF(project->getTileWidth() * project->getScreenWidth(),
+                            project->getTileHeight() * project->getScreenHeight())
+                   : QSizeF();
+}
+
 // The position mark of a single object instance, then the flash cross of a newly focused part.
 void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
 {
@@ -197,7 +228,8 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
     if (!info.valid)
         return;
     const ScenePartData *record = part(id);
-    if (mFocusVisible && kind == Gui::ItemTypeSceneObject && !record->sceneObject.isStartPoint()) {
+    if (mFocusVisible && mItemType == Gui::ItemTypeSceneObject && kind == Gui::ItemTypeSceneObject
+        && !record->sceneObject.isStartPoint()) {
         FocusShape mark;
         mark.add(QRectF(s * info.x - 4, s * info.y, 8, 1), kRed);
         mark.add(QRectF(s * info.x, s * info.y - 4, 1, 8), kRed);
@@ -210,11 +242,12 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
         return;
     const QPointF centre = flashCentre(id, info);
     const double fx = std::trunc(centre.x()), fy = std::trunc(centre.y());
-    // Two bands 8 pixels wide crossing at the centre, reaching past the whole canvas.
-    const double w = qMax(width(), 1.0), h = qMax(height(), 1.0);
+    // Two bands 8 pixels wide crossing at the centre, from one reach before the canvas origin
+    // to two past it.
+    const QSizeF reach = crossReach() * s;
     FocusShape flash;
-    flash.add(QRectF(-w, s * fy - 4, 3 * w, 8), QColor(255, 0, 0, alpha));
-    flash.add(QRectF(s * fx - 4, -h, 8, 3 * h), QColor(255, 0, 0, alpha));
+    flash.add(QRectF(-reach.width(), s * fy - 4, 3 * reach.width(), 8), QColor(255, 0, 0, alpha));
+    flash.add(QRectF(s * fx - 4, -reach.height(), 8, 3 * reach.height()), QColor(255, 0, 0, alpha));
     shapes->append(flash);
 }
 
@@ -234,7 +267,7 @@ void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
                 corners.append(p * s);
             QRectF box;
             FocusShape hover = FocusShape::turned(corners, &box);
-            hover.addOutline(box, kGreen);
+            hover.addOutline(box, kGreen, frameOutline(record));
             shapes->append(hover);
         }
     }
@@ -249,9 +282,10 @@ void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
         shapes->append(band);
     }
     if (mMode == ModeCrossMouse) {
+        const QSizeF reach = crossReach() * s;
         FocusShape cross;
-        cross.add(QRectF(0, mHoverXy.y(), width(), 1), kRed);
-        cross.add(QRectF(mHoverXy.x(), 0, 1, height()), kRed);
+        cross.add(QRectF(0, mHoverXy.y(), reach.width(), 1), kRed);
+        cross.add(QRectF(mHoverXy.x(), 0, 1, reach.height()), kRed);
         shapes->append(cross);
     }
 }
@@ -288,7 +322,9 @@ QVector<FocusShape> FocusHandleItem::ropeShapes(int id, const QColor &color) con
 
 QVector<FocusShape> FocusHandleItem::gatherShapes()
 {
-    dropUndrawableFocus();
+    // Only what is drawn can turn out undrawable: with the frames hidden the focus is kept.
+    if (mFocusVisible)
+        dropUndrawableFocus();
     // A hovered part that is gone is hovered no more.
     if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers
         && !part(mHoverFocusId))

@@ -1189,7 +1189,7 @@ QVector<FocusHandleItem::Focused> FocusHandleItem::focusedThings() const
     for (int i = 0; i < mFocusIdList.size(); i++) {
         const int id = mFocusIdList[i], idx = mFocusIdxList.value(i, -1);
         const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
-        const ItemInfo info = getItemInfo(id, idx, kind);
+        const ItemInfo info = drawsKind(kind) ? getItemInfo(id, idx, kind) : ItemInfo();
         if (info.valid)
             things.append({ id, idx, kind, info });
     }

@@ -20,12 +20,15 @@ const QColor kGridColor(65, 105, 225, 128);
 const QColor kBorderColor(255, 111, 0, 255);
 const QColor kSelectionColor(255, 0, 0, 255);
 
-// Dashes of 8 dots every 14 dots along a border of one screen.
-QImage dashImage(int length, Qt::Orientation orientation)
+const int kDashPeriod = 14;
+
+// Dashes of 8 dots every 14 dots along one screen's stretch of a border, the stretch beginning
+// `along` dots from the border's start, so that the dashes run on unbroken from screen to screen.
+QImage dashImage(int length, Qt::Orientation orientation, int along)
 {
     QImage image(orientation == Qt::Horizontal ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32);
     for (int i = 0; i < length; i++) {
-        const QColor colour = i % 14 < 8 ? kBorderColor : QColor(Qt::transparent);
+        const QColor colour = (along + i) % kDashPeriod < 8 ? kBorderColor : QColor(Qt::transparent);
         image.setPixelColor(orientation == Qt::Horizontal ? QPoint(i, 0) : QPoint(0, i), colour);
     }
     return image;
@@ -326,23 +329,34 @@ void LayoutFrontItem::addGrid(ActionGraphPicture *picture, const Layout &l) cons
         picture->addRect(QRectF(i * l.tileW, 0, line, height), kGridColor);
 }
 
-// A dashed line along every screen's edges.
+// A dashed line along every screen's edges, each line one dash pattern across the scene, drawn
+// a screen at a time; screens that start at the same place in the pattern share their dashes.
 void LayoutFrontItem::addScreenBorders(ActionGraphPicture *picture, const Layout &l) const
 {
     if (!mScreenBorderVisible)
         return;
     const double line = 1 / scaling();
-    const QString horzKey = QString("dashH:%1").arg(l.screenW), vertKey = QString("dashV:%1").arg(l.screenH);
-    const QImage horz = dashImage(l.screenW, Qt::Horizontal), vert = dashImage(l.screenH, Qt::Vertical);
-    for (int row = 0; row <= l.vertCount; row++) {
-        for (int column = 0; column < l.horzCount; column++)
-            picture->addSharpImage(horzKey, horz, QRectF(mHorzMargin + column * l.screenW,
-                                                         mVertMargin + row * l.screenH, l.screenW, line));
+    QHash<QString, QImage> made;
+    const auto dashes = [&made](int length, Qt::Orientation orientation, int at, QString *key) {
+        const int along = at % kDashPeriod;
+        *key = QString(orientation == Qt::Horizontal ? "dashH:%1:%2" : "dashV:%1:%2").arg(length).arg(along);
+        auto it = made.find(*key);
+        if (it == made.end())
+            it = made.insert(*key, dashImage(length, orientation, along));
+        return *it;
+    };
+    QString key;
+    for (int column = 0; column < l.horzCount; column++) {
+        const QImage image = dashes(l.screenW, Qt::Horizontal, column * l.screenW, &key);
+        for (int row = 0; row <= l.vertCount; row++)
+            picture->addSharpImage(key, image, QRectF(mHorzMargin + column * l.screenW,
+                                                      mVertMargin + row * l.screenH, l.screenW, line));
     }
-    for (int column = 0; column <= l.horzCount; column++) {
-        for (int row = 0; row < l.vertCount; row++)
-            picture->addSharpImage(vertKey, vert, QRectF(mHorzMargin + column * l.screenW,
-                                                         mVertMargin + row * l.screenH, line, l.screenH));
+    for (int row = 0; row < l.vertCount; row++) {
+        const QImage image = dashes(l.screenH, Qt::Vertical, row * l.screenH, &key);
+        for (int column = 0; column <= l.horzCount; column++)
+            picture->addSharpImage(key, image, QRectF(mHorzMargin + column * l.screenW,
+                                                      mVertMargin + row * l.screenH, line, l.screenH));
     }
 }
 
