@@ -678,8 +678,13 @@ int ProjectData::addAnimParticleLayer(int animationId)
 
 int ProjectData::getTimelineTotalFrameCount(int animationId, int motionId, int directionId)
 {
-    AnimationData *animation = collection<AnimationData>().getData(animationId);
-    return animation ? animation->getTimelineCellCount(motionId, directionId) : 0;
+    const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
+    if (path.animation && path.animation->type != AnimationData::Effect && !path.direction) {
+        qWarning() << kSource << "ProjectData::getTimelineTotalFrameCount" << __LINE__ << "direction not found"
+                   << animationId << motionId << directionId;
+        return 0;
+    }
+    return path.animation ? path.animation->getTimelineCellCount(motionId, directionId) : 0;
 }
 
 QVariant ProjectData::getTimelineKeyframeInfo(int animationId, int motionId, int directionId, int timelineId, int cell)
@@ -692,8 +697,23 @@ QVariant ProjectData::getTimelineInfoValue(int animationId, int motionId, int di
                                            const QString &propertyName)
 {
     const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
-    if (id == AnimationData::kFrameTimelineId)
-        return (path.direction ? *path.direction : AnimDirection()).getValue(propertyName);
-    const AnimDirection::TimelineInfo *timeline = path.direction ? path.direction->getTimelineInfo(id) : nullptr;
+    const bool effect = path.animation && path.animation->type == AnimationData::Effect;
+    if (path.animation && !effect && !path.direction) {
+        qWarning() << kSource << "ProjectData::getTimelineInfoValue" << __LINE__ << "direction not found"
+                   << animationId << motionId << directionId;
+        return AnimDirection().getValue(propertyName);
+    }
+    if (id == AnimationData::kFrameTimelineId) {
+        if (path.direction && !effect)
+            return path.direction->getValue(propertyName);
+        // Without a direction the frame row is never locked and always previewed.
+        if (propertyName == "frameLocked" || propertyName == "framePreviewVisible")
+            return AnimDirection().getValue(propertyName);
+        return AnimDirection::TimelineInfo().getValue(propertyName);
+    }
+    const AnimDirection::TimelineInfo *timeline = path.direction && !effect ? path.direction->getTimelineInfo(id) : nullptr;
+    if (!timeline && path.direction && !effect)
+        qWarning() << kSource << "ProjectData::getTimelineInfoValue" << __LINE__ << "timelineInfo not found"
+                   << animationId << motionId << directionId << id;
     return (timeline ? *timeline : AnimDirection::TimelineInfo()).getValue(propertyName);
 }

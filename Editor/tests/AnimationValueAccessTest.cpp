@@ -180,3 +180,23 @@ TEST_F(AnimationValueAccessTest, KeyframeInfoTellsKeysWithinTheDirectionAndFalse
     EXPECT_EQ(info(4, -1, -1, AnimationData::kFrameTimelineId, 0), QVariant(keyed));
     EXPECT_EQ(info(4, -1, -1, 5, 0), QVariant(QVariantList())) << "an effect has no area tracks";
 }
+
+TEST_F(AnimationValueAccessTest, TimelineLengthsAndValuesWarnOfAMissingDirectionOrTrack)
+{
+    direction().setField("frameLocked", true);
+    EXPECT_EQ(project.getTimelineTotalFrameCount(3, 1, 1), 3) << "17 units make three cells";
+    EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, AnimationData::kFrameTimelineId, "frameLocked"), QVariant(true));
+    EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, 5, "name"), QVariant("t5"));
+
+    MessageCapture messages;
+    EXPECT_EQ(project.getTimelineTotalFrameCount(3, 1, 9), 0);
+    EXPECT_EQ(messages.count("direction not found"), 1);
+    EXPECT_EQ(project.getTimelineInfoValue(3, 9, 1, AnimationData::kFrameTimelineId, "frameLocked"), QVariant(false));
+    EXPECT_EQ(messages.count("direction not found"), 2);
+    EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, 99, "name"), QVariant(QString()));
+    EXPECT_EQ(messages.count("timelineInfo not found"), 1);
+    EXPECT_EQ(project.getTimelineTotalFrameCount(99, 1, 1), 0);
+    EXPECT_EQ(project.getTimelineInfoValue(99, 1, 1, AnimationData::kFrameTimelineId, "framePreviewVisible"),
+              QVariant(true));
+    EXPECT_EQ(messages.warnings().size(), 3) << "no animation is not warned of";
+}

@@ -85,6 +85,23 @@ TEST_F(ObjectGraphItemListModelTest, RenamesAndReordersShowEveryItemOnce)
     EXPECT_EQ(texts(0), QStringList({ "action 3", "Run", "Jump" }));
 }
 
+// Link rows taken at the last refresh may no longer match the object: they keep their text.
+TEST_F(ObjectGraphItemListModelTest, ARenameSkipsLinkRowsThatNoLongerJoinTwoActions)
+{
+    object->getActionLink(1)->ends[1] = { G, 7, -1 };
+    object->getAction(1)->setField("name", "Run");
+    MessageCapture messages;
+    model.updateName(A, 1);
+    EXPECT_EQ(messages.count("not action type"), 1);
+    EXPECT_EQ(texts(1), QStringList({ "Walk -> Jump" }));
+
+    object->actionLinkList.removeAt(0);
+    model.updateName(A, 1);
+    EXPECT_EQ(messages.count("linkData not found"), 1);
+    EXPECT_EQ(texts(0).first(), "Run");
+    EXPECT_EQ(texts(1), QStringList({ "Walk -> Jump" }));
+}
+
 namespace {
 
 class ObjectGraphItemSelectionModelTest : public ObjectGraphItemListModelTest

@@ -25,8 +25,12 @@ TEST(PreviewSceneStagingTest, OnlyAnEchoOfTheRecordJustSentMovesItOn)
     EXPECT_EQ(staging.onTilesetEcho(2), QString()) << "the tileset echo came before the tileset was sent";
     EXPECT_EQ(staging.onImageEcho(5), QString()) << "another image's echo moved it on";
     EXPECT_EQ(staging.onImageEcho(1), "{\"tileset\":[{\"setJson\":{\"tilesetId\":2,\"json\":{\"t\":2}}}]}");
+    MessageCapture capture;
     EXPECT_EQ(staging.onImageEcho(1), QString()) << "a repeated echo sent the tileset again";
+    EXPECT_EQ(capture.count("tilesetData already deleted"), 1);
     EXPECT_EQ(staging.onTilesetEcho(2), "{\"scene\":[{\"setJson\":{\"sceneId\":3,\"json\":{\"s\":3}}}]}");
+    EXPECT_EQ(staging.onTilesetEcho(2), QString());
+    EXPECT_EQ(capture.count("tilesetData already deleted"), 2);
     EXPECT_FALSE(staging.onSceneEcho(4)) << "an echo of another scene completed it";
     EXPECT_TRUE(staging.onSceneEcho(3));
 }

@@ -1,4 +1,5 @@
 #include "CommandFixture.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/AnimOnlyData.h"
@@ -618,6 +619,27 @@ TEST_F(ReferenceCleanupTest, AnObjectLosingItsAnimationLetsGoOfItsMotionsAndConn
 
     undoRedo.undo();
     EXPECT_EQ(savedJson(), before);
+}
+
+// A placed object whose object is gone is written to the log by each clean-up that walks the
+// placed objects; the rest of the project is cleaned all the same.
+TEST_F(ReferenceCleanupTest, APlacedObjectOfAMissingObjectIsReportedAndTheWalkGoesOn)
+{
+    objectCommands().append(commandWith(970, 26, { { "textId", 1 } }));
+    part(1, 1)->sceneObject.setField("objectId", 77);
+    MessageCapture messages;
+    undoRedo.beginSequence("deleteText");
+    ReferrerListModel::removeTextReference(1);
+    ReferrerListModel::removeVoiceReference(1);
+    ReferrerListModel::removeSwitchReference(0, 2000);
+    ReferrerListModel::removeVariableReference(0, 2001);
+    undoRedo.endSequence();
+    EXPECT_EQ(commandValue(objectCommands(), 970, "textId"), -1);
+    for (const char *function : { "removeTextReference", "removeVoiceReference", "removeSwitchReference",
+                                  "removeVariableReference" }) {
+        const QStringList lines = messages.warnings().filter(QString("ReferrerListModel::") + function);
+        EXPECT_EQ(lines.filter("objectData not found").size(), 1) << function;
+    }
 }
 
 // A deleted fire bullet setting is fired by no command, not even a placed instance's copy:

@@ -1,4 +1,5 @@
 #include "CommandFixture.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
@@ -123,8 +124,14 @@ TEST_F(SceneObjectCommandModelTest, ConfigurableCopiesAreShownAndTheirPayloadsEd
     undoRedo.undo();
     EXPECT_EQ(model.getJson(10), before);
 
+    MessageCapture messages;
     model.applyTo(99, "{}");
+    EXPECT_EQ(messages.count("command not found"), 1);
     EXPECT_TRUE(model.getJson(99).isEmpty()) << "no such copy";
+    EXPECT_EQ(messages.count("command id not found"), 1);
+    model.setActionId(77);
+    EXPECT_TRUE(model.getJson(10).isEmpty()) << "no such list";
+    EXPECT_EQ(messages.count("commandListData not found"), 1);
 }
 
 // A plug-in copy's page reads the plug-in's declaration of the command from the row; a command

@@ -248,6 +248,27 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
     useLocale("Raw");
 }
 
+// In English the group pages read as the English editor names them.
+TEST(TranslationInForce, TheGroupPagesReadInTheirEnglishNames)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct {
+        const char *context, *source, *english;
+    } cases[] = {
+        { "ObjectActionGroupSetting", "Action box", "Register/Delete Action Box" },
+        { "ObjectGroupActionSettingDialog", "Group edit", "Edit Group" },
+        { "ObjectGroupActionSettingDialog", "Search by keyword", "Keyword Search" },
+        { "ApplicationMain", "Moving out of another group", "Remove from Other Groups" },
+        { "ApplicationMain", "It is about to move the action box out of another group.\nAre you sure?",
+          "Removing from Other Groups.\nAre you sure?" },
+    };
+    useLocale("en_US");
+    for (const auto &c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.english) << c.source;
+    useLocale("Raw");
+}
+
 // The motion material list's row of materials the motions do not share reads in either language.
 TEST(TranslationInForce, TheUnsharedMaterialsRowIsTranslated)
 {

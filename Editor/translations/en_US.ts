@@ -441,6 +441,16 @@
         <source>Failed to get JavaScript.</source>
         <translation>Failed to retrieve JavaScript.</translation>
     </message>
+    <message>
+        <source>Moving out of another group</source>
+        <translation>Remove from Other Groups</translation>
+    </message>
+    <message>
+        <source>It is about to move the action box out of another group.
+Are you sure?</source>
+        <translation>Removing from Other Groups.
+Are you sure?</translation>
+    </message>
 </context>
 <context>
     <name>SceneLayoutCanvas</name>
@@ -767,6 +777,24 @@
     <message>
         <source>action</source>
         <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectActionGroupSetting</name>
+    <message>
+        <source>Action box</source>
+        <translation>Register/Delete Action Box</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectGroupActionSettingDialog</name>
+    <message>
+        <source>Group edit</source>
+        <translation>Edit Group</translation>
+    </message>
+    <message>
+        <source>Search by keyword</source>
+        <translation>Keyword Search</translation>
     </message>
 </context>
 </TS>

@@ -450,7 +450,7 @@ void ObjectReferences::clearTilesets(int objectId)
     }
 }
 
-void ObjectReferences::removeResetEntries(bool swtch, int owner, int id)
+void ObjectReferences::removeResetEntries(bool swtch, int owner, int id, const char *logName)
 {
     ProjectData *project = ProjectData::instance();
     if (!project || id < 0)
@@ -462,7 +462,7 @@ void ObjectReferences::removeResetEntries(bool swtch, int owner, int id)
             return entry.swtch == swtch && entryOwner == owner && entry.itemId == id;
         };
     };
-    SceneInstanceUpkeep::forEachPlacedInstance("ReferrerListModel::removeResetEntries",
+    SceneInstanceUpkeep::forEachPlacedInstance(logName,
                                                [&](int sceneId, int partId, SceneObjectData &instance) {
         const EntryTest drop = dropFor(instance.objectId());
         SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,

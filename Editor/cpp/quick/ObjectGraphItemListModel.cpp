@@ -226,8 +226,18 @@ void ObjectGraphItemListModel::updateName(int type, int id)
         return;
     QStandardItem *links = invisibleRootItem()->child(1);
     for (int row = 0; row < links->rowCount(); row++) {
-        const ObjActionLink *link = data->getActionLink(links->child(row)->data(RoleId).toInt());
-        if (link && (link->ends[0].id == id || link->ends[1].id == id))
-            links->child(row)->setText(linkText(*data, link->id()));
+        const int linkId = links->child(row)->data(RoleId).toInt();
+        const ObjActionLink *link = data->getActionLink(linkId);
+        if (!link) {
+            qWarning() << kSource << "ObjectGraphItemListModel::updateName" << "linkData not found" << linkId;
+            continue;
+        }
+        if (link->ends[0].type != Gui::TypeAction || link->ends[1].type != Gui::TypeAction) {
+            qWarning() << kSource << "ObjectGraphItemListModel::updateName" << "not action type" << link->ends[0].type
+                       << link->ends[1].type;
+            continue;
+        }
+        if (link->ends[0].id == id || link->ends[1].id == id)
+            links->child(row)->setText(linkText(*data, linkId));
     }
 }

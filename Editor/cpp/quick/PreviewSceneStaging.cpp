@@ -1,8 +1,18 @@
 #include "PreviewSceneStaging.h"
 
+#include <QDebug>
+
 #include <utility>
 
 namespace {
+
+const char *const kSource = "cpp/quick/PreviewSceneStaging";
+
+// A later echo of a record that went out already: the record is no longer at hand to send again.
+void warnAlreadySent(const char *function, int id)
+{
+    qWarning() << kSource << function << "tilesetData already deleted" << id;
+}
 
 QString setJsonMessage(const char *group, const char *idKey, const PreviewSceneStaging::Record &record)
 {
@@ -26,6 +36,8 @@ QString PreviewSceneStaging::imageMessage() const
 
 QString PreviewSceneStaging::onImageEcho(int imageId)
 {
+    if (mStep != Step::ImageSent)
+        warnAlreadySent("PreviewSceneStaging::onImageEcho", imageId);
     if (mStep != Step::ImageSent || imageId != mImage.id)
         return QString();
     mStep = Step::TilesetSent;
@@ -34,6 +46,8 @@ QString PreviewSceneStaging::onImageEcho(int imageId)
 
 QString PreviewSceneStaging::onTilesetEcho(int tilesetId)
 {
+    if (mStep == Step::SceneSent)
+        warnAlreadySent("PreviewSceneStaging::onTilesetEcho", tilesetId);
     if (mStep != Step::TilesetSent || tilesetId != mTileset.id)
         return QString();
     mStep = Step::SceneSent;

@@ -366,8 +366,19 @@ void ReferrerListModel::removeFontReference(int fontId)
     ReferenceResetCommand::Register(ProjectData::DataTypeFont, 0, fontId);
 }
 
+namespace {
+
+// Placed instances whose object is gone are reported; the reset still clears their copies.
+void reportOrphanInstances(const char *logName)
+{
+    SceneInstanceUpkeep::forEachPlacedInstance(logName, [](int, int, SceneObjectData &) {});
+}
+
+} // namespace
+
 void ReferrerListModel::removeTextReference(int textId)
 {
+    reportOrphanInstances("ReferrerListModel::removeTextReference");
     ReferenceResetCommand::Register(ProjectData::DataTypeText, 0, textId);
 }
 
@@ -388,19 +399,20 @@ void ReferrerListModel::removeSeReference(int seId)
 
 void ReferrerListModel::removeVoiceReference(int voiceId)
 {
+    reportOrphanInstances("ReferrerListModel::removeVoiceReference");
     ReferenceResetCommand::Register(ProjectData::DataTypeVoice, 0, voiceId);
 }
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
     // A reset command loses the entry rather than keep one that resets nothing.
-    ObjectReferences::removeResetEntries(false, owner, variableId);
+    ObjectReferences::removeResetEntries(false, owner, variableId, "ReferrerListModel::removeVariableReference");
     ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
-    ObjectReferences::removeResetEntries(true, owner, switchId);
+    ObjectReferences::removeResetEntries(true, owner, switchId, "ReferrerListModel::removeSwitchReference");
     ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 

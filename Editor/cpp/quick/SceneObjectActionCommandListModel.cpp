@@ -97,12 +97,12 @@ SceneObjectData *SceneObjectActionCommandListModel::findPlaced(int sceneId, int 
             : !part ? "scenePartData not found"
             : part->partType != Gui::PartTypeObject ? "sceneObjectData not found" : nullptr;
     if (missing) {
-        qWarning() << kSource << function << missing << sceneId << scenePartId;
+        qWarning() << kSource << function << __LINE__ << missing << sceneId << scenePartId;
         return nullptr;
     }
     *object = project->collection<ObjectData>().getData(part->sceneObject.objectId());
     if (!*object) {
-        qWarning() << kSource << function << "objectData not found" << sceneId << scenePartId
+        qWarning() << kSource << function << __LINE__ << "objectData not found" << sceneId << scenePartId
                    << part->sceneObject.objectId();
         return nullptr;
     }
@@ -161,7 +161,7 @@ void SceneObjectActionCommandListModel::refresh()
     const QList<ObjCommand> *instanceList = instance->getActionCommandList(mContainerType, mActionId);
     if (!objectList || !instanceList) {
         if (mActionId >= 0)
-            qWarning() << kSource << "refresh" << (!objectList ? "templateCommandListData not found"
+            qWarning() << kSource << "refresh" << __LINE__ << (!objectList ? "templateCommandListData not found"
                                                                 : "commandListData not found")
                        << mItemId << mScenePartId << mActionId;
         return;
@@ -186,8 +186,18 @@ ObjCommand *SceneObjectActionCommandListModel::findCopy(int id, const char *func
     auto found = copies ? std::find_if(copies->begin(), copies->end(), [id](const ObjCommand &c) { return c.id() == id; })
                         : QList<ObjCommand>::iterator();
     if (!copies || found == copies->end()) {
-        if (instance)
-            qWarning() << kSource << function << "command not found" << mItemId << mScenePartId << mActionId << id;
+        // Reading a copy reports the missing list as the refresh does; applying treats it as a list without it.
+        const bool reading = qstrcmp(function, "getJson") == 0;
+        if (!instance || (reading && !copies && mActionId < 0))
+            return nullptr;
+        if (reading && !copies)
+            qWarning() << kSource << function << __LINE__ << "commandListData not found" << mItemId << mScenePartId
+                       << mActionId;
+        else if (reading)
+            qWarning() << kSource << function << __LINE__ << "command id not found" << id;
+        else
+            qWarning() << kSource << function << __LINE__ << "command not found" << mItemId << mScenePartId
+                       << mActionId << id;
         return nullptr;
     }
     return &*found;
@@ -208,7 +218,7 @@ void SceneObjectActionCommandListModel::applyTo(int id, const QString &jsonStr)
         if (read)
             *payload = *read;
     } else {
-        qWarning() << kSource << "applyJson" << "not implemented" << copy->commandType();
+        qWarning() << kSource << "applyJson" << __LINE__ << "not implemented" << copy->commandType();
     }
     // The copy is found again: the edit may have run through the undo stack.
     copy = findCopy(id, "applyTo");
@@ -227,6 +237,6 @@ QString SceneObjectActionCommandListModel::getJson(int id) const
     ObjCommand *copy = findCopy(id, "getJson");
     const ObjCommandPayload *payload = copy ? copy->payload() : nullptr;
     if (copy && !payload)
-        qWarning() << kSource << "getJson" << "not implemented" << copy->commandType();
+        qWarning() << kSource << "getJson" << __LINE__ << "not implemented" << copy->commandType();
     return payload ? payload->toJson() : QString();
 }

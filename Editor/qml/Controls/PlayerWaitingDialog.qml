@@ -3,7 +3,8 @@ import "../QtControls"
 import "../Singletons"
 import "../Js/Tutorial.js" as Tutorial
 
-// Waits for the running game; input stays masked while the dialog exists.
+// Waits for the running game; input stays masked while the dialog exists. Cancel tells the
+// waiting step false.
 Window {
     id: playerWaitingDialog
     property var cancelCallback: null
@@ -37,7 +38,7 @@ Window {
                 var cancelled = playerWaitingDialog.cancelCallback
                 playerWaitingDialog.hide()
                 if (cancelled)
-                    cancelled()
+                    cancelled(false)
             }
         }
     }

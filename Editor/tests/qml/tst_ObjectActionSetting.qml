@@ -31,6 +31,7 @@ Item {
             }
         }
         Component { id: groupComponent; ObjectActionGroupSetting { width: 300 } }
+        Component { id: spyComponent; SignalSpy {} }
         Component { id: disappearComponent; ObjectDisappearSetting { width: 300; height: 600 } }
         Component { id: waitComponent; ObjectActionCommandWaitSetting {} }
         Component { id: objectModelComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
@@ -348,6 +349,34 @@ Item {
             members.open()
             compare(model.getCheckedActionIdList(), [actionId], "both steps are undone")
             members.close()
+        }
+
+        // The group page: its name edit tells the action program page, its members are listed
+        // under a header that folds them, and the common actions' group lists them untouchable.
+        function test_theGroupPageLayoutAndTheCommonActionGroup() {
+            UndoRedo.beginSequence("appendNewObjGroup")
+            var group = ProjectData.appendNewObjGroup(objectId, 0, 200)
+            ProjectData.moveObjActionToGroup(objectId, actionId, group)
+            UndoRedo.endSequence()
+            var page = createTemporaryObject(groupComponent, area, { "objectId": objectId, "groupId": group })
+            var renamed = createTemporaryObject(spyComponent, area, { "target": page, "signalName": "groupNameChanged" })
+            page.editName("Enemies")
+            compare(renamed.count, 1)
+            compare(UndoRedo.lastTransactionName(), "setObjectGroup name")
+
+            var remove = findChild(page, "groupMemberRemove" + actionId)
+            var add = findChild(page, "groupMembersButton")
+            verify(remove !== null && add !== null)
+            compare([remove.width, remove.height, add.width, add.height], [28, 28, 28, 28])
+            compare(String(remove.iconSource).indexOf("minus.png") >= 0, true)
+            var list = findChild(page, "groupMemberList")
+            verify(list.visible && list.enabled)
+            findChild(page, "groupMembersHeader").contentVisible = false
+            verify(!list.visible, "the header folds the list")
+            findChild(page, "groupMembersHeader").contentVisible = true
+            page.commonAction = true
+            verify(!list.enabled, "the common actions' members are set on their own tab")
+            verify(findChild(page, "groupName").enabled, "the name stays editable")
         }
 
         // The disappear page edits its values as one named step each and runs its own commands.

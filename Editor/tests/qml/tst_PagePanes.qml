@@ -303,6 +303,65 @@ Item {
             canvas.navigatorVisible = true
         }
 
+        // Another edit layer lets go of a part focused on the old one, and a tool that draws no
+        // cells takes the brush's red frame away at once.
+        function test_anotherEditLayerOrToolDropsWhatTheOldOneShowed() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var layers = findChild(scene, "sceneLayerList")
+            tryVerify(function() { return canvas.layerCount > 1 })
+            var last = canvas.layerCount - 1
+            layers.layerIndex = last
+            scene.currentTab = 2
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var disk = inSequence(function() {
+                return canvas.partItem(last).createScenePart(64, 64, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
+            })
+            canvas.focusHandle.setFocusIdList([disk])
+            layers.layerIndex = 0
+            compare(canvas.focusHandle.getFocusIdList(), [], "a part of another layer stayed focused")
+            // A click in the palette's object list shows the object tab, from the portal tab too.
+            var palette = findChild(scene, "partsPalette")
+            scene.currentTab = 4
+            palette.objectTree.treeListView.itemClicked(Gui.StartPointObjectId)
+            compare(scene.currentTab, Gui.ItemTypeSceneObject, "the object list's click left the tab")
+            scene.currentTab = 2
+            // A pick in the palette ends the hover mark of a part.
+            canvas.focusHandle.hoverFocusId = disk
+            findChild(scene, "partsPalette").pickKind(Gui.PhysicsTypeDisk)
+            tryVerify(function() { return canvas.placing })
+            compare(canvas.focusHandle.hoverFocusId, -1, "the hovered part stayed marked")
+            findChild(scene, "partsPalette").clearPick()
+
+            scene.currentTab = 0
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModePen)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var front = findChild(canvas, "sceneFrontItem")
+            mouseMove(pointer, flick.contentX + 60, flick.contentY + 40)
+            tryVerify(function() { return pointer.containsMouse })
+            mouseMove(pointer, flick.contentX + 70, flick.contentY + 50)
+            tryCompare(front, "selectionCount", 1)
+            tiles.setMode(Gui.DrawModeBounding)
+            compare(front.selectionCount, 0, "the range tool kept the pen's frame")
+
+            // The keyboard going to another control sets the floating tiles down.
+            canvas.forceActiveFocus()
+            canvas.selectAll()
+            verify(canvas.boundingRects.length > 0)
+            findChild(canvas, "layoutBottomBar").forceActiveFocus()
+            tryCompare(canvas, "boundingRects", [])
+            tiles.setMode(Gui.DrawModePen)
+            canvas.navigatorVisible = true
+        }
+
         // A scene dragged from the list lands on the flow where it is dropped, in one undo step;
         // the list then greys it or, by the "show" choice, leaves it out; a scene made the start
         // scene shows on the flow.

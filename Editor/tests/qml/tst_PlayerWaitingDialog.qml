@@ -40,8 +40,9 @@ Item {
         }
 
         function test_cancelSitsBottomRightAndEndsTheWait() {
-            var cancelled = 0
-            var dialog = dialogComponent.createObject(area, { "cancelCallback": function() { cancelled++ } })
+            var cancelled = []
+            var dialog = dialogComponent.createObject(area, {
+                "cancelCallback": function(result) { cancelled.push(result) } })
             compare(applicationWindow.masks, 1)
             dialog.show()
             compare([dialog.width, dialog.height], [160, 80])
@@ -53,7 +54,7 @@ Item {
                    "Cancel ends at " + corner.x + ", " + corner.y)
             verify(cancel.mapToItem(dialog.contentItem, cancel.width / 2, 0).x > dialog.width / 2, "Cancel is not on the right")
             cancel.clicked()
-            compare(cancelled, 1)
+            compare(cancelled, [false], "the wait is told it failed")
             tryCompare(applicationWindow, "masks", 0)
         }
     }

@@ -295,6 +295,7 @@ Item {
                 objectId: actionGraph.objectId
                 groupId: actionGraph.groupId
                 objectActionGraphItem: actionGraph.graph
+                onGroupNameChanged: graphItemList.model.updateName(Gui.TypeActionGroup, groupId)
             }
         }
     }

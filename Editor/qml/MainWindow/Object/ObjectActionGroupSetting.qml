@@ -1,5 +1,7 @@
 import QtQuick 2.15
+import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
+import "../../Controls"
 import "../../QtControls"
 import "../../Js/Tutorial.js" as Tutorial
 
@@ -15,6 +17,9 @@ Column {
     property bool commonAction: false
     property bool updating: false
     property var values: ({})
+
+    // The user finished editing the name.
+    signal groupNameChanged()
 
     objectName: "objectActionGroupSetting"
     spacing: 4
@@ -44,6 +49,7 @@ Column {
         load()
         if (objectActionGraphItem)
             objectActionGraphItem.refresh()
+        groupNameChanged()
     }
 
     function editColor(a, r, g, b) {
@@ -90,7 +96,7 @@ Column {
     onVisibleChanged: if (visible) load()
     Component.onCompleted: load()
 
-    TextInput {
+    RectangleTextInput {
         objectName: "groupName"
         width: Math.max(200, page.width)
         height: 32
@@ -101,31 +107,62 @@ Column {
         values: page.values
         onPicked: page.editColor(a, r, g, b)
     }
-    Label { text: qsTr("Action box") }
-    Repeater {
-        model: memberModel
-        Row {
-            spacing: 4
-            Button {
-                width: 24
-                text: "-"
-                enabled: !page.commonAction
-                onClicked: page.removeMember(model.id, index)
-            }
-            Label {
-                height: 24
-                text: model.name
+    BorderLine {
+        width: page.width
+    }
+    OpenCloseHeader {
+        id: memberHeader
+        objectName: "groupMembersHeader"
+        headerName: qsTr("Action box")
+    }
+    // The common actions' members are set on their own tab.
+    Column {
+        objectName: "groupMemberList"
+        visible: memberHeader.contentVisible
+        enabled: !page.commonAction
+        spacing: 4
+        Repeater {
+            model: memberModel
+            Row {
+                spacing: 4
+                Rectangle {
+                    width: Math.max(160, page.width - 32)
+                    height: 32
+                    color: "transparent"
+                    border.color: "black"
+                    Label {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: model.name
+                    }
+                }
+                Q.Button {
+                    objectName: "groupMemberRemove" + model.id
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    iconSource: "../../../icon/minus.png"
+                    onClicked: page.removeMember(model.id, index)
+                }
             }
         }
-    }
-    Button {
-        objectName: "groupMembersButton"
-        width: 32
-        text: "+"
-        enabled: !page.commonAction
-        onClicked: {
-            Tutorial.report("onButtonClicked", "+")
-            memberDialog.open()
+        Item {
+            width: Math.max(160, page.width - 32) + 4 + 28
+            height: 32
+            Q.Button {
+                objectName: "groupMembersButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                iconSource: "../../../icon/plus.png"
+                onClicked: {
+                    Tutorial.report("onButtonClicked", "+")
+                    memberDialog.open()
+                }
+            }
         }
     }
 }

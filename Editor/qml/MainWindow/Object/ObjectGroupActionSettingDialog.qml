@@ -33,9 +33,9 @@ Window {
         property alias height: root.height
     }
 
+    // The search text and the rows it hides stay from the last opening.
     function open() {
         moveOutOk = false
-        searchInput.text = ""
         actionModel.refresh()
         visible = true
     }
@@ -60,6 +60,7 @@ Window {
 
     function accept() {
         Tutorial.report("onOkDialog", root)
+        okButton.forceActiveFocus()
         UndoRedo.beginSequence("objectActionGroupActionListModel.setActionIdList")
         actionModel.applyMoveOutOfGroup()
         actionModel.setActionIdList(actionModel.getCheckedActionIdList())
@@ -86,22 +87,40 @@ Window {
         anchors.fill: parent
         anchors.margins: 4
         spacing: 4
-        Q.TextField {
-            id: searchInput
-            objectName: "groupActionSearch"
+        Rectangle {
             width: parent.width
-            placeholderText: qsTr("Search by keyword")
+            height: 32
+            color: "transparent"
+            border.color: "black"
+            Image {
+                id: searchIcon
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: "../../../icon/loupe.png"
+            }
+            Q.TextField {
+                id: searchInput
+                objectName: "groupActionSearch"
+                anchors.left: searchIcon.right
+                anchors.right: parent.right
+                anchors.margins: 4
+                anchors.verticalCenter: parent.verticalCenter
+                placeholderText: qsTr("Search by keyword")
+            }
         }
         ListView {
             objectName: "groupActionList"
             width: parent.width
-            height: parent.height - searchInput.height - buttonRow.height - 8
+            height: parent.height - 32 - buttonRow.height - 8
             clip: true
             model: actionModel
             delegate: CheckBox {
                 id: actionBox
                 objectName: "groupAction" + model.id
-                height: 28
+                height: 32
                 text: model.name
                 partiallyCheckedEnabled: model.iniState === Qt.PartiallyChecked
                 checkedState: model.newState
@@ -113,8 +132,10 @@ Window {
         Row {
             id: buttonRow
             anchors.right: parent.right
+            height: 32
             spacing: 4
             Button {
+                id: okButton
                 objectName: "groupActionOk"
                 text: qsTr("OK")
                 onClicked: root.accept()

@@ -255,6 +255,7 @@ Item {
                 enabled: page.sceneId >= 0
                 sceneId: page.sceneId
                 onPhysicsUpdated: layoutCanvas.partsChanged()
+                onKindListClicked: page.currentTab = itemType
             }
             // Every tab is made at once, so that links reach lists not yet shown.
             // Its tabs are as wide as their titles: the pane is wide enough for them all.

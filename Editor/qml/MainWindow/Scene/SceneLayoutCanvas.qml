@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Window 2.15
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
 import "../../Controls"
@@ -144,9 +145,15 @@ Item {
             Qt.callLater(placePendingOrigin)
         }
     }
+    // The red frame of the brush goes with a tool that draws no cells; no tool at all marks none.
     onDrawModeChanged: {
+        var drawing = [Gui.DrawModePen, Gui.DrawModeEraser, Gui.DrawModeRectangle, Gui.DrawModeBucket]
+        if (drawing.indexOf(drawMode) < 0)
+            frontItem.setSelection("")
         if (drawMode !== Gui.DrawModeBounding)
             placeBack()
+        if (drawMode < 0)
+            frontItem.setSelection("-1,-1,-2,-2")
     }
     // A tool or a tile the user chooses ends a pick; an undo that brings the range tool back does not.
     Connections {
@@ -252,7 +259,17 @@ Item {
     }
     // The Edit menu's Copy, Cut, Paste and Delete act on the floating tiles while the canvas
     // has the keyboard.
-    onActiveFocusChanged: updateActiveMenu()
+    // Floating tiles are set down when the keyboard goes to another control of the window;
+    // a menu or dialog of the window (which takes its activation) acts on them still.
+    onActiveFocusChanged: {
+        updateActiveMenu()
+        if (!activeFocus)
+            Qt.callLater(placeBackOnFocusLeft)
+    }
+    function placeBackOnFocusLeft() {
+        if (!activeFocus && Window.active)
+            placeBack()
+    }
     function updateActiveMenu() {
         if (typeof applicationWindow === "undefined")
             return
@@ -419,8 +436,15 @@ Item {
         }
     }
 
-    // Floating tiles stay on the layer they were lifted from: another edit layer sets them down.
-    onLayerIndexChanged: placeBack()
+    // Floating tiles stay on the layer they were lifted from: another edit layer sets them down,
+    // and no layer keeps the brush's ghost. (The focus handle lets go of parts of other layers.)
+    onLayerIndexChanged: {
+        placeBack()
+        for (var i = 0; i < layers.count; i++) {
+            if (layers.itemAt(i))
+                layers.itemAt(i).tiles.clearHoverTileset()
+        }
+    }
 
     // Drops every floating tile back into its layer's grid; tiles off the scene are gone.
     function placeBack() {
@@ -809,6 +833,15 @@ Item {
     // A press places the palette's pick: the canvas shows its ghost, on the Scene tab too, and
     // no tile brush.
     readonly property bool placing: placingKind() >= 0
+    // A new pick ends the hover mark and the handle's gesture mode; a scene position still asked
+    // for keeps its cross.
+    onPlacingChanged: {
+        if (!placing)
+            return
+        focusHandle.hoverFocusId = -1
+        if (!positionCallback)
+            focusHandle.mode = -1
+    }
     // Placing ends: the palette forgets its pick.
     function endPick() {
         if (!partsPalette || partsPalette.pickedId < 0)

@@ -24,6 +24,8 @@ Item {
     property int sceneId: -1
     // A physics report of the test play was written into the scene.
     signal physicsUpdated()
+    // The user clicked a row of the list of that item type: the host shows its tab.
+    signal kindListClicked(int itemType)
     readonly property alias objectTree: objectTree
     readonly property alias treeListModel: objectTree.treeListModel
 
@@ -74,6 +76,10 @@ Item {
             treeListView.visibleAutoFocusEnabled = false
             treeListView.contextMenu = objectMenu
             treeListView.getIconFilename = palette.objectIconOf
+        }
+        Connections {
+            target: objectTree.treeListView
+            function onItemClicked(itemId) { palette.kindListClicked(Gui.ItemTypeSceneObject) }
         }
     }
     readonly property bool iconDisplay: typeof applicationWindow !== "undefined" && applicationWindow.iconDisplay === true
@@ -134,7 +140,10 @@ Item {
                 var icon = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleIcon)
                 return icon ? "../../icon/" + icon : ""
             }
-            onItemClicked: palette.kindPick = itemId >= 0 && !selectedIsFolder ? itemId : -1
+            onItemClicked: {
+                palette.kindPick = itemId >= 0 && !selectedIsFolder ? itemId : -1
+                palette.kindListClicked(kindType)
+            }
             // Every kind in sight: the folders open.
             Component.onCompleted: {
                 for (var i = 0; i < treeListModel.rowCount(); i++)
