@@ -103,6 +103,10 @@ public:
     Q_INVOKABLE QVariantList colourCentre(const QString &path, const QColor &colour, const QRectF &area) const;
     // The size of the picture in the file; invalid when it cannot be read.
     Q_INVOKABLE QSize pictureSize(const QString &path) const;
+    // Collects every message logged from now on, of any type (they are still written out).
+    Q_INVOKABLE void startLogCapture();
+    // The messages logged since startLogCapture; collecting stops.
+    Q_INVOKABLE QStringList takeLog();
 
 private:
     VariableData *findVariable(const QString &name) const;
