@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ModifyAnimationDataCommand.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
 #include "UndoRedo.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,35 @@ AnimationData *openWithOneFrame(ProjectData &project, const ProjectFolder &folde
     motion.directionList = { direction };
     animation->motionList = { motion };
     return animation;
+}
+
+// One edit of animation 5 as its own undo step.
+void edit(UndoRedo &undoRedo, std::initializer_list<std::pair<const char *, QVariant>> keys, const QVariant &value)
+{
+    PropertyHash target;
+    for (const auto &key : keys)
+        target.insert(key.first, key.second);
+    undoRedo.beginSequence("edit");
+    ModifyAnimationDataCommand::Register(5, target, value, AnimationData::getAnimationLinkJson(5));
+    undoRedo.endSequence();
+}
+
+// Writes the cache files of the names, as a save would have left them.
+void writeCacheFiles(const ProjectFolder &folder, const QStringList &names)
+{
+    for (const QString &name : names)
+        folder.write("cache/" + name, "old");
+}
+
+// The names whose cache files are still there, joined by ", ".
+std::string cacheFilesLeft(const ProjectFolder &folder, const QStringList &names)
+{
+    QStringList left;
+    for (const QString &name : names) {
+        if (QFile::exists(folder.file("cache/" + name)))
+            left.append(name);
+    }
+    return left.join(", ").toStdString();
 }
 
 } // namespace
@@ -379,4 +410,78 @@ TEST_F(AnimationProjectTest, AFrameIdGivenAgainAfterADeleteNeverShowsTheOldPictu
     ASSERT_TRUE(project.loadProject(folder.projectFile()));
     animation = project.collection<AnimationData>().getData(5);
     EXPECT_TRUE(animation->getMotion(2)->getDirection(3)->frameList[0].icon.isNull()) << "nor after a save and reopen";
+}
+
+// An edit that draws a picture anew takes its cache file along at once, not at the next save.
+TEST_F(AnimationProjectTest, EditsThatRedrawAPictureRemoveItsCacheFileAtOnce)
+{
+    ProjectFolder folder;
+    AnimationData *animation = openWithOneFrame(project, folder, 9);
+    ASSERT_TRUE(animation) << project.getError().toStdString();
+    const struct {
+        const char *target;
+        bool onFrame;
+        bool onDirection;
+        const char *file;
+    } cases[] = {
+        { "clearFrameIcon", true, true, "005-2-3-9-icon.png" },
+        { "imageTileX", true, true, "005-2-3-9-icon.png" },
+        { "clearDirectionIcon", false, true, "005-2-3-icon.png" },
+        { "clearMotionIcon", false, false, "005-2-icon.png" },
+    };
+    for (const auto &c : cases) {
+        writeCacheFiles(folder, { c.file });
+        if (c.onFrame)
+            edit(undoRedo, { { "target", c.target }, { "motionId", 2 }, { "directionId", 3 }, { "frameId", 9 } }, 1);
+        else if (c.onDirection)
+            edit(undoRedo, { { "target", c.target }, { "motionId", 2 }, { "directionId", 3 } }, 0);
+        else
+            edit(undoRedo, { { "target", c.target }, { "motionId", 2 } }, 0);
+        EXPECT_FALSE(QFile::exists(folder.file(QString("cache/") + c.file))) << c.target;
+    }
+}
+
+// Detaching a direction from its resource redraws the direction, its motion and animation as
+// the first ones, and on undo its frames again.
+TEST_F(AnimationProjectTest, ADetachedDirectionRemovesTheCacheFilesOfWhatItShowsFirst)
+{
+    ProjectFolder folder;
+    AnimationData *animation = openWithOneFrame(project, folder, 9);
+    ASSERT_TRUE(animation) << project.getError().toStdString();
+    animation->motionList[0].directionList[0].setField("resourceInfoId", 1);
+    const QStringList names { "005-icon.png", "005-2-icon.png", "005-2-3-icon.png", "005-2-3-9-icon.png" };
+    writeCacheFiles(folder, names);
+    edit(undoRedo, { { "target", "resourceInfoId" }, { "motionId", 2 }, { "directionId", 3 } }, -1);
+    EXPECT_EQ(cacheFilesLeft(folder, names), "005-2-3-9-icon.png") << "the frame went with the resource";
+    writeCacheFiles(folder, names);
+    undoRedo.undo();
+    EXPECT_EQ(cacheFilesLeft(folder, names), "");
+    EXPECT_EQ(animation->motionList[0].directionList[0].frameList.size(), 1);
+}
+
+// A new picture for an effect animation's first resource redraws the animation's own two
+// pictures and its frames.
+TEST_F(AnimationProjectTest, AnEffectAnimationsNewPictureRedrawsTheAnimationAndItsFrames)
+{
+    ProjectFolder folder;
+    AnimationData *animation = openWithOneFrame(project, folder, 9);
+    ASSERT_TRUE(animation) << project.getError().toStdString();
+    animation->type = AnimationData::Effect;
+    animation->frameList = animation->motionList[0].directionList[0].frameList;
+    animation->motionList.clear();
+    AnimResourceInfo info;
+    info.setField("id", 1);
+    info.setField("image", true);
+    info.setField("imageId", 3);
+    animation->resourceInfoList = { info };
+    animation->icon = QImage(8, 8, QImage::Format_ARGB32);
+    animation->image = animation->icon;
+    const QStringList names { "005-icon.png", "005-9-icon.png" };
+    writeCacheFiles(folder, names);
+    edit(undoRedo, { { "target", "imageId" }, { "settingDialog", true }, { "resourceInfoId", 1 } }, 7);
+    EXPECT_EQ(animation->resourceInfoList[0].intField("imageId"), 7);
+    EXPECT_TRUE(animation->icon.isNull());
+    EXPECT_TRUE(animation->image.isNull());
+    EXPECT_TRUE(animation->frameList[0].icon.isNull());
+    EXPECT_EQ(cacheFilesLeft(folder, names), "");
 }

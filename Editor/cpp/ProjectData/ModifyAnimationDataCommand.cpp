@@ -51,8 +51,6 @@ void visitFramesOf(AnimationData *animation, int resourceInfoId, Visit visit)
     }
 }
 
-// The direction's images, and those of its motion and animation when it shows first,
-// drawn anew.
 // The views that show the motion's picture fetch it again.
 void motionIconChanged(const AnimationData *animation, const AnimMotion *motion)
 {
@@ -60,20 +58,54 @@ void motionIconChanged(const AnimationData *animation, const AnimMotion *motion)
         emit project->motionIconChanged(animation->getId(), motion->id());
 }
 
-void clearDirectionImages(AnimationData *animation, AnimMotion *motion, AnimDirection *direction)
+// Each picture below is drawn anew: the one in memory and its cache file both go, so that a
+// project opened again without a save does not show the old one.
+void removeFrameIconFile(const AnimationData *animation, int motionId, int directionId, const AnimFrame &frame)
+{
+    // The own frames of an effect animation belong to no motion and direction.
+    const bool effect = animation->type == AnimationData::Effect;
+    AnimationData::removeIconFile(animation->id, effect ? -1 : motionId, effect ? -1 : directionId, frame.id());
+}
+
+void clearFrameImage(const AnimationData *animation, int motionId, int directionId, AnimFrame *frame)
+{
+    frame->icon = QImage();
+    removeFrameIconFile(animation, motionId, directionId, *frame);
+}
+
+void clearAnimationImages(AnimationData *animation)
+{
+    animation->icon = QImage();
+    animation->image = QImage();
+    AnimationData::removeIconFile(animation->id, -1, -1, -1);
+}
+
+void clearMotionImage(const AnimationData *animation, AnimMotion *motion)
+{
+    motion->icon = QImage();
+    AnimationData::removeIconFile(animation->id, motion->id(), -1, -1);
+    motionIconChanged(animation, motion);
+}
+
+void clearOwnDirectionImages(const AnimationData *animation, const AnimMotion *motion, AnimDirection *direction)
 {
     direction->icon = QImage();
     direction->image = QImage();
+    AnimationData::removeIconFile(animation->id, motion->id(), direction->id(), -1);
+}
+
+// The direction's pictures, those of its motion and animation when it shows first, and
+// those of its frames.
+void clearDirectionImages(AnimationData *animation, AnimMotion *motion, AnimDirection *direction)
+{
+    clearOwnDirectionImages(animation, motion, direction);
     if (!motion->directionList.isEmpty() && &motion->directionList.first() == direction) {
-        motion->icon = QImage();
-        motionIconChanged(animation, motion);
-        if (!animation->motionList.isEmpty() && &animation->motionList.first() == motion) {
-            animation->icon = QImage();
-            animation->image = QImage();
-        }
+        clearMotionImage(animation, motion);
+        if (!animation->motionList.isEmpty() && &animation->motionList.first() == motion)
+            clearAnimationImages(animation);
     }
     for (AnimFrame &frame : direction->frameList)
-        frame.icon = QImage();
+        clearFrameImage(animation, motion->id(), direction->id(), &frame);
 }
 
 } // namespace
@@ -261,13 +293,6 @@ void ModifyAnimationDataCommand::exchange(QList<T> *list, const Step &step)
         list->move(dst, src);
 }
 
-void ModifyAnimationDataCommand::removeFrameIconFile(const AnimationData *animation, const Step &step, const AnimFrame &frame)
-{
-    const bool effect = animation->type == AnimationData::Effect;
-    AnimationData::removeIconFile(animation->id, effect ? -1 : step.id("motionId"), effect ? -1 : step.id("directionId"),
-                                  frame.id());
-}
-
 bool ModifyAnimationDataCommand::operation(AnimationData *animation, const Step &step)
 {
     static const QStringList operations = {
@@ -310,18 +335,15 @@ bool ModifyAnimationDataCommand::operation(AnimationData *animation, const Step 
         add(frames, at, step);
         // A new frame may take the id of a deleted one: never show that one's cached picture.
         if (step.redo && frames && mKept && !frames->isEmpty())
-            removeFrameIconFile(animation, step, frames->at(at < 0 ? frames->size() - 1 : qMin(at, frames->size() - 1)));
+            removeFrameIconFile(animation, step.id("motionId"), step.id("directionId"),
+                                frames->at(at < 0 ? frames->size() - 1 : qMin(at, frames->size() - 1)));
     }
     else if (target == "deleteFrame") remove(frames, step.id("frameIndex"), step);
     else if (target == "clearFrameList") {
         clear(frames, step);
-        animation->icon = QImage();
-        animation->image = QImage();
-        AnimationData::removeIconFile(animation->id, -1, -1, -1);
-        for (int i = 0; frames && i < frames->size(); i++) {
-            (*frames)[i].icon = QImage();
-            removeFrameIconFile(animation, step, frames->at(i));
-        }
+        clearAnimationImages(animation);
+        for (int i = 0; frames && i < frames->size(); i++)
+            clearFrameImage(animation, step.id("motionId"), step.id("directionId"), &(*frames)[i]);
     }
     else if (target == "exchangeFrames") exchange(frames, step);
     else if (target == "addTimelineInfo") add(timelines, -1, step);
@@ -352,11 +374,7 @@ bool ModifyAnimationDataCommand::operation(AnimationData *animation, const Step 
             animation->resourceInfoList.removeLast();
     }
     else if (target == "deleteResourceInfo") remove(&animation->resourceInfoList, mValue.toInt(), step);
-    else if (target == "clearAnimationIcon") {
-        animation->icon = QImage();
-        animation->image = QImage();
-        AnimationData::removeIconFile(animation->id, -1, -1, -1);
-    }
+    else if (target == "clearAnimationIcon") clearAnimationImages(animation);
     else if (target == "changeType") changeType(animation, step);
     return true;
 }
@@ -430,8 +448,11 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
                     clearDirectionImages(animation, &motion, &direction);
             }
         }
-        if (animation->type == AnimationData::Effect && &animation->resourceInfoList.first() == info)
-            visitFramesOf(animation, infoId, [](int, int, AnimFrame &frame) { frame.icon = QImage(); });
+        if (animation->type == AnimationData::Effect && &animation->resourceInfoList.first() == info) {
+            clearAnimationImages(animation);
+            for (AnimFrame &frame : animation->frameList)
+                clearFrameImage(animation, -1, -1, &frame);
+        }
         return false;
     }
     const int motionId = step.id("motionId");
@@ -473,7 +494,7 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
             return false;
         }
         if (key == "clearFrameIcon" || key == "imageTileX" || key == "imageTileY")
-            frame->icon = QImage();
+            clearFrameImage(animation, motionId, directionId, frame);
         return key != "clearFrameIcon" && key != "id" && recordField(frame);
     }
     if (step.id("areaIndex") >= 0) {
@@ -496,10 +517,8 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
     if (motionId >= 0 && directionId < 0) {
         if (key == "clearMotionIcon") {
             mAcceptsMerge = false;
-            if (motion) {
-                motion->icon = QImage();
-                motionIconChanged(animation, motion);
-            }
+            if (motion)
+                clearMotionImage(animation, motion);
             return false;
         }
         return key != "id" && recordField(motion);
@@ -557,8 +576,7 @@ bool ModifyAnimationDataCommand::directionField(AnimationData *animation, AnimDi
     }
     if (key == "clearDirectionIcon") {
         mAcceptsMerge = false;
-        direction->icon = QImage();
-        direction->image = QImage();
+        clearOwnDirectionImages(animation, motion, direction);
         return false;
     }
     if (key == "resourceInfoId") {

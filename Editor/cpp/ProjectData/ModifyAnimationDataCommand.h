@@ -49,7 +49,6 @@ private:
     bool field(AnimationData *animation, const Step &step);
     bool directionField(AnimationData *animation, AnimDirection *direction, const Step &step);
     void changeType(AnimationData *animation, const Step &step);
-    static void removeFrameIconFile(const AnimationData *animation, const Step &step, const AnimFrame &frame);
 
     template<class T>
     void add(QList<T> *list, int index, const Step &step);

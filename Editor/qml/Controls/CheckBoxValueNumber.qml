@@ -21,7 +21,7 @@ QtObject {
         mAssigning = true
         checkBox.partiallyCheckedEnabled = checkBoxChecked === 2
         checkBox.checkedState = checkBoxChecked === 2 ? Qt.PartiallyChecked
-                              : checkBoxChecked > 0 ? Qt.Checked : Qt.Unchecked
+                              : checkBoxChecked !== 0 ? Qt.Checked : Qt.Unchecked
         mAssigning = false
     }
 

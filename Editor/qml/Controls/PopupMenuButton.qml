@@ -21,6 +21,9 @@ Q.Button {
     property string mAppliedJson: "\u0000"
     // The first enabled item of the tree, in tree order; -1 when none.
     property int firstEnabledId: -1
+    // A first-item choice asked for while the tree had no enabled item; the next tree that
+    // has one makes it.
+    property bool mFirstPending: false
 
     enabled: buttonEnabled
 
@@ -33,7 +36,13 @@ Q.Button {
     }
 
     function setFirstItemId() {
+        mFirstPending = firstEnabledId === -1
         itemId = firstEnabledId
+    }
+
+    function takePendingFirst() {
+        if (mFirstPending && firstEnabledId !== -1)
+            setFirstItemId()
     }
 
     function setFirstIfNotSelected() {
@@ -48,9 +57,8 @@ Q.Button {
             return
         mAppliedJson = itemTreeJson
         var json = itemTreeJson === "" ? ResourceTree.emptyTree : itemTreeJson
-        var tree
         try {
-            tree = JSON.parse(json)
+            var tree = JSON.parse(json)
             var index = ResourceTree.indexTree(tree)
             idNameHash = index.names
             idEnabledHash = index.enabled
@@ -60,16 +68,16 @@ Q.Button {
             idNameHash = {}
             idEnabledHash = {}
             firstEnabledId = -1
-            tree = null
         }
-        if (tree)
-            rebuildMenu(tree, json)
+        takePendingFirst()
+        rebuildMenu(json)
         buttonEnabled = Object.keys(idEnabledHash).length > 0
         text = getName(itemId)
     }
 
-    function rebuildMenu(tree, json) {
+    function rebuildMenu(json) {
         try {
+            var tree = JSON.parse(json)
             var menu = menuComponent.createObject(popupMenuButton)
             addChildren(menu, tree)
             var previous = popup

@@ -621,3 +621,34 @@ int TestFiles::addAnimOnlyFixture(const QString &name, const QStringList &animat
     project->collection<AnimOnlyData>().appendData(record);
     return id;
 }
+
+namespace {
+
+QStringList sCapturedLog;
+QtMessageHandler sHandlerBeforeCapture = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    sCapturedLog.append(message);
+    if (sHandlerBeforeCapture)
+        sHandlerBeforeCapture(type, context, message);
+}
+
+} // namespace
+
+void TestFiles::startLogCapture()
+{
+    sCapturedLog.clear();
+    QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    if (previous != captureMessage)
+        sHandlerBeforeCapture = previous;
+}
+
+QStringList TestFiles::takeLog()
+{
+    qInstallMessageHandler(sHandlerBeforeCapture);
+    sHandlerBeforeCapture = nullptr;
+    QStringList lines;
+    lines.swap(sCapturedLog);
+    return lines;
+}

@@ -106,6 +106,10 @@ public:
     Q_INVOKABLE QSize pictureSize(const QString &path) const;
     // Where the tutorial player last heard the window or menu of that name to be.
     Q_INVOKABLE QPoint tutorialWindowPosition(const QString &name) const;
+    // Collects every message logged from now on, of any type (they are still written out).
+    Q_INVOKABLE void startLogCapture();
+    // The messages logged since startLogCapture; collecting stops.
+    Q_INVOKABLE QStringList takeLog();
 
 private:
     VariableData *findVariable(const QString &name) const;

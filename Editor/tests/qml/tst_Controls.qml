@@ -188,6 +188,32 @@ Item {
             compare(button.text, "")
         }
 
+        function test_popupFirstChoiceWaitsForAnEnabledItem() {
+            var button = createTemporaryObject(popupComponent, area)
+            button.itemTreeJson = ""
+            button.setFirstItemId()
+            compare(button.itemId, -1)
+            button.itemTreeJson = tree
+            compare(button.itemId, 5, "the pending first choice was not taken from the next tree")
+            compare(button.text, "Inner")
+            button.itemId = 6
+            button.itemTreeJson = tree.replace("Inner", "Inner renamed")
+            compare(button.itemId, 6, "a first choice already made was taken again")
+        }
+
+        function test_popupUnreadableTreeIsLoggedForTheMapsAndTheMenu() {
+            var button = createTemporaryObject(popupComponent, area)
+            button.itemTreeJson = tree
+            var menu = button.popup
+            testFiles.startLogCapture()
+            button.itemTreeJson = "{"
+            var log = testFiles.takeLog()
+            compare(log.filter(function(line) { return line.indexOf("PopupMenuButton: 32: ") === 0 }).length, 1)
+            compare(log.filter(function(line) { return line.indexOf("PopupMenuButton: 87: ") === 0 }).length, 1)
+            compare(button.popup, menu, "the previous menu did not stay")
+            verify(!button.buttonEnabled)
+        }
+
         function test_popupSelectionFollowsRenameAndDeletion() {
             var button = createTemporaryObject(popupComponent, area)
             button.itemTreeJson = tree

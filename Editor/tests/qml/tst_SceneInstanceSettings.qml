@@ -21,6 +21,7 @@ Item {
         Component { id: courseComponent; SceneCourseSetting {} }
         Component { id: cameraComponent; SceneCameraSetting {} }
         Component { id: slopeComponent; SceneSlopeSetting {} }
+        Component { id: loopComponent; SceneLoopSetting {} }
 
         property int sceneId: -1
 
@@ -307,6 +308,28 @@ Item {
             verify(layer.parent.parent.visible)
             page.sceneId = 987654
             verify(!layer.parent.visible, "no layers, no layer row")
+        }
+
+        // Each display priority commit is a step of its own: two quick ones do not merge.
+        function test_aDisplayPriorityEditIsAStepOfItsOwn_data() {
+            return [
+                { tag: "slope", type: Gui.OthersTypeSlope, component: slopeComponent, prefix: "setOthersSlope" },
+                { tag: "loop", type: Gui.OthersTypeLoop, component: loopComponent, prefix: "setOthersLoop" }
+            ]
+        }
+
+        function test_aDisplayPriorityEditIsAStepOfItsOwn(data) {
+            var part = addPart(Gui.PartTypeOthers, { "othersType": data.type })
+            var page = createTemporaryObject(data.component, area, { "sceneId": sceneId, "scenePartId": part })
+            var spin = findChild(findChild(page, "dispPriority"), "spin")
+            spin.value = 3
+            spin.editingFinished()
+            spin.value = 4
+            spin.editingFinished()
+            compare(value(part, "dispPriority"), 4)
+            compare(UndoRedo.lastTransactionName(), data.prefix + " dispPriority")
+            UndoRedo.undo()
+            compare(value(part, "dispPriority"), 3, "the two commits were merged into one step")
         }
 
         // A slope's friction slider moves in hundredths and writes as it moves.

@@ -17,6 +17,7 @@ Item {
         Component { id: spinBoxComponent; ValueInputSpinBox {} }
         Component { id: checkBox0Component; CheckBoxValueInput0 {} }
         Component { id: checkBoxValueComponent; CheckBoxValueInput {} }
+        Component { id: checkBoxRowComponent; CheckBoxValueInputRow {} }
         Component { id: colorComponent; ColorSliderValueInputSpinBox {} }
 
         function test_valueInputKeepsAnEqualNumber_data() {
@@ -57,6 +58,27 @@ Item {
             mouseClick(box)
             compare(calls, [1])
             compare(box.checkBoxChecked, -1)
+        }
+
+        function test_anyTrueCheckStateShowsCheckedWithItsNumber_data() {
+            return [
+                { tag: "column, -1", component: checkBoxValueComponent, state: -1, shown: Qt.Checked },
+                { tag: "column, 3", component: checkBoxValueComponent, state: 3, shown: Qt.Checked },
+                { tag: "column, 0", component: checkBoxValueComponent, state: 0, shown: Qt.Unchecked },
+                { tag: "row, -1", component: checkBoxRowComponent, state: -1, shown: Qt.Checked },
+                { tag: "row, 2", component: checkBoxRowComponent, state: 2, shown: Qt.PartiallyChecked }
+            ]
+        }
+
+        function test_anyTrueCheckStateShowsCheckedWithItsNumber(data) {
+            var calls = []
+            var input = createTemporaryObject(data.component, area,
+                { "updateFunc": function(state, value) { calls.push([state, value]) } })
+            input.checkBoxChecked = 0
+            input.checkBoxChecked = data.state
+            compare(input.children[0].checkedState, data.shown)
+            compare(input.children[1].enabled, data.shown !== Qt.Unchecked)
+            compare(calls, [], "a state set by the page was reported as an edit")
         }
 
         function test_numberEditWhileItemsDifferInTheirCheckState() {
