@@ -2224,6 +2224,36 @@ TestCase {
             tryCompare(parts, "hoverFocusId", -1, jobTimeout, "the ghost stays without a pick")
         })
     }
+
+    // Escape in the window ends a pick made by a click on its row, whether the row or the canvas
+    // has the keys: the ghost goes and the next click on the canvas places nothing.
+    function test_2ach_partdrawingz_escapeEndsAPickAndItsGhost() {
+        scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
+            var area = canvasPointer(canvas)
+            var palette = findChild(shell.mainWindow, "partsPalette")
+            var s = canvas.scaling
+            var parts = canvas.partItem(0)
+            shell.requestActivate()
+            tryVerify(function() { return shell.active })
+            ;["row", "canvas"].forEach(function(keys) {
+                scenepartsClickKind("partsPhysicsList", Gui.PhysicsTypeDisk)
+                if (keys === "canvas")
+                    canvas.forceActiveFocus()
+                waitForJobEnd()
+                mouseMove(area, 96 * s, 120 * s)
+                mouseMove(area, 100 * s, 120 * s)
+                tryCompare(parts, "hoverFocusId", Gui.PhysicsTypeDisk, jobTimeout, keys + ": no ghost under the pointer")
+                waitForJobEnd()
+                verify(testFiles.keyClick(shell, Qt.Key_Escape))
+                tryCompare(palette, "pickedId", -1, jobTimeout, keys + ": Escape left the pick")
+                tryCompare(parts, "hoverFocusId", -1, jobTimeout, keys + ": the ghost stays after Escape")
+                var before = canvas2Parts(-1).length
+                waitForJobEnd()
+                mouseClick(area, 100 * s, 120 * s)
+                compare(canvas2Parts(-1).length, before, keys + ": the click after Escape placed a part")
+            })
+        })
+    }
     // --- end of scene part drawing
 
 

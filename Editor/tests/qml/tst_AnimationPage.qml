@@ -382,6 +382,38 @@ TestCase {
         UndoRedo.clear()
     }
 
+    // The particle preview takes the pointer: a drag of the chosen emitter moves it in one undo
+    // step, and the moved emitter reaches the preview.
+    function test_theParticlePreviewDragsTheChosenEmitter() {
+        UndoRedo.clear()
+        var made = particlePage()
+        var layerId = made.page.particleLayers.layerId
+        // In sight, as in the window (the test case itself is not shown); shown, the page takes
+        // the animation chosen in its list, so it is given the particle animation again.
+        made.page.parent = testCase.parent
+        made.page.animationId = made.animationId
+        made.page.reload()
+        // The emitter chosen, as a click on its row chooses it.
+        made.page.particleId = layerId
+        var area = findChild(made.page, "particlePreviewMouseArea")
+        var focus = area.handle
+        tryVerify(function() { return area.width > 0 && focus.getFocusIdList().length === 1 }, 5000, "no emitter is chosen")
+        // The emitter's point, at the preview's centre.
+        var middle = focus.mapToItem(area, 0, 0)
+        var x = ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "x")
+        made.fake.sentMessages = []
+        mousePress(area, middle.x, middle.y)
+        mouseMove(area, middle.x + 10, middle.y)
+        mouseMove(area, middle.x + 20, middle.y)
+        mouseRelease(area, middle.x + 20, middle.y)
+        verify(ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "x") > x, "the drag moved nothing")
+        compare(UndoRedo.lastTransactionName(), "particlePreview.pressed")
+        verify(made.fake.sentMessages.length > 0, "the moved emitter did not reach the preview")
+        UndoRedo.undo()
+        compare(ProjectData.getAnimParticleLayerValue(made.animationId, layerId, "x"), x)
+        UndoRedo.clear()
+    }
+
     function test_particleLayersAreRenamedAndMovedInOneStepEach() {
         UndoRedo.clear()
         var made = particlePage()

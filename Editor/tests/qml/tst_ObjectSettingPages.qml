@@ -261,6 +261,18 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject pushedbackByObject")
         }
 
+        // The basic page's memo is a text area that takes several lines and writes them as they
+        // are typed, one named step.
+        function test_theBasicMemoIsATextAreaWrittenAsTyped() {
+            var basic = createTemporaryObject(basicComponent, area, { "objectId": objectId })
+            var memo = null
+            tryVerify(function() { memo = findChild(basic.form, "memo"); return memo !== null })
+            compare(memo.height, 100)
+            memo.text = "first line\nsecond line"
+            compare(ProjectData.getObjectDataValue(objectId, "memo"), "first line\nsecond line")
+            compare(UndoRedo.lastTransactionName(), "setObject memo")
+        }
+
         // The surroundings colour dialog sets the colour; the opacity keeps its own row.
         function test_theSurroundingsColourLeavesTheOpacity() {
             ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 0)
