@@ -434,11 +434,8 @@ QList<int> ProjectData::pasteAnimationFrameList(int animationId, int motionId, i
     const AnimResourceInfo *info = animation->resourceInfoById(animation->matchPastedResourceInfo(resource.get()));
     RecordEdit edit("pasteAnimationFrameList");
     QList<int> ids;
-    for (const AnimFrame &frame : frames) {
-        const int frameId = animation->appendFrame(motionId, directionId, frame, info);
-        ids.append(frameId);
-        AnimationData::removeIconFile(animationId, motionId, directionId, frameId);
-    }
+    for (const AnimFrame &frame : frames)
+        ids.append(animation->appendFrame(motionId, directionId, frame, info));
     return ids;
 }
 

@@ -6,6 +6,7 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimOnlyImport.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ModifyAnimOnlyDataCommand.h"
 #include "ProjectData/TreeItem.h"
 #include "SpriteStudio/SsUtil.h"
 #include "UndoRedo.h"
@@ -114,6 +115,33 @@ TEST_F(AnimOnlyDataTest, ImportingSwapsTheFilesAndUndoPutsBackEveryList)
     undoRedo.undo();
     EXPECT_TRUE(QFileInfo::exists(record->filename));
     EXPECT_EQ(record->srcFilename(), gif);
+}
+
+// An archive's files arrive for a resource that already names their assets: undoing them takes
+// away only the main file, the resource keeping its animations and the archive's asset names.
+TEST_F(AnimOnlyDataTest, AnArchivesFilesComeAndGoWithTheArchivesAssetNamesOnBothSides)
+{
+    AnimOnlyData *record = addRecord(4);
+    AnimOnlyData::AnimationInfoData run;
+    run.name = "pack/run";
+    run.keyframeList = { 0 };
+    record->animationInfoList = { run };
+    record->assetFilenameList = QStringList { "hero.ssbp", "hero.png" };
+    undoRedo.beginSequence("importAssets");
+    ASSERT_TRUE(ModifyAnimOnlyDataCommand::RegisterChangeAnimOnlyFiles(
+            4, { { "hero.sspj", "project" }, { "hero.ssbp", "converted" }, { "hero.png", "cells" } }, QString()));
+    undoRedo.endSequence();
+    const QString arrived = record->filename;
+    EXPECT_TRUE(arrived.endsWith("/new/hero.sspj"));
+
+    undoRedo.undo();
+    EXPECT_TRUE(record->filename.isEmpty());
+    EXPECT_EQ(record->assetFilenameList, QStringList({ "hero.ssbp", "hero.png" }));
+    EXPECT_EQ(record->animationInfoList, QList<AnimOnlyData::AnimationInfoData>({ run }));
+    undoRedo.redo();
+    EXPECT_EQ(record->filename, arrived);
+    EXPECT_EQ(record->assetFilenameList, QStringList({ "hero.ssbp", "hero.png" }));
+    EXPECT_EQ(record->animationInfoList, QList<AnimOnlyData::AnimationInfoData>({ run }));
 }
 
 // The English window tells of a refused import in its own words.

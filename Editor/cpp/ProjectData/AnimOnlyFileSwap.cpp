@@ -95,6 +95,7 @@ bool AnimOnlyFileSwap::writeNext(const QList<QPair<QString, QByteArray>> &files,
         else
             mNext.assets.append(file.first);
     }
+    mLast.assets = mNext.assets;
     return true;
 }
 

@@ -35,7 +35,8 @@ public:
     // The state after the swap, for the import to fill; its files lie inside the folder.
     Side &next() { return mNext; }
     // The files of an archive, main file first, by plain file name, written as they are into
-    // "new/" with their digests; the resource keeps the animations it has on either side.
+    // "new/" with their digests; on either side the resource keeps the animations it has and
+    // names the archive's assets.
     bool writeNext(const QList<QPair<QString, QByteArray>> &files, const QList<AnimOnlyData::AnimationInfoData> &animations);
 
     // Puts the resource on the new side (redo) or the last one (undo), lists and all; the files

@@ -1239,10 +1239,8 @@ void AnimationData::remakeFrameList(int motionId, int directionId)
         return hash;
     };
     edit(target("clearFrameList"), 0);
-    for (const AnimFrame &frame : frames) {
+    for (const AnimFrame &frame : frames)
         edit(target("addFrame"), frame.toJson());
-        removeIconFile(id, motionId, directionId, frame.id());
-    }
 }
 
 void AnimationData::setValue(int index, const QVariant &value)
@@ -1549,7 +1547,6 @@ void AnimationData::setResourceInfoList(const QVariantList &list)
         } else {
             edit(PropertyHash("target", "animationName"), QString());
             edit(PropertyHash("target", "clearFrameList"), 0);
-            removeIconFile(id, -1, -1, -1);
         }
     }
     edit(PropertyHash("target", "clearResourceInfo"), 0);
@@ -2192,21 +2189,17 @@ void AnimationData::adjustFrameImage(int motionId, int directionId, const AnimRe
             edit(keyed("imageTileY", keys), 0);
         }
         edit(keyed("clearFrameIcon", keys), 0);
-        removeIconFile(id, motionId, directionId, frameId);
     }
     if (!holdsFirstFrame)
         return;
     edit(keyed("clearDirectionIcon", { { "motionId", motionId }, { "directionId", directionId } }), 0);
-    removeIconFile(id, motionId, directionId, -1);
     const AnimMotion *motion = getMotion(motionId);
     if (motion->directionList.first().id() != directionId)
         return;
     edit(keyed("clearMotionIcon", { { "motionId", motionId } }), 0);
-    removeIconFile(id, motionId, -1, -1);
     if (motionList.first().id() != motionId)
         return;
     edit(PropertyHash("target", "clearAnimationIcon"), 0);
-    removeIconFile(id, -1, -1, -1);
 }
 
 void AnimationData::deleteMotion(int motionIndex)
@@ -2345,7 +2338,6 @@ void AnimationData::deleteResourceInfo(int resourceInfoId)
     if (type == Effect && index == 0) {
         edit(PropertyHash("target", "animationName"), QString());
         edit(PropertyHash("target", "clearFrameList"), 0);
-        removeIconFile(id, -1, -1, -1);
     } else if (type == Motion) {
         for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
             for (const AnimDirection &direction : motion.directionList) {

@@ -27,8 +27,8 @@ public:
     // text for the user; nothing is pushed and no file is left behind on failure.
     static QVariant RegisterChangeAnimOnly(int animOnlyId, const QString &path, const QString &jumpLink);
     // Takes over the files of an asset archive as they are, main file first, by plain file
-    // name; the resource keeps the animations it was read with. False when they cannot be
-    // written; nothing is pushed then.
+    // name; undone or redone, the resource keeps the animations it was read with and names the
+    // archive's assets. False when they cannot be written; nothing is pushed then.
     static bool RegisterChangeAnimOnlyFiles(int animOnlyId, const QList<QPair<QString, QByteArray>> &files,
                                             const QString &jumpLink);
 
