@@ -1163,6 +1163,17 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
         showMessage(2, 3)(project);
     };
+    // A message in the font 3, an image font cut from the image imageId.
+    const auto showWithImageFont = [&showMessage](int imageId) {
+        return [=](rapidjson::Document& project) {
+            rapidjson::Document font(&project.GetAllocator());
+            font.Parse((R"({"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": )"
+                        + std::to_string(imageId) + R"(, "fontName": "", "ttfName": "", "fontSize": 16,
+                "fixedWidth": true, "hankakuWidth": 8, "zenkakuWidth": 8, "letterLayout": "ABC"})").c_str());
+            project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+            showMessage(2, 3)(project);
+        };
+    };
     // A portal around the hero at the start, leading to the other end in a scene the game lacks;
     // place gives each area's "x", "y", "width" and "height".
     const auto door = [](const char* place) {
@@ -1274,17 +1285,10 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              showWithFileFont(project, "Broken", "broken");
          },
          "fonts/broken.ttf", "the font 3 is not a font file that can be read; its texts are not shown"},
-        {"an image font's picture",
-         [&showMessage](rapidjson::Document& project) {
-             rapidjson::Document font(&project.GetAllocator());
-             font.Parse(R"({"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": 99,
-                 "fontName": "", "ttfName": "", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 8,
-                 "zenkakuWidth": 8, "letterLayout": "ABC"})");
-             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
-             showMessage(2, 3)(project);
-         },
-         "data/project.json",
+        {"an image font's picture", showWithImageFont(99), "data/project.json",
          "the font 3 names the image 99, which the project does not have; its texts are not shown"},
+        {"an image font without a picture", showWithImageFont(-1), "data/project.json",
+         "the font 3 has no image; its texts are not shown"},
         {"an image font's picture file",
          [&showMessage](rapidjson::Document& project) {
              auto& allocator = project.GetAllocator();
