@@ -338,6 +338,9 @@ Item {
             compare(canvas.focusHandle.getFocusIdList(), [part])
             var loader = findChild(scene, data.setting)
             tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === part })
+            // The keys go to the test's window, whatever window an earlier case showed.
+            canvas.Window.window.requestActivate()
+            tryVerify(function() { return canvas.Window.active })
             canvas.forceActiveFocus()
             var x = ProjectData.getScenePartDataValue(true, id, part, "x")
             // Presses 12 ms apart, as a held key repeats: the canvas draws in between.
