@@ -5,6 +5,8 @@
 #include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
+#include "quick/ReferrerListModel.h"
+#include "tool/PropertyHash.h"
 
 #include <QJsonDocument>
 
@@ -248,6 +250,30 @@ TEST_F(ObjectSettingsForwardTest, ConnectionPointsFollowANewAnimationByNameEvery
     undoRedo.redo();
     EXPECT_EQ(commandConnection(0), 32);
     EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+}
+
+// The connection point ids of an object without an animation name no animation's points: a
+// remap and a new animation that cannot be found leave them as they are.
+TEST_F(ObjectSettingsForwardTest, AnObjectWithoutAnimationKeepsItsConnectionPoints)
+{
+    object->modify(PropertyHash("target", "animationId"), -1);
+    ASSERT_EQ(object->field("animationId").toInt(), -1);
+    const auto unchanged = [this](const char *step) {
+        EXPECT_EQ(commandConnection(0), 11) << step;
+        EXPECT_EQ(commandConnection(1), 12) << step;
+        EXPECT_EQ(object->effectSettingList.at(0).intField("connectionId"), 11) << step;
+        EXPECT_EQ(object->viewportLightSettingList.at(0).intField("connectionId"), 11) << step;
+        EXPECT_EQ(connection(object->connectSettingList, 0), 12) << step;
+    };
+    undoRedo.beginSequence("remap");
+    ReferrerListModel::removeObjectConnectionPointReference(5, { { 11, 32 }, { 12, -1 } });
+    undoRedo.endSequence();
+    unchanged("a remap");
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 99);
+    undoRedo.endSequence();
+    unchanged("an animation the project lacks");
+    EXPECT_EQ(object->field("animationId").toInt(), 99);
 }
 
 TEST_F(ObjectSettingsForwardTest, SettingsRecordsAreEditedByIdAsUndoableStepsAndMissingOnesAreReported)

@@ -65,8 +65,9 @@ cocos2d::Label* FontManager::createWithFontData(const std::string& text, vexa::d
         vexa::data::ImageData* image = imageOf(fontData);
         if (!image) {
             tellUnusable(fontData, projectFile(),
-                         "names the image " + std::to_string(fontData->getImageId())
-                             + ", which the project does not have");
+                         fontData->getImageId() < 0 ? std::string("has no image")
+                                                    : "names the image " + std::to_string(fontData->getImageId())
+                                                          + ", which the project does not have");
             return nullptr;
         }
         cocos2d::Label* label = cocos2d::Label::createWithCharMap(

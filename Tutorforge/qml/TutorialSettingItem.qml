@@ -558,6 +558,7 @@ Item {
                             id: xSpinBox
                             objectName: "xSpinBox"
                             Layout.preferredWidth: 128
+                            Layout.preferredHeight: 24
                             minimumValue: -9999
                             maximumValue: 4096
                             onEditingFinished: view.px = value
@@ -567,6 +568,7 @@ Item {
                             id: ySpinBox
                             objectName: "ySpinBox"
                             Layout.preferredWidth: 128
+                            Layout.preferredHeight: 24
                             minimumValue: -9999
                             maximumValue: 4096
                             onEditingFinished: view.py = value
@@ -635,6 +637,7 @@ Item {
                         Q.ComboBox {
                             objectName: "jumpBox"
                             Layout.preferredWidth: 256
+                            Layout.preferredHeight: 32
                             model: view.jumpEntries
                             textRole: "name"
                             currentIndex: view.jumpIndex(view.jump)
@@ -647,6 +650,7 @@ Item {
                         Q.ComboBox {
                             objectName: "jumpNoBox"
                             Layout.preferredWidth: 256
+                            Layout.preferredHeight: 32
                             model: view.jumpEntries
                             textRole: "name"
                             currentIndex: view.jumpIndex(view.jumpNo)

@@ -69,7 +69,8 @@ void remapBy(int objectId, const Lookup &mapping)
 {
     ProjectData *project = ProjectData::instance();
     ObjectData *object = project ? project->collection<ObjectData>().getData(objectId) : nullptr;
-    if (!object)
+    // Without an animation the stored ids name no animation's points.
+    if (!object || object->field("animationId").toInt() < 0)
         return;
     // The placed instances' copies first, as they hold the same connection ids.
     SceneInstanceUpkeep::setCopyFields(objectId, "ReferrerListModel::removeObjectConnectionPointReference",

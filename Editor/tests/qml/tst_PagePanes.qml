@@ -303,6 +303,63 @@ Item {
             canvas.navigatorVisible = true
         }
 
+        // Quick arrow presses on the canvas each move the focused part a dot, while its
+        // settings are shown beside it, and undo as one step; a hidden edit layer takes none.
+        function test_quickArrowPressesEachMoveTheFocusedPart_data() {
+            return [{ "tag": "disk", "tab": 2, "setting": "physicsSetting" },
+                    { "tag": "object", "tab": 1, "setting": "objectSetting" },
+                    { "tag": "camera", "tab": 3, "setting": "othersSetting" }]
+        }
+        function test_quickArrowPressesEachMoveTheFocusedPart(data) {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = data.tab
+            tryCompare(canvas, "partTab", data.tab)
+            var lists = [null, scene.objectList, scene.physicsList, scene.othersList]
+            var parts = lists[data.tab].treeListModel
+            var part = inSequence(function() {
+                var added = parts.addItem(parts.getRootIndex(), data.tag)
+                if (data.tab === 1)
+                    ProjectData.setScenePartDataValue(true, id, added, "objectId", 5)
+                if (data.tab === 2)
+                    ProjectData.setScenePartDataValue(true, id, added, "type", Gui.PhysicsTypeDisk)
+                if (data.tab === 3)
+                    ProjectData.setScenePartDataValue(true, id, added, "othersType", Gui.OthersTypeCamera)
+                return added
+            })
+            verify(part >= 0)
+            lists[data.tab].refreshPartial()
+            lists[data.tab].setSelectedIdList([part])
+            compare(canvas.focusHandle.getFocusIdList(), [part])
+            var loader = findChild(scene, data.setting)
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === part })
+            // The keys go to the test's window, whatever window an earlier case showed.
+            canvas.Window.window.requestActivate()
+            tryVerify(function() { return canvas.Window.active })
+            canvas.forceActiveFocus()
+            var x = ProjectData.getScenePartDataValue(true, id, part, "x")
+            // Presses 12 ms apart, as a held key repeats: the canvas draws in between.
+            for (var press = 1; press <= 8; press++) {
+                keyClick(Qt.Key_Right, Qt.NoModifier, 12)
+                compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + press, "press " + press + " was lost")
+            }
+            UndoRedo.undo()
+            compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x, "one undo does not take the presses back")
+            UndoRedo.redo()
+            // With the edit layer hidden the arrows move nothing, even on a canvas given the keys.
+            canvas.hiddenLayers = [canvas.layerIndex]
+            canvas.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 8, "the arrow moved a part of a hidden layer")
+            canvas.hiddenLayers = []
+            canvas.navigatorVisible = true
+        }
+
         // Another edit layer lets go of a part focused on the old one, and a tool that draws no
         // cells takes the brush's red frame away at once.
         function test_anotherEditLayerOrToolDropsWhatTheOldOneShowed() {

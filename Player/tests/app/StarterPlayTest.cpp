@@ -599,6 +599,59 @@ TEST(StarterPlay, AHeroWhoseWallAreaGrowsStandsOnTilesWalledOnTop)
     EXPECT_NEAR(run.y, run.startY, 1.0) << "the grown area stands on the tiles' top, not sunk into them";
 }
 
+// The Starter's ground top (the tileset's cell 0) made a gimmick that, while a player touches
+// it, turns on the switch "Disabled" of the object on the tile, when asked only while that
+// object's variable "Scaling X" (100) is at least a value: the hero, standing on it from the
+// start, is disabled and walks nowhere; when the gimmick is not set off by players, or the
+// variable is too small, it walks right.
+TEST(StarterPlay, AGroundGimmickTurnsOnTheSwitchOfTheObjectTouchingIt)
+{
+    struct Case {
+        const char* name;
+        int qualifier; // -2 every object on the tile, -1 the single instance of its kind
+        bool setOffByPlayers;
+        int scalingAtLeast; // 0: no condition
+        bool disabled;
+    } cases[] = {
+        {"every object on the tile", -2, true, 0, true},
+        {"the single instance on the tile", -1, true, 0, true},
+        {"a gimmick that players do not set off", -2, false, 0, false},
+        {"while the object's variable is large enough", -2, true, 100, true},
+        {"while the object's variable is too small", -2, true, 101, false},
+        {"while the single instance's variable is too small", -1, true, 101, false},
+    };
+    for (const Case& c : cases) {
+        const std::string owner = R"("variableObjectId": -6, "variableQualifierId": )" + std::to_string(c.qualifier);
+        const std::string condition =
+            c.scalingAtLeast == 0
+                ? std::string()
+                : R"("switchVariableCondition": true, "switchVariableConditionList": [{"swtch": false, )" + owner
+                      + R"(, "variableId": 32, "compareOperator": 3, "compareValueType": 0, "comparedValue": )"
+                      + std::to_string(c.scalingAtLeast) + "}], ";
+        const HeroRun run = playChangedHero(
+            "touched-object-gimmick", [](rapidjson::Value&) {}, nullptr,
+            [&](rapidjson::Document& project) {
+                auto& allocator = project.GetAllocator();
+                rapidjson::Value& tileset = project["tilesetList"][0];
+                tileset["tilesetType"] = 1;
+                rapidjson::Document gimmick(&allocator);
+                gimmick.Parse((R"({"0": {"playerMoveType": 1, "gimmickPlayerFlag": )"
+                               + std::string(c.setOffByPlayers ? "true" : "false") + R"(, "gimmickEnemyFlag": false, )"
+                               + condition + R"("changeTileType": 1, "switchVariableAssign": true,
+                    "switchVariableAssignList": [{"swtch": true, "switchObjectId": -6, "switchQualifierId": )"
+                               + std::to_string(c.qualifier) + R"(, "switchId": 6, "switchValue": 0}]}})")
+                                  .c_str());
+                ASSERT_FALSE(gimmick.HasParseError()) << c.name;
+                tileset["tileData"] = rapidjson::Value(gimmick, allocator);
+            });
+        ASSERT_GE(run.x, 0.0) << c.name << ": the run ended with the hero's state";
+        if (c.disabled)
+            EXPECT_NEAR(run.x, run.startX, 0.01) << c.name << ": the hero was disabled where it stood";
+        else
+            EXPECT_GT(run.x, run.startX + 48.0) << c.name << ": the hero walked right";
+    }
+}
+
 // The Starter sample with its tileset's picture as a GIF: the ground is drawn from the GIF's
 // first frame, and its walls hold the hero up.
 TEST(StarterPlay, AGifTilesetIsDrawnAndItsWallsCarryTheHero)
@@ -1163,6 +1216,17 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
         project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
         showMessage(2, 3)(project);
     };
+    // A message in the font 3, an image font cut from the image imageId.
+    const auto showWithImageFont = [&showMessage](int imageId) {
+        return [=](rapidjson::Document& project) {
+            rapidjson::Document font(&project.GetAllocator());
+            font.Parse((R"({"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": )"
+                        + std::to_string(imageId) + R"(, "fontName": "", "ttfName": "", "fontSize": 16,
+                "fixedWidth": true, "hankakuWidth": 8, "zenkakuWidth": 8, "letterLayout": "ABC"})").c_str());
+            project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
+            showMessage(2, 3)(project);
+        };
+    };
     // A portal around the hero at the start, leading to the other end in a scene the game lacks;
     // place gives each area's "x", "y", "width" and "height".
     const auto door = [](const char* place) {
@@ -1274,17 +1338,10 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              showWithFileFont(project, "Broken", "broken");
          },
          "fonts/broken.ttf", "the font 3 is not a font file that can be read; its texts are not shown"},
-        {"an image font's picture",
-         [&showMessage](rapidjson::Document& project) {
-             rapidjson::Document font(&project.GetAllocator());
-             font.Parse(R"({"id": 3, "name": "Pixels", "folder": false, "imageFontFlag": true, "imageId": 99,
-                 "fontName": "", "ttfName": "", "fontSize": 16, "fixedWidth": true, "hankakuWidth": 8,
-                 "zenkakuWidth": 8, "letterLayout": "ABC"})");
-             project["fontList"].PushBack(rapidjson::Value(font, project.GetAllocator()), project.GetAllocator());
-             showMessage(2, 3)(project);
-         },
-         "data/project.json",
+        {"an image font's picture", showWithImageFont(99), "data/project.json",
          "the font 3 names the image 99, which the project does not have; its texts are not shown"},
+        {"an image font without a picture", showWithImageFont(-1), "data/project.json",
+         "the font 3 has no image; its texts are not shown"},
         {"an image font's picture file",
          [&showMessage](rapidjson::Document& project) {
              auto& allocator = project.GetAllocator();

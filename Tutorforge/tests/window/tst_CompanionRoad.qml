@@ -75,6 +75,18 @@ TestCase {
         verify(!TutorialManager.modified)
     }
 
+    // The step's inputs keep the sizes of the settings group's rows.
+    function test_2a_companion_theStepInputsHaveTheirSizes() {
+        var sizes = { "windowKeyField": [256, 32], "xSpinBox": [128, 24], "ySpinBox": [128, 24],
+                      "commandField": [384, 32], "conditionField": [416, 32], "jumpBox": [256, 32],
+                      "jumpNoBox": [256, 32] }
+        for (var name in sizes) {
+            var input = findChild(window.contentItem, name)
+            verify(input !== null, name)
+            compare([input.width, input.height], sizes[name], name)
+        }
+    }
+
     function test_3_companion_addingAStepIsOneUndoStep() {
         var before = topLevelNames().length
         mouseClick(findChild(window.contentItem, "addItemButton"))

@@ -1019,7 +1019,7 @@ Item {
     }
     function partKey(event) {
         var step = nudgeStep(event.key)
-        if (step && focusHandle.getFocusIdList().length > 0) {
+        if (step && !editProhibited && focusHandle.getFocusIdList().length > 0) {
             // Quick presses merge into one undo step.
             UndoRedo.beginSingle("SceneLayout.moveByDot")
             focusHandle.moveByDot(step[0], step[1])
