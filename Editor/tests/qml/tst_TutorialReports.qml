@@ -22,6 +22,7 @@ Item {
         property string trackingName: ""
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function runJob(text, model, cancellable, start, done, container) {}
     }
 
     TestCase {
@@ -180,6 +181,31 @@ Item {
             walk(["mouseEvent,+,click", "mouseEvent,-,click"],
                  [function() { findChild(characters, "add0").clicked() }, function() { minus.clicked() }])
             compare(characters.idsOf(0), [], "the row was not removed")
+        }
+
+        // The asset exchange dialogs' OK and Cancel report the dialog's answer.
+        function test_theExportAndImportDialogsReportTheirAnswers() {
+            var make = function(file) {
+                var component = Qt.createComponent("../../qml/Dialog/" + file + ".qml")
+                compare(component.status, Component.Ready, component.errorString())
+                var dialog = createTemporaryObject(component, testCase, { "type": ProjectData.DataTypeObject })
+                dialog.show()
+                return dialog
+            }
+            var exporting = make("ExportDialog"), importing = make("ImportDialog")
+            var click = function(dialog, name) { return function() { findChild(dialog.contentItem, name).clicked() } }
+            walk(["windowState,\"ExportDialog\",cancel", "windowState,\"ImportDialog\",cancel",
+                  "windowState,\"ExportDialog\",ok", "windowState,\"ImportDialog\",ok"],
+                 [click(exporting, "exportCancelButton"), click(importing, "importCancelButton"),
+                  function() {
+                      exporting.show()
+                      click(exporting, "exportOkButton")()
+                      exporting.fileDialog.close()
+                  },
+                  function() {
+                      importing.show()
+                      click(importing, "importOkButton")()
+                  }])
         }
 
         // The radios of the move, surroundings, effect, bullet, damage and viewport light pages report their names.

@@ -570,6 +570,29 @@ TEST(StarterPlay, AHeroThatMovesFreelyFallsThroughTheGround)
     EXPECT_GT(run.y, run.startY + 64.0) << "below the ground it stood on";
 }
 
+// The Starter's goal scene made a copy of its field, which the flow enters 1.17 s after the field
+// starts, through a fade. Right, pressed at frame 100 before the change and held through it, does
+// not count as pressed in the goal scene: its hero stands where it was placed (it walked 87 dots
+// there while the key counted).
+TEST(StarterPlay, AKeyHeldThroughASceneChangeDoesNotWalkTheHeroOfTheNextScene)
+{
+    const HeroRun run = playChangedHero(
+        "held-through-change", [](rapidjson::Value&) {}, nullptr,
+        [](rapidjson::Document& project) {
+            auto& allocator = project.GetAllocator();
+            rapidjson::Value& field = project["sceneList"][0];
+            rapidjson::Value& goal = project["sceneList"][1];
+            for (const char* member : {"tileset", "layer1", "scenePartList"})
+                goal[member].CopyFrom(field[member], allocator);
+            rapidjson::Value& link = project["transitionFlow"]["flowLinkList"][1];
+            link["switchVariableChanged"].SetBool(false);
+            link["timeElapsed"].SetBool(true);
+            link["timeElapsed300"].SetInt(350);
+        });
+    ASSERT_GE(run.x, 0.0) << "the run ended with the hero's state";
+    EXPECT_NEAR(run.x, run.startX, 1.0) << "the key held through the change did not walk it";
+}
+
 // The Starter's ground made of tiles that are walls on their top only, and the hero's walking wall
 // area 6 dots shorter at both ends than its standing one. When it stops walking the area grows
 // from the walking area, whose lower edge was on the tiles' top: the tiles carry the grown area.
