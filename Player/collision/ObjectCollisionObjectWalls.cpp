@@ -70,8 +70,7 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
         auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!isWallPair(object, other))
             continue;
-        for (const Vertex4& quad : wallAreasOf(other)) {
-            const cocos2d::Rect r = quad.getRect();
+        auto side = [&](const cocos2d::Rect& r) {
             const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
             if (maxY >= y + kWallShrink && minY <= Y - 2.0f * kWallShrink) {
                 if (x <= center.x && X >= minX - kWallShrink)
@@ -85,6 +84,16 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
                 if (Y >= center.y && y <= maxY + kWallShrink)
                     up->addObject(other);
             }
+        };
+        // The other's group of wall areas holds its quads in their order and is made again only
+        // when they changed: it is read in place of a fresh copy for every object that meets it.
+        if (ObjectCollision* kept = other->getObjectCollision()) {
+            kept->updateWallHitInfoGroup(other->getPlayer());
+            for (const WallHitInfo& record : kept->_wallHitInfoGroup.getWallHitInfoList())
+                side(record.vertex4.getRect());
+        } else {
+            for (const Vertex4& quad : wallAreasOf(other))
+                side(quad.getRect());
         }
     }
 }
