@@ -69,6 +69,9 @@ public:
         SceneLayer* layer = nullptr;
         bool playerGroup = false;
         const std::vector<Slope*>* slopes = nullptr;
+        // Where the area was when the last frame ended, when the step knows it: a one-way side
+        // stops only an area that arrived from that side. Without it, previous tells.
+        const cocos2d::Rect* arrivedFrom = nullptr;
         // The slopes stop an area as they stop the object's whole slope-check rectangle: the
         // area's box is widened to that rectangle, placed so that the area keeps its place in it.
         bool slopeBoxGrown = false;

@@ -280,6 +280,28 @@ TEST_F(ObjectWallCollisionTest, TheFormerAreasAreThoseTheLastLateUpdateKept)
     }
 }
 
+// A floor walled on its top only, the runner standing on it when its last frame ended, then set 4
+// units into it by something other than its own move (the old position goes with it, as a push
+// sets it) and falling 2 more in its own step: it arrived from above, so the floor holds it.
+TEST_F(ObjectWallCollisionTest, AnAreaSetIntoAFloorWalledOnTopMeetsItFromWhereTheLastFrameLeftIt)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20, 1);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const float top = kHeight - 640.0f;
+    ASSERT_FLOAT_EQ(wall().getMinY(), top) << "on the floor";
+    runner()->lateUpdate(0.0f);
+    const cocos2d::Vec2 sunk = runner()->getPosition() + cocos2d::Vec2(0, 4);
+    runner()->setPosition(sunk);
+    runner()->setOldPosition(sunk);
+    runner()->setPosition(sunk + cocos2d::Vec2(0, 2));
+    runner()->wallCollisionCorrection();
+    EXPECT_FLOAT_EQ(wall().getMinY(), top) << "back on the floor's top";
+    EXPECT_TRUE(runner()->getTileWallBit() & 8) << "standing on it";
+}
+
 TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
 {
     // Falls of up to 40 units a frame onto a floor 32 units thick, solid or a wall on its top only.
