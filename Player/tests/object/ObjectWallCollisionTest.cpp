@@ -15,6 +15,7 @@
 #include "GameManager.h"
 #include "object/Object.h"
 #include "physics/CCPhysicsBody.h"
+#include "scene/Camera.h"
 #include "scene/SceneLayer.h"
 
 #include <cmath>
@@ -300,6 +301,27 @@ TEST_F(ObjectWallCollisionTest, AnAreaSetIntoAFloorWalledOnTopMeetsItFromWhereTh
     runner()->wallCollisionCorrection();
     EXPECT_FLOAT_EQ(wall().getMinY(), top) << "back on the floor's top";
     EXPECT_TRUE(runner()->getTileWallBit() & 8) << "standing on it";
+}
+
+// A runner fixed in the camera, standing on a floor with a wall two tiles high ahead: the camera
+// jumps far right, and the runner's place on the screen takes it past the wall within its tick.
+// Its step walks all it moved since the tick began, so the wall stops it on its way.
+TEST_F(ObjectWallCollisionTest, AnObjectTheCameraTakesAlongMeetsTheWallOnItsWay)
+{
+    std::string tiles;
+    for (int column = 0; column < 40; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    tiles += "," + tileJson(12, 19) + "," + tileJson(12, 18);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0, "fixedInCamera": true)");
+    vexa::Camera* camera = _scene->getCamera();
+    ASSERT_NE(camera, nullptr);
+    attachEngineCamera(camera, cocos2d::Size(640, 480));
+    ASSERT_TRUE(landOnTiles());
+    ASSERT_LT(wall().getMaxX(), 384.0f) << "left of the wall";
+    // The camera moves in the frame; the object's place on the screen takes it along in the next.
+    camera->setTargetFixedPosition(cocos2d::Vec2(1400, 720), true);
+    tick(_scene, 2);
+    EXPECT_FLOAT_EQ(wall().getMaxX(), 384.0f) << "stopped at the wall's left side";
 }
 
 TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)
