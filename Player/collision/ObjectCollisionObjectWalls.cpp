@@ -58,6 +58,14 @@ void ObjectCollision::collectWallCandidates()
         if (other && other != _object && other->getLayerId() == layerId && isWallPair(_object, other))
             addObject(other);
     });
+    _candidatesMark = scene->getWallQueryMark(_object);
+}
+
+bool ObjectCollision::wallCandidatesHold() const
+{
+    SceneLayer* layer = _object->getSceneLayer();
+    Scene* scene = layer ? layer->getScene() : nullptr;
+    return _candidatesMark != 0 && scene && scene->getWallQueryMark(_object) == _candidatesMark;
 }
 
 void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
@@ -363,11 +371,13 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
 {
     const data::ObjectData* definition = _object->getObjectData();
     const data::ObjectPhysicsSettingData* physics = definition ? definition->getPhysicsSetting() : nullptr;
-    // The candidates are looked for again where the area now is. An object that its connected
-    // physics parts carry is not moved there: it meets no other object's wall areas from here on.
+    // The candidates are looked for again where the area now is, unless nothing was corrected and
+    // nothing changed since the list was found: it then holds that answer already. An object that
+    // its connected physics parts carry is not moved there: it meets no other object's wall areas
+    // from here on.
     if (definition && definition->getPhysicsSettingFlag() && physics && physics->getFollowConnectedPhysics()) {
         clearObjects();
-    } else {
+    } else if (correction != cocos2d::Vec2::ZERO || !wallCandidatesHold()) {
         const cocos2d::Vec2 position = _object->getPosition();
         _object->setPosition(position + cocos2d::Vec2(correction.x, -correction.y));
         collectWallCandidates();
