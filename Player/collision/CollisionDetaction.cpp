@@ -46,6 +46,7 @@ bool CollisionDetaction::init(cocos2d::Node* node, int level, bool removeOnExit,
 
 void CollisionDetaction::clear()
 {
+    ++_changes;
     if (_node)
         _node->setOnExitCallback(_savedExitCallback);
     if (_nodeList)
@@ -87,6 +88,7 @@ void CollisionDetaction::addCollisionNode(CollisionNode* node)
 {
     if (!_nodeList || !node)
         return;
+    ++_changes;
     _nodeList->pushBack(node);
     node->setDetaction(this, ++_ordinals);
     // Filed before the next query looks for it.
@@ -95,6 +97,7 @@ void CollisionDetaction::addCollisionNode(CollisionNode* node)
 
 void CollisionDetaction::addStaleNode(CollisionNode* node)
 {
+    ++_changes;
     _staleNodes.push_back(node);
 }
 
@@ -128,6 +131,7 @@ void CollisionDetaction::removeCollisionNode(CollisionNode* node)
 {
     if (!_nodeList || !node)
         return;
+    ++_changes;
     // Out of its cell as well, so that a removed owner is never offered again.
     unfile(node);
     if (node->isStale())
@@ -164,6 +168,7 @@ void CollisionDetaction::registerNode(CollisionNode* n)
     cocos2d::Node* owner = n ? n->getNode() : nullptr;
     if (!owner || _cells.empty())
         return;
+    ++_changes;
     n->clearPairBox();
     n->setFiledPosition(owner->getPosition());
     cocos2d::Vec2 c = owner->getPosition();
@@ -221,6 +226,7 @@ void CollisionDetaction::registerNode(CollisionNode* n)
 
 void CollisionDetaction::unfile(CollisionNode* node)
 {
+    ++_changes;
     if (CollisionNodeList* cell = getCell(node->getCellIndex()))
         cell->removeCollisionNode(node);
     node->setFiledPass(0);
@@ -228,6 +234,7 @@ void CollisionDetaction::unfile(CollisionNode* node)
 
 void CollisionDetaction::clearCells()
 {
+    ++_changes;
     _cellMap->clear();
     // A new pass: every node's mark of an earlier filing is out of date.
     if (++_pass == 0)
@@ -414,6 +421,7 @@ void CollisionDetaction::collectMeetingInCell(int cell, CollisionNode* node, con
 
 void CollisionDetaction::checkNode(CollisionNode* node)
 {
+    ++_changes;
     if (!node || _cells.empty())
         return;
     node->retain(); // the cell list may hold the last reference but the caller's
@@ -448,4 +456,6 @@ void CollisionDetaction::checkNode(CollisionNode* node)
         other->release();
     meeting.swap(_meeting);
     node->release();
+    _queried = node;
+    _queriedAt = ++_changes;
 }

@@ -8,6 +8,7 @@
 #include "collision/CollisionNodeList.h"
 #include "collision/CollisionNodeMap.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     void checkNode(CollisionNode* node);
     // Takes note of a node of this detection to be filed again before the next query.
     void addStaleNode(CollisionNode* node);
+    // The mark of the last query while it was for this node and nothing that could change its
+    // answer happened since (no node filed, unfiled, added, removed or marked stale, no other
+    // query): a query asked again then answers as before. 0 otherwise.
+    std::uint64_t getQueryMark(const CollisionNode* node) const
+    {
+        return node && node == _queried && _changes == _queriedAt ? _changes : 0;
+    }
 
     const cocos2d::Size& getCellSize() const { return _cellSize; }
     int getCellCount() const { return _cellCount; }
@@ -93,6 +101,10 @@ private:
     unsigned int _ordinals = 0; // the last ordinal given to an added node
     // Nodes whose owners moved or changed since their filing, each once.
     std::vector<CollisionNode*> _staleNodes;
+    // Counts what may change a query's answer; the last query and the count it left.
+    std::uint64_t _changes = 0;
+    const CollisionNode* _queried = nullptr;
+    std::uint64_t _queriedAt = 0;
     unsigned int _powers[10] = {1, 4, 16, 64, 256, 1024, 4096, 16384, 65536, 262144};
     // The cell lists by cell number (the map keeps them alive).
     std::vector<CollisionNodeList*> _cells;

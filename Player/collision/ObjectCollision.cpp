@@ -34,6 +34,7 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
 {
     _objectList.reset(list);
     _objectsHeld = true;
+    _candidatesMark = 0;
     _objectSet.clear();
     _pairMutual.clear();
     for (ssize_t i = 0; list && i < list->count(); ++i)
@@ -42,6 +43,7 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
 
 void ObjectCollision::clearObjects()
 {
+    _candidatesMark = 0;
     if (_objectList.get()->count() > 0)
         _objectList.get()->removeAllObjects();
     _objectSet.clear();
@@ -53,6 +55,7 @@ void ObjectCollision::addObject(Object* object)
     if (object && _objectSet.insert(object)) {
         _objectList.get()->addObject(object);
         _objectsHeld = true;
+        _candidatesMark = 0;
     }
 }
 
@@ -62,6 +65,7 @@ void ObjectCollision::addPairCandidate(Object* object, bool mutual)
     _objectList.get()->addObject(object);
     _pairMutual.push_back(mutual ? 1 : 0);
     _objectsHeld = true;
+    _candidatesMark = 0;
 }
 
 const std::vector<Vertex4>& ObjectCollision::wallAreasOf(const Object* object)

@@ -69,6 +69,9 @@ public:
         SceneLayer* layer = nullptr;
         bool playerGroup = false;
         const std::vector<Slope*>* slopes = nullptr;
+        // Where the area was when the last frame ended, when the step knows it: a one-way side
+        // stops only an area that arrived from that side. Without it, previous tells.
+        const cocos2d::Rect* arrivedFrom = nullptr;
         // The slopes stop an area as they stop the object's whole slope-check rectangle: the
         // area's box is widened to that rectangle, placed so that the area keeps its place in it.
         bool slopeBoxGrown = false;
@@ -317,6 +320,8 @@ private:
                                   std::vector<data::TileData*>& found);
     // The wall broad phase at the object's current place, into objectList.
     void collectWallCandidates();
+    // Whether objectList holds what the wall broad phase would answer now at the object's place.
+    bool wallCandidatesHold() const;
     // Empties the list of other objects.
     void clearObjects();
     // Objects standing on the area (previous: where it was) move with it by travel.
@@ -381,6 +386,9 @@ private:
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
     ObjectPointerSet _objectSet; // what _objectList holds (wall instance)
+    // The mark of the wall query that _objectList holds the answer of (Scene::getWallQueryMark);
+    // 0 once the list was changed otherwise.
+    std::uint64_t _candidatesMark = 0;
     std::vector<char> _pairMutual; // of each entry of _objectList (hit instance): see addPairCandidate
     bool _pairStepDone = false;    // this tick's hit step has run
     data::Retained<cocos2d::__Array> _portalList;

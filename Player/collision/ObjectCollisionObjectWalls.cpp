@@ -58,6 +58,14 @@ void ObjectCollision::collectWallCandidates()
         if (other && other != _object && other->getLayerId() == layerId && isWallPair(_object, other))
             addObject(other);
     });
+    _candidatesMark = scene->getWallQueryMark(_object);
+}
+
+bool ObjectCollision::wallCandidatesHold() const
+{
+    SceneLayer* layer = _object->getSceneLayer();
+    Scene* scene = layer ? layer->getScene() : nullptr;
+    return _candidatesMark != 0 && scene && scene->getWallQueryMark(_object) == _candidatesMark;
 }
 
 void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
@@ -70,8 +78,7 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
         auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!isWallPair(object, other))
             continue;
-        for (const Vertex4& quad : wallAreasOf(other)) {
-            const cocos2d::Rect r = quad.getRect();
+        auto side = [&](const cocos2d::Rect& r) {
             const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
             if (maxY >= y + kWallShrink && minY <= Y - 2.0f * kWallShrink) {
                 if (x <= center.x && X >= minX - kWallShrink)
@@ -85,6 +92,16 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
                 if (Y >= center.y && y <= maxY + kWallShrink)
                     up->addObject(other);
             }
+        };
+        // The other's group of wall areas holds its quads in their order and is made again only
+        // when they changed: it is read in place of a fresh copy for every object that meets it.
+        if (ObjectCollision* kept = other->getObjectCollision()) {
+            kept->updateWallHitInfoGroup(other->getPlayer());
+            for (const WallHitInfo& record : kept->_wallHitInfoGroup.getWallHitInfoList())
+                side(record.vertex4.getRect());
+        } else {
+            for (const Vertex4& quad : wallAreasOf(other))
+                side(quad.getRect());
         }
     }
 }
@@ -354,11 +371,13 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
 {
     const data::ObjectData* definition = _object->getObjectData();
     const data::ObjectPhysicsSettingData* physics = definition ? definition->getPhysicsSetting() : nullptr;
-    // The candidates are looked for again where the area now is. An object that its connected
-    // physics parts carry is not moved there: it meets no other object's wall areas from here on.
+    // The candidates are looked for again where the area now is, unless nothing was corrected and
+    // nothing changed since the list was found: it then holds that answer already. An object that
+    // its connected physics parts carry is not moved there: it meets no other object's wall areas
+    // from here on.
     if (definition && definition->getPhysicsSettingFlag() && physics && physics->getFollowConnectedPhysics()) {
         clearObjects();
-    } else {
+    } else if (correction != cocos2d::Vec2::ZERO || !wallCandidatesHold()) {
         const cocos2d::Vec2 position = _object->getPosition();
         _object->setPosition(position + cocos2d::Vec2(correction.x, -correction.y));
         collectWallCandidates();

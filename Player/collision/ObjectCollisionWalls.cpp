@@ -199,6 +199,7 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
     *xHit = *yHit = false;
     cocos2d::Rect box(info.boundMin, info.size);
     const cocos2d::Rect original = box;
+    const cocos2d::Rect& from = slide.arrivedFrom ? *slide.arrivedFrom : previous;
     cocos2d::Rect test = moved(box, -step.x, -step.y);
     for (const TileWall& tile : tiles) {
         test.origin.x = box.origin.x;
@@ -216,13 +217,13 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
                                                       : t.getMaxX() - test.getMinX() + kWallShrink;
         } else if (step.x > 0.0f && test.getMaxX() >= t.getMinX()) {
             hit = tile.wallBits == kWallSolid ||
-                  ((tile.wallBits & kWallLeft) && t.getMinX() >= previous.getMaxX() - 1.6f);
+                  ((tile.wallBits & kWallLeft) && t.getMinX() >= from.getMaxX() - 1.6f);
             // A box that passed the tile completely goes back to where it came from.
             push = test.getMaxX() >= t.getMaxX() ? previous.getMaxX() - test.getMaxX()
                                                  : t.getMinX() - test.getMaxX() - kWallShrink;
         } else if (step.x < 0.0f && t.getMaxX() >= test.getMinX()) {
             hit = tile.wallBits == kWallSolid ||
-                  ((tile.wallBits & kWallRight) && previous.getMinX() + 1.6f >= t.getMaxX());
+                  ((tile.wallBits & kWallRight) && from.getMinX() + 1.6f >= t.getMaxX());
             push = t.getMinX() >= test.getMinX() ? previous.getMinX() - test.getMinX()
                                                  : t.getMaxX() - test.getMinX() + kWallShrink;
         }
@@ -266,12 +267,12 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
                                                    : t.getMaxY() - test.getMinY() + kWallShrink;
         } else if (step.y > 0.0f && test.getMaxY() >= t.getMinY()) {
             hit = tile.wallBits == kWallSolid ||
-                  ((tile.wallBits & kWallDown) && t.getMinY() >= previous.getMaxY() - 1.6f);
+                  ((tile.wallBits & kWallDown) && t.getMinY() >= from.getMaxY() - 1.6f);
             push = test.getMaxY() >= t.getMaxY() ? previous.getMaxY() - test.getMaxY()
                                                  : t.getMinY() - test.getMaxY() - kWallShrink;
         } else if (step.y < 0.0f && t.getMaxY() >= test.getMinY()) {
             hit = tile.wallBits == kWallSolid ||
-                  ((tile.wallBits & kWallUp) && previous.getMinY() + 1.6f >= t.getMaxY());
+                  ((tile.wallBits & kWallUp) && from.getMinY() + 1.6f >= t.getMaxY());
             push = t.getMinY() >= test.getMinY() ? previous.getMinY() - test.getMinY()
                                                  : t.getMaxY() - test.getMinY() + kWallShrink;
         }
@@ -528,6 +529,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
             slide.layer = layer;
             slide.playerGroup = playerGroup;
             slide.slopes = walls.empty() ? nullptr : &walls;
+            slide.arrivedFrom = &arrivedFrom;
             const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
             if (static_cast<size_t>(index) < points.size()) {
                 slide.slopeBoxGrown = true;

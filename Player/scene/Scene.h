@@ -21,6 +21,7 @@
 #include "scene/ViewportLight.h"
 #include "scene/SceneWater.h"
 
+#include <cstdint>
 #include <functional>
 
 class CollisionDetaction;
@@ -82,6 +83,9 @@ public:
     // The wall broad phase for the object at its current place: the callback receives every
     // collision node that may touch it. Nothing for an object outside the wall broad phase.
     void updateWallCollision(Object* object, const std::function<void(CollisionNode*)>& callback);
+    // The mark of the object's last wall query while that query would answer as it did (see
+    // CollisionDetaction::getQueryMark); 0 otherwise.
+    std::uint64_t getWallQueryMark(const Object* object) const;
 
     // Object queries over the scene layers (0), menu layers (1) or both (2); new arrays.
     cocos2d::__Array* getObjectAll(int layerType) const;
@@ -184,6 +188,8 @@ protected:
 
 private:
     cocos2d::__Dictionary* getRenderTextureCtrlListHolder() const { return _renderTextureCtrlList.get(); }
+    // The wall broad phase of the object's kind of layer (menu or scene layers).
+    CollisionDetaction* wallCollisionDetectionOf(const Object* object) const;
     SceneLayer* createSceneLayer(data::SceneData* sceneData, int layerId, int startPointGroupIndex);
     SceneLayer* createMenuLayer(data::SceneData* sceneData, int layerId, const cocos2d::Size& size);
     void fullUpdate(float seconds, float rawSeconds);

@@ -85,14 +85,19 @@ void Scene::clearWallCollisionDetections()
             detection->clear();
 }
 
+CollisionDetaction* Scene::wallCollisionDetectionOf(const Object* object) const
+{
+    const SceneLayer* layer = object->getSceneLayer();
+    return layer && layer->getType() == SceneLayer::kTypeMenu ? getWallCollisionDetectionMenu()
+                                                               : getWallCollisionDetection();
+}
+
 void Scene::updateWallCollision(Object* object, const std::function<void(CollisionNode*)>& callback)
 {
     CollisionNode* node = object ? object->getWallCollisionNode() : nullptr;
     if (!node)
         return;
-    SceneLayer* layer = object->getSceneLayer();
-    CollisionDetaction* detection = layer && layer->getType() == SceneLayer::kTypeMenu ? getWallCollisionDetectionMenu()
-                                                                                      : getWallCollisionDetection();
+    CollisionDetaction* detection = wallCollisionDetectionOf(object);
     if (!detection)
         return;
     _wallCollisionObject = object;
@@ -100,6 +105,13 @@ void Scene::updateWallCollision(Object* object, const std::function<void(Collisi
     detection->checkNode(node);
     _wallCollisionObject = nullptr;
     _detectWallCollisionFunc = nullptr;
+}
+
+std::uint64_t Scene::getWallQueryMark(const Object* object) const
+{
+    const CollisionNode* node = object ? object->getWallCollisionNode() : nullptr;
+    const CollisionDetaction* detection = node ? wallCollisionDetectionOf(object) : nullptr;
+    return detection ? detection->getQueryMark(node) : 0;
 }
 
 void Scene::callbackDetectionWallCollision(CollisionNode* a, CollisionNode* b)

@@ -14,6 +14,7 @@ namespace cocos2d {
 
 namespace {
 FileUtils* s_sharedFileUtils = nullptr;
+unsigned int s_searchPathChanges = 0;
 
 bool statPath(const std::string& path, struct stat* info)
 {
@@ -47,7 +48,13 @@ void FileUtils::setDelegate(FileUtils* delegate)
     if (delegate != s_sharedFileUtils) {
         delete s_sharedFileUtils;
         s_sharedFileUtils = delegate;
+        ++s_searchPathChanges;
     }
+}
+
+unsigned int FileUtils::getSearchPathChanges()
+{
+    return s_searchPathChanges;
 }
 
 void FileUtils::destroyInstance()
@@ -156,6 +163,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
 {
+    ++s_searchPathChanges;
     _searchPaths.clear();
     for (const std::string& path : searchPaths) {
         addSearchPath(path);
@@ -167,6 +175,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
     if (path.empty()) {
         return;
     }
+    ++s_searchPathChanges;
     const std::string folder = path.back() == '/' ? path : path + "/";
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), folder);
 }

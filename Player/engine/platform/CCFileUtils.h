@@ -58,6 +58,9 @@ public:
     /** Replaces the instance (deleting the old one); the engine owns the new one. */
     static void setDelegate(FileUtils* delegate);
     static void destroyInstance();
+    /** Counts the changes of the search paths and of the instance: a name resolved before the
+     *  last change may resolve to another file now. */
+    static unsigned int getSearchPathChanges();
 
     FileUtils();
     virtual ~FileUtils();

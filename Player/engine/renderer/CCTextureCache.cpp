@@ -218,9 +218,17 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key)
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
+    // A name asked for again finds its held picture without looking for the file (every frame
+    // of every object's animation asks), while the search paths stand as they were.
+    const unsigned int changes = FileUtils::getSearchPathChanges();
+    const auto known = _resolvedNames.find(path);
+    if (known != _resolvedNames.end() && known->second.searchPathChanges == changes)
+        if (Texture2D* texture = getTextureForKey(known->second.key))
+            return texture;
     const std::string key = FileUtils::getInstance()->fullPathForFilename(path);
     if (key.empty())
         return nullptr;
+    _resolvedNames[path] = {key, changes};
     if (Texture2D* texture = getTextureForKey(key))
         return texture;
     // A picture as large as the decoder takes is held once at a time, not decoded again here.

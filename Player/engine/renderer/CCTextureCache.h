@@ -49,6 +49,12 @@ private:
     void finishAsync(const std::string& key, Image* image, const std::function<void(Texture2D*)>& callback);
 
     std::unordered_map<std::string, Texture2D*> _textures;
+    // The key each name given to addImage resolved to, and the search paths' state it did so in.
+    struct ResolvedName {
+        std::string key;
+        unsigned int searchPathChanges;
+    };
+    std::unordered_map<std::string, ResolvedName> _resolvedNames;
     std::shared_ptr<Loader> _loader;
 };
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -110,6 +112,35 @@ TEST_F(BroadPhase, AOneNodeQueryReportsItsCellItsSubtreeAndItsAncestors)
     EXPECT_EQ(pairs, expected) << "re-filed at its new place";
     EXPECT_FALSE(detaction->getCell(CollisionDetaction::levelOffset(3) + 3)->contains(query))
         << "gone from its old cell";
+}
+
+// A query's mark lasts while its answer would be the same: until a node is marked stale, filed,
+// added or removed, or another query is made.
+TEST_F(BroadPhase, AQueryKeepsItsMarkUntilSomethingCouldChangeItsAnswer)
+{
+    CollisionNode* other = add(110, 100, 5, 5);
+    CollisionNode* query = add(100, 100, 5, 5);
+    detaction->updateCells();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"another node marked stale", [&] { other->markStale(); }},
+        {"another node filed", [&] { detaction->registerNode(other); }},
+        {"a node added", [&] { add(300, 300, 5, 5); }},
+        {"a node removed", [&] { detaction->removeCollisionNode(other); }},
+        {"another query", [&] { detaction->checkNode(add(400, 400, 5, 5)); }},
+        {"the cells filled again", [&] { detaction->updateCells(); }},
+    };
+    for (const auto& c : cases) {
+        detaction->checkNode(query);
+        const std::uint64_t mark = detaction->getQueryMark(query);
+        EXPECT_NE(mark, 0u) << c.name;
+        EXPECT_EQ(detaction->getQueryMark(query), mark) << c.name << ": nothing happened yet";
+        EXPECT_EQ(detaction->getQueryMark(other), 0u) << c.name << ": the last query was not the other's";
+        c.change();
+        EXPECT_EQ(detaction->getQueryMark(query), 0u) << c.name;
+    }
 }
 
 TEST_F(BroadPhase, ComponentsTakeTheirOwnerInAndOut)

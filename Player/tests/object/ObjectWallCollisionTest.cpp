@@ -15,6 +15,7 @@
 #include "GameManager.h"
 #include "object/Object.h"
 #include "physics/CCPhysicsBody.h"
+#include "scene/Camera.h"
 #include "scene/SceneLayer.h"
 
 #include <cmath>
@@ -278,6 +279,49 @@ TEST_F(ObjectWallCollisionTest, TheFormerAreasAreThoseTheLastLateUpdateKept)
         runner()->lateUpdate(0.0f);
         expectSame(walls->getOldWallHitInfoGroup(), groupOfAreas(), std::string(c.name) + ": the areas as they end");
     }
+}
+
+// A floor walled on its top only, the runner standing on it when its last frame ended, then set 4
+// units into it by something other than its own move (the old position goes with it, as a push
+// sets it) and falling 2 more in its own step: it arrived from above, so the floor holds it.
+TEST_F(ObjectWallCollisionTest, AnAreaSetIntoAFloorWalledOnTopMeetsItFromWhereTheLastFrameLeftIt)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20, 1);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    ASSERT_TRUE(landOnTiles());
+    const float top = kHeight - 640.0f;
+    ASSERT_FLOAT_EQ(wall().getMinY(), top) << "on the floor";
+    runner()->lateUpdate(0.0f);
+    const cocos2d::Vec2 sunk = runner()->getPosition() + cocos2d::Vec2(0, 4);
+    runner()->setPosition(sunk);
+    runner()->setOldPosition(sunk);
+    runner()->setPosition(sunk + cocos2d::Vec2(0, 2));
+    runner()->wallCollisionCorrection();
+    EXPECT_FLOAT_EQ(wall().getMinY(), top) << "back on the floor's top";
+    EXPECT_TRUE(runner()->getTileWallBit() & 8) << "standing on it";
+}
+
+// A runner fixed in the camera, standing on a floor with a wall two tiles high ahead: the camera
+// jumps far right, and the runner's place on the screen takes it past the wall within its tick.
+// Its step walks all it moved since the tick began, so the wall stops it on its way.
+TEST_F(ObjectWallCollisionTest, AnObjectTheCameraTakesAlongMeetsTheWallOnItsWay)
+{
+    std::string tiles;
+    for (int column = 0; column < 40; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    tiles += "," + tileJson(12, 19) + "," + tileJson(12, 18);
+    build("[" + placedJson(10, 1, 100, 560) + "]", tiles, R"("jumpInitialSpeed": 0, "fixedInCamera": true)");
+    vexa::Camera* camera = _scene->getCamera();
+    ASSERT_NE(camera, nullptr);
+    attachEngineCamera(camera, cocos2d::Size(640, 480));
+    ASSERT_TRUE(landOnTiles());
+    ASSERT_LT(wall().getMaxX(), 384.0f) << "left of the wall";
+    // The camera moves in the frame; the object's place on the screen takes it along in the next.
+    camera->setTargetFixedPosition(cocos2d::Vec2(1400, 720), true);
+    tick(_scene, 2);
+    EXPECT_FLOAT_EQ(wall().getMaxX(), 384.0f) << "stopped at the wall's left side";
 }
 
 TEST_F(ObjectWallCollisionTest, AFastFallEndsExactlyOnAFloorWithoutPassingIt)

@@ -137,3 +137,50 @@ TEST_F(TextureCacheTest, ALoadWaitsForTheDecodeOnItsWayInsteadOfDecodingAgain)
     TextureCache::destroyInstance();
     FileUtils::destroyInstance();
 }
+
+// A name asked for again finds its picture without looking for the file; once the search paths
+// change, the name is looked for again and may be another folder's picture.
+TEST_F(TextureCacheTest, ANameAskedForAgainIsLookedForOnlyAfterTheSearchPathsChange)
+{
+    struct LookUps : FileUtils {
+        std::string fullPathForFilename(const std::string& filename) const override
+        {
+            ++count;
+            return FileUtils::fullPathForFilename(filename);
+        }
+        mutable int count = 0;
+    };
+    const std::string name = "texture_cache_named.png";
+    const std::vector<unsigned char> small(2 * 2 * 4, 100);
+    std::vector<std::string> folders;
+    for (const char* folder : {"first", "second"}) {
+        folders.push_back(::testing::TempDir() + "texture_cache_" + folder + "_" + std::to_string(getpid()) + "/");
+        FileUtils::getInstance()->createDirectory(folders.back());
+    }
+    std::ofstream(folders[0] + name, std::ios::binary) << render_test::encodeImage(render_test::FileFormat::PNG, 2, 2,
+                                                                                   small.data());
+    std::ofstream(folders[1] + name, std::ios::binary) << render_test::encodeImage(render_test::FileFormat::PNG, 2, 2,
+                                                                                   small.data());
+    auto* files = new LookUps();
+    FileUtils::setDelegate(files);
+    files->addSearchPath(folders[0]);
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* first = cache->addImage(name);
+    ASSERT_NE(first, nullptr);
+    const int loaded = files->count;
+    EXPECT_GT(loaded, 0);
+    EXPECT_EQ(cache->addImage(name), first);
+    EXPECT_EQ(files->count, loaded) << "found without a look-up";
+
+    files->setSearchPaths({folders[1]});
+    Texture2D* second = cache->addImage(name);
+    EXPECT_GT(files->count, loaded) << "looked for again";
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "the other folder's picture";
+    for (const std::string& folder : folders) {
+        std::remove((folder + name).c_str());
+        ::rmdir(folder.c_str());
+    }
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
+}
