@@ -148,7 +148,7 @@ Column {
     // A rename to the same name opens no undo step.
     function rename(index, name) {
         var layerId = layerModel.getIdByIndex(index)
-        if (layerId < 0 || name === "" || name === ProjectData.getSceneLayerName(sceneId, index))
+        if (layerId < 0 || name === ProjectData.getSceneLayerName(sceneId, index))
             return
         UndoRedo.beginSequence("change sceneLayerName")
         UndoRedo.requestRefreshScene(sceneId, -1, false)
