@@ -23,6 +23,9 @@ Column {
         if (shownSceneId >= 0)
             layerIdByScene[shownSceneId] = ProjectData.getSceneLayerId(shownSceneId, layerIndex)
         shownSceneId = sceneId
+        // The tabs of another scene are made anew.
+        layerModel.clear()
+        layerModel.itemId = sceneId
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
         layerIndex = layerCount > 0 ? Math.max(0, ProjectData.getSceneLayerIdList(sceneId).indexOf(layerIdByScene[sceneId])) : -1
     }
@@ -162,7 +165,6 @@ Column {
     readonly property alias model: layerModel
     SceneLayerListModel {
         id: layerModel
-        itemId: root.sceneId
     }
     Connections {
         target: ProjectData
