@@ -619,6 +619,21 @@ TEST_F(FocusHandleDrawingTest, aFocusedPartOfAnotherKindStaysFocusedWithoutAFram
     }
 }
 
+// Over the others parts an object instance or a physics part, added to the focus with
+// Control and Alt, leaves the focus on the next pass and is not framed; the camera stays.
+TEST_F(FocusHandleDrawingTest, overOthersAFocusedPartOfAnotherKindIsDropped)
+{
+    const int camera = create(16, 16, Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera);
+    const int instance = create(64, 64, Gui::ItemTypeSceneObject, kObject);
+    const int disk = create(96, 96, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk);
+    ASSERT_GE(camera, 0);
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    handle.setFocusIdList({ camera, instance, disk });
+    ASSERT_EQ(handle.focusFrames().size(), 1) << "only the camera is framed";
+    handle.updatePolish();
+    EXPECT_EQ(handle.getFocusIdList(), QList<int> { camera });
+}
+
 // Over a physics layout whose scene and object are both gone nothing is drawn and the focus
 // stays; over objects the focused ids go.
 TEST_F(FocusHandleDrawingTest, withNeitherSceneNorObjectPhysicsPartsStayFocused)

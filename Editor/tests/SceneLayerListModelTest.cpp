@@ -47,6 +47,16 @@ TEST_F(SceneLayerListModelTest, RowsCarryNameIdAndIndex)
     EXPECT_EQ(names(), (QStringList { "L0:0", "L1:1" }));
 }
 
+// The layer bar empties the rows before it lists another scene.
+TEST_F(SceneLayerListModelTest, ClearEmptiesTheRowsUntilTheNextRefresh)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(&model, "clear")) << "the bar cannot call clear";
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.itemId(), kScene);
+    model.refresh();
+    EXPECT_EQ(names(), (QStringList { "L0:0", "L1:1", "L2:2" }));
+}
+
 TEST_F(SceneLayerListModelTest, ADragMovesTheLayerByNeighbourSwapsInOneUndoStep)
 {
     EXPECT_EQ(SceneLayerListModel::moveMap(3, 0, 2), (QList<int> { 2, 0, 1 }));

@@ -255,6 +255,31 @@ TEST_F(ScenePartCanvasTest, writingBackKeepsCamerasOnThePlayerAndPortalAreasADot
     EXPECT_FALSE(handle.getItemInfo(4, 2, Gui::ItemTypePortal).valid);
 }
 
+// A start point whose character has no picture has an empty frame; a scene id naming no scene
+// leaves the parts to the object's physics layout.
+TEST_F(ScenePartCanvasTest, aStartPointWithoutPictureIsEmptyAndAMissingSceneLeavesTheObjectsLayout)
+{
+    project.playerCharacterData().addObjectId(0, kObject);
+    const int start = create(40, 50, 1, Gui::StartPointObjectId);
+    ItemInfo info = handle.getItemInfo(start, -1, Gui::ItemTypeSceneObject);
+    ASSERT_TRUE(info.valid);
+    EXPECT_EQ(QSizeF(info.width, info.height), QSizeF(0, 0));
+    EXPECT_EQ(QPointF(info.x, info.y), QPointF(40, 50));
+
+    undoRedo.beginSequence("create");
+    const int disk = ScenePartFactory(project, false, kObject, 0).create(QPointF(100, 80), Gui::ItemTypeScenePhysics,
+                                                                       Gui::PhysicsTypeDisk);
+    undoRedo.endSequence();
+    ASSERT_GE(disk, 0);
+    FocusHandleItem layout;
+    layout.setObjectId(kObject);
+    layout.setSceneId(kScene + 100);
+    info = layout.getItemInfo(disk, -1, Gui::ItemTypeScenePhysics);
+    ASSERT_TRUE(info.valid) << "the disk of the object's layout is not found";
+    const ScenePartData *record = project.collection<ObjectData>().getData(kObject)->physicsPartList.getData(disk);
+    EXPECT_EQ(QPointF(info.x, info.y), QPointF(record->getValue("x").toDouble(), record->getValue("y").toDouble()));
+}
+
 TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsMirror)
 {
     // An object without a picture is 32 x 32 with its origin at the top-left corner.

@@ -1,6 +1,7 @@
 #include "FocusHandleItem.h"
 
 #include "ProjectData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
 #include "quick/Gui.h"
 
@@ -47,6 +48,12 @@ void FocusHandleItem::setOwnerValue(int *member, int value, void (FocusHandleIte
     setFocusIdIdxList({}, {});
     mHoverFocusId = mHoverFocusIdx = -1;
     emit geometryShown();
+}
+
+bool FocusHandleItem::isScene() const
+{
+    ProjectData *project = ProjectData::instance();
+    return mSceneId >= 0 && project && project->collection<SceneData>().getData(mSceneId);
 }
 
 void FocusHandleItem::setItemType(int type)

@@ -269,8 +269,9 @@ private:
     // While points are appended: the end of a new slope, or the last course point, follows the pointer.
     bool appendingStep(int mouseX, int mouseY, int modifiers);
     void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
-    bool isScene() const { return mSceneId >= 0; }
-    int ownerId() const { return mSceneId >= 0 ? mSceneId : mObjectId; }
+    // The parts are the scene's while the scene exists, else those of the object's physics layout.
+    bool isScene() const;
+    int ownerId() const { return isScene() ? mSceneId : mObjectId; }
     bool ownerExists() const;
     ScenePartData *part(int partId) const;
     bool isPart(int partId) const;

@@ -71,6 +71,10 @@ bool FocusHandleItem::dropUndrawableFocus()
         } else if (mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers) {
             const ScenePartData *record = part(id);
             drawable = record && record->visible && getItemInfo(id, -1, partKind(id)).valid;
+            // Over the others only others parts are kept; over objects and physics parts one of
+            // the other kind stays focused, unframed.
+            if (mItemType == Gui::ItemTypeSceneOthers && drawable)
+                drawable = record->partType == Gui::PartTypeOthers;
         } else if (mItemType == Gui::ItemTypePortal) {
             const int idx = mFocusIdxList.value(i, -1);
             ProjectData *project = ProjectData::instance();
@@ -148,7 +152,7 @@ FocusShape::Outline FocusHandleItem::frameOutline(const ScenePartData *record)
 
 bool FocusHandleItem::drawsKind(int kind) const
 {
-    return (mItemType != Gui::ItemTypeSceneObject && mItemType != Gui::ItemTypeScenePhysics) || kind == mItemType;
+    return mItemType < Gui::ItemTypeSceneObject || mItemType > Gui::ItemTypeSceneOthers || kind == mItemType;
 }
 
 bool FocusHandleItem::isJoint(int physicsType)

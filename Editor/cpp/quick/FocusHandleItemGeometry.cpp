@@ -158,7 +158,7 @@ ItemInfo FocusHandleItem::getItemInfo(int focusId, int focusIdx, int itemType) c
         if (record->sceneObject.isStartPoint()) {
             double ox = 0, oy = 0;
             const QImage image = record->sceneObject.getStartPointImage(&ox, &oy);
-            const QSize size = image.isNull() ? record->getScenePartSize(isScene(), ownerId()) : image.size();
+            const QSize size = image.size();
             info.x = value("x") - ox;
             info.y = value("y") - oy;
             info.width = size.width();

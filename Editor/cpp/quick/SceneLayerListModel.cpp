@@ -47,7 +47,11 @@ void SceneLayerListModel::refresh()
 {
     qDebug() << kSource << "SceneLayerListModel::refresh" << __LINE__ << mItemId;
     const SceneData *data = scene();
-    const int count = data ? data->layerList.size() : 0;
+    if (!data) {
+        clear();
+        return;
+    }
+    const int count = data->layerList.size();
     for (int i = 0; i < count; i++) {
         const LayerData *layer = data->layerList[i];
         QStandardItem *row = item(i);
@@ -61,6 +65,12 @@ void SceneLayerListModel::refresh()
     }
     if (rowCount() > count)
         removeRows(count, rowCount() - count);
+}
+
+void SceneLayerListModel::clear()
+{
+    qDebug() << kSource << "SceneLayerListModel::clear" << __LINE__;
+    removeRows(0, rowCount());
 }
 
 int SceneLayerListModel::getIdByIndex(int index) const

@@ -34,6 +34,8 @@ public:
 
     // Rows are overwritten in place and surplus rows removed, so views keep their delegates.
     Q_INVOKABLE void refresh();
+    // Removes every row; the scene stays chosen until the next refresh lists it again.
+    Q_INVOKABLE void clear();
     Q_INVOKABLE int getIdByIndex(int index) const;
     Q_INVOKABLE int getIndexById(int id) const;
     // A drag as [from, to] pairs of positions: the layer moves from the first pair's from to

@@ -98,11 +98,34 @@ Item {
             mousePress(view, start.x, start.y)
             mouseMove(view, start.x + 5, start.y)
             mouseMove(view, target.x, target.y)
+            compare(list[2].border.width, 1, "the tab under the dragged one is outlined")
+            verify(sameColour(list[2].border.color, Theme.controlFrame))
             mouseRelease(view, target.x, target.y)
             compare(names(), [before[1], before[2], before[0]].concat(before.slice(3)))
             compare(layers.layerIndex, 2, "the moved layer is no longer the edit layer")
             UndoRedo.undo()
             compare(names(), before, "one undo does not take the drag back")
+        }
+
+        // Names are given with F2 or the menu, not with a double click; an empty name is taken
+        // in one undo step like any other.
+        function test_aDoubleClickNamesNothingAndAnEmptyNameIsTaken() {
+            var list = tabs(), before = names()
+            var rowArea = findChild(list[1], "layerRowMouseArea")
+            var field = findChild(list[1], "layerRenameField")
+            mouseDoubleClickSequence(rowArea, rowArea.width - 6, 12)
+            verify(!field.visible, "a double click opens the name field")
+            compare(layers.layerIndex, 1)
+            var view = findChild(bar, "sceneLayerListView")
+            view.forceActiveFocus()
+            keyClick(Qt.Key_F2)
+            verify(field.visible && field.activeFocus, "F2 opens no name field")
+            field.text = ""
+            keyClick(Qt.Key_Return)
+            compare(ProjectData.getSceneLayerName(layers.sceneId, 1), "", "the empty name is refused")
+            compare(UndoRedo.lastTransactionName(), "change sceneLayerName")
+            UndoRedo.undo()
+            compare(names(), before)
         }
 
         function test_theArrowButtonsStopAtTheEnds() {

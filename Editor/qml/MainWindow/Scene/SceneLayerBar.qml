@@ -88,10 +88,9 @@ Rectangle {
             height: bar.height
             // The dragged tab and the rename field lie over their neighbours.
             z: dragged || renaming ? 2 : 0
-            readonly property bool dropTarget: index === bar.dragTo && bar.dragTo !== bar.dragFrom
             color: dragged ? Theme.focusFrame : selected ? Theme.tabSelectedBack2 : Theme.tabBack
-            border.width: dropTarget ? 2 : 1
-            border.color: dropTarget ? Theme.focusFrame : Theme.controlFrame
+            border.width: 1
+            border.color: Theme.controlFrame
             // A held tab follows the pointer along the strip.
             transform: Translate { x: tab.dragged ? rowArea.dragShift : 0 }
 
@@ -144,8 +143,6 @@ Rectangle {
                     dragTimer.end()
                     bar.dragFrom = bar.dragTo = -1
                 }
-                // A second click on the chosen layer names it anew.
-                onDoubleClicked: renameField.start()
                 Timer {
                     id: dragTimer
                     interval: 250

@@ -23,6 +23,9 @@ Column {
         if (shownSceneId >= 0)
             layerIdByScene[shownSceneId] = ProjectData.getSceneLayerId(shownSceneId, layerIndex)
         shownSceneId = sceneId
+        // The tabs of another scene are made anew.
+        layerModel.clear()
+        layerModel.itemId = sceneId
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
         layerIndex = layerCount > 0 ? Math.max(0, ProjectData.getSceneLayerIdList(sceneId).indexOf(layerIdByScene[sceneId])) : -1
     }
@@ -148,7 +151,7 @@ Column {
     // A rename to the same name opens no undo step.
     function rename(index, name) {
         var layerId = layerModel.getIdByIndex(index)
-        if (layerId < 0 || name === "" || name === ProjectData.getSceneLayerName(sceneId, index))
+        if (layerId < 0 || name === ProjectData.getSceneLayerName(sceneId, index))
             return
         UndoRedo.beginSequence("change sceneLayerName")
         UndoRedo.requestRefreshScene(sceneId, -1, false)
@@ -162,7 +165,6 @@ Column {
     readonly property alias model: layerModel
     SceneLayerListModel {
         id: layerModel
-        itemId: root.sceneId
     }
     Connections {
         target: ProjectData
