@@ -141,10 +141,7 @@ Item {
                 title: qsTr("Physics parts")
                 layoutScreen: layoutCanvas
                 // The parts chosen here, a folder by its contents, are the layout's choice.
-                onSelectedIdListChanged: {
-                    layoutCanvas.selectedIds = treeListModel.getNonFolderIdList(selectedIdList)
-                    layoutCanvas.scrollToSelection()
-                }
+                onSelectedIdListChanged: layoutCanvas.focusParts(treeListModel.getNonFolderIdList(selectedIdList))
             }
         }
         ObjectPhysicsLayout {
@@ -152,7 +149,7 @@ Item {
             Layout.fillWidth: true
             objectId: config.objectId
             partList: partList
-            onCanvasPressed: simulation.stop()
+            onLayoutPressed: simulation.stop()
             onEdited: {
                 partList.refresh()
                 if (partPage.item && partPage.item.reload)

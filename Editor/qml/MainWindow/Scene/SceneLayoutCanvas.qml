@@ -5,6 +5,7 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/PhysicsPlacing.js" as PhysicsPlacing
 
 // The scene as the game draws it, layer by layer (layer 0 in front), on which the tiles of the
 // edit layer are painted with the tileset palette's tools: the pen and the eraser draw strokes,
@@ -821,7 +822,7 @@ Item {
     // placed again by each further press.
     function endsPlacing(tab, kind) {
         if (tab === Gui.ItemTypeScenePhysics)
-            return kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring
+            return PhysicsPlacing.endsPlacing(kind)
         return tab === Gui.ItemTypeSceneOthers && (kind === Gui.OthersTypeSlope || kind === Gui.OthersTypeLineCourse
                                                    || kind === Gui.OthersTypeCurveCourse)
     }
@@ -837,15 +838,7 @@ Item {
         focusHandle.setFocusIdIdx(id, -1)
         var placed = focusHandle.getSnappedXy(mouseX, mouseY, 0)
         if (tab === Gui.ItemTypeScenePhysics) {
-            if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
-                focusHandle.setFocusHandle(3, placed[0], placed[1])
-                focusHandle.setPhysicsDiskCreating()
-            } else if (kind === Gui.PhysicsTypeRope) {
-                focusHandle.mode = FocusHandleItem.ModeRopeExtending
-            } else if (kind === Gui.PhysicsTypeSpring) {
-                focusHandle.setFocusHandle(1, placed[0], placed[1])
-                focusHandle.mode = FocusHandleItem.ModeSpringLayouting
-            }
+            PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
         } else if (tab === Gui.ItemTypeSceneOthers) {
             if (kind === Gui.OthersTypeSlope) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
