@@ -789,6 +789,16 @@ TEST_F(ScenePartCanvasTest, anObjectsLayoutExtendsRopesLaysSpringsAndHangsDroppe
         undoRedo.endSequence();
         EXPECT_EQ(layoutValue(id, id == pin ? "upperId" : "connectId"), disk) << "the dropped part does not hang on the disk";
     }
+
+    const int late = place(400, 0, Gui::PhysicsTypeDisk);
+    layout.setFocusIdIdx(pin, -1);
+    layout.setFocusHandle(5, 10, 6);
+    undoRedo.beginSequence("move");
+    layout.onReleased(408, 8, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(layoutValue(pin, "upperId"), late);
+    EXPECT_GT(object->physicsPartList.getDataIndex(pin), object->physicsPartList.getDataIndex(late))
+            << "the pin is drawn behind the disk it hangs on";
 }
 
 // An edit redraws the part and what hangs on it, not the whole layer.

@@ -312,7 +312,7 @@ private:
     SceneData *ownerScene() const;
     void bringJointForward(int partId, int idA, int idB);
     // End 1 or 2 of a rope or spring hangs on the top-most part under m, else lies free at m;
-    // in a scene the joint then comes in front of what it joins.
+    // the joint then comes in front of what it joins.
     void hangEnd(int partId, int end, const QPointF &m, bool wholeDots);
 
     int mItemType = -1;

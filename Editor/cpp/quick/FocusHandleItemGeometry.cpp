@@ -4,6 +4,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
@@ -1085,11 +1086,14 @@ SceneData *FocusHandleItem::ownerScene() const
     return project && isScene() ? project->collection<SceneData>().getData(mSceneId) : nullptr;
 }
 
-// In a scene a joint is drawn in front of the parts it joins.
+// A joint is drawn in front of the parts it joins.
 void FocusHandleItem::bringJointForward(int partId, int idA, int idB)
 {
+    ProjectData *project = ProjectData::instance();
     if (SceneData *scene = ownerScene())
         scene->moveScenePartAfter(partId, idA, idB);
+    else if (ObjectData *object = project && !isScene() ? project->collection<ObjectData>().getData(mObjectId) : nullptr)
+        ObjectListEdit(*object).moveScenePart(partId, idA, idB);
 }
 
 void FocusHandleItem::hangEnd(int partId, int end, const QPointF &m, bool wholeDots)

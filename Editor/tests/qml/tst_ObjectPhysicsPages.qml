@@ -244,6 +244,33 @@ Item {
             compare(model.data(model.getModelIndexById(disk), model.RoleName), "wheel", "the row shows the new name")
         }
 
+        // A focused disk's corner handle sizes it, its opposite corner kept, in one step.
+        function test_aDiskIsSizedByItsCornerHandle() {
+            var layout = shownLayout()
+            layout.setZoom(1)
+            waitForRendering(layout)
+            layout.centreOnOrigin()
+            var disk = place(Gui.PhysicsTypeDisk, 100, 100)
+            layout.select([disk])
+            var handles = layout.focusHandle.focusFrames[0].handles
+            var corner = 0
+            for (var i = 2; i < handles.length; i += 2) {
+                if (handles[i] + handles[i + 1] > handles[corner] + handles[corner + 1])
+                    corner = i
+            }
+            var parts = findChild(layout, "physicsLayoutParts")
+            var from = Qt.point(parts.x + handles[corner], parts.y + handles[corner + 1])
+            var to = Qt.point(from.x + 10, from.y + 6)
+            drag(layout, [from, Qt.point(from.x + 5, from.y + 3), to])
+            // The corner follows the pointer, at zoom 1 a dot to a pixel.
+            compare([partValue(disk, "width"), partValue(disk, "height")],
+                    [Math.floor(to.x - parts.x) - 100, Math.floor(to.y - parts.y) - 100])
+            compare([partValue(disk, "x") - partValue(disk, "width") / 2, partValue(disk, "y") - partValue(disk, "height") / 2],
+                    [100, 100], "the opposite corner moved")
+            UndoRedo.undo()
+            compare([partValue(disk, "width"), partValue(disk, "height")], [16, 16], "the resize was more than one step")
+        }
+
         // A press on a rope away from its ends chooses the rope.
         function test_aPressOnARopeChoosesIt() {
             var layout = shownLayout()
