@@ -216,7 +216,7 @@ Item {
         var step = steps[event.key]
         if (ctrl && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
             Tutorial.report("onShortcutPressed", "Ctrl+" + step[2])
-            zoomStep(event.key === Qt.Key_Up)
+            zoomSlider.stepAboutCentre(event.key === Qt.Key_Up)
         } else if (step && !ctrl) {
             Tutorial.report("onShortcutPressed", step[2])
             moveByDot(step[0], step[1])
@@ -224,14 +224,6 @@ Item {
             return
         }
         event.accepted = true
-    }
-    // One step in or out, the view's centre kept.
-    function zoomStep(zoomIn) {
-        view.setCenterAnchor()
-        if (zoomIn)
-            zoomSlider.zoomIn(true)
-        else
-            zoomSlider.zoomOut(true)
     }
     function moveByDot(dx, dy) {
         if (focusHandle.getFocusIdList().length === 0)

@@ -184,10 +184,10 @@ Item {
             layerStepRequested(1)
         } else if (ctrl && event.key === Qt.Key_Up) {
             name = "Ctrl+Up"
-            zoomStep(1)
+            zoomSlider.stepAboutCentre(true)
         } else if (ctrl && event.key === Qt.Key_Down) {
             name = "Ctrl+Down"
-            zoomStep(-1)
+            zoomSlider.stepAboutCentre(false)
         } else if (event.key === Qt.Key_Alt) {
             event.accepted = true
             return true
@@ -1442,14 +1442,6 @@ Item {
         onScalingChanged: root.scaling = scaling
         // A double click on the bar also brings the scene's corner back to the view's corner.
         onResetPosition: root.scrollTo(0, 0)
-    }
-    // Ctrl+Up and Ctrl+Down: one step, the view's centre kept.
-    function zoomStep(step) {
-        view.setCenterAnchor()
-        if (step > 0)
-            zoomSlider.zoomIn(true)
-        else
-            zoomSlider.zoomOut(true)
     }
     // The middle button drags the canvas anywhere, and the wheel scrolls by half its turn.
     MouseMiddleFlickMouseArea {
