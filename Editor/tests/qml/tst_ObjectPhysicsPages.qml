@@ -230,6 +230,69 @@ Item {
             compare(partValue(pin, "upperId"), first, "the drag was more than one step")
         }
 
+        // The row of a list drawn for an id, found by its name among the visible ones.
+        function rowItem(list, name, id) {
+            var rowOf = function(item) {
+                for (var up = item.parent; up; up = up.parent) {
+                    if (up.rowId !== undefined)
+                        return up.rowId
+                }
+                return -1
+            }
+            var walk = function(item) {
+                if (item.objectName === name && item.visible && rowOf(item) === id)
+                    return item
+                for (var i = 0; i < item.children.length; i++) {
+                    var found = walk(item.children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            var row = null
+            tryVerify(function() { row = walk(list); return row !== null }, 3000, "no row " + name + " of " + id)
+            return row
+        }
+
+        // A kind clicked in the scene's palette of physics kinds is placed by the next press; a
+        // rope placed ends the placing and the palette chooses nothing any more.
+        function test_aKindClickedInThePaletteIsPlacedByThePress() {
+            var layout = shownLayout()
+            var palette = page.config.partsPhysicsList
+            compare(palette.objectName, "partsPhysicsList")
+            compare(layout.partsPhysicsList, palette)
+            var row = rowItem(palette, "treeRowIcon", Gui.PhysicsTypeRope)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(palette.physicsTypeId, Gui.PhysicsTypeRope)
+            compare(layout.chosenKind, Gui.PhysicsTypeRope, "the palette's click chose no kind to place")
+            compare(layout.focusHandle.hoverFocusId, -1)
+            drag(layout, [at(layout, 40, 40), at(layout, 80, 40)])
+            var ids = partIds()
+            compare(ids.length, 1)
+            compare(partValue(ids[0], "type"), Gui.PhysicsTypeRope)
+            compare(layout.chosenKind, -1)
+            compare(palette.physicsTypeId, -1, "the palette still shows the rope chosen")
+            // A folder row chooses no kind.
+            row = rowItem(palette, "treeRowIcon", Gui.PhysicsTypePin)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(layout.chosenKind, Gui.PhysicsTypePin)
+            palette.clickRow(palette.treeListModel.index(0, 0), 0)
+            compare(layout.chosenKind, -1, "a folder was taken for a kind")
+        }
+
+        // A part hidden or shown by its row's flag is drawn so on the layout at once.
+        function test_aPartHiddenInItsRowIsDrawnSo() {
+            var layout = shownLayout()
+            var disk = place(Gui.PhysicsTypeDisk, 100, 100)
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: \"paintNodeUpdated\" }", testCase)
+            spy.target = findChild(layout, "physicsLayoutParts")
+            waitForRendering(layout)
+            spy.clear()
+            mouseClick(rowItem(page.config.partList, "partFlag_visible", disk))
+            compare(partValue(disk, "visible"), false)
+            tryVerify(function() { return spy.count > 0 }, 3000, "the layout still draws the hidden part")
+        }
+
         // An edit in the part's settings shows at once in the part's row.
         function test_aPartSettingEditShowsInTheRow() {
             var config = page.config
@@ -276,7 +339,7 @@ Item {
             var layout = shownLayout()
             var rope = place(Gui.PhysicsTypeRope, 200, 300)
             ProjectData.setScenePartDataValue(false, objectId, rope, "connectX2", 400)
-            layout.redraw()
+            layout.updateSettings()
             drag(layout, [at(layout, 300, 300)])
             compare(layout.selectedIds, [rope])
             drag(layout, [at(layout, 300, 360)])

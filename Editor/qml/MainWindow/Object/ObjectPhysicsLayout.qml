@@ -16,8 +16,13 @@ Item {
     property int objectId: -1
     // The kind a press places (a physics type), or -1.
     property int chosenKind: -1
-    // The pane listing the layout's parts: new parts are chosen through it.
-    property var partList: null
+    // The physics kinds to place from: a click on one makes it the kind a press places.
+    property var partsPhysicsList: null
+    // The pane listing the layout's parts: new parts are chosen through it, and its choice is
+    // the handles' focus.
+    property var scenePhysicsList: null
+    // The settings page of the chosen part, or null: it shows what the layout changes.
+    property var setting: null
     // The parts the focus handles hold.
     readonly property var selectedIds: focusHandle.focusIdList
     readonly property real zoom: zoomSlider.scaling
@@ -26,7 +31,6 @@ Item {
     property bool showGrid: true
     property ScenePartPhysics physics: ScenePartPhysics {}
     readonly property alias focusHandle: focusHandle
-    signal edited()
     signal layoutPressed()
 
     readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
@@ -39,9 +43,22 @@ Item {
     readonly property real originY: marginY
     readonly property int selfPartId: 99999998
 
-    function redraw() {
+    // Every part drawn again from the project, as when the page loads.
+    function updateSettings() { updateSceneParts(Gui.ItemTypeScenePhysics) }
+    // The layout holds physics parts only, whatever the kind named.
+    function updateSceneParts(itemType) {
         parts.refresh()
         frontItem.refresh()
+        focusHandle.refresh()
+    }
+    // The parts moved elsewhere (a simulation's report) are drawn where they now are.
+    function updateCoords() {
+        parts.refresh()
+        focusHandle.refresh()
+    }
+    // One part changed by its settings or its row, with what hangs on it.
+    function updateScenePartItem(id) {
+        parts.updateItem(id)
         focusHandle.refresh()
     }
     function setZoom(zoom) { zoomSlider.setScaling(zoom) }
@@ -51,6 +68,16 @@ Item {
         function onMotionIconChanged(animationId, motionId) { parts.refresh() }
     }
 
+    // The part chosen in the list is focused, unless the handles hold it already among others;
+    // a negative id (no choice) clears the focus. A folder is focused by its contents, as the
+    // list's selection gives them.
+    function focusScenePart(id, itemType) {
+        if (id < 0)
+            focusParts([])
+        else if (focusHandle.getFocusIdList().indexOf(id) < 0 && scenePhysicsList
+                 && scenePhysicsList.treeListModel.getNonFolderIdList([id]).indexOf(id) >= 0)
+            focusParts([id])
+    }
     // The list's choice, a folder by its contents, is the handles' focus, and comes into sight.
     property bool focusing: false
     function focusParts(ids) {
@@ -59,14 +86,40 @@ Item {
         focusing = false
         scrollToSelection()
     }
+    Connections {
+        target: layout.scenePhysicsList
+        function onSelectedIdListChanged() {
+            layout.focusParts(layout.scenePhysicsList.treeListModel.getNonFolderIdList(layout.scenePhysicsList.selectedIdList))
+        }
+    }
     function select(ids) {
         focusHandle.setFocusIdList(ids)
-        redraw()
+        updateSettings()
     }
     // Parts deleted through the list leave the focus.
-    function partsDeleted(ids) {
+    function itemDeleted(ids) {
         focusHandle.setFocusIdList(focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 }))
-        redraw()
+        updateSettings()
+    }
+    // What the layout changed shows in the list and in the part's settings.
+    function partsEdited() {
+        if (scenePhysicsList)
+            scenePhysicsList.refresh()
+        if (setting && setting.reload)
+            setting.reload()
+    }
+    // A kind clicked in the palette is placed by the next press, without a part's hover frame.
+    Connections {
+        target: layout.partsPhysicsList
+        function onItemClicked(itemId) {
+            layout.chosenKind = layout.partsPhysicsList.physicsTypeId
+            focusHandle.hoverFocusId = -1
+        }
+    }
+    // A kind placed for the last time, or taken back, is no longer chosen in the palette.
+    onChosenKindChanged: {
+        if (chosenKind < 0 && partsPhysicsList)
+            partsPhysicsList.clearSelection()
     }
 
     // What the part list asks of the layout for its pastes, in dots from the object's origin. A
@@ -125,16 +178,14 @@ Item {
         focusHandle.setFocusIdList([])
         originPending = true
         placePendingOrigin()
-        redraw()
+        updateSettings()
     }
     onVisibleChanged: {
         if (visible) {
-            redraw()
+            updateSettings()
             placePendingOrigin()
         }
     }
-    // A kind taken from the palette shows its ghost, not the hover frame of a part.
-    onChosenKindChanged: focusHandle.hoverFocusId = -1
 
     // --- the pointer: (x, y) in the handles' pixels, from the object's origin
 
@@ -160,7 +211,7 @@ Item {
             place(x, y)
         else if (focusHandle.onPressed(x, y, modifiers))
             focusedPartsChanged()
-        redraw()
+        updateSettings()
     }
     function place(x, y) {
         var kind = chosenKind
@@ -170,8 +221,8 @@ Item {
         if (PhysicsPlacing.endsPlacing(kind))
             chosenKind = -1
         focusHandle.setFocusIdIdx(id, -1)
-        if (partList)
-            partList.refresh()
+        if (scenePhysicsList)
+            scenePhysicsList.refresh()
         focusedPartsChanged()
         var placed = focusHandle.getSnappedXy(x, y, 0)
         PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
@@ -186,8 +237,8 @@ Item {
             return
         }
         if (editing && focusHandle.onPositionChanged(x, y, modifiers)) {
-            redraw()
-            edited()
+            updateSettings()
+            partsEdited()
         }
     }
     function release(x, y, modifiers) {
@@ -196,14 +247,14 @@ Item {
         focusHandle.onReleased(x, y, modifiers)
         editing = false
         UndoRedo.endSequence()
-        redraw()
+        updateSettings()
         focusedPartsChanged()
-        edited()
+        partsEdited()
     }
     // The list shows what the handles hold.
     function focusedPartsChanged() {
-        if (!focusing && partList)
-            partList.setSelectedIdList(focusHandle.getFocusIdList())
+        if (!focusing && scenePhysicsList)
+            scenePhysicsList.setSelectedIdList(focusHandle.getFocusIdList())
     }
 
     function key(event) {
@@ -234,8 +285,8 @@ Item {
         UndoRedo.endSingle()
         if (!moved)
             return
-        redraw()
-        edited()
+        updateSettings()
+        partsEdited()
     }
 
     // The middle button drags the layout anywhere, and the wheel scrolls it.
@@ -379,28 +430,28 @@ Item {
         UndoRedo.beginSequence("setObjectPhysicsLayout")
         physics.changeScenePartPriority(false, objectId, focusHandle.getFocusIdList(), moveKind)
         UndoRedo.endSequence()
-        edited()
-        redraw()
+        partsEdited()
+        updateSettings()
     }
 
     // The clipboard is the part list's: the same copy, the same paste position, the same steps.
     // The object itself is no physics part and stays one.
-    readonly property var copyableIds: partList ? selectedIds.filter(function(id) { return id !== selfPartId }) : []
+    readonly property var copyableIds: scenePhysicsList ? selectedIds.filter(function(id) { return id !== selfPartId }) : []
 
     function copySelection() {
         if (copyableIds.length === 0)
             return false
-        partList.copyWithPosition(copyableIds)
+        scenePhysicsList.copyWithPosition(copyableIds)
         return true
     }
 
     function deleteSelection() {
-        if (selectedIds.length === 0 || !partList)
+        if (selectedIds.length === 0 || !scenePhysicsList)
             return
-        partList.deleteItemMulti(selectedIds, true)
+        scenePhysicsList.deleteItemMulti(selectedIds, true)
         select([])
-        edited()
-        redraw()
+        partsEdited()
+        updateSettings()
     }
 
     function cutSelection() {
@@ -409,16 +460,16 @@ Item {
     }
 
     function pasteClipboard() {
-        if (!partList)
+        if (!scenePhysicsList)
             return []
         // After the layout's first chosen part that still exists.
         var live = physics.getScenePartIdList(false, objectId)
         var chosen = selectedIds.filter(function(id) { return live.indexOf(id) >= 0 })
-        var ids = partList.paste(chosen.length > 0 ? chosen[0] : -1)
+        var ids = scenePhysicsList.paste(chosen.length > 0 ? chosen[0] : -1)
         if (ids.length > 0)
             select(ids)
-        edited()
-        redraw()
+        partsEdited()
+        updateSettings()
         return ids
     }
 
@@ -452,7 +503,7 @@ Item {
             id: pasteMi
             objectName: "pasteItem"
             text: qsTr("Paste")
-            enabled: layout.partList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
+            enabled: layout.scenePhysicsList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
             onTriggered: { Tutorial.report("onActionTriggered", "Paste"); layout.pasteClipboard() }
         }
         Q.MenuSeparator {}
@@ -460,7 +511,7 @@ Item {
             id: deleteMi
             objectName: "deleteItem"
             text: qsTr("Delete")
-            enabled: layout.selectedIds.length > 0 && layout.partList !== null
+            enabled: layout.selectedIds.length > 0 && layout.scenePhysicsList !== null
             onTriggered: { Tutorial.report("onActionTriggered", "Delete"); layout.deleteSelection() }
         }
         Q.MenuSeparator {}

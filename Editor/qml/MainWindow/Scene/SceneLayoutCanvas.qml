@@ -781,7 +781,7 @@ Item {
             refreshParts()
     }
     // Parts deleted elsewhere (their list) leave the canvas and its focus.
-    function partsDeleted(ids) {
+    function itemDeleted(ids) {
         var kept = focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 })
         if (kept.length !== focusHandle.getFocusIdList().length)
             focusHandle.setFocusIdList(kept)
