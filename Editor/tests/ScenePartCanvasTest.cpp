@@ -3,6 +3,7 @@
 #include "SceneCanvasFixture.h"
 #include "WaitFor.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePartFactory.h"
 #include "ProjectData/TransitionPortalData.h"
@@ -746,6 +747,84 @@ TEST_F(ScenePartCanvasTest, aSpringLaidOutOverEmptyCanvasRestsAtItsLength)
 } // namespace
 
 namespace {
+
+// Over an object's physics layout the handles lay out and join parts as over a scene: a new
+// rope extends with the pointer, a new spring is laid by its end, and a dropped pin, force or
+// spring end hangs on the body under it.
+TEST_F(ScenePartCanvasTest, anObjectsLayoutExtendsRopesLaysSpringsAndHangsDroppedEnds)
+{
+    ObjectData *object = project.collection<ObjectData>().getData(kObject);
+    const auto place = [&](double x, double y, int type) {
+        undoRedo.beginSequence("create");
+        const int id = ScenePartFactory(project, false, kObject, 0).create(QPointF(x, y), Gui::ItemTypeScenePhysics, type);
+        undoRedo.endSequence();
+        return id;
+    };
+    const auto layoutValue = [&](int id, const char *name) {
+        return object->physicsPartList.getData(id)->getValue(name).toDouble();
+    };
+    FocusHandleItem layout;
+    layout.setObjectId(kObject);
+    layout.setItemType(Gui::ItemTypeScenePhysics);
+    // Disks of 16 x 16 dots about (8, 8) and (208, 8).
+    const int disk = place(0, 0, Gui::PhysicsTypeDisk);
+    const int other = place(200, 0, Gui::PhysicsTypeDisk);
+
+    const int rope = place(100, 100, Gui::PhysicsTypeRope);
+    ASSERT_GE(rope, 0);
+    layout.setFocusIdIdx(rope, -1);
+    layout.setMode(FocusHandleItem::ModeRopeExtending);
+    undoRedo.beginSequence("rope");
+    layout.onPositionChanged(112, 100, 0);
+    EXPECT_EQ(object->physicsPartList.getData(rope)->physics.rope.pointList.size(), 2);
+    layout.onReleased(112, 100, 0);
+    undoRedo.endSequence();
+    EXPECT_NEAR(layoutValue(rope, "length"), 0.25, 1e-9);
+    EXPECT_EQ(layout.mode(), -1);
+
+    const int spring = place(8, 8, Gui::PhysicsTypeSpring);
+    ASSERT_EQ(layoutValue(spring, "connectId1"), disk);
+    layout.setFocusIdIdx(spring, -1);
+    layout.setFocusHandle(1, 8, 8);
+    layout.setMode(FocusHandleItem::ModeSpringLayouting);
+    undoRedo.beginSequence("spring");
+    layout.onPositionChanged(40, 20, 0);
+    layout.onReleased(56, 28, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(layoutValue(spring, "connectX2"), 56.0);
+    const QPointF start = PhysicsLayoutGeometry(object->physicsPartList)
+                                  .getScenePos(disk, layoutValue(spring, "connectX1"), layoutValue(spring, "connectY1"));
+    EXPECT_NEAR(layoutValue(spring, "naturalLength"), QLineF(start, QPointF(56, 28)).length() / 48, 1e-5);
+
+    layout.setFocusHandle(1, 56, 28);
+    focusDrag(undoRedo, layout, { QPoint(56, 28), QPoint(150, 10), QPoint(210, 8) });
+    EXPECT_EQ(layoutValue(spring, "connectId2"), other) << "the spring's dropped end does not hang on the disk under it";
+
+    const int pin = place(208, 8, Gui::PhysicsTypePin);
+    const int force = place(100, 200, Gui::PhysicsTypeForce);
+    ASSERT_EQ(layoutValue(pin, "upperId"), other);
+    for (const int id : { pin, force }) {
+        SCOPED_TRACE(id);
+        layout.setFocusIdIdx(id, -1);
+        layout.setFocusHandle(5, 0, 0);
+        const QPointF from = id == pin ? QPointF(208, 8) : QPointF(100, 200);
+        undoRedo.beginSequence("move");
+        layout.onPositionChanged(int(10 - from.x()), int(6 - from.y()), 0);
+        layout.onReleased(int(10 - from.x()), int(6 - from.y()), 0);
+        undoRedo.endSequence();
+        EXPECT_EQ(layoutValue(id, id == pin ? "upperId" : "connectId"), disk) << "the dropped part does not hang on the disk";
+    }
+
+    const int late = place(400, 0, Gui::PhysicsTypeDisk);
+    layout.setFocusIdIdx(pin, -1);
+    layout.setFocusHandle(5, 10, 6);
+    undoRedo.beginSequence("move");
+    layout.onReleased(408, 8, 0);
+    undoRedo.endSequence();
+    EXPECT_EQ(layoutValue(pin, "upperId"), late);
+    EXPECT_GT(object->physicsPartList.getDataIndex(pin), object->physicsPartList.getDataIndex(late))
+            << "the pin is drawn behind the disk it hangs on";
+}
 
 // An edit redraws the part and what hangs on it, not the whole layer.
 TEST_F(ScenePartCanvasTest, anEditedDiskRedrawsWhatHangsOnItAndJointCyclesEnd)

@@ -8515,6 +8515,20 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     </message>
 </context>
 <context>
+    <name>PartsOthersList</name>
+    <message>
+        <source>Other part list</source>
+        <translation>その他のパーツ一覧</translation>
+    </message>
+</context>
+<context>
+    <name>PartsPhysicsList</name>
+    <message>
+        <source>Physics part list</source>
+        <translation>物理パーツ一覧</translation>
+    </message>
+</context>
+<context>
     <name>ScenePartsPalette</name>
     <message>
         <source>Change display</source>
@@ -8535,14 +8549,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>Object Menu</source>
         <translation>オブジェクトのメニュー</translation>
-    </message>
-    <message>
-        <source>Other part list</source>
-        <translation>その他のパーツ一覧</translation>
-    </message>
-    <message>
-        <source>Physics part list</source>
-        <translation>物理パーツ一覧</translation>
     </message>
     <message>
         <source>Physics simulation:</source>

@@ -310,14 +310,16 @@ private:
     void extendRope(int mouseX, int mouseY);
     void finishRope();
     void laySpring(int mouseX, int mouseY, bool wholeDots);
-    // The search leaves out the part excludedId and the connection (skipId, skipSubId, and for
-    // ropes the point index skipIndex) that the joint's other end holds.
-    void connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,
-                        SceneData::ConnectTarget *first, SceneData::ConnectTarget *second, int skipId = -1,
-                        int skipSubId = -1, int skipIndex = -1) const;
+    // The search leaves out the part excludedId and, in a scene, the connection (skipId,
+    // skipSubId, and for ropes the point index skipIndex) that the joint's other end holds.
+    void connectTargets(int jointType, int excludedId, const QPointF &at, SceneData::ConnectTarget *first,
+                        SceneData::ConnectTarget *second, int skipId = -1, int skipSubId = -1,
+                        int skipIndex = -1) const;
+    SceneData *ownerScene() const;
+    void bringJointForward(int partId, int idA, int idB);
     // End 1 or 2 of a rope or spring hangs on the top-most part under m, else lies free at m;
     // the joint then comes in front of what it joins.
-    void hangEnd(SceneData &scene, int partId, int end, const QPointF &m, bool wholeDots);
+    void hangEnd(int partId, int end, const QPointF &m, bool wholeDots);
 
     int mItemType = -1;
     int mSceneId = -1;

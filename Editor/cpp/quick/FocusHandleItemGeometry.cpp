@@ -4,6 +4,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/PhysicsLayoutGeometry.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
@@ -309,31 +310,29 @@ void FocusHandleItem::setItemInfo(int id, int idx, int itemType, const ItemInfo 
             setPartValue(id, "*y", info.y);
             setPartValue(id, "#width", info.width);
             setPartValue(id, "#height", info.height);
-        } else if ((type == Gui::PhysicsTypePin || type == Gui::PhysicsTypeAxis) && isScene()) {
+        } else if (type == Gui::PhysicsTypePin || type == Gui::PhysicsTypeAxis) {
             // A joint hangs on whatever lies under its new place.
-            SceneData *scene = project->collection<SceneData>().getData(mSceneId);
             SceneData::ConnectTarget a, b;
-            connectTargets(*scene, type, id, QPointF(info.x + info.width / 2, info.y + info.height / 2), &a, &b);
+            connectTargets(type, id, QPointF(info.x + info.width / 2, info.y + info.height / 2), &a, &b);
             const QList<QPair<const char *, QVariant>> values {
                 { "upperId", a.scenePartId }, { "upperSubId", a.subId }, { "upperX", a.offset.x() },
                 { "upperY", a.offset.y() }, { "lowerId", b.scenePartId }, { "lowerSubId", b.subId },
                 { "lowerX", b.offset.x() }, { "lowerY", b.offset.y() } };
             for (const auto &value : values)
                 setPartValue(id, value.first, value.second);
-            scene->moveScenePartAfter(id, a.scenePartId, b.scenePartId);
-        } else if ((type == Gui::PhysicsTypeExplosion || type == Gui::PhysicsTypeForce) && isScene()) {
+            bringJointForward(id, a.scenePartId, b.scenePartId);
+        } else if (type == Gui::PhysicsTypeExplosion || type == Gui::PhysicsTypeForce) {
             // An explosion hangs on what lies 19 dots above its frame's bottom middle, a force
             // on what lies under its pivot.
-            SceneData *scene = project->collection<SceneData>().getData(mSceneId);
             const QPointF at = type == Gui::PhysicsTypeExplosion ? QPointF(info.x + info.width / 2, info.y + info.height - 19)
                                                                  : QPointF(info.x, info.y);
             SceneData::ConnectTarget a, b;
-            connectTargets(*scene, type, id, at, &a, &b);
+            connectTargets(type, id, at, &a, &b);
             setPartValue(id, "connectId", a.found ? a.scenePartId : -1);
             setPartValue(id, "connectSubId", a.found ? a.subId : -1);
             setPartValue(id, "connectX", a.offset.x());
             setPartValue(id, "connectY", a.offset.y());
-            scene->moveScenePartAfter(id, a.scenePartId, -1);
+            bringJointForward(id, a.scenePartId, -1);
         }
         return;
     }
@@ -984,22 +983,13 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
         emit geometryShown();
         return true;
     }
-    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
     if (mPressedHandleId == 5 && record->physics.type == Gui::PhysicsTypeRope) {
         // The body carries the rope's points; its ends stay where they hang.
         const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
         record->physics.rope.movePointList(isScene(), ownerId(), id, d.x(), d.y());
         mPressXy = QPointF(mouseX, mouseY);
     } else if (mPressedHandleId == 0 || mPressedHandleId == 1) {
-        const QString n = QString::number(mPressedHandleId + 1);
-        if (scene) {
-            hangEnd(*scene, id, mPressedHandleId + 1, c, false);
-        } else {
-            setPartValue(id, "connectId" + n, -1);
-            setPartValue(id, "connectSubId" + n, -1);
-            setPartValue(id, "connectX" + n, c.x());
-            setPartValue(id, "connectY" + n, c.y());
-        }
+        hangEnd(id, mPressedHandleId + 1, c, false);
     } else {
         return false;
     }
@@ -1062,22 +1052,51 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
 
 // --- ropes
 
-// The top-most two parts under the point that a joint of the type may hang on.
-void FocusHandleItem::connectTargets(SceneData &scene, int jointType, int excludedId, const QPointF &at,
-                                     SceneData::ConnectTarget *first, SceneData::ConnectTarget *second, int skipId,
-                                     int skipSubId, int skipIndex) const
+// The top-most two parts under the point that a joint of the type may hang on, in the scene or
+// in the object's layout (where the other end's place is not left out).
+void FocusHandleItem::connectTargets(int jointType, int excludedId, const QPointF &at, SceneData::ConnectTarget *first,
+                                     SceneData::ConnectTarget *second, int skipId, int skipSubId, int skipIndex) const
 {
-    SceneData::ConnectFilter filter;
-    filter.jointType = jointType;
-    filter.layerIndex = qMax(0, mLimitedLayerIndex);
-    filter.excludedId = excludedId;
-    filter.otherConnectId = skipId;
-    filter.otherConnectSubId = skipSubId;
-    filter.otherConnectX = skipIndex;
-    scene.getConnectTargets(filter, at.x(), at.y(), first, second);
+    *first = { false, -1, -1, at };
+    *second = *first;
+    ProjectData *project = ProjectData::instance();
+    if (SceneData *scene = ownerScene()) {
+        SceneData::ConnectFilter filter;
+        filter.jointType = jointType;
+        filter.layerIndex = qMax(0, mLimitedLayerIndex);
+        filter.excludedId = excludedId;
+        filter.otherConnectId = skipId;
+        filter.otherConnectSubId = skipSubId;
+        filter.otherConnectX = skipIndex;
+        scene->getConnectTargets(filter, at.x(), at.y(), first, second);
+        return;
+    }
+    ObjectData *object = project && !isScene() ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
+    if (!object)
+        return;
+    PhysicsLayoutGeometry::ConnectHit a, b;
+    object->findConnectTarget(jointType, 0, at.x(), at.y(), &a, &b, excludedId, false, -1, -1);
+    *first = { a.hit, a.id, -1, a.hit ? a.position : at };
+    *second = { b.hit, b.id, -1, b.hit ? b.position : at };
 }
 
-void FocusHandleItem::hangEnd(SceneData &scene, int partId, int end, const QPointF &m, bool wholeDots)
+SceneData *FocusHandleItem::ownerScene() const
+{
+    ProjectData *project = ProjectData::instance();
+    return project && isScene() ? project->collection<SceneData>().getData(mSceneId) : nullptr;
+}
+
+// A joint is drawn in front of the parts it joins.
+void FocusHandleItem::bringJointForward(int partId, int idA, int idB)
+{
+    ProjectData *project = ProjectData::instance();
+    if (SceneData *scene = ownerScene())
+        scene->moveScenePartAfter(partId, idA, idB);
+    else if (ObjectData *object = project && !isScene() ? project->collection<ObjectData>().getData(mObjectId) : nullptr)
+        ObjectListEdit(*object).moveScenePart(partId, idA, idB);
+}
+
+void FocusHandleItem::hangEnd(int partId, int end, const QPointF &m, bool wholeDots)
 {
     const ScenePartData *record = part(partId);
     if (!record || record->partType != Gui::PartTypePhysics)
@@ -1087,21 +1106,20 @@ void FocusHandleItem::hangEnd(SceneData &scene, int partId, int end, const QPoin
     // A rope skips its other end by that end's point index: 0 for the first, the last point's for the second.
     const int skipIndex = type == Gui::PhysicsTypeRope ? (end == 1 ? 0 : record->physics.rope.pointList.size() - 1) : -1;
     SceneData::ConnectTarget a, b;
-    connectTargets(scene, type, partId, m, &a, &b, partValue(partId, "connectId" + other).toInt(),
+    connectTargets(type, partId, m, &a, &b, partValue(partId, "connectId" + other).toInt(),
                    partValue(partId, "connectSubId" + other).toInt(), skipIndex);
     const QPointF at = a.found ? a.offset : m;
     setPartValue(partId, "connectId" + n, a.found ? a.scenePartId : -1);
     setPartValue(partId, "connectSubId" + n, a.found ? a.subId : -1);
     setPartValue(partId, "connectX" + n, wholeDots ? std::trunc(at.x()) : at.x());
     setPartValue(partId, "connectY" + n, wholeDots ? std::trunc(at.y()) : at.y());
-    scene.moveScenePartAfter(partId, partValue(partId, "connectId1").toInt(), partValue(partId, "connectId2").toInt());
+    bringJointForward(partId, partValue(partId, "connectId1").toInt(), partValue(partId, "connectId2").toInt());
 }
 
 void FocusHandleItem::extendRope(int mouseX, int mouseY)
 {
     ScenePartData *record = part(focusId());
-    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-    if (mItemType != Gui::ItemTypeScenePhysics || !record || !scene || record->partType != Gui::PartTypePhysics
+    if (mItemType != Gui::ItemTypeScenePhysics || !record || record->partType != Gui::PartTypePhysics
         || record->physics.type != Gui::PhysicsTypeRope) {
         qWarning() << kSource << "FocusHandleItem::extendRope" << __LINE__ << "not rope" << focusId();
         setMode(-1);
@@ -1110,17 +1128,17 @@ void FocusHandleItem::extendRope(int mouseX, int mouseY)
     PhysicsRopeData &rope = record->physics.rope;
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    const QPointF s = scene->getScenePos(rope.intField("connectId1"), rope.intField("connectSubId1"),
-                                         rope.doubleField("connectX1"), rope.doubleField("connectY1"));
+    const QPointF s = canvasPos(rope.intField("connectId1"), rope.intField("connectSubId1"),
+                                rope.doubleField("connectX1"), rope.doubleField("connectY1"));
     // One segment of the rope is a tenth of a metre, 48 dots to the metre.
     const double segment = kRopeSegment / Gui::DotsPerMeter;
     if (rope.pointList.isEmpty() && QLineF(s, m).length() >= kRopeSegment) {
         setPartValue(id, "length", segment);
-        rope.insertPoint(true, mSceneId, id, 0, toward(s, m));
+        rope.insertPoint(isScene(), ownerId(), id, 0, toward(s, m));
     }
     while (!rope.pointList.isEmpty() && QLineF(rope.pointList.last(), m).length() >= kRopeSegment) {
         setPartValue(id, "length-", rope.doubleField("length") + segment);
-        rope.insertPoint(true, mSceneId, id, rope.pointList.size(), toward(rope.pointList.last(), m));
+        rope.insertPoint(isScene(), ownerId(), id, rope.pointList.size(), toward(rope.pointList.last(), m));
     }
     setPartValue(id, "connectX2", m.x());
     setPartValue(id, "connectY2", m.y());
@@ -1131,18 +1149,17 @@ void FocusHandleItem::extendRope(int mouseX, int mouseY)
 void FocusHandleItem::finishRope()
 {
     ScenePartData *record = part(focusId());
-    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-    if (!record || !scene || record->partType != Gui::PartTypePhysics || record->physics.type != Gui::PhysicsTypeRope)
+    if (!record || record->partType != Gui::PartTypePhysics || record->physics.type != Gui::PhysicsTypeRope)
         return;
     PhysicsRopeData &rope = record->physics.rope;
     const int id = focusId();
     QPointF m(rope.doubleField("connectX2"), rope.doubleField("connectY2"));
-    const QPointF s = scene->getScenePos(rope.intField("connectId1"), rope.intField("connectSubId1"),
-                                         rope.doubleField("connectX1"), rope.doubleField("connectY1"));
+    const QPointF s = canvasPos(rope.intField("connectId1"), rope.intField("connectSubId1"),
+                                rope.doubleField("connectX1"), rope.doubleField("connectY1"));
     const double segment = kRopeSegment / Gui::DotsPerMeter;
     double length = rope.doubleField("length");
     if (!rope.pointList.isEmpty() && QLineF(rope.pointList.last(), m).length() < 1.0) {
-        rope.deletePoint(true, mSceneId, id, rope.pointList.size() - 1);
+        rope.deletePoint(isScene(), ownerId(), id, rope.pointList.size() - 1);
         length -= segment;
     }
     const QPointF e = rope.pointList.isEmpty() ? s : rope.pointList.last();
@@ -1152,7 +1169,7 @@ void FocusHandleItem::finishRope()
         length = segment;
     }
     setPartValue(id, "length-", length);
-    hangEnd(*scene, id, 2, m, true);
+    hangEnd(id, 2, m, true);
     emit geometryShown();
 }
 
@@ -1161,8 +1178,7 @@ void FocusHandleItem::finishRope()
 void FocusHandleItem::laySpring(int mouseX, int mouseY, bool wholeDots)
 {
     ScenePartData *record = part(focusId());
-    SceneData *scene = isScene() ? ProjectData::instance()->collection<SceneData>().getData(mSceneId) : nullptr;
-    if (mItemType != Gui::ItemTypeScenePhysics || !record || !scene || record->partType != Gui::PartTypePhysics
+    if (mItemType != Gui::ItemTypeScenePhysics || !record || record->partType != Gui::PartTypePhysics
         || record->physics.type != Gui::PhysicsTypeSpring) {
         qWarning() << kSource << "FocusHandleItem::laySpring" << __LINE__ << "not a spring" << focusId();
         setMode(-1);
@@ -1170,10 +1186,10 @@ void FocusHandleItem::laySpring(int mouseX, int mouseY, bool wholeDots)
     }
     const int id = focusId();
     const QPointF m(mouseX / mScaling, mouseY / mScaling);
-    hangEnd(*scene, id, 2, m, wholeDots);
+    hangEnd(id, 2, m, wholeDots);
     const auto end = [&](const char *n) {
         const QString k(n);
-        return scene->getScenePos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),
+        return canvasPos(record->getValue("connectId" + k).toInt(), record->getValue("connectSubId" + k).toInt(),
                                   record->getValue("connectX" + k).toDouble(), record->getValue("connectY" + k).toDouble());
     };
     const float length = static_cast<float>(QLineF(end("1"), end("2")).length());

@@ -419,12 +419,14 @@ QPoint ScenePartItem::placedPoint(int x, int y) const
 int ScenePartItem::createScenePart(int x, int y, int itemType, int id)
 {
     ProjectData *project = ProjectData::instance();
-    if (!project || !scene())
+    const bool inScene = scene() != nullptr;
+    if (!project || (!inScene && !layoutObject()))
         return -1;
     const double s = scaling();
     const QPoint placed = placedPoint(x, y);
     const QPointF at(placed.x() / s, placed.y() / s);
-    const int newId = ScenePartFactory(*project, true, mSceneId, mLayerIndex).create(at, itemType, id);
+    const int newId = ScenePartFactory(*project, inScene, inScene ? mSceneId : mObjectId, inScene ? mLayerIndex : 0)
+                          .create(at, itemType, id);
     if (newId >= 0)
         refresh();
     return newId;

@@ -81,9 +81,9 @@ public:
     // Snaps the grid while placing parts.
     Q_PROPERTY(bool aligning MEMBER mAligning NOTIFY aligningChanged)
 
-    // Places a new part where the user clicked (item pixels): itemType 1 an object (id its object,
-    // 99999999 a start point), 2 a physics part (id its type), 3 a camera, course, slope or loop
-    // (id its type). Its id, or -1 when nothing was placed.
+    // Places a new part where the user clicked (item pixels), in the scene or the object's
+    // layout: itemType 1 an object (id its object, 99999999 a start point), 2 a physics part (id
+    // its type), 3 a camera, course, slope or loop (id its type). Its id, or -1 when nothing was placed.
     Q_INVOKABLE int createScenePart(int x, int y, int itemType, int id);
     // Where a click at x (item pixels) places a part: on the nearest grid line while aligning.
     static int placedCoordinate(int v, int pitch, double scaling, bool aligning);

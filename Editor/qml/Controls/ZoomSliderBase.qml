@@ -64,6 +64,16 @@ Item {
             apply(ZoomSteps.previousStep(value), anchored)
     }
 
+    // One step from the keyboard (Ctrl+Up, Ctrl+Down, Ctrl held), the view's centre kept.
+    function stepAboutCentre(inward) {
+        if (scrollView)
+            scrollView.setCenterAnchor()
+        if (inward)
+            zoomIn(true)
+        else
+            zoomOut(true)
+    }
+
     Image {
         anchors.fill: parent
         source: Theme.isDarkMode ? "../../icon/loupe_bar_dark.png" : "../../icon/loupe_bar_white.png"

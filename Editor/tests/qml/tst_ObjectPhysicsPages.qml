@@ -128,61 +128,176 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject nonCollisionGroup")
         }
 
-        function test_aPressWithAKindPlacesAPartOfIt() {
+        // The layout shown, at a quarter of the size, with the object's origin in the middle.
+        function shownLayout() {
             page.currentIndex = 1
             var layout = page.config.layout
             tryVerify(function() { return layout.width > 0 && layout.visible })
-            var canvas = findChild(layout, "layoutCanvas")
-            layout.chosenKind = Gui.PhysicsTypeDisk
-            layout.zoom = 0.25
+            layout.setZoom(0.25)
             layout.centreOnOrigin()
-            var x = Math.round((layout.originX + 40) * layout.zoom)
-            var y = Math.round((layout.originY - 24) * layout.zoom)
-            var from = layout.planePoint(x, y)
-            var to = layout.planePoint(x + 5, y + 3)
-            mousePress(canvas, x, y)
-            mouseMove(canvas, x + 5, y + 3)
-            mouseRelease(canvas, x + 5, y + 3)
+            return layout
+        }
+        // Where a dot of the layout lies on its canvas.
+        function at(layout, x, y) {
+            return Qt.point((layout.originX + x) * layout.zoom, (layout.originY + y) * layout.zoom)
+        }
+        // A part placed as a press with its kind chosen places it, as one step.
+        function place(kind, x, y) {
+            var parts = findChild(page.config.layout, "physicsLayoutParts")
+            UndoRedo.beginSequence("test")
+            var id = parts.createScenePart(x * parts.scaling, y * parts.scaling, Gui.ItemTypeScenePhysics, kind)
+            UndoRedo.endSequence()
+            page.config.partList.refresh()
+            return id
+        }
+        function drag(layout, points) {
+            var canvas = findChild(layout, "layoutCanvas")
+            mousePress(canvas, points[0].x, points[0].y)
+            for (var i = 1; i < points.length; i++)
+                mouseMove(canvas, points[i].x, points[i].y)
+            mouseRelease(canvas, points[points.length - 1].x, points[points.length - 1].y)
+        }
+
+        // A disk is placed at the press and sized by the drag; the kind stays chosen.
+        function test_aPressWithAKindPlacesAPartOfIt() {
+            var layout = shownLayout()
+            layout.chosenKind = Gui.PhysicsTypeDisk
+            var parts = findChild(layout, "physicsLayoutParts")
+            compare(parts.objectId, layout.objectId, "the layout's parts are not drawn")
+            drag(layout, [at(layout, 40, -24), at(layout, 60, -12)])
             var ids = partIds()
             compare(ids.length, 1)
             compare(partValue(ids[0], "type"), Gui.PhysicsTypeDisk)
-            compare(partValue(ids[0], "x"), Math.round((from.x + to.x) / 2))
-            compare(partValue(ids[0], "y"), Math.round((from.y + to.y) / 2))
-            compare(partValue(ids[0], "width"), to.x - from.x)
-            compare(partValue(ids[0], "height"), to.y - from.y)
+            compare([partValue(ids[0], "x") - partValue(ids[0], "width") / 2,
+                     partValue(ids[0], "y") - partValue(ids[0], "height") / 2], [40, -24], "the disk's corner is not at the press")
+            compare([partValue(ids[0], "width"), partValue(ids[0], "height")], [20, 12], "the drag did not size the disk")
             compare(layout.chosenKind, Gui.PhysicsTypeDisk, "the kind stays chosen for bodies")
-            var parts = findChild(layout, "physicsLayoutParts")
-            compare(parts.objectId, layout.objectId, "the layout's parts are not drawn")
+            compare(layout.selectedIds, [ids[0]], "the new disk is not focused")
+            compare(page.config.partList.selectedIdList, [ids[0]], "the new disk is not chosen in the list")
+            compare(UndoRedo.lastTransactionName(), "setObjectPhysicsLayout")
+            mouseMove(findChild(layout, "layoutCanvas"), at(layout, 100, 100).x, at(layout, 100, 100).y)
             compare(parts.hoverFocusId, Gui.PhysicsTypeDisk, "no ghost of the chosen kind under the pointer")
             UndoRedo.undo()
             compare(partIds().length, 0, "the press, drag and release were one step")
         }
 
-        // A pin placed over a body hangs on it; placed elsewhere it holds to the object itself.
-        function test_aPlacedPinHangsOnThePartUnderIt() {
-            var layout = page.config.layout
-            UndoRedo.beginSequence("test")
-            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
-            var onDisk = layout.place(Gui.PhysicsTypePin, Qt.point(104, 100))
-            var onObject = layout.place(Gui.PhysicsTypePin, Qt.point(300, 300))
-            UndoRedo.endSequence()
-            compare(partValue(onDisk, "upperId"), disk)
-            compare([partValue(onDisk, "upperX"), partValue(onDisk, "upperY")], [4, 0], "the point on the disk")
-            compare(partValue(onDisk, "lowerId"), -1)
-            compare(partValue(onObject, "upperId"), 99999998)
-            compare([partValue(onObject, "upperX"), partValue(onObject, "upperY")], [300, 300])
+        // A rope placed by a press extends with the drag, a spring is laid out by it; both end
+        // the placing. A right press takes a chosen kind back.
+        function test_aRopeExtendsAndASpringIsLaidOutByTheDragThatPlacedIt() {
+            var layout = shownLayout()
+            layout.chosenKind = Gui.PhysicsTypeRope
+            drag(layout, [at(layout, 40, 40), at(layout, 80, 40), at(layout, 120, 40)])
+            var rope = partIds()[0]
+            compare(partValue(rope, "type"), Gui.PhysicsTypeRope)
+            verify(partValue(rope, "length") >= 1.6, "the rope did not extend to the release: " + partValue(rope, "length"))
+            compare(partValue(rope, "connectX2"), 120)
+            compare(layout.chosenKind, -1, "a rope ends the placing")
+            compare(layout.focusHandle.mode, -1)
+
+            var disk = place(Gui.PhysicsTypeDisk, 200, 200)
+            layout.chosenKind = Gui.PhysicsTypeSpring
+            drag(layout, [at(layout, 208, 208), at(layout, 260, 208), at(layout, 300, 208)])
+            var spring = partIds().filter(function(id) { return partValue(id, "type") === Gui.PhysicsTypeSpring })[0]
+            compare(partValue(spring, "connectId1"), disk)
+            compare([partValue(spring, "connectX2"), partValue(spring, "connectY2")], [300, 208])
+            verify(Math.abs(partValue(spring, "naturalLength") - 92 / 48) < 0.01, "the spring rests at " + partValue(spring, "naturalLength"))
+            compare(layout.chosenKind, -1, "a spring ends the placing")
+            UndoRedo.undo()
+            verify(partIds().indexOf(spring) < 0, "placing and laying out the spring were more than one step")
+
+            layout.chosenKind = Gui.PhysicsTypePin
+            var canvas = findChild(layout, "layoutCanvas")
+            mouseClick(canvas, at(layout, 0, 0).x, at(layout, 0, 0).y, Qt.RightButton)
+            compare(layout.chosenKind, -1, "a right press leaves the kind chosen")
+        }
+
+        // A pin placed over a body hangs on it and leaves the pin chosen; a drag takes it to
+        // another body, in one step.
+        function test_aPinHangsOnThePartItIsPlacedOrDroppedOn() {
+            var layout = shownLayout()
+            var first = place(Gui.PhysicsTypeDisk, 100, 100)
+            var second = place(Gui.PhysicsTypeDisk, 300, 300)
+            layout.chosenKind = Gui.PhysicsTypePin
+            drag(layout, [at(layout, 112, 108)])
+            var pin = partIds().filter(function(id) { return partValue(id, "type") === Gui.PhysicsTypePin })[0]
+            compare(partValue(pin, "upperId"), first)
+            compare(layout.chosenKind, Gui.PhysicsTypePin, "the pin stays chosen")
+            layout.chosenKind = -1
+            drag(layout, [at(layout, 112, 108), at(layout, 200, 200), at(layout, 308, 308)])
+            compare(partValue(pin, "upperId"), second, "the dropped pin does not hang on the disk under it")
+            compare(partValue(second, "x"), 308, "the body under the pin moved")
+            UndoRedo.undo()
+            compare(partValue(pin, "upperId"), first, "the drag was more than one step")
+        }
+
+        // The row of a list drawn for an id, found by its name among the visible ones.
+        function rowItem(list, name, id) {
+            var rowOf = function(item) {
+                for (var up = item.parent; up; up = up.parent) {
+                    if (up.rowId !== undefined)
+                        return up.rowId
+                }
+                return -1
+            }
+            var walk = function(item) {
+                if (item.objectName === name && item.visible && rowOf(item) === id)
+                    return item
+                for (var i = 0; i < item.children.length; i++) {
+                    var found = walk(item.children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            var row = null
+            tryVerify(function() { row = walk(list); return row !== null }, 3000, "no row " + name + " of " + id)
+            return row
+        }
+
+        // A kind clicked in the scene's palette of physics kinds is placed by the next press; a
+        // rope placed ends the placing and the palette chooses nothing any more.
+        function test_aKindClickedInThePaletteIsPlacedByThePress() {
+            var layout = shownLayout()
+            var palette = page.config.partsPhysicsList
+            compare(palette.objectName, "partsPhysicsList")
+            compare(layout.partsPhysicsList, palette)
+            var row = rowItem(palette, "treeRowIcon", Gui.PhysicsTypeRope)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(palette.physicsTypeId, Gui.PhysicsTypeRope)
+            compare(layout.chosenKind, Gui.PhysicsTypeRope, "the palette's click chose no kind to place")
+            compare(layout.focusHandle.hoverFocusId, -1)
+            drag(layout, [at(layout, 40, 40), at(layout, 80, 40)])
+            var ids = partIds()
+            compare(ids.length, 1)
+            compare(partValue(ids[0], "type"), Gui.PhysicsTypeRope)
+            compare(layout.chosenKind, -1)
+            compare(palette.physicsTypeId, -1, "the palette still shows the rope chosen")
+            // A folder row chooses no kind.
+            row = rowItem(palette, "treeRowIcon", Gui.PhysicsTypePin)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(layout.chosenKind, Gui.PhysicsTypePin)
+            palette.clickRow(palette.treeListModel.index(0, 0), 0)
+            compare(layout.chosenKind, -1, "a folder was taken for a kind")
+        }
+
+        // A part hidden or shown by its row's flag is drawn so on the layout at once.
+        function test_aPartHiddenInItsRowIsDrawnSo() {
+            var layout = shownLayout()
+            var disk = place(Gui.PhysicsTypeDisk, 100, 100)
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: \"paintNodeUpdated\" }", testCase)
+            spy.target = findChild(layout, "physicsLayoutParts")
+            waitForRendering(layout)
+            spy.clear()
+            mouseClick(rowItem(page.config.partList, "partFlag_visible", disk))
+            compare(partValue(disk, "visible"), false)
+            tryVerify(function() { return spy.count > 0 }, 3000, "the layout still draws the hidden part")
         }
 
         // An edit in the part's settings shows at once in the part's row.
         function test_aPartSettingEditShowsInTheRow() {
-            page.currentIndex = 1
             var config = page.config
-            var layout = config.layout
-            tryVerify(function() { return layout.width > 0 && layout.visible })
-            UndoRedo.beginSequence("test")
-            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
-            UndoRedo.endSequence()
-            config.partList.refresh()
+            shownLayout()
+            var disk = place(Gui.PhysicsTypeDisk, 100, 100)
             config.partList.setSelectedIdList([disk])
             tryCompare(config, "partId", disk)
             var loader = findChild(config, "partPage")
@@ -192,78 +307,97 @@ Item {
             compare(model.data(model.getModelIndexById(disk), model.RoleName), "wheel", "the row shows the new name")
         }
 
-        // Dragging a pin's end onto a body hangs it there, in one step.
-        function test_aDraggedPinEndHangsOnThePartItIsDroppedOn() {
-            page.currentIndex = 1
-            var layout = page.config.layout
-            tryVerify(function() { return layout.width > 0 && layout.visible })
-            UndoRedo.beginSequence("test")
-            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 100))
-            var pin = layout.place(Gui.PhysicsTypePin, Qt.point(300, 300))
-            UndoRedo.endSequence()
-            layout.zoom = 0.25
+        // A focused disk's corner handle sizes it, its opposite corner kept, in one step.
+        function test_aDiskIsSizedByItsCornerHandle() {
+            var layout = shownLayout()
+            layout.setZoom(1)
+            waitForRendering(layout)
             layout.centreOnOrigin()
-            var canvas = findChild(layout, "layoutCanvas")
-            function at(x, y) { return Qt.point((layout.originX + x) * layout.zoom, (layout.originY + y) * layout.zoom) }
-            var from = at(300, 300)
-            var to = at(104, 100)
-            mousePress(canvas, from.x, from.y)
-            mouseMove(canvas, to.x, to.y)
-            mouseRelease(canvas, to.x, to.y)
-            compare(partValue(pin, "upperId"), disk)
-            compare(partValue(disk, "x"), 100, "the body under the end stays put")
+            var disk = place(Gui.PhysicsTypeDisk, 100, 100)
+            layout.select([disk])
+            var handles = layout.focusHandle.focusFrames[0].handles
+            var corner = 0
+            for (var i = 2; i < handles.length; i += 2) {
+                if (handles[i] + handles[i + 1] > handles[corner] + handles[corner + 1])
+                    corner = i
+            }
+            var parts = findChild(layout, "physicsLayoutParts")
+            var from = Qt.point(parts.x + handles[corner], parts.y + handles[corner + 1])
+            var to = Qt.point(from.x + 10, from.y + 6)
+            drag(layout, [from, Qt.point(from.x + 5, from.y + 3), to])
+            // The corner follows the pointer, at zoom 1 a dot to a pixel.
+            compare([partValue(disk, "width"), partValue(disk, "height")],
+                    [Math.floor(to.x - parts.x) - 100, Math.floor(to.y - parts.y) - 100])
+            compare([partValue(disk, "x") - partValue(disk, "width") / 2, partValue(disk, "y") - partValue(disk, "height") / 2],
+                    [100, 100], "the opposite corner moved")
             UndoRedo.undo()
-            compare(partValue(pin, "upperId"), 99999998, "the drag was one step")
+            compare([partValue(disk, "width"), partValue(disk, "height")], [16, 16], "the resize was more than one step")
         }
 
         // A press on a rope away from its ends chooses the rope.
         function test_aPressOnARopeChoosesIt() {
-            page.currentIndex = 1
-            var layout = page.config.layout
-            tryVerify(function() { return layout.width > 0 && layout.visible })
-            UndoRedo.beginSequence("test")
-            var rope = layout.place(Gui.PhysicsTypeRope, Qt.point(200, 300))
-            layout.set(rope, "connectX2", 400)
-            UndoRedo.endSequence()
-            layout.zoom = 0.25
-            layout.centreOnOrigin()
-            var canvas = findChild(layout, "layoutCanvas")
-            function at(x, y) { return Qt.point((layout.originX + x) * layout.zoom, (layout.originY + y) * layout.zoom) }
-            var onRope = at(300, 300)
-            mouseClick(canvas, onRope.x, onRope.y)
+            var layout = shownLayout()
+            var rope = place(Gui.PhysicsTypeRope, 200, 300)
+            ProjectData.setScenePartDataValue(false, objectId, rope, "connectX2", 400)
+            layout.updateSettings()
+            drag(layout, [at(layout, 300, 300)])
             compare(layout.selectedIds, [rope])
-            var beside = at(300, 360)
-            mouseClick(canvas, beside.x, beside.y)
+            drag(layout, [at(layout, 300, 360)])
             compare(layout.selectedIds, [], "a press beside the rope chooses nothing")
+        }
+
+        // A band dragged over empty ground takes the parts inside it.
+        function test_aBandTakesThePartsInIt() {
+            var layout = shownLayout()
+            var inside = place(Gui.PhysicsTypeDisk, 100, 100)
+            var outside = place(Gui.PhysicsTypeDisk, 300, 100)
+            drag(layout, [at(layout, 80, 80), at(layout, 150, 150), at(layout, 160, 160)])
+            compare(layout.selectedIds, [inside])
+            compare(page.config.partList.selectedIdList, [inside], "the list does not show the band's parts")
+        }
+
+        // The arrows move the focused parts a dot; quick presses are one step.
+        function test_theArrowsMoveTheFocusedPartsByADot() {
+            var layout = shownLayout()
+            var disk = place(Gui.PhysicsTypeDisk, 100, 100)
+            var x = partValue(disk, "x"), y = partValue(disk, "y")
+            layout.select([disk])
+            findChild(layout, "layoutCanvas").forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Up)
+            compare([partValue(disk, "x"), partValue(disk, "y")], [x + 2, y - 1])
+            compare(UndoRedo.lastTransactionName(), "ObjectPhysicsLayout.moveByDot")
+            UndoRedo.undo()
+            compare([partValue(disk, "x"), partValue(disk, "y")], [x, y], "the presses were more than one step")
         }
 
         // The layout menu's clipboard is the part list's: each paste lands 16 dots further
         // than the last, and each paste and the cut are one step.
         function test_theLayoutMenuCopiesCutsAndPastes() {
             var layout = page.config.layout
-            UndoRedo.beginSequence("test")
-            var disk = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 60))
-            UndoRedo.endSequence()
-            layout.selectedIds = [disk, 99999998]
+            var disk = place(Gui.PhysicsTypeDisk, 100, 60)
+            var x = partValue(disk, "x"), y = partValue(disk, "y")
+            layout.select([disk, 99999998])
             compare(layout.copyableIds, [disk], "the object itself is not copied")
             verify(layout.copySelection())
             compare(ProjectData.mimeType, "ScenePartPhysics/ItemList")
             var first = layout.pasteClipboard()
             compare(first.length, 1)
             compare([partValue(first[0], "type"), partValue(first[0], "x"), partValue(first[0], "y")],
-                    [Gui.PhysicsTypeDisk, 116, 76])
+                    [Gui.PhysicsTypeDisk, x + 16, y + 16])
             compare(layout.selectedIds, first, "the pasted parts are chosen")
             var second = layout.pasteClipboard()
-            compare([partValue(second[0], "x"), partValue(second[0], "y")], [132, 92])
+            compare([partValue(second[0], "x"), partValue(second[0], "y")], [x + 32, y + 32])
             UndoRedo.undo()
             compare(partIds().length, 2, "a paste is one step")
 
-            layout.selectedIds = [disk]
+            layout.select([disk])
             layout.cutSelection()
             verify(partIds().indexOf(disk) < 0)
             compare(layout.selectedIds, [])
             var back = layout.pasteClipboard()
-            compare([partValue(back[0], "x"), partValue(back[0], "y")], [116, 76])
+            compare([partValue(back[0], "x"), partValue(back[0], "y")], [x + 16, y + 16])
             UndoRedo.undo()
             UndoRedo.undo()
             verify(partIds().indexOf(disk) >= 0, "the cut was one step")
@@ -272,9 +406,7 @@ Item {
         // Parts copied from a scene's other layer come onto the layout's one layer, where it
         // draws them; a paste whose stored place is out of sight lands in the middle of the view.
         function test_aPasteComesOntoTheLayoutsLayerInSight() {
-            page.currentIndex = 1
-            var layout = page.config.layout
-            tryVerify(function() { return layout.width > 0 && layout.visible })
+            var layout = shownLayout()
             var scenes = createTemporaryObject(sceneModelComponent, testCase)
             UndoRedo.beginSequence("addScene")
             var sceneId = scenes.addItem(scenes.getRootIndex(), "layered")
@@ -287,57 +419,59 @@ Item {
             compare(ProjectData.getScenePartDataValue(true, sceneId, disk, "layerIndex"), 1)
             ProjectData.copyScenePartList(true, sceneId, [disk])
             ProjectData.setScenePartPasteInfo(100000, 100000, 16)
-            layout.zoom = 0.25
-            layout.centreOnOrigin()
             var pasted = layout.pasteClipboard()
             compare(pasted.length, 1, "the paste brought no part")
             compare(partValue(pasted[0], "layerIndex"), 0, "the pasted part lies on a layer the layout does not draw")
-            var view = findChild(layout, "layoutCanvas").parent.parent
-            var px = (partValue(pasted[0], "x") + layout.originX) * layout.zoom - view.contentX
-            var py = (partValue(pasted[0], "y") + layout.originY) * layout.zoom - view.contentY
-            verify(px >= 0 && px < view.width && py >= 0 && py < view.height,
-                   "the pasted part lies out of sight at " + [px, py])
+            verify(layout.isPointInViewport(partValue(pasted[0], "x"), partValue(pasted[0], "y")),
+                   "the pasted part lies out of sight")
         }
 
         // The parts chosen in the list are the layout's choice, and the view brings them into
         // sight.
         function test_theListsChoiceIsTheLayoutsAndComesIntoSight() {
-            page.currentIndex = 1
+            var layout = shownLayout()
             var config = page.config
-            var layout = config.layout
-            tryVerify(function() { return layout.width > 0 && layout.visible })
-            UndoRedo.beginSequence("test")
-            var near = layout.place(Gui.PhysicsTypeDisk, Qt.point(100, 60))
-            var far = layout.place(Gui.PhysicsTypeDisk, Qt.point(ProjectData.screenWidth + layout.marginX - 20,
-                                                                  ProjectData.screenHeight + layout.marginY - 20))
-            UndoRedo.endSequence()
-            config.partList.refresh()
+            var near = place(Gui.PhysicsTypeDisk, 100, 60)
+            var far = place(Gui.PhysicsTypeDisk, ProjectData.screenWidth + layout.marginX - 40,
+                            ProjectData.screenHeight + layout.marginY - 40)
             config.partList.setSelectedIdList([near, far])
             tryVerify(function() { return JSON.stringify(layout.selectedIds.slice().sort()) === JSON.stringify([near, far].sort()) },
                       1000, "the layout does not take the list's choice of two parts")
-            layout.zoom = 1
+            layout.setZoom(1)
+            // The scroll bars the larger canvas needs take their room.
+            waitForRendering(layout)
             layout.centreOnOrigin()
             verify(!layout.isPointInViewport(value(far, "x"), value(far, "y")), "the far disk is in sight already")
             config.partList.setSelectedIdList([far])
-            tryVerify(function() { return layout.isPointInViewport(value(far, "x"), value(far, "y")) }, 1000,
+            tryVerify(function() { return layout.isPointInViewport(value(far, "x"), value(far, "y")) }, 3000,
                       "the chosen part does not come into sight")
             function value(id, key) { return partValue(id, key) }
         }
 
-        // The layout's zoom slider zooms the layout and shows the zoom the keys chose.
-        function test_theZoomSliderZoomsTheLayout() {
-            page.currentIndex = 1
-            var layout = page.config.layout
-            tryVerify(function() { return layout.width > 0 && layout.visible })
+        // Ctrl+Up and Ctrl+Down zoom in and out about the view's centre; the slider shows it.
+        function test_theKeysZoomAboutTheViewsCentre() {
+            var layout = shownLayout()
             var slider = findChild(layout, "objectPhysicsZoomSlider")
             verify(slider !== null && slider.visible, "the layout has no zoom slider")
-            slider.apply(200)
-            tryCompare(layout, "zoom", 2)
-            var canvas = findChild(layout, "layoutCanvas")
-            canvas.forceActiveFocus()
+            slider.apply(100)
+            tryCompare(layout, "zoom", 1)
+            layout.centreOnOrigin()
+            var view = findChild(layout, "objectPhysicsView").flickableItem
+            view.contentX += 37
+            view.contentY += 21
+            var centre = layout.getViewportCenter()
+            findChild(layout, "layoutCanvas").forceActiveFocus()
+            keyClick(Qt.Key_Up, Qt.ControlModifier)
+            tryVerify(function() { return layout.zoom > 1 }, 1000, "Ctrl+Up does not zoom in")
+            tryVerify(function() {
+                var now = layout.getViewportCenter()
+                return Math.abs(now.x - centre.x) <= 1 && Math.abs(now.y - centre.y) <= 1
+            }, 2000, "the view's centre moved while zooming in")
             keyClick(Qt.Key_Down, Qt.ControlModifier)
-            compare(layout.zoom, 1)
+            tryCompare(layout, "zoom", 1)
             tryCompare(slider, "value", 100)
+            var back = layout.getViewportCenter()
+            verify(Math.abs(back.x - centre.x) <= 1 && Math.abs(back.y - centre.y) <= 1, "the view's centre moved zooming out")
         }
 
         // While the layout has the keyboard, the Edit menu's Copy, Cut, Paste and Delete are the
@@ -360,9 +494,7 @@ Item {
             page.currentIndex = 1
             var config = page.config
             var layout = config.layout
-            UndoRedo.beginSequence("test")
-            var id = layout.place(Gui.PhysicsTypeDisk, Qt.point(10, 0))
-            UndoRedo.endSequence()
+            var id = place(Gui.PhysicsTypeDisk, 2, -8)
             var steps = UndoRedo.canUndo
             config.simulation.start()
             verify(config.simulation.running)
@@ -411,9 +543,7 @@ Item {
             verify(physicsPage.visible)
             tryCompare(physicsPage, "objectId", objectId)
             physicsPage.currentIndex = 0
-            UndoRedo.beginSequence("test")
-            var partId = page.config.layout.place(Gui.PhysicsTypeDisk, Qt.point(0, 0))
-            UndoRedo.endSequence()
+            var partId = place(Gui.PhysicsTypeDisk, 0, 0)
             objectPage.linkInfo = { "region": Gui.RegionObject, "subRegion": Gui.SubRegionPhysics,
                                     "objectId": objectId, "scenePartId": partId, "refresh": true }
             compare(physicsPage.currentIndex, 1, "a link to a part shows the parts")

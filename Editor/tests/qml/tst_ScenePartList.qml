@@ -92,7 +92,7 @@ Item {
         // stayed: it keeps that camera focused.
         function test_theCanvasHearsOnlyOfThePartsDeleted() {
             var canvas = createTemporaryQmlObject("import QtQuick 2.15; QtObject { property var deleted: null; "
-                                                  + "function partsDeleted(ids) { deleted = ids } }", testCase)
+                                                  + "function itemDeleted(ids) { deleted = ids } }", testCase)
             parts.layoutScreen = canvas
             verify(parts.deleteItemMulti(cameras, true))
             compare(canvas.deleted, [cameras[0], cameras[1]], "the kept camera is reported deleted")

@@ -19,8 +19,8 @@ Item {
     property alias simulation: simulation
     property alias partList: partList
     property alias layout: layoutCanvas
+    property alias partsPhysicsList: kindList
     readonly property int partId: partList.focusId
-    property ScenePartPhysics physics: ScenePartPhysics {}
 
     function pageSource(id) {
         if (objectId < 0 || id < 0 || id === layoutCanvas.selfPartId
@@ -33,16 +33,19 @@ Item {
         return page ? "../Scene/" + page : ""
     }
 
-    function refresh() {
-        partList.refresh()
-        layoutCanvas.redraw()
+    function reloadSetting() {
         if (partPage.item && partPage.item.reload)
             partPage.item.reload()
+    }
+    function refresh() {
+        partList.refresh()
+        layoutCanvas.updateSettings()
+        reloadSetting()
     }
 
     // An edit in the part's settings shows at once on the layout and in the part's row.
     function partSettingEdited() {
-        layoutCanvas.redraw()
+        layoutCanvas.updateScenePartItem(partId)
         partList.treeListModel.updateItem(partId)
     }
 
@@ -64,7 +67,10 @@ Item {
         id: simulation
         link: config.simulationLink
         objectId: config.objectId
-        onApplied: config.refresh()
+        onApplied: {
+            layoutCanvas.updateCoords()
+            config.reloadSetting()
+        }
         onFailed: {
             if (typeof applicationWindow !== "undefined" && applicationWindow)
                 applicationWindow.alert(qsTr("The physics simulation could not start the test play."), null, config)
@@ -93,29 +99,10 @@ Item {
             id: leftColumn
             width: 200
             spacing: 4
-            Text { text: qsTr("Parts to place:"); color: "#ffffff" }
-            ListView {
+            PartsPhysicsList {
                 id: kindList
-                objectName: "kindList"
                 width: parent.width
-                height: 8 * 22
-                model: 8
-                currentIndex: layoutCanvas.chosenKind
-                delegate: Rectangle {
-                    width: kindList.width
-                    height: 22
-                    color: index === layoutCanvas.chosenKind ? "#405080" : "transparent"
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 4
-                        color: "#e0e0e0"
-                        text: config.physics.getPhysicsTypeName(index)
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: layoutCanvas.chosenKind = layoutCanvas.chosenKind === index ? -1 : index
-                    }
-                }
+                height: 260
             }
             Row {
                 spacing: 4
@@ -140,24 +127,27 @@ Item {
                 partType: Gui.PartTypePhysics
                 title: qsTr("Physics parts")
                 layoutScreen: layoutCanvas
-                // The parts chosen here, a folder by its contents, are the layout's choice.
-                onSelectedIdListChanged: {
-                    layoutCanvas.selectedIds = treeListModel.getNonFolderIdList(selectedIdList)
-                    layoutCanvas.scrollToSelection()
+                onFocusIdChanged: layoutCanvas.focusScenePart(focusId, Gui.ItemTypeScenePhysics)
+                // A row's flag (shown, locked) changed: the layout draws it so.
+                Connections {
+                    target: partList.treeListView
+                    function onItemUpdated(itemId) {
+                        layoutCanvas.updateScenePartItem(itemId)
+                        config.reloadSetting()
+                    }
+                    function onItemsUpdated() { layoutCanvas.updateSceneParts(Gui.ItemTypeScenePhysics) }
                 }
+                onNameChanged: config.reloadSetting()
             }
         }
         ObjectPhysicsLayout {
             id: layoutCanvas
             Layout.fillWidth: true
             objectId: config.objectId
-            partList: partList
-            onCanvasPressed: simulation.stop()
-            onEdited: {
-                partList.refresh()
-                if (partPage.item && partPage.item.reload)
-                    partPage.item.reload()
-            }
+            partsPhysicsList: kindList
+            scenePhysicsList: partList
+            setting: partPage.item
+            onLayoutPressed: simulation.stop()
         }
         Q.ScrollView {
             id: settingArea

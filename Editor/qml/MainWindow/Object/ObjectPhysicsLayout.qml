@@ -3,531 +3,423 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/PhysicsPlacing.js" as PhysicsPlacing
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
 // tiles on every side, red lines through the object's origin (the screen area's top-left
-// corner), zoom, grid and snapping. With a kind chosen a press places a part of that kind;
-// otherwise a press picks the end of a joint or field, or a body, and a drag moves it. A
-// press, drag and release is one step.
+// corner), zoom and grid. The focus handles of the scene canvas pick, move, resize, turn and
+// join the parts; with a kind chosen a press places a part of that kind, and the drag from
+// there sizes, extends or lays it out as on a scene. A press, drag and release is one step.
 Item {
     id: layout
     objectName: "objectPhysicsLayout"
     property int objectId: -1
     // The kind a press places (a physics type), or -1.
     property int chosenKind: -1
-    // The pane listing the layout's parts: new parts are made and chosen through it.
-    property var partList: null
-    property var selectedIds: []
-    property real zoom: 1
+    // The physics kinds to place from: a click on one makes it the kind a press places.
+    property var partsPhysicsList: null
+    // The pane listing the layout's parts: new parts are chosen through it, and its choice is
+    // the handles' focus.
+    property var scenePhysicsList: null
+    // The settings page of the chosen part, or null: it shows what the layout changes.
+    property var setting: null
+    // The parts the focus handles hold.
+    readonly property var selectedIds: focusHandle.focusIdList
+    readonly property real zoom: zoomSlider.scaling
+    // The magnet button's state; the layout places and drags by the dot.
     property bool snapToGrid: false
     property bool showGrid: true
     property ScenePartPhysics physics: ScenePartPhysics {}
-    signal edited()
-    signal canvasPressed()
+    readonly property alias focusHandle: focusHandle
+    signal layoutPressed()
 
     readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
-    readonly property int marginX: Math.floor(ProjectData.screenWidth / tileWidth) * tileWidth
-    readonly property int marginY: Math.floor(ProjectData.screenHeight / tileHeight) * tileHeight
+    readonly property int marginX: Gui.layoutMargin(ProjectData.flipScreenWidth, tileWidth)
+    readonly property int marginY: Gui.layoutMargin(ProjectData.flipScreenHeight, tileHeight)
     readonly property int planeWidth: ProjectData.screenWidth + 2 * marginX
     readonly property int planeHeight: ProjectData.screenHeight + 2 * marginY
     readonly property real originX: marginX
     readonly property real originY: marginY
     readonly property int selfPartId: 99999998
 
-    function value(id, key) { return ProjectData.getScenePartDataValue(false, objectId, id, key) }
-    function position(id, x, y) { return physics.getScenePartScenePos(false, objectId, id, x, y) }
-    function redraw() {
-        updateSelfBox()
+    // Every part drawn again from the project, as when the page loads.
+    function updateSettings() { updateSceneParts(Gui.ItemTypeScenePhysics) }
+    // The layout holds physics parts only, whatever the kind named.
+    function updateSceneParts(itemType) {
         parts.refresh()
-        canvas.requestPaint()
+        frontItem.refresh()
+        focusHandle.refresh()
     }
-
-    // The object itself: the box of its picture (or stand-in) on the plane.
-    property rect selfBox: Qt.rect(0, 0, 32, 32)
-    function updateSelfBox() {
-        if (objectId < 0)
-            return
-        var corner = position(selfPartId, 0, 0)
-        var size = physics.getScenePartSize(false, objectId, selfPartId)
-        selfBox = Qt.rect(corner[0], corner[1], size.width > 0 ? size.width : 32, size.height > 0 ? size.height : 32)
+    // The parts moved elsewhere (a simulation's report) are drawn where they now are.
+    function updateCoords() {
+        parts.refresh()
+        focusHandle.refresh()
     }
+    // One part changed by its settings or its row, with what hangs on it.
+    function updateScenePartItem(id) {
+        parts.updateItem(id)
+        focusHandle.refresh()
+    }
+    function setZoom(zoom) { zoomSlider.setScaling(zoom) }
 
     Connections {
         target: ProjectData
         function onMotionIconChanged(animationId, motionId) { parts.refresh() }
     }
 
-    // A plane point of a press on the canvas, snapped to the grid when asked.
-    function planePoint(mouseX, mouseY) {
-        var x = mouseX / zoom - originX
-        var y = mouseY / zoom - originY
-        if (snapToGrid) {
-            x = Math.round(x / tileWidth) * tileWidth
-            y = Math.round(y / tileHeight) * tileHeight
-        }
-        return Qt.point(Math.round(x), Math.round(y))
-    }
-
-    function isBody(id) {
-        var type = value(id, "type")
-        return value(id, "partType") === Gui.PartTypePhysics && (type === Gui.PhysicsTypeDisk || type === Gui.PhysicsTypeRectangle)
-    }
-
-    // The top-most body under a plane point.
-    function bodyAt(point) {
-        var ids = physics.getScenePartIdList(false, objectId)
-        for (var i = ids.length - 1; i >= 0; i--) {
-            if (!isBody(ids[i]))
-                continue
-            var local = rotated(point.x - value(ids[i], "x"), point.y - value(ids[i], "y"), -value(ids[i], "rotation"))
-            if (Math.abs(local.x) <= value(ids[i], "width") / 2 && Math.abs(local.y) <= value(ids[i], "height") / 2)
-                return ids[i]
-        }
-        return -1
-    }
-
-    // The top-most rope under a plane point.
-    function ropeAt(point) {
-        var ids = physics.getScenePartIdList(false, objectId)
-        for (var i = ids.length - 1; i >= 0; i--) {
-            if (value(ids[i], "partType") === Gui.PartTypePhysics && value(ids[i], "type") === Gui.PhysicsTypeRope
-                    && physics.isPointOnObjectRope(objectId, ids[i], point.x, point.y))
-                return ids[i]
-        }
-        return -1
-    }
-
-    // The connection fields of each end of a part of the physics type.
-    function endKeys(type) {
-        if (type === Gui.PhysicsTypePin || type === Gui.PhysicsTypeAxis)
-            return [["upperId", "upperSubId", "upperX", "upperY"]]
-        if (type === Gui.PhysicsTypeRope || type === Gui.PhysicsTypeSpring)
-            return [["connectId1", "connectSubId1", "connectX1", "connectY1"],
-                    ["connectId2", "connectSubId2", "connectX2", "connectY2"]]
-        if (type === Gui.PhysicsTypeExplosion || type === Gui.PhysicsTypeForce)
-            return [["connectId", "connectSubId", "connectX", "connectY"]]
-        return []
-    }
-
-    // The top-most joint or field end within a few dots of a plane point: its part and fields.
-    function endAt(point) {
-        var ids = physics.getScenePartIdList(false, objectId)
-        for (var i = ids.length - 1; i >= 0; i--) {
-            if (value(ids[i], "partType") !== Gui.PartTypePhysics)
-                continue
-            var ends = endKeys(value(ids[i], "type"))
-            for (var e = 0; e < ends.length; e++) {
-                var at = position(value(ids[i], ends[e][0]), value(ids[i], ends[e][2]), value(ids[i], ends[e][3]))
-                if (Math.abs(at[0] - point.x) <= 6 && Math.abs(at[1] - point.y) <= 6)
-                    return { "id": ids[i], "keys": ends[e] }
-            }
-        }
-        return null
-    }
-
-    function rotated(x, y, degrees) {
-        var a = degrees * Math.PI / 180
-        return Qt.point(Math.cos(a) * x - Math.sin(a) * y, Math.cos(a) * y + Math.sin(a) * x)
-    }
-
-    function set(id, key, newValue) { ProjectData.setScenePartDataValue(false, objectId, id, key, newValue) }
-
-    // A new part of the chosen kind at the point: bodies there, joints and fields hanging on
-    // the top-most parts under it, or on the object itself.
-    function place(kind, point) {
-        var model = partList.treeListModel
-        var name = ProjectData.getValidScenePartName(false, objectId, physics.getPhysicsTypeName(kind))
-        var id = model.addItem(model.getRootIndex(), name)
+    // The part chosen in the list is focused, unless the handles hold it already among others;
+    // a negative id (no choice) clears the focus. A folder is focused by its contents, as the
+    // list's selection gives them.
+    function focusScenePart(id, itemType) {
         if (id < 0)
-            return -1
-        // An object's layout has the one layer of its own part.
-        set(id, "layerIndex", 0)
-        set(id, "type", kind)
-        if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
-            set(id, "*x", point.x)
-            set(id, "*y", point.y)
-            set(id, "#width", 16)
-            set(id, "#height", 16)
-        } else if (kind === Gui.PhysicsTypePin || kind === Gui.PhysicsTypeAxis) {
-            var hits = physics.findObjectConnectTarget(objectId, kind, point.x, point.y, id)
-            connect(id, ["upperId", "upperSubId", "upperX", "upperY"], point, hits.slice(0, 3))
-            if (hits[3] >= 0)
-                connect(id, ["lowerId", "lowerSubId", "lowerX", "lowerY"], point, hits.slice(3, 6))
-            else
-                set(id, "lowerId", -1)
-        } else if (kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring) {
-            connect(id, ["connectId1", "connectSubId1", "connectX1", "connectY1"], point,
-                    physics.findObjectConnectTarget(objectId, kind, point.x, point.y, id))
-            connect(id, ["connectId2", "connectSubId2", "connectX2", "connectY2"], Qt.point(point.x + 16, point.y), [-1])
-        } else {
-            connect(id, ["connectId", "connectSubId", "connectX", "connectY"], point,
-                    physics.findObjectConnectTarget(objectId, kind, point.x, point.y, id))
-        }
-        return id
+            focusParts([])
+        else if (focusHandle.getFocusIdList().indexOf(id) < 0 && scenePhysicsList
+                 && scenePhysicsList.treeListModel.getNonFolderIdList([id]).indexOf(id) >= 0)
+            focusParts([id])
     }
-
-    // An end hangs on the part hit ([id, local x, local y]), else on the object itself at the point.
-    function connect(id, keys, point, hit) {
-        var onPart = hit[0] >= 0
-        set(id, keys[0], onPart ? hit[0] : selfPartId)
-        set(id, keys[1], -1)
-        set(id, keys[2], onPart ? Math.round(hit[1]) : point.x)
-        set(id, keys[3], onPart ? Math.round(hit[2]) : point.y)
+    // The list's choice, a folder by its contents, is the handles' focus, and comes into sight.
+    property bool focusing: false
+    function focusParts(ids) {
+        focusing = true
+        focusHandle.setFocusIdList(ids)
+        focusing = false
+        scrollToSelection()
     }
-
-    // The second end of a rope or spring, or the size of a body, follows the drag.
-    function follow(id, kind, from, to) {
-        if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
-            var width = Math.max(1, Math.abs(to.x - from.x))
-            var height = Math.max(1, Math.abs(to.y - from.y))
-            set(id, "*x", Math.round((from.x + to.x) / 2))
-            set(id, "*y", Math.round((from.y + to.y) / 2))
-            set(id, "#width", width)
-            set(id, "#height", height)
-        } else if (kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring) {
-            connect(id, ["connectId2", "connectSubId2", "connectX2", "connectY2"], to,
-                    physics.findObjectConnectTarget(objectId, kind, to.x, to.y, id))
+    Connections {
+        target: layout.scenePhysicsList
+        function onSelectedIdListChanged() {
+            layout.focusParts(layout.scenePhysicsList.treeListModel.getNonFolderIdList(layout.scenePhysicsList.selectedIdList))
         }
     }
-
-    function moveSelected(dx, dy) {
-        var bodies = selectedIds.filter(isBody)
-        if (bodies.length === 0)
-            return
-        UndoRedo.beginSingle("ObjectPhysicsLayout.moveByDot")
-        bodies.forEach(function(id) {
-            if (dx !== 0)
-                set(id, "*x", value(id, "x") + dx)
-            if (dy !== 0)
-                set(id, "*y", value(id, "y") + dy)
-        })
-        UndoRedo.endSingle()
-        edited()
-        redraw()
+    function select(ids) {
+        focusHandle.setFocusIdList(ids)
+        updateSettings()
+    }
+    // Parts deleted through the list leave the focus.
+    function itemDeleted(ids) {
+        focusHandle.setFocusIdList(focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 }))
+        updateSettings()
+    }
+    // What the layout changed shows in the list and in the part's settings.
+    function partsEdited() {
+        if (scenePhysicsList)
+            scenePhysicsList.refresh()
+        if (setting && setting.reload)
+            setting.reload()
+    }
+    // A kind clicked in the palette is placed by the next press, without a part's hover frame.
+    Connections {
+        target: layout.partsPhysicsList
+        function onItemClicked(itemId) {
+            layout.chosenKind = layout.partsPhysicsList.physicsTypeId
+            focusHandle.hoverFocusId = -1
+        }
+    }
+    // A kind placed for the last time, or taken back, is no longer chosen in the palette.
+    onChosenKindChanged: {
+        if (chosenKind < 0 && partsPhysicsList)
+            partsPhysicsList.clearSelection()
     }
 
     // What the part list asks of the layout for its pastes, in dots from the object's origin. A
     // layout out of sight has no view to keep a paste in.
     function isPointInViewport(x, y) {
-        if (!visible || scroll.viewport.width <= 0 || scroll.viewport.height <= 0)
+        if (!visible || view.viewport.width <= 0 || view.viewport.height <= 0)
             return true
-        var view = scroll.flickableItem
-        var vx = (x + originX) * zoom - view.contentX, vy = (y + originY) * zoom - view.contentY
-        return vx >= 0 && vy >= 0 && vx < scroll.viewport.width && vy < scroll.viewport.height
+        var flick = view.flickableItem
+        var vx = (x + originX) * zoom - flick.contentX, vy = (y + originY) * zoom - flick.contentY
+        return vx >= 0 && vy >= 0 && vx < view.viewport.width && vy < view.viewport.height
     }
     function getViewportCenter() {
-        var view = scroll.flickableItem
-        return Qt.point((view.contentX + scroll.viewport.width / 2) / zoom - originX,
-                        (view.contentY + scroll.viewport.height / 2) / zoom - originY)
+        var flick = view.flickableItem
+        return Qt.point((flick.contentX + view.viewport.width / 2) / zoom - originX,
+                        (flick.contentY + view.viewport.height / 2) / zoom - originY)
     }
 
-    // Where a part lies on the plane: a body's centre, a joint's or field's first end, the
-    // middle of the object's own picture.
-    function placeOf(id) {
-        if (id === selfPartId)
-            return Qt.point(selfBox.x + selfBox.width / 2, selfBox.y + selfBox.height / 2)
-        if (value(id, "partType") !== Gui.PartTypePhysics)
-            return null
-        var ends = endKeys(value(id, "type"))
-        if (ends.length === 0)
-            return Qt.point(value(id, "x"), value(id, "y"))
-        var at = position(value(id, ends[0][0]), value(id, ends[0][2]), value(id, ends[0][3]))
-        return Qt.point(at[0], at[1])
-    }
-
-    // The chosen parts come into sight: when none of them is, the view centres on the first.
+    // The focused parts come into sight.
     function scrollToSelection() {
-        var places = selectedIds.map(placeOf).filter(function(p) { return p !== null })
-        if (places.length === 0 || places.some(function(p) { return isPointInViewport(p.x, p.y) }))
-            return
-        var view = scroll.flickableItem
-        view.contentX = Math.max(0, Math.min((places[0].x + originX) * zoom - scroll.viewport.width / 2,
-                                             canvas.width - scroll.viewport.width))
-        view.contentY = Math.max(0, Math.min((places[0].y + originY) * zoom - scroll.viewport.height / 2,
-                                             canvas.height - scroll.viewport.height))
+        var rect = focusHandle.getFocusRect()
+        view.scrollToMinMax((rect[0] + originX) * zoom, (rect[1] + originY) * zoom,
+                            (rect[2] + originX) * zoom, (rect[3] + originY) * zoom)
     }
 
     // The object's origin in the middle of the view.
     function centreOnOrigin() {
-        var view = scroll.flickableItem
-        view.contentX = Math.max(0, originX * zoom - scroll.viewport.width / 2)
-        view.contentY = Math.max(0, originY * zoom - scroll.viewport.height / 2)
+        originPending = false
+        middleFlick.stopEasing()
+        var flick = view.flickableItem
+        flick.contentX = Math.max(0, originX * zoom - view.viewport.width / 2)
+        flick.contentY = Math.max(0, originY * zoom - view.viewport.height / 2)
     }
 
-    onObjectIdChanged: { selectedIds = []; centreOnOrigin(); redraw() }
-    onVisibleChanged: if (visible) { centreOnOrigin(); redraw() }
-    onZoomChanged: {
-        if (zoomSlider.scaling !== zoom)
-            zoomSlider.setScaling(zoom)
-        redraw()
+    // A new object's origin goes to the middle of the view once the view is laid out for it:
+    // while the layout is hidden its view may not have its size yet, and its scroll bars would
+    // clamp the position.
+    property bool originPending: true
+    function placePendingOrigin() {
+        var flick = view.flickableItem
+        if (!originPending || !visible || view.viewport.width <= 0 || view.viewport.height <= 0
+                || flick.contentWidth !== canvas.width || flick.contentHeight !== canvas.height)
+            return
+        centreOnOrigin()
     }
-    onShowGridChanged: redraw()
-    onSelectedIdsChanged: redraw()
-
-    Row {
-        id: tools
-        spacing: 8
-        Q.CheckBox {
-            objectName: "snapToGrid"
-            text: qsTr("Snap to grid")
-            checked: layout.snapToGrid
-            onClicked: { Tutorial.report("onButtonClicked", "Magnet"); layout.snapToGrid = checked }
-        }
-        Q.CheckBox {
-            objectName: "showGrid"
-            text: qsTr("Show/hide grid")
-            checked: layout.showGrid
-            onClicked: { Tutorial.report("onButtonClicked", "Grid"); layout.showGrid = checked }
-        }
-        // The zoom, also stepped by Ctrl+Up and Ctrl+Down.
-        MiniZoomSlider {
-            id: zoomSlider
-            objectName: "objectPhysicsZoomSlider"
-            onScalingChanged: layout.zoom = scaling
+    Connections {
+        target: view.flickableItem
+        function onContentWidthChanged() { Qt.callLater(layout.placePendingOrigin) }
+        function onContentHeightChanged() { Qt.callLater(layout.placePendingOrigin) }
+    }
+    Connections {
+        target: view.viewport
+        function onWidthChanged() { Qt.callLater(layout.placePendingOrigin) }
+        function onHeightChanged() { Qt.callLater(layout.placePendingOrigin) }
+    }
+    onObjectIdChanged: {
+        focusHandle.setFocusIdList([])
+        originPending = true
+        placePendingOrigin()
+        updateSettings()
+    }
+    onVisibleChanged: {
+        if (visible) {
+            updateSettings()
+            placePendingOrigin()
         }
     }
 
-    Q.ScrollView {
-        id: scroll
-        anchors.top: tools.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        Canvas {
+    // --- the pointer: (x, y) in the handles' pixels, from the object's origin
+
+    property bool editing: false
+    // Where the pointer was last: a gesture the window takes away ends there.
+    property point pointerXy: Qt.point(0, 0)
+    function press(x, y, button, modifiers) {
+        pointerXy = Qt.point(x, y)
+        pointer.forceActiveFocus()
+        layoutPressed()
+        if (button === Qt.RightButton) {
+            if (chosenKind >= 0)
+                chosenKind = -1
+            else
+                layoutMenu.popup()
+            return
+        }
+        if (objectId < 0)
+            return
+        UndoRedo.beginSequence("setObjectPhysicsLayout")
+        editing = true
+        if (chosenKind >= 0)
+            place(x, y)
+        else if (focusHandle.onPressed(x, y, modifiers))
+            focusedPartsChanged()
+        updateSettings()
+    }
+    function place(x, y) {
+        var kind = chosenKind
+        var id = parts.createScenePart(x, y, Gui.ItemTypeScenePhysics, kind)
+        if (id < 0)
+            return
+        if (PhysicsPlacing.endsPlacing(kind))
+            chosenKind = -1
+        focusHandle.setFocusIdIdx(id, -1)
+        if (scenePhysicsList)
+            scenePhysicsList.refresh()
+        focusedPartsChanged()
+        var placed = focusHandle.getSnappedXy(x, y, 0)
+        PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
+    }
+    function move(x, y, modifiers, pressed) {
+        pointerXy = Qt.point(x, y)
+        if (!pressed) {
+            if (chosenKind >= 0)
+                parts.onHoverPositionChanged(x, y)
+            else
+                focusHandle.onHoverPositionChanged(x, y, modifiers)
+            return
+        }
+        if (editing && focusHandle.onPositionChanged(x, y, modifiers)) {
+            updateSettings()
+            partsEdited()
+        }
+    }
+    function release(x, y, modifiers) {
+        if (!editing)
+            return
+        focusHandle.onReleased(x, y, modifiers)
+        editing = false
+        UndoRedo.endSequence()
+        updateSettings()
+        focusedPartsChanged()
+        partsEdited()
+    }
+    // The list shows what the handles hold.
+    function focusedPartsChanged() {
+        if (!focusing && scenePhysicsList)
+            scenePhysicsList.setSelectedIdList(focusHandle.getFocusIdList())
+    }
+
+    function key(event) {
+        var ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        var steps = {}
+        steps[Qt.Key_Left] = [-1, 0, "Left"]
+        steps[Qt.Key_Right] = [1, 0, "Right"]
+        steps[Qt.Key_Up] = [0, -1, "Up"]
+        steps[Qt.Key_Down] = [0, 1, "Down"]
+        var step = steps[event.key]
+        if (ctrl && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+            Tutorial.report("onShortcutPressed", "Ctrl+" + step[2])
+            zoomSlider.stepAboutCentre(event.key === Qt.Key_Up)
+        } else if (step && !ctrl) {
+            Tutorial.report("onShortcutPressed", step[2])
+            moveByDot(step[0], step[1])
+        } else if (event.key !== Qt.Key_Alt) {
+            return
+        }
+        event.accepted = true
+    }
+    function moveByDot(dx, dy) {
+        if (focusHandle.getFocusIdList().length === 0)
+            return
+        // Quick presses merge into one undo step.
+        UndoRedo.beginSingle("ObjectPhysicsLayout.moveByDot")
+        var moved = focusHandle.moveByDot(dx, dy)
+        UndoRedo.endSingle()
+        if (!moved)
+            return
+        updateSettings()
+        partsEdited()
+    }
+
+    // The middle button drags the layout anywhere, and the wheel scrolls it.
+    MouseMiddleFlickMouseArea {
+        id: middleFlick
+        scrollView: view
+        horzLimit: false
+        vertLimit: false
+    }
+    // Ctrl with the wheel zooms about the pointer.
+    ControlZoomMouseArea {
+        z: 2
+        anchors.fill: view
+        scrollView: view
+        zoomSpinBox: zoomSlider
+    }
+
+    ZoomAnchorScrollView {
+        id: view
+        objectName: "objectPhysicsView"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tools.top }
+        zoomSpinBox: zoomSlider
+        mouseMiddleFlickMouseArea: middleFlick
+        Item {
             id: canvas
-            objectName: "layoutCanvas"
+            objectName: "layoutPlane"
             width: layout.planeWidth * layout.zoom
             height: layout.planeHeight * layout.zoom
-            focus: true
-            // The Edit menu's Copy, Cut, Paste and Delete act on the layout while it has the keyboard.
-            onActiveFocusChanged: {
-                if (typeof applicationWindow === "undefined" || !applicationWindow)
-                    return
-                if (activeFocus)
-                    applicationWindow.activeMenu = layoutMenu
-                else if (applicationWindow.activeMenu === layoutMenu)
-                    applicationWindow.activeMenu = null
-            }
 
-            Keys.onPressed: {
-                var steps = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [0, -1], [Qt.Key_Down]: [0, 1] }
-                var names = { [Qt.Key_Left]: "Left", [Qt.Key_Right]: "Right", [Qt.Key_Up]: "Up", [Qt.Key_Down]: "Down" }
-                if (event.modifiers & Qt.ControlModifier) {
-                    if (event.key === Qt.Key_Up)
-                        layout.zoom = Math.min(8, layout.zoom * 2)
-                    else if (event.key === Qt.Key_Down)
-                        layout.zoom = Math.max(0.125, layout.zoom / 2)
-                    event.accepted = event.key === Qt.Key_Up || event.key === Qt.Key_Down
-                    if (event.accepted)
-                        Tutorial.report("onShortcutPressed", "Ctrl+" + names[event.key])
-                } else if (steps[event.key]) {
-                    Tutorial.report("onShortcutPressed", names[event.key])
-                    layout.moveSelected(steps[event.key][0], steps[event.key][1])
-                    event.accepted = true
-                } else if (event.key === Qt.Key_Alt) {
-                    event.accepted = true
-                }
-            }
-
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.save()
-                ctx.scale(layout.zoom, layout.zoom)
-                if (layout.showGrid) {
-                    ctx.strokeStyle = "#505050"
-                    ctx.lineWidth = 1 / layout.zoom
-                    ctx.beginPath()
-                    for (var gx = layout.originX % layout.tileWidth; gx < layout.planeWidth; gx += layout.tileWidth) {
-                        ctx.moveTo(gx, 0)
-                        ctx.lineTo(gx, layout.planeHeight)
-                    }
-                    for (var gy = layout.originY % layout.tileHeight; gy < layout.planeHeight; gy += layout.tileHeight) {
-                        ctx.moveTo(0, gy)
-                        ctx.lineTo(layout.planeWidth, gy)
-                    }
-                    ctx.stroke()
-                }
-                ctx.strokeStyle = "#ff0000"
-                ctx.beginPath()
-                ctx.moveTo(layout.originX, 0)
-                ctx.lineTo(layout.originX, layout.planeHeight)
-                ctx.moveTo(0, layout.originY)
-                ctx.lineTo(layout.planeWidth, layout.originY)
-                ctx.stroke()
-                ctx.translate(layout.originX, layout.originY)
-                if (layout.objectId >= 0)
-                    drawParts(ctx)
-                ctx.restore()
-            }
-
-            // The part item draws the parts; the chosen ones are outlined over it.
-            function drawParts(ctx) {
-                layout.selectedIds.forEach(function(id) {
-                    ctx.strokeStyle = "#ffff00"
-                    ctx.fillStyle = "#60ffff00"
-                    ctx.lineWidth = 1
-                    // The object itself: the box of its picture, which is drawn beneath.
-                    if (id === layout.selfPartId || layout.value(id, "partType") !== Gui.PartTypePhysics) {
-                        var box = layout.selfBox
-                        ctx.strokeRect(box.x, box.y, box.width, box.height)
-                        return
-                    }
-                    var type = layout.value(id, "type")
-                    if (type === Gui.PhysicsTypeDisk || type === Gui.PhysicsTypeRectangle) {
-                        var w = layout.value(id, "width"), h = layout.value(id, "height")
-                        ctx.save()
-                        ctx.translate(layout.value(id, "x"), layout.value(id, "y"))
-                        ctx.rotate(layout.value(id, "rotation") * Math.PI / 180)
-                        ctx.beginPath()
-                        if (type === Gui.PhysicsTypeDisk)
-                            ctx.ellipse(-w / 2, -h / 2, w, h)
-                        else
-                            ctx.rect(-w / 2, -h / 2, w, h)
-                        ctx.fill()
-                        ctx.stroke()
-                        ctx.restore()
-                    } else if (type === Gui.PhysicsTypeRope) {
-                        var nodes = layout.value(id, "divisionCount") + 1
-                        ctx.beginPath()
-                        for (var i = 0; i < nodes; i++) {
-                            var p = layout.position(id, i, 0)
-                            if (i === 0)
-                                ctx.moveTo(p[0], p[1])
-                            else
-                                ctx.lineTo(p[0], p[1])
-                        }
-                        ctx.stroke()
-                    } else if (type === Gui.PhysicsTypeSpring) {
-                        var a = end(id, "connectId1", "connectX1", "connectY1")
-                        var b = end(id, "connectId2", "connectX2", "connectY2")
-                        ctx.beginPath()
-                        ctx.moveTo(a[0], a[1])
-                        ctx.lineTo(b[0], b[1])
-                        ctx.stroke()
-                    } else {
-                        var at = type === Gui.PhysicsTypePin || type === Gui.PhysicsTypeAxis
-                                ? end(id, "upperId", "upperX", "upperY") : end(id, "connectId", "connectX", "connectY")
-                        ctx.strokeRect(at[0] - 4, at[1] - 4, 8, 8)
-                    }
-                })
-            }
-
-            // The backdrop and the object's picture lie beneath what the canvas draws.
-            Rectangle { z: -2; anchors.fill: parent; color: "#303030" }
+            Rectangle { anchors.fill: parent; color: "#303030" }
             Rectangle {
-                z: -2
                 x: layout.marginX * layout.zoom
                 y: layout.marginY * layout.zoom
                 width: ProjectData.screenWidth * layout.zoom
                 height: ProjectData.screenHeight * layout.zoom
                 color: "#404040"
             }
+            LayoutFrontItem {
+                id: frontItem
+                objectName: "physicsLayoutFront"
+                anchors.fill: parent
+                objectId: layout.objectId
+                horzMargin: layout.marginX
+                vertMargin: layout.marginY
+                scaling: layout.zoom
+                gridVisible: layout.showGrid
+                drawMode: -1
+            }
+            // The object's origin.
+            Rectangle { x: layout.originX * layout.zoom; width: 1; height: parent.height; color: "#ff0000" }
+            Rectangle { y: layout.originY * layout.zoom; width: parent.width; height: 1; color: "#ff0000" }
             // The layout's parts and the object's own picture, with the ghost of the chosen kind
             // under the pointer; its (0, 0) is the object's origin.
             ScenePartItem {
                 id: parts
                 objectName: "physicsLayoutParts"
-                z: -1
                 x: layout.originX * layout.zoom
                 y: layout.originY * layout.zoom
+                width: ProjectData.screenWidth * layout.zoom
+                height: ProjectData.screenHeight * layout.zoom
                 objectId: layout.objectId
                 scaling: layout.zoom
-                aligning: layout.snapToGrid
+                aligning: false
                 hoverItemType: Gui.ItemTypeScenePhysics
-                hoverFocusId: mouse.containsMouse ? layout.chosenKind : -1
+                hoverFocusId: pointer.containsMouse ? layout.chosenKind : -1
             }
-
-            function end(id, idKey, xKey, yKey) {
-                return layout.position(layout.value(id, idKey), layout.value(id, xKey), layout.value(id, yKey))
+            FocusHandleItem {
+                id: focusHandle
+                objectName: "physicsLayoutFocusHandle"
+                x: parts.x
+                y: parts.y
+                width: parts.width
+                height: parts.height
+                objectId: layout.objectId
+                itemType: Gui.ItemTypeScenePhysics
+                scaling: layout.zoom
+                onSelectionChanged: layout.focusedPartsChanged()
             }
-
             MouseArea {
-                id: mouse
+                id: pointer
+                objectName: "layoutCanvas"
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 hoverEnabled: true
-                property int placedId: -1
-                property int placedKind: -1
-                property int movedId: -1
-                // The joint end being dragged: { id, keys } or null.
-                property var draggedEnd: null
-                property point from
-                property bool open: false
+                // The Edit menu's Copy, Cut, Paste and Delete act on the layout while it has the keyboard.
+                onActiveFocusChanged: {
+                    if (typeof applicationWindow === "undefined" || !applicationWindow)
+                        return
+                    if (activeFocus)
+                        applicationWindow.activeMenu = layoutMenu
+                    else if (applicationWindow.activeMenu === layoutMenu)
+                        applicationWindow.activeMenu = null
+                }
+                Keys.onPressed: layout.key(event)
+                Keys.onReleased: if (event.key === Qt.Key_Alt) event.accepted = true
+                onPressed: layout.press(mouse.x - parts.x, mouse.y - parts.y, mouse.button, mouse.modifiers)
+                onPositionChanged: layout.move(mouse.x - parts.x, mouse.y - parts.y, mouse.modifiers,
+                                               (pressedButtons & Qt.LeftButton) !== 0)
+                onReleased: if (mouse.button === Qt.LeftButton) layout.release(mouse.x - parts.x, mouse.y - parts.y, mouse.modifiers)
+                onCanceled: layout.release(layout.pointerXy.x, layout.pointerXy.y, 0)
+            }
+        }
+    }
 
-                function close() {
-                    if (!open)
-                        return
-                    open = false
-                    UndoRedo.endSequence()
-                    layout.edited()
-                    layout.redraw()
-                }
-
-                onPressed: {
-                    canvas.forceActiveFocus()
-                    layout.canvasPressed()
-                    if (mouse.button === Qt.RightButton) {
-                        if (layout.chosenKind >= 0)
-                            layout.chosenKind = -1
-                        else
-                            layoutMenu.popup()
-                        return
-                    }
-                    if (layout.objectId < 0 || !layout.partList)
-                        return
-                    from = layout.planePoint(mouse.x, mouse.y)
-                    UndoRedo.beginSequence("setObjectPhysicsLayout")
-                    open = true
-                    if (layout.chosenKind >= 0) {
-                        placedKind = layout.chosenKind
-                        placedId = layout.place(placedKind, from)
-                        // A rope or spring ends the placing; the other kinds stay chosen.
-                        if (placedKind === Gui.PhysicsTypeRope || placedKind === Gui.PhysicsTypeSpring)
-                            layout.chosenKind = -1
-                        layout.selectedIds = placedId >= 0 ? [placedId] : []
-                    } else {
-                        // Ends lie on bodies: they are picked first; ropes hang over the bodies they join.
-                        draggedEnd = layout.endAt(from)
-                        movedId = draggedEnd ? -1 : layout.bodyAt(from)
-                        var rope = draggedEnd || movedId >= 0 ? -1 : layout.ropeAt(from)
-                        layout.selectedIds = draggedEnd ? [draggedEnd.id] : movedId >= 0 ? [movedId] : rope >= 0 ? [rope] : []
-                    }
-                    if (layout.selectedIds.length > 0)
-                        layout.partList.setSelectedIdList(layout.selectedIds)
-                    layout.redraw()
-                }
-                onPositionChanged: {
-                    parts.onHoverPositionChanged(mouse.x - parts.x, mouse.y - parts.y)
-                    if (!open)
-                        return
-                    var to = layout.planePoint(mouse.x, mouse.y)
-                    if (placedId >= 0 && (to.x !== from.x || to.y !== from.y)) {
-                        layout.follow(placedId, placedKind, from, to)
-                    } else if (draggedEnd) {
-                        // The end hangs on whatever lies under it now.
-                        layout.connect(draggedEnd.id, draggedEnd.keys, to,
-                                       layout.physics.findObjectConnectTarget(layout.objectId,
-                                           layout.value(draggedEnd.id, "type"), to.x, to.y, draggedEnd.id))
-                    } else if (movedId >= 0) {
-                        layout.set(movedId, "*x", layout.value(movedId, "x") + to.x - from.x)
-                        layout.set(movedId, "*y", layout.value(movedId, "y") + to.y - from.y)
-                        from = to
-                    }
-                    layout.redraw()
-                }
-                onReleased: {
-                    placedId = -1
-                    movedId = -1
-                    draggedEnd = null
-                    close()
-                }
-                onCanceled: {
-                    placedId = -1
-                    movedId = -1
-                    draggedEnd = null
-                    close()
+    // Right-aligned under the view: the zoom, the magnet and the grid.
+    Row {
+        id: tools
+        objectName: "objectPhysicsToolRow"
+        anchors { right: parent.right; rightMargin: 8; bottom: parent.bottom }
+        height: 30
+        spacing: 8
+        MiniZoomSlider {
+            id: zoomSlider
+            objectName: "objectPhysicsZoomSlider"
+            scrollView: view
+            onResetPosition: layout.centreOnOrigin()
+        }
+        Repeater {
+            // name reported to tutorials, icon, tooltip, the toggle's property
+            model: [["Magnet", "magnet", qsTr("Snap to grid"), "snapToGrid"],
+                    ["Grid", "grid", qsTr("Show/hide grid"), "showGrid"]]
+            MiniIconButton {
+                readonly property string toggle: modelData[3]
+                objectName: toggle
+                anchors.verticalCenter: parent.verticalCenter
+                imageSource: "../../../icon/" + modelData[1] + (layout[toggle] ? "_on.png" : "_off.png")
+                tooltip: modelData[2]
+                checkable: true
+                checked: layout[toggle]
+                onClicked: {
+                    Tutorial.report("onButtonClicked", modelData[0])
+                    layout[toggle] = !layout[toggle]
+                    checked = Qt.binding(function() { return layout[toggle] })
                 }
             }
         }
@@ -536,30 +428,30 @@ Item {
     function changePriority(moveKind) {
         Tutorial.report("onActionTriggered", ["MoveToTheFront", "MoveOneStepFront", "MoveToTheBack", "MoveOneStepBack"][moveKind])
         UndoRedo.beginSequence("setObjectPhysicsLayout")
-        physics.changeScenePartPriority(false, objectId, selectedIds, moveKind)
+        physics.changeScenePartPriority(false, objectId, focusHandle.getFocusIdList(), moveKind)
         UndoRedo.endSequence()
-        edited()
-        redraw()
+        partsEdited()
+        updateSettings()
     }
 
     // The clipboard is the part list's: the same copy, the same paste position, the same steps.
     // The object itself is no physics part and stays one.
-    readonly property var copyableIds: partList ? selectedIds.filter(function(id) { return id !== selfPartId }) : []
+    readonly property var copyableIds: scenePhysicsList ? selectedIds.filter(function(id) { return id !== selfPartId }) : []
 
     function copySelection() {
         if (copyableIds.length === 0)
             return false
-        partList.copyWithPosition(copyableIds)
+        scenePhysicsList.copyWithPosition(copyableIds)
         return true
     }
 
     function deleteSelection() {
-        if (selectedIds.length === 0 || !partList)
+        if (selectedIds.length === 0 || !scenePhysicsList)
             return
-        partList.deleteItemMulti(selectedIds, true)
-        selectedIds = []
-        edited()
-        redraw()
+        scenePhysicsList.deleteItemMulti(selectedIds, true)
+        select([])
+        partsEdited()
+        updateSettings()
     }
 
     function cutSelection() {
@@ -568,16 +460,16 @@ Item {
     }
 
     function pasteClipboard() {
-        if (!partList)
+        if (!scenePhysicsList)
             return []
         // After the layout's first chosen part that still exists.
         var live = physics.getScenePartIdList(false, objectId)
         var chosen = selectedIds.filter(function(id) { return live.indexOf(id) >= 0 })
-        var ids = partList.paste(chosen.length > 0 ? chosen[0] : -1)
+        var ids = scenePhysicsList.paste(chosen.length > 0 ? chosen[0] : -1)
         if (ids.length > 0)
-            selectedIds = ids
-        edited()
-        redraw()
+            select(ids)
+        partsEdited()
+        updateSettings()
         return ids
     }
 
@@ -611,7 +503,7 @@ Item {
             id: pasteMi
             objectName: "pasteItem"
             text: qsTr("Paste")
-            enabled: layout.partList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
+            enabled: layout.scenePhysicsList !== null && ProjectData.mimeType === "ScenePartPhysics/ItemList"
             onTriggered: { Tutorial.report("onActionTriggered", "Paste"); layout.pasteClipboard() }
         }
         Q.MenuSeparator {}
@@ -619,7 +511,7 @@ Item {
             id: deleteMi
             objectName: "deleteItem"
             text: qsTr("Delete")
-            enabled: layout.selectedIds.length > 0 && layout.partList !== null
+            enabled: layout.selectedIds.length > 0 && layout.scenePhysicsList !== null
             onTriggered: { Tutorial.report("onActionTriggered", "Delete"); layout.deleteSelection() }
         }
         Q.MenuSeparator {}

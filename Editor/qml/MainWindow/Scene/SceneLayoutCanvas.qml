@@ -6,6 +6,7 @@ import Brask.qel 1.0
 import "../../Controls"
 import "../../Singletons"
 import "../../Js/JsTool.js" as JsTool
+import "../../Js/PhysicsPlacing.js" as PhysicsPlacing
 
 // The scene as the game draws it, layer by layer (layer 0 in front), on which the tiles of the
 // edit layer are painted with the tileset palette's tools: the pen and the eraser draw strokes,
@@ -190,10 +191,10 @@ Item {
             layerStepRequested(1)
         } else if (ctrl && event.key === Qt.Key_Up) {
             name = "Ctrl+Up"
-            zoomStep(1)
+            zoomSlider.stepAboutCentre(true)
         } else if (ctrl && event.key === Qt.Key_Down) {
             name = "Ctrl+Down"
-            zoomStep(-1)
+            zoomSlider.stepAboutCentre(false)
         } else if (event.key === Qt.Key_Alt) {
             event.accepted = true
             return true
@@ -804,7 +805,7 @@ Item {
             refreshParts()
     }
     // Parts deleted elsewhere (their list) leave the canvas and its focus.
-    function partsDeleted(ids) {
+    function itemDeleted(ids) {
         var kept = focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 })
         if (kept.length !== focusHandle.getFocusIdList().length)
             focusHandle.setFocusIdList(kept)
@@ -854,7 +855,7 @@ Item {
     // placed again by each further press.
     function endsPlacing(tab, kind) {
         if (tab === Gui.ItemTypeScenePhysics)
-            return kind === Gui.PhysicsTypeRope || kind === Gui.PhysicsTypeSpring
+            return PhysicsPlacing.endsPlacing(kind)
         return tab === Gui.ItemTypeSceneOthers && (kind === Gui.OthersTypeSlope || kind === Gui.OthersTypeLineCourse
                                                    || kind === Gui.OthersTypeCurveCourse)
     }
@@ -870,15 +871,7 @@ Item {
         focusHandle.setFocusIdIdx(id, -1)
         var placed = focusHandle.getSnappedXy(mouseX, mouseY, 0)
         if (tab === Gui.ItemTypeScenePhysics) {
-            if (kind === Gui.PhysicsTypeDisk || kind === Gui.PhysicsTypeRectangle) {
-                focusHandle.setFocusHandle(3, placed[0], placed[1])
-                focusHandle.setPhysicsDiskCreating()
-            } else if (kind === Gui.PhysicsTypeRope) {
-                focusHandle.mode = FocusHandleItem.ModeRopeExtending
-            } else if (kind === Gui.PhysicsTypeSpring) {
-                focusHandle.setFocusHandle(1, placed[0], placed[1])
-                focusHandle.mode = FocusHandleItem.ModeSpringLayouting
-            }
+            PhysicsPlacing.layOut(focusHandle, kind, placed[0], placed[1])
         } else if (tab === Gui.ItemTypeSceneOthers) {
             if (kind === Gui.OthersTypeSlope) {
                 focusHandle.mode = FocusHandleItem.ModeCoursePointAppending
@@ -1482,14 +1475,6 @@ Item {
         onScalingChanged: root.scaling = scaling
         // A double click on the bar also brings the scene's corner back to the view's corner.
         onResetPosition: root.scrollTo(0, 0)
-    }
-    // Ctrl+Up and Ctrl+Down: one step, the view's centre kept.
-    function zoomStep(step) {
-        view.setCenterAnchor()
-        if (step > 0)
-            zoomSlider.zoomIn(true)
-        else
-            zoomSlider.zoomOut(true)
     }
     // The middle button drags the canvas anywhere, and the wheel scrolls by half its turn.
     MouseMiddleFlickMouseArea {

@@ -176,8 +176,8 @@ TreeListPane {
         })
         UndoRedo.endSequence()
         // The canvas beside the list stops drawing them; a camera kept keeps its focus there.
-        if (layoutScreen && typeof layoutScreen.partsDeleted === "function")
-            layoutScreen.partsDeleted(deleted)
+        if (layoutScreen && typeof layoutScreen.itemDeleted === "function")
+            layoutScreen.itemDeleted(deleted)
     }
 
     // With force (the scene canvas) nothing is asked.

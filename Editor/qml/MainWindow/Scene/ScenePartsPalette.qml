@@ -119,45 +119,32 @@ Item {
     }
     // The physics kinds in their two folders, or the cameras, courses and slopes; a folder
     // row picks nothing.
-    Repeater {
-        // The kind tab, the model's catalogue (its PartCategoryPhysics 0, PartCategoryOthers 1), the list.
-        model: [[Gui.ItemTypeScenePhysics, 0, "partsPhysicsList", qsTr("Physics part list")],
-                [Gui.ItemTypeSceneOthers, 1, "partsOthersList", qsTr("Other part list")]]
-        TreeListView {
-            id: kinds
-            readonly property int kindType: modelData[0]
-            objectName: modelData[2]
-            anchors { fill: parent; bottomMargin: kindType === Gui.ItemTypeScenePhysics ? simulationBar.height : 0 }
-            visible: palette.itemType === kindType
-            treeListViewTitle: modelData[3]
-            treeListModel: PartsListModel { partCategory: modelData[1] }
-            nameChangeable: false
-            dragAndDropEnabled: false
-            multiple: false
-            // The catalogue keeps no row of its own to come back to.
-            visibleAutoFocusEnabled: false
-            getIconFilename: function(id, folder) {
-                var icon = treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleIcon)
-                return icon ? "../../icon/" + icon : ""
-            }
-            onItemClicked: {
-                palette.kindPick = itemId >= 0 && !selectedIsFolder ? itemId : -1
-                palette.kindListClicked(kindType)
-            }
-            // Every kind in sight: the folders open.
-            Component.onCompleted: {
-                for (var i = 0; i < treeListModel.rowCount(); i++)
-                    expand(treeListModel.index(i, 0))
-            }
-            // A pick made elsewhere (cleared after placing) shows as no selection.
-            Connections {
-                target: palette
-                function onKindPickChanged() {
-                    if (palette.itemType === kinds.kindType && palette.kindPick < 0)
-                        kinds.setSelectedIdList([])
-                }
-            }
+    PartsPhysicsList {
+        id: physicsKinds
+        anchors { fill: parent; bottomMargin: simulationBar.height }
+        visible: palette.itemType === Gui.ItemTypeScenePhysics
+        onItemClicked: {
+            palette.kindPick = physicsTypeId
+            palette.kindListClicked(Gui.ItemTypeScenePhysics)
         }
+    }
+    PartsOthersList {
+        id: othersKinds
+        anchors.fill: parent
+        visible: palette.itemType === Gui.ItemTypeSceneOthers
+        onItemClicked: {
+            palette.kindPick = othersTypeId
+            palette.kindListClicked(Gui.ItemTypeSceneOthers)
+        }
+    }
+    // A pick made elsewhere (cleared after placing) shows as no selection.
+    onKindPickChanged: {
+        if (kindPick >= 0)
+            return
+        if (itemType === Gui.ItemTypeScenePhysics)
+            physicsKinds.clearSelection()
+        else if (itemType === Gui.ItemTypeSceneOthers)
+            othersKinds.clearSelection()
     }
 
     // Under the physics kinds: the switch that runs the scene's physics in the test play.
