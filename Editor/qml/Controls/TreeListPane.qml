@@ -64,7 +64,7 @@ Item {
     // Texts, undo sequence names and project operations of each kind of list.
     function kindSettings(type, overrides) {
         var none = { "clipboard": "", "copy": "", "paste": "", "valueGetter": "", "validName": "",
-                     "item": "TreeItem", "renameItem": "", "renameMasksInput": true, "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
+                     "item": "TreeItem", "renameItem": "", "renameMasksInput": true, "deleteButtonAlways": false, "fixedId": null, "importText": "", "exportText": "", "menuTitle": qsTr("Menu"), "addText": qsTr("Add"), "addReport": "CreateItem",
                      "renameTitle": qsTr("Name change"), "renameText": qsTr("There is the same name.\nChange %2 to %1 ?") }
         function settings(values) {
             var result = {}
@@ -97,13 +97,13 @@ Item {
                               "renameTitle": qsTr("Animation name change"),
                               "renameText": qsTr("There is the same animation name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeTileset:
-            return settings({ "item": "Tileset", "importText": qsTr("Import tileset"), "exportText": qsTr("Export tileset"), "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
+            return settings({ "item": "Tileset", "deleteButtonAlways": true, "importText": qsTr("Import tileset"), "exportText": qsTr("Export tileset"), "clipboard": "Tileset/ItemList", "copy": "copyTilesetList",
                               "paste": "pasteTilesetList", "valueGetter": "getTilesetDataValue",
                               "validName": "getValidTilesetName", "menuTitle": qsTr("Tileset Menu"),
                               "addText": qsTr("Add tileset"), "renameTitle": qsTr("Tileset name change"),
                               "renameText": qsTr("There is the same tileset name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypeTransitionPortal:
-            return settings({ "item": "Portal", "renameItem": "TransitionPortal", "clipboard": "Portal/ItemList", "copy": "copyPortalList",
+            return settings({ "item": "Portal", "deleteButtonAlways": true, "renameItem": "TransitionPortal", "clipboard": "Portal/ItemList", "copy": "copyPortalList",
                               "paste": "pastePortalList", "valueGetter": "getTransitionPortalValue",
                               "validName": "getValidTransitionPortalName", "menuTitle": qsTr("Portal Menu"),
                               "addText": qsTr("Add portal"), "renameTitle": qsTr("Portal name change"),
@@ -113,7 +113,7 @@ Item {
                               "renameTitle": qsTr("Scene object name change"),
                               "renameText": qsTr("There is the same object name.\nChange %2 to %1 ?") })
         case ProjectData.DataTypePlugin:
-            return settings({ "item": "Plugin", "valueGetter": "getPluginDataValue",
+            return settings({ "item": "Plugin", "deleteButtonAlways": true, "valueGetter": "getPluginDataValue",
                               "validName": "getValidPluginName", "menuTitle": qsTr("Plugin menu"),
                               "addText": qsTr("Add plugin"), "renameTitle": qsTr("Plugin name change"),
                               "renameText": qsTr("There is the same plugin name.\nChange %2 to %1 ?") })
@@ -593,7 +593,8 @@ Item {
                 text: qsTr("Delete")
                 tooltip: qsTr("Delete")
                 visible: pane.editable
-                enabled: pane.deleteable
+                // Some kinds keep the button live; with nothing chosen it deletes nothing.
+                enabled: pane.kind.deleteButtonAlways || pane.deleteable
                 onClicked: {
                     Tutorial.report("onButtonClicked", "Delete")
                     pane.deleteSelected(true)

@@ -85,6 +85,21 @@ TestCase {
         compare(folder.x < add.x, data.folderFirst)
         verify(remove.x > Math.max(add.x, folder.x), "Delete comes last")
     }
+    // With nothing chosen, the tileset, plug-in and portal lists keep their Delete button live;
+    // the scene and object lists leave it off until a row is chosen.
+    function test_d_the_delete_button_without_a_choice_data() {
+        return [{ tag: "tilesets", type: ProjectData.DataTypeTileset, enabled: true },
+                { tag: "plug-ins", type: ProjectData.DataTypePlugin, enabled: true },
+                { tag: "portals", type: ProjectData.DataTypeTransitionPortal, enabled: true },
+                { tag: "scenes", type: ProjectData.DataTypeScene, enabled: false },
+                { tag: "objects", type: ProjectData.DataTypeObject, enabled: false }]
+    }
+
+    function test_d_the_delete_button_without_a_choice(data) {
+        var pane = createTemporaryObject(listPane, testCase, { "dataType": data.type })
+        compare(pane.selectedIdList.length, 0)
+        compare(findChild(pane, "treeDeleteButton").enabled, data.enabled)
+    }
     Component {
         id: conditionPanel
         ObjectActionLinkConditionCustomSetting {}
