@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the small icons of the editor's resource lists (Editor/icon/*.png), and the textures and
-placing ghosts of the scene canvas's parts.
+"""Makes the small icons of the editor's resource lists (Editor/icon/*.png), the textures and
+placing ghosts of the scene canvas's parts, and the companion's tool bar icons
+(Tutorforge/resource/png).
 
 Each icon is drawn from a few rectangles and polygons on a transparent 16 x 16 ground (the
 canvas textures on a ground of their own size), four times over-sampled. Run from the repository root; the output is committed, so the build needs
@@ -15,6 +16,7 @@ import pngfile
 SIZE = 16
 SAMPLES = 4
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Editor", "icon")
+COMPANION_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Tutorforge", "resource", "png")
 
 
 def write_png(path, pixels):
@@ -209,9 +211,27 @@ TEXTURES = {
 }
 
 
+# The companion's item tree tool bar: a folder with a plus, a sheet with a plus, a cross.
+COMPANION_ICONS = {
+    "add_folder.png": [
+        (OUTLINE, [(1, 3), (6, 3), (8, 5), (15, 5), (15, 14), (1, 14)]),
+        (FOLDER, [(2, 4), (5.5, 4), (7.5, 6), (14, 6), (14, 13), (2, 13)]),
+        (GREEN, rect(7, 7.5, 6, 2)), (GREEN, rect(9, 5.5, 2, 6)),
+    ],
+    "new_data.png": [
+        (DARK, [(3, 1), (10, 1), (13, 4), (13, 15), (3, 15)]),
+        ((255, 255, 255), [(4, 2), (9.5, 2), (12, 4.5), (12, 14), (4, 14)]),
+        (GREEN, rect(5, 8, 6, 2)), (GREEN, rect(7, 6, 2, 6)),
+    ],
+    "delete.png": [(RED, line(3, 3, 13, 13, 2.6)), (RED, line(13, 3, 3, 13, 2.6))],
+}
+
+
 def main():
     for name, shapes in ICONS.items():
         write_png(os.path.join(ROOT, name), render(shapes))
+    for name, shapes in COMPANION_ICONS.items():
+        write_png(os.path.join(COMPANION_ROOT, name), render(shapes))
     for name, (width, height, shapes) in TEXTURES.items():
         path = os.path.join(ROOT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

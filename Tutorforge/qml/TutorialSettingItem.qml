@@ -509,11 +509,22 @@ Item {
                 }
 
                 RowLayout {
-                    Q.Button { objectName: "addFolderButton"; text: qsTr("Add folder"); onClicked: view.addFolder() }
-                    Q.Button { objectName: "addItemButton"; text: qsTr("Add item"); onClicked: view.addItem() }
+                    Q.Button {
+                        objectName: "addFolderButton"
+                        text: qsTr("Add folder")
+                        iconSource: "qrc:/resource/png/add_folder.png"
+                        onClicked: view.addFolder()
+                    }
+                    Q.Button {
+                        objectName: "addItemButton"
+                        text: qsTr("Add item")
+                        iconSource: "qrc:/resource/png/new_data.png"
+                        onClicked: view.addItem()
+                    }
                     Q.Button {
                         objectName: "deleteButton"
                         text: qsTr("Delete")
+                        iconSource: "qrc:/resource/png/delete.png"
                         enabled: view.selectedIdList.length > 0
                         onClicked: view.deleteSelected()
                     }

@@ -4489,6 +4489,9 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
         tryVerify(function() { return testFiles.visibleObject(shell, "materialImage") !== null }, jobTimeout,
                   "the undo does not show the image")
+        // The page shows at the link's first tick, the image is chosen at its second: a later
+        // landing would turn a later test's material page back to the image kind.
+        waitForUndoLinks()
 
         var fontPage = materialPage(Gui.SubRegionFont, "materialFont")
         var fontId = testFiles.visibleObject(shell, "fontList").addItem()

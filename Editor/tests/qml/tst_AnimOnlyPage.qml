@@ -83,6 +83,21 @@ Item {
             compare(page.animationNameList, [])
         }
 
+        // With an undo step already there, the add changes neither undo nor redo being possible:
+        // the page still shows the new resource's file at once.
+        function test_aSecondAddShowsItsOwnFile() {
+            var first = list.addAnimOnly(source("walk.gif"))
+            tryCompare(page, "animOnlyId", first)
+            var second = list.addAnimOnly(source("walk.gif"))
+            verify(second >= 0 && second !== first)
+            compare(page.animOnlyId, second)
+            compare(page.filename, ProjectData.getAnimOnlyFilename(second))
+            compare(page.animationNameList, ["default"])
+            var gif = findChild(page, "animOnlyGif")
+            verify(gif.visible, "the preview shows the GIF")
+            compare(gif.filename, page.filename)
+        }
+
         function test_updateLoadsTheSourceAgainInOneStep() {
             var id = list.addAnimOnly(source("walk.gif"))
             tryCompare(page, "animOnlyId", id)

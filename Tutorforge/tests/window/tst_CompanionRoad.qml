@@ -87,6 +87,22 @@ TestCase {
         }
     }
 
+    Component { id: pictureComponent; Image {} }
+
+    // The tree's tool bar buttons carry their pictures, and each picture is there to draw.
+    function test_2b_companion_theTreeButtonsShowTheirPictures() {
+        var pictures = { "addFolderButton": "add_folder.png", "addItemButton": "new_data.png",
+                         "deleteButton": "delete.png" }
+        for (var name in pictures) {
+            var button = findChild(window.contentItem, name)
+            verify(button !== null, name)
+            compare(String(button.iconSource), "qrc:/resource/png/" + pictures[name], name)
+            var picture = createTemporaryObject(pictureComponent, testCase, { "source": button.iconSource })
+            compare(picture.status, Image.Ready, name)
+            verify(picture.implicitWidth > 0, name)
+        }
+    }
+
     function test_3_companion_addingAStepIsOneUndoStep() {
         var before = topLevelNames().length
         mouseClick(findChild(window.contentItem, "addItemButton"))
