@@ -238,8 +238,8 @@ public:
 
     // The bounds of the last quad of the list, in whole units (see getRectBounds); the largest
     // float box for none.
-    static void getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
-                                     cocos2d::Vec2& max);
+    static void getAreaArrayBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                   cocos2d::Vec2& max);
     // A box in whole units: min its lower left corner, max its upper right corner less one unit,
     // centre halfway (rounded down).
     static void getRectBounds(const cocos2d::Rect& r, cocos2d::Vec2& center, cocos2d::Vec2& min, cocos2d::Vec2& max);
