@@ -264,6 +264,12 @@ public:
     // side; newBox is where the area is now. False when it cannot be freed.
     static bool pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGroup* group, cocos2d::Rect& box,
                                         const cocos2d::Rect& newBox);
+    // The slopes of the object's layer that the box (min to max) meets with move, into slopes,
+    // emptied first; none without a layer.
+    void getCollisionSlopeListOfLayer(const cocos2d::Vec2& min, const cocos2d::Vec2& max, const cocos2d::Vec2& move,
+                                      std::vector<Slope*>& slopes) const;
+    // The loop courses of the object's layer that the box (min to max) meets.
+    cocos2d::__Array* getCollisionLoopCourseListOfLayer(const cocos2d::Vec2& min, const cocos2d::Vec2& max) const;
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);

@@ -400,6 +400,14 @@ void ObjectCollision::clearTouchedSlopes()
     _touchedSlopesHeld = false;
 }
 
+void ObjectCollision::getCollisionSlopeListOfLayer(const cocos2d::Vec2& min, const cocos2d::Vec2& max,
+                                                   const cocos2d::Vec2& move, std::vector<Slope*>& slopes) const
+{
+    slopes.clear();
+    if (SceneLayer* layer = _object->getSceneLayer())
+        layer->collectCollisionSlopes(min, max, move, slopes);
+}
+
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
@@ -430,10 +438,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const std::vector<TileWall>& tiles = lists.sweepTiles;
     collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), lists.sweepTiles);
     std::vector<Slope*>& slopes = lists.nearSlopes;
-    slopes.clear();
-    if (layer)
-        layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
-                                      slopes);
+    getCollisionSlopeListOfLayer(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove, slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable && _passableSlopesHeld) {
         passable->removeAllObjects();
