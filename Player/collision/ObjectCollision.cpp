@@ -102,8 +102,8 @@ void ObjectCollision::lateUpdateWallHitInfoGroup()
     }
 }
 
-void ObjectCollision::getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center,
-                                           cocos2d::Vec2& min, cocos2d::Vec2& max)
+void ObjectCollision::getAreaArrayBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center,
+                                         cocos2d::Vec2& min, cocos2d::Vec2& max)
 {
     if (quads.empty()) {
         min = cocos2d::Vec2(-FLT_MAX, -FLT_MAX);

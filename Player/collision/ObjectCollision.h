@@ -21,6 +21,7 @@
 namespace vexa {
 
 namespace data {
+class ObjectData;
 class TileData;
 } // namespace data
 
@@ -238,8 +239,8 @@ public:
 
     // The bounds of the last quad of the list, in whole units (see getRectBounds); the largest
     // float box for none.
-    static void getVertex4ListBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
-                                     cocos2d::Vec2& max);
+    static void getAreaArrayBounds(const std::vector<Vertex4>& quads, cocos2d::Vec2& center, cocos2d::Vec2& min,
+                                   cocos2d::Vec2& max);
     // A box in whole units: min its lower left corner, max its upper right corner less one unit,
     // centre halfway (rounded down).
     static void getRectBounds(const cocos2d::Rect& r, cocos2d::Vec2& center, cocos2d::Vec2& min, cocos2d::Vec2& max);
@@ -264,6 +265,12 @@ public:
     // side; newBox is where the area is now. False when it cannot be freed.
     static bool pushBackFromObjectWalls(cocos2d::Vec2& step, WallHitInfoGroup* group, cocos2d::Rect& box,
                                         const cocos2d::Rect& newBox);
+    // The slopes of the object's layer that the box (min to max) meets with move, into slopes,
+    // emptied first; none without a layer.
+    void getCollisionSlopeListOfLayer(const cocos2d::Vec2& min, const cocos2d::Vec2& max, const cocos2d::Vec2& move,
+                                      std::vector<Slope*>& slopes) const;
+    // The loop courses of the object's layer that the box (min to max) meets.
+    cocos2d::__Array* getCollisionLoopCourseListOfLayer(const cocos2d::Vec2& min, const cocos2d::Vec2& max) const;
     // The frame's wall step: the object's wall areas against the tiles after a move of
     // sceneMove (scene coordinates); nothing without wall areas.
     WallResult updateWall(const cocos2d::Vec2& sceneMove);
@@ -336,6 +343,30 @@ private:
         bool pushedBack; // it is pushed back by objects
         bool rides;      // it may ride on this object's areas
     };
+    // What the wall step knows of the frame and the object, the same for each of its areas.
+    struct WallStep {
+        cocos2d::Vec2 sceneMove;
+        cocos2d::Vec2 layerMove;
+        SceneLayer* layer = nullptr;
+        const TileCellGrid* grid = nullptr;
+        const std::vector<TileWall>* tiles = nullptr; // around the sweep of the frame
+        const std::vector<Slope*>* slopes = nullptr;  // around the areas
+        std::vector<Slope*>* walls = nullptr;         // the slopes that push the areas back like walls
+        cocos2d::__Array* passable = nullptr;         // the object's slopes it may pass through
+        const data::ObjectData* definition = nullptr;
+        bool playerGroup = false;
+        bool meetsObjects = false;
+        bool meetsTiles = false;
+        bool snaps = false;
+        bool stopsAtTiles = false;
+        bool slopeTaken = false; // a slope took the first area
+        cocos2d::Rect formerFrame;
+        const std::vector<WallHitInfo>* formerAreas = nullptr;
+    };
+    // Resolves the wall area at index, moved by the corrections of the areas before it
+    // (result.move): pushes it out of walls, then measures the walls around it into result.
+    // Answers the correction of this area.
+    cocos2d::Vec2 newUpdateWallHitInfo(WallHitInfo& record, int index, WallStep& wall, WallResult& result);
     // The list's candidates into the step lists' table, with the object list as it is now.
     void takeWallCandidates();
     // One sub-step of the area against the other objects' wall areas; true when one stopped it.

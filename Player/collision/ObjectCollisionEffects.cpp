@@ -214,7 +214,7 @@ void ObjectCollision::checkAttackHitWall()
     if (!layer || !definition || !_object->getTimelineList(2, attacks) || attacks.empty())
         return;
     cocos2d::Vec2 centre, min, max;
-    getVertex4ListBounds(attacks, centre, min, max);
+    getAreaArrayBounds(attacks, centre, min, max);
     markGimmickTiles(layer, cocos2d::Rect(min, cocos2d::Size(max.x - min.x, max.y - min.y)), definition->getType(),
                      GimmickMark::Attack);
 }

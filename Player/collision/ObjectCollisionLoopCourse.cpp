@@ -9,6 +9,13 @@
 
 namespace vexa {
 
+cocos2d::__Array* ObjectCollision::getCollisionLoopCourseListOfLayer(const cocos2d::Vec2& min,
+                                                                    const cocos2d::Vec2& max) const
+{
+    SceneLayer* layer = _object->getSceneLayer();
+    return layer ? layer->getCollisionLoopCourseList(min, max) : nullptr;
+}
+
 void ObjectCollision::updateLoopCourse()
 {
     ObjectLoopMove* loopMove = _object->getObjectLoopMove();
@@ -22,7 +29,7 @@ void ObjectCollision::updateLoopCourse()
     if (!_object->getAreaTotalRect(0, min, size))
         return;
     const cocos2d::Vec2 max = min + cocos2d::Vec2(size.width, size.height);
-    cocos2d::__Array* loops = layer->getCollisionLoopCourseList(min, max);
+    cocos2d::__Array* loops = getCollisionLoopCourseListOfLayer(min, max);
     for (ssize_t i = 0; i < loops->count(); ++i) {
         auto* loop = static_cast<OthersLoopCourse*>(loops->getObjectAtIndex(i));
         if (loop->checkHitEnter(_object, min, max)) {

@@ -114,8 +114,8 @@ void ObjectCollision::limitPush(cocos2d::Vec2& push, const cocos2d::Rect& rect)
     if (layer->getSlopeList() && layer->getSlopeList()->count() > 0) {
         const cocos2d::Rect moved = movedRect(rect, push);
         std::vector<Slope*> slopes;
-        layer->collectCollisionSlopes(moved.origin, moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height),
-                                      push, slopes);
+        getCollisionSlopeListOfLayer(moved.origin,
+                                     moved.origin + cocos2d::Vec2(moved.size.width, moved.size.height), push, slopes);
         const data::PlaySwitchData* slip =
             _object->getPlayObjectData()
                 ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)

@@ -400,6 +400,166 @@ void ObjectCollision::clearTouchedSlopes()
     _touchedSlopesHeld = false;
 }
 
+void ObjectCollision::getCollisionSlopeListOfLayer(const cocos2d::Vec2& min, const cocos2d::Vec2& max,
+                                                   const cocos2d::Vec2& move, std::vector<Slope*>& slopes) const
+{
+    slopes.clear();
+    if (SceneLayer* layer = _object->getSceneLayer())
+        layer->collectCollisionSlopes(min, max, move, slopes);
+}
+
+cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int index, WallStep& wall, WallResult& result)
+{
+    const cocos2d::Vec2& sceneMove = wall.sceneMove;
+    const cocos2d::Vec2& layerMove = wall.layerMove;
+    SceneLayer* layer = wall.layer;
+    const std::vector<TileWall>& tiles = *wall.tiles;
+    const std::vector<Slope*>& slopes = *wall.slopes;
+    std::vector<Slope*>& walls = *wall.walls;
+    cocos2d::__Array* passable = wall.passable;
+    const data::ObjectData* definition = wall.definition;
+    const bool playerGroup = wall.playerGroup;
+    const bool meetsObjects = wall.meetsObjects;
+    const bool meetsTiles = wall.meetsTiles;
+    const bool snaps = wall.snaps;
+    const bool stopsAtTiles = wall.stopsAtTiles;
+    const cocos2d::Rect& formerFrame = wall.formerFrame;
+    const std::vector<WallHitInfo>& formerAreas = *wall.formerAreas;
+    StepLists& lists = stepLists();
+    const TileCellGrid& grid = *wall.grid;
+    // Each area starts from where the corrections of the areas before it left it.
+    record.id = index;
+    record.boundMin += result.move;
+    record.boundMax += result.move;
+    cocos2d::Rect box(record.boundMin, record.size);
+    const cocos2d::Vec2 placed = box.origin;
+    cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
+    // Where the area was at the end of the last frame: the side it arrived from decides
+    // one-way walls. An area new in this frame came with the move.
+    cocos2d::Rect arrivedFrom = previous;
+    if (static_cast<size_t>(index) < formerAreas.size()) {
+        const WallHitInfo& former = formerAreas[static_cast<size_t>(index)];
+        arrivedFrom = cocos2d::Rect(former.boundMin + result.move, former.size);
+        // An area that changed its shape walks from where it was, so that its edges meet
+        // the walls they crossed.
+        if (!arrivedFrom.size.equals(box.size))
+            previous = arrivedFrom;
+    }
+    // An area that starts inside the tiles is freed first, or stays where it was; a buried
+    // one still measures the walls around it below.
+    bool buried = false;
+    if (stopsAtTiles && isTouchingTile(previous, tiles)) {
+        cocos2d::Rect freed = previous;
+        buried = !escapeFromTiles(freed, tiles);
+        box.origin += freed.origin - previous.origin;
+    }
+    if (buried) {
+        record.boundMin = previous.origin;
+        record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
+    } else {
+        // Only the first area stands on slopes.
+        if (index == 0 && !slopes.empty()) {
+            cocos2d::Vec2 d = box.origin - previous.origin;
+            bool landed = false;
+            bool underside = false;
+            const data::PlaySwitchData* slip =
+                _object->getPlayObjectData()
+                    ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
+                    : nullptr;
+            if (checkSlopes(&landed, &underside, slopes, d, slip && slip->getValue())) {
+                result.slopeBit |= (landed ? 8 : 0) | (underside ? 1 : 0);
+                if (!landed && !underside)
+                    result.xHit = true;
+                else
+                    wall.slopeTaken = true;
+                box.origin += d;
+            }
+            walls.clear();
+            for (Slope* slope : slopes)
+                if (!passable || !passable->containsObject(slope))
+                    walls.push_back(slope);
+        }
+        if (meetsObjects) {
+            takeWallCandidates();
+            carryRiders(previous, box.origin - previous.origin);
+        }
+        const int steps = subStepCount(box, previous);
+        CornerSlide slide;
+        slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
+        slide.travel = box.origin - previous.origin;
+        slide.falling = _object->getFalling();
+        slide.layer = layer;
+        slide.playerGroup = playerGroup;
+        slide.slopes = walls.empty() ? nullptr : &walls;
+        slide.arrivedFrom = &arrivedFrom;
+        const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
+        if (static_cast<size_t>(index) < points.size()) {
+            slide.slopeBoxGrown = true;
+            slide.slopeBoxOffset = points[static_cast<size_t>(index)];
+            slide.slopeBoxSize = _slopeCheckRect.getRect().size;
+        }
+        cocos2d::Vec2 target = box.origin;
+        cocos2d::Vec2 from = previous.origin;
+        for (int i = 1; i <= steps; ++i) {
+            const cocos2d::Vec2 to = previous.origin + (target - previous.origin) * (static_cast<float>(i) / steps);
+            cocos2d::Vec2 step = to - from;
+            record.boundMin = to;
+            record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
+            bool xHit = false;
+            bool yHit = false;
+            if (meetsObjects)
+                resolveObjectWalls(record, previous, target, to, step);
+            if (stopsAtTiles)
+                pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
+            // A slope that carries the area keeps its horizontal speed against a wall.
+            result.xHit = result.xHit || (xHit && !wall.slopeTaken);
+            result.yHit = result.yHit || (yHit && !wall.slopeTaken);
+            from = record.boundMin;
+            // A stopped axis stays where the wall stopped it for the rest of the walk.
+            if (xHit)
+                previous.origin.x = target.x = record.boundMin.x;
+            if (yHit)
+                previous.origin.y = target.y = record.boundMin.y;
+        }
+        // Closing: a hair's gap or overlap with a floor or wall is closed, or the area is set on
+        // the slope it landed on.
+        cocos2d::Rect done(record.boundMin, record.size);
+        cocos2d::Vec2 snap;
+        float above = 0.0f;
+        if (snaps) {
+            if (meetsTiles && snapToTileEdges(done, snap, tiles,
+                                              formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+                record.boundMin -= snap;
+            else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
+                record.boundMin.y -= above;
+        }
+        record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
+    }
+    const cocos2d::Vec2 correction = record.boundMin - placed;
+    result.buried = buried;
+    if (meetsObjects)
+        collectSidesAt(record, result.move + correction);
+    const cocos2d::Rect resolved(record.boundMin, record.size);
+    const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
+    // Tiles the object passes through are touched for the link conditions only.
+    result.tileWallBit |= meetsTiles ? touching : 0;
+    if (meetsTiles && touching && !result.dead) {
+        const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
+        markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
+        collectEffectTiles(layer, around, 0, lists.effectTiles);
+        result.dead = applyTileEffects(_object, lists.effectTiles, 0);
+    }
+    result.linkConditionTileWallBit |= touching;
+    result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
+                                                 _object->getObjectMovement()->getGravity(),
+                                                 _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
+    if (!slopes.empty() && _object->getSlopeTouchedList()) {
+        addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
+        _touchedSlopesHeld = true;
+    }
+    return correction;
+}
+
 ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sceneMove)
 {
     WallResult result;
@@ -430,10 +590,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     const std::vector<TileWall>& tiles = lists.sweepTiles;
     collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), lists.sweepTiles);
     std::vector<Slope*>& slopes = lists.nearSlopes;
-    slopes.clear();
-    if (layer)
-        layer->collectCollisionSlopes(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove,
-                                      slopes);
+    getCollisionSlopeListOfLayer(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove, slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
     if (slopes.empty() && passable && _passableSlopesHeld) {
         passable->removeAllObjects();
@@ -459,142 +616,27 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     // Emptied directly, not through an assigned empty list: this runs for every object each frame.
     _slopeCheckRect._rect = cocos2d::Rect::ZERO;
     _slopeCheckRect._pointList.clear();
-    bool slopeTaken = false;
-    std::vector<Slope*>& walls = lists.wallSlopes; // the slopes that push the areas back like walls
-    walls.clear();
-    const std::vector<WallHitInfo>& formerAreas = _oldWallHitInfoGroup.getWallHitInfoList();
+    lists.wallSlopes.clear();
+    WallStep wall;
+    wall.sceneMove = sceneMove;
+    wall.layerMove = layerMove;
+    wall.layer = layer;
+    wall.grid = &grid;
+    wall.tiles = &tiles;
+    wall.slopes = &slopes;
+    wall.walls = &lists.wallSlopes;
+    wall.passable = passable;
+    wall.definition = definition;
+    wall.playerGroup = playerGroup;
+    wall.meetsObjects = meetsObjects;
+    wall.meetsTiles = meetsTiles;
+    wall.snaps = snaps;
+    wall.stopsAtTiles = stopsAtTiles;
+    wall.formerFrame = formerFrame;
+    wall.formerAreas = &_oldWallHitInfoGroup.getWallHitInfoList();
     int index = 0;
     for (WallHitInfo record : _wallHitInfoGroup.getWallHitInfoList()) {
-        // Each area starts from where the corrections of the areas before it left it.
-        record.id = index;
-        record.boundMin += result.move;
-        record.boundMax += result.move;
-        cocos2d::Rect box(record.boundMin, record.size);
-        const cocos2d::Vec2 placed = box.origin;
-        cocos2d::Rect previous = moved(box, -layerMove.x, -layerMove.y);
-        // Where the area was at the end of the last frame: the side it arrived from decides
-        // one-way walls. An area new in this frame came with the move.
-        cocos2d::Rect arrivedFrom = previous;
-        if (static_cast<size_t>(index) < formerAreas.size()) {
-            const WallHitInfo& former = formerAreas[static_cast<size_t>(index)];
-            arrivedFrom = cocos2d::Rect(former.boundMin + result.move, former.size);
-            // An area that changed its shape walks from where it was, so that its edges meet
-            // the walls they crossed.
-            if (!arrivedFrom.size.equals(box.size))
-                previous = arrivedFrom;
-        }
-        // An area that starts inside the tiles is freed first, or stays where it was; a buried
-        // one still measures the walls around it below.
-        bool buried = false;
-        if (stopsAtTiles && isTouchingTile(previous, tiles)) {
-            cocos2d::Rect freed = previous;
-            buried = !escapeFromTiles(freed, tiles);
-            box.origin += freed.origin - previous.origin;
-        }
-        if (buried) {
-            record.boundMin = previous.origin;
-            record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
-        } else {
-            // Only the first area stands on slopes.
-            if (index == 0 && !slopes.empty()) {
-                cocos2d::Vec2 d = box.origin - previous.origin;
-                bool landed = false;
-                bool underside = false;
-                const data::PlaySwitchData* slip =
-                    _object->getPlayObjectData()
-                        ? _object->getPlayObjectData()->getSwitchData(data::PlayObjectData::SlipOnSlopeId)
-                        : nullptr;
-                if (checkSlopes(&landed, &underside, slopes, d, slip && slip->getValue())) {
-                    result.slopeBit |= (landed ? 8 : 0) | (underside ? 1 : 0);
-                    if (!landed && !underside)
-                        result.xHit = true;
-                    else
-                        slopeTaken = true;
-                    box.origin += d;
-                }
-                walls.clear();
-                for (Slope* slope : slopes)
-                    if (!passable || !passable->containsObject(slope))
-                        walls.push_back(slope);
-            }
-            if (meetsObjects) {
-                takeWallCandidates();
-                carryRiders(previous, box.origin - previous.origin);
-            }
-            const int steps = subStepCount(box, previous);
-            CornerSlide slide;
-            slide.dots = definition && definition->getMoveAroundWithinDots() ? definition->getDotsToMoveAround() : 0;
-            slide.travel = box.origin - previous.origin;
-            slide.falling = _object->getFalling();
-            slide.layer = layer;
-            slide.playerGroup = playerGroup;
-            slide.slopes = walls.empty() ? nullptr : &walls;
-            slide.arrivedFrom = &arrivedFrom;
-            const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
-            if (static_cast<size_t>(index) < points.size()) {
-                slide.slopeBoxGrown = true;
-                slide.slopeBoxOffset = points[static_cast<size_t>(index)];
-                slide.slopeBoxSize = _slopeCheckRect.getRect().size;
-            }
-            cocos2d::Vec2 target = box.origin;
-            cocos2d::Vec2 from = previous.origin;
-            for (int i = 1; i <= steps; ++i) {
-                const cocos2d::Vec2 to = previous.origin + (target - previous.origin) * (static_cast<float>(i) / steps);
-                cocos2d::Vec2 step = to - from;
-                record.boundMin = to;
-                record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
-                bool xHit = false;
-                bool yHit = false;
-                if (meetsObjects)
-                    resolveObjectWalls(record, previous, target, to, step);
-                if (stopsAtTiles)
-                    pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
-                // A slope that carries the area keeps its horizontal speed against a wall.
-                result.xHit = result.xHit || (xHit && !slopeTaken);
-                result.yHit = result.yHit || (yHit && !slopeTaken);
-                from = record.boundMin;
-                // A stopped axis stays where the wall stopped it for the rest of the walk.
-                if (xHit)
-                    previous.origin.x = target.x = record.boundMin.x;
-                if (yHit)
-                    previous.origin.y = target.y = record.boundMin.y;
-            }
-            // Closing: a hair's gap or overlap with a floor or wall is closed, or the area is set on
-            // the slope it landed on.
-            cocos2d::Rect done(record.boundMin, record.size);
-            cocos2d::Vec2 snap;
-            float above = 0.0f;
-            if (snaps) {
-                if (meetsTiles && snapToTileEdges(done, snap, tiles,
-                                                  formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
-                    record.boundMin -= snap;
-                else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
-                    record.boundMin.y -= above;
-            }
-            record.boundMax = record.boundMin + cocos2d::Vec2(record.size.width, record.size.height);
-        }
-        result.move += record.boundMin - placed;
-        result.buried = buried;
-        if (meetsObjects)
-            collectSidesAt(record, result.move);
-        const cocos2d::Rect resolved(record.boundMin, record.size);
-        const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
-        // Tiles the object passes through are touched for the link conditions only.
-        result.tileWallBit |= meetsTiles ? touching : 0;
-        if (meetsTiles && touching && !result.dead) {
-            const cocos2d::Rect around(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2));
-            markGimmickTiles(layer, around, definition ? definition->getType() : -1, GimmickMark::Touch);
-            collectEffectTiles(layer, around, 0, lists.effectTiles);
-            result.dead = applyTileEffects(_object, lists.effectTiles, 0);
-        }
-        result.linkConditionTileWallBit |= touching;
-        result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
-                                                     _object->getObjectMovement()->getGravity(),
-                                                     _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
-        if (!slopes.empty() && _object->getSlopeTouchedList()) {
-            addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
-            _touchedSlopesHeld = true;
-        }
+        result.move += newUpdateWallHitInfo(record, index, wall, result);
         ++index;
     }
     // Tiles under the object's centre, and the slopes its areas touch.

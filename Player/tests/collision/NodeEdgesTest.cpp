@@ -120,11 +120,11 @@ TEST(AreaBoundsTest, TheLastQuadDecidesInWholeUnits)
     first[0] = {0, 10}, first[1] = {10, 10}, first[2] = {10, 0}, first[3] = {0, 0};
     last[0] = {20.5f, 52}, last[1] = {42.5f, 52}, last[2] = {42.5f, 20}, last[3] = {20.5f, 20};
     cocos2d::Vec2 center, min, max;
-    vexa::ObjectCollision::getVertex4ListBounds({first, last}, center, min, max);
+    vexa::ObjectCollision::getAreaArrayBounds({first, last}, center, min, max);
     expectAt(min, 20, 20, "min");
     expectAt(max, 41, 51, "max, one unit in");
     expectAt(center, 30, 35, "centre rounded down");
-    vexa::ObjectCollision::getVertex4ListBounds({}, center, min, max);
+    vexa::ObjectCollision::getAreaArrayBounds({}, center, min, max);
     EXPECT_EQ(min.x, -FLT_MAX);
     EXPECT_EQ(max.y, FLT_MAX);
 
