@@ -48,6 +48,18 @@ TestCase {
         return names
     }
 
+    // The compiler's web view comes with the shipped window, not with a request: the authoring
+    // window holds none, and a request there waits in the queue.
+    function test_0_companion_theCompilerComesWithTheShippedWindowOnly() {
+        var loader = findChild(window.contentItem, "compilerLoader")
+        verify(loader !== null)
+        compare(loader.active, !window.making)
+        window.requestCoffeeJs("7", "\"a = 1\"")
+        compare(loader.active, !window.making)
+        compare(window.queue.length, 1)
+        window.queue = []
+    }
+
     function test_1_companion_opensTheShippedScenarioAsATree() {
         compare(window.title, "Tutorial editor")
         verify(!findChild(window.contentItem, "settingsGroup").enabled)
