@@ -23,7 +23,8 @@ Item {
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function jumpLink(info) {}
         property string trackingName: ""
-        function setTrackingControl(control) {}
+        property var trackedControls: []
+        function setTrackingControl(control) { trackedControls.push(control) }
         function unsetTrackingControl(control) {}
     }
 
@@ -40,6 +41,16 @@ Item {
                 property alias radio: radio
                 C.Button { id: button; text: "Next" }
                 C.RadioButton { id: radio; text: "Radio" }
+            }
+        }
+        Component {
+            id: tabsComponent
+            C.TabView {
+                property alias second: second
+                width: 200
+                height: 100
+                C.Tab { title: "A" }
+                C.Tab { id: second; objectName: "probeTab"; title: "B" }
             }
         }
 
@@ -120,6 +131,16 @@ Item {
             controls.button.clicked()
             compare(applicationWindow.handSteps, [1])
             compare(TutorialManager.currentStepId, 2)
+        }
+
+        // The tutorial points at a tab by its name, as at the other named controls.
+        function test_aNamedTabIsTracked() {
+            var tabs = createTemporaryObject(tabsComponent, area)
+            applicationWindow.trackedControls = []
+            applicationWindow.trackingName = "probeTab"
+            compare(applicationWindow.trackedControls.length, 1)
+            verify(applicationWindow.trackedControls[0] === tabs.second)
+            applicationWindow.trackingName = ""
         }
 
         // The action program's toolbar, its menu and the group page with its dialog.
