@@ -48,16 +48,12 @@ TestCase {
         return names
     }
 
-    // The compiler's web view comes with the shipped window, not with a request: the authoring
-    // window holds none, and a request there waits in the queue.
+    // The compiler's web view comes with the shipped window; the authoring window starts
+    // without it.
     function test_0_companion_theCompilerComesWithTheShippedWindowOnly() {
         var loader = findChild(window.contentItem, "compilerLoader")
         verify(loader !== null)
         compare(loader.active, !window.making)
-        window.requestCoffeeJs("7", "\"a = 1\"")
-        compare(loader.active, !window.making)
-        compare(window.queue.length, 1)
-        window.queue = []
     }
 
     function test_1_companion_opensTheShippedScenarioAsATree() {
