@@ -6,9 +6,9 @@ import Qt.labs.settings 1.1
 import Brask.qel 1.0
 
 // The companion's main window. Shipped, it is a one-pixel tool window that holds the
-// CoffeeScript compiler; the compiler's web view is loaded with the first request, so a
-// companion that only guides starts no web renderer. Built with the authoring mode, it is the
-// tutorial editor's window instead.
+// CoffeeScript compiler's web view, loaded with the window so that it is ready before the
+// editor's first request. Built with the authoring mode, it is the tutorial editor's window
+// instead, which loads the compiler only when the editor asks it to compile.
 Q.ApplicationWindow {
     id: mainWindow
     readonly property bool making: TutorialManager.isMakingSupported()
@@ -241,7 +241,8 @@ Q.ApplicationWindow {
 
     Loader {
         id: compilerLoader
-        active: false
+        objectName: "compilerLoader"
+        active: !mainWindow.making
         y: 32
         width: 200
         height: 200

@@ -48,9 +48,9 @@ Q.Button {
     onClicked: {
         if (objectName === "")
             return
-        Tutorial.report("onButtonClicked", objectName)
         if (typeof applicationWindow !== "undefined")
             applicationWindow.raiseHand(button)
+        Tutorial.report("onButtonClicked", objectName)
     }
 
     TrackingHook { control: button }

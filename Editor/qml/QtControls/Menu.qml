@@ -11,8 +11,9 @@ Q.Menu {
     readonly property int reopenWindow: 400
     property double shownAt: 0
 
-    // A menu is known by its object name, which does not change with the language.
-    readonly property string reportName: objectName !== "" ? objectName : title
+    // A menu is known by its object name, which does not change with the language; a menu
+    // without one reports nothing.
+    readonly property string reportName: objectName
     // The popup is reported where it shows on the screen, which its window knows once placed,
     // right after it is about to show; a menu drawn by the platform has no such window and is
     // reported at the place it was asked to show at.
@@ -24,13 +25,14 @@ Q.Menu {
         Tutorial.report("onContextMenuPopup", reportName, __popupGeometry.x, __popupGeometry.y)
     }
     onAboutToShow: {
-        popupPending = true
+        popupPending = reportName !== ""
         Qt.callLater(reportPopup)
     }
     on__PopupGeometryChanged: if (__popupGeometry.width > 0) reportPopup()
     onAboutToHide: {
         reportPopup()
-        Tutorial.report("onContextMenuClosed", reportName)
+        if (reportName !== "")
+            Tutorial.report("onContextMenuClosed", reportName)
     }
     onPopupVisibleChanged: {
         if (__popupVisible) {

@@ -16,10 +16,11 @@ Q.RadioButton {
         }
     }
     onCheckedChanged: {
+        if (objectName === "")
+            return
         if (typeof applicationWindow !== "undefined")
             applicationWindow.raiseHand(radioButton)
-        if (objectName !== "")
-            Tutorial.report("onButtonClicked", objectName)
+        Tutorial.report("onButtonClicked", objectName)
     }
     TrackingHook { control: radioButton }
 }

@@ -161,6 +161,16 @@ Item {
             tryVerify(function() { return !menu.__popupVisible })
         }
 
+        // Only a named menu is reported: its title changes with the language.
+        function test_aMenuWithoutAnObjectNameReportsNothing() {
+            var menu = createTemporaryObject(nestedMenuComponent, area, { "title": "Unnamed probe" })
+            menu.__popup(Qt.rect(40, 30, 0, 0), -1)
+            tryVerify(function() { return menu.__popupVisible && menu.__popupGeometry.width > 0 })
+            menu.__dismissAndDestroy()
+            tryVerify(function() { return !menu.__popupVisible })
+            compare(testFiles.tutorialWindowPosition("Unnamed probe"), Qt.point(0, 0))
+        }
+
         function test_popupChoosesTheFirstEnabledItem() {
             var button = createTemporaryObject(popupComponent, area)
             button.itemTreeJson = tree

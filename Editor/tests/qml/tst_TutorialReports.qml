@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
+import "../../qml/QtControls" as C
 
 // Tutorials advance on what the pages report: each case runs a scenario, as the companion sends
 // it, whose steps wait for the reports of the controls it then uses.
@@ -16,11 +17,14 @@ Item {
         function enableInput() {}
         function alert(message, callback, container) {}
         function setLastSubRegion(index) {}
-        function raiseHand(control) {}
+        // The step that was current at each raised hand.
+        property var handSteps: []
+        function raiseHand(control) { handSteps.push(TutorialManager.currentStepId) }
         function addDelayCallback(callback) { Qt.callLater(callback) }
         function jumpLink(info) {}
         property string trackingName: ""
-        function setTrackingControl(control) {}
+        property var trackedControls: []
+        function setTrackingControl(control) { trackedControls.push(control) }
         function unsetTrackingControl(control) {}
         function runJob(text, model, cancellable, start, done, container) {}
     }
@@ -31,6 +35,25 @@ Item {
         when: windowShown
 
         Component { id: objectsComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component {
+            id: themedButtonsComponent
+            Row {
+                property alias button: button
+                property alias radio: radio
+                C.Button { id: button; text: "Next" }
+                C.RadioButton { id: radio; text: "Radio" }
+            }
+        }
+        Component {
+            id: tabsComponent
+            C.TabView {
+                property alias second: second
+                width: 200
+                height: 100
+                C.Tab { title: "A" }
+                C.Tab { id: second; objectName: "probeTab"; title: "B" }
+            }
+        }
 
         function inSequence(edit) {
             UndoRedo.beginSequence("test")
@@ -94,6 +117,31 @@ Item {
             list.setSelectedIdList([objectId])
             tryCompare(findChild(object, "objectActionGraph"), "objectId", objectId)
             return object
+        }
+
+        // A themed button or radio button reports only under its object name; a button raises
+        // its hand before its click can move the tutorial on.
+        function test_themedButtonsReportUnderTheirNames() {
+            var controls = createTemporaryObject(themedButtonsComponent, area)
+            startScenario(["mouseEvent,Next,click", "mouseEvent,Other,click"])
+            applicationWindow.handSteps = []
+            controls.button.clicked()
+            controls.radio.checked = true
+            compare(applicationWindow.handSteps, [], "an unnamed control raised its hand")
+            controls.button.objectName = "Next"
+            controls.button.clicked()
+            compare(applicationWindow.handSteps, [1])
+            compare(TutorialManager.currentStepId, 2)
+        }
+
+        // The tutorial points at a tab by its name, as at the other named controls.
+        function test_aNamedTabIsTracked() {
+            var tabs = createTemporaryObject(tabsComponent, area)
+            applicationWindow.trackedControls = []
+            applicationWindow.trackingName = "probeTab"
+            compare(applicationWindow.trackedControls.length, 1)
+            verify(applicationWindow.trackedControls[0] === tabs.second)
+            applicationWindow.trackingName = ""
         }
 
         // The action program's toolbar, its menu and the group page with its dialog.

@@ -30,6 +30,8 @@ class TreeCommandTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // New folders and steps are named in the untranslated texts, whatever language ran before.
+        TutorialManager::installTranslator("Raw");
         const QString path = dir.filePath("Tree.js");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

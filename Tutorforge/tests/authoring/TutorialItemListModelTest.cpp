@@ -27,7 +27,12 @@ const char *const kScenario = R"(var scenario = [
 class TutorialItemListModelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { load(kScenario); }
+    void SetUp() override
+    {
+        // New folders and steps are named in the untranslated texts, whatever language ran before.
+        TutorialManager::installTranslator("Raw");
+        load(kScenario);
+    }
 
     void load(const char *text)
     {

@@ -48,6 +48,14 @@ TestCase {
         return names
     }
 
+    // The compiler's web view comes with the shipped window; the authoring window starts
+    // without it.
+    function test_0_companion_theCompilerComesWithTheShippedWindowOnly() {
+        var loader = findChild(window.contentItem, "compilerLoader")
+        verify(loader !== null)
+        compare(loader.active, !window.making)
+    }
+
     function test_1_companion_opensTheShippedScenarioAsATree() {
         compare(window.title, "Tutorial editor")
         verify(!findChild(window.contentItem, "settingsGroup").enabled)
