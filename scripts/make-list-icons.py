@@ -211,6 +211,42 @@ TEXTURES = {
 }
 
 
+# The tileset palette's drawing tools, 30 x 30 like the palette's other buttons, drawn on a 16
+# grid: each in its colours while chosen, lighter while hovered and grey otherwise.
+TOOL_SIZE = 30
+TOOL_LOOKS = {"": (DARK, ORANGE), "hover_": (GREY, (245, 190, 110)), "_off": (GREY, (190, 190, 190))}
+
+
+def pen(dark, colour):
+    return [(colour, [(11, 2), (14, 5), (6, 13), (3, 10)]), (dark, [(3, 10), (6, 13), (2, 14)])]
+
+
+def tool_shapes(dark, colour):
+    return {
+        "pen": pen(dark, colour),
+        "rectangle_pen": [(dark, rect(1, 1, 10, 10)), (None, rect(2.4, 2.4, 7.2, 7.2))]
+                         + [(c, [(x / 1.6 + 6, y / 1.6 + 6) for x, y in poly]) for c, poly in pen(dark, colour)],
+        "eraser": [(colour, [(9, 2), (15, 8), (9, 14), (3, 8)]), (dark, [(3, 8), (6, 5), (12, 11), (9, 14)]),
+                   (dark, rect(1, 14.5, 14, 1))],
+        "bounding": [(dark, rect(x, 2, 2, 1.2)) for x in range(2, 14, 3)]
+                    + [(dark, rect(x, 12.8, 2, 1.2)) for x in range(2, 14, 3)]
+                    + [(dark, rect(2, y, 1.2, 2)) for y in range(2, 14, 3)]
+                    + [(dark, rect(12.8, y, 1.2, 2)) for y in range(2, 14, 3)],
+        "bucket": [(dark, [(2, 7), (8, 1), (14, 7), (8, 13)]), (colour, [(3.6, 7), (8, 2.6), (12.4, 7), (8, 11.4)]),
+                   (colour, circle(13.5, 12, 1.8))],
+    }
+
+
+def tool_icons():
+    icons = {}
+    scale = TOOL_SIZE / SIZE
+    for look, (dark, colour) in TOOL_LOOKS.items():
+        for name, shapes in tool_shapes(dark, colour).items():
+            filename = (look + name if look.endswith("_") else name + look) + ".png"
+            icons[filename] = [(c, [(x * scale, y * scale) for x, y in poly]) for c, poly in shapes]
+    return icons
+
+
 # The companion's item tree tool bar: a folder with a plus, a sheet with a plus, a cross.
 COMPANION_ICONS = {
     "add_folder.png": [
@@ -232,6 +268,8 @@ def main():
         write_png(os.path.join(ROOT, name), render(shapes))
     for name, shapes in COMPANION_ICONS.items():
         write_png(os.path.join(COMPANION_ROOT, name), render(shapes))
+    for name, shapes in tool_icons().items():
+        write_png(os.path.join(ROOT, name), render(shapes, TOOL_SIZE, TOOL_SIZE))
     for name, (width, height, shapes) in TEXTURES.items():
         path = os.path.join(ROOT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

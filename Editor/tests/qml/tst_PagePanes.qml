@@ -802,6 +802,41 @@ Item {
         }
 
         // A layer moved in the layer list moves the layer the settings shown name with it.
+        Component { id: pictureComponent; Image {} }
+
+        // The palette's tool buttons show their tool: in colour while chosen, lighter under the
+        // pointer, grey otherwise; every picture is there to be shown.
+        function test_theToolButtonsShowTheirPictures_data() {
+            return [{ "tag": "pen", "name": "drawModePen", "mode": Gui.DrawModePen, "tooltip": "Pen(D)" },
+                    { "tag": "rectangle_pen", "name": "drawModeRectangle", "mode": Gui.DrawModeRectangle,
+                      "tooltip": "Rectangle pen(S)" },
+                    { "tag": "eraser", "name": "drawModeEraser", "mode": Gui.DrawModeEraser, "tooltip": "Eraser(E)" },
+                    { "tag": "bounding", "name": "drawModeBounding", "mode": Gui.DrawModeBounding,
+                      "tooltip": "Select area(R)" },
+                    { "tag": "bucket", "name": "drawModeBucket", "mode": Gui.DrawModeBucket, "tooltip": "Flood fill(F)" }]
+        }
+        function test_theToolButtonsShowTheirPictures(data) {
+            var tiles = page("Scene/SceneTilesetList")
+            var button = findChild(tiles, data.name)
+            verify(button, data.name)
+            compare(button.tooltip, data.tooltip)
+            var other = data.mode === Gui.DrawModePen ? Gui.DrawModeBucket : Gui.DrawModePen
+            var looks = [[other, false, "_off"], [other, true, "hover_"], [data.mode, false, ""]]
+            for (var i = 0; i < looks.length; i++) {
+                tiles.setMode(looks[i][0])
+                if (looks[i][1])
+                    mouseMove(button, button.width / 2, button.height / 2)
+                else
+                    mouseMove(tiles, tiles.width - 1, tiles.height - 1)
+                var file = looks[i][2] === "hover_" ? "hover_" + data.tag : data.tag + looks[i][2]
+                tryVerify(function() { return String(button.imageSource).endsWith("/icon/" + file + ".png") },
+                          1000, file + " is not shown: " + button.imageSource)
+                var picture = createTemporaryObject(pictureComponent, testCase, { "source": button.imageSource })
+                tryCompare(picture, "status", Image.Ready)
+                compare([picture.sourceSize.width, picture.sourceSize.height], [30, 30], file)
+            }
+        }
+
         function test_aMovedLayerShowsInTheSettingsShown() {
             var scene = page("Scene/Scene")
             var sceneList = null

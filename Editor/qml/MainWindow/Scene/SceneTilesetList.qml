@@ -143,14 +143,17 @@ Item {
             width: parent.width - 8
             spacing: 2
             Repeater {
-                model: [[Gui.DrawModePen, qsTr("Pen(D)"), "drawModePen", "Pen"],
-                        [Gui.DrawModeRectangle, qsTr("Rectangle pen(S)"), "drawModeRectangle", "Rectangle"],
-                        [Gui.DrawModeEraser, qsTr("Eraser(E)"), "drawModeEraser", "Eraser"],
-                        [Gui.DrawModeBounding, qsTr("Select area(R)"), "drawModeBounding", "Bounding"],
-                        [Gui.DrawModeBucket, qsTr("Flood fill(F)"), "drawModeBucket", "Bucket"]]
-                Q.Button {
+                model: [[Gui.DrawModePen, qsTr("Pen(D)"), "drawModePen", "Pen", "pen"],
+                        [Gui.DrawModeRectangle, qsTr("Rectangle pen(S)"), "drawModeRectangle", "Rectangle", "rectangle_pen"],
+                        [Gui.DrawModeEraser, qsTr("Eraser(E)"), "drawModeEraser", "Eraser", "eraser"],
+                        [Gui.DrawModeBounding, qsTr("Select area(R)"), "drawModeBounding", "Bounding", "bounding"],
+                        [Gui.DrawModeBucket, qsTr("Flood fill(F)"), "drawModeBucket", "Bucket", "bucket"]]
+                MiniIconButton {
                     objectName: modelData[2]
-                    text: modelData[1]
+                    // The tool in its colours while chosen, lighter under the pointer, grey otherwise.
+                    imageSource: "../../../icon/" + (checked ? modelData[4] : hovered ? "hover_" + modelData[4]
+                                                                                       : modelData[4] + "_off") + ".png"
+                    tooltip: modelData[1]
                     checkable: true
                     checked: root.drawMode === modelData[0]
                     onClicked: {
