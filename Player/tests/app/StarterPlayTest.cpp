@@ -1408,6 +1408,63 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The Starter sample saved into slot 0 at its start in a first run, and loaded from it in a
+// second once the hero jumps (Z at frame 60), with the keys given held; the load fades out and in
+// for a second each way. The hero's x at the end and where it was placed (-1 when a run failed).
+struct LoadRun {
+    int startX = 0, startY = 0;
+    double x = -1.0;
+};
+
+LoadRun playLoadHoldingRight(const std::string& label, const std::string& keys)
+{
+    LoadRun run;
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return run;
+    const std::string game = home + "/Starter", projectFile = game + "/data/project.json";
+    const std::string sample = test_support::readFile(projectFile), state = home + "/state.json";
+    if (!heroStart(projectFile, run.startX, run.startY))
+        return run;
+    const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=400", "SDL_VIDEODRIVER=offscreen",
+                                              "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
+                                              "TESSAL_PLAYER_STATE_OUT=" + state};
+    test_support::writeFile(projectFile, withSystemSwitchOn(sample, 6));
+    if (runPlayer(variables, projectFile) == 0 && cocos2d::FileUtils::getInstance()->isFileExist(game + "/save/play_0.json")) {
+        std::vector<std::string> holding(variables);
+        holding.push_back("TESSAL_PLAYER_KEYS=60-61:Z," + keys);
+        rapidjson::Document project;
+        project.Parse(sample.c_str());
+        auto& allocator = project.GetAllocator();
+        rapidjson::Document load(&allocator);
+        load.Parse(R"({"id": 9, "commandType": 31, "switchVariableChange": {"swtch": true, "switchObjectId": 0,
+            "switchId": 7, "switchValue": 0}})");
+        project["objectList"][0]["actionList"][2]["objCommandList"].PushBack(rapidjson::Value(load, allocator), allocator);
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        project.Accept(writer);
+        test_support::writeFile(projectFile, text.GetString());
+        std::remove(state.c_str());
+        if (runPlayer(holding, projectFile) == 0)
+            run.x = stateValue(state, 1, "x");
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+    return run;
+}
+
+// Keys held through a load do not count as pressed once the saved scene is back: Right pressed
+// before the load and held to the end leaves the loaded hero standing, while Right pressed after
+// the load's fades walks it.
+TEST(StarterPlay, AKeyHeldThroughALoadDoesNotWalkTheLoadedHero)
+{
+    const LoadRun held = playLoadHoldingRight("held-through-load", "60-400:Right");
+    ASSERT_GE(held.x, 0.0) << "the runs ended with the hero's state";
+    EXPECT_NEAR(held.x, held.startX, 1.0) << "the key held through the load did not walk it";
+    const LoadRun after = playLoadHoldingRight("pressed-after-load", "320-400:Right");
+    ASSERT_GE(after.x, 0.0) << "the runs ended with the hero's state";
+    EXPECT_GT(after.x, after.startX + 32.0) << "a key pressed after the load walks it";
+}
+
 // The same for what is met only while the game plays: an object a tile gimmick makes appear (the
 // ground tiles made gimmicks that fire at once), and a save's take-over record of an object for a
 // layer or a scene the game does not have.
