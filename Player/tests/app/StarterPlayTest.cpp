@@ -1408,6 +1408,61 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The shirt pixels of the Starter's hero at frame 150, standing, in a run whose hero shows the
+// sample's tiles picture at a connection point of its motions placed at its middle, drawn
+// behind it when the point is on its back side; with show set false, without the picture.
+// -1 when no frame was written.
+int shirtPixelsWithTilesAtConnection(const std::string& label, bool show, bool backside)
+{
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return -1;
+    const std::string projectFile = home + "/Starter/data/project.json", frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    if (show) {
+        for (auto& motion : project["animationList"][0]["motionList"].GetArray()) {
+            for (auto& direction : motion["directionList"].GetArray()) {
+                rapidjson::Document point(&allocator);
+                point.Parse(R"({"id": 3, "name": "Back", "timelineType": 3, "areaList": [{"backside": false,
+                    "frame": 0, "height": 0, "interpType": 0, "valid": true, "width": 0, "x": 8, "y": 12}]})");
+                point["areaList"][0]["backside"].SetBool(backside);
+                direction["timelineInfoList"].PushBack(rapidjson::Value(point, allocator), allocator);
+            }
+        }
+        addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 2, "defaultSize": true,
+            "width": 0, "height": 0, "positionType": 0, "useConnect": true, "connectId": 3, "adjustX": 0,
+            "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
+            "stopGame": false, "priority": false, "priorityMostFront": false}})");
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    int pixels = -1;
+    if (runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
+                  projectFile) == 0 &&
+        cocos2d::FileUtils::getInstance()->isFileExist(frame))
+        pixels = findColour(frame, kShirt).pixels;
+    std::system(("rm -rf '" + home + "'").c_str());
+    return pixels;
+}
+
+// A picture an object shows at a connection point on its back side is drawn behind the object:
+// the hero's shirt shows whole over it, while the same picture at a point on its front covers it.
+TEST(StarterPlay, APictureAtAConnectionPointOnTheBackIsDrawnBehindTheObject)
+{
+    const int alone = shirtPixelsWithTilesAtConnection("picture-none", false, false);
+    if (alone < 0)
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    ASSERT_GT(alone, 0) << "the hero is drawn";
+    EXPECT_EQ(shirtPixelsWithTilesAtConnection("picture-behind", true, true), alone);
+    EXPECT_LT(shirtPixelsWithTilesAtConnection("picture-in-front", true, false), alone);
+}
+
 // The Starter sample saved into slot 0 at its start in a first run, and loaded from it in a
 // second once the hero jumps (Z at frame 60), with the keys given held; the load fades out and in
 // for a second each way. The hero's x at the end and where it was placed (-1 when a run failed).
