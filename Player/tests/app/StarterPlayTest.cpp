@@ -1463,6 +1463,70 @@ TEST(StarterPlay, APictureAtAConnectionPointOnTheBackIsDrawnBehindTheObject)
     EXPECT_LT(shirtPixelsWithTilesAtConnection("picture-in-front", true, false), alone);
 }
 
+// Frame 150 of the Starter sample whose tileset is made of the type given, and whose hero lets fall
+// one magenta particle, 6 dots wide, that meets walls, 48 dots right of its middle; the box of the
+// particle's pixels and the top of the grass below it. No pixels when no frame was written.
+struct FallenParticle {
+    ColourBox particle;
+    int grassTop = -1;
+};
+
+FallenParticle particleFallenOnTilesOfType(int tilesetType)
+{
+    FallenParticle fallen;
+    const std::string home = copyOfStarter("particle-tiles-" + std::to_string(tilesetType));
+    if (home.empty())
+        return fallen;
+    const std::string projectFile = home + "/Starter/data/project.json", frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    project["tilesetList"][0]["tilesetType"] = tilesetType;
+    rapidjson::Document drop(&allocator);
+    drop.Parse(R"({"id": 99, "name": "Drop", "type": 2, "particleList": [{"id": 1, "emitVolume": 1,
+        "lifetime300": 3000, "startSize": 6, "endSize": 6, "startAlpha": 255, "endAlpha": 255, "startR": 250,
+        "startG": 0, "startB": 250, "endR": 250, "endG": 0, "endB": 250, "instantEmit": true, "loop": false,
+        "duration300": 3000, "check": true, "speed": 300, "direction": 180, "touchBound": true, "repulsion": 0}]})");
+    project["animationList"].PushBack(rapidjson::Value(drop, allocator), allocator);
+    addHeroCommand(project, R"({"id": 9, "commandType": 41, "particleShow": {"particleId": 99, "positionType": 0,
+        "useConnect": false, "connectId": -1, "adjustX": 48, "adjustY": 0, "duration300": 3000,
+        "durationUnlimited": false}})");
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    if (runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
+                  projectFile) == 0) {
+        constexpr uint8_t kDrop[3] = {250, 0, 250};
+        fallen.particle = findColour(frame, kDrop);
+        cocos2d::Image image;
+        if (fallen.particle.pixels > 0 && image.initWithImageFile(frame)) {
+            for (int y = fallen.particle.bottom; y < image.getHeight() && fallen.grassTop < 0; ++y) {
+                uint8_t rgba[4];
+                image.getPixel(fallen.particle.centerX(), y, rgba);
+                if (rgba[0] == kGrass[0] && rgba[1] == kGrass[1] && rgba[2] == kGrass[2])
+                    fallen.grassTop = y;
+            }
+        }
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+    return fallen;
+}
+
+// The walls of the ground's tiles stop a falling particle whatever the type of the tileset: it
+// rests on the grass of plain, gimmick and auto tiles alike.
+TEST(StarterPlay, AFallingParticleRestsOnTheGroundOfEveryTilesetType)
+{
+    for (int tilesetType : {0, 1, 2}) {
+        const FallenParticle fallen = particleFallenOnTilesOfType(tilesetType);
+        ASSERT_GT(fallen.particle.pixels, 0) << "tileset type " << tilesetType << ": the particle is drawn";
+        ASSERT_GE(fallen.grassTop, 0) << "tileset type " << tilesetType << ": grass below it";
+        EXPECT_NEAR(fallen.particle.bottom, fallen.grassTop - 1, 3) << "tileset type " << tilesetType;
+    }
+}
+
 // The Starter sample saved into slot 0 at its start in a first run, and loaded from it in a
 // second once the hero jumps (Z at frame 60), with the keys given held; the load fades out and in
 // for a second each way. The hero's x at the end and where it was placed (-1 when a run failed).
