@@ -1527,6 +1527,65 @@ TEST(StarterPlay, AFallingParticleRestsOnTheGroundOfEveryTilesetType)
     }
 }
 
+// The hero locks the goal (a 16 x 32 picture) and shows the hero's own
+// picture, 64 x 24 and four shirts wide, at the centre of each object it locked, the command also
+// asking for a connection point the hero does not have: the picture stands at the goal's centre.
+TEST(StarterPlay, APictureShownAtLockedObjectsStandsAtTheirCentresWhateverTheConnectionAsked)
+{
+    const std::string home = copyOfStarter("picture-at-locked");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter", projectFile = game + "/data/project.json", frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    addHeroCommand(project, R"({"id": 8, "commandType": 1, "objectLock": {"useType": 2, "switchId": -1,
+        "variableId": -1, "lockTouchedObject": false, "lockViewportLightObject": false, "lockObjectOnScreen": false,
+        "objectTypeByType": -1, "objectType": 1, "objectId": 3, "switchCondition": 0, "compareVariableOperator": 0,
+        "compareValueType": 0, "compareValue": 0, "compareVariableObjectId": -1, "compareVariableId": -1,
+        "compareVariableQualifierId": -1}})");
+    addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 1, "defaultSize": true,
+        "width": 0, "height": 0, "positionType": 1, "useConnect": true, "connectId": 3, "adjustX": 0,
+        "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
+        "stopGame": false, "priority": false, "priorityMostFront": false}})");
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
+                        projectFile),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The shirts right of the hero, and where they are within the picture.
+    ColourBox shown;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 200; x < image.getWidth(); ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            if (rgba[0] != kShirt[0] || rgba[1] != kShirt[1] || rgba[2] != kShirt[2])
+                continue;
+            shown.left = std::min(shown.left, x);
+            shown.top = std::min(shown.top, y);
+            ++shown.pixels;
+        }
+    }
+    const ColourBox inPicture = findColour(game + "/img/001.png", kShirt);
+    ASSERT_GT(inPicture.pixels, 0);
+    // Where the goal is drawn, from its pole's colour, which nothing else has.
+    constexpr uint8_t kPole[3] = {110, 110, 120};
+    const ColourBox pole = findColour(frame, kPole), poleInPicture = findColour(game + "/img/004.png", kPole);
+    ASSERT_GT(pole.pixels, 0) << "the goal is drawn";
+    const int goalLeft = pole.left - poleInPicture.left, goalTop = pole.top - poleInPicture.top;
+    EXPECT_EQ(shown.pixels, inPicture.pixels) << "the whole picture is shown once";
+    EXPECT_EQ(shown.left, goalLeft + 8 - 32 + inPicture.left) << "centred on the goal";
+    EXPECT_EQ(shown.top, goalTop + 16 - 12 + inPicture.top);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // The Starter sample saved into slot 0 at its start in a first run, and loaded from it in a
 // second once the hero jumps (Z at frame 60), with the keys given held; the load fades out and in
 // for a second each way. The hero's x at the end and where it was placed (-1 when a run failed).
