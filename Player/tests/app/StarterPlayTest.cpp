@@ -1586,6 +1586,76 @@ TEST(StarterPlay, APictureShownAtLockedObjectsStandsAtTheirCentresWhateverTheCon
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The hero, showing a text and a gauge of its HP above it, stands in a door at the start that
+// leads to the goal scene: the door carries it there with its displays, and the game plays on to
+// its last frame and ends cleanly.
+TEST(StarterPlay, AHeroShowingATextAndAGaugeIsCarriedThroughADoorAndTheGamePlaysOn)
+{
+    const std::string home = copyOfStarter("carried-displays");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter", projectFile = game + "/data/project.json", state = home + "/state.json",
+                      frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Document displays(&allocator);
+    const std::string display = R"("textId": 2, "textColorR": 255, "textColorG": 255, "textColorB": 255,
+        "textColorA": 255, "variableObjectId": -2, "variableId": 2, "useParentVariable": false, "paramTextColorR": 255,
+        "paramTextColorG": 255, "paramTextColorB": 255, "paramTextColorA": 255, "paramTextFontId": -1,
+        "paramGaugeColorR": 0, "paramGaugeColorG": 200, "paramGaugeColorB": 0, "paramGaugeColorA": 255,
+        "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0, "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 255,
+        "adjustX": 0, "adjustY": -20, "scaleX": 100, "scaleY": 100, "rotation": 0, "hide": false)";
+    displays.Parse(("[{\"id\": 1, \"showText\": true, \"paramDisplayType\": 0, " + display +
+                    "}, {\"id\": 2, \"showText\": false, \"paramDisplayType\": 1, " + display + "}]").c_str());
+    ASSERT_FALSE(displays.HasParseError());
+    rapidjson::Value& hero = project["objectList"][0];
+    hero["variableList"][1]["initialValue"] = 10; // HP: the gauge full
+    rapidjson::Document font(&allocator);
+    font.Parse(R"({"id": 3, "name": "DejaVu Sans", "folder": false, "imageFontFlag": false, "imageId": -1,
+        "fontName": "DejaVuSans", "ttfName": "DejaVu Sans", "fontSize": 16, "fixedWidth": false, "hankakuWidth": 16,
+        "zenkakuWidth": 16, "letterLayout": ""})");
+    project["fontList"].PushBack(rapidjson::Value(font, allocator), allocator);
+    project["textList"][1]["fontId"] = 3;
+    ASSERT_EQ(std::system(("mkdir -p '" + game + "/fonts' && cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf '" +
+                           game + "/fonts/'").c_str()),
+              0);
+    hero.RemoveMember("additionalDisplayList");
+    hero.AddMember("additionalDisplayList", rapidjson::Value(displays, allocator), allocator);
+    const std::string move = test_support::portalMoveJson(0, 0);
+    const auto end = [](int sceneId) {
+        return R"({"x": 0, "y": 0, "width": 200, "height": 360, "sceneId": )" + std::to_string(sceneId) +
+               R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";
+    };
+    rapidjson::Document portal(&allocator);
+    portal.Parse((R"({"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": false, "areaSettingList": [)" +
+                  end(1) + "," + end(2) + R"(], "movableList": [true, false], "moveSettingList": [)" + move + "," + move +
+                  "]}").c_str());
+    ASSERT_FALSE(portal.HasParseError());
+    project["transitionPortalList"].PushBack(rapidjson::Value(portal, allocator), allocator);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=400", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_STATE_OUT=" + state,
+                                  "TESSAL_PLAYER_CAPTURE=390:" + frame},
+                                 projectFile);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_GE(stateValue(state, 1, "x"), 0.0) << "the last frame was reached with the hero\n" << told;
+    if (cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
+        // The gauges of both heroes of the goal scene, its own and the carried one.
+        constexpr uint8_t kGauge[3] = {0, 200, 0};
+        const ColourBox gauges = findColour(frame, kGauge);
+        EXPECT_GT(gauges.pixels, 0) << "the gauges are drawn";
+        EXPECT_GT(gauges.right - gauges.left, 100) << "over both heroes";
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // The Starter sample saved into slot 0 at its start in a first run, and loaded from it in a
 // second once the hero jumps (Z at frame 60), with the keys given held; the load fades out and in
 // for a second each way. The hero's x at the end and where it was placed (-1 when a run failed).
