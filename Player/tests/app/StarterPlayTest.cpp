@@ -1465,6 +1465,311 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The shirt pixels of the Starter's hero at frame 150, standing, in a run whose hero shows the
+// sample's tiles picture at a connection point of its motions placed at its middle, drawn
+// behind it when the point is on its back side; with show set false, without the picture.
+// -1 when no frame was written.
+int shirtPixelsWithTilesAtConnection(const std::string& label, bool show, bool backside)
+{
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return -1;
+    const std::string projectFile = home + "/Starter/data/project.json", frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    if (show) {
+        for (auto& motion : project["animationList"][0]["motionList"].GetArray()) {
+            for (auto& direction : motion["directionList"].GetArray()) {
+                rapidjson::Document point(&allocator);
+                point.Parse(R"({"id": 3, "name": "Back", "timelineType": 3, "areaList": [{"backside": false,
+                    "frame": 0, "height": 0, "interpType": 0, "valid": true, "width": 0, "x": 8, "y": 12}]})");
+                point["areaList"][0]["backside"].SetBool(backside);
+                direction["timelineInfoList"].PushBack(rapidjson::Value(point, allocator), allocator);
+            }
+        }
+        addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 2, "defaultSize": true,
+            "width": 0, "height": 0, "positionType": 0, "useConnect": true, "connectId": 3, "adjustX": 0,
+            "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
+            "stopGame": false, "priority": false, "priorityMostFront": false}})");
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    int pixels = -1;
+    if (runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
+                  projectFile) == 0 &&
+        cocos2d::FileUtils::getInstance()->isFileExist(frame))
+        pixels = findColour(frame, kShirt).pixels;
+    std::system(("rm -rf '" + home + "'").c_str());
+    return pixels;
+}
+
+// A picture an object shows at a connection point on its back side is drawn behind the object:
+// the hero's shirt shows whole over it, while the same picture at a point on its front covers it.
+TEST(StarterPlay, APictureAtAConnectionPointOnTheBackIsDrawnBehindTheObject)
+{
+    const int alone = shirtPixelsWithTilesAtConnection("picture-none", false, false);
+    if (alone < 0)
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    ASSERT_GT(alone, 0) << "the hero is drawn";
+    EXPECT_EQ(shirtPixelsWithTilesAtConnection("picture-behind", true, true), alone);
+    EXPECT_LT(shirtPixelsWithTilesAtConnection("picture-in-front", true, false), alone);
+}
+
+// Frame 150 of the Starter sample whose tileset is made of the type given, and whose hero lets fall
+// one magenta particle, 6 dots wide, that meets walls, 48 dots right of its middle; the box of the
+// particle's pixels and the top of the grass below it. No pixels when no frame was written.
+struct FallenParticle {
+    ColourBox particle;
+    int grassTop = -1;
+};
+
+FallenParticle particleFallenOnTilesOfType(int tilesetType)
+{
+    FallenParticle fallen;
+    const std::string home = copyOfStarter("particle-tiles-" + std::to_string(tilesetType));
+    if (home.empty())
+        return fallen;
+    const std::string projectFile = home + "/Starter/data/project.json", frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    project["tilesetList"][0]["tilesetType"] = tilesetType;
+    rapidjson::Document drop(&allocator);
+    drop.Parse(R"({"id": 99, "name": "Drop", "type": 2, "particleList": [{"id": 1, "emitVolume": 1,
+        "lifetime300": 3000, "startSize": 6, "endSize": 6, "startAlpha": 255, "endAlpha": 255, "startR": 250,
+        "startG": 0, "startB": 250, "endR": 250, "endG": 0, "endB": 250, "instantEmit": true, "loop": false,
+        "duration300": 3000, "check": true, "speed": 300, "direction": 180, "touchBound": true, "repulsion": 0}]})");
+    project["animationList"].PushBack(rapidjson::Value(drop, allocator), allocator);
+    addHeroCommand(project, R"({"id": 9, "commandType": 41, "particleShow": {"particleId": 99, "positionType": 0,
+        "useConnect": false, "connectId": -1, "adjustX": 48, "adjustY": 0, "duration300": 3000,
+        "durationUnlimited": false}})");
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    if (runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
+                  projectFile) == 0) {
+        constexpr uint8_t kDrop[3] = {250, 0, 250};
+        fallen.particle = findColour(frame, kDrop);
+        cocos2d::Image image;
+        if (fallen.particle.pixels > 0 && image.initWithImageFile(frame)) {
+            for (int y = fallen.particle.bottom; y < image.getHeight() && fallen.grassTop < 0; ++y) {
+                uint8_t rgba[4];
+                image.getPixel(fallen.particle.centerX(), y, rgba);
+                if (rgba[0] == kGrass[0] && rgba[1] == kGrass[1] && rgba[2] == kGrass[2])
+                    fallen.grassTop = y;
+            }
+        }
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+    return fallen;
+}
+
+// The walls of the ground's tiles stop a falling particle whatever the type of the tileset: it
+// rests on the grass of plain, gimmick and auto tiles alike.
+TEST(StarterPlay, AFallingParticleRestsOnTheGroundOfEveryTilesetType)
+{
+    for (int tilesetType : {0, 1, 2}) {
+        const FallenParticle fallen = particleFallenOnTilesOfType(tilesetType);
+        ASSERT_GT(fallen.particle.pixels, 0) << "tileset type " << tilesetType << ": the particle is drawn";
+        ASSERT_GE(fallen.grassTop, 0) << "tileset type " << tilesetType << ": grass below it";
+        EXPECT_NEAR(fallen.particle.bottom, fallen.grassTop - 1, 3) << "tileset type " << tilesetType;
+    }
+}
+
+// The hero locks the goal (a 16 x 32 picture) and shows the hero's own
+// picture, 64 x 24 and four shirts wide, at the centre of each object it locked, the command also
+// asking for a connection point the hero does not have: the picture stands at the goal's centre.
+TEST(StarterPlay, APictureShownAtLockedObjectsStandsAtTheirCentresWhateverTheConnectionAsked)
+{
+    const std::string home = copyOfStarter("picture-at-locked");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter", projectFile = game + "/data/project.json", frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    addHeroCommand(project, R"({"id": 8, "commandType": 1, "objectLock": {"useType": 2, "switchId": -1,
+        "variableId": -1, "lockTouchedObject": false, "lockViewportLightObject": false, "lockObjectOnScreen": false,
+        "objectTypeByType": -1, "objectType": 1, "objectId": 3, "switchCondition": 0, "compareVariableOperator": 0,
+        "compareValueType": 0, "compareValue": 0, "compareVariableObjectId": -1, "compareVariableId": -1,
+        "compareVariableQualifierId": -1}})");
+    addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 1, "defaultSize": true,
+        "width": 0, "height": 0, "positionType": 1, "useConnect": true, "connectId": 3, "adjustX": 0,
+        "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
+        "stopGame": false, "priority": false, "priorityMostFront": false}})");
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
+                        projectFile),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The shirts right of the hero, and where they are within the picture.
+    ColourBox shown;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 200; x < image.getWidth(); ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            if (rgba[0] != kShirt[0] || rgba[1] != kShirt[1] || rgba[2] != kShirt[2])
+                continue;
+            shown.left = std::min(shown.left, x);
+            shown.top = std::min(shown.top, y);
+            ++shown.pixels;
+        }
+    }
+    const ColourBox inPicture = findColour(game + "/img/001.png", kShirt);
+    ASSERT_GT(inPicture.pixels, 0);
+    // Where the goal is drawn, from its pole's colour, which nothing else has.
+    constexpr uint8_t kPole[3] = {110, 110, 120};
+    const ColourBox pole = findColour(frame, kPole), poleInPicture = findColour(game + "/img/004.png", kPole);
+    ASSERT_GT(pole.pixels, 0) << "the goal is drawn";
+    const int goalLeft = pole.left - poleInPicture.left, goalTop = pole.top - poleInPicture.top;
+    EXPECT_EQ(shown.pixels, inPicture.pixels) << "the whole picture is shown once";
+    EXPECT_EQ(shown.left, goalLeft + 8 - 32 + inPicture.left) << "centred on the goal";
+    EXPECT_EQ(shown.top, goalTop + 16 - 12 + inPicture.top);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The hero, showing a text and a gauge of its HP above it, stands in a door at the start that
+// leads to the goal scene: the door carries it there with its displays, and the game plays on to
+// its last frame and ends cleanly.
+TEST(StarterPlay, AHeroShowingATextAndAGaugeIsCarriedThroughADoorAndTheGamePlaysOn)
+{
+    const std::string home = copyOfStarter("carried-displays");
+    ASSERT_FALSE(home.empty());
+    const std::string game = home + "/Starter", projectFile = game + "/data/project.json", state = home + "/state.json",
+                      frame = home + "/frame.png";
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(projectFile);
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Document displays(&allocator);
+    const std::string display = R"("textId": 2, "textColorR": 255, "textColorG": 255, "textColorB": 255,
+        "textColorA": 255, "variableObjectId": -2, "variableId": 2, "useParentVariable": false, "paramTextColorR": 255,
+        "paramTextColorG": 255, "paramTextColorB": 255, "paramTextColorA": 255, "paramTextFontId": -1,
+        "paramGaugeColorR": 0, "paramGaugeColorG": 200, "paramGaugeColorB": 0, "paramGaugeColorA": 255,
+        "paramGaugeBgColorR": 0, "paramGaugeBgColorG": 0, "paramGaugeBgColorB": 0, "paramGaugeBgColorA": 255,
+        "adjustX": 0, "adjustY": -20, "scaleX": 100, "scaleY": 100, "rotation": 0, "hide": false)";
+    displays.Parse(("[{\"id\": 1, \"showText\": true, \"paramDisplayType\": 0, " + display +
+                    "}, {\"id\": 2, \"showText\": false, \"paramDisplayType\": 1, " + display + "}]").c_str());
+    ASSERT_FALSE(displays.HasParseError());
+    rapidjson::Value& hero = project["objectList"][0];
+    hero["variableList"][1]["initialValue"] = 10; // HP: the gauge full
+    rapidjson::Document font(&allocator);
+    font.Parse(R"({"id": 3, "name": "DejaVu Sans", "folder": false, "imageFontFlag": false, "imageId": -1,
+        "fontName": "DejaVuSans", "ttfName": "DejaVu Sans", "fontSize": 16, "fixedWidth": false, "hankakuWidth": 16,
+        "zenkakuWidth": 16, "letterLayout": ""})");
+    project["fontList"].PushBack(rapidjson::Value(font, allocator), allocator);
+    project["textList"][1]["fontId"] = 3;
+    ASSERT_EQ(std::system(("mkdir -p '" + game + "/fonts' && cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf '" +
+                           game + "/fonts/'").c_str()),
+              0);
+    hero.RemoveMember("additionalDisplayList");
+    hero.AddMember("additionalDisplayList", rapidjson::Value(displays, allocator), allocator);
+    const std::string move = test_support::portalMoveJson(0, 0);
+    const auto end = [](int sceneId) {
+        return R"({"x": 0, "y": 0, "width": 200, "height": 360, "sceneId": )" + std::to_string(sceneId) +
+               R"(, "layerIndex": 0, "keepHorzPosition": false, "keepVertPosition": false, "rePortalDirectionBit": 0})";
+    };
+    rapidjson::Document portal(&allocator);
+    portal.Parse((R"({"id": 1, "name": "Door", "folder": false, "reverseMoveSettingSame": false, "areaSettingList": [)" +
+                  end(1) + "," + end(2) + R"(], "movableList": [true, false], "moveSettingList": [)" + move + "," + move +
+                  "]}").c_str());
+    ASSERT_FALSE(portal.HasParseError());
+    project["transitionPortalList"].PushBack(rapidjson::Value(portal, allocator), allocator);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    project.Accept(writer);
+    test_support::writeFile(projectFile, out.GetString());
+
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=400", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_STATE_OUT=" + state,
+                                  "TESSAL_PLAYER_CAPTURE=390:" + frame},
+                                 projectFile);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_GE(stateValue(state, 1, "x"), 0.0) << "the last frame was reached with the hero\n" << told;
+    if (cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
+        // The gauges of both heroes of the goal scene, its own and the carried one.
+        constexpr uint8_t kGauge[3] = {0, 200, 0};
+        const ColourBox gauges = findColour(frame, kGauge);
+        EXPECT_GT(gauges.pixels, 0) << "the gauges are drawn";
+        EXPECT_GT(gauges.right - gauges.left, 100) << "over both heroes";
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The Starter sample saved into slot 0 at its start in a first run, and loaded from it in a
+// second once the hero jumps (Z at frame 60), with the keys given held; the load fades out and in
+// for a second each way. The hero's x at the end and where it was placed (-1 when a run failed).
+struct LoadRun {
+    int startX = 0, startY = 0;
+    double x = -1.0;
+};
+
+LoadRun playLoadHoldingRight(const std::string& label, const std::string& keys)
+{
+    LoadRun run;
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return run;
+    const std::string game = home + "/Starter", projectFile = game + "/data/project.json";
+    const std::string sample = test_support::readFile(projectFile), state = home + "/state.json";
+    if (!heroStart(projectFile, run.startX, run.startY))
+        return run;
+    const std::vector<std::string> variables {"TESSAL_PLAYER_FRAMES=400", "SDL_VIDEODRIVER=offscreen",
+                                              "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home,
+                                              "TESSAL_PLAYER_STATE_OUT=" + state};
+    test_support::writeFile(projectFile, withSystemSwitchOn(sample, 6));
+    if (runPlayer(variables, projectFile) == 0 && cocos2d::FileUtils::getInstance()->isFileExist(game + "/save/play_0.json")) {
+        std::vector<std::string> holding(variables);
+        holding.push_back("TESSAL_PLAYER_KEYS=60-61:Z," + keys);
+        rapidjson::Document project;
+        project.Parse(sample.c_str());
+        auto& allocator = project.GetAllocator();
+        rapidjson::Document load(&allocator);
+        load.Parse(R"({"id": 9, "commandType": 31, "switchVariableChange": {"swtch": true, "switchObjectId": 0,
+            "switchId": 7, "switchValue": 0}})");
+        project["objectList"][0]["actionList"][2]["objCommandList"].PushBack(rapidjson::Value(load, allocator), allocator);
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        project.Accept(writer);
+        test_support::writeFile(projectFile, text.GetString());
+        std::remove(state.c_str());
+        if (runPlayer(holding, projectFile) == 0)
+            run.x = stateValue(state, 1, "x");
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+    return run;
+}
+
+// Keys held through a load do not count as pressed once the saved scene is back: Right pressed
+// before the load and held to the end leaves the loaded hero standing, while Right pressed after
+// the load's fades walks it.
+TEST(StarterPlay, AKeyHeldThroughALoadDoesNotWalkTheLoadedHero)
+{
+    const LoadRun held = playLoadHoldingRight("held-through-load", "60-400:Right");
+    ASSERT_GE(held.x, 0.0) << "the runs ended with the hero's state";
+    EXPECT_NEAR(held.x, held.startX, 1.0) << "the key held through the load did not walk it";
+    const LoadRun after = playLoadHoldingRight("pressed-after-load", "320-400:Right");
+    ASSERT_GE(after.x, 0.0) << "the runs ended with the hero's state";
+    EXPECT_GT(after.x, after.startX + 32.0) << "a key pressed after the load walks it";
+}
+
 // The same for what is met only while the game plays: an object a tile gimmick makes appear (the
 // ground tiles made gimmicks that fire at once), and a save's take-over record of an object for a
 // layer or a scene the game does not have.
