@@ -35,6 +35,20 @@ extern char** environ;
 
 namespace {
 
+// A project or save as the text the player reads.
+std::string jsonText(const rapidjson::Value& document)
+{
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    document.Accept(writer);
+    return text.GetString();
+}
+
+void writeJson(const std::string& file, const rapidjson::Value& document)
+{
+    test_support::writeFile(file, jsonText(document));
+}
+
 // The hero's shirt in "img/001.png", a colour nothing else in the sample has; the field's sky.
 constexpr uint8_t kShirt[3] = {220, 40, 60};
 constexpr uint8_t kSky[3] = {130, 190, 240};
@@ -296,10 +310,7 @@ bool placedObjectOutlivesAWalkIntoIt(const std::string& home, const TouchSetup& 
     placed["objectId"].SetInt(2);
     placed["x"].SetInt(placed["x"].GetInt() + 68);
     parts.PushBack(placed, allocator);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(game + "/data/project.json", out.GetString());
+    writeJson(game + "/data/project.json", project);
 
     const std::string state = home + "/touch-state.json";
     std::remove(state.c_str());
@@ -431,10 +442,7 @@ HeroRun playChangedHero(const std::string& label, const std::function<void(rapid
         changeScene(project["sceneList"][0]);
     if (changeProject)
         changeProject(project);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(projectFile, out.GetString());
+    writeJson(projectFile, project);
     const std::string state = home + "/hero-state.json";
     if (runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                    "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-250:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
@@ -513,10 +521,7 @@ TEST(StarterPlay, ACarThatFollowsConnectedPhysicsDrivesTowardItsHeading)
     hero["physicsSettingFlag"].SetBool(true);
     hero["physicsSetting"]["followConnectedPhysics"].SetBool(true);
     project["sceneList"][0]["gravityAccel"].SetDouble(0.0);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(projectFile, out.GetString());
+    writeJson(projectFile, project);
 
     const std::string standing = home + "/standing.png", driving = home + "/driving.png";
     ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=250", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
@@ -807,10 +812,7 @@ TEST(StarterPlay, AGameWhoseTextsAreOnlyInJapaneseShowsItsMessage)
     greeting["fontId"] = 1;
     greeting["text"].SetObject().AddMember("ja_JP", "こんにちは、世界！", allocator);
     project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(messageShowCommand(2, allocator), allocator);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(game + "/data/project.json", out.GetString());
+    writeJson(game + "/data/project.json", project);
 
     const std::string frame = home + "/message.png";
     ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=140", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
@@ -1071,10 +1073,7 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
         ASSERT_FALSE(project.HasParseError());
         ASSERT_EQ(project["sceneList"][0]["id"].GetInt(), 1);
         c.craft(project);
-        rapidjson::StringBuffer text;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-        project.Accept(writer);
-        test_support::writeFile(game + "/data/project.json", text.GetString());
+        writeJson(game + "/data/project.json", project);
 
         testing::internal::CaptureStderr();
         const int status = runPlayer({"TESSAL_PLAYER_FRAMES=150", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
@@ -1106,10 +1105,7 @@ TEST(PlayerProgram, AHeroPictureOfAClaimedHugeWidthLetsTheGamePlayOn)
     rapidjson::Value& resource = project["animationList"][0]["resourceInfoList"][0];
     ASSERT_EQ(resource["imageId"].GetInt(), 1);
     resource["hdivCount"] = 1;
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(game + "/data/project.json", out.GetString());
+    writeJson(game + "/data/project.json", project);
     // The hero shows once the logo has gone.
     EXPECT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=300", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                          "XDG_DATA_HOME=" + home},
@@ -1127,6 +1123,17 @@ void addHeroCommand(rapidjson::Document& project, const std::string& json)
     project["objectList"][0]["actionList"][0]["objCommandList"].PushBack(rapidjson::Value(command, allocator), allocator);
 }
 
+// The hero's first action shows the image for good at connection point 3, placed by the
+// position type (0: at the hero, 1: at the locked objects).
+void addHeroImageShow(rapidjson::Document& project, int imageId, int positionType)
+{
+    addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": )" + std::to_string(imageId)
+        + R"(, "defaultSize": true, "width": 0, "height": 0, "positionType": )" + std::to_string(positionType)
+        + R"(, "useConnect": true, "connectId": 3, "adjustX": 0, "adjustY": 0, "duration300": 0,
+        "durationUnlimited": true, "closeByOk": false, "stopObject": false, "stopGame": false, "priority": false,
+        "priorityMostFront": false}})");
+}
+
 // A command in the hero's first action turning the common switch on.
 void turnSwitchOnAtStart(rapidjson::Document& project, int switchId)
 {
@@ -1140,10 +1147,7 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
     rapidjson::Document project;
     project.Parse(sample.c_str());
     turnSwitchOnAtStart(project, switchId);
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    project.Accept(writer);
-    return text.GetString();
+    return jsonText(project);
 }
 
 // A project or save that names something the game does not have: how the Starter sample is
@@ -1178,20 +1182,14 @@ void playEach(const std::string& home, const MissingReference (&cases)[N])
             saved.Parse(test_support::readFile(save).c_str());
             ASSERT_TRUE(saved.IsObject()) << c.name << ": the game did not save";
             c.damageSave(saved);
-            rapidjson::StringBuffer text;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-            saved.Accept(writer);
-            test_support::writeFile(save, text.GetString());
+            writeJson(save, saved);
             test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 7));
         } else {
             rapidjson::Document project;
             project.Parse(sample.c_str());
             ASSERT_FALSE(project.HasParseError());
             c.craft(project);
-            rapidjson::StringBuffer text;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-            project.Accept(writer);
-            test_support::writeFile(game + "/data/project.json", text.GetString());
+            writeJson(game + "/data/project.json", project);
         }
         std::remove(state.c_str());
         std::remove(log.c_str());
@@ -1489,15 +1487,9 @@ int shirtPixelsWithTilesAtConnection(const std::string& label, bool show, bool b
                 direction["timelineInfoList"].PushBack(rapidjson::Value(point, allocator), allocator);
             }
         }
-        addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 2, "defaultSize": true,
-            "width": 0, "height": 0, "positionType": 0, "useConnect": true, "connectId": 3, "adjustX": 0,
-            "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
-            "stopGame": false, "priority": false, "priorityMostFront": false}})");
+        addHeroImageShow(project, 2, 0);
     }
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(projectFile, out.GetString());
+    writeJson(projectFile, project);
     int pixels = -1;
     if (runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                    "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
@@ -1549,10 +1541,7 @@ FallenParticle particleFallenOnTilesOfType(int tilesetType)
     addHeroCommand(project, R"({"id": 9, "commandType": 41, "particleShow": {"particleId": 99, "positionType": 0,
         "useConnect": false, "connectId": -1, "adjustX": 48, "adjustY": 0, "duration300": 3000,
         "durationUnlimited": false}})");
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(projectFile, out.GetString());
+    writeJson(projectFile, project);
     if (runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                    "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
                   projectFile) == 0) {
@@ -1600,14 +1589,8 @@ TEST(StarterPlay, APictureShownAtLockedObjectsStandsAtTheirCentresWhateverTheCon
         "objectTypeByType": -1, "objectType": 1, "objectId": 3, "switchCondition": 0, "compareVariableOperator": 0,
         "compareValueType": 0, "compareValue": 0, "compareVariableObjectId": -1, "compareVariableId": -1,
         "compareVariableQualifierId": -1}})");
-    addHeroCommand(project, R"({"id": 9, "commandType": 30, "imageShow": {"imageId": 1, "defaultSize": true,
-        "width": 0, "height": 0, "positionType": 1, "useConnect": true, "connectId": 3, "adjustX": 0,
-        "adjustY": 0, "duration300": 0, "durationUnlimited": true, "closeByOk": false, "stopObject": false,
-        "stopGame": false, "priority": false, "priorityMostFront": false}})");
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(projectFile, out.GetString());
+    addHeroImageShow(project, 1, 1);
+    writeJson(projectFile, project);
     ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                          "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + frame},
                         projectFile),
@@ -1690,10 +1673,7 @@ TEST(StarterPlay, AHeroShowingATextAndAGaugeIsCarriedThroughADoorAndTheGamePlays
                   "]}").c_str());
     ASSERT_FALSE(portal.HasParseError());
     project["transitionPortalList"].PushBack(rapidjson::Value(portal, allocator), allocator);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    project.Accept(writer);
-    test_support::writeFile(projectFile, out.GetString());
+    writeJson(projectFile, project);
 
     testing::internal::CaptureStderr();
     const int status = runPlayer({"TESSAL_PLAYER_FRAMES=400", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
@@ -1745,10 +1725,7 @@ LoadRun playLoadHoldingRight(const std::string& label, const std::string& keys)
         load.Parse(R"({"id": 9, "commandType": 31, "switchVariableChange": {"swtch": true, "switchObjectId": 0,
             "switchId": 7, "switchValue": 0}})");
         project["objectList"][0]["actionList"][2]["objCommandList"].PushBack(rapidjson::Value(load, allocator), allocator);
-        rapidjson::StringBuffer text;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-        project.Accept(writer);
-        test_support::writeFile(projectFile, text.GetString());
+        writeJson(projectFile, project);
         std::remove(state.c_str());
         if (runPlayer(holding, projectFile) == 0)
             run.x = stateValue(state, 1, "x");
