@@ -579,13 +579,14 @@ int AnimationData::getTimelineCellCount(int motionId, int directionId)
 QVariant AnimationData::getTimelineKeyframeInfo(int motionId, int directionId, int timelineId, int cell)
 {
     const QVariantList noKeyframe { false };
-    if (type != Effect && !getDirection(motionId, directionId))
+    AnimDirection *direction = type == Effect ? nullptr : getDirection(motionId, directionId);
+    if (type != Effect && !direction)
         return false;
     if (timelineId == kFrameTimelineId)
         return getTimelineCellId(motionId, directionId, timelineId, cell) >= 0 ? QVariantList { true, true } : noKeyframe;
-    if (type == Effect)
+    if (!direction)
         return QVariantList();
-    const QList<AnimArea> *areas = getDirection(motionId, directionId)->getAreaList(timelineId);
+    const QList<AnimArea> *areas = direction->getAreaList(timelineId);
     if (!areas) {
         qWarning() << kSource << "AnimationData::getTimelineKeyframeInfo" << __LINE__
                    << "timelineInfoData not found" << id << motionId << directionId << timelineId;

@@ -450,8 +450,9 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
         }
         if (animation->type == AnimationData::Effect && &animation->resourceInfoList.first() == info) {
             clearAnimationImages(animation);
-            for (AnimFrame &frame : animation->frameList)
-                clearFrameImage(animation, -1, -1, &frame);
+            visitFramesOf(animation, infoId, [animation](int motionId, int directionId, AnimFrame &frame) {
+                clearFrameImage(animation, motionId, directionId, &frame);
+            });
         }
         return false;
     }
