@@ -24,8 +24,6 @@ Item {
     property bool simpleDisplay: true
     property Item sceneList: null
     property Item portalList: null
-    readonly property alias flowView: flowView
-    readonly property alias transitionPortalSetting: portalSetting
     // The tabs can be moved, so a tab is known by itself, not by its place.
     readonly property bool flowShown: currentTab(tabView.currentIndex, tabView.count) === flowTab
     readonly property bool portalShown: currentTab(tabView.currentIndex, tabView.count) === portalTab
