@@ -30,7 +30,6 @@ public:
 
     std::size_t count() const { return _contacts.size(); }
     bool empty() const { return _contacts.empty(); }
-    const Contact& at(std::size_t i) const { return _contacts[i]; }
     std::vector<Contact>::const_iterator begin() const { return _contacts.begin(); }
     std::vector<Contact>::const_iterator end() const { return _contacts.end(); }
 

@@ -389,6 +389,7 @@ public:
     void removeCollisionHitAttack(Object* object);
     void removeCollisionAttackHit(Object* object);
     void removeCollisionHitHit(Object* object);
+    // Empties every list that holds other objects: the contacts, the portal hits and the walls.
     void clearContacts();
 
     Player* getPlayer() const { return _player; }

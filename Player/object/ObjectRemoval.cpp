@@ -220,11 +220,6 @@ void Object::finalize()
     MovieManager::getInstance()->removeMovie(this);
     forgetViewportLights();
     clearContacts();
-    for (cocos2d::__Array* list : {getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
-                                   getRightWallObjectList(), getDownWallObjectList()}) {
-        if (list)
-            list->removeAllObjects();
-    }
     cocos2d::__Array* others = objectsOfLayerType();
     for (ssize_t i = 0; i < others->count(); ++i)
         static_cast<Object*>(others->getObjectAtIndex(i))->forget(this);
@@ -301,6 +296,11 @@ void Object::clearContacts()
 {
     for (ObjectContactList* list : {&_collisionAttackHitList, &_collisionHitAttackList, &_collisionHitHitList})
         list->clear();
+    for (cocos2d::__Array* list : {getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
+                                   getRightWallObjectList(), getDownWallObjectList()}) {
+        if (list)
+            list->removeAllObjects();
+    }
 }
 
 } // namespace vexa

@@ -642,11 +642,6 @@ void SceneLayer::end()
     for (ssize_t i = 0; getObjectList() && i < getObjectList()->count(); ++i) {
         auto* object = static_cast<Object*>(getObjectList()->getObjectAtIndex(i));
         object->clearContacts();
-        for (cocos2d::__Array* list : {object->getCollisionPortalHitList(), object->getUpWallObjectList(),
-                                       object->getLeftWallObjectList(), object->getRightWallObjectList(),
-                                       object->getDownWallObjectList()})
-            if (list)
-                list->removeAllObjects();
     }
     releaseObjectFamilies();
     clearPhysicsParts();
