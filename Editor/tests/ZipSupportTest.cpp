@@ -346,6 +346,16 @@ TEST_F(ZipSupportTest, RefusedEntryLeavesTheTargetAsItWas)
     EXPECT_EQ(tree(), before);
 }
 
+// Two entries for one place: undoing the second move must not bring the first one's file back.
+TEST_F(ZipSupportTest, AFailedUnpackingOfTwoEntriesForOnePlaceLeavesNeitherBehind)
+{
+    write("out/keep.txt", "user data");
+    const QString zipPath = makeZip("a.zip", { { "a.txt", "first" }, { "./a.txt", "second" } });
+    const QStringList before = tree();
+    EXPECT_FALSE(mZip.unarchiveFilelist(zipPath, path("out"), { "a.txt", "./a.txt" }));
+    EXPECT_EQ(tree(), before);
+}
+
 TEST_F(ZipSupportTest, UnpackedEntriesReplaceFilesAndLeaveNoStagingBehind)
 {
     write("out/data/project.json", "user data");

@@ -59,7 +59,7 @@ bool ConfinedFolder::moveFileInside(const QString &from, const QString &path, co
             qWarning() << kSource << "ConfinedFolder::moveFileInside" << __LINE__ << "cannot set aside" << path;
             return false;
         }
-        mReplaced.append({ path, keepAt });
+        mChanges.append({ path, keepAt });
     }
     if (!QFile::rename(from, path)) {
         qWarning() << kSource << "ConfinedFolder::moveFileInside" << __LINE__ << "cannot move to" << path;
@@ -70,17 +70,19 @@ bool ConfinedFolder::moveFileInside(const QString &from, const QString &path, co
     return true;
 }
 
-void ConfinedFolder::rollbackFiles()
+bool ConfinedFolder::rollbackFiles()
 {
-    for (auto it = mFiles.crbegin(); it != mFiles.crend(); ++it)
-        QFile::remove(*it);
-    mFiles.clear();
-    for (auto it = mReplaced.crbegin(); it != mReplaced.crend(); ++it) {
+    bool all = true;
+    for (auto it = mChanges.crbegin(); it != mChanges.crend(); ++it) {
         QFile::remove(it->path);
-        if (!QFile::rename(it->keptAt, it->path))
-            qWarning() << kSource << "ConfinedFolder::rollbackFiles" << __LINE__ << "cannot put back" << it->path;
+        if (!it->keptAt.isEmpty() && !QFile::rename(it->keptAt, it->path)) {
+            qWarning() << kSource << "ConfinedFolder::rollbackFiles" << __LINE__ << "cannot put back" << it->path
+                       << "kept at" << it->keptAt;
+            all = false;
+        }
     }
-    mReplaced.clear();
+    mChanges.clear();
+    return all;
 }
 
 void ConfinedFolder::rollback()

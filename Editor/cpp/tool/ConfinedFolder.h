@@ -26,13 +26,14 @@ public:
     // Writes a new file at a path inside the folder; an existing file or link there is refused.
     bool writeNewFile(const QString &path, const QByteArray &bytes);
     // Counts a file made at the path as this series' own.
-    void addFile(const QString &path) { mFiles.append(path); }
+    void addFile(const QString &path) { mChanges.append({ path, QString() }); }
     // Moves the file from into the path inside the folder; a file there is first moved to
     // keepAt, from where a rollback puts it back. A link or folder at the path is refused.
     bool moveFileInside(const QString &from, const QString &path, const QString &keepAt);
 
-    // Puts back what was replaced and removes the files that were made, newest first.
-    void rollbackFiles();
+    // Puts back what was replaced and removes the files that were made, newest first; false
+    // when a file replaced could not be put back: it stays where it was kept.
+    bool rollbackFiles();
     // As above, then removes the folders that were made, when they are empty again.
     void rollback();
 
@@ -41,7 +42,9 @@ private:
     bool staysInside(const QString &path) const;
     bool makeFolder(const QString &path, bool confined);
 
-    struct Replaced
+    // A file made (nothing kept) or replaced (the old one kept), in the order of the writes, so
+    // that undoing them newest first also undoes two writes to one path.
+    struct Change
     {
         QString path;
         QString keptAt;
@@ -49,8 +52,7 @@ private:
 
     QString mFolder;
     QStringList mFolders;
-    QStringList mFiles;
-    QVector<Replaced> mReplaced;
+    QVector<Change> mChanges;
     // Folders known to lie inside: made here or checked once.
     QSet<QString> mInside;
 };
