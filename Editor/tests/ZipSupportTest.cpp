@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +20,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -569,6 +574,167 @@ TEST_F(ZipSupportTest, AWarningOfMissingEntriesNamesAFewAndCountsThem)
     const QString warning = capture.warnings().first();
     EXPECT_TRUE(warning.contains("200")) << warning.toStdString();
     EXPECT_LT(warning.size(), 2000) << "the warning names every missing entry";
+}
+
+// --- An unpacking killed halfway --------------------------------------------
+
+using Files = std::vector<std::pair<QString, QByteArray>>;
+
+// What a process killed during an unpacking into "out" leaves in its staging folder: the
+// record of the places to move to (none yet, or marked finished), the files set aside under
+// the index of their place, the entries not yet moved; and what the target then holds.
+struct KilledUnpack
+{
+    enum Record { NoRecord, Moving, Finished };
+
+    const char *title;
+    Record record;
+    Files setAside;
+    Files staged;
+    Files target;
+    // What the target holds once the next unpacking has begun ("<missing>" for nothing there),
+    // the files left set aside in a kept leftover (none: the leftover is gone), and the warning.
+    Files expected;
+    Files stillSetAside;
+    const char *warning;
+    QStringList places = { "a.txt", "sub/", "sub/b.txt", "c.txt" };
+    bool live = false;
+};
+
+void PrintTo(const KilledUnpack &c, std::ostream *os)
+{
+    *os << c.title;
+}
+
+class KilledUnpackTest : public ZipSupportTest, public testing::WithParamInterface<KilledUnpack>
+{
+protected:
+    static constexpr const char *kLeftover = "out/.tesal-unpack-killed";
+
+    void leaveBehind(const KilledUnpack &killed)
+    {
+        ASSERT_TRUE(QDir().mkpath(path(kLeftover) + "/files"));
+        ASSERT_TRUE(QDir().mkpath(path(kLeftover) + "/replaced"));
+        for (const auto &file : killed.target) {
+            if (file.first.endsWith('/'))
+                ASSERT_TRUE(QDir().mkpath(path("out/" + file.first)));
+            else
+                write("out/" + file.first, file.second);
+        }
+        for (const auto &file : killed.staged)
+            write(QString(kLeftover) + "/files/" + file.first, file.second);
+        for (const auto &file : killed.setAside)
+            write(QString(kLeftover) + "/replaced/" + file.first, file.second);
+        if (killed.record != KilledUnpack::NoRecord) {
+            const QString name = killed.record == KilledUnpack::Moving ? "places.json" : "finished.json";
+            write(QString(kLeftover) + '/' + name, QJsonDocument(QJsonArray::fromStringList(killed.places)).toJson());
+        }
+    }
+
+    // The lock file as the killed process left it: written as a lock is, naming a process that
+    // has ended.
+    void leaveLockOfAnEndedProcess()
+    {
+        const QString name = QString(kLeftover) + "/lock";
+        QLockFile lock(path(name));
+        ASSERT_TRUE(lock.tryLock(0));
+        QList<QByteArray> lines = read(name).split('\n');
+        lock.unlock();
+        QProcess ended;
+        ended.start("true", QStringList());
+        ASSERT_TRUE(ended.waitForStarted());
+        lines[0] = QByteArray::number(ended.processId());
+        ASSERT_TRUE(ended.waitForFinished());
+        write(name, lines.join('\n'));
+    }
+};
+
+TEST_P(KilledUnpackTest, TheNextUnpackingPutsBackWhatWasSetAsideAndRemovesTheLeftover)
+{
+    const KilledUnpack &killed = GetParam();
+    leaveBehind(killed);
+    write("out/keep.txt", "user data");
+    QLockFile lock(path(kLeftover) + "/lock");
+    if (killed.live)
+        ASSERT_TRUE(lock.tryLock(0));
+    else
+        leaveLockOfAnEndedProcess();
+    const QString zipPath = makeZip("next.zip", { { "z.txt", "z" } });
+
+    MessageCapture capture;
+    ASSERT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "z.txt" }));
+
+    for (const auto &file : killed.expected)
+        EXPECT_EQ(read("out/" + file.first), file.second) << file.first.toStdString();
+    EXPECT_EQ(read("out/keep.txt"), "user data");
+    EXPECT_EQ(read("out/z.txt"), "z");
+    const QStringList staging = QDir(path("out")).entryList({ ".tesal-unpack-*" }, QDir::AllEntries | QDir::Hidden);
+    const bool kept = !killed.stillSetAside.empty() || killed.live;
+    EXPECT_EQ(staging, kept ? QStringList{ ".tesal-unpack-killed" } : QStringList());
+    for (const auto &file : killed.stillSetAside)
+        EXPECT_EQ(read(QString(kLeftover) + "/replaced/" + file.first), file.second) << file.first.toStdString();
+    if (*killed.warning)
+        EXPECT_TRUE(capture.hasWarning(killed.warning)) << capture.warningText().toStdString();
+    else
+        EXPECT_EQ(capture.warnings(), QStringList());
+}
+
+const Files kOriginals = { { "a.txt", "old a" }, { "sub/b.txt", "old b" } };
+const Files kUnpacked = { { "a.txt", "new a" }, { "sub/b.txt", "new b" }, { "c.txt", "new c" } };
+const Files kSetAside = { { "0", "old a" }, { "2", "old b" } };
+const char *const kRemoved = "removed the leftover";
+const char *const kPutBack = "put back the files";
+const char *const kKept = "kept the leftover";
+
+INSTANTIATE_TEST_SUITE_P(
+        Zip, KilledUnpackTest,
+        testing::Values(
+                KilledUnpack{ "WhileStaging", KilledUnpack::NoRecord, {}, { { "a.txt", "new a" } }, kOriginals,
+                              { { "a.txt", "old a" }, { "sub/b.txt", "old b" }, { "c.txt", "<missing>" } }, {},
+                              kRemoved },
+                KilledUnpack{ "BeforeTheFirstMove", KilledUnpack::Moving, {}, kUnpacked, kOriginals, kOriginals, {},
+                              kRemoved },
+                KilledUnpack{ "BetweenSettingAsideAndMovingIn", KilledUnpack::Moving, { { "0", "old a" } }, kUnpacked,
+                              { { "sub/b.txt", "old b" } }, kOriginals, {}, kPutBack },
+                KilledUnpack{ "Halfway", KilledUnpack::Moving, kSetAside, { { "c.txt", "new c" } },
+                              { { "a.txt", "new a" }, { "sub/b.txt", "new b" } },
+                              { { "a.txt", "old a" }, { "sub/b.txt", "old b" }, { "c.txt", "<missing>" } }, {},
+                              kPutBack },
+                // A file that replaced nothing is not the user's to lose, and stays.
+                KilledUnpack{ "AfterTheLastMove", KilledUnpack::Moving, kSetAside, {}, kUnpacked,
+                              { { "a.txt", "old a" }, { "sub/b.txt", "old b" }, { "c.txt", "new c" } }, {},
+                              kPutBack },
+                // A place replaced twice gets its first file back.
+                KilledUnpack{ "AtAPlaceReplacedTwice", KilledUnpack::Moving, { { "0", "old a" }, { "1", "new a" } },
+                              {}, { { "a.txt", "newer a" } }, { { "a.txt", "old a" } }, {}, kPutBack,
+                              { "a.txt", "./a.txt" } },
+                KilledUnpack{ "WhileRemovingAFinishedUnpacking", KilledUnpack::Finished, kSetAside, {}, kUnpacked,
+                              kUnpacked, {}, kRemoved },
+                KilledUnpack{ "WithoutARecordOfThePlaces", KilledUnpack::NoRecord, kSetAside, {}, kUnpacked, kUnpacked,
+                              kSetAside, kKept },
+                KilledUnpack{ "WhereAFolderNowStands", KilledUnpack::Moving, kSetAside, {},
+                              { { "a.txt", "new a" }, { "sub/b.txt/", "" } }, { { "a.txt", "old a" } },
+                              { { "2", "old b" } }, kKept },
+                KilledUnpack{ "WithARecordLeadingOutOfTheTarget", KilledUnpack::Moving, { { "0", "x" } }, {}, {},
+                              { { "../outside.txt", "<missing>" } }, { { "0", "x" } }, kKept, { "../outside.txt" } },
+                // The staging folder of an unpacking under way is nobody's leftover.
+                KilledUnpack{ "NotAtAll", KilledUnpack::Moving, kSetAside, {}, kUnpacked, kUnpacked, kSetAside, "",
+                              { "a.txt", "sub/", "sub/b.txt", "c.txt" }, true }),
+        [](const testing::TestParamInfo<KilledUnpack> &info) { return std::string(info.param.title); });
+
+// A link named like a staging folder leads to what is not the unpacking's to touch.
+TEST_F(ZipSupportTest, ALinkNamedLikeAStagingFolderIsLeftAlone)
+{
+    write("outside/replaced/0", "outside");
+    write("outside/places.json", "[\"a.txt\"]");
+    ASSERT_TRUE(QDir().mkpath(path("out")));
+    ASSERT_TRUE(QFile::link(path("outside"), path("out/.tesal-unpack-link")));
+    const QStringList before = tree("outside");
+    const QString zipPath = makeZip("a.zip", { { "z.txt", "z" } });
+    ASSERT_TRUE(mZip.unarchiveFilelist(zipPath, path("out"), { "z.txt" }));
+    EXPECT_EQ(tree("outside"), before);
+    EXPECT_EQ(read("out/a.txt"), "<missing>");
+    EXPECT_TRUE(QFileInfo(path("out/.tesal-unpack-link")).isSymLink());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ZipSupport.h"
 
 #include "ConfinedFolder.h"
+#include "UnpackStaging.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -252,23 +252,24 @@ bool extractEntry(QuaZip &zip, ConfinedFolder &extraction, const QString &name, 
 }
 
 // Moves the staged entries to their places in the target, in archive order; a file that is
-// there is set aside in keepFolder, so that a rollback of the target puts it back.
-bool moveIntoPlace(const ConfinedFolder &staged, const QStringList &places, const QString &keepFolder,
-                   ConfinedFolder &target)
+// there is set aside in the staging folder, so that a rollback of the target puts it back, and
+// so that the next unpacking does when this one is killed halfway.
+bool moveIntoPlace(UnpackStaging &staging, const QStringList &places, ConfinedFolder &target)
 {
+    if (!staging.beginMoves(places))
+        return false;
     for (int i = 0; i < places.size(); i++) {
         const QString &place = places.at(i);
         const QString path = QString("%1/%2").arg(target.folder(), place);
         const bool moved = place.endsWith('/')
                 ? target.makeFolderInside(path)
-                : target.moveFileInside(QString("%1/%2").arg(staged.folder(), place), path,
-                                        QString("%1/%2").arg(keepFolder).arg(i));
+                : target.moveFileInside(QString("%1/%2").arg(staging.filesFolder(), place), path, staging.keptPath(i));
         if (!moved) {
             qWarning() << kSource << "ZipSupport::unarchiveFilelist" << __LINE__ << "refused" << fewNames({ place });
             return false;
         }
     }
-    return true;
+    return staging.finishMoves();
 }
 
 } // namespace
@@ -413,31 +414,35 @@ bool ZipSupport::unarchiveFilelist(const QString &zipPath, const QString &folder
         target.rollback();
         return false;
     }
+    // What an unpacking into the folder that was killed halfway set aside goes back first.
+    UnpackStaging::recoverLeftovers(target.folder());
     bool ok = false;
     {
         // The entries land in a staging folder first and move into place only when every one
         // was read whole, so a failure leaves what the target held as it was.
-        QTemporaryDir staging(target.folder() + "/.tesal-unpack-XXXXXX");
+        UnpackStaging staging(target.folder());
         if (!staging.isValid())
             qWarning() << kSource << function << __LINE__ << "no staging folder" << staging.errorString();
-        ok = staging.isValid() && unpackStaged(zipPath, staging.path(), names, maxTotal, extracted, top, target);
-        if (!ok)
-            target.rollbackFiles();
+        ok = staging.isValid() && unpackStaged(zipPath, staging, names, maxTotal, extracted, top, target);
+        // Files set aside that could not be put back stay in the staging folder, for the next
+        // unpacking to try again.
+        if (!ok && !target.rollbackFiles())
+            staging.keep();
     }
     if (!ok)
         target.rollback();
     return ok;
 }
 
-bool ZipSupport::unpackStaged(const QString &zipPath, const QString &staging, const QStringList &names,
+bool ZipSupport::unpackStaged(const QString &zipPath, UnpackStaging &staging, const QStringList &names,
                               qint64 maxTotal, const std::function<bool(const QString &place)> &extracted,
                               const QString &top, ConfinedFolder &target) const
 {
     const char *const function = "ZipSupport::unarchiveFilelist";
     Budget budget(maxTotal, &mTotalExceeded);
-    ConfinedFolder staged(staging + "/files");
-    if (!staged.makeTargetFolder() || !QDir().mkdir(staging + "/replaced")) {
-        qWarning() << kSource << function << __LINE__ << "mkpath failed" << staging;
+    ConfinedFolder staged(staging.filesFolder());
+    if (!staged.makeTargetFolder()) {
+        qWarning() << kSource << function << __LINE__ << "mkpath failed" << staging.path();
         return false;
     }
     QuaZip zip(zipPath);
@@ -459,7 +464,7 @@ bool ZipSupport::unpackStaged(const QString &zipPath, const QString &staging, co
     if (walked && !left.isEmpty())
         qWarning() << kSource << function << __LINE__ << left.size() << "names not in the archive, among them"
                    << fewNames(left.values());
-    return walked && left.isEmpty() && moveIntoPlace(staged, places, staging + "/replaced", target);
+    return walked && left.isEmpty() && moveIntoPlace(staging, places, target);
 }
 
 QString ZipSupport::tooDeepMessage(const QString &zipPath)

@@ -13,6 +13,7 @@
 class ConfinedFolder;
 class QuaZip;
 class QuaZipFile;
+class UnpackStaging;
 
 // Access to zip archives. The reading operations open and close the archive on each
 // call; the writing side keeps one archive open between create and close. Failures
@@ -101,7 +102,7 @@ private:
     void discardArchive();
     bool writeEntry(const QString &name, const QByteArray &bytes, bool deflated);
     bool acceptsNames(const QStringList &names, const QString &top) const;
-    bool unpackStaged(const QString &zipPath, const QString &staging, const QStringList &names, qint64 maxTotal,
+    bool unpackStaged(const QString &zipPath, UnpackStaging &staging, const QStringList &names, qint64 maxTotal,
                       const std::function<bool(const QString &place)> &extracted, const QString &top,
                       ConfinedFolder &target) const;
 
