@@ -312,13 +312,13 @@ bool hasArchiveSuffix(const QString &path)
     return archiveSuffixes().contains(QFileInfo(path).suffix().toLower());
 }
 
-} // namespace
-
 // The kind of record a list holds, as the log names it: "imageList" holds imageData.
-QString ImportExport::recordKindName(int type)
+QString recordKindName(int type)
 {
-    return listKey(type).chopped(4) + "Data";
+    return ImportExport::listKey(type).chopped(4) + "Data";
 }
+
+} // namespace
 
 QString ImportExport::archivePatterns()
 {

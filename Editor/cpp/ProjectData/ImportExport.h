@@ -51,7 +51,6 @@ public:
     static const QList<int> &exchangedTypes();
     // The archive's list key of a data type ("sceneList", ...); empty for kinds not exchanged.
     static QString listKey(int type);
-    static QString recordKindName(int type);
     // The names an export keeps as chosen, as file-dialog patterns ("*.tslexport ...").
     static QString archivePatterns();
     // The archive path to write for the user's choice: the suffix added when missing. Empty,
