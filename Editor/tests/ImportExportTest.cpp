@@ -1258,6 +1258,30 @@ TEST_F(ImportExportTest, FontFilesTravelUnderAFreeNameAndNeverLeaveTheProject)
     EXPECT_TRUE(other->collection<FontData>().items.isEmpty());
 }
 
+// A font's file is the member of its own name: another font whose name only begins with it, even
+// when it comes first in the archive, is not taken for it.
+TEST_F(ImportExportTest, AFontFileIsTheMemberOfItsOwnName)
+{
+    const QString exported = exportFontUser(source, folder.filePath("sign"));
+    const QString archive = folder.filePath("reordered.tslexport");
+    ZipSupport writer;
+    ASSERT_TRUE(writer.create(archive));
+    ASSERT_TRUE(ZipSupport().forEachEntry(exported, [&writer](const QString &name, const QByteArray &bytes) {
+        if (name.endsWith('/'))
+            return writer.addFolder(name) && (name != "fonts/" || writer.addData("fonts/pixel.old.ttf", "another font"));
+        return writer.addData(name, bytes);
+    }));
+    ASSERT_TRUE(writer.close());
+
+    std::unique_ptr<ProjectData> project = openProject(target);
+    ASSERT_TRUE(QDir(target.path()).mkpath("fonts"));
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    ASSERT_TRUE(exchange.importAssets(&error)) << error.toStdString();
+    EXPECT_EQ(contents(target.path() + "/fonts/pixel.ttf"), "font bytes of the exporting project");
+}
+
 TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReused)
 {
     const auto particleImage = [](ProjectData &project, const QTemporaryDir &dir, int id, QColor color) {

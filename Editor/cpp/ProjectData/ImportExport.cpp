@@ -1115,10 +1115,12 @@ bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList
         const QString name = value.toString();
         if (!value.isString() || !isPlainFontName(name) || mFontFiles.contains(name))
             return false;
-        const QString prefix = "fonts/" + name + '.';
-        const auto member = std::find_if(members.begin(), members.end(),
-                                         [&prefix](const QString &entry) { return entry.startsWith(prefix); });
-        const QString memberName = member == members.end() ? QString() : *member;
+        // The file of its own name, as an export writes it: not one of a font whose name only
+        // begins with it.
+        const QString stem = "fonts/" + name;
+        QString memberName = stem + ".ttf";
+        if (!members.contains(memberName))
+            memberName = members.contains(stem + ".ttc") ? stem + ".ttc" : QString();
         const QByteArray digest = mArchiveDigests.value(memberName);
         if (!digest.isEmpty() && projectFonts.contains(digest)) {
             mFontNameMap.insert(name, projectFonts.value(digest));
