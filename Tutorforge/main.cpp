@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     // Without a display there is no OpenGL for the window's scene graph.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-    // The compiler's web view shares its graphics context: set up before the application.
+    // The shipped window's compiler web view shares its graphics context: set up before the
+    // application.
     QtWebEngine::initialize();
     QApplication app(argc, argv);
 
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
 
     TutorialManager::installTranslator(SystemService::getLocaleInForce());
 
+    // This one source makes both programs: the shipped companion, and the tutorial writers'
+    // one with the authoring mode.
+    TutorialManager::setMakingSupported(TUTORFORGE_MAKING_SUPPORTED);
     registerCompanionQmlTypes();
     QLocale::setDefault(QLocale::c());
 
