@@ -1,7 +1,8 @@
 # Thin wrapper: installs what is missing, configures, builds, then runs.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-# The companion's tutorial authoring mode: off in the shipped build, built and tested by `make test`.
+# The tutorial writers' companion, TutorforgeAuthoring: not in the shipped build, built and tested
+# beside Tutorforge by `make test`.
 TUTORIAL_MAKING ?= OFF
 test: TUTORIAL_MAKING = ON
 

@@ -7,8 +7,8 @@ import Brask.qel 1.0
 
 // The companion's main window. Shipped, it is a one-pixel tool window that holds the
 // CoffeeScript compiler's web view, loaded with the window so that it is ready before the
-// editor's first request. Built with the authoring mode, it is the tutorial editor's window
-// instead, which loads the compiler only when the editor asks it to compile.
+// editor's first request. In the authoring program it is the tutorial editor's window instead,
+// without the compiler: the editor's compile requests wait in the queue, unanswered.
 Q.ApplicationWindow {
     id: mainWindow
     readonly property bool making: TutorialManager.isMakingSupported()
@@ -32,7 +32,6 @@ Q.ApplicationWindow {
     readonly property var eventDialog: eventDialogLoader.item
 
     function requestCoffeeJs(key, source) {
-        compilerLoader.active = true
         if (!ready || queue.length > 0) {
             queue.push([key, source])
             return

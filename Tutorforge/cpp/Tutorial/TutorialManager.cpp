@@ -50,6 +50,7 @@ TutorialStringExpression companionExpression(const TutorialManager *manager)
 } // namespace
 
 TutorialManager *TutorialManager::sInstance = nullptr;
+bool TutorialManager::sMakingSupported = false;
 QPointer<QObject> TutorialManager::sMainWindow;
 QList<QPointer<QQmlEngine>> TutorialManager::sEngines;
 

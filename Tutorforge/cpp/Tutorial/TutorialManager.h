@@ -126,8 +126,10 @@ public:
     Q_INVOKABLE void clearMimeData();
     Q_INVOKABLE bool connected() const { return mConnected; }
     Q_INVOKABLE void callbackCoffeeJs(int key, const QString &result);
-    // The authoring mode, built in with the CMake option TESSAL_TUTORIAL_MAKING.
-    Q_INVOKABLE bool isMakingSupported() const { return TUTORFORGE_MAKING_SUPPORTED; }
+    // The authoring mode: off in the shipped program; the authoring program's main switches it
+    // on before the window loads.
+    Q_INVOKABLE static bool isMakingSupported() { return sMakingSupported; }
+    static void setMakingSupported(bool supported) { sMakingSupported = supported; }
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE QString getTutorialJson() const;
     Q_INVOKABLE void unload();
@@ -162,6 +164,7 @@ private:
                            QStringList &errors) const;
 
     static TutorialManager *sInstance;
+    static bool sMakingSupported;
     static QPointer<QObject> sMainWindow;
     // The engines that show the manager's windows.
     static QList<QPointer<QQmlEngine>> sEngines;

@@ -18,7 +18,7 @@ void registerCompanionQmlTypes()
     qmlRegisterSingletonType<Gui>(uri, 1, 0, "Gui", Gui::provider);
     qmlRegisterSingletonType<TutorialManager>(uri, 1, 0, "TutorialManager", TutorialManager::provider);
     qmlRegisterSingletonType<UndoRedo>(uri, 1, 0, "UndoRedo", UndoRedo::provider);
-    if (!TUTORFORGE_MAKING_SUPPORTED)
+    if (!TutorialManager::isMakingSupported())
         return;
     qmlRegisterType<TutorialItemListModel>(uri, 1, 0, "TutorialItemListModel");
     qmlRegisterType<TreeListItemSelectionModel>(uri, 1, 0, "TreeListItemSelectionModel");

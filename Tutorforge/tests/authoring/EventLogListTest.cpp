@@ -1,8 +1,12 @@
 #include "../CompanionFixture.h"
+#include "AuthoringSetting.h"
 #include "quick/TutorialEventListModel.h"
 #include "quick/TutorialRaisedHandListModel.h"
 
 #include <QSignalSpy>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -59,13 +63,24 @@ TEST(EventLogListTest, RaisedHandsKeepTheirListThroughAClear)
     EXPECT_EQ(rows(model), QStringList({ "SceneList", "ObjectTab" }));
 }
 
-class EventLogLinkTest : public CompanionFixture
+// In the authoring setting (true) the editor's reports reach the event dialog's models through
+// the manager's signals; the shipped companion (false), which has no event dialog, ignores them.
+class EventLogLinkTest : public CompanionFixture, public ::testing::WithParamInterface<bool>
 {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            authoring.emplace();
+        CompanionFixture::SetUp();
+    }
+
+    std::optional<AuthoringSetting> authoring;
 };
 
-// The editor's reports reach the dialog's models through the manager's signals.
-TEST_F(EventLogLinkTest, TheEditorsReportsReachTheEventDialog)
+TEST_P(EventLogLinkTest, TheEditorsReportsReachTheEventDialog)
 {
+    const int reports = GetParam() ? 1 : 0;
     QSignalSpy lines(manager.get(), &TutorialManager::eventLogAppended);
     QSignalSpy coords(manager.get(), &TutorialManager::eventLogCoordsChanged);
     QSignalSpy hands(manager.get(), &TutorialManager::eventLogHandRaised);
@@ -73,10 +88,17 @@ TEST_F(EventLogLinkTest, TheEditorsReportsReachTheEventDialog)
     send({ "eventLog", "coords", "12", "-3", "" });
     send({ "eventLog", "raisedHand", "SceneList,ObjectTab" });
     settle();
-    ASSERT_EQ(lines.count(), 1);
+    ASSERT_EQ(lines.count(), reports);
+    ASSERT_EQ(coords.count(), reports);
+    ASSERT_EQ(hands.count(), reports);
+    if (!reports)
+        return;
     EXPECT_EQ(lines.at(0).at(0).toString(), "<b>Clicked</b> Add");
-    ASSERT_EQ(coords.count(), 1);
     EXPECT_EQ(coords.at(0).at(0).toString(), "12, -3");
-    ASSERT_EQ(hands.count(), 1);
     EXPECT_EQ(hands.at(0).at(0).toStringList(), QStringList({ "SceneList", "ObjectTab" }));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSettings, EventLogLinkTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Authoring" : "Shipped");
+                         });

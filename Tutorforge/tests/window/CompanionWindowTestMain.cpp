@@ -1,5 +1,6 @@
 // Runs the companion's window tests: the companion's types registered, its manager linked to
-// an editor's end inside the test's process, and a folder of the test's own for scenarios.
+// an editor's end inside the test's process, and a folder of the test's own for scenarios. The
+// windows are the authoring program's unless a test switches the authoring mode off for one.
 #include "CompanionEditorPeer.h"
 #include "Tutorial/TutorialManager.h"
 #include "quick/CompanionQmlModule.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QWindow>
 #include <QtQuickTest>
+#include <QtWebEngine/QtWebEngine>
 
 #include <memory>
 
@@ -22,6 +24,16 @@ class Setup : public QObject
     Q_OBJECT
 
 public:
+    // The shipped window's compiler web view shares its graphics context: set up before the
+    // application, which the test library makes after this.
+    Setup() { QtWebEngine::initialize(); }
+
+    // The windows made next are the shipped program's (false) or the authoring one's (true).
+    Q_INVOKABLE void setMakingSupported(bool supported) { TutorialManager::setMakingSupported(supported); }
+
+    // The window that the editor's compile requests go to, as the program's main sets it.
+    Q_INVOKABLE void setMainWindow(QObject *window) { TutorialManager::setMainWindow(window); }
+
     // A copy of a shipped scenario in the test's folder; empty when it cannot be made.
     Q_INVOKABLE QString copyScenario(const QString &name)
     {
@@ -44,6 +56,7 @@ public slots:
     {
         QCoreApplication::setOrganizationName("OndrelcoTest");
         QCoreApplication::setApplicationName("Tutorforge-window-tests");
+        TutorialManager::setMakingSupported(true);
         registerCompanionQmlTypes();
         const QString suffix = QString("window%1").arg(QCoreApplication::applicationPid());
         mEditor = std::make_unique<CompanionEditorPeer>(suffix);
@@ -55,7 +68,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty("editorPeer", mEditor.get());
-        engine->rootContext()->setContextProperty("companionFiles", this);
+        engine->rootContext()->setContextProperty("companionSetup", this);
     }
 
     // The manager goes first: the editor's end closing would end the companion's process.

@@ -25,7 +25,7 @@ TestCase {
         view = window.authoringView
         window.requestActivate()
         tryVerify(function() { return window.active })
-        scenarioPath = companionFiles.copyScenario("TutorialSideViewStep1")
+        scenarioPath = companionSetup.copyScenario("TutorialSideViewStep1")
         verify(scenarioPath !== "")
     }
 
@@ -37,7 +37,7 @@ TestCase {
     function key(k, modifiers) {
         window.requestActivate()
         tryVerify(function() { return window.active })
-        companionFiles.keyClick(window, k, modifiers === undefined ? Qt.NoModifier : modifiers)
+        companionSetup.keyClick(window, k, modifiers === undefined ? Qt.NoModifier : modifiers)
     }
 
     function topLevelNames() {
@@ -48,12 +48,20 @@ TestCase {
         return names
     }
 
-    // The compiler's web view comes with the shipped window; the authoring window starts
-    // without it.
+    // The compiler's web view comes with the shipped window only (tst_CompanionCompiler.qml):
+    // the authoring window holds none, not even once the editor asks it to compile, and the
+    // request waits in the queue unanswered.
     function test_0_companion_theCompilerComesWithTheShippedWindowOnly() {
         var loader = findChild(window.contentItem, "compilerLoader")
         verify(loader !== null)
-        compare(loader.active, !window.making)
+        verify(window.making)
+        companionSetup.setMainWindow(window)
+        editorPeer.send(["coffeeJs", "7", "\"a = 1\""])
+        tryVerify(function() { return window.queue.length === 1 }, 5000, "the request did not reach the window")
+        verify(!loader.active)
+        compare(loader.item, null)
+        companionSetup.setMainWindow(null)
+        window.queue = []
     }
 
     function test_1_companion_opensTheShippedScenarioAsATree() {
