@@ -544,6 +544,60 @@ TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)
     EXPECT_EQ(value(slope, "startX"), 42.0);
 }
 
+// The arrow keys move what the last press took: a course's point after a press on it, the whole
+// course after a press on its line or a choice in the list, nothing after a handle it lacks or
+// a circle course's size handle.
+TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int line = create(100, 100, 3, Gui::OthersTypeLineCourse);
+    const int circle = create(300, 300, 3, Gui::OthersTypeCircleCourse);
+    ASSERT_GE(line, 0);
+    ASSERT_GE(circle, 0);
+    undoRedo.beginSequence("point");
+    part(line)->others.course.insertCoursePoint(kScene, line, 140, 120);
+    undoRedo.endSequence();
+    ASSERT_EQ(part(line)->others.course.pointList.size(), 2);
+    const struct {
+        int course;
+        // -1: chosen in the list, no press since.
+        int pressed;
+        QPoint courseMoved;
+        QList<QPoint> pointsMoved;
+    } cases[] = {
+        { line, -1, QPoint(3, -2), { QPoint(), QPoint() } },
+        { line, 5, QPoint(3, -2), { QPoint(), QPoint() } },
+        { line, 6, QPoint(), { QPoint(3, -2), QPoint() } },
+        { line, 7, QPoint(), { QPoint(), QPoint(3, -2) } },
+        { line, 8, QPoint(), { QPoint(), QPoint() } },
+        { circle, 3, QPoint(), {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1, handle %2").arg(c.course).arg(c.pressed).toStdString());
+        handle.setFocusIdList({});
+        handle.setFocusId(c.course);
+        if (c.pressed >= 0)
+            handle.setFocusHandle(c.pressed, 0, 0);
+        const QPointF position(value(c.course, "x"), value(c.course, "y"));
+        QList<QPoint> offsets;
+        for (const SceneCourseData::CoursePointData &p : part(c.course)->others.course.pointList)
+            offsets.append(QPoint(p.intField("offsetX"), p.intField("offsetY")));
+        const QString before = part(c.course)->toJson(QString(), QString(), false, false);
+        undoRedo.beginSequence("keys");
+        handle.moveByDot(3, -2);
+        undoRedo.endSequence();
+        EXPECT_EQ(QPointF(value(c.course, "x"), value(c.course, "y")), position + QPointF(c.courseMoved));
+        for (int k = 0; k < c.pointsMoved.size(); k++) {
+            const SceneCourseData::CoursePointData &p = part(c.course)->others.course.pointList[k];
+            EXPECT_EQ(QPoint(p.intField("offsetX"), p.intField("offsetY")), offsets[k] + c.pointsMoved[k]) << "point " << k;
+        }
+        if (part(c.course)->toJson(QString(), QString(), false, false) == before)
+            continue;
+        undoRedo.undo();
+        EXPECT_EQ(part(c.course)->toJson(QString(), QString(), false, false), before) << "the nudge is not one undo step";
+    }
+}
+
 TEST_F(ScenePartCanvasTest, aCycleOfPinsEnds)
 {
     const int a = create(0, 0, 2, Gui::PhysicsTypeDisk);

@@ -266,6 +266,8 @@ private:
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
     QVector<QPair<int, QPointF>> pointHandles(int id) const;
     bool dragCourseOrLoop(ScenePartData *record, const QPointF &pointer);
+    // Course point k of the part moves by d; a point that is gone moves nothing.
+    void moveCoursePoint(int id, int k, const QPoint &d);
     // While points are appended: the end of a new slope, or the last course point, follows the pointer.
     bool appendingStep(int mouseX, int mouseY, int modifiers);
     void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
@@ -295,8 +297,12 @@ private:
     bool portalAreaPickable(int portal, int area, int modifiers) const;
     bool layerAllowed(int partId, int kind, int modifiers) const;
     QVector<QPointF> handlePoints(int id, int idx, int kind) const;
-    // A frame narrower or lower than three handles on the screen.
-    bool tooSmallForHandles(const ItemInfo &info) const;
+    // The record as the frame is drawn and its handles taken: a camera's and a portal area's on
+    // whole dots.
+    ItemInfo framedInfo(int id, int idx, int kind) const;
+    static bool isCamera(const ScenePartData *record);
+    // A line or curve course, whose points are its handles.
+    static bool isPointCourse(const ScenePartData *record);
     bool hasFrameHandles(int id, int kind) const;
     void removeFocus(int id);
     void startFlash();

@@ -499,28 +499,46 @@ bool FocusHandleItem::hasFrameHandles(int id, int kind) const
     return type == Gui::OthersTypeCamera || type == Gui::OthersTypeCircleCourse || type == Gui::OthersTypeLoop;
 }
 
-bool FocusHandleItem::tooSmallForHandles(const ItemInfo &info) const
+bool FocusHandleItem::isCamera(const ScenePartData *record)
 {
-    return std::fabs(info.scaledWidth()) * mScaling < 3 * kHandleSize
-            || std::fabs(info.scaledHeight()) * mScaling < 3 * kHandleSize;
+    return record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeCamera;
 }
 
-// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas. On a frame
-// too small for three handles a side they stand just outside it, one pixel clear of its edges,
-// so that the part stays in sight while it is focused and sized.
+bool FocusHandleItem::isPointCourse(const ScenePartData *record)
+{
+    return record && record->partType == Gui::PartTypeOthers
+            && (record->others.othersType == Gui::OthersTypeLineCourse
+                || record->others.othersType == Gui::OthersTypeCurveCourse);
+}
+
+ItemInfo FocusHandleItem::framedInfo(int id, int idx, int kind) const
+{
+    ItemInfo info = getItemInfo(id, idx, kind);
+    if (info.valid && (kind == Gui::ItemTypePortal || (kind == Gui::ItemTypeSceneOthers && isCamera(part(id))))) {
+        info.x = std::trunc(info.x);
+        info.y = std::trunc(info.y);
+        info.width = std::trunc(info.width);
+        info.height = std::trunc(info.height);
+    }
+    return info;
+}
+
+// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas; a
+// camera's middle ones at the whole half of its size.
 QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
 {
-    const ItemInfo info = getItemInfo(id, idx, kind);
+    const ItemInfo info = framedInfo(id, idx, kind);
     if (!info.valid || !hasFrameHandles(id, kind))
         return {};
     const double w = info.scaledWidth(), h = info.scaledHeight();
-    const double gap = tooSmallForHandles(info) ? (kHandleSize / 2 + 1) / mScaling : 0;
-    const double gapX = std::copysign(gap, w), gapY = std::copysign(gap, h);
+    const bool wholeHalves = kind == Gui::ItemTypeSceneOthers && isCamera(part(id));
+    const double xs[] = { 0, wholeHalves ? std::trunc(w / 2) : w / 2, w };
+    const double ys[] = { 0, wholeHalves ? std::trunc(h / 2) : h / 2, h };
     QVector<QPointF> points;
-    // Where each handle lies on the frame, as fractions of its width and height.
-    for (const QPointF &at : { QPointF(0, 1), QPointF(0.5, 1), QPointF(1, 1), QPointF(0, 0.5), QPointF(1, 0.5),
-                               QPointF(0, 0), QPointF(0.5, 0), QPointF(1, 0) })
-        points.append(info.framePoint(at.x() * w + (2 * at.x() - 1) * gapX, at.y() * h + (2 * at.y() - 1) * gapY));
+    // Which column and row of the frame each handle lies on.
+    for (const QPoint &at : { QPoint(0, 2), QPoint(1, 2), QPoint(2, 2), QPoint(0, 1), QPoint(2, 1), QPoint(0, 0),
+                              QPoint(1, 0), QPoint(2, 0) })
+        points.append(info.framePoint(xs[at.x()], ys[at.y()]));
     return points;
 }
 
@@ -586,7 +604,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
     if (record && record->partType == Gui::PartTypePhysics
         && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
         return record->physics.type == Gui::PhysicsTypeRope && hitsPart(id, Gui::ItemTypeScenePhysics, m) ? 5 : -1;
-    const ItemInfo info = getItemInfo(id, idx, mItemType);
+    const ItemInfo info = framedInfo(id, idx, mItemType);
     if (!info.valid)
         return -1;
     // Handles are measured in pixels, however far the canvas is zoomed.
@@ -613,7 +631,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
 
 bool FocusHandleItem::onFrameOutline(int partId, const QPointF &m) const
 {
-    const ItemInfo info = getItemInfo(partId, -1, Gui::ItemTypeSceneOthers);
+    const ItemInfo info = framedInfo(partId, -1, Gui::ItemTypeSceneOthers);
     return info.valid && info.nearOutline(m / mScaling, mScaling, kTolerance);
 }
 
@@ -630,10 +648,7 @@ QList<int> FocusHandleItem::getFocusRect() const
         const ItemInfo info = getItemInfo(id, mFocusIdxList.value(i, -1), kind);
         const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
         // A course without points lies nowhere.
-        if (!info.valid || (record && record->partType == Gui::PartTypeOthers
-                            && (record->others.othersType == Gui::OthersTypeLineCourse
-                                || record->others.othersType == Gui::OthersTypeCurveCourse)
-                            && record->others.course.pointList.isEmpty()))
+        if (!info.valid || (isPointCourse(record) && record->others.course.pointList.isEmpty()))
             continue;
         for (const QPointF &p : info.corners()) {
             minX = qMin(minX, p.x());
@@ -802,11 +817,10 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
 {
     const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(focusId());
     const bool isLoop = record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeLoop;
-    const bool isCamera = record && record->partType == Gui::PartTypeOthers
-            && record->others.othersType == Gui::OthersTypeCamera;
+    const bool camera = isCamera(record);
     const bool minimum = mItemType == Gui::ItemTypeSceneObject;
     const bool keepRatio = (minimum && (modifiers & kShift)) || isLoop;
-    const bool cameraRatio = isCamera && sKeepCameraSizeRatio && sCameraSize.width() > 0 && sCameraSize.height() > 0;
+    const bool cameraRatio = camera && sKeepCameraSizeRatio && sCameraSize.width() > 0 && sCameraSize.height() > 0;
     const double w = info.scaledWidth(), h = info.scaledHeight();
     const QPointF pivot(info.x, info.y);
     const QPointF q = ItemInfo::rotated(pointer - pivot, -info.rotation) + info.scaledCenter();
@@ -903,15 +917,7 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
     if (whole) {
         moveOne(id, -1, Gui::ItemTypeSceneOthers, QPointF(di), QPointF(di));
     } else if (coursePoint) {
-        const int k = mPressedHandleId - kFirstCoursePointHandle;
-        QList<SceneCourseData::CoursePointData> &points = record->others.course.pointList;
-        if (k < points.size()) {
-            const int offsetX = points[k].intField("offsetX"), offsetY = points[k].intField("offsetY");
-            points[k].setValue(mSceneId, id, "offsetX", offsetX + di.x());
-            // The setter may have gone through the undo stack: the record is found again.
-            if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
-                again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + di.y());
-        }
+        moveCoursePoint(id, mPressedHandleId - kFirstCoursePointHandle, di);
     } else if (loopPoint) {
         const QString prefix = mPressedHandleId == kLoopStartHandle ? "start" : "end";
         if (mPressedHandleId == kLoopCentreHandle) {
@@ -926,6 +932,19 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
     mPressXy += QPointF(di) * mScaling;
     emit geometryShown();
     return true;
+}
+
+void FocusHandleItem::moveCoursePoint(int id, int k, const QPoint &d)
+{
+    ScenePartData *record = part(id);
+    if (!record || k < 0 || k >= record->others.course.pointList.size())
+        return;
+    SceneCourseData::CoursePointData &point = record->others.course.pointList[k];
+    const int offsetX = point.intField("offsetX"), offsetY = point.intField("offsetY");
+    point.setValue(mSceneId, id, "offsetX", offsetX + d.x());
+    // The setter may have gone through the undo stack: the record is found again.
+    if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
+        again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + d.y());
 }
 
 bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
@@ -1040,8 +1059,15 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
             setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
             return;
         default:
-            setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
-            setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
+            // A course goes whole when its line was pressed (or nothing since it was focused),
+            // a point of it alone when that point was.
+            if (mPressedHandleId == 5 || mPressedHandleId < 0) {
+                setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
+                setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
+            } else if (isPointCourse(record) && mPressedHandleId >= kFirstCoursePointHandle) {
+                moveCoursePoint(id, mPressedHandleId - kFirstCoursePointHandle,
+                                QPoint(static_cast<int>(whole.x()), static_cast<int>(whole.y())));
+            }
             return;
         }
     }
@@ -1205,7 +1231,7 @@ QVector<FocusHandleItem::Focused> FocusHandleItem::focusedThings() const
     for (int i = 0; i < mFocusIdList.size(); i++) {
         const int id = mFocusIdList[i], idx = mFocusIdxList.value(i, -1);
         const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
-        const ItemInfo info = drawsKind(kind) ? getItemInfo(id, idx, kind) : ItemInfo();
+        const ItemInfo info = drawsKind(kind) ? framedInfo(id, idx, kind) : ItemInfo();
         if (info.valid)
             things.append({ id, idx, kind, info });
     }
