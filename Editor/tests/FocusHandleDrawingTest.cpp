@@ -7,6 +7,7 @@
 #include "ProjectData/AnimParticle.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 
@@ -807,4 +808,29 @@ TEST_F(FocusHandleDrawingTest, aSlopesFrameRunsThroughItsEndDotsAndItsFlashBetwe
         EXPECT_EQ(flash.rects[0].rect.center().y(), c.s * c.flash.y());
         EXPECT_EQ(flash.rects[1].rect.center().x(), c.s * c.flash.x());
     }
+}
+
+// A portal area is framed, and its handles taken, on whole dots.
+TEST_F(FocusHandleDrawingTest, aPortalAreaIsFramedOnWholeDots)
+{
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 10.6 }, { "y", 10.2 },
+                               { "width", 20.7 }, { "height", 20.4 } };
+    for (auto it = values.begin(); it != values.end(); ++it)
+        project.setTransitionPortalAreaValue(6, 0, it.key(), it.value());
+    project.setTransitionPortalValue(6, "visible", true);
+    ASSERT_EQ(project.getTransitionPortalAreaValue(6, 0, "x").toDouble(), 10.6);
+    handle.setItemType(Gui::ItemTypePortal);
+    handle.setFocusIdIdx(6, 0);
+    const QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_EQ(shapes.size(), 2) << "a frame and eight handles";
+    const FocusShape &frame = shapes[0];
+    ASSERT_EQ(frame.rects.size(), 4);
+    EXPECT_EQ(frame.matrix.mapRect(frame.rects[0].rect), QRectF(10, 10, 20, 1));
+    const QVariantList points = handle.focusFrames().value(0).toMap()["handles"].toList();
+    ASSERT_EQ(points.size(), 16);
+    EXPECT_EQ(QPointF(points[4].toDouble(), points[5].toDouble()), QPointF(30, 30)) << "handle 3 is off the frame";
+    EXPECT_EQ(handle.getHandle(33, 33), 3);
 }

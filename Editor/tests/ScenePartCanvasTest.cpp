@@ -598,6 +598,42 @@ TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
     }
 }
 
+// With snapping on, a slope's end dragged by its handle lands on the grid from the whole dot
+// under the pointer; a slope dragged by its line moves by whole dots and snaps the nearer of its
+// ends to the grid.
+TEST_F(ScenePartCanvasTest, aDraggedSlopeSnapsFromWholeDots)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    handle.setAligning(true);
+    const int slope = create(100, 100, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    const struct {
+        int pressed;
+        double s;
+        QPoint press, to;
+        QPoint start, end;
+    } cases[] = {
+        // 18.5 dots is 2.5 from the grid line at 16, its whole dot 2.
+        { 0, 2, QPoint(200, 200), QPoint(37, 100), QPoint(16, 48), QPoint(200, 150) },
+        { 1, 2, QPoint(400, 300), QPoint(421, 300), QPoint(100, 100), QPoint(208, 150) },
+        // Moved 7 dots, the end lies a dot before the line at 208; nothing is near on y.
+        { 5, 1, QPoint(150, 125), QPoint(157, 125), QPoint(108, 100), QPoint(208, 150) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pressed);
+        setValues(slope, { { "startX", 100 }, { "startY", 100 }, { "endX", 200 }, { "endY", 150 } });
+        handle.setScaling(c.s);
+        handle.setFocusIdList({});
+        handle.setFocusId(slope);
+        undoRedo.beginSequence("drag");
+        handle.setFocusHandle(c.pressed, c.press.x(), c.press.y());
+        handle.onPositionChanged(c.to.x(), c.to.y(), 0);
+        undoRedo.endSequence();
+        EXPECT_EQ(QPoint(part(slope)->getValue("startX").toInt(), part(slope)->getValue("startY").toInt()), c.start);
+        EXPECT_EQ(QPoint(part(slope)->getValue("endX").toInt(), part(slope)->getValue("endY").toInt()), c.end);
+    }
+}
+
 TEST_F(ScenePartCanvasTest, aCycleOfPinsEnds)
 {
     const int a = create(0, 0, 2, Gui::PhysicsTypeDisk);

@@ -310,6 +310,7 @@ private:
     void emitFocusSignals(bool ids, bool idxs);
     bool dragStep(int mouseX, int mouseY, int modifiers);
     bool dragPoint(int id, int mouseX, int mouseY, int modifiers);
+    void dragSlope(const ScenePartData *record, const QPointF &m, int modifiers);
     ItemInfo resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const;
     void moveAll(const QPointF &d, const QPointF &whole);
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);

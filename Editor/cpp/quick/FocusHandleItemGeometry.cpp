@@ -985,23 +985,12 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
 {
     ScenePartData *record = part(id);
     QPointF c(mouseX / mScaling, mouseY / mScaling);
-    c += getGridSnapOffset({ c }, modifiers);
     if (record->partType == Gui::PartTypeOthers) {
-        const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
-        const QPointF sum = d + mMoveRemainder;
-        const QPointF whole(std::trunc(sum.x()), std::trunc(sum.y()));
-        if (mPressedHandleId == 0 || mPressedHandleId == 1) {
-            const QString end = mPressedHandleId == 0 ? "start" : "end";
-            setPartValue(id, end + "X", static_cast<int>(c.x()));
-            setPartValue(id, end + "Y", static_cast<int>(c.y()));
-        } else if (mPressedHandleId == 5) {
-            mMoveRemainder = sum - whole;
-            moveOne(id, -1, Gui::ItemTypeSceneOthers, d, whole);
-            mPressXy = QPointF(mouseX, mouseY);
-        }
+        dragSlope(record, c, modifiers);
         emit geometryShown();
         return true;
     }
+    c += getGridSnapOffset({ c }, modifiers);
     if (mPressedHandleId == 5 && record->physics.type == Gui::PhysicsTypeRope) {
         // The body carries the rope's points; its ends stay where they hang.
         const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
@@ -1014,6 +1003,27 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
     }
     emit geometryShown();
     return true;
+}
+
+// A slope's end goes to the whole dot under the pointer, its line takes both ends by the whole
+// dots the pointer crossed; either snapped to the grid.
+void FocusHandleItem::dragSlope(const ScenePartData *record, const QPointF &m, int modifiers)
+{
+    const int id = record->getId();
+    const QPointF t(std::trunc(m.x()), std::trunc(m.y()));
+    const SceneSlopeData &slope = record->others.slope;
+    if (mPressedHandleId == 0 || mPressedHandleId == 1) {
+        const QPointF at = t + getGridSnapOffset({ t }, modifiers);
+        const QString end = mPressedHandleId == 0 ? "start" : "end";
+        setPartValue(id, end + "X", static_cast<int>(at.x()));
+        setPartValue(id, end + "Y", static_cast<int>(at.y()));
+    } else if (mPressedHandleId == 5) {
+        const QPointF e = t - QPointF(std::trunc(mPressXy.x() / mScaling), std::trunc(mPressXy.y() / mScaling));
+        const QPointF start(slope.intField("startX"), slope.intField("startY")), end(slope.intField("endX"), slope.intField("endY"));
+        const QPointF snap = getGridSnapOffset({ start + e, end + e }, modifiers);
+        moveOne(id, -1, Gui::ItemTypeSceneOthers, e + snap, e + snap);
+        mPressXy = (t + snap) * mScaling;
+    }
 }
 
 void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole)
