@@ -834,3 +834,26 @@ TEST_F(FocusHandleDrawingTest, aPortalAreaIsFramedOnWholeDots)
     EXPECT_EQ(QPointF(points[4].toDouble(), points[5].toDouble()), QPointF(30, 30)) << "handle 3 is off the frame";
     EXPECT_EQ(handle.getHandle(33, 33), 3);
 }
+
+// A focused loop's square stands on the whole dot of its centre; its hover frame on the centre
+// itself.
+TEST_F(FocusHandleDrawingTest, aFocusedLoopIsFramedAboutTheWholeDotOfItsCentre)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(64, 64, 3, Gui::OthersTypeLoop);
+    ASSERT_GE(loop, 0);
+    setValues(loop, { { "x", 64.7 }, { "y", 64.4 }, { "radius", 16.0 }, { "rotation", 0.0 } });
+    ASSERT_EQ(part(loop)->getValue("x").toDouble(), 64.7);
+    handle.setFocusId(loop);
+    QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_FALSE(shapes.isEmpty());
+    EXPECT_EQ(shapes[0].matrix.map(QPointF(16, 16)), QPointF(64, 64));
+    EXPECT_EQ(handle.getHandle(48 - 3, 48 - 3), 7) << "the corner handle is taken off where it is drawn";
+    handle.setFocusIdList({});
+    handle.setHoverFocusId(loop);
+    shapes = handle.drawingShapes();
+    ASSERT_FALSE(shapes.isEmpty());
+    const QPointF hovered = shapes[0].matrix.map(QPointF(16, 16));
+    EXPECT_NEAR(hovered.x(), 64.7, 1e-4);
+    EXPECT_NEAR(hovered.y(), 64.4, 1e-4);
+}

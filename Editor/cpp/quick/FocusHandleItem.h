@@ -298,7 +298,7 @@ private:
     bool layerAllowed(int partId, int kind, int modifiers) const;
     QVector<QPointF> handlePoints(int id, int idx, int kind) const;
     // The record as the frame is drawn and its handles taken: a camera's and a portal area's on
-    // whole dots.
+    // whole dots, a loop's about the whole dot of its centre.
     ItemInfo framedInfo(int id, int idx, int kind) const;
     static bool isCamera(const ScenePartData *record);
     // A line or curve course, whose points are its handles.

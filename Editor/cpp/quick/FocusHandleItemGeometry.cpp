@@ -514,11 +514,17 @@ bool FocusHandleItem::isPointCourse(const ScenePartData *record)
 ItemInfo FocusHandleItem::framedInfo(int id, int idx, int kind) const
 {
     ItemInfo info = getItemInfo(id, idx, kind);
-    if (info.valid && (kind == Gui::ItemTypePortal || (kind == Gui::ItemTypeSceneOthers && isCamera(part(id))))) {
+    const ScenePartData *record = kind == Gui::ItemTypeSceneOthers ? part(id) : nullptr;
+    if (!info.valid || (kind != Gui::ItemTypePortal && !record))
+        return info;
+    if (kind == Gui::ItemTypePortal || isCamera(record)) {
         info.x = std::trunc(info.x);
         info.y = std::trunc(info.y);
         info.width = std::trunc(info.width);
         info.height = std::trunc(info.height);
+    } else if (record->others.othersType == Gui::OthersTypeLoop) {
+        info.x = std::trunc(info.x);
+        info.y = std::trunc(info.y);
     }
     return info;
 }
