@@ -857,3 +857,26 @@ TEST_F(FocusHandleDrawingTest, aFocusedLoopIsFramedAboutTheWholeDotOfItsCentre)
     EXPECT_NEAR(hovered.x(), 64.7, 1e-4);
     EXPECT_NEAR(hovered.y(), 64.4, 1e-4);
 }
+
+// A portal area hovered with Alt gets no hover frame, and stays hovered: no part of the same id
+// is framed in its place.
+TEST_F(FocusHandleDrawingTest, aHoveredPortalAreaFramesNoPartOfItsId)
+{
+    const int instance = create(200, 200, 1, kObject);
+    ASSERT_GE(instance, 0);
+    auto *portal = new TransitionPortalData();
+    portal->setId(instance);
+    project.collection<TransitionPortalData>().appendData(portal);
+    // Clear of the scene's camera at the top-left.
+    const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 300 }, { "y", 300 },
+                               { "width", 20 }, { "height", 20 } };
+    for (auto it = values.begin(); it != values.end(); ++it)
+        project.setTransitionPortalAreaValue(instance, 0, it.key(), it.value());
+    project.setTransitionPortalValue(instance, "visible", true);
+    handle.onHoverPositionChanged(310, 310, Qt::AltModifier);
+    ASSERT_EQ(handle.hoverFocusId(), instance);
+    ASSERT_EQ(handle.hoverFocusIdx(), 0);
+    handle.updatePolish();
+    EXPECT_EQ(handle.hoverFocusId(), instance);
+    EXPECT_EQ(countColoured(handle.drawingShapes(), QColor(0, 255, 0)), 0) << "the instance of the portal's id is framed";
+}

@@ -234,6 +234,7 @@ private:
     QPointF flashCentre(int id, const ItemInfo &info) const;
     static QSizeF crossReach();
     void markShapes(QVector<FocusShape> *shapes) const;
+    bool partHovered() const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
     void animationShapes(QVector<FocusShape> *shapes) const;

@@ -268,11 +268,19 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
     shapes->append(flash);
 }
 
+// Whether a scene part is hovered: a portal area, hovered with Alt, has its area as idx and no
+// hover frame.
+bool FocusHandleItem::partHovered() const
+{
+    return mHoverFocusId >= 0 && mHoverFocusIdx < 0 && mItemType >= Gui::ItemTypeSceneObject
+            && mItemType <= Gui::ItemTypeSceneOthers;
+}
+
 // The green frame of the part under the pointer, the rubber band and the cross-hair.
 void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
 {
     const double s = mScaling;
-    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers) {
+    if (partHovered()) {
         const ItemInfo info = getItemInfo(mHoverFocusId, mHoverFocusIdx, partKind(mHoverFocusId));
         const ScenePartData *record = part(mHoverFocusId);
         if (info.valid && record && record->partType == Gui::PartTypePhysics
@@ -343,8 +351,7 @@ QVector<FocusShape> FocusHandleItem::gatherShapes()
     if (mFocusVisible)
         dropUndrawableFocus();
     // A hovered part that is gone is hovered no more.
-    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers
-        && !part(mHoverFocusId))
+    if (partHovered() && !part(mHoverFocusId))
         setHoverFocusId(-1);
     return drawingShapes();
 }
