@@ -1,5 +1,6 @@
 #include "FakeNodeFactory.h"
 #include "FocusDrag.h"
+#include "MessageCapture.h"
 #include "SceneCanvasFixture.h"
 #include "WaitFor.h"
 #include "ProjectData/ObjectData.h"
@@ -632,6 +633,31 @@ TEST_F(ScenePartCanvasTest, aDraggedSlopeSnapsFromWholeDots)
         EXPECT_EQ(QPoint(part(slope)->getValue("startX").toInt(), part(slope)->getValue("startY").toInt()), c.start);
         EXPECT_EQ(QPoint(part(slope)->getValue("endX").toInt(), part(slope)->getValue("endY").toInt()), c.end);
     }
+}
+
+// While points are appended, a course whose points were all deleted meanwhile has no last point
+// to follow the pointer: nothing is written and the mode stays, with no warning that it is no
+// course; a part that is gone ends the mode with a warning.
+TEST_F(ScenePartCanvasTest, appendingToACourseWithoutPointsWritesNothingAndKeepsTheMode)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    ASSERT_GE(course, 0);
+    part(course)->others.course.deleteCoursePoint(kScene, course, 0);
+    ASSERT_TRUE(part(course)->others.course.pointList.isEmpty());
+    handle.setFocusId(course);
+    handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+    MessageCapture log;
+    EXPECT_TRUE(handle.onPositionChanged(120, 130, 0));
+    EXPECT_EQ(handle.mode(), FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_FALSE(log.hasWarning("not a line course nor curve course"));
+    EXPECT_TRUE(part(course)->others.course.pointList.isEmpty());
+
+    handle.setFocusIdList({ course + 1000 });
+    ASSERT_FALSE(part(course + 1000));
+    EXPECT_TRUE(handle.onPositionChanged(120, 130, 0));
+    EXPECT_EQ(handle.mode(), -1);
+    EXPECT_TRUE(log.hasWarning("scenePartData not found"));
 }
 
 TEST_F(ScenePartCanvasTest, aCycleOfPinsEnds)

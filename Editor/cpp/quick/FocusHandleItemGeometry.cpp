@@ -956,6 +956,9 @@ void FocusHandleItem::moveCoursePoint(int id, int k, const QPoint &d)
 bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
 {
     ScenePartData *record = part(focusId());
+    if (mItemType == Gui::ItemTypeSceneOthers && (!record || record->partType != Gui::PartTypeOthers))
+        qWarning() << kSource << "FocusHandleItem::appendingStep" << __LINE__
+                   << (record ? "sceneOthersData not found" : "scenePartData not found") << focusId();
     if (mItemType != Gui::ItemTypeSceneOthers || !record || record->partType != Gui::PartTypeOthers) {
         setMode(-1);
         return true;
@@ -967,8 +970,10 @@ bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
     if (type == Gui::OthersTypeSlope) {
         setPartValue(id, "endX", m.x());
         setPartValue(id, "endY", m.y());
-    } else if ((type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
-               && !record->others.course.pointList.isEmpty()) {
+    } else if (isPointCourse(record)) {
+        // A course whose points were all deleted meanwhile has none to follow the pointer.
+        if (record->others.course.pointList.isEmpty())
+            return true;
         SceneCourseData &course = record->others.course;
         const int last = course.pointList.size() - 1;
         course.pointList[last].setValue(mSceneId, id, "offsetX", static_cast<int>(std::trunc(m.x() - course.doubleField("x"))));
