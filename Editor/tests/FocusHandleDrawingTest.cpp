@@ -7,6 +7,7 @@
 #include "ProjectData/AnimParticle.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/TransitionPortalData.h"
 #include "quick/FocusHandleItem.h"
 #include "quick/Gui.h"
 
@@ -134,28 +135,9 @@ TEST_F(FocusHandleDrawingTest, everyFocusedPartShowsItsOwnHandles)
     }
 }
 
-// A part smaller than three handles a side keeps showing through its handles, so that its new
-// size can be seen while it is sized; at a zoom that makes it large enough they are white again.
-TEST_F(FocusHandleDrawingTest, aSmallPartShowsThroughItsHandles)
-{
-    handle.setItemType(Gui::ItemTypeScenePhysics);
-    const int disk = create(32, 32, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk);
-    ASSERT_GE(disk, 0);
-    setValues(disk, { { "width", 16 }, { "height", 16 } });
-    handle.setFocusId(disk);
-    QVector<FocusShape> shapes = handle.drawingShapes();
-    ASSERT_GE(shapes.size(), 2);
-    EXPECT_EQ(shapes[1].rects.size(), 8 * 4) << "eight handles, each its frame alone";
-    EXPECT_EQ(countColoured(shapes, Qt::white), 0) << "a white square hides the small part";
-    EXPECT_EQ(countHandles(shapes), 8);
-    handle.setScaling(2);
-    EXPECT_EQ(countColoured(handle.drawingShapes(), Qt::white), 8);
-}
-
-// The handles of a part too small for three a side (a 16 x 24 hero) stand just outside its frame,
-// where a press still takes them: none of them covers the part while it is focused. At a zoom
-// that makes it large enough they lie on its frame again.
-TEST_F(FocusHandleDrawingTest, aSmallPartsHandlesStandOutsideItsFrame)
+// A small part's handles are white squares on its frame's corners and edge middles like any
+// other's, where a press takes them (a 16 x 24 hero).
+TEST_F(FocusHandleDrawingTest, aSmallPartsHandlesAreWhiteSquaresOnItsFrame)
 {
     // An object without a picture is 32 x 32 from its position.
     const int id = create(16, 16, 1, kObject);
@@ -169,21 +151,42 @@ TEST_F(FocusHandleDrawingTest, aSmallPartsHandlesStandOutsideItsFrame)
     ASSERT_EQ(box, QRectF(16, 16, 16, 24));
     ASSERT_EQ(points.size(), 16);
     const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
+    const QPointF onFrame[] = { box.bottomLeft(), QPointF(24, 40), box.bottomRight(), QPointF(16, 28),
+                                QPointF(32, 28), box.topLeft(), QPointF(24, 16), box.topRight() };
     for (int i = 0; i < 8; i++) {
         const QPointF p(points[2 * i].toDouble(), points[2 * i + 1].toDouble());
-        EXPECT_FALSE(QRectF(p.x() - 4, p.y() - 4, 9, 9).intersects(box)) << "handle " << ids[i] << " covers the part";
+        EXPECT_EQ(p, onFrame[i]) << "handle " << ids[i] << " is off the frame";
         EXPECT_EQ(handle.getHandle(qRound(p.x()), qRound(p.y())), ids[i]) << "a press on handle " << ids[i] << " misses it";
     }
-    EXPECT_EQ(handle.getHandle(24, 28), 5) << "a press on the part does not move it";
     const QVector<FocusShape> shapes = handle.drawingShapes();
     ASSERT_GE(shapes.size(), 2);
-    for (const FocusShape::Rect &r : shapes[1].rects)
-        EXPECT_FALSE(r.rect.intersects(box)) << "a drawn handle lies on the part";
+    EXPECT_EQ(shapes[1].rects.size(), 8 * 5);
+    EXPECT_EQ(countColoured({ shapes[1] }, Qt::white), 8) << "a small part's handles are not white squares";
+}
 
-    handle.setScaling(2);
-    const QVariantList zoomed = handle.focusFrames().value(0).toMap()["handles"].toList();
-    ASSERT_EQ(zoomed.size(), 16);
-    EXPECT_EQ(QPointF(zoomed[0].toDouble(), zoomed[1].toDouble()), QPointF(32, 80)) << "handle 1 is not on the corner";
+// Where the handles of a small frame overlap, the one drawn on top is the one a press there
+// takes: the bottom row is tried first, so it is drawn last.
+TEST_F(FocusHandleDrawingTest, overlappingHandlesShowOnTopTheOneAPressTakes)
+{
+    // 8 x 8 from (16, 16): the left middle handle's point lies in the bottom-left one's box.
+    const int id = create(16, 16, 1, kObject);
+    setValues(id, { { "scalingX", 25.0 }, { "scalingY", 25.0 } });
+    handle.setFocusId(id);
+    ASSERT_EQ(handle.getHandle(16, 20), 1);
+    const QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_GE(shapes.size(), 2);
+    const auto drawnAt = [&shapes](const QPointF &p) {
+        for (int i = 0; i < shapes[1].rects.size(); i++) {
+            if (shapes[1].rects[i].rect == QRectF(p.x() - 4, p.y() - 4, 8, 8) && shapes[1].rects[i].color == Qt::white)
+                return i;
+        }
+        return -1;
+    };
+    const int bottomLeft = drawnAt(QPointF(16, 24)), leftMiddle = drawnAt(QPointF(16, 20));
+    ASSERT_GE(bottomLeft, 0);
+    ASSERT_GE(leftMiddle, 0);
+    EXPECT_GT(bottomLeft, leftMiddle) << "the handle a press takes lies under another";
+    EXPECT_EQ(drawnAt(QPointF(16, 16)), 0) << "the top row is not drawn first";
 }
 
 TEST_F(FocusHandleDrawingTest, theHoverBandAndCrossHairAreDrawnInTheirColours)
@@ -284,8 +287,7 @@ TEST_F(FocusHandleDrawingTest, coursePointsAndLoopEndsAreDraggedByTheirHandles)
     const QPointF last = points.last();
     const int lastHandle = FocusHandleItem::kFirstCoursePointHandle + points.size() - 1;
     EXPECT_EQ(handle.getHandle(int(last.x()), int(last.y())), lastHandle);
-    // Each point handle is drawn.
-    EXPECT_EQ(handle.drawingShapes()[1].rects.size(), 5 * points.size());
+    EXPECT_EQ(countHandles(handle.drawingShapes()), 0) << "the canvas marks the points: the focus draws no handles on them";
 
     drag({ last.toPoint(), last.toPoint() + QPoint(5, 3), last.toPoint() + QPoint(10, 6) });
     EXPECT_EQ(part(course)->others.course.scenePoints().last(), last + QPointF(10, 6));
@@ -707,4 +709,174 @@ TEST_F(FocusHandleDrawingTest, theHoverFrameOfAStartPointOrASpringHasItsLinesJus
         EXPECT_EQ(right.x(), bottom.width() - (c.past ? 0 : 1));
         handle.setHoverFocusId(-1);
     }
+}
+
+// A line or curve course shows its frame alone (the canvas marks its points, which a press
+// still takes); a circle course has eight handles on its ellipse's box.
+TEST_F(FocusHandleDrawingTest, aLineOrCurveCourseShowsItsFrameAloneACircleCourseEightHandles)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const struct {
+        int type;
+        int handles;
+    } cases[] = { { Gui::OthersTypeLineCourse, 0 }, { Gui::OthersTypeCurveCourse, 0 },
+                  { Gui::OthersTypeCircleCourse, 8 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const int course = create(200, 200, 3, c.type);
+        ASSERT_GE(course, 0);
+        handle.setFocusId(course);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        EXPECT_EQ(countHandles(shapes), c.handles);
+        EXPECT_EQ(countColoured(shapes, Qt::black), 4 + 4 * c.handles) << "the frame is not four lines";
+        EXPECT_EQ(handle.focusFrames().value(0).toMap()["handles"].toList().size(), 2 * c.handles);
+        const QPointF first = part(course)->others.course.scenePoints().value(0);
+        if (c.handles == 0)
+            EXPECT_EQ(handle.getHandle(int(first.x()), int(first.y())), FocusHandleItem::kFirstCoursePointHandle);
+    }
+}
+
+// A camera is framed on whole dots, its middle handles at the whole half of its size, and its
+// flash crosses there; a press takes the handles where they are drawn.
+TEST_F(FocusHandleDrawingTest, aCameraIsFramedAndTakenOnWholeDots)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int camera = create(200, 200, 3, Gui::OthersTypeCamera);
+    ASSERT_GE(camera, 0);
+    setValues(camera, { { "initialPlayerPosition", false }, { "x", 10.7 }, { "y", 20.2 }, { "width", 101.6 },
+                        { "height", 60.9 } });
+    ASSERT_EQ(part(camera)->getValue("x").toDouble(), 10.7);
+    for (double s : { 1.0, 2.0 }) {
+        SCOPED_TRACE(s);
+        handle.setScaling(s);
+        handle.setFocusIdList({});
+        handle.setFocusId(camera);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_GE(shapes.size(), 3);
+        const FocusShape &frame = shapes[0];
+        ASSERT_EQ(frame.rects.size(), 4);
+        EXPECT_EQ(frame.matrix.mapRect(frame.rects[0].rect), QRectF(s * 10, s * 20, s * 101, 1));
+        EXPECT_EQ(frame.matrix.mapRect(frame.rects[3].rect), QRectF(s * 111 - 1, s * 20, 1, s * 60));
+        const QVariantList points = handle.focusFrames().value(0).toMap()["handles"].toList();
+        ASSERT_EQ(points.size(), 16);
+        // Handle 8, the middle of the top side, and 6, the middle of the right side.
+        EXPECT_EQ(QPointF(points[12].toDouble(), points[13].toDouble()), QPointF(s * 60, s * 20));
+        EXPECT_EQ(QPointF(points[8].toDouble(), points[9].toDouble()), QPointF(s * 111, s * 50));
+        EXPECT_EQ(handle.getHandle(int(s * 111) + 3, int(s * 50) - 4), 6) << "the handle is taken off where it is drawn";
+        const FocusShape &flash = shapes.last();
+        ASSERT_EQ(flash.rects.size(), 2);
+        EXPECT_EQ(flash.rects[0].rect.center().y(), s * 50);
+        EXPECT_EQ(flash.rects[1].rect.center().x(), s * 60);
+    }
+}
+
+// A slope's frame runs through the first and the last dot of its span at every zoom, and its
+// flash crosses at the whole half of its ends.
+TEST_F(FocusHandleDrawingTest, aSlopesFrameRunsThroughItsEndDotsAndItsFlashBetweenThem)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int slope = create(20, 20, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    const struct {
+        QPoint start, end;
+        double s;
+        QList<QRectF> frame;
+        QPointF flash;
+    } cases[] = {
+        { QPoint(10, 20), QPoint(4, 8), 1,
+          { QRectF(4, 8, 7, 1), QRectF(4, 20, 7, 1), QRectF(4, 8, 1, 13), QRectF(10, 8, 1, 13) }, QPointF(7, 14) },
+        { QPoint(10, 20), QPoint(4, 8), 2,
+          { QRectF(8, 16, 14, 1), QRectF(8, 40, 14, 1), QRectF(8, 16, 1, 26), QRectF(20, 16, 1, 26) }, QPointF(7, 14) },
+        { QPoint(4, 8), QPoint(11, 9), 1,
+          { QRectF(4, 8, 8, 1), QRectF(4, 9, 8, 1), QRectF(4, 8, 1, 2), QRectF(11, 8, 1, 2) }, QPointF(7, 8) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1 %2 at %3").arg(c.start.x()).arg(c.end.x()).arg(c.s).toStdString());
+        setValues(slope, { { "startX", c.start.x() }, { "startY", c.start.y() }, { "endX", c.end.x() },
+                           { "endY", c.end.y() } });
+        handle.setScaling(c.s);
+        handle.setFocusIdList({});
+        handle.setFocusId(slope);
+        const QVector<FocusShape> shapes = handle.drawingShapes();
+        ASSERT_GE(shapes.size(), 3);
+        const FocusShape &frame = shapes[0];
+        ASSERT_EQ(frame.rects.size(), 4);
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(frame.matrix.mapRect(frame.rects[i].rect), c.frame[i]) << "line " << i;
+        const FocusShape &flash = shapes.last();
+        ASSERT_EQ(flash.rects.size(), 2);
+        EXPECT_EQ(flash.rects[0].rect.center().y(), c.s * c.flash.y());
+        EXPECT_EQ(flash.rects[1].rect.center().x(), c.s * c.flash.x());
+    }
+}
+
+// A portal area is framed, and its handles taken, on whole dots.
+TEST_F(FocusHandleDrawingTest, aPortalAreaIsFramedOnWholeDots)
+{
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 10.6 }, { "y", 10.2 },
+                               { "width", 20.7 }, { "height", 20.4 } };
+    for (auto it = values.begin(); it != values.end(); ++it)
+        project.setTransitionPortalAreaValue(6, 0, it.key(), it.value());
+    project.setTransitionPortalValue(6, "visible", true);
+    ASSERT_EQ(project.getTransitionPortalAreaValue(6, 0, "x").toDouble(), 10.6);
+    handle.setItemType(Gui::ItemTypePortal);
+    handle.setFocusIdIdx(6, 0);
+    const QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_EQ(shapes.size(), 2) << "a frame and eight handles";
+    const FocusShape &frame = shapes[0];
+    ASSERT_EQ(frame.rects.size(), 4);
+    EXPECT_EQ(frame.matrix.mapRect(frame.rects[0].rect), QRectF(10, 10, 20, 1));
+    const QVariantList points = handle.focusFrames().value(0).toMap()["handles"].toList();
+    ASSERT_EQ(points.size(), 16);
+    EXPECT_EQ(QPointF(points[4].toDouble(), points[5].toDouble()), QPointF(30, 30)) << "handle 3 is off the frame";
+    EXPECT_EQ(handle.getHandle(33, 33), 3);
+}
+
+// A focused loop's square stands on the whole dot of its centre; its hover frame on the centre
+// itself.
+TEST_F(FocusHandleDrawingTest, aFocusedLoopIsFramedAboutTheWholeDotOfItsCentre)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(64, 64, 3, Gui::OthersTypeLoop);
+    ASSERT_GE(loop, 0);
+    setValues(loop, { { "x", 64.7 }, { "y", 64.4 }, { "radius", 16.0 }, { "rotation", 0.0 } });
+    ASSERT_EQ(part(loop)->getValue("x").toDouble(), 64.7);
+    handle.setFocusId(loop);
+    QVector<FocusShape> shapes = handle.drawingShapes();
+    ASSERT_FALSE(shapes.isEmpty());
+    EXPECT_EQ(shapes[0].matrix.map(QPointF(16, 16)), QPointF(64, 64));
+    EXPECT_EQ(handle.getHandle(48 - 3, 48 - 3), 7) << "the corner handle is taken off where it is drawn";
+    handle.setFocusIdList({});
+    handle.setHoverFocusId(loop);
+    shapes = handle.drawingShapes();
+    ASSERT_FALSE(shapes.isEmpty());
+    const QPointF hovered = shapes[0].matrix.map(QPointF(16, 16));
+    EXPECT_NEAR(hovered.x(), 64.7, 1e-4);
+    EXPECT_NEAR(hovered.y(), 64.4, 1e-4);
+}
+
+// A portal area hovered with Alt gets no hover frame, and stays hovered: no part of the same id
+// is framed in its place.
+TEST_F(FocusHandleDrawingTest, aHoveredPortalAreaFramesNoPartOfItsId)
+{
+    const int instance = create(200, 200, 1, kObject);
+    ASSERT_GE(instance, 0);
+    auto *portal = new TransitionPortalData();
+    portal->setId(instance);
+    project.collection<TransitionPortalData>().appendData(portal);
+    // Clear of the scene's camera at the top-left.
+    const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 300 }, { "y", 300 },
+                               { "width", 20 }, { "height", 20 } };
+    for (auto it = values.begin(); it != values.end(); ++it)
+        project.setTransitionPortalAreaValue(instance, 0, it.key(), it.value());
+    project.setTransitionPortalValue(instance, "visible", true);
+    handle.onHoverPositionChanged(310, 310, Qt::AltModifier);
+    ASSERT_EQ(handle.hoverFocusId(), instance);
+    ASSERT_EQ(handle.hoverFocusIdx(), 0);
+    handle.updatePolish();
+    EXPECT_EQ(handle.hoverFocusId(), instance);
+    EXPECT_EQ(countColoured(handle.drawingShapes(), QColor(0, 255, 0)), 0) << "the instance of the portal's id is framed";
 }

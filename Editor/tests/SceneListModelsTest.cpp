@@ -110,7 +110,7 @@ TEST_F(SceneListModelsTest, assignmentRowsAreReadAndWrittenThroughTheirMapping)
     assigns.setAssignValue("assignValue", 0, 9.0);
     scene->scenePartList.getData(id)->others.othersType = 7;
     assigns.refresh();
-    EXPECT_TRUE(log.hasWarning("getAssignList Bad othersType 7"));
+    EXPECT_TRUE(log.hasWarning("refresh Bad othersType 7")) << "the warning does not name the function that wrote it";
 }
 
 TEST_F(SceneListModelsTest, playerCharacterRowsAreAWorkingCopyThatDropsDeletedObjects)

@@ -1,5 +1,6 @@
 #include "FakeNodeFactory.h"
 #include "FocusDrag.h"
+#include "MessageCapture.h"
 #include "SceneCanvasFixture.h"
 #include "WaitFor.h"
 #include "ProjectData/ObjectData.h"
@@ -542,6 +543,121 @@ TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)
     undoRedo.endSequence();
     EXPECT_EQ(value(camera, "x"), 2.0);
     EXPECT_EQ(value(slope, "startX"), 42.0);
+}
+
+// The arrow keys move what the last press took: a course's point after a press on it, the whole
+// course after a press on its line or a choice in the list, nothing after a handle it lacks or
+// a circle course's size handle.
+TEST_F(ScenePartCanvasTest, theArrowKeysMoveTheCoursePointThatWasPressed)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int line = create(100, 100, 3, Gui::OthersTypeLineCourse);
+    const int circle = create(300, 300, 3, Gui::OthersTypeCircleCourse);
+    ASSERT_GE(line, 0);
+    ASSERT_GE(circle, 0);
+    undoRedo.beginSequence("point");
+    part(line)->others.course.insertCoursePoint(kScene, line, 140, 120);
+    undoRedo.endSequence();
+    ASSERT_EQ(part(line)->others.course.pointList.size(), 2);
+    const struct {
+        int course;
+        // -1: chosen in the list, no press since.
+        int pressed;
+        QPoint courseMoved;
+        QList<QPoint> pointsMoved;
+    } cases[] = {
+        { line, -1, QPoint(3, -2), { QPoint(), QPoint() } },
+        { line, 5, QPoint(3, -2), { QPoint(), QPoint() } },
+        { line, 6, QPoint(), { QPoint(3, -2), QPoint() } },
+        { line, 7, QPoint(), { QPoint(), QPoint(3, -2) } },
+        { line, 8, QPoint(), { QPoint(), QPoint() } },
+        { circle, 3, QPoint(), {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("%1, handle %2").arg(c.course).arg(c.pressed).toStdString());
+        handle.setFocusIdList({});
+        handle.setFocusId(c.course);
+        if (c.pressed >= 0)
+            handle.setFocusHandle(c.pressed, 0, 0);
+        const QPointF position(value(c.course, "x"), value(c.course, "y"));
+        QList<QPoint> offsets;
+        for (const SceneCourseData::CoursePointData &p : part(c.course)->others.course.pointList)
+            offsets.append(QPoint(p.intField("offsetX"), p.intField("offsetY")));
+        const QString before = part(c.course)->toJson(QString(), QString(), false, false);
+        undoRedo.beginSequence("keys");
+        handle.moveByDot(3, -2);
+        undoRedo.endSequence();
+        EXPECT_EQ(QPointF(value(c.course, "x"), value(c.course, "y")), position + QPointF(c.courseMoved));
+        for (int k = 0; k < c.pointsMoved.size(); k++) {
+            const SceneCourseData::CoursePointData &p = part(c.course)->others.course.pointList[k];
+            EXPECT_EQ(QPoint(p.intField("offsetX"), p.intField("offsetY")), offsets[k] + c.pointsMoved[k]) << "point " << k;
+        }
+        if (part(c.course)->toJson(QString(), QString(), false, false) == before)
+            continue;
+        undoRedo.undo();
+        EXPECT_EQ(part(c.course)->toJson(QString(), QString(), false, false), before) << "the nudge is not one undo step";
+    }
+}
+
+// With snapping on, a slope's end dragged by its handle lands on the grid from the whole dot
+// under the pointer; a slope dragged by its line moves by whole dots and snaps the nearer of its
+// ends to the grid.
+TEST_F(ScenePartCanvasTest, aDraggedSlopeSnapsFromWholeDots)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    handle.setAligning(true);
+    const int slope = create(100, 100, 3, Gui::OthersTypeSlope);
+    ASSERT_GE(slope, 0);
+    const struct {
+        int pressed;
+        double s;
+        QPoint press, to;
+        QPoint start, end;
+    } cases[] = {
+        // 18.5 dots is 2.5 from the grid line at 16, its whole dot 2.
+        { 0, 2, QPoint(200, 200), QPoint(37, 100), QPoint(16, 48), QPoint(200, 150) },
+        { 1, 2, QPoint(400, 300), QPoint(421, 300), QPoint(100, 100), QPoint(208, 150) },
+        // Moved 7 dots, the end lies a dot before the line at 208; nothing is near on y.
+        { 5, 1, QPoint(150, 125), QPoint(157, 125), QPoint(108, 100), QPoint(208, 150) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pressed);
+        setValues(slope, { { "startX", 100 }, { "startY", 100 }, { "endX", 200 }, { "endY", 150 } });
+        handle.setScaling(c.s);
+        handle.setFocusIdList({});
+        handle.setFocusId(slope);
+        undoRedo.beginSequence("drag");
+        handle.setFocusHandle(c.pressed, c.press.x(), c.press.y());
+        handle.onPositionChanged(c.to.x(), c.to.y(), 0);
+        undoRedo.endSequence();
+        EXPECT_EQ(QPoint(part(slope)->getValue("startX").toInt(), part(slope)->getValue("startY").toInt()), c.start);
+        EXPECT_EQ(QPoint(part(slope)->getValue("endX").toInt(), part(slope)->getValue("endY").toInt()), c.end);
+    }
+}
+
+// While points are appended, a course whose points were all deleted meanwhile has no last point
+// to follow the pointer: nothing is written and the mode stays, with no warning that it is no
+// course; a part that is gone ends the mode with a warning.
+TEST_F(ScenePartCanvasTest, appendingToACourseWithoutPointsWritesNothingAndKeepsTheMode)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int course = create(50, 60, 3, Gui::OthersTypeLineCourse);
+    ASSERT_GE(course, 0);
+    part(course)->others.course.deleteCoursePoint(kScene, course, 0);
+    ASSERT_TRUE(part(course)->others.course.pointList.isEmpty());
+    handle.setFocusId(course);
+    handle.setMode(FocusHandleItem::ModeCoursePointAppending);
+    MessageCapture log;
+    EXPECT_TRUE(handle.onPositionChanged(120, 130, 0));
+    EXPECT_EQ(handle.mode(), FocusHandleItem::ModeCoursePointAppending);
+    EXPECT_FALSE(log.hasWarning("not a line course nor curve course"));
+    EXPECT_TRUE(part(course)->others.course.pointList.isEmpty());
+
+    handle.setFocusIdList({ course + 1000 });
+    ASSERT_FALSE(part(course + 1000));
+    EXPECT_TRUE(handle.onPositionChanged(120, 130, 0));
+    EXPECT_EQ(handle.mode(), -1);
+    EXPECT_TRUE(log.hasWarning("scenePartData not found"));
 }
 
 TEST_F(ScenePartCanvasTest, aCycleOfPinsEnds)

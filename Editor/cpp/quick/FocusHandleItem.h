@@ -234,6 +234,7 @@ private:
     QPointF flashCentre(int id, const ItemInfo &info) const;
     static QSizeF crossReach();
     void markShapes(QVector<FocusShape> *shapes) const;
+    bool partHovered() const;
     void hoverShapes(QVector<FocusShape> *shapes) const;
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
     void animationShapes(QVector<FocusShape> *shapes) const;
@@ -266,6 +267,8 @@ private:
     // slope ends (0, 1), line and curve course points (6 + i), loop ends (10, 11); canvas units.
     QVector<QPair<int, QPointF>> pointHandles(int id) const;
     bool dragCourseOrLoop(ScenePartData *record, const QPointF &pointer);
+    // Course point k of the part moves by d; a point that is gone moves nothing.
+    void moveCoursePoint(int id, int k, const QPoint &d);
     // While points are appended: the end of a new slope, or the last course point, follows the pointer.
     bool appendingStep(int mouseX, int mouseY, int modifiers);
     void setOwnerValue(int *member, int value, void (FocusHandleItem::*changed)());
@@ -295,8 +298,12 @@ private:
     bool portalAreaPickable(int portal, int area, int modifiers) const;
     bool layerAllowed(int partId, int kind, int modifiers) const;
     QVector<QPointF> handlePoints(int id, int idx, int kind) const;
-    // A frame narrower or lower than three handles on the screen.
-    bool tooSmallForHandles(const ItemInfo &info) const;
+    // The record as the frame is drawn and its handles taken: a camera's and a portal area's on
+    // whole dots, a loop's about the whole dot of its centre.
+    ItemInfo framedInfo(int id, int idx, int kind) const;
+    static bool isCamera(const ScenePartData *record);
+    // A line or curve course, whose points are its handles.
+    static bool isPointCourse(const ScenePartData *record);
     bool hasFrameHandles(int id, int kind) const;
     void removeFocus(int id);
     void startFlash();
@@ -304,6 +311,7 @@ private:
     void emitFocusSignals(bool ids, bool idxs);
     bool dragStep(int mouseX, int mouseY, int modifiers);
     bool dragPoint(int id, int mouseX, int mouseY, int modifiers);
+    void dragSlope(const ScenePartData *record, const QPointF &m, int modifiers);
     ItemInfo resized(const ItemInfo &info, const QPointF &pointer, int modifiers, int *handle) const;
     void moveAll(const QPointF &d, const QPointF &whole);
     void moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole);

@@ -115,24 +115,29 @@ void FocusHandleItem::focusShapes(QVector<FocusShape> *shapes) const
         const ScenePartData *record = thing.kind == Gui::ItemTypePortal ? nullptr : part(thing.id);
         const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
         const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
-        // A slope being laid out shows only its two handles.
-        const bool slopeLaidOut = mMode == ModeCoursePointAppending && record && record->partType == Gui::PartTypeOthers
+        const bool slope = record && record->partType == Gui::PartTypeOthers
                 && record->others.othersType == Gui::OthersTypeSlope;
+        // A slope being laid out shows only its two handles.
+        const bool slopeLaidOut = slope && mMode == ModeCoursePointAppending;
         QVector<FocusShape> frames;
         if (physicsType == Gui::PhysicsTypeRope) {
             frames = ropeShapes(thing.id, kBlack);
+        } else if (slope && !slopeLaidOut) {
+            // Through the first and the last dot of the span between its ends.
+            frame.addOutline(box, kBlack, FocusShape::Inner, s);
+            frames.append(frame);
         } else if (!slopeLaidOut) {
             frame.addOutline(box, kBlack, isJoint(physicsType) ? FocusShape::Margin : frameOutline(record));
             frames.append(frame);
         }
-        // On a part too small for three handles a side its frame handles stand outside it
-        // (handlePoints) and are frames alone, so that neither hides the part while it is sized.
-        const bool hollow = tooSmallForHandles(thing.info);
         const int frameHandles = startPoint ? 0 : handlePoints(thing.id, thing.idx, thing.kind).size();
         const QVector<QPointF> points = drawnHandles(thing);
+        // The eight frame handles top row first: where the handles of a small frame overlap, the
+        // bottom row, which a press tries first, lies on top.
+        static const int kTopRowFirst[] = { 5, 6, 7, 3, 4, 0, 1, 2 };
         FocusShape handles;
         for (int i = 0; i < points.size(); i++)
-            handles.addHandle(points[i] * s, hollow && i < frameHandles);
+            handles.addHandle(points[frameHandles == 8 && i < 8 ? kTopRowFirst[i] : i] * s);
         // The outline of a rope or a spring lies over the handles at its ends.
         if (physicsType == Gui::PhysicsTypeRope || physicsType == Gui::PhysicsTypeSpring)
             *shapes << handles << frames;
@@ -162,14 +167,17 @@ bool FocusHandleItem::isJoint(int physicsType)
 }
 
 // Every handle drawn on a focused thing, in canvas units: its frame handles (a start point shows
-// only its frame), its points, and a joint's handle on its connection point.
+// only its frame), its points (a line or curve course none: the canvas marks its points), and a
+// joint's handle on its connection point.
 QVector<QPointF> FocusHandleItem::drawnHandles(const Focused &thing) const
 {
     const ScenePartData *record = thing.kind == Gui::ItemTypePortal ? nullptr : part(thing.id);
     const bool startPoint = record && record->partType == Gui::PartTypeObject && record->sceneObject.isStartPoint();
     QVector<QPointF> points = startPoint ? QVector<QPointF>() : handlePoints(thing.id, thing.idx, thing.kind);
-    for (const auto &point : pointHandles(thing.id))
-        points.append(point.second);
+    if (!isPointCourse(record)) {
+        for (const auto &point : pointHandles(thing.id))
+            points.append(point.second);
+    }
     const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
     if (isJoint(physicsType))
         points.append(connectionPoint(thing.info, physicsType));
@@ -188,11 +196,16 @@ QPointF FocusHandleItem::connectionPoint(const ItemInfo &info, int physicsType)
 }
 
 // Where the flash cross of a newly focused part crosses: a joint's connection point, a rope's
-// middle (its middle point, or between the two middle ones, or between its ends), else the
-// frame's centre.
+// middle (its middle point, or between the two middle ones, or between its ends), a slope's
+// whole dot halfway between its ends, else the frame's centre.
 QPointF FocusHandleItem::flashCentre(int id, const ItemInfo &info) const
 {
     const ScenePartData *record = part(id);
+    if (record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeSlope) {
+        const SceneSlopeData &slope = record->others.slope;
+        return QPointF((slope.intField("startX") + slope.intField("endX")) / 2,
+                       (slope.intField("startY") + slope.intField("endY")) / 2);
+    }
     const int physicsType = record && record->partType == Gui::PartTypePhysics ? record->physics.type : -1;
     if (physicsType == Gui::PhysicsTypeRope) {
         const QVector<QPair<int, QPointF>> ends = pointHandles(id);
@@ -228,7 +241,7 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
         return;
     const double s = mScaling;
     const int kind = partKind(id);
-    const ItemInfo info = getItemInfo(id, -1, kind);
+    const ItemInfo info = framedInfo(id, -1, kind);
     if (!info.valid)
         return;
     const ScenePartData *record = part(id);
@@ -255,11 +268,19 @@ void FocusHandleItem::markShapes(QVector<FocusShape> *shapes) const
     shapes->append(flash);
 }
 
+// Whether a scene part is hovered: a portal area, hovered with Alt, has its area as idx and no
+// hover frame.
+bool FocusHandleItem::partHovered() const
+{
+    return mHoverFocusId >= 0 && mHoverFocusIdx < 0 && mItemType >= Gui::ItemTypeSceneObject
+            && mItemType <= Gui::ItemTypeSceneOthers;
+}
+
 // The green frame of the part under the pointer, the rubber band and the cross-hair.
 void FocusHandleItem::hoverShapes(QVector<FocusShape> *shapes) const
 {
     const double s = mScaling;
-    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers) {
+    if (partHovered()) {
         const ItemInfo info = getItemInfo(mHoverFocusId, mHoverFocusIdx, partKind(mHoverFocusId));
         const ScenePartData *record = part(mHoverFocusId);
         if (info.valid && record && record->partType == Gui::PartTypePhysics
@@ -330,8 +351,7 @@ QVector<FocusShape> FocusHandleItem::gatherShapes()
     if (mFocusVisible)
         dropUndrawableFocus();
     // A hovered part that is gone is hovered no more.
-    if (mHoverFocusId >= 0 && mItemType >= Gui::ItemTypeSceneObject && mItemType <= Gui::ItemTypeSceneOthers
-        && !part(mHoverFocusId))
+    if (partHovered() && !part(mHoverFocusId))
         setHoverFocusId(-1);
     return drawingShapes();
 }

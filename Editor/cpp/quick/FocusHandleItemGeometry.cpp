@@ -499,28 +499,52 @@ bool FocusHandleItem::hasFrameHandles(int id, int kind) const
     return type == Gui::OthersTypeCamera || type == Gui::OthersTypeCircleCourse || type == Gui::OthersTypeLoop;
 }
 
-bool FocusHandleItem::tooSmallForHandles(const ItemInfo &info) const
+bool FocusHandleItem::isCamera(const ScenePartData *record)
 {
-    return std::fabs(info.scaledWidth()) * mScaling < 3 * kHandleSize
-            || std::fabs(info.scaledHeight()) * mScaling < 3 * kHandleSize;
+    return record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeCamera;
 }
 
-// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas. On a frame
-// too small for three handles a side they stand just outside it, one pixel clear of its edges,
-// so that the part stays in sight while it is focused and sized.
+bool FocusHandleItem::isPointCourse(const ScenePartData *record)
+{
+    return record && record->partType == Gui::PartTypeOthers
+            && (record->others.othersType == Gui::OthersTypeLineCourse
+                || record->others.othersType == Gui::OthersTypeCurveCourse);
+}
+
+ItemInfo FocusHandleItem::framedInfo(int id, int idx, int kind) const
+{
+    ItemInfo info = getItemInfo(id, idx, kind);
+    const ScenePartData *record = kind == Gui::ItemTypeSceneOthers ? part(id) : nullptr;
+    if (!info.valid || (kind != Gui::ItemTypePortal && !record))
+        return info;
+    if (kind == Gui::ItemTypePortal || isCamera(record)) {
+        info.x = std::trunc(info.x);
+        info.y = std::trunc(info.y);
+        info.width = std::trunc(info.width);
+        info.height = std::trunc(info.height);
+    } else if (record->others.othersType == Gui::OthersTypeLoop) {
+        info.x = std::trunc(info.x);
+        info.y = std::trunc(info.y);
+    }
+    return info;
+}
+
+// The eight frame handles in the keypad's order 1, 2, 3, 4, 6, 7, 8, 9, on the canvas; a
+// camera's middle ones at the whole half of its size.
 QVector<QPointF> FocusHandleItem::handlePoints(int id, int idx, int kind) const
 {
-    const ItemInfo info = getItemInfo(id, idx, kind);
+    const ItemInfo info = framedInfo(id, idx, kind);
     if (!info.valid || !hasFrameHandles(id, kind))
         return {};
     const double w = info.scaledWidth(), h = info.scaledHeight();
-    const double gap = tooSmallForHandles(info) ? (kHandleSize / 2 + 1) / mScaling : 0;
-    const double gapX = std::copysign(gap, w), gapY = std::copysign(gap, h);
+    const bool wholeHalves = kind == Gui::ItemTypeSceneOthers && isCamera(part(id));
+    const double xs[] = { 0, wholeHalves ? std::trunc(w / 2) : w / 2, w };
+    const double ys[] = { 0, wholeHalves ? std::trunc(h / 2) : h / 2, h };
     QVector<QPointF> points;
-    // Where each handle lies on the frame, as fractions of its width and height.
-    for (const QPointF &at : { QPointF(0, 1), QPointF(0.5, 1), QPointF(1, 1), QPointF(0, 0.5), QPointF(1, 0.5),
-                               QPointF(0, 0), QPointF(0.5, 0), QPointF(1, 0) })
-        points.append(info.framePoint(at.x() * w + (2 * at.x() - 1) * gapX, at.y() * h + (2 * at.y() - 1) * gapY));
+    // Which column and row of the frame each handle lies on.
+    for (const QPoint &at : { QPoint(0, 2), QPoint(1, 2), QPoint(2, 2), QPoint(0, 1), QPoint(2, 1), QPoint(0, 0),
+                              QPoint(1, 0), QPoint(2, 0) })
+        points.append(info.framePoint(xs[at.x()], ys[at.y()]));
     return points;
 }
 
@@ -586,7 +610,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
     if (record && record->partType == Gui::PartTypePhysics
         && (record->physics.type == Gui::PhysicsTypeRope || record->physics.type == Gui::PhysicsTypeSpring))
         return record->physics.type == Gui::PhysicsTypeRope && hitsPart(id, Gui::ItemTypeScenePhysics, m) ? 5 : -1;
-    const ItemInfo info = getItemInfo(id, idx, mItemType);
+    const ItemInfo info = framedInfo(id, idx, mItemType);
     if (!info.valid)
         return -1;
     // Handles are measured in pixels, however far the canvas is zoomed.
@@ -613,7 +637,7 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
 
 bool FocusHandleItem::onFrameOutline(int partId, const QPointF &m) const
 {
-    const ItemInfo info = getItemInfo(partId, -1, Gui::ItemTypeSceneOthers);
+    const ItemInfo info = framedInfo(partId, -1, Gui::ItemTypeSceneOthers);
     return info.valid && info.nearOutline(m / mScaling, mScaling, kTolerance);
 }
 
@@ -630,10 +654,7 @@ QList<int> FocusHandleItem::getFocusRect() const
         const ItemInfo info = getItemInfo(id, mFocusIdxList.value(i, -1), kind);
         const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
         // A course without points lies nowhere.
-        if (!info.valid || (record && record->partType == Gui::PartTypeOthers
-                            && (record->others.othersType == Gui::OthersTypeLineCourse
-                                || record->others.othersType == Gui::OthersTypeCurveCourse)
-                            && record->others.course.pointList.isEmpty()))
+        if (!info.valid || (isPointCourse(record) && record->others.course.pointList.isEmpty()))
             continue;
         for (const QPointF &p : info.corners()) {
             minX = qMin(minX, p.x());
@@ -802,11 +823,10 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
 {
     const ScenePartData *record = mItemType == Gui::ItemTypePortal ? nullptr : part(focusId());
     const bool isLoop = record && record->partType == Gui::PartTypeOthers && record->others.othersType == Gui::OthersTypeLoop;
-    const bool isCamera = record && record->partType == Gui::PartTypeOthers
-            && record->others.othersType == Gui::OthersTypeCamera;
+    const bool camera = isCamera(record);
     const bool minimum = mItemType == Gui::ItemTypeSceneObject;
     const bool keepRatio = (minimum && (modifiers & kShift)) || isLoop;
-    const bool cameraRatio = isCamera && sKeepCameraSizeRatio && sCameraSize.width() > 0 && sCameraSize.height() > 0;
+    const bool cameraRatio = camera && sKeepCameraSizeRatio && sCameraSize.width() > 0 && sCameraSize.height() > 0;
     const double w = info.scaledWidth(), h = info.scaledHeight();
     const QPointF pivot(info.x, info.y);
     const QPointF q = ItemInfo::rotated(pointer - pivot, -info.rotation) + info.scaledCenter();
@@ -903,15 +923,7 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
     if (whole) {
         moveOne(id, -1, Gui::ItemTypeSceneOthers, QPointF(di), QPointF(di));
     } else if (coursePoint) {
-        const int k = mPressedHandleId - kFirstCoursePointHandle;
-        QList<SceneCourseData::CoursePointData> &points = record->others.course.pointList;
-        if (k < points.size()) {
-            const int offsetX = points[k].intField("offsetX"), offsetY = points[k].intField("offsetY");
-            points[k].setValue(mSceneId, id, "offsetX", offsetX + di.x());
-            // The setter may have gone through the undo stack: the record is found again.
-            if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
-                again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + di.y());
-        }
+        moveCoursePoint(id, mPressedHandleId - kFirstCoursePointHandle, di);
     } else if (loopPoint) {
         const QString prefix = mPressedHandleId == kLoopStartHandle ? "start" : "end";
         if (mPressedHandleId == kLoopCentreHandle) {
@@ -928,9 +940,25 @@ bool FocusHandleItem::dragCourseOrLoop(ScenePartData *record, const QPointF &poi
     return true;
 }
 
+void FocusHandleItem::moveCoursePoint(int id, int k, const QPoint &d)
+{
+    ScenePartData *record = part(id);
+    if (!record || k < 0 || k >= record->others.course.pointList.size())
+        return;
+    SceneCourseData::CoursePointData &point = record->others.course.pointList[k];
+    const int offsetX = point.intField("offsetX"), offsetY = point.intField("offsetY");
+    point.setValue(mSceneId, id, "offsetX", offsetX + d.x());
+    // The setter may have gone through the undo stack: the record is found again.
+    if (ScenePartData *again = part(id); again && k < again->others.course.pointList.size())
+        again->others.course.pointList[k].setValue(mSceneId, id, "offsetY", offsetY + d.y());
+}
+
 bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
 {
     ScenePartData *record = part(focusId());
+    if (mItemType == Gui::ItemTypeSceneOthers && (!record || record->partType != Gui::PartTypeOthers))
+        qWarning() << kSource << "FocusHandleItem::appendingStep" << __LINE__
+                   << (record ? "sceneOthersData not found" : "scenePartData not found") << focusId();
     if (mItemType != Gui::ItemTypeSceneOthers || !record || record->partType != Gui::PartTypeOthers) {
         setMode(-1);
         return true;
@@ -942,8 +970,10 @@ bool FocusHandleItem::appendingStep(int mouseX, int mouseY, int modifiers)
     if (type == Gui::OthersTypeSlope) {
         setPartValue(id, "endX", m.x());
         setPartValue(id, "endY", m.y());
-    } else if ((type == Gui::OthersTypeLineCourse || type == Gui::OthersTypeCurveCourse)
-               && !record->others.course.pointList.isEmpty()) {
+    } else if (isPointCourse(record)) {
+        // A course whose points were all deleted meanwhile has none to follow the pointer.
+        if (record->others.course.pointList.isEmpty())
+            return true;
         SceneCourseData &course = record->others.course;
         const int last = course.pointList.size() - 1;
         course.pointList[last].setValue(mSceneId, id, "offsetX", static_cast<int>(std::trunc(m.x() - course.doubleField("x"))));
@@ -966,23 +996,12 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
 {
     ScenePartData *record = part(id);
     QPointF c(mouseX / mScaling, mouseY / mScaling);
-    c += getGridSnapOffset({ c }, modifiers);
     if (record->partType == Gui::PartTypeOthers) {
-        const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
-        const QPointF sum = d + mMoveRemainder;
-        const QPointF whole(std::trunc(sum.x()), std::trunc(sum.y()));
-        if (mPressedHandleId == 0 || mPressedHandleId == 1) {
-            const QString end = mPressedHandleId == 0 ? "start" : "end";
-            setPartValue(id, end + "X", static_cast<int>(c.x()));
-            setPartValue(id, end + "Y", static_cast<int>(c.y()));
-        } else if (mPressedHandleId == 5) {
-            mMoveRemainder = sum - whole;
-            moveOne(id, -1, Gui::ItemTypeSceneOthers, d, whole);
-            mPressXy = QPointF(mouseX, mouseY);
-        }
+        dragSlope(record, c, modifiers);
         emit geometryShown();
         return true;
     }
+    c += getGridSnapOffset({ c }, modifiers);
     if (mPressedHandleId == 5 && record->physics.type == Gui::PhysicsTypeRope) {
         // The body carries the rope's points; its ends stay where they hang.
         const QPointF d = (QPointF(mouseX, mouseY) - mPressXy) / mScaling;
@@ -995,6 +1014,27 @@ bool FocusHandleItem::dragPoint(int id, int mouseX, int mouseY, int modifiers)
     }
     emit geometryShown();
     return true;
+}
+
+// A slope's end goes to the whole dot under the pointer, its line takes both ends by the whole
+// dots the pointer crossed; either snapped to the grid.
+void FocusHandleItem::dragSlope(const ScenePartData *record, const QPointF &m, int modifiers)
+{
+    const int id = record->getId();
+    const QPointF t(std::trunc(m.x()), std::trunc(m.y()));
+    const SceneSlopeData &slope = record->others.slope;
+    if (mPressedHandleId == 0 || mPressedHandleId == 1) {
+        const QPointF at = t + getGridSnapOffset({ t }, modifiers);
+        const QString end = mPressedHandleId == 0 ? "start" : "end";
+        setPartValue(id, end + "X", static_cast<int>(at.x()));
+        setPartValue(id, end + "Y", static_cast<int>(at.y()));
+    } else if (mPressedHandleId == 5) {
+        const QPointF e = t - QPointF(std::trunc(mPressXy.x() / mScaling), std::trunc(mPressXy.y() / mScaling));
+        const QPointF start(slope.intField("startX"), slope.intField("startY")), end(slope.intField("endX"), slope.intField("endY"));
+        const QPointF snap = getGridSnapOffset({ start + e, end + e }, modifiers);
+        moveOne(id, -1, Gui::ItemTypeSceneOthers, e + snap, e + snap);
+        mPressXy = (t + snap) * mScaling;
+    }
 }
 
 void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const QPointF &whole)
@@ -1040,8 +1080,15 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
             setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
             return;
         default:
-            setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
-            setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
+            // A course goes whole when its line was pressed (or nothing since it was focused),
+            // a point of it alone when that point was.
+            if (mPressedHandleId == 5 || mPressedHandleId < 0) {
+                setPartValue(id, "x", record->getValue("x").toDouble() + whole.x());
+                setPartValue(id, "y", record->getValue("y").toDouble() + whole.y());
+            } else if (isPointCourse(record) && mPressedHandleId >= kFirstCoursePointHandle) {
+                moveCoursePoint(id, mPressedHandleId - kFirstCoursePointHandle,
+                                QPoint(static_cast<int>(whole.x()), static_cast<int>(whole.y())));
+            }
             return;
         }
     }
@@ -1205,7 +1252,7 @@ QVector<FocusHandleItem::Focused> FocusHandleItem::focusedThings() const
     for (int i = 0; i < mFocusIdList.size(); i++) {
         const int id = mFocusIdList[i], idx = mFocusIdxList.value(i, -1);
         const int kind = mItemType == Gui::ItemTypePortal ? mItemType : partKind(id);
-        const ItemInfo info = drawsKind(kind) ? getItemInfo(id, idx, kind) : ItemInfo();
+        const ItemInfo info = drawsKind(kind) ? framedInfo(id, idx, kind) : ItemInfo();
         if (info.valid)
             things.append({ id, idx, kind, info });
     }

@@ -8,11 +8,10 @@
 
 #include <cmath>
 
-void FocusShape::addHandle(const QPointF &at, bool hollow)
+void FocusShape::addHandle(const QPointF &at)
 {
     const double x = at.x() - 4, y = at.y() - 4;
-    if (!hollow)
-        add(QRectF(x, y, 8, 8), Qt::white);
+    add(QRectF(x, y, 8, 8), Qt::white);
     add(QRectF(x, y, 1, 8), Qt::black);
     add(QRectF(x + 8, y, 1, 8), Qt::black);
     add(QRectF(x, y, 8, 1), Qt::black);
@@ -28,15 +27,15 @@ void FocusShape::addEightHandles(const QRectF &box)
         addHandle(p);
 }
 
-void FocusShape::addOutline(const QRectF &box, const QColor &color, Outline layout)
+void FocusShape::addOutline(const QRectF &box, const QColor &color, Outline layout, double last)
 {
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     switch (layout) {
     case Inner:
         add(QRectF(x, y, w, 1), color);
-        add(QRectF(x, y + h - 1, w, 1), color);
+        add(QRectF(x, y + h - last, w, 1), color);
         add(QRectF(x, y, 1, h), color);
-        add(QRectF(x + w - 1, y, 1, h), color);
+        add(QRectF(x + w - last, y, 1, h), color);
         break;
     case Margin:
         add(QRectF(x - 4, y - 4, w + 8, 1), color);

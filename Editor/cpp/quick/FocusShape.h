@@ -26,13 +26,15 @@ struct FocusShape {
     enum Outline { Inner, Margin, Edge };
 
     // A white 8 x 8 square whose left and top black lines lie on it and right and bottom ones
-    // just outside it: a 9 x 9 frame centred on the point. A hollow handle is the frame alone.
-    void addHandle(const QPointF &at, bool hollow = false);
+    // just outside it: a 9 x 9 frame centred on the point.
+    void addHandle(const QPointF &at);
     // The handles on the corners and edge middles of a box, top row first.
     void addEightHandles(const QRectF &box);
     // Four one-pixel lines on the box's outermost pixels (Inner), 4 pixels outside it (Margin),
-    // or with the bottom and right lines just past it (Edge).
-    void addOutline(const QRectF &box, const QColor &color, Outline layout = Inner);
+    // or with the bottom and right lines just past it (Edge). An Inner box whose last row and
+    // column are `last` pixels deep (a span of whole dots on a zoomed canvas) has its bottom and
+    // right lines on their first pixel.
+    void addOutline(const QRectF &box, const QColor &color, Outline layout = Inner, double last = 1);
     // The box's outline as bands `width` pixels wide centred on its edges: a wide line that
     // every backend draws, where GL itself promises only one-pixel lines.
     void addStrip(const QRectF &box, double width, const QColor &color);

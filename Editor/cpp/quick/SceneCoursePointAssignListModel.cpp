@@ -46,33 +46,29 @@ void SceneCoursePointAssignListModel::setPointId(int id)
     setAndRefresh(&mPointId, id, &SceneCoursePointAssignListModel::pointIdChanged);
 }
 
-SceneCourseData::CoursePointData *SceneCoursePointAssignListModel::point() const
+SceneCourseData::CoursePointData *SceneCoursePointAssignListModel::point(const char *function) const
 {
-    SceneCourseData *course = SceneCoursePointListModel::findCourse(mSceneId, mScenePartId, kSource, "getAssignList");
+    SceneCourseData *course = SceneCoursePointListModel::findCourse(mSceneId, mScenePartId, kSource, function);
     return course ? course->findCoursePointById(mPointId) : nullptr;
 }
 
-int SceneCoursePointAssignListModel::rowOf(int id) const
+int SceneCoursePointAssignListModel::assignIndexOf(int id, int *row) const
 {
-    for (int row = 0; row < rowCount(); row++) {
-        if (item(row)->data(RoleIdValue).toInt() == id)
-            return row;
+    for (int at = 0; at < rowCount(); at++) {
+        if (item(at)->data(RoleIdValue).toInt() != id)
+            continue;
+        if (row)
+            *row = at;
+        // The mapping's first triple carries the index.
+        return item(at)->data(RoleMappingValue).toList().value(0).toList().value(2, -1).toInt();
     }
     return -1;
-}
-
-// The assignment index the row carries in its mapping's first triple, or -1 without the row.
-int SceneCoursePointAssignListModel::indexAt(int row) const
-{
-    if (row < 0)
-        return -1;
-    return item(row)->data(RoleMappingValue).toList().value(0).toList().value(2, -1).toInt();
 }
 
 void SceneCoursePointAssignListModel::refresh()
 {
     removeRows(0, rowCount());
-    const SceneCourseData::CoursePointData *found = point();
+    const SceneCourseData::CoursePointData *found = point("refresh");
     if (!found)
         return;
     for (int position = 0; position < found->switchVariableAssignList.size(); position++) {
@@ -94,7 +90,7 @@ int SceneCoursePointAssignListModel::getIndexByName(const QString &name) const
 
 int SceneCoursePointAssignListModel::appendNew()
 {
-    SceneCourseData::CoursePointData *found = point();
+    SceneCourseData::CoursePointData *found = point("appendNew");
     if (!found)
         return -1;
     const int position = found->switchVariableAssignList.size();
@@ -105,9 +101,8 @@ int SceneCoursePointAssignListModel::appendNew()
 
 void SceneCoursePointAssignListModel::deleteById(int id)
 {
-    const int row = rowOf(id);
-    const int index = indexAt(row);
-    SceneCourseData::CoursePointData *found = point();
+    const int index = assignIndexOf(id);
+    SceneCourseData::CoursePointData *found = point("deleteById");
     if (!found)
         return;
     if (index >= 0)
@@ -117,13 +112,12 @@ void SceneCoursePointAssignListModel::deleteById(int id)
 
 QVariant SceneCoursePointAssignListModel::getAssignValue(const QString &name, int id) const
 {
-    const int row = rowOf(id);
-    const int index = indexAt(row);
+    const int index = assignIndexOf(id);
     if (index < 0) {
         qWarning() << kSource << "getAssignValue" << "bad id" << id << index;
         return QVariant();
     }
-    const SceneCourseData::CoursePointData *found = point();
+    const SceneCourseData::CoursePointData *found = point("getAssignValue");
     if (!found || index >= found->switchVariableAssignList.size())
         return -1;
     return found->switchVariableAssignList[index].getValue(name);
@@ -131,16 +125,16 @@ QVariant SceneCoursePointAssignListModel::getAssignValue(const QString &name, in
 
 void SceneCoursePointAssignListModel::setAssignValue(const QString &name, int id, const QVariant &value)
 {
-    const int row = rowOf(id);
-    const int index = indexAt(row);
+    int row = -1;
+    const int index = assignIndexOf(id, &row);
     if (index < 0) {
         qWarning() << kSource << "setAssignValue" << "bad id" << id << index;
         return;
     }
-    SceneCourseData::CoursePointData *found = point();
+    SceneCourseData::CoursePointData *found = point("setAssignValue");
     if (!found || index >= found->switchVariableAssignList.size())
         return;
     found->setPointAssignValue(mSceneId, mScenePartId, index, name, value);
-    if ((found = point()))
+    if ((found = point("setAssignValue")))
         item(row)->setText(SwitchVariableAssign::getLabel(mSceneId, found->switchVariableAssignList[index]));
 }

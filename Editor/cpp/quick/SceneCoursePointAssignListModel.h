@@ -51,9 +51,11 @@ signals:
     void pointIdChanged();
 
 private:
-    SceneCourseData::CoursePointData *point() const;
-    int rowOf(int id) const;
-    int indexAt(int row) const;
+    // The point the model lists; a failure is logged under the function's name.
+    SceneCourseData::CoursePointData *point(const char *function) const;
+    // The assignment index the row of the id carries in its mapping, or -1 without such a row;
+    // the row itself into *row.
+    int assignIndexOf(int id, int *row = nullptr) const;
     void setAndRefresh(int *member, int value, void (SceneCoursePointAssignListModel::*signal)());
 
     int mSceneId = -1;
