@@ -89,7 +89,10 @@ Item {
             for (var i = 0; i < list.length; i++) {
                 compare(list[i].height, 24)
                 compare(findChild(list[i], "layerEyeButton").width, 24)
-                compare(findChild(list[i], "layerNameText").text, names()[i])
+                var name = findChild(list[i], "layerNameText")
+                compare(name.text, names()[i])
+                compare(name.width, name.implicitWidth + 4)
+                compare(list[i].width, 24 + 4 + name.width, "tab " + i + " is not as wide as its eye and name")
                 verify(sameColour(frame(list[i]).color, i === 1 ? Theme.tabSelectedBack2 : Theme.tabBack), "tab " + i + " has the wrong colour")
                 compare(frame(list[i]).border.width, 1)
                 if (i > 0)

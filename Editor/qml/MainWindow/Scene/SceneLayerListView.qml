@@ -258,7 +258,7 @@ ListView {
             Rectangle {
                 id: content
                 objectName: "layerTabFrame"
-                width: row.width + 4
+                width: row.width
                 height: tab.height
                 color: tab.dragged ? Theme.focusFrame : tab.selected ? Theme.tabSelectedBack2 : Theme.tabBack
                 border.width: 1
@@ -267,9 +267,9 @@ ListView {
                     when: tab.dragged
                     ParentChange { target: content; parent: view }
                 }
+                // The eye, and the name with 2 pixels on either side.
                 Row {
                     id: row
-                    x: 2
                     height: parent.height
                     spacing: 4
                     // The menu scene shows its edit layer alone, so its tabs have no eye.
