@@ -226,6 +226,8 @@ ListView {
                 drag.target: tab.dragged ? content : undefined
                 drag.axis: Drag.XAxis
                 drag.threshold: 0
+                // The pointer along the strip at the last press or move.
+                property real lastX: 0
                 onPressed: {
                     TutorialManager.onListSelected(tab.rowIndex)
                     view.setCurrentIndex(tab.rowIndex)
@@ -236,7 +238,6 @@ ListView {
                         dragTimer.restart()
                 }
                 // The drag begins after a 250 ms hold or at the first move, whichever comes first.
-                property real lastX: 0
                 onPositionChanged: {
                     var x = mapToItem(view.contentItem, mouse.x, mouse.y).x
                     if (dragTimer.running)
