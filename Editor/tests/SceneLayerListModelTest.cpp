@@ -1,18 +1,21 @@
+#include "quick/Gui.h"
 #include "SceneCanvasFixture.h"
 #include "quick/SceneLayerListModel.h"
 #include "quick/SceneTilesetListModel.h"
 
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 namespace {
 
 // The fixture scene with a third layer, listed by the layer bar's model.
-class SceneLayerListModelTest : public SceneCanvasFixture
+class SceneLayerListModelTest : public ScenePartFixture
 {
 protected:
     void SetUp() override
     {
-        SceneCanvasFixture::SetUp();
+        ScenePartFixture::SetUp();
         project.addSceneLayer(kScene);
         ASSERT_EQ(scene->layerList.size(), 3);
         for (int i = 0; i < 3; i++)
@@ -26,6 +29,21 @@ protected:
         for (int i = 0; i < model.rowCount(); i++)
             list << model.index(i, 0).data().toString() + ":" + model.index(i, 0).data(SceneLayerListModel::RoleIndexValue).toString();
         return list;
+    }
+
+    // The layer moves the last undo step made, as "src:dst".
+    QStringList lastLayerMoves() const
+    {
+        QStringList moves;
+        const QUndoStack *stack = undoRedo.undoStack();
+        const QUndoCommand *step = stack->count() > 0 ? stack->command(stack->count() - 1) : nullptr;
+        for (int i = 0; step && i < step->childCount(); i++) {
+            const QString text = step->child(i)->text();
+            const QRegularExpressionMatch match = QRegularExpression("target:moveLayer,src:(\\d+),dst:(\\d+)").match(text);
+            if (match.hasMatch())
+                moves << match.captured(1) + ":" + match.captured(2);
+        }
+        return moves;
     }
 
     SceneLayerListModel model;
@@ -42,9 +60,35 @@ TEST_F(SceneLayerListModelTest, RowsCarryNameIdAndIndex)
     EXPECT_EQ(model.getIdByIndex(2), scene->layerList[2]->id);
     EXPECT_EQ(model.getIdByIndex(3), -1);
     EXPECT_EQ(model.getIndexById(scene->layerList[1]->id), 1);
-    project.removeSceneLayer(kScene, scene->layerList[2]->id);
+}
+
+// Rows are overwritten in place: a scene that lost its middle layer keeps rows 0 and 1, which
+// now list the first and the last layer, and loses row 2.
+TEST_F(SceneLayerListModelTest, ARefreshOverwritesTheRowsAndDropsTheSurplus)
+{
+    const QStandardItem *first = model.item(0), *second = model.item(1);
+    const int lastId = scene->layerList[2]->id;
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    project.removeSceneLayer(kScene, scene->layerList[1]->id);
     model.refresh();
-    EXPECT_EQ(names(), (QStringList { "L0:0", "L1:1" }));
+    EXPECT_EQ(names(), (QStringList { "L0:0", "L2:1" }));
+    EXPECT_EQ(model.item(0), first);
+    EXPECT_EQ(model.item(1), second) << "the row was made anew";
+    EXPECT_EQ(model.getIdByIndex(1), lastId);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 2);
+    EXPECT_EQ(removed[0][2].toInt(), 2);
+}
+
+TEST_F(SceneLayerListModelTest, ASceneWithNoLayersOrNoneAtAllListsNothing)
+{
+    while (!scene->layerList.isEmpty())
+        project.removeSceneLayer(kScene, scene->layerList.last()->id);
+    model.refresh();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.getIdByIndex(0), -1);
+    model.setItemId(99);
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 // The layer bar empties the rows before it lists another scene.
@@ -57,23 +101,45 @@ TEST_F(SceneLayerListModelTest, ClearEmptiesTheRowsUntilTheNextRefresh)
     EXPECT_EQ(names(), (QStringList { "L0:0", "L1:1", "L2:2" }));
 }
 
+// The first of three dragged to the end: two swaps of neighbours, and every part's layer
+// index follows its layer through the map [2, 0, 1].
 TEST_F(SceneLayerListModelTest, ADragMovesTheLayerByNeighbourSwapsInOneUndoStep)
 {
-    EXPECT_EQ(SceneLayerListModel::moveMap(3, 0, 2), (QList<int> { 2, 0, 1 }));
+    QList<int> parts;
+    for (int layer = 0; layer < 3; layer++)
+        parts << create(32, 32, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeDisk, layer);
+    const int before = undoRedo.undoStack()->count();
     undoRedo.beginSequence("Arrange sceneLayer order");
     model.applyMove(QVariantList { QVariantList { 0, 1 }, QVariantList { 1, 2 } });
     undoRedo.endSequence();
+    ASSERT_EQ(undoRedo.undoStack()->count(), before + 1);
+    EXPECT_EQ(lastLayerMoves(), (QStringList { "0:1", "1:2" }));
     EXPECT_EQ(names(), (QStringList { "L1:0", "L2:1", "L0:2" }));
     EXPECT_EQ(scene->layerList[2]->name(), "L0");
+    QList<int> indexes;
+    for (int id : qAsConst(parts))
+        indexes << part(id)->layerIndex;
+    EXPECT_EQ(indexes, (QList<int> { 2, 0, 1 })) << "the parts did not follow their layers";
     undoRedo.undo();
     EXPECT_EQ(scene->layerList[0]->name(), "L0") << "undo puts the layer back";
+    EXPECT_EQ(part(parts[0])->layerIndex, 0);
+}
 
-    const int steps = undoRedo.undoStack()->count();
-    model.refresh();
-    model.applyMove(QVariantList { QVariantList { 0, 1 }, QVariantList { 1, 0 } });
-    model.applyMove(QVariantList { QVariantList { 0, 7 } });
-    EXPECT_EQ(names(), (QStringList { "L0:0", "L1:1", "L2:2" })) << "away and back, or out of range, moves nothing";
-    EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "and records nothing";
+// Moves that end where they began, or leave the rows, change nothing and record nothing.
+TEST_F(SceneLayerListModelTest, AMoveThatEndsInPlaceOrOutOfRangeChangesNothing)
+{
+    const QList<QVariantList> moves {
+        { QVariantList { 0, 1 }, QVariantList { 1, 0 } },
+        { QVariantList { 0, 7 } },
+        { QVariantList { -1, 1 } },
+        {},
+    };
+    for (const QVariantList &moveList : moves) {
+        const int steps = undoRedo.undoStack()->count();
+        model.applyMove(moveList);
+        EXPECT_EQ(names(), (QStringList { "L0:0", "L1:1", "L2:2" })) << moveList.size() << " pairs";
+        EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "and records nothing";
+    }
 }
 
 TEST_F(SceneLayerListModelTest, ARenameReachesTheLayerAndItsRow)

@@ -558,7 +558,7 @@ TEST_F(TilesetSceneTest, ReorderedLayersCarryTheirFilterEffectsInOneStep)
     };
     step([&] {
         scene->moveLayer(2, 0);
-        scene->applyLayerIndexMap({ 1, 2, 0 });
+        scene->replaceLayerIndex({ 1, 2, 0 });
     });
     EXPECT_EQ(indices(), QList<int>({ 1, 0, -2 }));
     EXPECT_EQ(stack()->count(), 1);
@@ -566,7 +566,7 @@ TEST_F(TilesetSceneTest, ReorderedLayersCarryTheirFilterEffectsInOneStep)
     EXPECT_EQ(indices(), QList<int>({ 0, 2, -2 }));
 
     undoRedo.clear();
-    step([&] { scene->applyLayerIndexMap({ 0, 1, 2 }); });
+    step([&] { scene->replaceLayerIndex({ 0, 1, 2 }); });
     EXPECT_FALSE(undoRedo.canUndo()) << "a map that changes nothing pushes nothing";
 }
 

@@ -8261,14 +8261,6 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
         <source>Next layer</source>
         <translation>次のレイヤー</translation>
     </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Change name</source>
-        <translation>名前の変更</translation>
-    </message>
 </context>
 <context>
     <name>SceneLayerChoice</name>
@@ -8290,6 +8282,17 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
     <message>
         <source>A scene this large is the most its layers can hold at this tile size.</source>
         <translation>この大きさが、このタイルサイズでレイヤーが持てるシーンの最大です。</translation>
+    </message>
+</context>
+<context>
+    <name>SceneLayerListView</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Change name</source>
+        <translation>名前の変更</translation>
     </message>
 </context>
 <context>

@@ -922,7 +922,7 @@ void SceneData::removeLayer(int layerId)
     remapObjectDefinitions(layerList.size(), id == kMenuSceneId ? removedLayerId : -1);
 }
 
-void SceneData::applyLayerIndexMap(const QList<int> &map)
+void SceneData::replaceLayerIndex(const QList<int> &map)
 {
     remapKeptLayerIndices(map);
 }

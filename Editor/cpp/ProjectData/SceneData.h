@@ -75,7 +75,7 @@ public:
     void addLayer();
     void removeLayer(int layerId);
     void moveLayer(int src, int dst);
-    void applyLayerIndexMap(const QList<int> &map);
+    void replaceLayerIndex(const QList<int> &map);
     // The override commands of the placed instances follow a plug-in's new command list
     // (pluginId -1: every plug-in); while recording as one undoable step of the part tree.
     void adjustPluginReference(int pluginId);

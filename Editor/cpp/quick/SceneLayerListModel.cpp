@@ -88,43 +88,37 @@ int SceneLayerListModel::getIndexById(int id) const
     return -1;
 }
 
-QList<int> SceneLayerListModel::moveMap(int count, int src, int dst)
-{
-    QList<int> order;
-    for (int i = 0; i < count; i++)
-        order.append(i);
-    if (src >= 0 && src < count && dst >= 0 && dst < count)
-        order.move(src, dst);
-    QList<int> map;
-    for (int i = 0; i < count; i++)
-        map.append(order.indexOf(i));
-    return map;
-}
-
 void SceneLayerListModel::applyMove(const QVariant &moveList)
 {
     const QVariantList pairs = moveList.toList();
-    SceneData *data = scene();
-    if (!data || pairs.isEmpty())
-        return;
     const int count = rowCount();
-    int src = pairs.first().toList().value(0, -1).toInt();
-    const int dst = pairs.last().toList().value(1, -1).toInt();
-    qDebug() << kSource << "SceneLayerListModel::applyMove" << __LINE__ << src << dst;
-    if (src < 0 || src >= count || dst < 0 || dst >= count) {
-        qDebug() << kSource << "SceneLayerListModel::applyMove" << __LINE__ << "out of range";
+    SceneData *data = scene();
+    if (!data)
         return;
+    QList<int> order;
+    for (int i = 0; i < count; i++)
+        order.append(i);
+    if (!pairs.isEmpty()) {
+        int src = pairs.first().toList().value(0, -1).toInt();
+        const int dst = pairs.last().toList().value(1, -1).toInt();
+        qDebug() << kSource << "SceneLayerListModel::applyMove" << __LINE__ << src << dst;
+        if (src < 0 || src >= count || dst < 0 || dst >= count) {
+            qDebug() << kSource << "SceneLayerListModel::applyMove" << __LINE__ << "out of range";
+        } else {
+            // One swap of neighbours at a time, each a move of its own in the scene.
+            const int step = dst > src ? 1 : -1;
+            for (; src != dst; src += step) {
+                insertRow(src + step, takeRow(src));
+                data->moveLayer(src, src + step);
+                order.move(src, src + step);
+            }
+        }
     }
-    if (src == dst)
-        return;
-    const QList<int> map = moveMap(count, src, dst);
-    const int step = dst > src ? 1 : -1;
-    for (; src != dst; src += step) {
-        insertRow(src + step, takeRow(src));
-        data->moveLayer(src, src + step);
-    }
-    data->applyLayerIndexMap(map);
-    for (int i = 0; i < rowCount(); i++)
+    QList<int> map;
+    for (int i = 0; i < count; i++)
+        map.append(order.indexOf(i));
+    data->replaceLayerIndex(map);
+    for (int i = 0; i < count; i++)
         item(i)->setData(i, RoleIndexValue);
 }
 

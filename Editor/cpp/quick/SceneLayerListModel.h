@@ -43,8 +43,6 @@ public:
     // commands, filter effects and portals hold follows it.
     Q_INVOKABLE void applyMove(const QVariant &moveList);
     Q_INVOKABLE void updateName(int layerId, const QString &name);
-    // The index map of a move: old index to new index ([2, 0, 1] for the first of three to the end).
-    static QList<int> moveMap(int count, int src, int dst);
 
 signals:
     void itemIdChanged();

@@ -399,7 +399,7 @@ TestCase {
         verify(ground["10,10"] === undefined, "the erased cell is on disk")
 
         // The whole ground copied into the second scene, one tile further right and down.
-        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         canvas.forceActiveFocus()
         verify(testFiles.keyClick(shell, Qt.Key_A, Qt.ControlModifier))
         compare(canvas.boundingRects.length, 1, "Ctrl+A selected nothing")
@@ -471,7 +471,7 @@ TestCase {
             var tiles = findChild(palette, "sceneTilesetImageItem")
             mouseClick(tiles, (before[1] === 4 ? 5.5 : 4.5) * canvas.tileWidth, canvas.tileHeight / 2)
             palette.setMode(Gui.DrawModePen)
-            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+            findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
             mousePress(area, cell[0], cell[1])
             mouseRelease(area, cell[0], cell[1])
             var painted = canvasTile(canvas, 8, 3)
@@ -811,10 +811,10 @@ TestCase {
     // Alt+Left and Alt+Right go to the layer before and after, round the ends.
     function test_2aa_pagekeys_altWithTheArrowsGoesRoundTheLayers() {
         pagekeysWithCanvas(function(canvas) {
-            var layers = findChild(shell.mainWindow, "sceneLayerList")
+            var layers = findChild(shell.mainWindow, "sceneLayerListView")
             var count = canvas.layerCount
             verify(count >= 2, "the road left fewer than two layers")
-            layers.layerIndex = 0
+            layers.setCurrentIndex(0)
             canvas.forceActiveFocus()
             verify(testFiles.keyClick(shell, Qt.Key_Left, Qt.AltModifier))
             compare(canvas.layerIndex, count - 1, "Alt+Left on the first layer did not go to the last")
@@ -823,17 +823,16 @@ TestCase {
             verify(testFiles.keyClick(shell, Qt.Key_Right, Qt.AltModifier))
             compare(canvas.layerIndex, 1)
             verify(canvas.activeFocus, "the keys took the keyboard from the canvas")
-            layers.layerIndex = 0
+            layers.setCurrentIndex(0)
         })
     }
 
     // The layer list's menu names a layer anew and deletes one, each in one undo step; F2
     // renames, Left and Right go round, a rename to the same name makes no step, and the Edit
-    // menu's Delete reaches the list while it has the keyboard. A hidden layer behind a deleted
-    // one stays hidden.
+    // menu's Delete reaches the list while it has the keyboard. A layer's place keeps its bit.
     function test_2aa_pagekeys_theLayerMenuAndKeysRenameAndDelete() {
         pagekeysWithCanvas(function(canvas) {
-            var layers = findChild(shell.mainWindow, "sceneLayerList")
+            var layers = findChild(shell.mainWindow, "sceneLayerListView")
             var menu = findChild(shell.mainWindow, "sceneLayerListPopup")
             verify(menu !== null, "the layer list has no menu")
             var count = canvas.layerCount
@@ -844,7 +843,7 @@ TestCase {
 
             mouseClick(rows[count], 40, rows[count].height / 2, Qt.RightButton)
             tryVerify(function() { return menu.__popupVisible }, jobTimeout, "a right click on a layer opens no menu")
-            compare(layers.layerIndex, count, "the right click did not choose its layer")
+            compare(layers.currentIndex, count, "the right click did not choose its layer")
             findChild(shell.mainWindow, "sceneLayerRenameMi").trigger()
             menu.__dismissMenu()
             tryVerify(function() { return !menu.__popupVisible }, jobTimeout)
@@ -874,35 +873,36 @@ TestCase {
             compare(UndoRedo.canRedo, undoable)
             verify(view.activeFocus, "the list lost the keyboard after the rename")
             verify(testFiles.keyClick(shell, Qt.Key_Right))
-            compare(layers.layerIndex, 0, "Right on the last layer did not go to the first")
+            compare(layers.currentIndex, 0, "Right on the last layer did not go to the first")
             verify(testFiles.keyClick(shell, Qt.Key_Left))
-            compare(layers.layerIndex, count, "Left on the first layer did not go to the last")
+            compare(layers.currentIndex, count, "Left on the first layer did not go to the last")
 
-            // The new layer hidden; the first deleted through the Edit menu: the hidden one,
-            // now one place forward, stays hidden, also when undo brings the first back.
+            // The new layer hidden; the first deleted through the Edit menu: the bits stay with
+            // the places, so the layer moved forward shows and the place it left stays hidden,
+            // and undo brings the first back before it.
             var first = ProjectData.getSceneLayerName(1, 0)
-            canvas.setLayerShown(count, false)
-            layers.layerIndex = 0
+            layers.setLayerShown(count, false)
+            layers.setCurrentIndex(0)
             view.forceActiveFocus()
             tryCompare(shell.activeMenu, "objectName", "sceneLayerListPopup")
             verify(shell.activeMenuItemEnabled("deleteMi"), "the Edit menu offers no Delete for the layer")
             shell.triggerActiveMenuItem("deleteMi")
             tryCompare(canvas, "layerCount", count)
             compare(ProjectData.getSceneLayerName(1, count - 1), "top")
-            compare(canvas.hiddenLayers, [count - 1], "the hidden layer did not stay hidden")
+            verify(canvas.layerShown(count - 1), "the layer moved forward took another place's bit")
             waitForUndoLinks()
             UndoRedo.undo()
             tryCompare(canvas, "layerCount", count + 1)
             compare(ProjectData.getSceneLayerName(1, 0), first, "undo did not bring the deleted layer back")
-            compare(canvas.hiddenLayers, [count], "after the undo another layer is hidden")
+            verify(!layers.isLayerShown(count) && !canvas.layerShown(count), "after the undo the last place shows")
             waitForUndoLinks()
             // The added layer goes as it came.
-            canvas.setLayerShown(count, true)
+            layers.setLayerShown(count, true)
             for (var step = 0; step < 2; step++)
                 UndoRedo.undo()
             tryCompare(canvas, "layerCount", count)
             waitForUndoLinks()
-            layers.layerIndex = 0
+            layers.setCurrentIndex(0)
         })
     }
 
@@ -987,7 +987,7 @@ TestCase {
         tryVerify(function() { return canvas !== null && canvas.sceneId === 1 && canvas.layerItem(0) !== null },
                   jobTimeout, "the scene page shows no canvas")
         waitForJobEnd()
-        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         verify(canvas.layerCount >= 2)
 
         // Each toggle flips what it shows, and its button shows its state.
@@ -1134,14 +1134,14 @@ TestCase {
         waitForUndoLinks()
 
         // The edit layer hidden: a press paints nothing, the release shows why.
-        canvas.setLayerShown(canvas.layerIndex, false)
+        findChild(shell.mainWindow, "sceneLayerListView").setLayerShown(canvas.layerIndex, false)
         verify(canvas.editProhibited)
         mouseClick(area, from[0], from[1])
         compare(canvasTile(canvas, 2, 5)[1], before[0], "a hidden layer took a stroke")
         var alert = null
         tryVerify(function() { alert = shownAlert(); return alert !== null }, jobTimeout, "no alert says why")
         dismissAlert()
-        canvas.setLayerShown(canvas.layerIndex, true)
+        findChild(shell.mainWindow, "sceneLayerListView").setLayerShown(canvas.layerIndex, true)
         verify(!canvas.editProhibited)
         waitForJobEnd()
     }
@@ -1194,7 +1194,7 @@ TestCase {
         layerstripDragTab(rows, 0, 1, 0)
         compare(ProjectData.getSceneLayerName(1, 0), names[0], "a drag away and back moved the layer")
         compare(UndoRedo.canRedo, undoable, "a drag away and back made an undo step")
-        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         waitForJobEnd()
     }
 
@@ -1233,7 +1233,7 @@ TestCase {
 
     function layerstripArrowsAndSwap() {
         var canvas = canvas2Open(0)
-        var layers = findChild(shell.mainWindow, "sceneLayerList")
+        var layers = findChild(shell.mainWindow, "sceneLayerListView")
         var bar = findChild(shell.mainWindow, "sceneLayerBar")
         var count = canvas.layerCount
         verify(count >= 2, "the road left fewer than two layers")
@@ -1241,7 +1241,7 @@ TestCase {
         var view = findChild(canvas, "sceneLayoutView")
         compare(view.mapToItem(bar, 0, 0).y, bar.height, "the canvas does not lie under the layer bar")
         var previous = findChild(bar, "layerLeftButton"), next = findChild(bar, "layerRightButton")
-        layers.layerIndex = 0
+        layers.setCurrentIndex(0)
         verify(!previous.enabled, "the first layer has a layer before it")
         for (var i = 1; i < count; i++) {
             mouseClick(next)
@@ -1252,7 +1252,7 @@ TestCase {
         compare(canvas.layerIndex, count - 1, "the next layer button went past the last layer")
         mouseClick(previous)
         compare(canvas.layerIndex, count - 2, "the previous layer button did not go one layer back")
-        layers.layerIndex = 0
+        layers.setCurrentIndex(0)
         mouseClick(previous)
         compare(canvas.layerIndex, 0, "the previous layer button went past the first layer")
 
@@ -1272,7 +1272,7 @@ TestCase {
         compare(ProjectData.getSceneLayerName(1, 1), names[1])
         canvasauditLayerRows(count)
         waitForUndoLinks()
-        layers.layerIndex = 0
+        layers.setCurrentIndex(0)
         waitForJobEnd()
     }
 
@@ -1449,7 +1449,7 @@ TestCase {
         waitForJobEnd()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
         tryCompare(canvas, "partTab", tab)
-        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         return canvas
     }
 
@@ -1862,7 +1862,7 @@ TestCase {
             compare(canvas.boundingRects.length, 1, "the drag selected no area")
             verify(canvas.layerItem(0).hasHoverTiles(), "the selected tiles are not lifted")
             canvas2Drag(area, canvasCellCentre(canvas, 3, 2), canvasCellCentre(canvas, 3, 4))
-            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 1
+            findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(1)
             tryCompare(canvas, "layerIndex", 1)
             verify(!canvas.layerItem(0).hasHoverTiles(), "the tiles stayed afloat on the layer left")
             compare(canvas.boundingRects.length, 0)
@@ -1873,7 +1873,7 @@ TestCase {
             compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 4) }), below, "undo does not take the move back")
             compare([2, 3, 4].map(function(x) { return canvasTile(canvas, x, 2) }), tiles)
             palette.setMode(Gui.DrawModePen)
-            findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+            findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
             waitForUndoLinks()
         })
     }

@@ -65,7 +65,7 @@ TestCase {
         waitForJobEnd()
         findChild(shell.mainWindow, "sceneTabView").currentIndex = tab
         tryCompare(canvas, "partTab", tab)
-        findChild(shell.mainWindow, "sceneLayerList").layerIndex = 0
+        findChild(shell.mainWindow, "sceneLayerListView").setCurrentIndex(0)
         canvas.scrollTo(0, 0)
         return canvas
     }

@@ -208,10 +208,11 @@ Item {
             tryVerify(function() { return pointer.containsMouse })
             var front = findChild(canvas, "sceneFrontItem")
             verify(!front.drawModeVisible, "a part tab shows a tool cursor")
-            canvas.hiddenLayers = [canvas.layerIndex]
+            var layerView = findChild(scene, "sceneLayerListView")
+            layerView.setLayerShown(canvas.layerIndex, false)
             verify(canvas.editProhibited)
             verify(front.drawModeVisible, "a hidden edit layer shows no no-edit cursor on a part tab")
-            canvas.hiddenLayers = []
+            layerView.setLayerShown(canvas.layerIndex, true)
             scene.currentTab = 0
         }
 
@@ -228,10 +229,10 @@ Item {
             canvas.navigatorVisible = false
             var id = sceneList.addItem(null)
             tryCompare(scene, "sceneId", id)
-            var layers = findChild(scene, "sceneLayerList")
+            var layers = findChild(scene, "sceneLayerListView")
             tryVerify(function() { return canvas.layerCount > 1 })
             var last = canvas.layerCount - 1
-            layers.layerIndex = last
+            layers.setCurrentIndex(last)
             scene.currentTab = 2
             tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
             var disk = inSequence(function() {
@@ -240,7 +241,7 @@ Item {
             verify(disk >= 0)
             compare(ProjectData.getScenePartDataValue(true, id, disk, "layerIndex"), last)
 
-            layers.layerIndex = 0
+            layers.setCurrentIndex(0)
             scene.physicsList.refreshPartial()
             scene.physicsList.setSelectedIdList([disk])
             compare(canvas.layerIndex, last, "the chosen part's layer did not become the edit layer")
@@ -256,7 +257,7 @@ Item {
 
             // A press on the canvas is where the list's paste goes as well, onto the edit layer.
             scene.physicsList.copyWithPosition([disk])
-            layers.layerIndex = 0
+            layers.setCurrentIndex(0)
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
             // A point in sight, wherever the view is scrolled.
             var flick = findChild(canvas, "sceneLayoutView").flickableItem
@@ -352,11 +353,12 @@ Item {
             compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x, "one undo does not take the presses back")
             UndoRedo.redo()
             // With the edit layer hidden the arrows move nothing, even on a canvas given the keys.
-            canvas.hiddenLayers = [canvas.layerIndex]
+            var layerView = findChild(scene, "sceneLayerListView")
+            layerView.setLayerShown(canvas.layerIndex, false)
             canvas.forceActiveFocus()
             keyClick(Qt.Key_Right)
             compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 8, "the arrow moved a part of a hidden layer")
-            canvas.hiddenLayers = []
+            layerView.setLayerShown(canvas.layerIndex, true)
             canvas.navigatorVisible = true
         }
 
@@ -370,17 +372,17 @@ Item {
             canvas.navigatorVisible = false
             var id = sceneList.addItem(null)
             tryCompare(scene, "sceneId", id)
-            var layers = findChild(scene, "sceneLayerList")
+            var layers = findChild(scene, "sceneLayerListView")
             tryVerify(function() { return canvas.layerCount > 1 })
             var last = canvas.layerCount - 1
-            layers.layerIndex = last
+            layers.setCurrentIndex(last)
             scene.currentTab = 2
             tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
             var disk = inSequence(function() {
                 return canvas.partItem(last).createScenePart(64, 64, Gui.ItemTypeScenePhysics, Gui.PhysicsTypeDisk)
             })
             canvas.focusHandle.setFocusIdList([disk])
-            layers.layerIndex = 0
+            layers.setCurrentIndex(0)
             compare(canvas.focusHandle.getFocusIdList(), [], "a part of another layer stayed focused")
             // A click in the palette's object list shows the object tab, from the portal tab too.
             var palette = findChild(scene, "partsPalette")
@@ -767,11 +769,11 @@ Item {
             verify(redraws.count > 0, "the canvas draws the edited part again")
             loader.item.write("name", "wheel", false)
             compare(parts.data(parts.getModelIndexById(part), parts.RoleName), "wheel", "the row shows the new name")
-            var layerList = findChild(scene, "sceneLayerList")
-            compare(layerList.layerIndex, 0)
+            var layerList = findChild(scene, "sceneLayerListView")
+            compare(layerList.currentIndex, 0)
             verify(layerList.layerCount > 1)
             loader.item.write("layerIndex", 1, false)
-            compare(layerList.layerIndex, 1, "the part's new layer is the one edited")
+            compare(layerList.currentIndex, 1, "the part's new layer is the one edited")
             UndoRedo.clear()
         }
 
@@ -857,7 +859,7 @@ Item {
                       5000, "the slope's settings are shown")
             var choice = findChild(loader.item, "layerChoice")
             compare(choice.currentIndex, 1)
-            findChild(scene, "sceneLayerList").moveLayerTo(1, 0)
+            findChild(scene, "sceneLayerListView").applyMoveList([[1, 0]])
             compare(ProjectData.getScenePartDataValue(true, id, slope, "layerIndex"), 0)
             compare(choice.currentIndex, 0, "the settings follow the slope's layer")
             UndoRedo.clear()

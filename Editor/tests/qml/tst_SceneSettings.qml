@@ -160,22 +160,22 @@ Item {
             UndoRedo.clear()
             var count = value("layerCount")
             verify(count >= 3)
-            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
-            pane.layerIndex = 2
-            pane.sceneId = other
-            compare(pane.layerIndex, 0, "a scene seen first does not start on its first layer")
-            pane.sceneId = sceneId
-            compare(pane.layerIndex, 2, "the scene's layer was not kept")
-
-            var bar = createTemporaryObject(layerBarComponent, area, { "layers": pane })
+            var bar = createTemporaryObject(layerBarComponent, area, { "sceneId": sceneId })
             var list = findChild(bar, "sceneLayerListView")
+            tryVerify(function() { return list.count === count })
+            list.setCurrentIndex(2)
+            bar.sceneId = other
+            compare(list.currentIndex, 0, "a scene seen first does not start on its first layer")
+            bar.sceneId = sceneId
+            compare(list.currentIndex, 2, "the scene's layer was not kept")
+
             list.forceActiveFocus()
             verify(list.activeFocus, "the list takes no keyboard focus")
-            pane.layerIndex = 0
+            list.setCurrentIndex(0)
             keyClick(Qt.Key_Left)
-            compare(pane.layerIndex, count - 1)
+            compare(list.currentIndex, count - 1)
             keyClick(Qt.Key_Right)
-            compare(pane.layerIndex, 0)
+            compare(list.currentIndex, 0)
             var firstName = ProjectData.getSceneLayerName(sceneId, 0)
             keyClick(Qt.Key_F2)
             var field = findChild(list.itemAtIndex(0), "layerRenameField")
@@ -199,16 +199,15 @@ Item {
 
         // A scene keeps no more layers than its file reads back: then "+" is off.
         function test_noLayerIsOfferedPastTheLastOneTheFileKeeps() {
-            var pane = createTemporaryObject(layerListComponent, area, { "sceneId": sceneId })
-            var bar = createTemporaryObject(layerBarComponent, area, { "layers": pane })
+            var bar = createTemporaryObject(layerBarComponent, area, { "sceneId": sceneId })
             var add = findChild(bar, "addLayerButton")
             verify(add.enabled)
-            var most = pane.model.maxLayerCount
+            var most = bar.view.layerModel.maxLayerCount
             verify(most > 0)
             while (value("layerCount") < most)
                 ProjectData.addSceneLayer(sceneId)
-            pane.reload()
-            verify(!add.enabled, "the last layer the file keeps can be followed by another")
+            bar.view.refreshModel()
+            tryVerify(function() { return !add.enabled }, 5000, "the last layer the file keeps can be followed by another")
         }
 
         // The palette offers the objects to place only while a scene, not a folder, is chosen.

@@ -14,7 +14,7 @@ TestCase {
                 "MainWindow/Tileset/TilesetImageView", "MainWindow/Tileset/TilesetAnimationView",
                 "MainWindow/Tileset/TilesetGimmickSettings", "MainWindow/Tileset/TilesetTileSelectDialog",
                 "MainWindow/Tileset/TilesetSettingsDialog",
-                "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList", "MainWindow/Scene/SceneLayerBar",
+                "MainWindow/Scene/Scene", "MainWindow/Scene/SceneLayerList", "MainWindow/Scene/SceneLayerBar", "MainWindow/Scene/SceneLayerListView",
                 "MainWindow/Scene/SceneCameraSetting",
                 "MainWindow/Scene/SceneCourseSetting", "MainWindow/Scene/SceneSlopeSetting",
                 "MainWindow/Scene/SceneLoopSetting", "MainWindow/Scene/SceneObjectSetting",

@@ -35,6 +35,7 @@ Item {
         when: windowShown
 
         Component { id: objectsComponent; TreeListModel { dataType: ProjectData.DataTypeObject } }
+        Component { id: scenesComponent; TreeListModel { dataType: ProjectData.DataTypeScene } }
         Component {
             id: themedButtonsComponent
             Row {
@@ -229,6 +230,26 @@ Item {
             walk(["mouseEvent,+,click", "mouseEvent,-,click"],
                  [function() { findChild(characters, "add0").clicked() }, function() { minus.clicked() }])
             compare(characters.idsOf(0), [], "the row was not removed")
+        }
+
+        // The layer tabs report a click, the eye, their keys and the rename entry of their menu.
+        function test_theLayerTabsReportTheirUse() {
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            var sceneId = inSequence(function() { return scenes.addItem(scenes.getRootIndex(), "stage") })
+            var bar = page("Scene/SceneLayerBar")
+            bar.sceneId = sceneId
+            var view = bar.view
+            tryVerify(function() { return view.count > 1 && view.itemAtIndex(1) !== null })
+            var tab = view.itemAtIndex(1)
+            var row = findChild(tab, "layerRowMouseArea")
+            walk(["list,1", "mouseEvent,Visible,click", "shortcut,F2", "shortcut,Left", "shortcut,Right", "action,ChangeName"],
+                 [function() { mouseClick(row, row.width - 6, 12) },
+                  function() { mouseClick(findChild(tab, "layerEyeButton")) },
+                  function() { keyClick(Qt.Key_F2); keyClick(Qt.Key_Return) },
+                  function() { keyClick(Qt.Key_Left) },
+                  function() { keyClick(Qt.Key_Right) },
+                  function() { menuItem(view.contextMenu, "Change name").trigger() }])
+            verify(findChild(tab, "layerRenameField").visible, "Change name opens no field")
         }
 
         // The asset exchange dialogs' OK and Cancel report the dialog's answer.

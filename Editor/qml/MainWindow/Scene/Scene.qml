@@ -18,7 +18,8 @@ Item {
     property var linkInfo: JsTool.gLinkInfo
     // What the plug-in script interface asks about the scene being edited.
     property int sceneId: -1
-    property int layerIndex: layerList.layerIndex
+    property int layerIndex: layerView.currentIndex
+    readonly property var layerView: layerBar.view
     // The tab shown: 0 the scenes, then one per part type in part-type order.
     property alias currentTab: tabView.currentIndex
     readonly property var sceneList: sceneTab.item
@@ -41,7 +42,7 @@ Item {
         sceneId = -1
         reloadScenes()
         layerList.reload()
-        layerList.unload()
+        layerView.unload()
     }
 
     function refreshOnLoaded() {
@@ -194,7 +195,7 @@ Item {
             return
         if (name === "layerIndex") {
             layoutCanvas.refreshParts()
-            layerList.layerIndex = ProjectData.getScenePartDataValue(true, sceneId, partId, "layerIndex")
+            layerView.setCurrentIndex(ProjectData.getScenePartDataValue(true, sceneId, partId, "layerIndex"))
         } else {
             layoutCanvas.refreshParts([partId])
         }
@@ -328,15 +329,26 @@ Item {
                     id: layerBar
                     objectName: "sceneLayerBar"
                     anchors { left: parent.left; right: parent.right; top: parent.top }
-                    layers: layerList
+                    sceneId: page.sceneId
+                    // The layers' new order or names: every index the scene's parts hold may be
+                    // another, and the canvas and the settings shown read them again.
+                    refreshCallback: function() {
+                        layerList.reload()
+                        page.reloadPartSettings()
+                    }
                 }
                 SceneLayoutCanvas {
                     id: layoutCanvas
                     anchors { left: parent.left; right: parent.right; top: layerBar.bottom; bottom: parent.bottom }
                     requestedSceneId: page.sceneId
-                    layerIndex: layerList.layerIndex
-                    onLayerStepRequested: layerList.selectNext(step)
-                    onLayerRequested: layerList.layerIndex = index
+                    layerIndex: layerView.currentIndex
+                    showLayerBit: layerView.showLayerBit
+                    onLayerStepRequested: {
+                        var count = layerView.count
+                        if (count > 0)
+                            layerView.setCurrentIndex((layerView.currentIndex + count + step) % count)
+                    }
+                    onLayerRequested: layerView.setCurrentIndex(index)
                     onPartFocusRequested: {
                         page.currentTab = partType + 1
                         var list = page.partList(partType)
@@ -372,7 +384,6 @@ Item {
                 Layout.minimumHeight: 80
                 sceneId: page.sceneId
                 canvas: layoutCanvas
-                onLayersMoved: page.reloadPartSettings()
             }
             Item {
                 id: settingPane

@@ -7,6 +7,7 @@ import "../../Controls"
 import "../../Singletons"
 import "../../Js/JsTool.js" as JsTool
 import "../../Js/PhysicsPlacing.js" as PhysicsPlacing
+import "../../Js/LayerBits.js" as LayerBits
 
 // The scene as the game draws it, layer by layer (layer 0 in front), on which the tiles of the
 // edit layer are painted with the tileset palette's tools: the pen and the eraser draw strokes,
@@ -22,14 +23,13 @@ Item {
     // The layer edits go to.
     property int layerIndex: 0
     property int layerCount: 0
-    // The layers the user hid, by id, so that they stay hidden wherever a move, a deletion or
-    // its undo takes them; hiddenLayers holds their indexes. A hidden edit layer takes no edits.
-    property var hiddenLayerIds: []
-    property var hiddenLayers: []
+    // The layer bar's visibility bits (LayerBits.js): bit i clear hides layer i. A hidden edit
+    // layer takes no edits.
+    property var showLayerBit: LayerBits.all
     property var palette: null
     property double scaling: 1.0
     readonly property bool editProhibited: sceneId < 0 || layerIndex < 0 || layerIndex >= layerCount
-                                           || hiddenLayers.indexOf(layerIndex) >= 0
+                                           || !LayerBits.isSet(showLayerBit, layerIndex)
     readonly property int tileWidth: Math.max(1, ProjectData.tileWidth)
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property int sceneWidth: sceneId >= 0 ? ProjectData.screenWidth * horzScreenCount : 0
@@ -60,7 +60,6 @@ Item {
         layerCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "layerCount") || 0 : 0
         horzScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "horzScreenCount") || 1 : 1
         vertScreenCount = sceneId >= 0 ? ProjectData.getSceneDataValue(sceneId, "vertScreenCount") || 1 : 1
-        updateHiddenLayers()
         background.refresh()
         for (var i = 0; i < layers.count; i++) {
             var layer = layers.itemAt(i)
@@ -81,33 +80,11 @@ Item {
     }
     function editItem() { return editProhibited ? null : layerItem(layerIndex) }
 
-    function layerIds() { return sceneId >= 0 ? ProjectData.getSceneLayerIdList(sceneId) : [] }
-    function updateHiddenLayers() {
-        var ids = layerIds()
-        hiddenLayers = hiddenLayerIds.map(function(id) { return ids.indexOf(id) }).filter(function(i) { return i >= 0 })
-    }
-    function setLayerShown(index, shown) {
-        var id = layerIds()[index]
-        if (id === undefined)
-            return
-        var hidden = hiddenLayerIds.filter(function(i) { return i !== id })
-        if (!shown)
-            hidden.push(id)
-        hiddenLayerIds = hidden
-        updateHiddenLayers()
-    }
-
-    // The layers hidden in each scene seen, while the page lives.
-    property var hiddenLayersByScene: ({})
-    function forgetHiddenLayers() { hiddenLayersByScene = {} }
     onRequestedSceneIdChanged: {
         placeBack()
-        if (sceneId >= 0)
-            hiddenLayersByScene[sceneId] = hiddenLayerIds
         sceneId = requestedSceneId
     }
     onSceneIdChanged: {
-        hiddenLayerIds = hiddenLayersByScene[sceneId] || []
         reload()
         originPending = true
         placePendingOrigin()
@@ -1355,7 +1332,7 @@ Item {
     // Everything but the edit layer is dimmed; the menu scene shows its edit layer alone.
     readonly property bool emphasized: emphasisChecked && !menuScene
     function layerShown(index) {
-        return menuScene ? index === layerIndex : hiddenLayers.indexOf(index) < 0
+        return menuScene ? index === layerIndex : LayerBits.isSet(showLayerBit, index)
     }
     function layerOpacity(index) { return emphasized && index !== layerIndex ? 0.25 : 1 }
 
@@ -1697,7 +1674,7 @@ Item {
                     }
                     if (refused) {
                         refused = false
-                        if (root.hiddenLayers.indexOf(root.layerIndex) >= 0 && typeof applicationWindow !== "undefined")
+                        if (!LayerBits.isSet(root.showLayerBit, root.layerIndex) && typeof applicationWindow !== "undefined")
                             applicationWindow.alert(qsTr("Unable to edit an invisible layer."))
                         return
                     }
