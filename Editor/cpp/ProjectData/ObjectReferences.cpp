@@ -449,36 +449,3 @@ void ObjectReferences::clearTilesets(int objectId)
         }
     }
 }
-
-void ObjectReferences::removeResetEntries(bool swtch, int owner, int id, const char *logName)
-{
-    ProjectData *project = ProjectData::instance();
-    if (!project || id < 0)
-        return;
-    // The acting object of an entry is the object whose command holds it.
-    const auto dropFor = [&](int holderId) -> EntryTest {
-        return [=](const ObjCommandPayload::ResetEntry &entry) {
-            const int entryOwner = entry.objectId == Gui::SelfObject ? holderId : entry.objectId;
-            return entry.swtch == swtch && entryOwner == owner && entry.itemId == id;
-        };
-    };
-    SceneInstanceUpkeep::forEachPlacedInstance(logName,
-                                               [&](int sceneId, int partId, SceneObjectData &instance) {
-        const EntryTest drop = dropFor(instance.objectId());
-        SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,
-                                                              const ObjCommand &command) {
-            const QString text = resetListWithout(command, drop);
-            if (!text.isEmpty())
-                ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, partId, containerType, containerId,
-                                                                command.id(), text);
-        });
-    });
-    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
-        const EntryTest drop = dropFor(object->getId());
-        ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
-            const QString text = resetListWithout(command, drop);
-            if (!text.isEmpty())
-                ObjectData::applyJson(object->getId(), containerType, containerId, command, JsonWrapper(text));
-        });
-    }
-}

@@ -20,6 +20,7 @@
 #include "ProjectData/TransitionFlowData.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
+#include "quick/SwitchVariableCleanup.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -405,14 +406,15 @@ void ReferrerListModel::removeVoiceReference(int voiceId)
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
-    // A reset command loses the entry rather than keep one that resets nothing.
-    ObjectReferences::removeResetEntries(false, owner, variableId, "ReferrerListModel::removeVariableReference");
+    SwitchVariableCleanup::run({ false, owner, variableId }, "ReferrerListModel::removeVariableReference");
+    // What the walk leaves: the plug-in parameters' values.
     ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
-    ObjectReferences::removeResetEntries(true, owner, switchId, "ReferrerListModel::removeSwitchReference");
+    SwitchVariableCleanup::run({ true, owner, switchId }, "ReferrerListModel::removeSwitchReference");
+    // What the walk leaves: the objects' own physics parts and the plug-in parameters' values.
     ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 

@@ -1,0 +1,390 @@
+#include "SwitchVariableCleanup.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ModifySceneObjectDataCommand.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/PhysicsData.h"
+#include "ProjectData/SceneData.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
+#include "ProjectData/ScenePartData.h"
+#include "ProjectData/SwitchVariableAssign.h"
+#include "ProjectData/SwitchVariableCondition.h"
+#include "ProjectData/TilesetData.h"
+#include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TransitionPortalData.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+#include "tool/JsonWrapper.h"
+#include "tool/PropertyHash.h"
+
+#include <QDebug>
+#include <QJsonObject>
+
+namespace SwitchVariableCleanup {
+
+namespace {
+
+using SwitchVariableMatch::Item;
+using SwitchVariableMatch::Read;
+using Guard = PropertyHashKeyGuard;
+
+const char *const kSource = "cpp/quick/ReferrerListModel";
+
+// The edit under way: the target and the keys of the place the walk is at.
+struct Walk {
+    PropertyHash edit;
+    Item item;
+};
+
+void push(const PropertyHash &edit)
+{
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->registerModifyCommand(edit, -1, QString());
+}
+
+// One edit for a switch; one per field for a variable, the field named by its flag key.
+void pushFields(Walk &walk, const QStringList &fields)
+{
+    if (walk.item.swtch) {
+        if (!fields.isEmpty())
+            push(walk.edit);
+        return;
+    }
+    for (const QString &field : fields) {
+        Guard flag(&walk.edit, field, true);
+        push(walk.edit);
+    }
+}
+
+template<class R>
+Read fieldsOf(const R &record)
+{
+    return [&record](const char *key) { return record.intField(key); };
+}
+
+Read jsonOf(const QJsonObject &record)
+{
+    return [&record](const char *key) { return record.value(key).toInt(-1); };
+}
+
+// The commands of one list of the object; a reset command's list is replaced as a whole.
+void objectCommands(Walk &walk, int holder, int containerType, int containerId, const QList<ObjCommand> &commands)
+{
+    for (ObjCommand command : commands) {
+        Guard id(&walk.edit, "commandId", command.id());
+        pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
+        const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder);
+        if (!kept.isEmpty())
+            ObjectData::applyJson(holder, containerType, containerId, command, JsonWrapper(kept));
+    }
+}
+
+void linkConditions(Walk &walk, int holder, const ObjActionLink &link)
+{
+    for (const ObjActionLinkCondition &condition : link.linkConditionList) {
+        Guard id(&walk.edit, "linkConditionId", condition.intField("id"));
+        pushFields(walk, SwitchVariableMatch::linkConditionFields(condition, walk.item, holder));
+    }
+}
+
+// Links to and from groups too: their conditions come back when the group opens again.
+void actionProgram(Walk &walk, const ObjectData &object)
+{
+    const int holder = object.getId();
+    {
+        Guard region(&walk.edit, "subRegion", Gui::SubRegionCommonAction);
+        for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
+            const int settingId = setting.intField("id");
+            Guard id(&walk.edit, "commonActionId", settingId);
+            {
+                Guard place(&walk.edit, "index", 0);
+                linkConditions(walk, holder, setting.objActionLink);
+            }
+            {
+                Guard place(&walk.edit, "index", 1);
+                objectCommands(walk, holder, Gui::CommandContainerCommonAction, settingId,
+                               setting.objAction.objCommandList);
+            }
+            Guard place(&walk.edit, "index", 2);
+            linkConditions(walk, holder, setting.objActionLink2);
+        }
+    }
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionActionProgram);
+    for (const ObjAction &action : QList<ObjAction>(object.actionList)) {
+        Guard id(&walk.edit, "actionId", action.id());
+        objectCommands(walk, holder, Gui::CommandContainerAction, action.id(), action.objCommandList);
+    }
+    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
+        Guard id(&walk.edit, "linkId", link.id());
+        linkConditions(walk, holder, link);
+    }
+}
+
+// A setting's own switch while the item is the object's, its project switch while the item is
+// the project's.
+template<class T>
+void settingSwitches(Walk &walk, int holder, int subRegion, const char *idKey, const QList<T> &settings)
+{
+    Guard region(&walk.edit, "subRegion", subRegion);
+    for (const T &setting : QList<T>(settings)) {
+        Guard id(&walk.edit, idKey, setting.intField("id"));
+        if (walk.item.owner == holder && setting.intField("objectSwitchId") == walk.item.id) {
+            Guard flag(&walk.edit, "thisObjectSwitch", true);
+            push(walk.edit);
+        }
+        if (walk.item.owner == 0 && setting.intField("systemSwitchId") == walk.item.id) {
+            Guard flag(&walk.edit, "systemSwitch", true);
+            push(walk.edit);
+        }
+    }
+}
+
+void additionalDisplays(Walk &walk, const ObjectData &object)
+{
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionDisplayParentChild);
+    for (const ObjAdditionalDisplay &display : QList<ObjAdditionalDisplay>(object.additionalDisplayList)) {
+        if (!SwitchVariableMatch::pairNames(fieldsOf(display), "variableObjectId", "variableId", walk.item))
+            continue;
+        Guard id(&walk.edit, "additionalDisplayId", display.intField("id"));
+        push(walk.edit);
+    }
+}
+
+void objects(Walk &walk, ProjectData &project)
+{
+    Guard region(&walk.edit, "region", Gui::RegionObject);
+    // The lists are read from copies: the edits change the records being read.
+    for (ObjectData *stored : QList<ObjectData *>(project.collection<ObjectData>().items)) {
+        const ObjectData &object = *stored;
+        const int holder = object.getId();
+        Guard id(&walk.edit, "objectId", holder);
+        actionProgram(walk, object);
+        {
+            Guard place(&walk.edit, "subRegion", Gui::SubRegionDisappear);
+            objectCommands(walk, holder, Gui::CommandContainerDisappearAction, -1,
+                           QList<ObjCommand>(object.disappearSetting.objCommandList));
+        }
+        if (!walk.item.swtch) {
+            additionalDisplays(walk, object);
+            continue;
+        }
+        settingSwitches(walk, holder, Gui::SubRegionEffect, "effectSettingId", object.effectSettingList);
+        settingSwitches(walk, holder, Gui::SubRegionConnect, "connectSettingId", object.connectSettingList);
+        settingSwitches(walk, holder, Gui::SubRegionViewportLight, "viewportLightId", object.viewportLightSettingList);
+        settingSwitches(walk, holder, Gui::SubRegionInvincible, "invincibleId", object.invincibleSettingList);
+        settingSwitches(walk, holder, Gui::SubRegionDamage, "damagedId", object.damagedSettingList);
+    }
+}
+
+// The placed object's copies of its object's commands; the acting object is its object.
+void placedObject(Walk &walk, int sceneId, const ScenePartData &part)
+{
+    const int holder = part.sceneObject.objectId();
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionObject);
+    Guard id(&walk.edit, "scenePartId", part.getId());
+    Guard flag(&walk.edit, "sceneObject", true);
+    SceneInstanceUpkeep::forEachCommandCopy(part.sceneObject, [&](int containerType, int containerId,
+                                                                  const ObjCommand &command) {
+        static const char *const containers[] = { "commonAction", "actionProgram", "disappear" };
+        Guard container(&walk.edit, "containerType", containers[containerType]);
+        if (containerType == Gui::CommandContainerCommonAction)
+            walk.edit.insert("commonActionId", containerId);
+        else if (containerType == Gui::CommandContainerAction)
+            walk.edit.insert("actionId", containerId);
+        {
+            Guard commandId(&walk.edit, "commandId", command.id());
+            pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
+        }
+        walk.edit.remove("commonActionId");
+        walk.edit.remove("actionId");
+        const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder);
+        if (!kept.isEmpty())
+            ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
+                                                            command.id(), kept);
+    });
+}
+
+// The switches that work an axis, explosion or force part.
+void physicsPart(Walk &walk, const ScenePartData &part)
+{
+    struct Use {
+        const char *flag;
+        const char *ownerKey;
+        const char *idKey;
+    };
+    static const QHash<int, QList<Use>> uses = {
+        { Gui::PhysicsTypeAxis, { { "rightRotationSwitch", "rightRotationSwitchObjectId", "rightRotationSwitchId" },
+                                  { "leftRotationSwitch", "leftRotationSwitchObjectId", "leftRotationSwitchId" },
+                                  { "brakeSwitch", "brakeSwitchObjectId", "brakeSwitchId" } } },
+        { Gui::PhysicsTypeExplosion, { { "explosionSwitch", "switchObjectId", "switchId" } } },
+        { Gui::PhysicsTypeForce, { { "attractiveForceSwitch", "attractiveForceSwitchObjectId", "attractiveForceSwitchId" },
+                                   { "repulsiveForceSwitch", "repulsiveForceSwitchObjectId", "repulsiveForceSwitchId" } } },
+    };
+    const PhysicsData &physics = part.physics;
+    if (!uses.contains(physics.type))
+        return;
+    const Read read = [&physics](const char *key) { return physics.fieldValue(key).toInt(); };
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionPhysics);
+    Guard id(&walk.edit, "scenePartId", part.getId());
+    Guard flag(&walk.edit, "scenePhysics", true);
+    Guard kind(&walk.edit, PhysicsData::getTypeKey(physics.type), true);
+    for (const Use &use : uses.value(physics.type)) {
+        if (!SwitchVariableMatch::pairNames(read, use.ownerKey, use.idKey, walk.item))
+            continue;
+        Guard field(&walk.edit, use.flag, true);
+        push(walk.edit);
+    }
+}
+
+void course(Walk &walk, const ScenePartData &part)
+{
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionOthers);
+    Guard flag(&walk.edit, "switchVariableAssign", true);
+    Guard id(&walk.edit, "scenePartId", part.getId());
+    const QList<SceneCourseData::CoursePointData> &points = part.others.course.pointList;
+    for (int point = 0; point < points.size(); point++) {
+        Guard pointIndex(&walk.edit, "pointIndex", point);
+        const QList<SwitchVariableAssign> &assigns = points[point].switchVariableAssignList;
+        for (int assign = 0; assign < assigns.size(); assign++) {
+            Guard assignIndex(&walk.edit, "assignIndex", assign);
+            pushFields(walk, SwitchVariableMatch::assignFields(fieldsOf(assigns[assign]), walk.item));
+        }
+    }
+}
+
+void camera(Walk &walk, const ScenePartData &part)
+{
+    if (!SwitchVariableMatch::pairNames(fieldsOf(part.others.camera), "switchObjectId", "switchId", walk.item))
+        return;
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionOthers);
+    Guard id(&walk.edit, "scenePartId", part.getId());
+    push(walk.edit);
+}
+
+void scenePart(Walk &walk, ProjectData &project, int sceneId, const ScenePartData &part, const char *logName)
+{
+    const int othersType = part.others.othersType;
+    switch (part.partType) {
+    case Gui::PartTypeObject:
+        if (part.sceneObject.isStartPoint())
+            return;
+        if (!project.collection<ObjectData>().getData(part.sceneObject.objectId())) {
+            qWarning() << kSource << logName << __LINE__ << "objectData not found" << part.sceneObject.objectId();
+            return;
+        }
+        placedObject(walk, sceneId, part);
+        return;
+    case Gui::PartTypePhysics:
+        if (walk.item.swtch)
+            physicsPart(walk, part);
+        return;
+    case Gui::PartTypeOthers:
+        if (othersType >= Gui::OthersTypeLineCourse && othersType <= Gui::OthersTypeCircleCourse)
+            course(walk, part);
+        else if (othersType == Gui::OthersTypeCamera && walk.item.swtch)
+            camera(walk, part);
+        return;
+    default:
+        return;
+    }
+}
+
+void scenes(Walk &walk, ProjectData &project, const char *logName)
+{
+    Guard region(&walk.edit, "region", Gui::RegionScene);
+    for (SceneData *scene : QList<SceneData *>(project.collection<SceneData>().items)) {
+        Guard id(&walk.edit, "sceneId", scene->getId());
+        for (const ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
+            const ScenePartData copy = *part;
+            scenePart(walk, project, scene->getId(), copy, logName);
+        }
+    }
+}
+
+// The entries of one list, each addressed by its place in the whole list.
+template<class R, class Fields>
+void entries(Walk &walk, const char *listFlag, const QList<R> &list, Read (*read)(const R &), Fields fields)
+{
+    Guard flag(&walk.edit, listFlag, true);
+    for (int index = 0; index < list.size(); index++) {
+        Guard at(&walk.edit, "index", index);
+        pushFields(walk, fields(read(list[index]), walk.item));
+    }
+}
+
+void tilesets(Walk &walk, ProjectData &project)
+{
+    Guard region(&walk.edit, "region", Gui::RegionTileset);
+    for (TilesetData *tileset : QList<TilesetData *>(project.collection<TilesetData>().items)) {
+        Guard id(&walk.edit, "tilesetId", tileset->getId());
+        Guard gimmick(&walk.edit, "gimmick", true);
+        const QMap<TilesetData::TilePos, TileData> tiles = tileset->tileTable();
+        for (auto it = tiles.cbegin(); it != tiles.cend(); ++it) {
+            Guard x(&walk.edit, "tileX", it.key().first);
+            Guard y(&walk.edit, "tileY", it.key().second);
+            entries(walk, "switchVariableAssign", it.value().switchVariableAssignList, &jsonOf,
+                    &SwitchVariableMatch::assignFields);
+            entries(walk, "switchVariableCondition", it.value().switchVariableConditionList, &jsonOf,
+                    &SwitchVariableMatch::conditionFields);
+        }
+    }
+}
+
+Read assignOf(const SwitchVariableAssign &assign)
+{
+    return fieldsOf(assign);
+}
+
+Read conditionOf(const SwitchVariableCondition &condition)
+{
+    return fieldsOf(condition);
+}
+
+// Flow links from and to groups too, as the portals' way back that follows the way there.
+void transition(Walk &walk, ProjectData &project)
+{
+    Guard region(&walk.edit, "region", Gui::RegionTransition);
+    {
+        Guard flow(&walk.edit, "subRegion", Gui::SubRegionFlow);
+        const QList<TransitionFlowLink> links = project.transitionFlowData().flowLinkList;
+        for (const TransitionFlowLink &link : links) {
+            Guard id(&walk.edit, "transitionFlowLinkId", link.id());
+            entries(walk, "postMoveSwitchVariableAssign", link.postMoveSwitchVariableAssignList, &assignOf,
+                    &SwitchVariableMatch::assignFields);
+            entries(walk, "switchVariableCondition", link.switchVariableConditionList, &conditionOf,
+                    &SwitchVariableMatch::conditionFields);
+        }
+    }
+    Guard portals(&walk.edit, "subRegion", Gui::SubRegionPortal);
+    for (TransitionPortalData *stored : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
+        Guard id(&walk.edit, "portalId", stored->getId());
+        for (int side = 0; side < stored->usedMoveSettingCount(); side++) {
+            Guard moveSetting(&walk.edit, "moveSettingIndex", side);
+            const TransitionPortalMoveSetting setting = stored->moveSettingList[side];
+            entries(walk, "preMoveSwitchVariableAssign", setting.preMoveSwitchVariableAssignList, &assignOf,
+                    &SwitchVariableMatch::assignFields);
+            entries(walk, "postMoveSwitchVariableAssign", setting.postMoveSwitchVariableAssignList, &assignOf,
+                    &SwitchVariableMatch::assignFields);
+            entries(walk, "preMoveSwitchVariableCondition", setting.preMoveSwitchVariableConditionList, &conditionOf,
+                    &SwitchVariableMatch::conditionFields);
+            entries(walk, "preMoveTouchedSwitchVariableCondition", setting.preMoveTouchedSwitchVariableConditionList,
+                    &conditionOf, &SwitchVariableMatch::conditionFields);
+        }
+    }
+}
+
+} // namespace
+
+void run(const Item &item, const char *logName)
+{
+    ProjectData *project = ProjectData::instance();
+    if (!project || item.id < 0)
+        return;
+    Walk walk { PropertyHash("target", item.swtch ? "switchId" : "variableId"), item };
+    objects(walk, *project);
+    scenes(walk, *project, logName);
+    tilesets(walk, *project);
+    transition(walk, *project);
+}
+
+} // namespace SwitchVariableCleanup
