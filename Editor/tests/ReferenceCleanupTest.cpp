@@ -13,6 +13,7 @@
 #include "ProjectData/ReferenceResetCommand.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/SwitchData.h"
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
@@ -22,6 +23,7 @@
 #include "ProjectData/VoiceData.h"
 #include "ProjectFolder.h"
 #include "TreeRecordFixture.h"
+#include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/ReferrerListModel.h"
@@ -29,6 +31,8 @@
 #include "tool/PropertyHash.h"
 
 #include <gtest/gtest.h>
+
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -855,6 +859,101 @@ TEST_F(ReferenceCleanupTest, APortalUsingItsWayThereForBothIsListedForTheWayTher
         }
         ASSERT_EQ(portalRows.size(), 1) << dataType;
         EXPECT_TRUE(portalRows[0].contains("A->B")) << portalRows[0].toStdString();
+    }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The edits a deletion made, in order: the texts of the record edits of its step.
+QStringList recordEdits(const UndoRedo &undoRedo)
+{
+    const QUndoStack *stack = undoRedo.undoStack();
+    const QUndoCommand *step = stack->command(stack->index() - 1);
+    QStringList texts;
+    const auto add = [&texts](const QString &text) {
+        if (text.startsWith("Modify") || text.startsWith("ReferenceResetCommand"))
+            texts.append(text);
+    };
+    for (int i = 0; step && i < step->childCount(); i++) {
+        add(step->child(i)->text());
+        // The step's later edits are kept in its first mergeable command.
+        const auto *command = dynamic_cast<const UndoMergeableCommand *>(step->child(i));
+        for (int merged = 0; command && merged < command->mergedCommandCount(); merged++)
+            add(command->mergedCommand(merged)->text());
+    }
+    return texts;
+}
+
+// Every reference is reset by an edit of the record that holds it, named by the keys of its
+// place, one per referring field of a variable; each edit's text must hold its fragment.
+TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
+{
+    const struct {
+        const char *name;
+        int dataType;
+        int id;
+        std::function<void(ReferenceCleanupTest &t)> plant;
+        QStringList edits;
+        std::function<void(ReferenceCleanupTest &t)> check;
+    } rows[] = {
+        { "a condition naming the variable twice", ProjectData::DataTypeVariable, 3000,
+          [](ReferenceCleanupTest &t) {
+              ObjActionLinkCondition condition = comparingCondition(3000);
+              condition.payload()->setField("variableId", 3000);
+              t.object(2)->actionLinkList[0].linkConditionList.append(condition);
+          },
+          { "linkConditionId:70:variableId:true,", "linkConditionId:70:compareVariableId:true," },
+          [](ReferenceCleanupTest &t) {
+              const ObjActionLinkConditionPayload &payload = *t.object(2)->actionLinkList[0].linkConditionList.last().payload();
+              EXPECT_EQ(payload.intField("variableId"), -1);
+              EXPECT_EQ(payload.intField(ObjActionLinkConditionPayload::kCompareVariableId), -1);
+              EXPECT_EQ(payload.intField(ObjActionLinkConditionPayload::kCompareVariableObjectId), 0) << "the owner stays";
+          } },
+        { "the places in a list of conditions", ProjectData::DataTypeSwitch, 3000,
+          [](ReferenceCleanupTest &t) {
+              t.flowLink(0).switchVariableConditionList = { switchCondition(0, 2000), switchCondition(0, 3000),
+                                                            switchCondition(2, 3000), switchCondition(0, 3000) };
+          },
+          { "switchVariableCondition:true,index:1,", "switchVariableCondition:true,index:3," },
+          [](ReferenceCleanupTest &t) {
+              QList<int> ids;
+              for (const SwitchVariableCondition &condition : t.flowLink(0).switchVariableConditionList)
+                  ids.append(condition.intField("switchId"));
+              EXPECT_EQ(ids, QList<int>({ 2000, -1, 3000, -1 }));
+          } },
+        { "a reset list naming the switch twice", ProjectData::DataTypeSwitch, 3000,
+          [](ReferenceCleanupTest &t) {
+              ObjCommand reset = commandWith(990, 32, {});
+              reset.payload()->resetList = { { true, 0, 3000 }, { false, 0, 3000 }, { true, 0, 3000 } };
+              t.objectCommands().append(reset);
+          },
+          { "target:applyJson:commandId:990:" },
+          [](ReferenceCleanupTest &t) {
+              const ObjCommand &reset = t.objectCommands().last();
+              EXPECT_EQ(reset.payload()->resetList, QList<ObjCommandPayload::ResetEntry>({ { false, 0, 3000 } }));
+          } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.copyFrom(kSample);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        undoRedo.clear();
+        addTreeRecord(project.collection<SwitchData>(), 3000, "Door open");
+        addTreeRecord(project.collection<VariableData>(), 3000, "Keys");
+        row.plant(*this);
+        const QByteArray before = savedJson();
+
+        deleteItem(row.dataType, row.id, { { "objectId", 0 } });
+        const QStringList edits = recordEdits(undoRedo);
+        ASSERT_EQ(edits.size(), row.edits.size()) << edits.join('\n').toStdString();
+        for (int i = 0; i < edits.size(); i++)
+            EXPECT_TRUE(edits[i].contains(row.edits[i])) << edits[i].toStdString();
+        row.check(*this);
+
+        undoRedo.undo();
+        EXPECT_EQ(savedJson(), before) << "one undo brings every reference back with the item";
     }
 }
 
