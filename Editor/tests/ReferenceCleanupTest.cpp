@@ -13,7 +13,6 @@
 #include "ProjectData/ReferenceResetCommand.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
-#include "ProjectData/SwitchData.h"
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/TextData.h"
 #include "ProjectData/TilesetData.h"
@@ -26,6 +25,7 @@
 #include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
+#include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/PropertyHash.h"
@@ -886,19 +886,29 @@ QStringList recordEdits(const UndoRedo &undoRedo)
     return texts;
 }
 
+// An effect setting that works with the object's own switch and with the project's switch of that id.
+ObjEffectSetting effectSwitching(int switchId)
+{
+    ObjEffectSetting effect;
+    effect.setField("id", 9);
+    effect.setField("objectSwitchId", switchId);
+    effect.setField("systemSwitchId", switchId);
+    return effect;
+}
+
 // Every reference is reset by an edit of the record that holds it, named by the keys of its
 // place, one per referring field of a variable; each edit's text must hold its fragment.
 TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
 {
     const struct {
         const char *name;
-        int dataType;
-        int id;
+        bool swtch;
+        int owner;
         std::function<void(ReferenceCleanupTest &t)> plant;
         QStringList edits;
         std::function<void(ReferenceCleanupTest &t)> check;
     } rows[] = {
-        { "a condition naming the variable twice", ProjectData::DataTypeVariable, 3000,
+        { "a condition naming the variable twice", false, 0,
           [](ReferenceCleanupTest &t) {
               ObjActionLinkCondition condition = comparingCondition(3000);
               condition.payload()->setField("variableId", 3000);
@@ -911,7 +921,7 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
               EXPECT_EQ(payload.intField(ObjActionLinkConditionPayload::kCompareVariableId), -1);
               EXPECT_EQ(payload.intField(ObjActionLinkConditionPayload::kCompareVariableObjectId), 0) << "the owner stays";
           } },
-        { "the places in a list of conditions", ProjectData::DataTypeSwitch, 3000,
+        { "the places in a list of conditions", true, 0,
           [](ReferenceCleanupTest &t) {
               t.flowLink(0).switchVariableConditionList = { switchCondition(0, 2000), switchCondition(0, 3000),
                                                             switchCondition(2, 3000), switchCondition(0, 3000) };
@@ -923,7 +933,7 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
                   ids.append(condition.intField("switchId"));
               EXPECT_EQ(ids, QList<int>({ 2000, -1, 3000, -1 }));
           } },
-        { "a reset list naming the switch twice", ProjectData::DataTypeSwitch, 3000,
+        { "a reset list naming the switch twice", true, 0,
           [](ReferenceCleanupTest &t) {
               ObjCommand reset = commandWith(990, 32, {});
               reset.payload()->resetList = { { true, 0, 3000 }, { false, 0, 3000 }, { true, 0, 3000 } };
@@ -934,18 +944,74 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
               const ObjCommand &reset = t.objectCommands().last();
               EXPECT_EQ(reset.payload()->resetList, QList<ObjCommandPayload::ResetEntry>({ { false, 0, 3000 } }));
           } },
+        { "a setting keeping the object's own switch when the project's goes", true, 0,
+          [](ReferenceCleanupTest &t) { t.object(1)->effectSettingList.append(effectSwitching(3000)); },
+          { "subRegion:18:effectSettingId:9:systemSwitch:true," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(1)->getEffect(9)->intField("systemSwitchId"), -1);
+              EXPECT_EQ(t.object(1)->getEffect(9)->intField("objectSwitchId"), 3000);
+          } },
+        { "the object's own switch in its setting and its placed object's copy", true, 1,
+          [](ReferenceCleanupTest &t) {
+              t.object(1)->effectSettingList.append(effectSwitching(3000));
+              const QVariantMap acting { { "swtch", true }, { "switchObjectId", Gui::SelfObject }, { "switchId", 3000 } };
+              t.instanceCommands().append(commandWith(980, 31, acting));
+              // Object 2's acting object is object 2.
+              t.object(2)->actionList[0].objCommandList.append(commandWith(981, 31, acting));
+          },
+          { "subRegion:18:effectSettingId:9:thisObjectSwitch:true,",
+            "subRegion:27,scenePartId:1,sceneObject:true,containerType:actionProgram,actionId:1,commandId:980," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(1)->getEffect(9)->intField("systemSwitchId"), 3000);
+              EXPECT_EQ(commandValue(t.instanceCommands(), 980, "switchId"), -1);
+              EXPECT_EQ(commandValue(t.instanceCommands(), 980, "switchObjectId"), Gui::SelfObject);
+              EXPECT_EQ(commandValue(t.object(2)->actionList[0].objCommandList, 981, "switchId"), 3000);
+          } },
+        { "a display, a tile and a portal's way back", false, 0,
+          [](ReferenceCleanupTest &t) {
+              ObjAdditionalDisplay display;
+              display.setField("id", 4);
+              display.setField("variableObjectId", 0);
+              display.setField("variableId", 3000);
+              t.object(2)->additionalDisplayList.append(display);
+              tile(t, 0).switchVariableConditionList.append(
+                      QJsonObject { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", 2000 },
+                                    { "comparedVariableObjectId", 0 }, { "comparedVariableId", 3000 } });
+              // The portal uses its way there for both ways: the way back follows the edit.
+              SwitchVariableAssign assign;
+              assign.setField("swtch", false);
+              assign.setField("variableObjectId", 0);
+              assign.setField("variableId", 3000);
+              TransitionPortalData *door = addTreeRecord(t.project.collection<TransitionPortalData>(), 1, "Door");
+              door->reverseMoveSettingSame = true;
+              for (TransitionPortalMoveSetting &setting : door->moveSettingList)
+                  setting.postMoveSwitchVariableAssignList = { assign };
+          },
+          { "subRegion:15:additionalDisplayId:4, -1)",
+            "tileX:0,tileY:0,switchVariableCondition:true,index:0,comparedVariableId:true,",
+            "moveSettingIndex:0,postMoveSwitchVariableAssign:true,index:0,variableId:true," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(2)->additionalDisplayList.last().intField("variableId"), -1);
+              EXPECT_EQ(tile(t, 0).switchVariableConditionList.last().value("comparedVariableId").toInt(), -1);
+              for (const TransitionPortalMoveSetting &setting : t.project.collection<TransitionPortalData>().getData(1)->moveSettingList)
+                  EXPECT_EQ(setting.postMoveSwitchVariableAssignList[0].intField("variableId"), -1);
+          } },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         folder.copyFrom(kSample);
         ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
         undoRedo.clear();
-        addTreeRecord(project.collection<SwitchData>(), 3000, "Door open");
-        addTreeRecord(project.collection<VariableData>(), 3000, "Keys");
         row.plant(*this);
         const QByteArray before = savedJson();
 
-        deleteItem(row.dataType, row.id, { { "objectId", 0 } });
+        // Switch or variable 3000 of the owner goes.
+        undoRedo.beginSequence(row.swtch ? "deleteSwitch" : "deleteVariable");
+        if (row.swtch)
+            ReferrerListModel::removeSwitchReference(row.owner, 3000);
+        else
+            ReferrerListModel::removeVariableReference(row.owner, 3000);
+        undoRedo.endSequence();
         const QStringList edits = recordEdits(undoRedo);
         ASSERT_EQ(edits.size(), row.edits.size()) << edits.join('\n').toStdString();
         for (int i = 0; i < edits.size(); i++)
@@ -953,7 +1019,7 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
         row.check(*this);
 
         undoRedo.undo();
-        EXPECT_EQ(savedJson(), before) << "one undo brings every reference back with the item";
+        EXPECT_EQ(savedJson(), before) << "one undo brings every reference back";
     }
 }
 
