@@ -5,15 +5,14 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/PhysicsData.h"
 #include "ProjectData/SceneData.h"
-#include "ProjectData/SceneInstanceUpkeep.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/SwitchVariableCondition.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionFlowData.h"
 #include "ProjectData/TransitionPortalData.h"
-#include "UndoRedo.h"
 #include "quick/Gui.h"
+#include "quick/ReferenceEditWalk.h"
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
@@ -30,29 +29,33 @@ using Guard = PropertyHashKeyGuard;
 
 const char *const kSource = "cpp/quick/ReferrerListModel";
 
-// The edit under way: the target and the keys of the place the walk is at.
+// The walk and the item it resets; edit is the walk's edit under way.
 struct Walk {
-    PropertyHash edit;
+    ReferenceEditWalk places;
     Item item;
-};
+    PropertyHash &edit;
 
-void push(const PropertyHash &edit)
-{
-    if (UndoRedo *undoRedo = UndoRedo::instance())
-        undoRedo->registerModifyCommand(edit, -1, QString());
-}
+    Walk(const Item &deleted)
+        : places(deleted.swtch ? "switchId" : "variableId")
+        , item(deleted)
+        , edit(places.edit())
+    {
+    }
+
+    void push() { places.push(); }
+};
 
 // One edit for a switch; one per field for a variable, the field named by its flag key.
 void pushFields(Walk &walk, const QStringList &fields)
 {
     if (walk.item.swtch) {
         if (!fields.isEmpty())
-            push(walk.edit);
+            walk.push();
         return;
     }
     for (const QString &field : fields) {
         Guard flag(&walk.edit, field, true);
-        push(walk.edit);
+        walk.push();
     }
 }
 
@@ -67,57 +70,16 @@ Read jsonOf(const QJsonObject &record)
     return [&record](const char *key) { return record.value(key).toInt(-1); };
 }
 
-// The commands of one list of the object; a reset command's list is replaced as a whole.
-void objectCommands(Walk &walk, int holder, int containerType, int containerId, const QList<ObjCommand> &commands)
+// A command of the object; a reset command's list is replaced as a whole.
+ReferenceEditWalk::CommandVisit objectCommand(Walk &walk, int holder)
 {
-    for (ObjCommand command : commands) {
-        Guard id(&walk.edit, "commandId", command.id());
+    return [&walk, holder](int containerType, int containerId, const ObjCommand &command) {
         pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
         const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder);
+        ObjCommand copy = command;
         if (!kept.isEmpty())
-            ObjectData::applyJson(holder, containerType, containerId, command, JsonWrapper(kept));
-    }
-}
-
-void linkConditions(Walk &walk, int holder, const ObjActionLink &link)
-{
-    for (const ObjActionLinkCondition &condition : link.linkConditionList) {
-        Guard id(&walk.edit, "linkConditionId", condition.intField("id"));
-        pushFields(walk, SwitchVariableMatch::linkConditionFields(condition, walk.item, holder));
-    }
-}
-
-// Links to and from groups too: their conditions come back when the group opens again.
-void actionProgram(Walk &walk, const ObjectData &object)
-{
-    const int holder = object.getId();
-    {
-        Guard region(&walk.edit, "subRegion", Gui::SubRegionCommonAction);
-        for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
-            const int settingId = setting.intField("id");
-            Guard id(&walk.edit, "commonActionId", settingId);
-            {
-                Guard place(&walk.edit, "index", 0);
-                linkConditions(walk, holder, setting.objActionLink);
-            }
-            {
-                Guard place(&walk.edit, "index", 1);
-                objectCommands(walk, holder, Gui::CommandContainerCommonAction, settingId,
-                               setting.objAction.objCommandList);
-            }
-            Guard place(&walk.edit, "index", 2);
-            linkConditions(walk, holder, setting.objActionLink2);
-        }
-    }
-    Guard region(&walk.edit, "subRegion", Gui::SubRegionActionProgram);
-    for (const ObjAction &action : QList<ObjAction>(object.actionList)) {
-        Guard id(&walk.edit, "actionId", action.id());
-        objectCommands(walk, holder, Gui::CommandContainerAction, action.id(), action.objCommandList);
-    }
-    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
-        Guard id(&walk.edit, "linkId", link.id());
-        linkConditions(walk, holder, link);
-    }
+            ObjectData::applyJson(holder, containerType, containerId, copy, JsonWrapper(kept));
+    };
 }
 
 // A setting's own switch while the item is the object's, its project switch while the item is
@@ -130,11 +92,11 @@ void settingSwitches(Walk &walk, int holder, int subRegion, const char *idKey, c
         Guard id(&walk.edit, idKey, setting.intField("id"));
         if (walk.item.owner == holder && setting.intField("objectSwitchId") == walk.item.id) {
             Guard flag(&walk.edit, "thisObjectSwitch", true);
-            push(walk.edit);
+            walk.push();
         }
         if (walk.item.owner == 0 && setting.intField("systemSwitchId") == walk.item.id) {
             Guard flag(&walk.edit, "systemSwitch", true);
-            push(walk.edit);
+            walk.push();
         }
     }
 }
@@ -146,7 +108,7 @@ void additionalDisplays(Walk &walk, const ObjectData &object)
         if (!SwitchVariableMatch::pairNames(fieldsOf(display), "variableObjectId", "variableId", walk.item))
             continue;
         Guard id(&walk.edit, "additionalDisplayId", display.intField("id"));
-        push(walk.edit);
+        walk.push();
     }
 }
 
@@ -158,12 +120,11 @@ void objects(Walk &walk, ProjectData &project)
         const ObjectData &object = *stored;
         const int holder = object.getId();
         Guard id(&walk.edit, "objectId", holder);
-        actionProgram(walk, object);
-        {
-            Guard place(&walk.edit, "subRegion", Gui::SubRegionDisappear);
-            objectCommands(walk, holder, Gui::CommandContainerDisappearAction, -1,
-                           QList<ObjCommand>(object.disappearSetting.objCommandList));
-        }
+        const auto condition = [&walk, holder](const ObjActionLinkCondition &record) {
+            pushFields(walk, SwitchVariableMatch::linkConditionFields(record, walk.item, holder));
+        };
+        walk.places.actionProgram(object, objectCommand(walk, holder), condition);
+        walk.places.disappear(object, objectCommand(walk, holder));
         if (!walk.item.swtch) {
             additionalDisplays(walk, object);
             continue;
@@ -180,23 +141,8 @@ void objects(Walk &walk, ProjectData &project)
 void placedObject(Walk &walk, int sceneId, const ScenePartData &part)
 {
     const int holder = part.sceneObject.objectId();
-    Guard region(&walk.edit, "subRegion", Gui::SubRegionObject);
-    Guard id(&walk.edit, "scenePartId", part.getId());
-    Guard flag(&walk.edit, "sceneObject", true);
-    SceneInstanceUpkeep::forEachCommandCopy(part.sceneObject, [&](int containerType, int containerId,
-                                                                  const ObjCommand &command) {
-        static const char *const containers[] = { "commonAction", "actionProgram", "disappear" };
-        Guard container(&walk.edit, "containerType", containers[containerType]);
-        if (containerType == Gui::CommandContainerCommonAction)
-            walk.edit.insert("commonActionId", containerId);
-        else if (containerType == Gui::CommandContainerAction)
-            walk.edit.insert("actionId", containerId);
-        {
-            Guard commandId(&walk.edit, "commandId", command.id());
-            pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
-        }
-        walk.edit.remove("commonActionId");
-        walk.edit.remove("actionId");
+    walk.places.placedObject(part, [&](int containerType, int containerId, const ObjCommand &command) {
+        pushFields(walk, SwitchVariableMatch::commandFields(command, walk.item, holder));
         const QString kept = SwitchVariableMatch::resetListWithout(command, walk.item, holder);
         if (!kept.isEmpty())
             ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
@@ -232,7 +178,7 @@ void physicsPart(Walk &walk, const ScenePartData &part)
         if (!SwitchVariableMatch::pairNames(read, use.ownerKey, use.idKey, walk.item))
             continue;
         Guard field(&walk.edit, use.flag, true);
-        push(walk.edit);
+        walk.push();
     }
 }
 
@@ -258,7 +204,7 @@ void camera(Walk &walk, const ScenePartData &part)
         return;
     Guard region(&walk.edit, "subRegion", Gui::SubRegionOthers);
     Guard id(&walk.edit, "scenePartId", part.getId());
-    push(walk.edit);
+    walk.push();
 }
 
 void scenePart(Walk &walk, ProjectData &project, int sceneId, const ScenePartData &part, const char *logName)
@@ -380,7 +326,7 @@ void run(const Item &item, const char *logName)
     ProjectData *project = ProjectData::instance();
     if (!project || item.id < 0)
         return;
-    Walk walk { PropertyHash("target", item.swtch ? "switchId" : "variableId"), item };
+    Walk walk(item);
     objects(walk, *project);
     scenes(walk, *project, logName);
     tilesets(walk, *project);
