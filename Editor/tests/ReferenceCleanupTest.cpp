@@ -1024,3 +1024,92 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
 }
 
 } // namespace referencecleanup
+
+namespace referencecleanup {
+
+ObjAdditionalDisplay displayOf(int textId)
+{
+    ObjAdditionalDisplay display;
+    display.setField("id", 4);
+    display.setField("showText", false);
+    display.setField("textId", textId);
+    return display;
+}
+
+// A text or a voice deleted: each place that names it gets an edit of its own, in the order of
+// objects (common actions, actions, disappear setting, displays) and then placed objects, after
+// the animations for a voice; whatever the command or frame is set to use, and nothing of
+// another kind that holds the same number.
+TEST_F(ReferenceCleanupTest, ATextOrAVoiceIsResetByAnEditPerPlaceInWalkOrder)
+{
+    const struct {
+        const char *name;
+        std::function<void(ReferenceCleanupTest &t, const std::function<void(int type, const QVariantMap &values, const QString &key)> &plant)> plant;
+        std::function<void()> remove;
+        QStringList edits;
+    } rows[] = {
+        { "text",
+          [](ReferenceCleanupTest &t, const auto &plant) {
+              ObjCommonActionSetting common;
+              common.setField("id", 77);
+              common.objAction.objCommandList.append(commandWith(972, 27, { { "textId", 3000 } }));
+              t.object(1)->commonActionSettingList.append(common);
+              plant(26, { { "textId", 3000 }, { "textFlag", true } }, "textId");
+              t.object(1)->disappearSetting.objCommandList.append(commandWith(971, 26, { { "textId", 3000 } }));
+              t.object(1)->additionalDisplayList.append(displayOf(3000));
+              plant(30, { { "imageId", 3000 } }, "imageId");
+          },
+          [] { ReferrerListModel::removeTextReference(3000); },
+          { "subRegion:23:commonActionId:77:index:1:commandId:972:textId:true,",
+            "subRegion:12:actionId:1:commandId:900:textId:true,", "subRegion:16:commandId:971, -1)",
+            "subRegion:15:additionalDisplayId:4:textId:true,",
+            "sceneObject:true,containerType:actionProgram,actionId:1,commandId:900, -1)" } },
+        { "voice",
+          [](ReferenceCleanupTest &t, const auto &plant) {
+              AnimationData &walker = *t.project.collection<AnimationData>().getData(2);
+              walker.motionList[0].directionList[1].frameList[0].setField("playVoiceId", 3000);
+              AnimFrame own;
+              own.setField("id", 50);
+              own.setField("playVoice", false);
+              own.setField("playVoiceId", 3000);
+              walker.frameList.append(own);
+              AnimParticle layer;
+              layer.setField("id", 9);
+              layer.setField("playVoiceId", 3000);
+              walker.particleList.append(layer);
+              plant(25, { { "soundType", 0 }, { "voiceId", 3000 } }, "voiceId");
+              plant(25, { { "soundType", 1 }, { "seId", 3000 } }, "seId");
+          },
+          [] { ReferrerListModel::removeVoiceReference(3000); },
+          { "animationId:2,motionId:1,directionId:2,frameId:0,playVoiceId:true,",
+            "animationId:2,frameId:50,playVoiceId:true,", "animationId:2,particleId:9,playVoiceId:true,",
+            "subRegion:12:actionId:1:commandId:900, -1)",
+            "sceneObject:true,containerType:actionProgram,actionId:1,commandId:900, -1)" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.copyFrom(kSample);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        undoRedo.clear();
+        QList<Probe> probes;
+        row.plant(*this, [&](int type, const QVariantMap &values, const QString &key) {
+            plantCommands(&probes, type, values, key);
+        });
+        const QByteArray before = savedJson();
+
+        undoRedo.beginSequence("deleteItem");
+        row.remove();
+        undoRedo.endSequence();
+        const QStringList edits = recordEdits(undoRedo);
+        ASSERT_EQ(edits.size(), row.edits.size()) << edits.join('\n').toStdString();
+        for (int i = 0; i < edits.size(); i++)
+            EXPECT_TRUE(edits[i].contains(row.edits[i])) << edits[i].toStdString();
+        EXPECT_EQ(probes[0](), -1);
+        EXPECT_EQ(probes[2](), 3000) << "a command of another kind";
+
+        undoRedo.undo();
+        EXPECT_EQ(savedJson(), before);
+    }
+}
+
+} // namespace referencecleanup

@@ -1,14 +1,19 @@
 #include "ReferenceEditWalk.h"
 
+#include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "ProjectData/ScenePartData.h"
 #include "UndoRedo.h"
 #include "quick/Gui.h"
 
+#include <QDebug>
+
 namespace {
 
 using Guard = PropertyHashKeyGuard;
+
+const char *const kSource = "cpp/quick/ReferrerListModel";
 
 } // namespace
 
@@ -103,4 +108,15 @@ void ReferenceEditWalk::placedObject(const ScenePartData &part, const CommandVis
         if (idKey)
             mEdit.remove(idKey);
     });
+}
+
+bool ReferenceEditWalk::isPlacedObject(const ScenePartData &part, const char *logName)
+{
+    if (part.partType != Gui::PartTypeObject || part.sceneObject.isStartPoint())
+        return false;
+    ProjectData *project = ProjectData::instance();
+    if (project && project->collection<ObjectData>().getData(part.sceneObject.objectId()))
+        return true;
+    qWarning() << kSource << logName << "objectData not found" << part.sceneObject.objectId();
+    return false;
 }

@@ -37,6 +37,9 @@ public:
     // Under "sceneId": the placed object's copies of its object's commands, common actions first,
     // then actions, then the disappear setting.
     void placedObject(const ScenePartData &part, const CommandVisit &commands);
+    // Whether the part is an object placed in a scene, not a start point; a placed object whose
+    // object is gone is passed over with a warning under logName.
+    static bool isPlacedObject(const ScenePartData &part, const char *logName);
 
 private:
     void commandList(int containerType, int containerId, const QList<ObjCommand> &commands,

@@ -21,6 +21,7 @@
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
 #include "quick/SwitchVariableCleanup.h"
+#include "quick/TextVoiceCleanup.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -367,19 +368,10 @@ void ReferrerListModel::removeFontReference(int fontId)
     ReferenceResetCommand::Register(ProjectData::DataTypeFont, 0, fontId);
 }
 
-namespace {
-
-// Placed instances whose object is gone are reported; the reset still clears their copies.
-void reportOrphanInstances(const char *logName)
-{
-    SceneInstanceUpkeep::forEachPlacedInstance(logName, [](int, int, SceneObjectData &) {});
-}
-
-} // namespace
-
 void ReferrerListModel::removeTextReference(int textId)
 {
-    reportOrphanInstances("ReferrerListModel::removeTextReference");
+    TextVoiceCleanup::removeText(textId, "ReferrerListModel::removeTextReference");
+    // What the walk leaves: the plug-in parameters' values.
     ReferenceResetCommand::Register(ProjectData::DataTypeText, 0, textId);
 }
 
@@ -400,7 +392,8 @@ void ReferrerListModel::removeSeReference(int seId)
 
 void ReferrerListModel::removeVoiceReference(int voiceId)
 {
-    reportOrphanInstances("ReferrerListModel::removeVoiceReference");
+    TextVoiceCleanup::removeVoice(voiceId, "ReferrerListModel::removeVoiceReference");
+    // What the walk leaves: the plug-in parameters' values.
     ReferenceResetCommand::Register(ProjectData::DataTypeVoice, 0, voiceId);
 }
 

@@ -16,7 +16,6 @@
 #include "tool/JsonWrapper.h"
 #include "tool/PropertyHash.h"
 
-#include <QDebug>
 #include <QJsonObject>
 
 namespace SwitchVariableCleanup {
@@ -26,8 +25,6 @@ namespace {
 using SwitchVariableMatch::Item;
 using SwitchVariableMatch::Read;
 using Guard = PropertyHashKeyGuard;
-
-const char *const kSource = "cpp/quick/ReferrerListModel";
 
 // The walk and the item it resets; edit is the walk's edit under way.
 struct Walk {
@@ -207,18 +204,13 @@ void camera(Walk &walk, const ScenePartData &part)
     walk.push();
 }
 
-void scenePart(Walk &walk, ProjectData &project, int sceneId, const ScenePartData &part, const char *logName)
+void scenePart(Walk &walk, int sceneId, const ScenePartData &part, const char *logName)
 {
     const int othersType = part.others.othersType;
     switch (part.partType) {
     case Gui::PartTypeObject:
-        if (part.sceneObject.isStartPoint())
-            return;
-        if (!project.collection<ObjectData>().getData(part.sceneObject.objectId())) {
-            qWarning() << kSource << logName << __LINE__ << "objectData not found" << part.sceneObject.objectId();
-            return;
-        }
-        placedObject(walk, sceneId, part);
+        if (ReferenceEditWalk::isPlacedObject(part, logName))
+            placedObject(walk, sceneId, part);
         return;
     case Gui::PartTypePhysics:
         if (walk.item.swtch)
@@ -242,7 +234,7 @@ void scenes(Walk &walk, ProjectData &project, const char *logName)
         Guard id(&walk.edit, "sceneId", scene->getId());
         for (const ScenePartData *part : QList<ScenePartData *>(scene->scenePartList.items)) {
             const ScenePartData copy = *part;
-            scenePart(walk, project, scene->getId(), copy, logName);
+            scenePart(walk, scene->getId(), copy, logName);
         }
     }
 }
