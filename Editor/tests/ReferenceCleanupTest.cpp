@@ -1113,3 +1113,26 @@ TEST_F(ReferenceCleanupTest, ATextOrAVoiceIsResetByAnEditPerPlaceInWalkOrder)
 }
 
 } // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The tileset clean-up takes the tileset out of the scenes' lists itself, each occurrence, as
+// one undoable edit of each scene that lists it.
+TEST_F(ReferenceCleanupTest, ATilesetLeavesEveryPlaceInTheScenesLists)
+{
+    scene(1)->setTilesetIdList({ 1, 2, 1 });
+    scene(2)->setTilesetIdList({ 2 });
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteTileset");
+    ReferrerListModel::removeTilesetReference(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(scene(1)->tilesetIdList(), QList<int>({ 2 }));
+    EXPECT_EQ(scene(2)->tilesetIdList(), QList<int>({ 2 }));
+
+    undoRedo.undo();
+    EXPECT_EQ(scene(1)->tilesetIdList(), QList<int>({ 1, 2, 1 }));
+    EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup

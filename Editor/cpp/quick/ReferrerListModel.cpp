@@ -338,6 +338,8 @@ void ReferrerListModel::removeTilesetReference(int tilesetId)
 {
     if (!ProjectData::instance() || tilesetId < 0)
         return;
+    // Every occurrence: a second one would still name the tileset that is gone.
+    SceneData::dropTileset(tilesetId);
     clearTilesetCells(tilesetId);
     ReferenceResetCommand::Register(ProjectData::DataTypeTileset, 0, tilesetId);
 }
