@@ -32,18 +32,9 @@ const int kLastCourse = 3;
 // The switch or variable listed.
 using Named = SwitchVariableMatch::Item;
 using SwitchVariableMatch::Read;
+using SwitchVariableMatch::fieldsOf;
+using SwitchVariableMatch::jsonOf;
 using SwitchVariableMatch::pairNames;
-
-template<class R>
-Read fieldsOf(const R &record)
-{
-    return [&record](const char *key) { return record.intField(key); };
-}
-
-Read jsonOf(const QJsonObject &record)
-{
-    return [&record](const char *key) { return record.value(key).toInt(-1); };
-}
 
 bool commandNames(const ObjCommand &command, const Named &item, int holder)
 {

@@ -24,6 +24,8 @@ namespace {
 
 using SwitchVariableMatch::Item;
 using SwitchVariableMatch::Read;
+using SwitchVariableMatch::fieldsOf;
+using SwitchVariableMatch::jsonOf;
 using Guard = PropertyHashKeyGuard;
 
 // The walk and the item it resets; edit is the walk's edit under way.
@@ -54,17 +56,6 @@ void pushFields(Walk &walk, const QStringList &fields)
         Guard flag(&walk.edit, field, true);
         walk.push();
     }
-}
-
-template<class R>
-Read fieldsOf(const R &record)
-{
-    return [&record](const char *key) { return record.intField(key); };
-}
-
-Read jsonOf(const QJsonObject &record)
-{
-    return [&record](const char *key) { return record.value(key).toInt(-1); };
 }
 
 // A command of the object; a reset command's list is replaced as a whole.
@@ -268,17 +259,9 @@ void tilesets(Walk &walk, ProjectData &project)
     }
 }
 
-Read assignOf(const SwitchVariableAssign &assign)
-{
-    return fieldsOf(assign);
-}
 
-Read conditionOf(const SwitchVariableCondition &condition)
-{
-    return fieldsOf(condition);
-}
-
-// Flow links from and to groups too, as the portals' way back that follows the way there.
+// The flow's links, those from and to groups too, then the portals; a portal that uses its way
+// there for both ways is walked on the way there, and its edit keeps the way back in step.
 void transition(Walk &walk, ProjectData &project)
 {
     Guard region(&walk.edit, "region", Gui::RegionTransition);
@@ -287,9 +270,9 @@ void transition(Walk &walk, ProjectData &project)
         const QList<TransitionFlowLink> links = project.transitionFlowData().flowLinkList;
         for (const TransitionFlowLink &link : links) {
             Guard id(&walk.edit, "transitionFlowLinkId", link.id());
-            entries(walk, "postMoveSwitchVariableAssign", link.postMoveSwitchVariableAssignList, &assignOf,
+            entries(walk, "postMoveSwitchVariableAssign", link.postMoveSwitchVariableAssignList, &fieldsOf<SwitchVariableAssign>,
                     &SwitchVariableMatch::assignFields);
-            entries(walk, "switchVariableCondition", link.switchVariableConditionList, &conditionOf,
+            entries(walk, "switchVariableCondition", link.switchVariableConditionList, &fieldsOf<SwitchVariableCondition>,
                     &SwitchVariableMatch::conditionFields);
         }
     }
@@ -299,14 +282,14 @@ void transition(Walk &walk, ProjectData &project)
         for (int side = 0; side < stored->usedMoveSettingCount(); side++) {
             Guard moveSetting(&walk.edit, "moveSettingIndex", side);
             const TransitionPortalMoveSetting setting = stored->moveSettingList[side];
-            entries(walk, "preMoveSwitchVariableAssign", setting.preMoveSwitchVariableAssignList, &assignOf,
+            entries(walk, "preMoveSwitchVariableAssign", setting.preMoveSwitchVariableAssignList, &fieldsOf<SwitchVariableAssign>,
                     &SwitchVariableMatch::assignFields);
-            entries(walk, "postMoveSwitchVariableAssign", setting.postMoveSwitchVariableAssignList, &assignOf,
+            entries(walk, "postMoveSwitchVariableAssign", setting.postMoveSwitchVariableAssignList, &fieldsOf<SwitchVariableAssign>,
                     &SwitchVariableMatch::assignFields);
-            entries(walk, "preMoveSwitchVariableCondition", setting.preMoveSwitchVariableConditionList, &conditionOf,
+            entries(walk, "preMoveSwitchVariableCondition", setting.preMoveSwitchVariableConditionList, &fieldsOf<SwitchVariableCondition>,
                     &SwitchVariableMatch::conditionFields);
             entries(walk, "preMoveTouchedSwitchVariableCondition", setting.preMoveTouchedSwitchVariableConditionList,
-                    &conditionOf, &SwitchVariableMatch::conditionFields);
+                    &fieldsOf<SwitchVariableCondition>, &SwitchVariableMatch::conditionFields);
         }
     }
 }

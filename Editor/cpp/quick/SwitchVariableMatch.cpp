@@ -6,6 +6,8 @@
 #include "ProjectData/ObjCommandPayload.h"
 #include "quick/Gui.h"
 
+#include <QJsonObject>
+
 namespace SwitchVariableMatch {
 
 namespace {
@@ -84,6 +86,11 @@ bool switchCommandNames(int type, const ObjCommandPayload &payload, const Item &
 }
 
 } // namespace
+
+Read jsonOf(const QJsonObject &record)
+{
+    return [&record](const char *key) { return record.value(key).toInt(-1); };
+}
 
 bool pairNames(const Read &read, const char *ownerKey, const char *idKey, const Item &item, int holder)
 {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ObjActionLinkCondition;
+class QJsonObject;
 class ObjCommand;
 
 // Whether a record refers to one switch or variable, and by which of its fields. The "used by"
@@ -22,6 +23,14 @@ struct Item {
 
 // Reads an int field of a record by name.
 using Read = std::function<int(const char *key)>;
+
+// The reader of a record's fields, and of a record kept as JSON (-1 for a missing key).
+template<class R>
+Read fieldsOf(const R &record)
+{
+    return [&record](const char *key) { return record.intField(key); };
+}
+Read jsonOf(const QJsonObject &record);
 
 // A pair of an owner field and an id field; holder is the object whose acting object (-2) a
 // stored owner stands for, or -1 where pairs are compared as stored.
