@@ -967,6 +967,27 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
               EXPECT_EQ(commandValue(t.instanceCommands(), 980, "switchObjectId"), Gui::SelfObject);
               EXPECT_EQ(commandValue(t.object(2)->actionList[0].objCommandList, 981, "switchId"), 3000);
           } },
+        { "a link condition's acting object", true, 2,
+          [](ReferenceCleanupTest &t) {
+              ObjActionLinkCondition condition;
+              condition.setField("id", 71);
+              condition.setField("type", 17);
+              condition.payload()->setField("swtch", true);
+              condition.payload()->setField("switchObjectId", Gui::SelfObject);
+              condition.payload()->setField("switchId", 3000);
+              t.object(2)->actionLinkList[0].linkConditionList.append(condition);
+              // Object 1's acting object is object 1.
+              ObjCommonActionSetting common;
+              common.setField("id", 77);
+              common.objActionLink.linkConditionList.append(condition);
+              t.object(1)->commonActionSettingList.append(common);
+          },
+          { "subRegion:12:linkId:1:linkConditionId:71, -1)" },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(2)->actionLinkList[0].linkConditionList.last().payload()->intField("switchId"), -1);
+              EXPECT_EQ(t.object(1)->getCommonActionSetting(77)->objActionLink.linkConditionList[0].payload()->intField("switchId"),
+                        3000);
+          } },
         { "a display, a tile and a portal's way back", false, 0,
           [](ReferenceCleanupTest &t) {
               ObjAdditionalDisplay display;
