@@ -117,6 +117,6 @@ bool ReferenceEditWalk::isPlacedObject(const ScenePartData &part, const char *lo
     ProjectData *project = ProjectData::instance();
     if (project && project->collection<ObjectData>().getData(part.sceneObject.objectId()))
         return true;
-    qWarning() << kSource << logName << "objectData not found" << part.sceneObject.objectId();
+    qWarning() << kSource << logName << __LINE__ << "objectData not found" << part.sceneObject.objectId();
     return false;
 }

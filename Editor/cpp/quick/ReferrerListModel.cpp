@@ -373,7 +373,8 @@ void ReferrerListModel::removeFontReference(int fontId)
 void ReferrerListModel::removeTextReference(int textId)
 {
     TextVoiceCleanup::removeText(textId, "ReferrerListModel::removeTextReference");
-    // What the walk leaves: the plug-in parameters' values.
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeText, 0, textId);
 }
 
@@ -395,21 +396,24 @@ void ReferrerListModel::removeSeReference(int seId)
 void ReferrerListModel::removeVoiceReference(int voiceId)
 {
     TextVoiceCleanup::removeVoice(voiceId, "ReferrerListModel::removeVoiceReference");
-    // What the walk leaves: the plug-in parameters' values.
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeVoice, 0, voiceId);
 }
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
     SwitchVariableCleanup::run({ false, owner, variableId }, "ReferrerListModel::removeVariableReference");
-    // What the walk leaves: the plug-in parameters' values.
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
     SwitchVariableCleanup::run({ true, owner, switchId }, "ReferrerListModel::removeSwitchReference");
-    // What the walk leaves: the objects' own physics parts and the plug-in parameters' values.
+    // What the walk leaves: the objects' own physics parts (with the placed objects' copies of
+    // them), the plug-in parameters' values and the copies of placed objects whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 
