@@ -988,6 +988,25 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
               EXPECT_EQ(t.object(1)->getCommonActionSetting(77)->objActionLink.linkConditionList[0].payload()->intField("switchId"),
                         3000);
           } },
+        { "a physics part of the object's own and the placed object's copy of it", true, 1,
+          [](ReferenceCleanupTest &t) {
+              ScenePartData *axis = new ScenePartData();
+              axis->setId(63);
+              axis->partType = 1;
+              axis->physics.type = Gui::PhysicsTypeAxis;
+              axis->physics.axis.setField("brakeSwitchObjectId", Gui::SelfObject);
+              axis->physics.axis.setField("brakeSwitchId", 3000);
+              QList<Probe> probes;
+              t.plantLayoutPart(&probes, axis, [](const ScenePartData &part) {
+                  return part.physics.axis.intField("brakeSwitchId");
+              });
+          },
+          { "ModifySceneObjectDataCommand(1, 1: target:clearPhysicsPartHash",
+            "subRegion:21:addPhysicsPart:true:scenePartId:63:axis:true:brakeSwitch:true," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(1)->physicsPartList.getData(63)->physics.axis.intField("brakeSwitchId"), -1);
+              EXPECT_TRUE(t.part(1, 1)->sceneObject.physicsPartList.isEmpty()) << "made again from the layout";
+          } },
         { "a display, a tile and a portal's way back", false, 0,
           [](ReferenceCleanupTest &t) {
               ObjAdditionalDisplay display;

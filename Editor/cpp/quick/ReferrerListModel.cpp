@@ -412,8 +412,8 @@ void ReferrerListModel::removeVariableReference(int owner, int variableId)
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
     SwitchVariableCleanup::run({ true, owner, switchId }, "ReferrerListModel::removeSwitchReference");
-    // What the walk leaves: the objects' own physics parts (with the placed objects' copies of
-    // them), the plug-in parameters' values and the copies of placed objects whose object is gone.
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 

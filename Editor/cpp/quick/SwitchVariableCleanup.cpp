@@ -6,6 +6,7 @@
 #include "ProjectData/PhysicsData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/ScenePartData.h"
+#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/SwitchVariableAssign.h"
 #include "ProjectData/SwitchVariableCondition.h"
 #include "ProjectData/TilesetData.h"
@@ -100,6 +101,39 @@ void additionalDisplays(Walk &walk, const ObjectData &object)
     }
 }
 
+// The switches that work an axis, explosion or force part of a scene ("scenePhysics") or of an
+// object's own layout ("addPhysicsPart", holder the object, whose acting object -2 stands for).
+void physicsPart(Walk &walk, const ScenePartData &part, const char *placeFlag, int holder = -1)
+{
+    struct Use {
+        const char *flag;
+        const char *ownerKey;
+        const char *idKey;
+    };
+    static const QHash<int, QList<Use>> uses = {
+        { Gui::PhysicsTypeAxis, { { "rightRotationSwitch", "rightRotationSwitchObjectId", "rightRotationSwitchId" },
+                                  { "leftRotationSwitch", "leftRotationSwitchObjectId", "leftRotationSwitchId" },
+                                  { "brakeSwitch", "brakeSwitchObjectId", "brakeSwitchId" } } },
+        { Gui::PhysicsTypeExplosion, { { "explosionSwitch", "switchObjectId", "switchId" } } },
+        { Gui::PhysicsTypeForce, { { "attractiveForceSwitch", "attractiveForceSwitchObjectId", "attractiveForceSwitchId" },
+                                   { "repulsiveForceSwitch", "repulsiveForceSwitchObjectId", "repulsiveForceSwitchId" } } },
+    };
+    const PhysicsData &physics = part.physics;
+    if (!uses.contains(physics.type))
+        return;
+    const Read read = [&physics](const char *key) { return physics.fieldValue(key).toInt(); };
+    Guard region(&walk.edit, "subRegion", Gui::SubRegionPhysics);
+    Guard flag(&walk.edit, placeFlag, true);
+    Guard id(&walk.edit, "scenePartId", part.getId());
+    Guard kind(&walk.edit, PhysicsData::getTypeKey(physics.type), true);
+    for (const Use &use : uses.value(physics.type)) {
+        if (!SwitchVariableMatch::pairNames(read, use.ownerKey, use.idKey, walk.item, holder))
+            continue;
+        Guard field(&walk.edit, use.flag, true);
+        walk.push();
+    }
+}
+
 void objects(Walk &walk, ProjectData &project)
 {
     Guard region(&walk.edit, "region", Gui::RegionObject);
@@ -122,6 +156,8 @@ void objects(Walk &walk, ProjectData &project)
         settingSwitches(walk, holder, Gui::SubRegionViewportLight, "viewportLightId", object.viewportLightSettingList);
         settingSwitches(walk, holder, Gui::SubRegionInvincible, "invincibleId", object.invincibleSettingList);
         settingSwitches(walk, holder, Gui::SubRegionDamage, "damagedId", object.damagedSettingList);
+        for (const ScenePartData *part : QList<ScenePartData *>(object.physicsPartList.items))
+            physicsPart(walk, ScenePartData(*part), "addPhysicsPart", holder);
     }
 }
 
@@ -136,38 +172,6 @@ void placedObject(Walk &walk, int sceneId, const ScenePartData &part)
             ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, part.getId(), containerType, containerId,
                                                             command.id(), kept);
     });
-}
-
-// The switches that work an axis, explosion or force part.
-void physicsPart(Walk &walk, const ScenePartData &part)
-{
-    struct Use {
-        const char *flag;
-        const char *ownerKey;
-        const char *idKey;
-    };
-    static const QHash<int, QList<Use>> uses = {
-        { Gui::PhysicsTypeAxis, { { "rightRotationSwitch", "rightRotationSwitchObjectId", "rightRotationSwitchId" },
-                                  { "leftRotationSwitch", "leftRotationSwitchObjectId", "leftRotationSwitchId" },
-                                  { "brakeSwitch", "brakeSwitchObjectId", "brakeSwitchId" } } },
-        { Gui::PhysicsTypeExplosion, { { "explosionSwitch", "switchObjectId", "switchId" } } },
-        { Gui::PhysicsTypeForce, { { "attractiveForceSwitch", "attractiveForceSwitchObjectId", "attractiveForceSwitchId" },
-                                   { "repulsiveForceSwitch", "repulsiveForceSwitchObjectId", "repulsiveForceSwitchId" } } },
-    };
-    const PhysicsData &physics = part.physics;
-    if (!uses.contains(physics.type))
-        return;
-    const Read read = [&physics](const char *key) { return physics.fieldValue(key).toInt(); };
-    Guard region(&walk.edit, "subRegion", Gui::SubRegionPhysics);
-    Guard id(&walk.edit, "scenePartId", part.getId());
-    Guard flag(&walk.edit, "scenePhysics", true);
-    Guard kind(&walk.edit, PhysicsData::getTypeKey(physics.type), true);
-    for (const Use &use : uses.value(physics.type)) {
-        if (!SwitchVariableMatch::pairNames(read, use.ownerKey, use.idKey, walk.item))
-            continue;
-        Guard field(&walk.edit, use.flag, true);
-        walk.push();
-    }
 }
 
 void course(Walk &walk, const ScenePartData &part)
@@ -205,7 +209,7 @@ void scenePart(Walk &walk, int sceneId, const ScenePartData &part, const char *l
         return;
     case Gui::PartTypePhysics:
         if (walk.item.swtch)
-            physicsPart(walk, part);
+            physicsPart(walk, part, "scenePhysics");
         return;
     case Gui::PartTypeOthers:
         if (othersType >= Gui::OthersTypeLineCourse && othersType <= Gui::OthersTypeCircleCourse)
@@ -301,6 +305,10 @@ void run(const Item &item, const char *logName)
     ProjectData *project = ProjectData::instance();
     if (!project || item.id < 0)
         return;
+    // The placed objects' copies of an object's physics layout that names the switch are made
+    // again from the layout.
+    if (item.swtch)
+        ScenePhysicsUpkeep::clearCopiesOfLayoutsNaming(ProjectData::DataTypeSwitch, item.owner, item.id);
     Walk walk(item);
     objects(walk, *project);
     scenes(walk, *project, logName);
