@@ -1007,6 +1007,36 @@ TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
               EXPECT_EQ(t.object(1)->physicsPartList.getData(63)->physics.axis.intField("brakeSwitchId"), -1);
               EXPECT_TRUE(t.part(1, 1)->sceneObject.physicsPartList.isEmpty()) << "made again from the layout";
           } },
+        { "a scene's physics part and course", true, 0,
+          [](ReferenceCleanupTest &t) {
+              ScenePartData *force = new ScenePartData();
+              force->setId(64);
+              force->partType = Gui::PartTypePhysics;
+              force->physics.type = Gui::PhysicsTypeForce;
+              force->physics.force.setField("repulsiveForceSwitchObjectId", 0);
+              force->physics.force.setField("repulsiveForceSwitchId", 3000);
+              t.scene(2)->scenePartList.items.append(force);
+              ScenePartData *course = new ScenePartData();
+              course->setId(65);
+              course->partType = Gui::PartTypeOthers;
+              course->others.othersType = Gui::OthersTypeLineCourse;
+              SwitchVariableAssign assign;
+              assign.setField("swtch", true);
+              assign.setField("switchObjectId", 0);
+              assign.setField("switchId", 3000);
+              SceneCourseData::CoursePointData first;
+              SceneCourseData::CoursePointData second;
+              second.switchVariableAssignList = { SwitchVariableAssign(), assign };
+              course->others.course.pointList = { first, second };
+              t.scene(2)->scenePartList.items.append(course);
+          },
+          { "subRegion:21,scenePhysics:true,scenePartId:64,force:true,repulsiveForceSwitch:true,",
+            "subRegion:28,switchVariableAssign:true,scenePartId:65,pointIndex:1,assignIndex:1," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.part(2, 64)->physics.force.intField("repulsiveForceSwitchId"), -1);
+              EXPECT_EQ(t.part(2, 64)->physics.force.intField("repulsiveForceSwitchObjectId"), 0);
+              EXPECT_EQ(t.part(2, 65)->others.course.pointList[1].switchVariableAssignList[1].intField("switchId"), -1);
+          } },
         { "a display, a tile and a portal's way back", false, 0,
           [](ReferenceCleanupTest &t) {
               ObjAdditionalDisplay display;
