@@ -19,6 +19,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 namespace SwitchVariableCleanup {
 
 namespace {
@@ -115,8 +117,9 @@ void physicsPart(Walk &walk, const ScenePartData &part, const char *placeFlag, i
                                   { "leftRotationSwitch", "leftRotationSwitchObjectId", "leftRotationSwitchId" },
                                   { "brakeSwitch", "brakeSwitchObjectId", "brakeSwitchId" } } },
         { Gui::PhysicsTypeExplosion, { { "explosionSwitch", "switchObjectId", "switchId" } } },
-        { Gui::PhysicsTypeForce, { { "attractiveForceSwitch", "attractiveForceSwitchObjectId", "attractiveForceSwitchId" },
-                                   { "repulsiveForceSwitch", "repulsiveForceSwitchObjectId", "repulsiveForceSwitchId" } } },
+        { Gui::PhysicsTypeForce,
+          { { "attractiveForceSwitch", "attractiveForceSwitchObjectId", "attractiveForceSwitchId" },
+            { "repulsiveForceSwitch", "repulsiveForceSwitchObjectId", "repulsiveForceSwitchId" } } },
     };
     const PhysicsData &physics = part.physics;
     if (!uses.contains(physics.type))
@@ -235,14 +238,25 @@ void scenes(Walk &walk, ProjectData &project, const char *logName)
 }
 
 // The entries of one list, each addressed by its place in the whole list.
-template<class R, class Fields>
-void entries(Walk &walk, const char *listFlag, const QList<R> &list, Read (*read)(const R &), Fields fields)
+void entries(Walk &walk, const char *listFlag, int count, const std::function<QStringList(int index)> &fieldsAt)
 {
     Guard flag(&walk.edit, listFlag, true);
-    for (int index = 0; index < list.size(); index++) {
+    for (int index = 0; index < count; index++) {
         Guard at(&walk.edit, "index", index);
-        pushFields(walk, fields(read(list[index]), walk.item));
+        pushFields(walk, fieldsAt(index));
     }
+}
+
+void assignments(Walk &walk, const char *listFlag, const QList<SwitchVariableAssign> &list)
+{
+    entries(walk, listFlag, list.size(),
+            [&](int index) { return SwitchVariableMatch::assignFields(fieldsOf(list[index]), walk.item); });
+}
+
+void conditions(Walk &walk, const char *listFlag, const QList<SwitchVariableCondition> &list)
+{
+    entries(walk, listFlag, list.size(),
+            [&](int index) { return SwitchVariableMatch::conditionFields(fieldsOf(list[index]), walk.item); });
 }
 
 void tilesets(Walk &walk, ProjectData &project)
@@ -255,10 +269,12 @@ void tilesets(Walk &walk, ProjectData &project)
         for (auto it = tiles.cbegin(); it != tiles.cend(); ++it) {
             Guard x(&walk.edit, "tileX", it.key().first);
             Guard y(&walk.edit, "tileY", it.key().second);
-            entries(walk, "switchVariableAssign", it.value().switchVariableAssignList, &jsonOf,
-                    &SwitchVariableMatch::assignFields);
-            entries(walk, "switchVariableCondition", it.value().switchVariableConditionList, &jsonOf,
-                    &SwitchVariableMatch::conditionFields);
+            const QList<QJsonObject> &assigns = it.value().switchVariableAssignList;
+            entries(walk, "switchVariableAssign", assigns.size(),
+                    [&](int index) { return SwitchVariableMatch::assignFields(jsonOf(assigns[index]), walk.item); });
+            const QList<QJsonObject> &checks = it.value().switchVariableConditionList;
+            entries(walk, "switchVariableCondition", checks.size(),
+                    [&](int index) { return SwitchVariableMatch::conditionFields(jsonOf(checks[index]), walk.item); });
         }
     }
 }
@@ -274,26 +290,21 @@ void transition(Walk &walk, ProjectData &project)
         const QList<TransitionFlowLink> links = project.transitionFlowData().flowLinkList;
         for (const TransitionFlowLink &link : links) {
             Guard id(&walk.edit, "transitionFlowLinkId", link.id());
-            entries(walk, "postMoveSwitchVariableAssign", link.postMoveSwitchVariableAssignList, &fieldsOf<SwitchVariableAssign>,
-                    &SwitchVariableMatch::assignFields);
-            entries(walk, "switchVariableCondition", link.switchVariableConditionList, &fieldsOf<SwitchVariableCondition>,
-                    &SwitchVariableMatch::conditionFields);
+            assignments(walk, "postMoveSwitchVariableAssign", link.postMoveSwitchVariableAssignList);
+            conditions(walk, "switchVariableCondition", link.switchVariableConditionList);
         }
     }
     Guard portals(&walk.edit, "subRegion", Gui::SubRegionPortal);
-    for (TransitionPortalData *stored : QList<TransitionPortalData *>(project.collection<TransitionPortalData>().items)) {
+    const QList<TransitionPortalData *> portalList = project.collection<TransitionPortalData>().items;
+    for (TransitionPortalData *stored : portalList) {
         Guard id(&walk.edit, "portalId", stored->getId());
         for (int side = 0; side < stored->usedMoveSettingCount(); side++) {
             Guard moveSetting(&walk.edit, "moveSettingIndex", side);
             const TransitionPortalMoveSetting setting = stored->moveSettingList[side];
-            entries(walk, "preMoveSwitchVariableAssign", setting.preMoveSwitchVariableAssignList, &fieldsOf<SwitchVariableAssign>,
-                    &SwitchVariableMatch::assignFields);
-            entries(walk, "postMoveSwitchVariableAssign", setting.postMoveSwitchVariableAssignList, &fieldsOf<SwitchVariableAssign>,
-                    &SwitchVariableMatch::assignFields);
-            entries(walk, "preMoveSwitchVariableCondition", setting.preMoveSwitchVariableConditionList, &fieldsOf<SwitchVariableCondition>,
-                    &SwitchVariableMatch::conditionFields);
-            entries(walk, "preMoveTouchedSwitchVariableCondition", setting.preMoveTouchedSwitchVariableConditionList,
-                    &fieldsOf<SwitchVariableCondition>, &SwitchVariableMatch::conditionFields);
+            assignments(walk, "preMoveSwitchVariableAssign", setting.preMoveSwitchVariableAssignList);
+            assignments(walk, "postMoveSwitchVariableAssign", setting.postMoveSwitchVariableAssignList);
+            conditions(walk, "preMoveSwitchVariableCondition", setting.preMoveSwitchVariableConditionList);
+            conditions(walk, "preMoveTouchedSwitchVariableCondition", setting.preMoveTouchedSwitchVariableConditionList);
         }
     }
 }
