@@ -41,6 +41,8 @@ public:
     bool acceptsMerge() const { return mAcceptsMerge; }
     QVariant value() const { return mValue; }
     int mergedCommandCount() const { return mMergedCommands.count(); }
+    // The later edit of that place in the list, oldest first; null outside it.
+    const UndoMergeableCommand *mergedCommand(int index) const { return mMergedCommands.value(index); }
 
 protected:
     // For clone(): the copy takes the value and whether it accepts merges, not the list.

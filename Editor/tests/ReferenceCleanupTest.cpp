@@ -22,13 +22,17 @@
 #include "ProjectData/VoiceData.h"
 #include "ProjectFolder.h"
 #include "TreeRecordFixture.h"
+#include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
+#include "quick/Gui.h"
 #include "quick/ReferrerListModel.h"
 #include "quick/TreeListModel.h"
 #include "tool/PropertyHash.h"
 
 #include <gtest/gtest.h>
+
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -856,6 +860,349 @@ TEST_F(ReferenceCleanupTest, APortalUsingItsWayThereForBothIsListedForTheWayTher
         ASSERT_EQ(portalRows.size(), 1) << dataType;
         EXPECT_TRUE(portalRows[0].contains("A->B")) << portalRows[0].toStdString();
     }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The edits a deletion made, in order: the texts of the record edits of its step.
+QStringList recordEdits(const UndoRedo &undoRedo)
+{
+    const QUndoStack *stack = undoRedo.undoStack();
+    const QUndoCommand *step = stack->command(stack->index() - 1);
+    QStringList texts;
+    const auto add = [&texts](const QString &text) {
+        if (text.startsWith("Modify") || text.startsWith("ReferenceResetCommand"))
+            texts.append(text);
+    };
+    for (int i = 0; step && i < step->childCount(); i++) {
+        add(step->child(i)->text());
+        // The step's later edits are kept in its first mergeable command.
+        const auto *command = dynamic_cast<const UndoMergeableCommand *>(step->child(i));
+        for (int merged = 0; command && merged < command->mergedCommandCount(); merged++)
+            add(command->mergedCommand(merged)->text());
+    }
+    return texts;
+}
+
+// An effect setting that works with the object's own switch and with the project's switch of that id.
+ObjEffectSetting effectSwitching(int switchId)
+{
+    ObjEffectSetting effect;
+    effect.setField("id", 9);
+    effect.setField("objectSwitchId", switchId);
+    effect.setField("systemSwitchId", switchId);
+    return effect;
+}
+
+// Every reference is reset by an edit of the record that holds it, named by the keys of its
+// place, one per referring field of a variable; each edit's text must hold its fragment.
+TEST_F(ReferenceCleanupTest, EachReferenceIsResetByAnEditOfItsRecordInWalkOrder)
+{
+    const struct {
+        const char *name;
+        bool swtch;
+        int owner;
+        std::function<void(ReferenceCleanupTest &t)> plant;
+        QStringList edits;
+        std::function<void(ReferenceCleanupTest &t)> check;
+    } rows[] = {
+        { "a condition naming the variable twice", false, 0,
+          [](ReferenceCleanupTest &t) {
+              ObjActionLinkCondition condition = comparingCondition(3000);
+              condition.payload()->setField("variableId", 3000);
+              t.object(2)->actionLinkList[0].linkConditionList.append(condition);
+          },
+          { "linkConditionId:70:variableId:true,", "linkConditionId:70:compareVariableId:true," },
+          [](ReferenceCleanupTest &t) {
+              const ObjActionLinkConditionPayload &payload = *t.object(2)->actionLinkList[0].linkConditionList.last().payload();
+              EXPECT_EQ(payload.intField("variableId"), -1);
+              EXPECT_EQ(payload.intField(ObjActionLinkConditionPayload::kCompareVariableId), -1);
+              EXPECT_EQ(payload.intField(ObjActionLinkConditionPayload::kCompareVariableObjectId), 0) << "the owner stays";
+          } },
+        { "the places in a list of conditions", true, 0,
+          [](ReferenceCleanupTest &t) {
+              t.flowLink(0).switchVariableConditionList = { switchCondition(0, 2000), switchCondition(0, 3000),
+                                                            switchCondition(2, 3000), switchCondition(0, 3000) };
+          },
+          { "switchVariableCondition:true,index:1,", "switchVariableCondition:true,index:3," },
+          [](ReferenceCleanupTest &t) {
+              QList<int> ids;
+              for (const SwitchVariableCondition &condition : t.flowLink(0).switchVariableConditionList)
+                  ids.append(condition.intField("switchId"));
+              EXPECT_EQ(ids, QList<int>({ 2000, -1, 3000, -1 }));
+          } },
+        { "a reset list naming the switch twice", true, 0,
+          [](ReferenceCleanupTest &t) {
+              ObjCommand reset = commandWith(990, 32, {});
+              reset.payload()->resetList = { { true, 0, 3000 }, { false, 0, 3000 }, { true, 0, 3000 } };
+              t.objectCommands().append(reset);
+          },
+          { "target:applyJson:commandId:990:" },
+          [](ReferenceCleanupTest &t) {
+              const ObjCommand &reset = t.objectCommands().last();
+              EXPECT_EQ(reset.payload()->resetList, QList<ObjCommandPayload::ResetEntry>({ { false, 0, 3000 } }));
+          } },
+        { "a setting keeping the object's own switch when the project's goes", true, 0,
+          [](ReferenceCleanupTest &t) { t.object(1)->effectSettingList.append(effectSwitching(3000)); },
+          { "subRegion:18:effectSettingId:9:systemSwitch:true," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(1)->getEffect(9)->intField("systemSwitchId"), -1);
+              EXPECT_EQ(t.object(1)->getEffect(9)->intField("objectSwitchId"), 3000);
+          } },
+        { "the object's own switch in its setting and its placed object's copy", true, 1,
+          [](ReferenceCleanupTest &t) {
+              t.object(1)->effectSettingList.append(effectSwitching(3000));
+              const QVariantMap acting { { "swtch", true }, { "switchObjectId", Gui::SelfObject }, { "switchId", 3000 } };
+              t.instanceCommands().append(commandWith(980, 31, acting));
+              // Object 2's acting object is object 2.
+              t.object(2)->actionList[0].objCommandList.append(commandWith(981, 31, acting));
+          },
+          { "subRegion:18:effectSettingId:9:thisObjectSwitch:true,",
+            "subRegion:27,scenePartId:1,sceneObject:true,containerType:actionProgram,actionId:1,commandId:980," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(1)->getEffect(9)->intField("systemSwitchId"), 3000);
+              EXPECT_EQ(commandValue(t.instanceCommands(), 980, "switchId"), -1);
+              EXPECT_EQ(commandValue(t.instanceCommands(), 980, "switchObjectId"), Gui::SelfObject);
+              EXPECT_EQ(commandValue(t.object(2)->actionList[0].objCommandList, 981, "switchId"), 3000);
+          } },
+        { "a link condition's acting object", true, 2,
+          [](ReferenceCleanupTest &t) {
+              ObjActionLinkCondition condition;
+              condition.setField("id", 71);
+              condition.setField("type", 17);
+              condition.payload()->setField("swtch", true);
+              condition.payload()->setField("switchObjectId", Gui::SelfObject);
+              condition.payload()->setField("switchId", 3000);
+              t.object(2)->actionLinkList[0].linkConditionList.append(condition);
+              // Object 1's acting object is object 1.
+              ObjCommonActionSetting common;
+              common.setField("id", 77);
+              common.objActionLink.linkConditionList.append(condition);
+              t.object(1)->commonActionSettingList.append(common);
+          },
+          { "subRegion:12:linkId:1:linkConditionId:71, -1)" },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(2)->actionLinkList[0].linkConditionList.last().payload()->intField("switchId"), -1);
+              EXPECT_EQ(t.object(1)->getCommonActionSetting(77)->objActionLink.linkConditionList[0].payload()->intField("switchId"),
+                        3000);
+          } },
+        { "a physics part of the object's own and the placed object's copy of it", true, 1,
+          [](ReferenceCleanupTest &t) {
+              ScenePartData *axis = new ScenePartData();
+              axis->setId(63);
+              axis->partType = 1;
+              axis->physics.type = Gui::PhysicsTypeAxis;
+              axis->physics.axis.setField("brakeSwitchObjectId", Gui::SelfObject);
+              axis->physics.axis.setField("brakeSwitchId", 3000);
+              QList<Probe> probes;
+              t.plantLayoutPart(&probes, axis, [](const ScenePartData &part) {
+                  return part.physics.axis.intField("brakeSwitchId");
+              });
+          },
+          { "ModifySceneObjectDataCommand(1, 1: target:clearPhysicsPartHash",
+            "subRegion:21:addPhysicsPart:true:scenePartId:63:axis:true:brakeSwitch:true," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(1)->physicsPartList.getData(63)->physics.axis.intField("brakeSwitchId"), -1);
+              EXPECT_TRUE(t.part(1, 1)->sceneObject.physicsPartList.isEmpty()) << "made again from the layout";
+          } },
+        { "a scene's physics part and course", true, 0,
+          [](ReferenceCleanupTest &t) {
+              ScenePartData *force = new ScenePartData();
+              force->setId(64);
+              force->partType = Gui::PartTypePhysics;
+              force->physics.type = Gui::PhysicsTypeForce;
+              force->physics.force.setField("repulsiveForceSwitchObjectId", 0);
+              force->physics.force.setField("repulsiveForceSwitchId", 3000);
+              t.scene(2)->scenePartList.items.append(force);
+              ScenePartData *course = new ScenePartData();
+              course->setId(65);
+              course->partType = Gui::PartTypeOthers;
+              course->others.othersType = Gui::OthersTypeLineCourse;
+              SwitchVariableAssign assign;
+              assign.setField("swtch", true);
+              assign.setField("switchObjectId", 0);
+              assign.setField("switchId", 3000);
+              SceneCourseData::CoursePointData first;
+              SceneCourseData::CoursePointData second;
+              second.switchVariableAssignList = { SwitchVariableAssign(), assign };
+              course->others.course.pointList = { first, second };
+              t.scene(2)->scenePartList.items.append(course);
+          },
+          { "subRegion:21,scenePhysics:true,scenePartId:64,force:true,repulsiveForceSwitch:true,",
+            "subRegion:28,switchVariableAssign:true,scenePartId:65,pointIndex:1,assignIndex:1," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.part(2, 64)->physics.force.intField("repulsiveForceSwitchId"), -1);
+              EXPECT_EQ(t.part(2, 64)->physics.force.intField("repulsiveForceSwitchObjectId"), 0);
+              EXPECT_EQ(t.part(2, 65)->others.course.pointList[1].switchVariableAssignList[1].intField("switchId"), -1);
+          } },
+        { "a display, a tile and a portal's way back", false, 0,
+          [](ReferenceCleanupTest &t) {
+              ObjAdditionalDisplay display;
+              display.setField("id", 4);
+              display.setField("variableObjectId", 0);
+              display.setField("variableId", 3000);
+              t.object(2)->additionalDisplayList.append(display);
+              tile(t, 0).switchVariableConditionList.append(
+                      QJsonObject { { "swtch", false }, { "variableObjectId", 0 }, { "variableId", 2000 },
+                                    { "comparedVariableObjectId", 0 }, { "comparedVariableId", 3000 } });
+              // The portal uses its way there for both ways: the way back follows the edit.
+              SwitchVariableAssign assign;
+              assign.setField("swtch", false);
+              assign.setField("variableObjectId", 0);
+              assign.setField("variableId", 3000);
+              TransitionPortalData *door = addTreeRecord(t.project.collection<TransitionPortalData>(), 1, "Door");
+              door->reverseMoveSettingSame = true;
+              for (TransitionPortalMoveSetting &setting : door->moveSettingList)
+                  setting.postMoveSwitchVariableAssignList = { assign };
+          },
+          { "subRegion:15:additionalDisplayId:4, -1)",
+            "tileX:0,tileY:0,switchVariableCondition:true,index:0,comparedVariableId:true,",
+            "moveSettingIndex:0,postMoveSwitchVariableAssign:true,index:0,variableId:true," },
+          [](ReferenceCleanupTest &t) {
+              EXPECT_EQ(t.object(2)->additionalDisplayList.last().intField("variableId"), -1);
+              EXPECT_EQ(tile(t, 0).switchVariableConditionList.last().value("comparedVariableId").toInt(), -1);
+              for (const TransitionPortalMoveSetting &setting : t.project.collection<TransitionPortalData>().getData(1)->moveSettingList)
+                  EXPECT_EQ(setting.postMoveSwitchVariableAssignList[0].intField("variableId"), -1);
+          } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.copyFrom(kSample);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        undoRedo.clear();
+        row.plant(*this);
+        const QByteArray before = savedJson();
+
+        // Switch or variable 3000 of the owner goes.
+        undoRedo.beginSequence(row.swtch ? "deleteSwitch" : "deleteVariable");
+        if (row.swtch)
+            ReferrerListModel::removeSwitchReference(row.owner, 3000);
+        else
+            ReferrerListModel::removeVariableReference(row.owner, 3000);
+        undoRedo.endSequence();
+        const QStringList edits = recordEdits(undoRedo);
+        ASSERT_EQ(edits.size(), row.edits.size()) << edits.join('\n').toStdString();
+        for (int i = 0; i < edits.size(); i++)
+            EXPECT_TRUE(edits[i].contains(row.edits[i])) << edits[i].toStdString();
+        row.check(*this);
+
+        undoRedo.undo();
+        EXPECT_EQ(savedJson(), before) << "one undo brings every reference back";
+    }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+ObjAdditionalDisplay displayOf(int textId)
+{
+    ObjAdditionalDisplay display;
+    display.setField("id", 4);
+    display.setField("showText", false);
+    display.setField("textId", textId);
+    return display;
+}
+
+// A text or a voice deleted: each place that names it gets an edit of its own, in the order of
+// objects (common actions, actions, disappear setting, displays) and then placed objects, after
+// the animations for a voice; whatever the command or frame is set to use, and nothing of
+// another kind that holds the same number.
+TEST_F(ReferenceCleanupTest, ATextOrAVoiceIsResetByAnEditPerPlaceInWalkOrder)
+{
+    const struct {
+        const char *name;
+        std::function<void(ReferenceCleanupTest &t, const std::function<void(int type, const QVariantMap &values, const QString &key)> &plant)> plant;
+        std::function<void()> remove;
+        QStringList edits;
+    } rows[] = {
+        { "text",
+          [](ReferenceCleanupTest &t, const auto &plant) {
+              ObjCommonActionSetting common;
+              common.setField("id", 77);
+              common.objAction.objCommandList.append(commandWith(972, 27, { { "textId", 3000 } }));
+              t.object(1)->commonActionSettingList.append(common);
+              plant(26, { { "textId", 3000 }, { "textFlag", true } }, "textId");
+              t.object(1)->disappearSetting.objCommandList.append(commandWith(971, 26, { { "textId", 3000 } }));
+              t.object(1)->additionalDisplayList.append(displayOf(3000));
+              plant(30, { { "imageId", 3000 } }, "imageId");
+          },
+          [] { ReferrerListModel::removeTextReference(3000); },
+          { "subRegion:23:commonActionId:77:index:1:commandId:972:textId:true,",
+            "subRegion:12:actionId:1:commandId:900:textId:true,", "subRegion:16:commandId:971, -1)",
+            "subRegion:15:additionalDisplayId:4:textId:true,",
+            "sceneObject:true,containerType:actionProgram,actionId:1,commandId:900, -1)" } },
+        { "voice",
+          [](ReferenceCleanupTest &t, const auto &plant) {
+              AnimationData &walker = *t.project.collection<AnimationData>().getData(2);
+              walker.motionList[0].directionList[1].frameList[0].setField("playVoiceId", 3000);
+              AnimFrame own;
+              own.setField("id", 50);
+              own.setField("playVoice", false);
+              own.setField("playVoiceId", 3000);
+              walker.frameList.append(own);
+              AnimParticle layer;
+              layer.setField("id", 9);
+              layer.setField("playVoiceId", 3000);
+              walker.particleList.append(layer);
+              plant(25, { { "soundType", 0 }, { "voiceId", 3000 } }, "voiceId");
+              plant(25, { { "soundType", 1 }, { "seId", 3000 } }, "seId");
+          },
+          [] { ReferrerListModel::removeVoiceReference(3000); },
+          { "animationId:2,motionId:1,directionId:2,frameId:0,playVoiceId:true,",
+            "animationId:2,frameId:50,playVoiceId:true,", "animationId:2,particleId:9,playVoiceId:true,",
+            "subRegion:12:actionId:1:commandId:900, -1)",
+            "sceneObject:true,containerType:actionProgram,actionId:1,commandId:900, -1)" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.copyFrom(kSample);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        undoRedo.clear();
+        QList<Probe> probes;
+        row.plant(*this, [&](int type, const QVariantMap &values, const QString &key) {
+            plantCommands(&probes, type, values, key);
+        });
+        const QByteArray before = savedJson();
+
+        undoRedo.beginSequence("deleteItem");
+        row.remove();
+        undoRedo.endSequence();
+        const QStringList edits = recordEdits(undoRedo);
+        ASSERT_EQ(edits.size(), row.edits.size()) << edits.join('\n').toStdString();
+        for (int i = 0; i < edits.size(); i++)
+            EXPECT_TRUE(edits[i].contains(row.edits[i])) << edits[i].toStdString();
+        EXPECT_EQ(probes[0](), -1);
+        EXPECT_EQ(probes[2](), 3000) << "a command of another kind";
+
+        undoRedo.undo();
+        EXPECT_EQ(savedJson(), before);
+    }
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// The tileset clean-up takes the tileset out of the scenes' lists itself, each occurrence, as
+// one undoable edit of each scene that lists it.
+TEST_F(ReferenceCleanupTest, ATilesetLeavesEveryPlaceInTheScenesLists)
+{
+    scene(1)->setTilesetIdList({ 1, 2, 1 });
+    scene(2)->setTilesetIdList({ 2 });
+    const QByteArray before = savedJson();
+
+    undoRedo.beginSequence("deleteTileset");
+    ReferrerListModel::removeTilesetReference(1);
+    undoRedo.endSequence();
+    EXPECT_EQ(scene(1)->tilesetIdList(), QList<int>({ 2 }));
+    EXPECT_EQ(scene(2)->tilesetIdList(), QList<int>({ 2 }));
+
+    undoRedo.undo();
+    EXPECT_EQ(scene(1)->tilesetIdList(), QList<int>({ 1, 2, 1 }));
+    EXPECT_EQ(savedJson(), before);
 }
 
 } // namespace referencecleanup

@@ -424,7 +424,8 @@ bool ModifyAnimationDataCommand::editField(Get get, Set set, const Step &step)
 
 bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &step)
 {
-    const QString &key = step.target;
+    // A voice reference of a frame or a particle layer is its "playVoiceId".
+    const QString key = step.target == "voiceId" && step.flag("playVoiceId") ? QString("playVoiceId") : step.target;
     auto recordField = [&](auto *record) {
         if (!record)
             return false;
@@ -461,7 +462,8 @@ bool ModifyAnimationDataCommand::field(AnimationData *animation, const Step &ste
     AnimMotion *motion = animation->getMotion(motionId);
     AnimDirection *direction = motion ? motion->getDirection(directionId) : nullptr;
     if (step.id("frameId") >= 0) {
-        QList<AnimFrame> *frames = animation->frameListOf(motionId, directionId);
+        // Without a motion, the animation's own frame list, which every kind keeps.
+        QList<AnimFrame> *frames = motionId < 0 ? &animation->frameList : animation->frameListOf(motionId, directionId);
         // A replacement or renumbering names the frame by its id before and after.
         const bool renames = key == "set" || key == "id";
         const int frameId = !renames ? step.id("frameId") : step.redo ? step.id("srcFrameId") : step.id("dstFrameId");

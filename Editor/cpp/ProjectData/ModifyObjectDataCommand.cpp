@@ -854,7 +854,9 @@ bool ModifyObjectDataCommand::replaceReference(ObjectData *object, const Step &s
         }
         return false;
     case 21: {
-        ScenePartData *part = step.flag("addPhysicsPart") && step.target == "imageId" && step.id("scenePartId") >= 0
+        // A part of the object's own physics layout: its picture or a switch that works it.
+        const bool reference = step.target == "imageId" || step.target == "switchId";
+        ScenePartData *part = step.flag("addPhysicsPart") && reference && step.id("scenePartId") >= 0
                 ? object->physicsPartList.getData(step.id("scenePartId")) : nullptr;
         const IdFieldRef field = part ? part->findIdField(step.hash) : IdFieldRef();
         return field.isValid() && editField([&] { return field.value(); },

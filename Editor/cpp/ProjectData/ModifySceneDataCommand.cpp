@@ -295,8 +295,8 @@ IdFieldRef ModifySceneDataCommand::referenceField(SceneData *record) const
         return part->partType == Gui::PartTypeOthers && targets.contains(target) ? part->others.findIdField(mTarget)
                                                                                  : IdFieldRef();
     }
-    static const QStringList targets = { "textId", "variableId", "switchId", "animationId", "objectId", "actionId",
-                                         "keyId", "bulletId", "connectionPointId" };
+    static const QStringList targets = { "textId", "voiceId", "variableId", "switchId", "animationId", "objectId",
+                                         "actionId", "keyId", "bulletId", "connectionPointId" };
     if (part->partType != Gui::PartTypeObject || !targets.contains(target))
         return IdFieldRef();
     const QString container = mTarget.getString("containerType", QString());

@@ -5,7 +5,6 @@
 #include "ProjectData/ModifySceneObjectDataCommand.h"
 #include "ProjectData/ObjActionLinkConditionPayload.h"
 #include "ProjectData/ObjCommandPayload.h"
-#include "ProjectData/ObjectUpkeep.h"
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "SceneData.h"
 #include "TilesetData.h"
@@ -447,38 +446,5 @@ void ObjectReferences::clearTilesets(int objectId)
             visit(it.value().switchVariableAssignList, "switchVariableAssign", "assignVariableObjectId");
             visit(it.value().switchVariableConditionList, "switchVariableCondition", "comparedVariableObjectId");
         }
-    }
-}
-
-void ObjectReferences::removeResetEntries(bool swtch, int owner, int id, const char *logName)
-{
-    ProjectData *project = ProjectData::instance();
-    if (!project || id < 0)
-        return;
-    // The acting object of an entry is the object whose command holds it.
-    const auto dropFor = [&](int holderId) -> EntryTest {
-        return [=](const ObjCommandPayload::ResetEntry &entry) {
-            const int entryOwner = entry.objectId == Gui::SelfObject ? holderId : entry.objectId;
-            return entry.swtch == swtch && entryOwner == owner && entry.itemId == id;
-        };
-    };
-    SceneInstanceUpkeep::forEachPlacedInstance(logName,
-                                               [&](int sceneId, int partId, SceneObjectData &instance) {
-        const EntryTest drop = dropFor(instance.objectId());
-        SceneInstanceUpkeep::forEachCommandCopy(instance, [&](int containerType, int containerId,
-                                                              const ObjCommand &command) {
-            const QString text = resetListWithout(command, drop);
-            if (!text.isEmpty())
-                ModifySceneObjectDataCommand::RegisterApplyJson(sceneId, partId, containerType, containerId,
-                                                                command.id(), text);
-        });
-    });
-    for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
-        const EntryTest drop = dropFor(object->getId());
-        ObjectUpkeep::forEachCommand(*object, [&](ObjCommand &command, int containerType, int containerId) {
-            const QString text = resetListWithout(command, drop);
-            if (!text.isEmpty())
-                ObjectData::applyJson(object->getId(), containerType, containerId, command, JsonWrapper(text));
-        });
     }
 }

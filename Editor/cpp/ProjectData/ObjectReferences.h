@@ -14,10 +14,6 @@ public:
     static void clearScenes(int objectId);
     static void clearObjects(int objectId);
     static void clearTilesets(int objectId);
-    // Every switch/variable reset command, the placed instances' copies among them, drops its
-    // entries for the switch (swtch) or variable of that owner and id; placed instances of
-    // objects that are gone are reported under logName.
-    static void removeResetEntries(bool swtch, int owner, int id, const char *logName);
 };
 
 #endif // OBJECTREFERENCES_H

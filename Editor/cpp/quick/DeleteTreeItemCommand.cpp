@@ -105,10 +105,7 @@ template<class T> void removeReference(int id, const QVariantMap &params)
 {
     const int owner = treeKeyParams(ProjectData::DataTypeVariable, params).toInt();
     if constexpr (std::is_same_v<T, SceneData>) ReferrerListModel::removeSceneReference(id);
-    else if constexpr (std::is_same_v<T, TilesetData>) {
-        SceneData::dropTileset(id);
-        ReferrerListModel::removeTilesetReference(id);
-    }
+    else if constexpr (std::is_same_v<T, TilesetData>) ReferrerListModel::removeTilesetReference(id);
     else if constexpr (std::is_same_v<T, ImageData>) ReferrerListModel::removeImageReference(id);
     else if constexpr (std::is_same_v<T, FontData>) ReferrerListModel::removeFontReference(id);
     else if constexpr (std::is_same_v<T, TextData>) ReferrerListModel::removeTextReference(id);

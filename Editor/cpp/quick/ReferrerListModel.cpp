@@ -20,6 +20,8 @@
 #include "ProjectData/TransitionFlowData.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
+#include "quick/SwitchVariableCleanup.h"
+#include "quick/TextVoiceCleanup.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -336,6 +338,8 @@ void ReferrerListModel::removeTilesetReference(int tilesetId)
 {
     if (!ProjectData::instance() || tilesetId < 0)
         return;
+    // Every occurrence: a second one would still name the tileset that is gone.
+    SceneData::dropTileset(tilesetId);
     clearTilesetCells(tilesetId);
     ReferenceResetCommand::Register(ProjectData::DataTypeTileset, 0, tilesetId);
 }
@@ -366,19 +370,11 @@ void ReferrerListModel::removeFontReference(int fontId)
     ReferenceResetCommand::Register(ProjectData::DataTypeFont, 0, fontId);
 }
 
-namespace {
-
-// Placed instances whose object is gone are reported; the reset still clears their copies.
-void reportOrphanInstances(const char *logName)
-{
-    SceneInstanceUpkeep::forEachPlacedInstance(logName, [](int, int, SceneObjectData &) {});
-}
-
-} // namespace
-
 void ReferrerListModel::removeTextReference(int textId)
 {
-    reportOrphanInstances("ReferrerListModel::removeTextReference");
+    TextVoiceCleanup::removeText(textId, "ReferrerListModel::removeTextReference");
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeText, 0, textId);
 }
 
@@ -399,20 +395,25 @@ void ReferrerListModel::removeSeReference(int seId)
 
 void ReferrerListModel::removeVoiceReference(int voiceId)
 {
-    reportOrphanInstances("ReferrerListModel::removeVoiceReference");
+    TextVoiceCleanup::removeVoice(voiceId, "ReferrerListModel::removeVoiceReference");
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeVoice, 0, voiceId);
 }
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
-    // A reset command loses the entry rather than keep one that resets nothing.
-    ObjectReferences::removeResetEntries(false, owner, variableId, "ReferrerListModel::removeVariableReference");
+    SwitchVariableCleanup::run({ false, owner, variableId }, "ReferrerListModel::removeVariableReference");
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
-    ObjectReferences::removeResetEntries(true, owner, switchId, "ReferrerListModel::removeSwitchReference");
+    SwitchVariableCleanup::run({ true, owner, switchId }, "ReferrerListModel::removeSwitchReference");
+    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
+    // whose object is gone.
     ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
 }
 

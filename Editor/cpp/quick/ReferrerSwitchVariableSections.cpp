@@ -15,6 +15,7 @@
 #include "ProjectData/TransitionPortalData.h"
 #include "quick/Gui.h"
 #include "quick/ReferrerWalk.h"
+#include "quick/SwitchVariableMatch.h"
 
 #include <QJsonObject>
 
@@ -25,132 +26,30 @@ namespace {
 using Level = ReferrerWalk::Level;
 using Read = std::function<int(const char *key)>;
 
-const int kLockCommand = 1;
-const int kMessageShowCommand = 26;
-const int kChangeCommand = 31;
-const int kResetCommand = 32;
-const int kTimerCommand = 42;
-const int kSwitchVariableChangedCondition = 17;
-const int kOneObject = 1;
 const int kFirstCourse = 1;
 const int kLastCourse = 3;
 
-// The switch or variable listed: its owner (0 the project) and id.
-struct Named {
-    int owner;
-    int id;
-};
+// The switch or variable listed.
+using Named = SwitchVariableMatch::Item;
+using SwitchVariableMatch::Read;
+using SwitchVariableMatch::fieldsOf;
+using SwitchVariableMatch::jsonOf;
+using SwitchVariableMatch::pairNames;
 
-// A pair of an owner field and an id field; holder is the object whose SelfObject a stored
-// -2 stands for, or -1 where pairs are compared as stored.
-bool pairNames(const Read &read, const char *ownerKey, const char *idKey, const Named &item, int holder = -1)
+bool commandNames(const ObjCommand &command, const Named &item, int holder)
 {
-    int owner = read(ownerKey);
-    if (owner == Gui::SelfObject && holder >= 0)
-        owner = holder;
-    return owner == item.owner && read(idKey) == item.id;
+    return !SwitchVariableMatch::commandFields(command, item, holder).isEmpty()
+           || !SwitchVariableMatch::resetListWithout(command, item, holder).isEmpty();
 }
 
-template<class R>
-Read fieldsOf(const R &record)
+bool assignNames(const Read &read, const Named &item)
 {
-    return [&record](const char *key) { return record.intField(key); };
+    return !SwitchVariableMatch::assignFields(read, item).isEmpty();
 }
 
-Read jsonOf(const QJsonObject &record)
+bool conditionEntryNames(const Read &read, const Named &item)
 {
-    return [&record](const char *key) { return record.value(key).toInt(-1); };
-}
-
-// A lock's switch and variable belong to the object it locks on: one named by id, or any.
-bool lockNames(const ObjCommandPayload &lock, const char *key, const Named &item)
-{
-    const int locked = lock.intField("objectId");
-    return lock.intField(key) == item.id
-           && !(lock.intField("objectType") == kOneObject && locked >= 0 && locked != item.owner);
-}
-
-bool resetNames(const ObjCommandPayload &reset, bool swtch, const Named &item, int holder)
-{
-    for (const ObjCommandPayload::ResetEntry &entry : reset.resetList) {
-        const int owner = entry.objectId == Gui::SelfObject ? holder : entry.objectId;
-        if (entry.swtch == swtch && owner == item.owner && entry.itemId == item.id)
-            return true;
-    }
-    return false;
-}
-
-bool commandNamesVariable(const ObjCommand &command, const Named &item, int holder)
-{
-    const ObjCommandPayload *payload = command.payload();
-    if (!payload)
-        return false;
-    const Read read = fieldsOf(*payload);
-    switch (command.commandType()) {
-    case kLockCommand:
-        return lockNames(*payload, "variableId", item)
-               || pairNames(read, "compareVariableObjectId", "compareVariableId", item, holder);
-    case kMessageShowCommand:
-        // The variable a show-text command shows, which a deletion cleans as well.
-        return pairNames(read, "variableObjectId", "variableId", item, holder);
-    case kChangeCommand:
-        return pairNames(read, "variableObjectId", "variableId", item, holder)
-               || pairNames(read, "assignVariableObjectId", "assignVariableId", item, holder);
-    case kResetCommand:
-        return resetNames(*payload, false, item, holder);
-    case kTimerCommand:
-        return pairNames(read, "timerVariableObjectId", "timerVariableId", item, holder)
-               || pairNames(read, "secondVariableObjectId", "secondVariableId", item, holder);
-    default:
-        return false;
-    }
-}
-
-bool commandNamesSwitch(const ObjCommand &command, const Named &item, int holder)
-{
-    const ObjCommandPayload *payload = command.payload();
-    if (!payload)
-        return false;
-    switch (command.commandType()) {
-    case kLockCommand: return lockNames(*payload, "switchId", item);
-    case kChangeCommand: return pairNames(fieldsOf(*payload), "switchObjectId", "switchId", item, holder);
-    case kResetCommand: return resetNames(*payload, true, item, holder);
-    default: return false;
-    }
-}
-
-bool conditionNames(const ObjActionLinkCondition &condition, bool swtch, const Named &item, int holder)
-{
-    const ObjActionLinkConditionPayload *payload = condition.payload();
-    if (condition.intField("type") != kSwitchVariableChangedCondition || !payload)
-        return false;
-    const Read read = fieldsOf(*payload);
-    if (swtch)
-        return pairNames(read, "switchObjectId", "switchId", item, holder);
-    return pairNames(read, "variableObjectId", "variableId", item, holder)
-           || pairNames(read, ObjActionLinkConditionPayload::kCompareVariableObjectId,
-                        ObjActionLinkConditionPayload::kCompareVariableId, item, holder);
-}
-
-// A switch/variable assignment or condition (records or a tile's JSON), compared as stored;
-// second names the pair a variable's value comes from.
-bool entryNames(const Read &read, bool swtch, const char *second, const Named &item)
-{
-    if (swtch)
-        return pairNames(read, "switchObjectId", "switchId", item);
-    const QByteArray owner = QByteArray(second) + "ObjectId";
-    const QByteArray id = QByteArray(second) + "Id";
-    return pairNames(read, "variableObjectId", "variableId", item) || pairNames(read, owner, id, item);
-}
-
-bool assignNames(const Read &read, bool swtch, const Named &item)
-{
-    return entryNames(read, swtch, "assignVariable", item);
-}
-
-bool conditionEntryNames(const Read &read, bool swtch, const Named &item)
-{
-    return entryNames(read, swtch, "comparedVariable", item);
+    return !SwitchVariableMatch::conditionFields(read, item).isEmpty();
 }
 
 // The switches an object's setting uses: its own one while the listed switch is the object's,
@@ -209,7 +108,7 @@ void physicsSwitchRows(ReferrerWalk &walk, const ScenePartData &part, const Name
     }
 }
 
-void courseRows(ReferrerWalk &walk, const ScenePartData &part, bool swtch, const Named &item)
+void courseRows(ReferrerWalk &walk, const ScenePartData &part, const Named &item)
 {
     Level at(walk, ReferrerListModel::tr("Others"), { { "switchVariableAssign", true },
                                                      { "subRegion", Gui::SubRegionOthers },
@@ -220,7 +119,7 @@ void courseRows(ReferrerWalk &walk, const ScenePartData &part, bool swtch, const
         Level point(walk, ReferrerListModel::tr("Point%1").arg(p + 1), { { "pointIndex", p } });
         const QList<SwitchVariableAssign> &assigns = points[p].switchVariableAssignList;
         for (int a = 0; a < assigns.size(); a++) {
-            if (!assignNames(fieldsOf(assigns[a]), swtch, item))
+            if (!assignNames(fieldsOf(assigns[a]), item))
                 continue;
             Level row(walk, ReferrerListModel::tr("#%1").arg(a + 1), { { "assignIndex", a } });
             walk.append({ ReferrerListModel::tr("Assign") });
@@ -228,10 +127,11 @@ void courseRows(ReferrerWalk &walk, const ScenePartData &part, bool swtch, const
     }
 }
 
-void sceneRows(ReferrerWalk &walk, bool swtch, const Named &item)
+void sceneRows(ReferrerWalk &walk, const Named &item)
 {
-    const CommandTest command = [swtch, item](int holder, const ObjCommand &record) {
-        return swtch ? commandNamesSwitch(record, item, holder) : commandNamesVariable(record, item, holder);
+    const bool swtch = item.swtch;
+    const CommandTest command = [item](int holder, const ObjCommand &record) {
+        return commandNames(record, item, holder);
     };
     const char *function = swtch ? "ReferrerListModel::updateSwitchEntryList"
                                  : "ReferrerListModel::updateVariableEntryList";
@@ -245,7 +145,7 @@ void sceneRows(ReferrerWalk &walk, bool swtch, const Named &item)
             } else if (part->partType == Gui::PartTypeOthers) {
                 const int type = part->others.othersType;
                 if (type >= kFirstCourse && type <= kLastCourse) {
-                    courseRows(walk, *part, swtch, item);
+                    courseRows(walk, *part, item);
                 } else if (type == Gui::OthersTypeCamera && swtch
                            && pairNames(fieldsOf(part->others.camera), "switchObjectId", "switchId", item)) {
                     Level at(walk, ReferrerListModel::tr("Others"), { { "subRegion", Gui::SubRegionOthers },
@@ -284,7 +184,7 @@ private:
     int common = 0;
 };
 
-void tilesetRows(ReferrerWalk &walk, bool swtch, const Named &item)
+void tilesetRows(ReferrerWalk &walk, const Named &item)
 {
     Level region(walk, ReferrerListModel::tr("Tileset"), { { "region", Gui::RegionTileset } });
     for (TilesetData *tileset : qAsConst(ProjectData::instance()->collection<TilesetData>().items)) {
@@ -294,11 +194,11 @@ void tilesetRows(ReferrerWalk &walk, bool swtch, const Named &item)
         for (auto it = tileset->tileTable().cbegin(); it != tileset->tileTable().cend(); ++it) {
             const TileData &tile = it.value();
             for (int i = 0; i < tile.switchVariableAssignList.size(); i++) {
-                if (assignNames(jsonOf(tile.switchVariableAssignList[i]), swtch, item))
+                if (assignNames(jsonOf(tile.switchVariableAssignList[i]), item))
                     assigns.add(it.key().first, it.key().second, i);
             }
             for (int i = 0; i < tile.switchVariableConditionList.size(); i++) {
-                if (conditionEntryNames(jsonOf(tile.switchVariableConditionList[i]), swtch, item))
+                if (conditionEntryNames(jsonOf(tile.switchVariableConditionList[i]), item))
                     conditions.add(it.key().first, it.key().second, i);
             }
         }
@@ -308,13 +208,13 @@ void tilesetRows(ReferrerWalk &walk, bool swtch, const Named &item)
 }
 
 template<class R, class Label>
-void listRows(ReferrerWalk &walk, const QList<R> &list, const QString &word, const char *flag, bool swtch,
+void listRows(ReferrerWalk &walk, const QList<R> &list, const QString &word, const char *flag,
               const Named &item, bool assignments, Label label)
 {
     Level at(walk, word, { { flag, true } });
     for (int i = 0; i < list.size(); i++) {
         const Read read = fieldsOf(list[i]);
-        if (!(assignments ? assignNames(read, swtch, item) : conditionEntryNames(read, swtch, item)))
+        if (!(assignments ? assignNames(read, item) : conditionEntryNames(read, item)))
             continue;
         Level row(walk, QString(), { { "index", i } });
         walk.append({ label(list[i]) });
@@ -328,7 +228,7 @@ int endScene(const TransitionFlowData &flow, const TransitionFlowLink &link, int
     return screen && screen->isScene() ? screen->sceneMenuId() : -1;
 }
 
-void transitionRows(ReferrerWalk &walk, bool swtch, const Named &item)
+void transitionRows(ReferrerWalk &walk, const Named &item)
 {
     ProjectData *project = ProjectData::instance();
     const TransitionFlowData &flow = project->transitionFlowData();
@@ -347,9 +247,9 @@ void transitionRows(ReferrerWalk &walk, bool swtch, const Named &item)
         for (const TransitionFlowLink &link : flow.flowLinkList) {
             Level at(walk, flowLinkText(flow, link), { { "transitionFlowLinkId", link.id() } });
             listRows(walk, link.postMoveSwitchVariableAssignList, ReferrerListModel::tr("Post-effect"),
-                     "postMoveSwitchVariableAssign", swtch, item, true, assignLabel(endScene(flow, link, 1)));
+                     "postMoveSwitchVariableAssign", item, true, assignLabel(endScene(flow, link, 1)));
             listRows(walk, link.switchVariableConditionList, ReferrerListModel::tr("Conditions"), "switchVariableCondition",
-                     swtch, item, false, conditionLabel(endScene(flow, link, 0)));
+                     item, false, conditionLabel(endScene(flow, link, 0)));
         }
     }
     Level portals(walk, ReferrerListModel::tr("Portal"), { { "subRegion", Gui::SubRegionPortal } });
@@ -361,26 +261,24 @@ void transitionRows(ReferrerWalk &walk, bool swtch, const Named &item)
             const int here = portal->areaSettingList[d].intField("sceneId");
             const int there = portal->areaSettingList[1 - d].intField("sceneId");
             listRows(walk, setting.preMoveSwitchVariableAssignList, ReferrerListModel::tr("Change switch/variable before move"),
-                     "preMoveSwitchVariableAssign", swtch, item, true, assignLabel(here));
+                     "preMoveSwitchVariableAssign", item, true, assignLabel(here));
             listRows(walk, setting.postMoveSwitchVariableAssignList, ReferrerListModel::tr("Change switch/variable after move"),
-                     "postMoveSwitchVariableAssign", swtch, item, true, assignLabel(there));
+                     "postMoveSwitchVariableAssign", item, true, assignLabel(there));
             listRows(walk, setting.preMoveSwitchVariableConditionList,
-                     ReferrerListModel::tr("Switch/variable condition before move"), "preMoveSwitchVariableCondition", swtch,
+                     ReferrerListModel::tr("Switch/variable condition before move"), "preMoveSwitchVariableCondition",
                      item, false, conditionLabel(here));
             listRows(walk, setting.preMoveTouchedSwitchVariableConditionList,
                      ReferrerListModel::tr("Switch/variable condition of touching player before move"),
-                     "preMoveTouchedSwitchVariableCondition", swtch, item, false, conditionLabel(here));
+                     "preMoveTouchedSwitchVariableCondition", item, false, conditionLabel(here));
         }
     }
 }
 
-ObjectPlaces actionProgramPlaces(bool swtch, const Named &item)
+ObjectPlaces actionProgramPlaces(const Named &item)
 {
-    return { [swtch, item](int holder, const ObjCommand &command) {
-                return swtch ? commandNamesSwitch(command, item, holder) : commandNamesVariable(command, item, holder);
-            },
-             [swtch, item](int holder, const ObjActionLinkCondition &condition) {
-                 return conditionNames(condition, swtch, item, holder);
+    return { [item](int holder, const ObjCommand &command) { return commandNames(command, item, holder); },
+             [item](int holder, const ObjActionLinkCondition &condition) {
+                 return !SwitchVariableMatch::linkConditionFields(condition, item, holder).isEmpty();
              },
              nullptr };
 }
@@ -389,23 +287,23 @@ ObjectPlaces actionProgramPlaces(bool swtch, const Named &item)
 
 void variables(ReferrerWalk &walk, int owner, int variableId)
 {
-    const Named item { owner, variableId };
-    const ObjectPlaces places = actionProgramPlaces(false, item);
+    const Named item { false, owner, variableId };
+    const ObjectPlaces places = actionProgramPlaces(item);
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, places);
         additionalDisplays(walk, object, [&item](const ObjAdditionalDisplay &display) {
             return pairNames(fieldsOf(display), "variableObjectId", "variableId", item);
         }, nullptr);
     });
-    sceneRows(walk, false, item);
-    tilesetRows(walk, false, item);
-    transitionRows(walk, false, item);
+    sceneRows(walk, item);
+    tilesetRows(walk, item);
+    transitionRows(walk, item);
 }
 
 void switches(ReferrerWalk &walk, int owner, int switchId)
 {
-    const Named item { owner, switchId };
-    const ObjectPlaces places = actionProgramPlaces(true, item);
+    const Named item { true, owner, switchId };
+    const ObjectPlaces places = actionProgramPlaces(item);
     forEachObject(walk, [&](ObjectData &object) {
         objectCommands(walk, object, places);
         const int holder = object.getId();
@@ -425,9 +323,9 @@ void switches(ReferrerWalk &walk, int owner, int switchId)
         for (const ScenePartData *part : qAsConst(object.physicsPartList.items))
             physicsSwitchRows(walk, *part, item, {}, holder);
     });
-    sceneRows(walk, true, item);
-    tilesetRows(walk, true, item);
-    transitionRows(walk, true, item);
+    sceneRows(walk, item);
+    tilesetRows(walk, item);
+    transitionRows(walk, item);
 }
 
 } // namespace ReferrerSections

@@ -1,0 +1,122 @@
+#include "ReferenceEditWalk.h"
+
+#include "ProjectData.h"
+#include "ProjectData/ObjectData.h"
+#include "ProjectData/SceneInstanceUpkeep.h"
+#include "ProjectData/ScenePartData.h"
+#include "UndoRedo.h"
+#include "quick/Gui.h"
+
+#include <QDebug>
+
+namespace {
+
+using Guard = PropertyHashKeyGuard;
+
+const char *const kSource = "cpp/quick/ReferrerListModel";
+
+} // namespace
+
+ReferenceEditWalk::ReferenceEditWalk(const QString &target)
+    : mEdit("target", target)
+{
+}
+
+void ReferenceEditWalk::push()
+{
+    if (UndoRedo *undoRedo = UndoRedo::instance())
+        undoRedo->registerModifyCommand(mEdit, -1, QString());
+}
+
+void ReferenceEditWalk::commandList(int containerType, int containerId, const QList<ObjCommand> &commands,
+                                    const CommandVisit &visit)
+{
+    for (const ObjCommand &command : commands) {
+        Guard id(&mEdit, "commandId", command.id());
+        visit(containerType, containerId, command);
+    }
+}
+
+void ReferenceEditWalk::linkConditions(const QList<ObjActionLinkCondition> &conditions, const ConditionVisit &visit)
+{
+    if (!visit)
+        return;
+    for (const ObjActionLinkCondition &condition : conditions) {
+        Guard id(&mEdit, "linkConditionId", condition.intField("id"));
+        visit(condition);
+    }
+}
+
+void ReferenceEditWalk::actionProgram(const ObjectData &object, const CommandVisit &commands,
+                                      const ConditionVisit &conditions)
+{
+    {
+        Guard region(&mEdit, "subRegion", Gui::SubRegionCommonAction);
+        for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(object.commonActionSettingList)) {
+            const int settingId = setting.intField("id");
+            Guard id(&mEdit, "commonActionId", settingId);
+            {
+                Guard place(&mEdit, "index", 0);
+                linkConditions(setting.objActionLink.linkConditionList, conditions);
+            }
+            {
+                Guard place(&mEdit, "index", 1);
+                commandList(Gui::CommandContainerCommonAction, settingId, setting.objAction.objCommandList, commands);
+            }
+            Guard place(&mEdit, "index", 2);
+            linkConditions(setting.objActionLink2.linkConditionList, conditions);
+        }
+    }
+    Guard region(&mEdit, "subRegion", Gui::SubRegionActionProgram);
+    for (const ObjAction &action : QList<ObjAction>(object.actionList)) {
+        Guard id(&mEdit, "actionId", action.id());
+        commandList(Gui::CommandContainerAction, action.id(), action.objCommandList, commands);
+    }
+    if (!conditions)
+        return;
+    for (const ObjActionLink &link : QList<ObjActionLink>(object.actionLinkList)) {
+        Guard id(&mEdit, "linkId", link.id());
+        linkConditions(link.linkConditionList, conditions);
+    }
+}
+
+void ReferenceEditWalk::disappear(const ObjectData &object, const CommandVisit &commands)
+{
+    Guard region(&mEdit, "subRegion", Gui::SubRegionDisappear);
+    commandList(Gui::CommandContainerDisappearAction, -1, QList<ObjCommand>(object.disappearSetting.objCommandList),
+                commands);
+}
+
+void ReferenceEditWalk::placedObject(const ScenePartData &part, const CommandVisit &commands)
+{
+    static const char *const containers[] = { "commonAction", "actionProgram", "disappear" };
+    Guard region(&mEdit, "subRegion", Gui::SubRegionObject);
+    Guard id(&mEdit, "scenePartId", part.getId());
+    Guard flag(&mEdit, "sceneObject", true);
+    SceneInstanceUpkeep::forEachCommandCopy(part.sceneObject, [&](int containerType, int containerId,
+                                                                  const ObjCommand &command) {
+        Guard container(&mEdit, "containerType", containers[containerType]);
+        const char *idKey = containerType == Gui::CommandContainerCommonAction ? "commonActionId"
+                            : containerType == Gui::CommandContainerAction     ? "actionId"
+                                                                               : nullptr;
+        if (idKey)
+            mEdit.insert(idKey, containerId);
+        {
+            Guard commandId(&mEdit, "commandId", command.id());
+            commands(containerType, containerId, command);
+        }
+        if (idKey)
+            mEdit.remove(idKey);
+    });
+}
+
+bool ReferenceEditWalk::isPlacedObject(const ScenePartData &part, const char *logName)
+{
+    if (part.partType != Gui::PartTypeObject || part.sceneObject.isStartPoint())
+        return false;
+    ProjectData *project = ProjectData::instance();
+    if (project && project->collection<ObjectData>().getData(part.sceneObject.objectId()))
+        return true;
+    qWarning() << kSource << logName << __LINE__ << "objectData not found" << part.sceneObject.objectId();
+    return false;
+}

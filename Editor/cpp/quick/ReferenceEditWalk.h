@@ -1,0 +1,52 @@
+#ifndef REFERENCEEDITWALK_H
+#define REFERENCEEDITWALK_H
+
+#include "tool/PropertyHash.h"
+
+#include <functional>
+
+class ObjActionLinkCondition;
+class ObjCommand;
+class ObjectData;
+class ScenePartData;
+
+// The walk of a reference clean-up over the places of the project that hold commands and link
+// conditions: the edit under way carries the target and the keys of the place the walk is at,
+// each added when the walk enters the place and removed when it leaves, and push() hands it to
+// the undo stack as one edit that resets the addressed id (-1). The lists are read from copies,
+// so the edits may change the records being walked.
+class ReferenceEditWalk
+{
+public:
+    explicit ReferenceEditWalk(const QString &target);
+
+    PropertyHash &edit() { return mEdit; }
+    void push();
+
+    // A command, with "commandId" and the keys of its list in the edit.
+    using CommandVisit = std::function<void(int containerType, int containerId, const ObjCommand &command)>;
+    // A link condition, with "linkConditionId" and the keys of its link in the edit.
+    using ConditionVisit = std::function<void(const ObjActionLinkCondition &condition)>;
+
+    // Under "objectId": each common action (its first link's conditions, its commands, its second
+    // link's conditions), then the commands of each action, then the conditions of each link
+    // (those from and to groups too); the conditions only when a visit is given.
+    void actionProgram(const ObjectData &object, const CommandVisit &commands, const ConditionVisit &conditions);
+    // Under "objectId": the commands of the object's disappear setting.
+    void disappear(const ObjectData &object, const CommandVisit &commands);
+    // Under "sceneId": the placed object's copies of its object's commands, common actions first,
+    // then actions, then the disappear setting.
+    void placedObject(const ScenePartData &part, const CommandVisit &commands);
+    // Whether the part is an object placed in a scene, not a start point; a placed object whose
+    // object is gone is passed over with a warning under logName.
+    static bool isPlacedObject(const ScenePartData &part, const char *logName);
+
+private:
+    void commandList(int containerType, int containerId, const QList<ObjCommand> &commands,
+                     const CommandVisit &visit);
+    void linkConditions(const QList<ObjActionLinkCondition> &conditions, const ConditionVisit &visit);
+
+    PropertyHash mEdit;
+};
+
+#endif // REFERENCEEDITWALK_H
