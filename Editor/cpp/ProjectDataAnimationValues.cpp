@@ -101,6 +101,19 @@ AnimationPath pathOf(TreeDataTemplate<AnimationData> &list, int animationId, int
     return path;
 }
 
+// A motion animation asked about a direction it lacks; an effect animation needs none.
+bool lacksDirection(const AnimationPath &path)
+{
+    return path.animation && path.animation->type != AnimationData::Effect && !path.direction;
+}
+
+// The direction whose timeline rows are read: none for an effect animation, whose frames
+// belong to the animation itself.
+const AnimDirection *timelineDirection(const AnimationPath &path)
+{
+    return path.animation && path.animation->type != AnimationData::Effect ? path.direction : nullptr;
+}
+
 // The frames an animation shows for a direction: its own for an effect animation, else the
 // direction's, or (firstDirection) the motion's first direction's when it is absent.
 QList<AnimFrame> *framesOf(const AnimationPath &path, bool firstDirection)
@@ -129,7 +142,7 @@ const AnimResourceInfo *resourceOf(const AnimationPath &path)
 bool keyframeIndex(const AnimationPath &path, int cell, const char *function, int *index)
 {
     *index = -1;
-    if (!path.animation || (path.animation->type != AnimationData::Effect && !path.direction)) {
+    if (!path.animation || lacksDirection(path)) {
         qWarning() << kSource << function << "not found" << (path.animation ? path.animation->getId() : -1);
         return false;
     }
@@ -679,7 +692,7 @@ int ProjectData::addAnimParticleLayer(int animationId)
 int ProjectData::getTimelineTotalFrameCount(int animationId, int motionId, int directionId)
 {
     const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
-    if (path.animation && path.animation->type != AnimationData::Effect && !path.direction) {
+    if (lacksDirection(path)) {
         qWarning() << kSource << "ProjectData::getTimelineTotalFrameCount" << __LINE__ << "direction not found"
                    << animationId << motionId << directionId;
         return 0;
@@ -697,22 +710,22 @@ QVariant ProjectData::getTimelineInfoValue(int animationId, int motionId, int di
                                            const QString &propertyName)
 {
     const AnimationPath path = pathOf(collection<AnimationData>(), animationId, motionId, directionId);
-    const bool effect = path.animation && path.animation->type == AnimationData::Effect;
-    if (path.animation && !effect && !path.direction) {
+    if (lacksDirection(path)) {
         qWarning() << kSource << "ProjectData::getTimelineInfoValue" << __LINE__ << "direction not found"
                    << animationId << motionId << directionId;
         return AnimDirection().getValue(propertyName);
     }
+    const AnimDirection *direction = timelineDirection(path);
     if (id == AnimationData::kFrameTimelineId) {
-        if (path.direction && !effect)
-            return path.direction->getValue(propertyName);
+        if (direction)
+            return direction->getValue(propertyName);
         // Without a direction the frame row is never locked and always previewed.
         if (propertyName == "frameLocked" || propertyName == "framePreviewVisible")
             return AnimDirection().getValue(propertyName);
         return AnimDirection::TimelineInfo().getValue(propertyName);
     }
-    const AnimDirection::TimelineInfo *timeline = path.direction && !effect ? path.direction->getTimelineInfo(id) : nullptr;
-    if (!timeline && path.direction && !effect)
+    const AnimDirection::TimelineInfo *timeline = direction ? direction->getTimelineInfo(id) : nullptr;
+    if (!timeline && direction)
         qWarning() << kSource << "ProjectData::getTimelineInfoValue" << __LINE__ << "timelineInfo not found"
                    << animationId << motionId << directionId << id;
     return (timeline ? *timeline : AnimDirection::TimelineInfo()).getValue(propertyName);

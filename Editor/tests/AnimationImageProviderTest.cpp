@@ -5,6 +5,7 @@
 #include "ProjectData/ModifyAnimationDataCommand.h"
 #include "ProjectData/ObjectData.h"
 #include "UndoRedo.h"
+#include "WaitFor.h"
 #include "quick/AnimationImageProvider.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,25 @@
 
 namespace {
 
-// A motion's icon is the cell of its first frame, cut from the animation's image.
+// Stands in for the shell: keeps the animation, motion, direction, frame id and time of each
+// picture the project asks it to draw.
+class CaptureRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QVariant captureAnimationImage2(const QVariant &animationId, const QVariant &motionId,
+                                                const QVariant &directionId, const QVariant &time, const QVariant &,
+                                                const QVariant &, const QVariant &frameId, const QVariant &,
+                                                const QVariant &)
+    {
+        captures.append({ animationId.toInt(), motionId.toInt(), directionId.toInt(), frameId.toInt(), time.toInt() });
+        return QVariant();
+    }
+    QList<QList<int>> captures;
+};
+
+// Animation 7: motion 3 with direction 1, whose frame 1 shows the second (blue) cell of a
+// red and blue image sheet.
 class AnimationImageProviderTest : public ::testing::Test
 {
 protected:
@@ -54,16 +73,37 @@ TEST_F(AnimationImageProviderTest, TheIconIsTheFirstFramesCellAtItsOwnSize)
     const QImage icon = MotionIcon::firstCell(project, 7, 3);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixelColor(5, 5), QColor(Qt::blue)) << "the second cell of the row";
+}
 
+// A motion URL shows the motion's cached icon at its own size; an empty one asks for the
+// capture of the first direction's first frame, once while it is pending.
+TEST_F(AnimationImageProviderTest, AMotionShowsItsCachedIconAndAsksForItWhileItIsEmpty)
+{
+    CaptureRecorder shell;
+    project.setApplicationMain(&shell);
     AnimationImageProvider provider;
     EXPECT_EQ(provider.imageType(), QQmlImageProviderBase::Pixmap)
             << "asked on the interface thread, where the project may be read, even for asynchronous images";
     QSize size;
+    const QImage empty = provider.requestPixmap("7/3?12", &size, QSize()).toImage();
+    EXPECT_EQ(size, QSize(64, 64));
+    EXPECT_EQ(empty.pixelColor(0, 0).alpha(), 0) << "not the image sheet's cell";
+    EXPECT_TRUE(shell.captures.isEmpty()) << "the view is drawing: the capture is only queued, the project's timer runs it";
+    provider.requestPixmap("7/3?13", &size, QSize());
+    ASSERT_TRUE(waitFor([&shell] { return !shell.captures.isEmpty(); }));
+    EXPECT_EQ(shell.captures, QList<QList<int>>({ { 7, 3, 1, 1, 0 } }));
+
+    QImage green(8, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    animation->motionList[0].icon = green;
     // The view fits the picture into its box: a small copy would be blurred when the box is larger.
-    const QImage picture = provider.requestPixmap("7/3?12", &size, QSize(16, 16)).toImage();
-    EXPECT_EQ(size, QSize(32, 32));
-    EXPECT_EQ(picture.size(), QSize(32, 32));
-    EXPECT_EQ(picture.pixelColor(20, 20), QColor(Qt::blue));
+    for (const char *id : { "7/3?14", "7/3", "7/3/2" }) {
+        const QImage picture = provider.requestPixmap(id, &size, QSize(16, 16)).toImage();
+        EXPECT_EQ(size, QSize(8, 4)) << id;
+        EXPECT_EQ(picture.size(), QSize(8, 4)) << id;
+        EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::green)) << id << ": a direction the motion lacks";
+    }
+    project.setApplicationMain(nullptr);
 }
 
 TEST_F(AnimationImageProviderTest, WhatCannotBeDrawnGivesAnEmptyIconWithoutFailing)
@@ -144,8 +184,8 @@ TEST_F(AnimationImageProviderTest, DirectionsAndFramesShowTheirCachedPictures)
     EXPECT_EQ(colourAndSize("7/3/1").first, QColor(Qt::yellow));
     EXPECT_EQ(colourAndSize("7/3/1/-1/image").first, QColor(Qt::green));
     EXPECT_EQ(colourAndSize("7/3/1").second, QSize(16, 16)) << "a stored picture at its own size";
-    EXPECT_EQ(colourAndSize("7/3/2").second, QSize(64, 64)) << "an absent direction gives the empty icon";
-    EXPECT_EQ(colourAndSize("7/3/2").first.alpha(), 0);
+    EXPECT_EQ(colourAndSize("7/9/1").second, QSize(64, 64)) << "an absent motion gives the empty icon";
+    EXPECT_EQ(colourAndSize("7/9/1").first.alpha(), 0);
 
     animation->type = AnimationData::Effect;
     AnimFrame own;
@@ -153,20 +193,36 @@ TEST_F(AnimationImageProviderTest, DirectionsAndFramesShowTheirCachedPictures)
     own.icon = yellow;
     animation->frameList = { own };
     EXPECT_EQ(colourAndSize("7/4").first, QColor(Qt::yellow));
+    animation->type = AnimationData::Particle;
+    animation->motionList[0].icon = yellow;
+    EXPECT_EQ(colourAndSize("7/3").first.alpha(), 0) << "a particle animation has no pictures";
+    EXPECT_EQ(colourAndSize("7/4").first.alpha(), 0);
 }
 
-// A motion drawn from an animation-only resource has no cell to cut: it shows the icon its
-// capture stored, as directions do.
-TEST_F(AnimationImageProviderTest, AMotionOfAnAnimationOnlySourceShowsItsCachedIcon)
+// The time of an empty frame picture is the count of the frames before it, in 1/60 seconds.
+TEST_F(AnimationImageProviderTest, AnEmptyFramePictureIsAskedForAtTheFramesStart)
 {
-    animation->resourceInfoList[0].setField("image", false);
-    ASSERT_TRUE(MotionIcon::firstCell(project, 7, 3).isNull());
+    CaptureRecorder shell;
+    project.setApplicationMain(&shell);
+    QList<AnimFrame> frames;
+    for (const QPair<int, int> &idAndCount : { qMakePair(1, 5), qMakePair(2, 9), qMakePair(3, 15) }) {
+        AnimFrame frame;
+        frame.setField("id", idAndCount.first);
+        frame.setField("frameCount300", idAndCount.second);
+        frames.append(frame);
+    }
+    animation->motionList[0].directionList[0].frameList = frames;
     AnimationImageProvider provider;
     QSize size;
-    EXPECT_EQ(provider.requestPixmap("7/3", &size, QSize(8, 8)).toImage().pixelColor(2, 2).alpha(), 0)
-            << "nothing drawn yet";
-    QImage green(8, 8, QImage::Format_ARGB32);
-    green.fill(Qt::green);
-    animation->motionList[0].icon = green;
-    EXPECT_EQ(provider.requestPixmap("7/3?2", &size, QSize(8, 8)).toImage().pixelColor(2, 2), QColor(Qt::green));
+    provider.requestPixmap("7/3/1/3", &size, QSize());
+    frames[1].setField("frameCount300", 10);
+    animation->type = AnimationData::Effect;
+    animation->frameList = frames;
+    provider.requestPixmap("7/3", &size, QSize());
+    ASSERT_TRUE(waitFor([&shell] { return shell.captures.size() >= 2; }));
+    EXPECT_EQ(shell.captures, QList<QList<int>>({ { 7, 3, 1, 3, 2 }, { 7, -1, -1, 3, 3 } }))
+            << "5 + 9 steps of 1/300 make 2, 5 + 10 make 3";
+    project.setApplicationMain(nullptr);
 }
+
+#include "AnimationImageProviderTest.moc"

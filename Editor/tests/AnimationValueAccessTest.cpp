@@ -199,4 +199,13 @@ TEST_F(AnimationValueAccessTest, TimelineLengthsAndValuesWarnOfAMissingDirection
     EXPECT_EQ(project.getTimelineInfoValue(99, 1, 1, AnimationData::kFrameTimelineId, "framePreviewVisible"),
               QVariant(true));
     EXPECT_EQ(messages.warnings().size(), 3) << "no animation is not warned of";
+
+    // An effect animation's frames are its own: a direction it still names is not read.
+    animation->type = AnimationData::Effect;
+    EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, AnimationData::kFrameTimelineId, "frameLocked"), QVariant(false));
+    EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, AnimationData::kFrameTimelineId, "framePreviewVisible"),
+              QVariant(true));
+    EXPECT_EQ(project.getTimelineInfoValue(3, 1, 1, 5, "name"), QVariant(QString()));
+    EXPECT_EQ(project.getTimelineInfoValue(3, 9, 9, 5, "name"), QVariant(QString()));
+    EXPECT_EQ(messages.warnings().size(), 3) << "an effect lacks no direction and no track";
 }

@@ -360,6 +360,13 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFi
     int kind = -1;
     EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartSize(false, object->getId(), &kind), QSize(40, 24));
     EXPECT_EQ(kind, 3);
+
+    // A direction never captured has no stored size yet (as in a new project): the cell is
+    // placed by its own, so the object does not move when the capture arrives.
+    animation->motionList[0].directionList[0].setField("imageWidth", 0);
+    animation->motionList[0].directionList[0].setField("imageHeight", 0);
+    project.collection<ObjectData>().getData(8)->getAction(3)->getActionImage(8, &originX, &originY);
+    EXPECT_EQ(QPointF(originX, originY), QPointF(20, 12));
 }
 
 // The action graph's icon is the direction's other cached picture; the picture that draws the

@@ -352,7 +352,8 @@ const AnimResourceInfo *AnimationData::resourceInfoById(int resourceInfoId) cons
     return const_cast<AnimationData *>(this)->resourceInfoById(resourceInfoId);
 }
 
-void AnimationData::getImageOriginXy(int motionId, int directionId, int frameId, double *x, double *y)
+void AnimationData::getImageOriginXy(int motionId, int directionId, int frameId, double *x, double *y,
+                                     const QSize &pictureSize)
 {
     if (x)
         *x = 0.0;
@@ -366,8 +367,8 @@ void AnimationData::getImageOriginXy(int motionId, int directionId, int frameId,
         frame = frameId < 0 ? &frames->first() : findById(*frames, frameId);
     if (frame && type == Motion) {
         const AnimDirection *direction = getDirection(motionId, directionId);
-        width = direction->intField("imageWidth");
-        height = direction->intField("imageHeight");
+        width = pictureSize.isValid() ? pictureSize.width() : direction->intField("imageWidth");
+        height = pictureSize.isValid() ? pictureSize.height() : direction->intField("imageHeight");
     }
     if (!frame) {
         qWarning() << kSource << "AnimationData::getImageOriginXy" << "frameData not found" << motionId << directionId

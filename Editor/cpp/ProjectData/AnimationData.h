@@ -168,8 +168,10 @@ public:
     const AnimResourceInfo *resourceInfoById(int resourceInfoId) const;
     // Where the animation's origin lies from the top-left corner of the box around the frame's
     // turned, scaled and shifted image (frameId -1: the first frame); (0, 0), with a warning,
-    // for a missing frame or a particle animation.
-    void getImageOriginXy(int motionId, int directionId, int frameId, double *x, double *y);
+    // for a missing frame or a particle animation. A motion's image is as large as its direction
+    // stored, or pictureSize when another picture stands in for a direction not yet captured.
+    void getImageOriginXy(int motionId, int directionId, int frameId, double *x, double *y,
+                          const QSize &pictureSize = QSize());
     // The frames an edit of (motion, direction) works on: the direction's for a motion
     // animation, the own ones for an effect animation; null for a particle animation or a
     // motion or direction that does not exist.

@@ -51,13 +51,6 @@ void visitFramesOf(AnimationData *animation, int resourceInfoId, Visit visit)
     }
 }
 
-// The views that show the motion's picture fetch it again.
-void motionIconChanged(const AnimationData *animation, const AnimMotion *motion)
-{
-    if (ProjectData *project = ProjectData::instance())
-        emit project->motionIconChanged(animation->getId(), motion->id());
-}
-
 // Each picture below is drawn anew: the one in memory and its cache file both go, so that a
 // project opened again without a save does not show the old one.
 void removeFrameIconFile(const AnimationData *animation, int motionId, int directionId, const AnimFrame &frame)
@@ -84,7 +77,9 @@ void clearMotionImage(const AnimationData *animation, AnimMotion *motion)
 {
     motion->icon = QImage();
     AnimationData::removeIconFile(animation->id, motion->id(), -1, -1);
-    motionIconChanged(animation, motion);
+    // The views that show the motion's picture fetch it again.
+    if (ProjectData *project = ProjectData::instance())
+        emit project->motionIconChanged(animation->getId(), motion->id());
 }
 
 void clearOwnDirectionImages(const AnimationData *animation, const AnimMotion *motion, AnimDirection *direction)

@@ -168,14 +168,19 @@ QImage ObjAction::getCachedPicture(int objectId, bool icon, double *originX, dou
     if (!motion || motion->directionList.isEmpty())
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
-    if (originX || originY)
-        animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
     const QImage &cached = icon ? direction.icon : direction.image;
-    if (!cached.isNull())
+    if (!cached.isNull()) {
+        if (originX || originY)
+            animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
         return cached;
-    // Until a picture is cached, the motion's first cell of its image sheet stands in for it;
-    // a capture is asked for only when there is no such cell.
+    }
+    // Until a picture is cached, the motion's first cell of its image sheet stands in for it,
+    // placed by its own size: the direction's stored one comes with the capture. A capture is
+    // asked for only when there is no such cell.
     const QImage cell = MotionIcon::firstCell(*project, animation->getId(), motion->id());
+    if (originX || originY)
+        animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY,
+                                      cell.isNull() ? QSize() : cell.size());
     if (cell.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
         project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
     return cell;

@@ -5,7 +5,6 @@
 #include "ProjectData/AnimFrame.h"
 #include "ProjectData/AnimMotion.h"
 #include "ProjectData/AnimationData.h"
-#include "ProjectData/MotionIcon.h"
 #include "ProjectData/TreeItem.h"
 
 namespace {
@@ -24,24 +23,38 @@ int startTime(const QList<AnimFrame> &frames, const AnimFrame &frame)
     return time300 / 5;
 }
 
-// The cached picture of a frame, direction or effect frame the URL names; an empty picture
-// asks the project to draw it, and the view asks again later.
+// A motion's cached icon; an empty one asks the project to draw its first direction's first frame.
+QImage motionIcon(ProjectData &project, int animationId, const AnimMotion &motion)
+{
+    if (motion.icon.isNull() && !motion.directionList.isEmpty() && !motion.directionList.first().frameList.isEmpty()) {
+        const AnimDirection &direction = motion.directionList.first();
+        project.captureIcon(animationId, motion.id(), direction.id(), direction.frameList.first().id(), 0);
+    }
+    return motion.icon;
+}
+
+// The cached picture the URL's parts name; an empty picture asks the project to draw it, and
+// the view asks again later.
 QImage cachedPicture(ProjectData &project, AnimationData &animation, const QList<int> &ids, bool fullImage)
 {
     const int animationId = animation.getId();
     if (animation.type == AnimationData::Effect) {
-        AnimFrame *frame = animation.getFrame(ids.value(0, -1));
+        AnimFrame *frame = animation.getFrame(ids.at(0));
         if (!frame)
             return QImage();
         if (frame->icon.isNull())
             project.captureIcon(animationId, -1, -1, frame->id(), startTime(animation.frameList, *frame));
         return frame->icon;
     }
-    AnimMotion *motion = animation.getMotion(ids.value(0, -1));
-    AnimDirection *direction = motion ? motion->getDirection(ids.value(1, -1)) : nullptr;
-    if (!direction)
+    if (animation.type != AnimationData::Motion)
         return QImage();
-    if (AnimFrame *frame = direction->getFrame(ids.value(2, -1))) {
+    AnimMotion *motion = animation.getMotion(ids.at(0));
+    if (!motion)
+        return QImage();
+    AnimDirection *direction = motion->getDirection(ids.at(1));
+    if (!direction)
+        return motionIcon(project, animationId, *motion);
+    if (AnimFrame *frame = direction->getFrame(ids.at(2))) {
         if (frame->icon.isNull())
             project.captureIcon(animationId, motion->id(), direction->id(), frame->id(),
                                 startTime(direction->frameList, *frame));
@@ -53,21 +66,6 @@ QImage cachedPicture(ProjectData &project, AnimationData &animation, const QList
     return picture;
 }
 
-// A motion's icon is its first cell; one drawn from an animation-only resource has no cell
-// and shows its cached icon, drawn on request from its first direction's first frame.
-QImage motionPicture(ProjectData &project, AnimationData &animation, int motionId)
-{
-    const QImage cell = MotionIcon::firstCell(project, animation.getId(), motionId);
-    AnimMotion *motion = animation.getMotion(motionId);
-    if (!cell.isNull() || !motion)
-        return cell;
-    if (motion->icon.isNull() && !motion->directionList.isEmpty() && !motion->directionList.first().frameList.isEmpty()) {
-        const AnimDirection &direction = motion->directionList.first();
-        project.captureIcon(animation.getId(), motionId, direction.id(), direction.frameList.first().id(), 0);
-    }
-    return motion->icon;
-}
-
 } // namespace
 
 AnimationImageProvider::AnimationImageProvider()
@@ -77,22 +75,15 @@ AnimationImageProvider::AnimationImageProvider()
 
 QPixmap AnimationImageProvider::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
 {
+    // Everything from "?" on is the view's reload counter.
     const QStringList parts = id.section('?', 0, 0).split('/');
+    // A missing part is -1; text that is no number reads as 0.
+    const auto part = [&parts](int index) { return index < parts.size() ? parts.at(index).toInt() : -1; };
     ProjectData *project = ProjectData::instance();
-    bool animationOk = false;
-    bool motionOk = false;
-    const int animationId = parts.value(0).toInt(&animationOk);
-    const int motionId = parts.value(1).toInt(&motionOk);
-    AnimationData *animation = project && animationOk ? project->collection<AnimationData>().getData(animationId)
-                                                      : nullptr;
-    // Directions, frames and effect frames show their cached pictures.
-    const bool motionOnly = parts.size() <= 2 && animation && animation->type == AnimationData::Motion;
-    QImage icon;
-    if (motionOnly && motionOk)
-        icon = motionPicture(*project, *animation, motionId);
-    else if (animation)
-        icon = cachedPicture(*project, *animation, { motionId, parts.value(2, "-1").toInt(), parts.value(3, "-1").toInt() },
-                             parts.value(4) == QLatin1String("image"));
+    AnimationData *animation = project ? project->collection<AnimationData>().getData(part(0)) : nullptr;
+    const QImage icon = animation ? cachedPicture(*project, *animation, { part(1), part(2), part(3) },
+                                                  parts.value(4) == QLatin1String("image"))
+                                  : QImage();
     // A picture goes at its own size: the view fits it into its box.
     if (!icon.isNull()) {
         if (size)

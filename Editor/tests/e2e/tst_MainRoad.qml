@@ -1879,21 +1879,22 @@ TestCase {
     }
 
     // With real pointer events: a spring's free end dropped on a second disk hangs on it; a
-    // rope's body and a loop are dragged whole.
+    // rope's body and a loop are dragged whole. The disks lie above the template's hero, whose
+    // picture hangs from its foot at (72, 240).
     function test_2acd_sceneparts_partsAreDraggedWholeAndASpringEndHangsOnTheDiskItIsDroppedOn() {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
             tryVerify(function() { return findChild(canvas, "sceneLayoutView").height > 300 }, jobTimeout, "the canvas has no room")
             var area = canvasPointer(canvas)
             var palette = findChild(shell.mainWindow, "partsPalette")
             var s = canvas.scaling
-            var diskA = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [64 * s, 208 * s])
-            var diskB = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [160 * s, 208 * s])
+            var diskA = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [64 * s, 176 * s])
+            var diskB = canvas2Place(canvas, palette, Gui.PhysicsTypeDisk, [160 * s, 176 * s])
             scenepartsClickKind("partsPhysicsList", Gui.PhysicsTypeSpring)
-            canvas2Drag(area, [72 * s, 216 * s], [120 * s, 216 * s])
+            canvas2Drag(area, [72 * s, 184 * s], [120 * s, 184 * s])
             var spring = canvas.focusHandle.focusId
             compare(canvas2Value(spring, "connectId1"), diskA, "the spring does not start on the first disk")
             compare(canvas2Value(spring, "connectId2"), -1)
-            canvas2Drag(area, [canvas2Value(spring, "connectX2") * s, 216 * s], [168 * s, 216 * s])
+            canvas2Drag(area, [canvas2Value(spring, "connectX2") * s, 184 * s], [168 * s, 184 * s])
             compare(canvas2Value(spring, "connectId2"), diskB, "the dropped spring end does not hang on the second disk")
             compare(canvas2Value(spring, "connectId1"), diskA)
 

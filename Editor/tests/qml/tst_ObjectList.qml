@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Object"
+import "../../qml/MainWindow/Scene"
 import "../../qml/Controls"
 
 // The object list: objects made and set up through its settings dialog, each add or change
@@ -34,6 +35,7 @@ Item {
 
         Component { id: paneComponent; ObjectList { width: 300; height: 360 } }
         Component { id: animationModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimation } }
+        Component { id: paletteComponent; ScenePartsPalette { x: 300; width: 100; height: 360 } }
 
         property var pane
         property var model
@@ -279,6 +281,58 @@ Item {
             compare(pane.iconOf(id, false), "../../icon/object.png")
             pane.switchIcons()
             verify(pane.iconOf(id, false).indexOf("image://animation/") === 0)
+        }
+
+        // The address a list row shows for the object, once the row is made.
+        function rowIconOf(list, objectId) {
+            var icon = null
+            tryVerify(function() {
+                var icons = findAllChildren(list, "treeRowIcon").filter(function(image) {
+                    return String(image.source).indexOf("image://animation/") === 0
+                })
+                icon = icons.length === 1 ? icons[0] : null
+                return icon !== null
+            }, 5000, "no row shows the object's motion")
+            return String(icon.source)
+        }
+
+        function findAllChildren(item, name) {
+            var found = []
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                found = found.concat(findAllChildren(child, name))
+            }
+            return found
+        }
+
+        // The object list and the scene's parts palette fetch a motion's picture again once its
+        // capture has drawn it: until then they showed the empty placeholder.
+        function test_theRowsOfAnObjectAskAgainWhenItsMotionsPictureArrives() {
+            var animations = createTemporaryObject(animationModelComponent, area)
+            animations.refresh()
+            UndoRedo.beginSequence("addAnimation")
+            var animationId = animations.addItem(animations.getRootIndex(), "runner")
+            UndoRedo.endSequence()
+            var id = createObject(function() { dialog.chooseAnimation(animationId) })
+            var actionId = ProjectData.getObjectDataValue(id, "initialActionId")
+            UndoRedo.beginSequence("motion")
+            ProjectData.setObjectActionValue(id, actionId, "animMotionId", 3)
+            UndoRedo.endSequence()
+            pane.treeListView.refreshIcons()
+            var palette = createTemporaryObject(paletteComponent, area)
+            // The palette opens the object's folder to show it.
+            palette.objectTree.treeListView.focusOn(id)
+            tryCompare(palette, "pickedId", id)
+            var lists = [pane, palette]
+            var before = lists.map(function(list) { return rowIconOf(list, id) })
+            ProjectData.motionIconChanged(animationId, 3)
+            lists.forEach(function(list, i) {
+                var after = rowIconOf(list, id)
+                verify(after !== before[i], list + " kept the address " + after)
+                verify(after.indexOf("image://animation/" + animationId + "/3?") === 0, after)
+            })
         }
 
         function test_settingsOfAFolderOrNothingOpenNoDialog() {

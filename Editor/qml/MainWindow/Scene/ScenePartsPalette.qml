@@ -84,6 +84,14 @@ Item {
     }
     readonly property bool iconDisplay: typeof applicationWindow !== "undefined" && applicationWindow.iconDisplay === true
     onIconDisplayChanged: objectTree.treeListView.refreshIcons()
+    // A motion's picture drawn since its row asked shows under a new address.
+    Connections {
+        target: ProjectData
+        function onMotionIconChanged(animationId, motionId) {
+            if (palette.iconDisplay)
+                objectTree.treeListView.refreshIcons()
+        }
+    }
     // The start point's mark, folders, and each object as the object list shows it.
     function objectIconOf(id, folder) {
         if (id === Gui.StartPointObjectId)
