@@ -110,6 +110,8 @@ Window {
                 ObjectActionCommandObjectFilterEffectSetting {
                     id: settingPage
                     objectName: "filterEffectSetting"
+                    // A scene's effect has no object to centre its image on.
+                    onObject: false
                     width: Math.max(320, implicitWidth)
                     sceneId: dialog.sceneId
                     onRevisionChanged: dialog.refreshPreview()
