@@ -57,16 +57,31 @@ TestCase {
         }
     }
 
-    // A list's header spans its entries, each as wide as the view less its margin at least.
-    function test_e_the_list_header_is_as_wide_as_its_widest_entry() {
+    // A list's header spans its entries, each as wide as the view less its margin at least and
+    // named by its own header, which folds it away.
+    function test_e_the_list_header_is_as_wide_as_its_widest_entry_data() {
+        return [{ tag: "commands", list: "actionCommandList", entries: "pluginCommandPreview",
+                  header: "pluginCommandListHeader", head: ProjectData.ActionCommandCustomHead },
+                { tag: "conditions", list: "linkConditionList", entries: "pluginConditionPreview",
+                  header: "pluginConditionListHeader", head: ProjectData.LinkConditionCustomHead }]
+    }
+
+    function test_e_the_list_header_is_as_wide_as_its_widest_entry(data) {
         var preview = createTemporaryObject(previewComponent, testCase).preview
-        preview.actionCommandList = [{ "type": ProjectData.ActionCommandCustomHead + 100, "width": 0,
-                                       "info": { "id": 7, "name": "Jump", "parameter": [] } }]
-        var entries = findChild(preview, "pluginCommandPreview")
+        preview[data.list] = [{ "type": data.head + 100, "width": 0, "info": { "id": 7, "name": "Jump", "parameter": [] } }]
+        var entries = findChild(preview, data.entries)
         tryCompare(entries, "count", 1)
-        var header = findChild(preview, "pluginCommandListHeader")
+        var header = findChild(preview, data.header)
         tryVerify(function() { return entries.itemAt(0).width >= 500 - 16 }, 5000, "entry " + entries.itemAt(0).width + " in " + preview.width)
         compare(header.width, entries.itemAt(0).width)
+        compare(entries.itemAt(0).title, "Jump")
+        var entryHeader = findChild(entries.itemAt(0), "pluginEntryHeader")
+        compare(entryHeader.headerName, "Jump")
+        var panel = findChild(entries.itemAt(0), "pluginEntryPanel")
+        compare(panel.type, data.head + 100)
+        verify(panel.visible)
+        entryHeader.contentVisible = false
+        verify(!panel.visible, "the entry's header does not fold it")
     }
 
     // The plug-in list's tool bar reads "Add folder", "Add plugin", "Delete" from the left; the
