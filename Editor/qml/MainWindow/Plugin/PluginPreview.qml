@@ -3,8 +3,6 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
-import "../Object/LinkCondition"
-import "../Object/Command"
 import "../Tileset"
 
 // What the chosen plug-in adds to the editor: its action commands and link conditions with
@@ -53,7 +51,7 @@ Item {
         property alias entriesObjectName: repeater.objectName
         property var entries: []
         // The settings panel of one entry, a plug-in declaration setting.
-        property Component panel: null
+        property url panelSource
         spacing: 4
         OpenCloseHeader {
             id: listHeader
@@ -76,15 +74,13 @@ Item {
                     Loader {
                         id: entryPanel
                         visible: entryName.contentVisible
-                        sourceComponent: list.panel
-                        onLoaded: {
-                            item.objectName = "pluginEntryPanel"
-                            item.width = Qt.binding(function() { return Math.max(item.implicitWidth, preview.width - 16) })
-                            item.type = modelData.type
-                            item.info = modelData.info
-                            // Not tied to any object: the parameters show their defaults.
-                            item.reset()
-                        }
+                        // Sized from the start: a panel once wider keeps its rows at that width.
+                        Component.onCompleted: setSource(list.panelSource, {
+                            "objectName": "pluginEntryPanel", "type": modelData.type, "info": modelData.info,
+                            "width": Qt.binding(function() { return Math.max(this.implicitWidth, preview.width - 16) })
+                        })
+                        // Not tied to any object: the parameters show their defaults.
+                        onLoaded: item.reset()
                     }
                 }
             }
@@ -100,14 +96,14 @@ Item {
                 headerObjectName: "pluginCommandListHeader"
                 entriesObjectName: "pluginCommandPreview"
                 entries: preview.actionCommandList
-                panel: Component { ObjectActionCommandCustomSetting {} }
+                panelSource: "../Object/Command/ObjectActionCommandCustomSetting.qml"
             }
             EntryList {
                 headerName: qsTr("LinkCondition List")
                 headerObjectName: "pluginConditionListHeader"
                 entriesObjectName: "pluginConditionPreview"
                 entries: preview.linkConditionList
-                panel: Component { ObjectActionLinkConditionCustomSetting {} }
+                panelSource: "../Object/LinkCondition/ObjectActionLinkConditionCustomSetting.qml"
             }
             OpenCloseHeader {
                 id: autoTileHeader
