@@ -75,7 +75,7 @@ Item {
                         id: entryPanel
                         visible: entryName.contentVisible
                         // Sized from the start: a panel once wider keeps its rows at that width.
-                        Component.onCompleted: setSource(list.panelSource, {
+                        Component.onCompleted: entryPanel.setSource(list.panelSource, {
                             "objectName": "pluginEntryPanel", "type": modelData.type, "info": modelData.info,
                             "width": Qt.binding(function() { return Math.max(this.implicitWidth, preview.width - 16) })
                         })
