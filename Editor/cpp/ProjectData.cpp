@@ -2991,12 +2991,9 @@ QStringList ProjectData::getSceneLayerNameList(int sceneId) const
             names.append(tr(i % 10 < 3 ? ordinals[i % 10] : "%1th layer").arg(i + 1));
         return names;
     }
-    if (const SceneData *scene = mCollections->sceneList.getData(sceneId)) {
-        for (const LayerData *layer : scene->layerList)
-            names.append(layer->name());
-    } else {
-        qWarning() << kSource << "ProjectData::getSceneLayerNameList" << "SceneData not found" << sceneId;
-    }
+    if (const SceneData *scene = mCollections->sceneList.getData(sceneId))
+        return scene->getLayerNameList();
+    qWarning() << kSource << "ProjectData::getSceneLayerNameList" << "SceneData not found" << sceneId;
     return names;
 }
 

@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "SceneCanvasFixture.h"
 #include "quick/SceneFilterEffectListModel.h"
 
@@ -74,6 +75,52 @@ TEST_F(SceneFilterEffectListModelTest, RowsCopyTheScenesEffects)
     model.setItemId(-1);
     EXPECT_EQ(model.rowCount(), 0) << "no scene, no rows";
     EXPECT_EQ(model.appendNew(0, effectJson(3)), -1);
+}
+
+// Without its scene the model lists nothing, takes no rows and says why in the log.
+TEST_F(SceneFilterEffectListModelTest, WithoutASceneNothingIsListedOrAddedAndTheLogSaysSo)
+{
+    MessageCapture log;
+    SceneFilterEffectListModel unset;
+    EXPECT_EQ(unset.rowCount(), 0);
+    EXPECT_EQ(log.count("sceneData not found"), 1) << "a model made before its scene is chosen";
+    EXPECT_EQ(unset.appendNew(0, effectJson(3)), -1);
+    EXPECT_EQ(log.count("sceneData not found"), 2);
+    unset.updateItem(1, 0, effectJson(3), false);
+    EXPECT_TRUE(log.hasWarning("scene id not found"));
+    EXPECT_EQ(unset.rowCount(), 0);
+}
+
+// While a scene is being made the rows belong to a stand-in with a new scene's layers; the
+// project does not change until the rows are applied to the scene made.
+TEST_F(SceneFilterEffectListModelTest, ASceneBeingMadeGetsItsEffectsThroughAStandIn)
+{
+    const int sceneCount = project.collection<SceneData>().items.size();
+    MessageCapture log;
+    model.setNewScene(true);
+    EXPECT_EQ(model.rowCount(), 0) << "a new scene has no effects";
+    EXPECT_EQ(model.getLayerNameList(), (QStringList { "Layer1", "Layer2", "Layer3", "Layer4" }));
+    EXPECT_EQ(model.appendNew(1, effectJson(3)), 1);
+    EXPECT_EQ(model.appendNew(-2, effectJson(1)), 2);
+    model.updateItem(2, 3, effectJson(1), true);
+    EXPECT_TRUE(cell(0, 0).toString().startsWith("Layer2:")) << cell(0, 0).toString().toStdString();
+    EXPECT_TRUE(cell(1, 0).toString().startsWith("Layer4:")) << cell(1, 0).toString().toStdString();
+    EXPECT_EQ(log.warnings(), QStringList());
+    EXPECT_EQ(project.collection<SceneData>().items.size(), sceneCount) << "the stand-in is no scene of the project";
+    EXPECT_EQ(scene->sceneFilterEffectList, stored);
+
+    undoRedo.beginSequence("addScene");
+    model.applyToScene(kScene);
+    undoRedo.endSequence();
+    ASSERT_EQ(scene->sceneFilterEffectList.size(), 2);
+    EXPECT_EQ(scene->sceneFilterEffectList[0].layerIndex, 1);
+    EXPECT_EQ(scene->sceneFilterEffectList[1].layerIndex, 3);
+    EXPECT_TRUE(scene->sceneFilterEffectList[1].disabled);
+    undoRedo.undo();
+    EXPECT_EQ(scene->sceneFilterEffectList, stored);
+
+    model.setNewScene(false);
+    EXPECT_EQ(ids(), (QList<int> { 1, 3, 4 })) << "the scene of itemId is listed again";
 }
 
 TEST_F(SceneFilterEffectListModelTest, GetJsonListsTheSwitchedOnEffectsInRowOrder)

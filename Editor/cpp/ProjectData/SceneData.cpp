@@ -740,6 +740,14 @@ QString SceneData::getLayerName(int index) const
     return layerList[index]->name();
 }
 
+QStringList SceneData::getLayerNameList() const
+{
+    QStringList names;
+    for (const LayerData *layer : layerList)
+        names.append(layer->name());
+    return names;
+}
+
 QList<double> SceneData::getLayerMoveSpeedList() const
 {
     QList<double> speeds;

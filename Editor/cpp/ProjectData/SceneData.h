@@ -65,6 +65,8 @@ public:
     LayerData *getLayerDataById(int layerId) const;
     // The layer's name by its index; "Top-most" and "Background" for the system layers -1 and -2.
     QString getLayerName(int index) const;
+    // The names of the scene's layers, in layer order.
+    QStringList getLayerNameList() const;
     QList<double> getLayerMoveSpeedList() const;
     bool isTileUsed() const;
     void setTileWidth(int width);

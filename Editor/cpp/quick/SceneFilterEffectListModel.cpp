@@ -39,6 +39,8 @@ SceneFilterEffectListModel::SceneFilterEffectListModel(QObject *parent)
     refresh();
 }
 
+SceneFilterEffectListModel::~SceneFilterEffectListModel() = default;
+
 QHash<int, QByteArray> SceneFilterEffectListModel::roleNames() const
 {
     return { { RoleNameValue, "name" },
@@ -57,10 +59,25 @@ void SceneFilterEffectListModel::setItemId(int id)
     refresh();
 }
 
+void SceneFilterEffectListModel::setNewScene(bool on)
+{
+    if (on == newScene())
+        return;
+    // Made as the scene list makes a scene, so that it has the same layers.
+    mStandIn.reset(on ? new SceneData() : nullptr);
+    emit newSceneChanged();
+    refresh();
+}
+
 SceneData *SceneFilterEffectListModel::findScene(int id)
 {
     ProjectData *project = ProjectData::instance();
     return project && id >= 0 ? project->collection<SceneData>().getData(id) : nullptr;
+}
+
+const SceneData *SceneFilterEffectListModel::listedScene() const
+{
+    return mStandIn ? mStandIn.get() : findScene(mItemId);
 }
 
 void SceneFilterEffectListModel::setRow(int row, const SceneData &scene, const SceneFilterEffect &entry)
@@ -89,12 +106,9 @@ int SceneFilterEffectListModel::rowOf(int id) const
 void SceneFilterEffectListModel::refresh()
 {
     removeRows(0, rowCount());
-    const SceneData *scene = findScene(mItemId);
-    // A model made before its scene is chosen (id -1) lists nothing without a word: every
-    // scene settings dialog starts so, and the log is no place for that.
+    const SceneData *scene = listedScene();
     if (!scene) {
-        if (mItemId >= 0)
-            qWarning() << kSource << "SceneFilterEffectListModel::refresh" << __LINE__ << "sceneData not found" << mItemId;
+        qWarning() << kSource << "SceneFilterEffectListModel::refresh" << __LINE__ << "sceneData not found" << mItemId;
         return;
     }
     for (const SceneFilterEffect &entry : scene->sceneFilterEffectList)
@@ -103,7 +117,7 @@ void SceneFilterEffectListModel::refresh()
 
 int SceneFilterEffectListModel::appendNew(int layerIndex, const QString &json)
 {
-    const SceneData *scene = findScene(mItemId);
+    const SceneData *scene = listedScene();
     if (!scene) {
         qWarning() << kSource << "SceneFilterEffectListModel::appendNew" << __LINE__ << "sceneData not found" << mItemId;
         return -1;
@@ -131,7 +145,7 @@ void SceneFilterEffectListModel::deleteById(int id)
 
 void SceneFilterEffectListModel::updateItem(int id, int layerIndex, const QString &json, bool ignored)
 {
-    const SceneData *scene = findScene(mItemId);
+    const SceneData *scene = listedScene();
     if (!scene) {
         qWarning() << kSource << "SceneFilterEffectListModel::updateItem" << __LINE__ << "scene id not found" << mItemId;
         return;
@@ -190,4 +204,12 @@ QString SceneFilterEffectListModel::getJson() const
                                 .arg(cell->data(RoleJsonValue).toString()));
     }
     return QString("[ %1 ]").arg(settings.join(", "));
+}
+
+QStringList SceneFilterEffectListModel::getLayerNameList() const
+{
+    if (const SceneData *scene = listedScene())
+        return scene->getLayerNameList();
+    qWarning() << kSource << "SceneFilterEffectListModel::getLayerNameList" << __LINE__ << "sceneData not found" << mItemId;
+    return QStringList();
 }

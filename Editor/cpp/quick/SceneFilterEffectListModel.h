@@ -3,16 +3,21 @@
 
 #include <QStandardItemModel>
 
+#include <memory>
+
 class SceneData;
 
 // A working copy of one scene's filter effects, one row each in the scene's order: the label,
 // the effect's id, its target layer (-1 the whole screen, -2 the background), its settings as
 // JSON text and whether it is switched off. Rows change without touching the project until
 // applyToScene writes them back, as undoable edits inside the caller's transaction.
+// While a scene is being made (newScene), the rows belong to a stand-in scene that is not in
+// the project and has the layers a new scene gets; applyToScene then gives them to the scene made.
 class SceneFilterEffectListModel : public QStandardItemModel
 {
     Q_OBJECT
     Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
+    Q_PROPERTY(bool newScene READ newScene WRITE setNewScene NOTIFY newSceneChanged)
     Q_PROPERTY(int RoleName READ roleName CONSTANT)
     Q_PROPERTY(int RoleId READ roleId CONSTANT)
     Q_PROPERTY(int RoleLayerIndex READ roleLayerIndex CONSTANT)
@@ -29,10 +34,14 @@ public:
     };
 
     explicit SceneFilterEffectListModel(QObject *parent = nullptr);
+    ~SceneFilterEffectListModel() override;
 
     QHash<int, QByteArray> roleNames() const override;
     int itemId() const { return mItemId; }
     void setItemId(int id);
+    bool newScene() const { return bool(mStandIn); }
+    // On: the rows are those of a fresh stand-in scene, whatever itemId names.
+    void setNewScene(bool on);
     int roleName() const { return RoleNameValue; }
     int roleId() const { return RoleIdValue; }
     int roleLayerIndex() const { return RoleLayerIndexValue; }
@@ -48,17 +57,23 @@ public:
     Q_INVOKABLE void applyToScene(int sceneId) const;
     // The switched-on effects as [ { "layerIndex": n, "filterEffect": {...} }, ... ].
     Q_INVOKABLE QString getJson() const;
+    // The layer names of the scene the rows belong to (the stand-in's while newScene).
+    Q_INVOKABLE QStringList getLayerNameList() const;
 
 signals:
     void itemIdChanged();
+    void newSceneChanged();
 
 private:
     static SceneData *findScene(int id);
+    // The scene the rows belong to: the stand-in while newScene, else the scene itemId names.
+    const SceneData *listedScene() const;
     // Writes entry into row, appending a row when row is the row count.
     void setRow(int row, const SceneData &scene, const class SceneFilterEffect &entry);
     int rowOf(int id) const;
 
     int mItemId = -1;
+    std::unique_ptr<SceneData> mStandIn;
 };
 
 #endif // SCENEFILTEREFFECTLISTMODEL_H

@@ -19,6 +19,8 @@ Window {
     modality: Qt.WindowModal
     property int sceneId: -1
     property int layerIndex: -1
+    // The layer names of a scene the project does not hold yet; null reads those of sceneId.
+    property var layerNames: null
     property var callback: null
     // The effect's settings; "{}" or an unreadable text starts from a new effect.
     property string jsonStr: "{}"
@@ -38,7 +40,7 @@ Window {
     }
 
     function rebuildLayers() {
-        var names = sceneId >= 0 ? ProjectData.getSceneLayerNameList(sceneId) : []
+        var names = layerNames || (sceneId >= 0 ? ProjectData.getSceneLayerNameList(sceneId) : [])
         layerBox.nameList = [ProjectData.getSystemLayerName(Gui.SystemLayerTopMostId)].concat(names,
                              [ProjectData.getSystemLayerName(Gui.SystemLayerBackgroundId)])
         var ids = [Gui.SystemLayerTopMostId]
@@ -108,6 +110,8 @@ Window {
                 ObjectActionCommandObjectFilterEffectSetting {
                     id: settingPage
                     objectName: "filterEffectSetting"
+                    // A scene's effect has no object to centre its image on.
+                    onObject: false
                     width: Math.max(320, implicitWidth)
                     sceneId: dialog.sceneId
                     onRevisionChanged: dialog.refreshPreview()

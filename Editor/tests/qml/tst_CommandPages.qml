@@ -179,17 +179,20 @@ Item {
         }
 
         // Only an object's own filter-effect command can centre its image on the object; the
-        // damage and invincibility effects, edited in the filter effect dialog, cannot.
+        // damage and invincibility effects, edited in the filter effect dialog, and a scene's
+        // filter effects cannot.
         function test_onlyTheObjectsFilterEffectCommandCentresOnTheObject() {
             var command = makePage(ProjectData.ActionCommandObjectFilterEffect)
             var choices = command.options["imagePlacement"].choices
             compare(choices.length, 5)
             compare(choices[4], "Center of this object")
             compare(choices[0], "Center")
-            var component = Qt.createComponent("../../qml/Dialog/FilterEffectDialog.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            var dialog = createTemporaryObject(component, area)
-            compare(dialog.settingPage.options["imagePlacement"].choices.length, 4)
+            ;["FilterEffectDialog.qml", "SceneFilterEffectDialog.qml"].forEach(function(file) {
+                var component = Qt.createComponent("../../qml/Dialog/" + file)
+                compare(component.status, Component.Ready, component.errorString())
+                var dialog = createTemporaryObject(component, area)
+                compare(dialog.settingPage.options["imagePlacement"].choices.length, 4, file)
+            })
         }
 
         // The kinds are named as the filter effect's label names them.

@@ -57,16 +57,43 @@ TestCase {
         }
     }
 
-    // A list's header spans its entries, each as wide as the view less its margin at least.
-    function test_e_the_list_header_is_as_wide_as_its_widest_entry() {
-        var preview = createTemporaryObject(previewComponent, testCase).preview
-        preview.actionCommandList = [{ "type": ProjectData.ActionCommandCustomHead + 100, "width": 0,
-                                       "info": { "id": 7, "name": "Jump", "parameter": [] } }]
-        var entries = findChild(preview, "pluginCommandPreview")
+    // A list's header spans its entries, each as wide as the view less its margin at least and
+    // named by its own header, which folds it away. A view narrower than a panel on its own page
+    // keeps the panel narrower too.
+    function test_e_the_list_header_is_as_wide_as_its_widest_entry_data() {
+        var commands = { list: "actionCommandList", entries: "pluginCommandPreview", header: "pluginCommandListHeader",
+                         head: ProjectData.ActionCommandCustomHead, panel: commandPanel }
+        var conditions = { list: "linkConditionList", entries: "pluginConditionPreview", header: "pluginConditionListHeader",
+                           head: ProjectData.LinkConditionCustomHead, panel: conditionPanel }
+        return [{ tag: "commands", lists: commands, width: 500 }, { tag: "conditions", lists: conditions, width: 500 },
+                { tag: "commands, narrow", lists: commands, width: 120 },
+                { tag: "conditions, narrow", lists: conditions, width: 120 }]
+    }
+
+    function test_e_the_list_header_is_as_wide_as_its_widest_entry(data) {
+        var preview = createTemporaryObject(previewComponent, testCase, { "width": data.width }).preview
+        var lists = data.lists
+        preview[lists.list] = [{ "type": lists.head + 100, "width": 0, "info": { "id": 7, "name": "Jump", "parameter": [] } }]
+        var entries = findChild(preview, lists.entries)
         tryCompare(entries, "count", 1)
-        var header = findChild(preview, "pluginCommandListHeader")
-        tryVerify(function() { return entries.itemAt(0).width >= 500 - 16 }, 5000, "entry " + entries.itemAt(0).width + " in " + preview.width)
-        compare(header.width, entries.itemAt(0).width)
+        var header = findChild(preview, lists.header)
+        tryVerify(function() { return entries.itemAt(0).width >= data.width - 16 }, 5000, "entry " + entries.itemAt(0).width + " in " + preview.width)
+        var panel = findChild(entries.itemAt(0), "pluginEntryPanel")
+        var ownWidth = createTemporaryObject(lists.panel, testCase).width
+        if (data.width > ownWidth)
+            compare(header.width, entries.itemAt(0).width)
+        else
+            verify(panel.width < ownWidth, "the panel kept its own width " + ownWidth + " in a view of " + data.width)
+        compare(entries.itemAt(0).title, "Jump")
+        var entryHeader = findChild(entries.itemAt(0), "pluginEntryHeader")
+        compare(entryHeader.headerName, "Jump")
+        compare(panel.type, lists.head + 100)
+        verify(panel.visible)
+        mouseClick(entryHeader)
+        verify(!panel.visible, "the entry's header does not fold it")
+        mouseClick(entryHeader)
+        mouseClick(header)
+        verify(!entries.itemAt(0).visible, "the list's header does not fold the list")
     }
 
     // The plug-in list's tool bar reads "Add folder", "Add plugin", "Delete" from the left; the

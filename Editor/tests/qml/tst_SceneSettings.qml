@@ -21,6 +21,8 @@ Item {
         Component { id: layerListComponent; SceneLayerList { width: 300; height: 300 } }
         Component { id: layerBarComponent; SceneLayerBar { width: 400 } }
         Component { id: tilesetPaneComponent; TreeListPane { width: 200; height: 300; dataType: ProjectData.DataTypeTileset } }
+        Component { id: sceneListComponent; SceneList { width: 300; height: 300; simpleDisplay: true } }
+        Component { id: effectsComponent; SceneFilterEffectListModel {} }
 
         property int sceneId: -1
 
@@ -279,6 +281,73 @@ Item {
             while (UndoRedo.canUndo)
                 UndoRedo.undo()
             verify(ProjectData.getTilesetIdList().indexOf(tileset) < 0)
+        }
+
+        // A scene's stored filter effects: [layerIndex, effectType, ignored] each.
+        function storedEffects(id) {
+            var model = createTemporaryObject(effectsComponent, area, { "itemId": id })
+            var list = []
+            for (var row = 0; row < model.rowCount(); row++) {
+                var index = model.index(row, 0)
+                list.push([model.data(index, model.RoleLayerIndex), JSON.parse(model.data(index, model.RoleJson)).effectType,
+                           model.data(index, model.RoleIgnored)])
+            }
+            return list
+        }
+
+        // Starts a new scene from the scene list and gives it a sepia effect on its second layer
+        // in the effect dialog; answers the layer names the effect dialog offered.
+        function newSceneWithAnEffect(list) {
+            list.createHandler()
+            var dialog = list.settingsDialog
+            tryVerify(function() { return dialog.visible })
+            verify(dialog.isNew)
+            compare(dialog.filterEffectModel.rowCount(), 0, "a new scene starts without effects")
+            var plus = findChild(dialog.contentItem, "filterEffectPlus")
+            verify(plus.enabled, "no effect can be added to a scene being made")
+            plus.clicked()
+            var effectDialog = findChild(dialog, "SceneFilterEffectDialog")
+            tryVerify(function() { return effectDialog.visible })
+            var layerBox = findChild(effectDialog.contentItem, "layerIndex")
+            var offered = layerBox.nameList.slice(1, layerBox.nameList.length - 1)
+            layerBox.activated(layerBox.idList.indexOf(1))
+            effectDialog.settingPage.setValue("effectType", 3)
+            findChild(effectDialog.contentItem, "okButton").clicked()
+            verify(!effectDialog.visible)
+            compare(dialog.filterEffectModel.rowCount(), 1)
+            var label = findChild(findChild(dialog.contentItem, "filterEffect0"), "filterEffectLabel")
+            verify(label.text.indexOf(offered[1] + ":") === 0, label.text)
+            return offered
+        }
+
+        // The filter effects of a scene being made are chosen in its dialog: OK makes the scene
+        // with them in one step, Cancel leaves nothing behind.
+        function test_aNewSceneIsMadeWithTheFilterEffectsOfItsDialog() {
+            var list = createTemporaryObject(sceneListComponent, area)
+            var dialog = list.settingsDialog
+            var scenes = ProjectData.getSceneIdList()
+            newSceneWithAnEffect(list)
+            findChild(dialog.contentItem, "cancelButton").clicked()
+            verify(!dialog.visible)
+            compare(ProjectData.getSceneIdList(), scenes, "Cancel made a scene")
+            verify(!UndoRedo.canUndo)
+
+            var offered = newSceneWithAnEffect(list)
+            compare(ProjectData.getSceneIdList(), scenes, "a scene was made before OK")
+            dialog.accept()
+            verify(!dialog.visible)
+            var made = ProjectData.getSceneIdList().filter(function(id) { return scenes.indexOf(id) < 0 })
+            compare(made.length, 1)
+            compare(storedEffects(made[0]), [[1, 3, false]])
+            compare(ProjectData.getSceneLayerNameList(made[0]), offered, "the effect dialog offered other layers")
+            compare(UndoRedo.lastTransactionName(), "addScene")
+
+            UndoRedo.undo()
+            compare(ProjectData.getSceneIdList(), scenes, "one undo leaves the scene")
+            verify(!UndoRedo.canUndo, "the scene and its effects were more than one step")
+            UndoRedo.redo()
+            compare(storedEffects(made[0]), [[1, 3, false]], "redo brings the scene back without its effect")
+            UndoRedo.undo()
         }
 
         function test_listsCompareByTheirEntries() {

@@ -3,8 +3,6 @@ import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../../QtControls"
 import "../../Controls"
-import "../Object/LinkCondition"
-import "../Object/Command"
 import "../Tileset"
 
 // What the chosen plug-in adds to the editor: its action commands and link conditions with
@@ -44,75 +42,68 @@ Item {
     onPluginIdChanged: updateSettings()
     onVisibleChanged: if (visible) updateSettings()
 
+    // A folding list of entries ({type, info} each), each entry's panel under a header with its
+    // name, which folds it away. The list's header is as wide as the widest of its entries.
+    component EntryList: Column {
+        id: list
+        property alias headerName: listHeader.headerName
+        property alias headerObjectName: listHeader.objectName
+        property alias entriesObjectName: repeater.objectName
+        property var entries: []
+        // The settings panel of one entry, a plug-in declaration setting.
+        property url panelSource
+        spacing: 4
+        OpenCloseHeader {
+            id: listHeader
+            width: Math.max(implicitWidth, entryColumn.width)
+            visible: list.entries.length > 0
+        }
+        Column {
+            id: entryColumn
+            visible: listHeader.contentVisible
+            Repeater {
+                id: repeater
+                model: list.entries
+                Column {
+                    readonly property string title: entryPanel.item ? entryPanel.item.title : ""
+                    OpenCloseHeader {
+                        id: entryName
+                        objectName: "pluginEntryHeader"
+                        headerName: parent.title
+                    }
+                    Loader {
+                        id: entryPanel
+                        visible: entryName.contentVisible
+                        // Sized from the start: a panel once wider keeps its rows at that width.
+                        Component.onCompleted: entryPanel.setSource(list.panelSource, {
+                            "objectName": "pluginEntryPanel", "type": modelData.type, "info": modelData.info,
+                            "width": Qt.binding(function() { return Math.max(this.implicitWidth, preview.width - 16) })
+                        })
+                        // Not tied to any object: the parameters show their defaults.
+                        onLoaded: item.reset()
+                    }
+                }
+            }
+        }
+    }
+
     Q.ScrollView {
         anchors.fill: parent
         Column {
             spacing: 4
-            // A list's header is as wide as the widest of its entries.
-            OpenCloseHeader {
-                id: commandHeader
-                objectName: "pluginCommandListHeader"
-                width: Math.max(implicitWidth, commandEntries.width)
+            EntryList {
                 headerName: qsTr("ActionCommand List")
-                visible: preview.actionCommandList.length > 0
+                headerObjectName: "pluginCommandListHeader"
+                entriesObjectName: "pluginCommandPreview"
+                entries: preview.actionCommandList
+                panelSource: "../Object/Command/ObjectActionCommandCustomSetting.qml"
             }
-            Column {
-                id: commandEntries
-                visible: commandHeader.contentVisible
-                Repeater {
-                    objectName: "pluginCommandPreview"
-                    model: preview.actionCommandList
-                    // Each entry under a header with its name, which folds it away.
-                    Column {
-                        readonly property alias title: commandPanel.title
-                        OpenCloseHeader {
-                            id: commandName
-                            objectName: "pluginEntryHeader"
-                            headerName: commandPanel.title
-                        }
-                        ObjectActionCommandCustomSetting {
-                            id: commandPanel
-                            objectName: "pluginEntryPanel"
-                            visible: commandName.contentVisible
-                            width: Math.max(implicitWidth, preview.width - 16)
-                            type: modelData.type
-                            info: modelData.info
-                            // Not tied to any object: the parameters show their defaults.
-                            Component.onCompleted: reset()
-                        }
-                    }
-                }
-            }
-            OpenCloseHeader {
-                id: conditionHeader
-                width: Math.max(implicitWidth, conditionEntries.width)
+            EntryList {
                 headerName: qsTr("LinkCondition List")
-                visible: preview.linkConditionList.length > 0
-            }
-            Column {
-                id: conditionEntries
-                visible: conditionHeader.contentVisible
-                Repeater {
-                    objectName: "pluginConditionPreview"
-                    model: preview.linkConditionList
-                    Column {
-                        readonly property alias title: conditionPanel.title
-                        OpenCloseHeader {
-                            id: conditionName
-                            objectName: "pluginEntryHeader"
-                            headerName: conditionPanel.title
-                        }
-                        ObjectActionLinkConditionCustomSetting {
-                            id: conditionPanel
-                            objectName: "pluginEntryPanel"
-                            visible: conditionName.contentVisible
-                            width: Math.max(implicitWidth, preview.width - 16)
-                            type: modelData.type
-                            info: modelData.info
-                            Component.onCompleted: reset()
-                        }
-                    }
-                }
+                headerObjectName: "pluginConditionListHeader"
+                entriesObjectName: "pluginConditionPreview"
+                entries: preview.linkConditionList
+                panelSource: "../Object/LinkCondition/ObjectActionLinkConditionCustomSetting.qml"
             }
             OpenCloseHeader {
                 id: autoTileHeader

@@ -68,7 +68,9 @@ TreeListPane {
             return
         }
         var place = index && index.valid ? index : treeListModel.getModelIndexById(treeListView.focusId)
-        settingsDialog.createHandler = function(name, pairs) { return createScene(place, name, pairs) }
+        settingsDialog.createHandler = function(name, pairs, writeEffects) {
+            return createScene(place, name, pairs, writeEffects)
+        }
         settingsDialog.openNew(newItemName())
     }
 
@@ -88,19 +90,22 @@ TreeListPane {
     }
 
     // The dialog stays open while the name is asked about.
-    function createScene(place, name, pairs) {
+    function createScene(place, name, pairs, writeEffects) {
         return withValidName(name, function(valid) {
             settingsDialog.sceneName = valid
-            if (applyNewScene(place, valid, pairs))
+            if (applyNewScene(place, valid, pairs, writeEffects))
                 settingsDialog.close()
         })
     }
 
-    function applyNewScene(place, name, pairs) {
+    // writeEffects(id), when given, puts the filter effects chosen for the scene into it.
+    function applyNewScene(place, name, pairs, writeEffects) {
         UndoRedo.beginSequence("addScene")
         var id = treeListModel.addItem(place, name)
         if (id >= 0) {
             UndoRedo.requestRefreshScene(id, -1, false)
+            if (writeEffects)
+                writeEffects(id)
             Logic.writeChanged(function(key, v) { ProjectData.setSceneDataValue(id, key, v) },
                                function(key) { return ProjectData.getSceneDataValue(id, key) }, pairs)
             UndoRedo.requestRefreshScene(id, -1, true)

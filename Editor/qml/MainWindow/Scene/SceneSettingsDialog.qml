@@ -20,8 +20,9 @@ C.DialogWindow {
     modality: Qt.ApplicationModal
     property int sceneId: -1
     // A scene not made yet: the controls show the values a new scene starts with, and OK hands
-    // the name and every value to createHandler(name, pairs), which makes the scene; a false
-    // answer keeps the dialog open.
+    // the name, every value and the writer of the filter effects to
+    // createHandler(name, pairs, writeEffects), which makes the scene and calls
+    // writeEffects(id) in the same step; a false answer keeps the dialog open.
     property bool isNew: false
     property var newValues: ({})
     property var createHandler: null
@@ -128,7 +129,10 @@ C.DialogWindow {
                               value("limitCameraHeight")])
         initialMenuBox.itemId = value("initialMenuLayerId")
         preloadIds = (value("preloadMenuLayerIdList") || []).map(function(id) { return Number(id) })
-        filterEffectModel.itemId = sceneId
+        // A scene being made collects its effects on a stand-in with the layers it will have.
+        if (!isNew)
+            filterEffectModel.itemId = sceneId
+        filterEffectModel.newScene = isNew
         filterEffectModel.refresh()
         filterEffectsEdited = false
         refreshEffectPreview()
@@ -159,7 +163,8 @@ C.DialogWindow {
 
     function accept() {
         if (isNew) {
-            if (createHandler && !createHandler(nameField.text, values()))
+            if (createHandler && !createHandler(nameField.text, values(),
+                                                function(id) { filterEffectModel.applyToScene(id) }))
                 return
             close()
             applied()
@@ -222,6 +227,7 @@ C.DialogWindow {
         if (!filterEffectDialog)
             filterEffectDialog = filterEffectDialogComponent.createObject(dialog)
         filterEffectDialog.sceneId = sceneId
+        filterEffectDialog.layerNames = isNew ? filterEffectModel.getLayerNameList() : null
         filterEffectDialog.layerIndex = layerIndex
         filterEffectDialog.jsonStr = json
         filterEffectDialog.callback = function() {
@@ -511,8 +517,7 @@ C.DialogWindow {
                     objectName: "filterEffectPlus"
                     width: 28
                     text: "+"
-                    // A scene gets its effects once it exists.
-                    enabled: !dialog.isNew && dialog.sceneId >= 0
+                    enabled: dialog.isNew || dialog.sceneId >= 0
                     onClicked: dialog.addFilterEffect()
                 }
                 // The scene with the switched-on effects, made only while the dialog shows.
