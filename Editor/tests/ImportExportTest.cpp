@@ -360,6 +360,41 @@ ObjCommand switchCommand(int switchId)
     return command;
 }
 
+// An operation key is the project's first key of its name; when that one has a negative id, it
+// comes as a new key, also beside a later key of that name.
+TEST_F(ImportExportTest, AnOperationKeyIsTheProjectsFirstKeyOfItsName)
+{
+    const QString archive = exportHero();
+    struct Case {
+        const char *what;
+        QList<int> own; // the ids of the project's keys named "dash", in its order
+        int expected; // the id the archive's key 1002 takes
+        bool reused;
+    } cases[] = {
+        { "one key of the name", { 1010 }, 1010, true },
+        { "two keys of the name", { 1011, 1010 }, 1011, true },
+        { "a first key of the name with a negative id", { -5, 1010 }, 1002, false },
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        int mappingId = 1;
+        for (int id : c.own)
+            addKey(*project, id, "dash", mappingId++);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
+        EXPECT_EQ(exchange.idSet(ImportExportReferences::kOperationKey).value(1002).caution, c.reused) << c.what;
+        ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
+        EXPECT_EQ(exchange.mappedId(ImportExportReferences::kOperationKey, 1002), c.expected) << c.what;
+        const ObjectData *hero =
+                project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+        ASSERT_TRUE(hero) << c.what;
+        EXPECT_EQ(hero->field("jumpInputOperationKeyId").toInt(), c.expected) << c.what;
+        EXPECT_EQ(project->inputMappingData().operationKeyList.size(), c.own.size() + (c.reused ? 0 : 1)) << c.what;
+    }
+}
+
 TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
 {
     const QString archive = exportHero();

@@ -1029,9 +1029,10 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
             qWarning() << kSource << "an operation key is listed twice or is built in" << key->id;
             return false;
         }
+        // The project's first key of the name; one with a negative id is no key to reuse.
         const auto equal = std::find_if(input.operationKeyList.begin(), input.operationKeyList.end(),
-                                        [&key](const OperationKey &own) { return own.name == key->name && own.id >= 0; });
-        if (equal != input.operationKeyList.end()) {
+                                        [&key](const OperationKey &own) { return own.name == key->name; });
+        if (equal != input.operationKeyList.end() && equal->id >= 0) {
             keyMap.insert(key->id, equal->id);
             mIdSets[ImportExportReferences::kOperationKey].insert(key->id, { equal->name, true });
             continue;
