@@ -395,6 +395,28 @@ TEST_F(ImportExportTest, AnOperationKeyIsTheProjectsFirstKeyOfItsName)
     }
 }
 
+// A project file that cannot be read is told and equals nothing; the archive is still compared:
+// a lost picture, or the script of a plug-in switched off when it was not found, keeps no archive
+// out of the project.
+TEST_F(ImportExportTest, AProjectFileThatCannotBeReadIsToldAndThePreviewGoesOn)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 7, "lost")->assignFilename(target.path() + "/img/007.png");
+    add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
+    PluginData *missing = add<PluginData>(*project, 2, "Missing");
+    missing->filename = target.path() + "/plugins/002.js";
+    missing->enabled = false;
+    ImportExport exchange(*project);
+    QString error;
+    MessageCapture messages;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    for (const QString &path : { target.path() + "/img/007.png", target.path() + "/plugins/002.js" })
+        EXPECT_TRUE(messages.hasWarning(QString("Failed to get digest \"%1\"").arg(path)))
+                << path.toStdString() << messages.warningText().toStdString();
+    EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeImage, 3), 8) << "the equal picture is still found";
+}
+
 TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
 {
     const QString archive = exportHero();
