@@ -110,6 +110,13 @@ protected:
         project.inputMappingData().inputMappingList.append(mapping);
     }
 
+    // A particle image of the project drawn in one colour, at its regular file.
+    static void particleImage(ProjectData &project, const QTemporaryDir &dir, int id, QColor color)
+    {
+        const QString path = picture(dir, QString("particle%1.png").arg(id, 3, 10, QChar('0')), color);
+        project.animParticleImageList().setImage(id, { QImage(path), path });
+    }
+
     static AnimationData *addAnimation(ProjectData &project, int id, const QString &name, int imageId)
     {
         auto *animation = add<AnimationData>(project, id, name);
@@ -1341,10 +1348,6 @@ TEST_F(ImportExportTest, AFontFileIsTheMemberOfItsOwnName)
 
 TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReused)
 {
-    const auto particleImage = [](ProjectData &project, const QTemporaryDir &dir, int id, QColor color) {
-        const QString path = picture(dir, QString("particle%1.png").arg(id, 3, 10, QChar('0')), color);
-        project.animParticleImageList().setImage(id, { QImage(path), path });
-    };
     QString archive;
     {
         std::unique_ptr<ProjectData> project = openProject(source);
@@ -1390,6 +1393,48 @@ TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReu
                   c.reused ? c.own : QColor(Qt::green)) << c.what;
         undoRedo.undo();
         EXPECT_EQ(project->animParticleImageList().getIdList(), QList<int>({ 2 })) << c.what;
+    }
+}
+
+// A new particle image keeps the id it had, 0 among them, while the project leaves it free.
+TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
+{
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        particleImage(*project, source, 0, Qt::green);
+        AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
+        sparks->type = AnimationData::Particle;
+        AnimParticle emitter;
+        emitter.setField("templateId", 0);
+        sparks->particleList.append(emitter);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("sparks.tslexport");
+    }
+    struct Case {
+        const char *what;
+        QList<int> own; // the project's particle images, each another picture
+        int expected;
+    } cases[] = { { "a free id", {}, 0 }, { "a taken id", { 0 }, 1 } };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        for (int id : c.own)
+            particleImage(*project, dir, id, Qt::blue);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
+        EXPECT_EQ(exchange.mappedId(ImportExportReferences::kParticleImage, 0), c.expected) << c.what;
+        const AnimationData *sparks =
+                project->collection<AnimationData>().getData(exchange.mappedId(ProjectData::DataTypeAnimation, 5));
+        ASSERT_TRUE(sparks) << c.what;
+        EXPECT_EQ(sparks->particleList.value(0).intField("templateId"), c.expected) << c.what;
+        EXPECT_EQ(project->animParticleImageList().image(c.expected).image.pixelColor(0, 0), QColor(Qt::green))
+                << c.what;
     }
 }
 

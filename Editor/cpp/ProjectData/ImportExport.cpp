@@ -1089,7 +1089,7 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
             mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(projectImages.value(digest)), true });
             continue;
         }
-        const int newId = id > 0 && !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
+        const int newId = !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
         ids.append(newId);
         map.insert(id, newId);
         mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(newId), false });
