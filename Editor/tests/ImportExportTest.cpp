@@ -110,6 +110,13 @@ protected:
         project.inputMappingData().inputMappingList.append(mapping);
     }
 
+    // A particle image of the project drawn in one colour, at its regular file.
+    static void particleImage(ProjectData &project, const QTemporaryDir &dir, int id, QColor color)
+    {
+        const QString path = picture(dir, QString("particle%1.png").arg(id, 3, 10, QChar('0')), color);
+        project.animParticleImageList().setImage(id, { QImage(path), path });
+    }
+
     static AnimationData *addAnimation(ProjectData &project, int id, const QString &name, int imageId)
     {
         auto *animation = add<AnimationData>(project, id, name);
@@ -358,6 +365,63 @@ ObjCommand switchCommand(int switchId)
     payload.setField("switchObjectId", 0);
     payload.setField("switchId", switchId);
     return command;
+}
+
+// An operation key is the project's first key of its name; when that one has a negative id, it
+// comes as a new key, also beside a later key of that name.
+TEST_F(ImportExportTest, AnOperationKeyIsTheProjectsFirstKeyOfItsName)
+{
+    const QString archive = exportHero();
+    struct Case {
+        const char *what;
+        QList<int> own; // the ids of the project's keys named "dash", in its order
+        int expected; // the id the archive's key 1002 takes
+        bool reused;
+    } cases[] = {
+        { "one key of the name", { 1010 }, 1010, true },
+        { "two keys of the name", { 1011, 1010 }, 1011, true },
+        { "a first key of the name with a negative id", { -5, 1010 }, 1002, false },
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        int mappingId = 1;
+        for (int id : c.own)
+            addKey(*project, id, "dash", mappingId++);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
+        EXPECT_EQ(exchange.idSet(ImportExportReferences::kOperationKey).value(1002).caution, c.reused) << c.what;
+        ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
+        EXPECT_EQ(exchange.mappedId(ImportExportReferences::kOperationKey, 1002), c.expected) << c.what;
+        const ObjectData *hero =
+                project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
+        ASSERT_TRUE(hero) << c.what;
+        EXPECT_EQ(hero->field("jumpInputOperationKeyId").toInt(), c.expected) << c.what;
+        EXPECT_EQ(project->inputMappingData().operationKeyList.size(), c.own.size() + (c.reused ? 0 : 1)) << c.what;
+    }
+}
+
+// A project file that cannot be read is told and equals nothing; the archive is still compared:
+// a lost picture, or the script of a plug-in switched off when it was not found, keeps no archive
+// out of the project.
+TEST_F(ImportExportTest, AProjectFileThatCannotBeReadIsToldAndThePreviewGoesOn)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 7, "lost")->assignFilename(target.path() + "/img/007.png");
+    add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
+    PluginData *missing = add<PluginData>(*project, 2, "Missing");
+    missing->filename = target.path() + "/plugins/002.js";
+    missing->enabled = false;
+    ImportExport exchange(*project);
+    QString error;
+    MessageCapture messages;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    for (const QString &path : { target.path() + "/img/007.png", target.path() + "/plugins/002.js" })
+        EXPECT_TRUE(messages.hasWarning(QString("Failed to get digest \"%1\"").arg(path)))
+                << path.toStdString() << messages.warningText().toStdString();
+    EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeImage, 3), 8) << "the equal picture is still found";
 }
 
 TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
@@ -1284,10 +1348,6 @@ TEST_F(ImportExportTest, AFontFileIsTheMemberOfItsOwnName)
 
 TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReused)
 {
-    const auto particleImage = [](ProjectData &project, const QTemporaryDir &dir, int id, QColor color) {
-        const QString path = picture(dir, QString("particle%1.png").arg(id, 3, 10, QChar('0')), color);
-        project.animParticleImageList().setImage(id, { QImage(path), path });
-    };
     QString archive;
     {
         std::unique_ptr<ProjectData> project = openProject(source);
@@ -1333,6 +1393,48 @@ TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReu
                   c.reused ? c.own : QColor(Qt::green)) << c.what;
         undoRedo.undo();
         EXPECT_EQ(project->animParticleImageList().getIdList(), QList<int>({ 2 })) << c.what;
+    }
+}
+
+// A new particle image keeps the id it had, 0 among them, while the project leaves it free.
+TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
+{
+    QString archive;
+    {
+        std::unique_ptr<ProjectData> project = openProject(source);
+        particleImage(*project, source, 0, Qt::green);
+        AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
+        sparks->type = AnimationData::Particle;
+        AnimParticle emitter;
+        emitter.setField("templateId", 0);
+        sparks->particleList.append(emitter);
+        ImportExport exchange(*project);
+        exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
+        QString error;
+        ASSERT_TRUE(exchange.exportAssets(folder.filePath("sparks"), "sparks", "", "", &error)) << error.toStdString();
+        archive = folder.filePath("sparks.tslexport");
+    }
+    struct Case {
+        const char *what;
+        QList<int> own; // the project's particle images, each another picture
+        int expected;
+    } cases[] = { { "a free id", {}, 0 }, { "a taken id", { 0 }, 1 } };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        std::unique_ptr<ProjectData> project = openProject(dir);
+        for (int id : c.own)
+            particleImage(*project, dir, id, Qt::blue);
+        ImportExport exchange(*project);
+        QString error;
+        ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << c.what << error.toStdString();
+        ASSERT_TRUE(exchange.importAssets(&error)) << c.what << error.toStdString();
+        EXPECT_EQ(exchange.mappedId(ImportExportReferences::kParticleImage, 0), c.expected) << c.what;
+        const AnimationData *sparks =
+                project->collection<AnimationData>().getData(exchange.mappedId(ProjectData::DataTypeAnimation, 5));
+        ASSERT_TRUE(sparks) << c.what;
+        EXPECT_EQ(sparks->particleList.value(0).intField("templateId"), c.expected) << c.what;
+        EXPECT_EQ(project->animParticleImageList().image(c.expected).image.pixelColor(0, 0), QColor(Qt::green))
+                << c.what;
     }
 }
 

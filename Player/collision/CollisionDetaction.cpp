@@ -88,10 +88,10 @@ void CollisionDetaction::addCollisionNode(CollisionNode* node)
 {
     if (!_nodeList || !node)
         return;
-    ++_changes;
     _nodeList->pushBack(node);
     node->setDetaction(this, ++_ordinals);
-    // Filed before the next query looks for it.
+    // Filed before the next query looks for it; the mark, which the new node always takes, counts
+    // the change.
     node->markStale();
 }
 
@@ -131,8 +131,8 @@ void CollisionDetaction::removeCollisionNode(CollisionNode* node)
 {
     if (!_nodeList || !node)
         return;
-    ++_changes;
-    // Out of its cell as well, so that a removed owner is never offered again.
+    // Out of its cell as well, so that a removed owner is never offered again; unfiling counts
+    // the change.
     unfile(node);
     if (node->isStale())
         _staleNodes.erase(std::find(_staleNodes.begin(), _staleNodes.end(), node));

@@ -75,17 +75,25 @@ void findSides(const Area& p, const Area& q, Record&& record, bool withContainme
     }
 }
 
-void findBoth(const Area& a, const Area& b, cocos2d::__Array* listA, cocos2d::__Array* listB, bool withContainment,
+// The sides of a that run into b go to intoA, those of b that run into a to intoB, each through
+// record(into, type, point); a null one skips its pass.
+template <class Into, class Record>
+void findBoth(const Area& a, const Area& b, Into* intoA, Into* intoB, Record&& record, bool withContainment,
               bool overlapping)
 {
-    for (auto [p, q, list] : {std::make_tuple(&a, &b, listA), std::make_tuple(&b, &a, listB)}) {
-        if (list)
+    for (auto [p, q, into] : {std::make_tuple(&a, &b, intoA), std::make_tuple(&b, &a, intoB)}) {
+        if (into)
             findSides(
-                *p, *q,
-                [list](int type, const cocos2d::Vec2& at) { list->addObject(ObjectWallIntersect::create(type, at)); },
+                *p, *q, [into, &record](int type, const cocos2d::Vec2& at) { record(into, type, at); },
                 withContainment, overlapping);
     }
 }
+
+// The two ways of keeping a side found: a record of it in a list, or its bit.
+const auto appendRecord = [](cocos2d::__Array* list, int type, const cocos2d::Vec2& at) {
+    list->addObject(ObjectWallIntersect::create(type, at));
+};
+const auto addBit = [](int* bits, int type, const cocos2d::Vec2&) { *bits |= 1 << type; };
 
 Area areaOf(const Vertex4& quad)
 {
@@ -97,19 +105,13 @@ Area areaOf(const Vertex4& quad)
 bool ObjectWallIntersect::getWallIntersect(const Vertex4& a, const Vertex4& b, cocos2d::__Array* listA,
                                            cocos2d::__Array* listB)
 {
-    findBoth(areaOf(a), areaOf(b), listA, listB, true, Vertex4::intersectsVertex4(a, b));
+    findBoth(areaOf(a), areaOf(b), listA, listB, appendRecord, true, Vertex4::intersectsVertex4(a, b));
     return true;
 }
 
 void ObjectWallIntersect::getWallBits(const Vertex4& a, const Vertex4& b, int* bitsA, int* bitsB)
 {
-    const Area first = areaOf(a), second = areaOf(b);
-    const bool overlapping = Vertex4::intersectsVertex4(a, b);
-    for (auto [p, q, bits] : {std::make_tuple(&first, &second, bitsA), std::make_tuple(&second, &first, bitsB)}) {
-        if (bits)
-            findSides(
-                *p, *q, [bits](int type, const cocos2d::Vec2&) { *bits |= 1 << type; }, true, overlapping);
-    }
+    findBoth(areaOf(a), areaOf(b), bitsA, bitsB, addBit, true, Vertex4::intersectsVertex4(a, b));
 }
 
 bool ObjectWallIntersect::getWallIntersect(const AreaData* a, const AreaData* b, cocos2d::__Array* listA,
@@ -122,7 +124,7 @@ bool ObjectWallIntersect::getWallIntersect(const AreaData* a, const AreaData* b,
         return Area {{d->getVertice2(), d->getVertice3(), d->getVertice4(), d->getVertice1()},
                      [d](const cocos2d::Vec2& p) { return AreaData::intersectsPoint(d, p); }};
     };
-    findBoth(area(a), area(b), listA, listB, true, AreaData::intersectsArea(a, b));
+    findBoth(area(a), area(b), listA, listB, appendRecord, true, AreaData::intersectsArea(a, b));
     return true;
 }
 
@@ -136,7 +138,7 @@ bool ObjectWallIntersect::getWallIntersect(const cocos2d::Rect& a, const cocos2d
                       cocos2d::Vec2(r.getMaxX(), r.getMinY()), cocos2d::Vec2(r.getMinX(), r.getMinY())},
                      [r](const cocos2d::Vec2& p) { return r.containsPoint(p); }};
     };
-    findBoth(area(a), area(b), listA, listB, false, false);
+    findBoth(area(a), area(b), listA, listB, appendRecord, false, false);
     return true;
 }
 

@@ -1029,9 +1029,10 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
             qWarning() << kSource << "an operation key is listed twice or is built in" << key->id;
             return false;
         }
+        // The project's first key of the name; one with a negative id is no key to reuse.
         const auto equal = std::find_if(input.operationKeyList.begin(), input.operationKeyList.end(),
-                                        [&key](const OperationKey &own) { return own.name == key->name && own.id >= 0; });
-        if (equal != input.operationKeyList.end()) {
+                                        [&key](const OperationKey &own) { return own.name == key->name; });
+        if (equal != input.operationKeyList.end() && equal->id >= 0) {
             keyMap.insert(key->id, equal->id);
             mIdSets[ImportExportReferences::kOperationKey].insert(key->id, { equal->name, true });
             continue;
@@ -1088,7 +1089,7 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
             mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(projectImages.value(digest)), true });
             continue;
         }
-        const int newId = id > 0 && !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
+        const int newId = !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
         ids.append(newId);
         map.insert(id, newId);
         mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(newId), false });

@@ -111,9 +111,13 @@ bool ImportExportJob::runExport(ProjectData &project)
 
 bool ImportExportJob::runPreview(ProjectData &project)
 {
-    // The comparison on the interface thread then finds every digest in the table.
+    // The comparison on the interface thread then finds every digest in the table. A file that
+    // cannot be read equals no file of the archive; it is told, and the others are compared:
+    // one lost file, or the script of a plug-in switched off because it was not found, keeps
+    // no archive out of the project.
     for (const QString &path : qAsConst(paths)) {
-        project.getDigest(path);
+        if (project.getDigest(path).isEmpty())
+            qWarning() << kSource << "ImportExportJob::runPreview" << "Failed to get digest" << path;
         if (!step())
             return false;
     }
