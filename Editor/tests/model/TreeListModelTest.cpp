@@ -332,6 +332,30 @@ TEST_F(TreeListModelTest, AFilterThatNothingPassesLeavesNoRowsBelowTheTop)
     EXPECT_EQ(counted.count(), 2);
 }
 
+// A filter narrows the list it is typed into: an owner list that names another object as the
+// running one still shows only its own owner's switches, never that object's.
+TEST_F(TreeListModelTest, FilteringOneOwnersListNarrowsThatOwnersSwitches)
+{
+    TreeListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    const int objectId = add(objects, -1, "hero");
+    TreeListModel local;
+    local.setObjectId(objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    add(local, -1, "heroDoor");
+    TreeListModel model;
+    model.setObjectId(0);
+    model.setSelfObjectId(objectId);
+    model.setDataType(ProjectData::DataTypeSwitch);
+    add(model, -1, "projectDoor");
+    model.refresh();
+
+    model.setFilterText("Door");
+
+    EXPECT_EQ(shape(model), "/(projectDoor)");
+    EXPECT_EQ(model.topItem()->child(0)->data(TreeListModel::ObjectIdRole).toInt(), 0);
+}
+
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
 {
     TreeListModel objects;
