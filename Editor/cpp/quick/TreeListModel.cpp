@@ -439,6 +439,13 @@ void TreeListModel::updateFiltering()
             refreshPartial();
         return;
     }
+    // Without its scene or object a part list keeps the rows it has.
+    if (mDataType == ProjectData::DataTypeScenePart && !showsPortals()
+        && !treeList<ScenePartData>(ProjectData::DataTypeScenePart)) {
+        qWarning() << __FILE__ << "TreeListModel::updateFiltering" << __LINE__ << "sceneData/objectData not found"
+                   << mSceneId << mObjectId;
+        return;
+    }
     QList<Row> rows;
     if (switchVariable && (mSelfObjectId < 0 || mFullSearchOnFiltering) && !mFilterText.isEmpty()) {
         if (mDataType == ProjectData::DataTypeSwitch)
@@ -975,9 +982,9 @@ bool TreeListModel::isLastCamera(int id) const
 // model holds (parts a filter has taken out stay as they are), then brings the icons up to date.
 void TreeListModel::setProperty(int id, const QString &name, const QVariant &value)
 {
-    // The tree sets only these two flags; any other name changes nothing.
-    if (name != QLatin1String("locked") && name != QLatin1String("visible"))
-        return;
+    // The tree sets only these two flags; any other name changes no record, yet the rows
+    // still read their bits again.
+    const bool flagName = name == QLatin1String("locked") || name == QLatin1String("visible");
     const bool portals = showsPortals();
     const QVariant key = portals ? QVariant() : getTreeKey(ProjectData::DataTypeScenePart);
     auto *portalList = portals ? treeList<TransitionPortalData>(ProjectData::DataTypeTransitionPortal) : nullptr;
@@ -1006,12 +1013,13 @@ void TreeListModel::setProperty(int id, const QString &name, const QVariant &val
         const int rowId = row->data(IdRole).toInt();
         const int before = bitsOf(rowId);
         if (before < 0) {
-            qWarning() << __FILE__ << "TreeListModel::setProperty" << __LINE__ << "record not found" << rowId;
+            qWarning() << __FILE__ << "TreeListModel::setProperty" << __LINE__ 
+                       << (portalList ? "transitionPortalData not found" : "scenePartData not found") << rowId;
             return false;
         }
-        if (portalList)
+        if (flagName && portalList)
             setPortalFlag(portalList->getData(rowId), name, flag);
-        else
+        else if (flagName)
             setPartFlag(partList->getData(rowId), key, name, flag);
         row->setData(bitsOf(rowId), InfoBitRole);
         emit infoIconChanged(rowId);

@@ -332,6 +332,30 @@ TEST_F(TreeListModelTest, AFilterThatNothingPassesLeavesNoRowsBelowTheTop)
     EXPECT_EQ(counted.count(), 2);
 }
 
+// A filter narrows the list it is typed into: an owner list that names another object as the
+// running one still shows only its own owner's switches, never that object's.
+TEST_F(TreeListModelTest, FilteringOneOwnersListNarrowsThatOwnersSwitches)
+{
+    TreeListModel objects;
+    objects.setDataType(ProjectData::DataTypeObject);
+    const int objectId = add(objects, -1, "hero");
+    TreeListModel local;
+    local.setObjectId(objectId);
+    local.setDataType(ProjectData::DataTypeSwitch);
+    add(local, -1, "heroDoor");
+    TreeListModel model;
+    model.setObjectId(0);
+    model.setSelfObjectId(objectId);
+    model.setDataType(ProjectData::DataTypeSwitch);
+    add(model, -1, "projectDoor");
+    model.refresh();
+
+    model.setFilterText("Door");
+
+    EXPECT_EQ(shape(model), "/(projectDoor)");
+    EXPECT_EQ(model.topItem()->child(0)->data(TreeListModel::ObjectIdRole).toInt(), 0);
+}
+
 TEST_F(TreeListModelTest, TheAllOwnersSearchTakesTheProjectsOwnSwitchesForOwnerZero)
 {
     TreeListModel objects;
@@ -847,9 +871,58 @@ TEST_F(TreeListModelTest, LockingAFolderLocksThePartsBelowItWithUndo)
     parts.setProperty(777, "locked", true);
     EXPECT_EQ(bits(cameraId), 0);
     const QString name = project.getScenePartDataValue(true, sceneId, cameraId, "name").toString();
+    parts.findItemById(cameraId)->setData(7, TreeListModel::InfoBitRole);
+    icons.clear();
     parts.setProperty(cameraId, "name", "renamed");
     EXPECT_EQ(project.getScenePartDataValue(true, sceneId, cameraId, "name").toString(), name)
             << "only the lock and the visibility are set from the tree";
+    EXPECT_EQ(bits(cameraId), 0) << "the row reads its bits from the record again";
+    ASSERT_FALSE(icons.isEmpty());
+    EXPECT_EQ(icons.first().at(0).toInt(), cameraId);
+}
+
+// A portal's lock set from the tree is an edit like any other: the project counts as changed
+// (closing asks to save it, or the lock would be lost) and undo takes it back.
+TEST_F(TreeListModelTest, APortalLockFromTheTreeMarksTheProjectChanged)
+{
+    TreeListModel portals;
+    portals.setDataType(ProjectData::DataTypeTransitionPortal);
+    const int portalId = add(portals, -1, "gate");
+    inSequence([&] { project.setTransitionPortalAreaValue(portalId, 0, "sceneId", 3); });
+    undoRedo.updateSavedIndex();
+    ASSERT_FALSE(project.isModified()) << "as after a save";
+    TreeListModel scenePortals;
+    scenePortals.setSceneId(3);
+    scenePortals.setPartType(Gui::PartTypePortal);
+    scenePortals.setDataType(ProjectData::DataTypeTransitionPortal);
+
+    inSequence([&] { scenePortals.setProperty(portalId, "locked", true); });
+
+    EXPECT_TRUE(project.getTransitionPortalValue(portalId, "locked").toBool());
+    EXPECT_TRUE(project.isModified());
+    undoRedo.undo();
+    EXPECT_FALSE(project.getTransitionPortalValue(portalId, "locked").toBool());
+}
+
+// Filtering a part list whose scene has gone leaves its rows as they are.
+TEST_F(TreeListModelTest, FilteringAPartListWithoutItsSceneKeepsItsRows)
+{
+    TreeListModel scenes;
+    scenes.setDataType(ProjectData::DataTypeScene);
+    const int sceneId = add(scenes, -1, "stage");
+    TreeListModel parts;
+    parts.setSceneId(sceneId);
+    parts.setPartType(Gui::PartTypeOthers);
+    parts.setDataType(ProjectData::DataTypeScenePart);
+    const QString before = shape(parts);
+    const int count = parts.getItemCount();
+    ASSERT_GT(count, 0);
+    inSequence([&] { scenes.deleteIdList({ sceneId }); });
+
+    parts.setFilterText("zzz");
+
+    EXPECT_EQ(shape(parts), before);
+    EXPECT_EQ(parts.getItemCount(), count);
 }
 
 } // namespace
