@@ -403,6 +403,44 @@ Item {
             verify(partIds().indexOf(disk) >= 0, "the cut was one step")
         }
 
+        // Parts deleted leave the layout's focus, whoever deleted them; what is still on the
+        // layout stays focused. The layout's Delete leaves the object itself, which is no part.
+        function test_thePartsDeletedLeaveTheFocus() {
+            var layout = shownLayout()
+            var gone = place(Gui.PhysicsTypeDisk, 100, 100)
+            var kept = place(Gui.PhysicsTypeDisk, 300, 100)
+            layout.select([gone, kept])
+            UndoRedo.beginSequence("test")
+            page.config.partList.treeListModel.deleteIdList([gone])
+            UndoRedo.endSequence()
+            layout.itemDeleted()
+            compare(layout.selectedIds, [kept])
+
+            layout.select([kept, 99999998])
+            layout.deleteSelection()
+            verify(partIds().indexOf(kept) < 0, "the layout's Delete left the part")
+            verify(page.basic.physics.getScenePartIdList(false, objectId).indexOf(99999998) >= 0,
+                   "the layout's Delete took the object itself")
+        }
+
+        // The end of a rope or spring dragged onto the part its other end holds stays free,
+        // as on a scene.
+        function test_anEndDroppedWhereTheOtherEndHangsStaysFree_data() {
+            return [{ tag: "rope", kind: Gui.PhysicsTypeRope }, { tag: "spring", kind: Gui.PhysicsTypeSpring }]
+        }
+        function test_anEndDroppedWhereTheOtherEndHangsStaysFree(data) {
+            var layout = shownLayout()
+            var disk = place(Gui.PhysicsTypeDisk, 200, 200)
+            layout.chosenKind = data.kind
+            drag(layout, [at(layout, 208, 208), at(layout, 260, 208), at(layout, 300, 208)])
+            var joint = partIds().filter(function(id) { return partValue(id, "type") === data.kind })[0]
+            compare([partValue(joint, "connectId1"), partValue(joint, "connectId2")], [disk, -1])
+            layout.select([joint])
+            drag(layout, [at(layout, 300, 208), at(layout, 260, 212), at(layout, 212, 212)])
+            compare(partValue(joint, "connectId2"), -1, "the end hangs on the part its other end holds")
+            compare([partValue(joint, "connectX2"), partValue(joint, "connectY2")], [212, 212], "the end is not where it was dropped")
+        }
+
         // Parts copied from a scene's other layer come onto the layout's one layer, where it
         // draws them; a paste whose stored place is out of sight lands in the middle of the view.
         function test_aPasteComesOntoTheLayoutsLayerInSight() {
