@@ -113,19 +113,34 @@ Item {
             var basic = page.basic
             var iron = basic.materials.findIndex(function(m) { return m.density === 7870 })
             verify(iron >= 0, "no iron template")
-            findChild(basic, "templateBox").activated(iron + 1)
+            findChild(basic, "templateId").activated(iron + 1)
             compare([physicsValue("templateId"), physicsValue("density"), physicsValue("friction"), physicsValue("repulsion")],
                     [iron, 7870, 0.52, 0.5])
             compare(UndoRedo.lastTransactionName(), "setObject templateId")
             basic.writeMaterial("friction", 0.6)
             compare(physicsValue("templateId"), -1)
-            compare(findChild(basic, "templateBox").currentText, "Custom")
+            compare(findChild(basic, "templateId").currentText, "Custom")
             basic.writeMaterial("friction", 0.52)
             compare(physicsValue("templateId"), -1, "custom stays custom")
             mouseClick(findChild(basic, "group2"))
             mouseClick(findChild(basic, "group0"))
             compare(physicsValue("nonCollisionGroup"), [0, 2])
             compare(UndoRedo.lastTransactionName(), "setObject nonCollisionGroup")
+        }
+
+        // "Physics settings" and "Non-collision group" fold away under their headers; the
+        // groups' header keeps its buttons.
+        function test_theSectionsFoldUnderTheirHeaders() {
+            var basic = page.basic
+            var groups = findChild(basic, "groups")
+            verify(groups.visible)
+            mouseClick(findChild(basic, "groupsHeader"))
+            verify(!groups.visible, "the groups did not fold")
+            verify(findChild(basic, "allGroups").visible, "the buttons folded with the groups")
+            var template = findChild(basic, "templateId")
+            verify(template.visible)
+            mouseClick(findChild(findChild(basic, "physicsSettingsSection"), "sectionHeader"))
+            verify(!template.visible, "the physics settings did not fold")
         }
 
         // The layout shown, at a quarter of the size, with the object's origin in the middle.

@@ -65,6 +65,7 @@ Item {
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
+        Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -273,13 +274,15 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject memo")
         }
 
-        // The surroundings colour dialog sets the colour; the opacity keeps its own row.
+        // A click on the surroundings swatch opens the colour dialog, which sets the colour; the
+        // opacity keeps its own row.
         function test_theSurroundingsColourLeavesTheOpacity() {
             ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 0)
             ProjectData.setObjectAroundCharacterViewValue(objectId, "fillA", 100)
             var page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
             var swatch = findChild(page.form, "fillColorSwatch")
-            mouseDoubleClickSequence(swatch)
+            compare([swatch.width, swatch.height, swatch.radius], [64, 64, 16])
+            mouseClick(swatch)
             var colors = findChild(page.form, "ColorDialog")
             tryVerify(function() { return colors.visible })
             colors.r = 10
@@ -289,6 +292,50 @@ Item {
             colors.callback(true)
             compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillB"), 30)
             compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillA"), 100, "the colour dialog wrote the opacity")
+        }
+
+        // A light's page with one record, painted or not.
+        function lightPage(coloring) {
+            var page = createTemporaryObject(lightComponent, area, { "objectId": objectId })
+            page.appendNew()
+            ProjectData.setObjectViewportLightValue(objectId, page.focusId, "coloring", coloring)
+            page.form.reload()
+            return page
+        }
+
+        // The colour and opacity sliders write every value they pass, each its own step, and the
+        // number beside shows it; a number typed in moves the slider.
+        function test_theSlidersWriteEveryValueTheyPass_data() {
+            var around = ["fillA", "fillR", "fillG", "fillB"].map(function(key) { return { tag: key, key: key, viewType: 0 } })
+            var light = ["a", "r", "g", "b", "defocusCircumference"].map(function(key) { return { tag: "light " + key, key: key } })
+            return around.concat([{ tag: "transparency", key: "transparency", viewType: 1 }], light)
+        }
+        function test_theSlidersWriteEveryValueTheyPass(data) {
+            var page, read
+            if (data.viewType !== undefined) {
+                ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", data.viewType)
+                page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+                read = function() { return ProjectData.getObjectAroundCharacterViewValue(objectId, data.key) }
+            } else {
+                page = lightPage(true)
+                var id = page.focusId
+                read = function() { return ProjectData.getObjectViewportLightValue(objectId, id, data.key) }
+            }
+            var slider = findChild(page.form, data.key + "Slider")
+            verify(slider !== null && slider.visible && slider.enabled, "no slider to move")
+            var spin = findChild(page.form, data.key)
+            slider.value = 40
+            compare(read(), 40)
+            compare(spin.value, 40, "the number does not show the slider's value")
+            compare(UndoRedo.lastTransactionName(), "setObject " + data.key)
+            slider.value = 41
+            compare(read(), 41)
+            UndoRedo.undo()
+            compare(read(), 40, "two values were one step")
+            spin.value = 12
+            spin.editingFinished()
+            compare(read(), 12)
+            compare(slider.value, 12, "the slider does not show the number")
         }
 
         // A used-by row of a record's switch scrolls the record's form to that switch's list.

@@ -29,12 +29,16 @@ ObjectSettingListPage {
         { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
         { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" },
         { "key": "coloring", "label": qsTr("Paint by a color"), "kind": "bool" },
-        { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
-        { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
-        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
-        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
+        { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "slider": "black",
+          "enabledBy": { "key": "coloring" } },
+        { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "slider": "red",
+          "enabledBy": { "key": "coloring" } },
+        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "slider": "green",
+          "enabledBy": { "key": "coloring" } },
+        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "slider": "blue",
+          "enabledBy": { "key": "coloring" } },
         { "key": "defocusCircumferenceFlag", "label": qsTr("Defocus circumference"), "kind": "bool" },
-        { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100 },
+        { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100, "slider": "gray" },
         { "section": qsTr("Connection") }])
         .concat(Choices.positionRows(page))
 }
