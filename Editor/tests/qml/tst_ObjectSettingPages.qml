@@ -96,6 +96,25 @@ Item {
 
         // ---- The gear tab
 
+        // Another object's flags load into the boxes, and the last row whose box changed is
+        // highlighted; so does a Cancel that puts a box back.
+        function test_theGearTabHighlightsTheLastBoxLoadingChanged() {
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            var other = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("other", 3)) })
+            ProjectData.setObjectDataValue(objectId, "effectSettingFlag", true)
+            ProjectData.setObjectDataValue(other, "physicsSettingFlag", true)
+            var gear = createTemporaryObject(gearComponent, area, { "objectId": objectId })
+            compare(gear.focusIndex, -1, "the first load highlights a row")
+            gear.objectId = other
+            compare([gear.flags.effectSettingFlag, gear.flags.physicsSettingFlag], [false, true])
+            compare(gear.focusIndex, 5)
+            gear.changeFlag(1, true)
+            gear.focusIndex = 7
+            gear.cancel()
+            compare(gear.flags.fireBulletSettingFlag, false)
+            compare(gear.focusIndex, 1, "Cancel does not highlight the box it put back")
+        }
+
         function test_theGearTabAsksOnceAndWritesOnOkOnly() {
             ProjectData.setObjectDataValue(objectId, "physicsSettingFlag", true)
             ProjectData.setObjectDataValue(objectId, "effectSettingFlag", true)
