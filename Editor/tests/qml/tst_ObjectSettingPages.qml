@@ -357,6 +357,29 @@ Item {
             compare(slider.value, 12, "the slider does not show the number")
         }
 
+        // A section's header folds its rows away, up to the next section.
+        function test_aSectionHeaderFoldsItsRows() {
+            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId })
+            page.appendNew()
+            var headers = []
+            var walk = function(item) {
+                if (item.objectName === "sectionHeader")
+                    headers.push(item)
+                for (var i = 0; i < item.children.length; i++)
+                    walk(item.children[i])
+            }
+            walk(page.form)
+            var display = headers.filter(function(h) { return h.headerName === "Display settings" })[0]
+            verify(display !== undefined, "no header of the display settings")
+            var wink = findChild(page.form, "wink"), wall = findChild(page.form, "wallAreaAttack")
+            verify(wink.visible && wall.visible)
+            mouseClick(display)
+            verify(!wink.visible, "the section's row did not fold")
+            verify(wall.visible, "the next section folded too")
+            mouseClick(display)
+            verify(wink.visible, "the section did not open again")
+        }
+
         // A used-by row of a record's switch scrolls the record's form to that switch's list.
         function test_aSwitchLinkScrollsToTheSwitchList() {
             var page = createTemporaryObject(effectComponent, area, { "objectId": objectId, "height": 160 })

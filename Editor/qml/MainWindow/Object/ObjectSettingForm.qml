@@ -10,7 +10,7 @@ import "../../Js/CoffeeScript.js" as CoffeeScript
 import "../../Js/Tutorial.js" as Tutorial
 
 // A form over the fields of one settings record, built from a table of rows:
-//   { "section": text }                              a section header
+//   { "section": text }                              a section header that folds the rows up to the next one
 //   { "note": text }                                 a line of explanation
 //   { "key", "label", "kind": "text" }               a one-line text
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
@@ -33,8 +33,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out, or
-// "values": [...]), or "shownBy" of the same form for a row that is hidden rather than disabled.
+// and optionally "hint", a text after the control, and "enabledBy": { "key", "value" } (a bool
+// key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
+// that is hidden rather than disabled.
 // read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
 // step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
@@ -170,19 +171,49 @@ Column {
         return choices
     }
 
+    // The sections folded away, by the index of their header row.
+    property var closedSections: ({})
+    function sectionOf(index) {
+        for (var i = index; i >= 0; i--) {
+            if (fields[i].section !== undefined)
+                return i
+        }
+        return -1
+    }
+    function setSectionOpen(index, open) {
+        if ((closedSections[index] !== true) === open)
+            return
+        var closed = {}
+        for (var key in closedSections)
+            closed[key] = closedSections[key]
+        closed[index] = !open
+        closedSections = closed
+    }
+
     // By index: a model made of the table itself would lose its functions.
     Repeater {
         model: form.fields.length
         Row {
             id: row
             property var field: form.fields[index]
+            readonly property bool heading: field.section !== undefined
             spacing: 6
             enabled: form.holds(field.enabledBy)
-            visible: form.holds(field.shownBy)
+            visible: form.holds(field.shownBy) && (heading || form.closedSections[form.sectionOf(index)] !== true)
+            // A section's header folds its rows away; a line divides it from them.
+            Column {
+                visible: row.heading
+                OpenCloseHeader {
+                    objectName: "sectionHeader"
+                    headerName: row.field.section || ""
+                    onContentVisibleChanged: form.setSectionOpen(index, contentVisible)
+                }
+                Rectangle { width: 360; height: 1; color: Theme.controlFrame }
+            }
             Label {
-                width: row.field.section || row.field.note ? 360 : 200
-                text: row.field.section || row.field.note || row.field.label || ""
-                font.bold: row.field.section !== undefined
+                visible: !row.heading
+                width: row.field.note ? 360 : 200
+                text: row.field.note || row.field.label || ""
                 wrapMode: Text.Wrap
                 // A wrapped label makes its row taller rather than run into the next one.
                 height: Math.max(font.pixelSize + 4, implicitHeight)
@@ -196,6 +227,11 @@ Column {
                                     "dial": dialControl, "color": colorControl, "filter": filterControl,
                                     "script": scriptControl, "coffee": coffeeControl })[row.field.kind]
                 property var field: row.field
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                visible: row.field.hint !== undefined
+                text: row.field.hint || ""
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -23,8 +23,9 @@ ObjectSettingListPage {
             { "label": qsTr("Switch to enable a viewport/light:") }))
         .concat([
         { "section": qsTr("Shape of a viewport/light") },
-        { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360 },
-        { "key": "radius", "label": qsTr("Distance(radius):"), "kind": "number" },
+        { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360,
+          "hint": qsTr("* 0 - 360 degrees") },
+        { "key": "radius", "label": qsTr("Distance(radius):"), "kind": "number", "hint": qsTr("* in dots") },
         { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
         { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
         { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" },
