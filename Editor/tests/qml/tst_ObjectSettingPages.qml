@@ -384,16 +384,25 @@ Item {
         function test_aSwitchLinkScrollsToTheSwitchList() {
             var page = createTemporaryObject(effectComponent, area, { "objectId": objectId, "height": 160 })
             page.appendNew()
+            var first = page.focusId
+            page.appendNew()
             var id = page.focusId
-            verify(id >= 0)
+            verify(first >= 0 && id >= 0 && id !== first)
+            page.focusId = first
             var view = findChild(page, "settingFormView")
             view.flickableItem.contentY = 0
-            page.linkInfo = { "effectSettingId": id, "systemSwitch": true }
+            var link = { "effectSettingId": id, "systemSwitch": true }
+            page.linkInfo = link
+            compare(page.focusId, id)
+            compare(link.effectSettingId, undefined, "the page left its key in the link")
             verify(view.flickableItem.contentY > 0, "the form did not scroll to the common switch list")
             var list = findChild(page.form, "systemSwitchId")
             var at = list.mapToItem(view.flickableItem.contentItem, 0, 0)
             verify(at.y >= view.flickableItem.contentY && at.y + list.height <= view.flickableItem.contentY + view.viewport.height,
                    "the common switch list is out of sight")
+            // An undo's focusId comes after the page's own key.
+            page.linkInfo = { "effectSettingId": id, "focusId": first }
+            compare(page.focusId, first)
         }
 
         // An object is never offered as its own connected object.

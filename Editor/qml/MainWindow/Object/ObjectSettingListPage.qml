@@ -70,21 +70,26 @@ Item {
     onFocusIdChanged: form.reload()
     onVisibleChanged: if (visible) updateSettings()
     Component.onCompleted: updateSettings()
+    function isId(value) { return typeof value === "number" && value >= 0 }
+    // A used-by row names the entry by the list's own key, which the page takes out of the link,
+    // and a switch of it by "thisObjectSwitch" or "systemSwitch", whose pick-list it shows; an
+    // undo names the entry by focusId.
     onLinkInfoChanged: {
         var link = linkInfo
         if (!link)
             return
-        // A used-by row names the entry by the list's own key, an undo by focusId.
-        var named = jumpKey !== "" && link[jumpKey] !== undefined ? link[jumpKey] : link.focusId
-        if (named !== undefined && named >= 0)
-            focusId = named
+        if (jumpKey !== "" && isId(link[jumpKey])) {
+            focusId = link[jumpKey]
+            delete link[jumpKey]
+            if (link.thisObjectSwitch === true)
+                showField("objectSwitchId")
+            else if (link.systemSwitch === true)
+                showField("systemSwitchId")
+        }
+        if (isId(link.focusId))
+            focusId = link.focusId
         else if (link.refresh)
             updateSettings()
-        // A used-by row of a switch shows that switch's pick-list.
-        if (link.thisObjectSwitch === true)
-            showField("objectSwitchId")
-        else if (link.systemSwitch === true)
-            showField("systemSwitchId")
     }
 
     function showField(key) {
