@@ -357,6 +357,22 @@ Item {
             compare(slider.value, 12, "the slider does not show the number")
         }
 
+        // Shown again, the invincibility page brings its focused row into sight.
+        function test_theFocusedRowComesIntoSightOnLoading() {
+            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId, "height": 200 })
+            for (var i = 0; i < 12; i++)
+                page.appendNew()
+            var last = page.focusId
+            var list = findChild(page, "settingList")
+            list.contentY = list.originY
+            page.visible = false
+            page.visible = true
+            tryVerify(function() {
+                var row = list.itemAt(0, list.contentY + list.height - 1)
+                return list.contentY > list.originY && row !== null && row.rowId === last
+            }, 3000, "the focused row is out of sight")
+        }
+
         // A section's header folds its rows away, up to the next section.
         function test_aSectionHeaderFoldsItsRows() {
             var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId })

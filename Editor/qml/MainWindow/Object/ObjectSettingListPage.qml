@@ -43,13 +43,22 @@ Item {
         return result
     }
 
+    // The list keeps its place through the refresh; with showsFocusedRow the focused row then
+    // comes into sight.
+    property bool showsFocusedRow: false
     function updateSettings() {
         if (!listModel || objectId < 0)
             return
+        var kept = listView.contentY
         listModel.itemId = objectId
         listModel.refresh()
         focusId = listModel.getValidId(focusId)
         form.reload()
+        Qt.callLater(function() {
+            listView.contentY = Math.min(kept, listView.originY + Math.max(0, listView.contentHeight - listView.height))
+            if (page.showsFocusedRow && page.focusId >= 0)
+                listView.positionViewAtIndex(page.listModel.getIndex(page.focusId), ListView.Contain)
+        })
     }
 
     function appendNew() {

@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectViewportLightSetting"
     previewable: true
+    showsFocusedRow: true
     jumpKey: "viewportLightId"
     listModel: ObjectViewportLightListModel {}
     modelName: "objectViewportLightListModel"
