@@ -39,6 +39,7 @@ ObjectSettingListPage {
           "enabledBy": { "key": "coloring" } },
         { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "slider": "blue",
           "enabledBy": { "key": "coloring" } },
+        { "note": qsTr("Option:") },
         { "key": "defocusCircumferenceFlag", "label": qsTr("Defocus circumference"), "kind": "bool" },
         { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100, "slider": "gray" },
         { "section": qsTr("Connection") }])
