@@ -128,6 +128,28 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject nonCollisionGroup")
         }
 
+        // Stepping the friction or repulsion field writes every value it passes, each its own
+        // step; the density field is the wider one.
+        function test_frictionAndRepulsionFieldsWriteEachValue_data() {
+            return [{ tag: "friction", key: "friction" }, { tag: "repulsion", key: "repulsion" }]
+        }
+        function test_frictionAndRepulsionFieldsWriteEachValue(data) {
+            var basic = page.basic
+            compare(findChild(findChild(basic, "density"), "spin").width, 120)
+            compare(findChild(findChild(basic, "mass"), "spin").width, 100)
+            basic.writeMaterial(data.key, 0.5)
+            var start = physicsValue(data.key)
+            var spin = findChild(findChild(basic, data.key), "spin")
+            spin.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            fuzzyCompare(physicsValue(data.key), start + 0.1, 1e-6)
+            keyClick(Qt.Key_Up)
+            fuzzyCompare(physicsValue(data.key), start + 0.2, 1e-6)
+            compare(UndoRedo.lastTransactionName(), "setObject " + data.key)
+            UndoRedo.undo()
+            fuzzyCompare(physicsValue(data.key), start + 0.1, 1e-6)
+        }
+
         // "Physics settings" and "Non-collision group" fold away under their headers; the
         // groups' header keeps its buttons.
         function test_theSectionsFoldUnderTheirHeaders() {

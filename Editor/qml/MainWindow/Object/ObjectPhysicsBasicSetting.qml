@@ -123,6 +123,7 @@ Column {
             view: basic.view
             key: "density"
             label: qsTr("Density(kg/m3):")
+            fieldWidth: 120
             minimumValue: 0
             writer: function(value) { basic.writeMaterial("density", value) }
         }
@@ -138,6 +139,7 @@ Column {
             key: "friction"
             label: qsTr("Friction:")
             slider: true
+            writesEachValue: true
             minimumValue: 0
             maximumValue: 1
             stepSize: 0.1
@@ -148,6 +150,7 @@ Column {
             key: "repulsion"
             label: qsTr("Repulsion:")
             slider: true
+            writesEachValue: true
             minimumValue: 0
             maximumValue: 1
             stepSize: 0.1
