@@ -593,6 +593,20 @@ Item {
             compare(partValue(id, "y"), 0)
         }
 
+        // The switch reads "ON" on green while the simulation runs and "OFF" on grey otherwise.
+        function test_theSimulationSwitchShowsItsState() {
+            page.currentIndex = 1
+            var button = findChild(page.config, "simulationButton")
+            tryVerify(function() { return button.visible && button.width > 0 })
+            compare([button.text, String(button.shade)], ["OFF", "#9e9e9e"])
+            mouseClick(button)
+            verify(page.config.simulation.running)
+            compare([button.text, String(button.shade)], ["ON", "#3fa34d"])
+            mouseClick(button)
+            verify(!page.config.simulation.running)
+            compare([button.text, String(button.shade)], ["OFF", "#9e9e9e"])
+        }
+
         // The object tab reaches the physics page by its button and by a link into the layout.
         function test_theObjectTabShowsThePhysicsPage() {
             var component = Qt.createComponent("../../qml/MainWindow/Object/Object.qml")
