@@ -219,6 +219,25 @@ TEST_F(PhysicsLayoutGeometryTest, ConnectTargetsAreTheTopMostTwoPartsThatMayHold
     object->findConnectTarget(ropeEnd, 0, 300, 300, &first, &second, -1, false, 7, 2);
     EXPECT_FALSE(first.hit) << "the rope hanging on the dragged point is not its own target";
     EXPECT_EQ(first.id, -1);
+
+    // The place the other end of the dragged joint holds takes the first hit without a part.
+    struct OtherEnd { const char *place; int type, id, point; double x, y; int secondId; };
+    const OtherEnd otherEnds[] = {
+        { "a disk", pin, 2, -1, 104, 50, 1 },
+        { "a rope's point, and the rope hanging there", ropeEnd, 7, 2, 300, 300, -1 },
+    };
+    for (const OtherEnd &end : otherEnds) {
+        PhysicsLayoutGeometry::ConnectFilter filter;
+        filter.attachingType = end.type;
+        filter.excludedId1 = 4;
+        filter.otherConnectId = end.id;
+        filter.otherConnectX = end.point;
+        PhysicsLayoutGeometry(object->physicsPartList).findConnectTarget(filter, end.x, end.y, &first, &second);
+        EXPECT_TRUE(first.hit) << end.place;
+        EXPECT_EQ(first.id, -1) << end.place;
+        EXPECT_EQ(first.position, QPointF(end.x, end.y)) << end.place;
+        EXPECT_EQ(second.id, end.secondId) << end.place;
+    }
 }
 
 TEST_F(PhysicsLayoutGeometryTest, TheSimulationAnchorsEndsOnTheObjectWithAPinnedRectangle)

@@ -7363,6 +7363,18 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>距離（半径）：</translation>
     </message>
     <message>
+        <source>* 0 - 360 degrees</source>
+        <translation>※0～360度</translation>
+    </message>
+    <message>
+        <source>* in dots</source>
+        <translation>※ドット数</translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
         <source>Scale(%): X</source>
         <translation>拡大率（%）：X</translation>
     </message>

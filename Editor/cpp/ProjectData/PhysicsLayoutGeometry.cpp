@@ -280,9 +280,34 @@ void PhysicsLayoutGeometry::findConnectTarget(const ConnectFilter &filter, doubl
         const QPointF local = getScenePartOffset(part.getId(), x, y, &inside);
         if (!inside || isOwnRopeEnd(part, local, filter))
             continue;
+        // The place the other end holds takes the first hit without a part, as on a scene: the
+        // end stays free instead of falling through to what lies under it.
+        if (holdsOtherEnd(part, local, filter)) {
+            first->hit = true;
+            continue;
+        }
         ConnectHit *hit = first->hit ? second : first;
         *hit = { true, part.getId(), local };
     }
+}
+
+// The part the other end hangs on, or the end of a rope that hangs where the other end does.
+bool PhysicsLayoutGeometry::holdsOtherEnd(const ScenePartData &part, const QPointF &local,
+                                          const ConnectFilter &filter) const
+{
+    if (filter.otherConnectId < 0)
+        return false;
+    if (part.getId() == filter.otherConnectId)
+        return true;
+    const PhysicsRopeData *record = part.partType == kPartTypePhysics ? part.physics.liveRope() : nullptr;
+    if (filter.attachingType != Rope || !record)
+        return false;
+    const int number = static_cast<int>(local.x());
+    auto holds = [&](const QString &end) {
+        return record->intField("connectId" + end) == filter.otherConnectId
+                && record->intField("connectX" + end) == filter.otherConnectX;
+    };
+    return (number == 0 && holds("1")) || (number == record->pointList.size() + 1 && holds("2"));
 }
 
 QVariant PhysicsLayoutGeometry::getScenePartDataValue(int partId, const QString &property) const

@@ -49,6 +49,10 @@ public:
         int draggedPoint = -1;
         // Leaves out placed objects that the predicate names (objects without physics).
         std::function<bool(int objectId)> withoutPhysics;
+        // The place the other end of the dragged rope or spring holds: its part and, on a rope,
+        // the end's point index; -1 when it holds none.
+        int otherConnectId = -1;
+        int otherConnectX = -1;
     };
     // The top-most two parts under the plane point, first and second.
     void findConnectTarget(const ConnectFilter &filter, double x, double y, ConnectHit *first, ConnectHit *second) const;
@@ -72,6 +76,7 @@ private:
                     const char *caller) const;
     bool isConnectCandidate(const ScenePartData &part, const ConnectFilter &filter) const;
     bool isOwnRopeEnd(const ScenePartData &part, const QPointF &local, const ConnectFilter &filter) const;
+    bool holdsOtherEnd(const ScenePartData &part, const QPointF &local, const ConnectFilter &filter) const;
 
     TreeDataTemplate<ScenePartData> &mParts;
 };

@@ -1100,7 +1100,7 @@ void FocusHandleItem::moveOne(int id, int idx, int kind, const QPointF &d, const
 // --- ropes
 
 // The top-most two parts under the point that a joint of the type may hang on, in the scene or
-// in the object's layout (where the other end's place is not left out).
+// in the object's layout, leaving out the place the joint's other end holds.
 void FocusHandleItem::connectTargets(int jointType, int excludedId, const QPointF &at, SceneData::ConnectTarget *first,
                                      SceneData::ConnectTarget *second, int skipId, int skipSubId, int skipIndex) const
 {
@@ -1121,8 +1121,14 @@ void FocusHandleItem::connectTargets(int jointType, int excludedId, const QPoint
     ObjectData *object = project && !isScene() ? project->collection<ObjectData>().getData(mObjectId) : nullptr;
     if (!object)
         return;
+    // The object's layout has no sub ids: the other end's place is its part and point.
+    PhysicsLayoutGeometry::ConnectFilter filter;
+    filter.attachingType = jointType;
+    filter.excludedId1 = excludedId;
+    filter.otherConnectId = skipId;
+    filter.otherConnectX = skipIndex;
     PhysicsLayoutGeometry::ConnectHit a, b;
-    object->findConnectTarget(jointType, 0, at.x(), at.y(), &a, &b, excludedId, false, -1, -1);
+    PhysicsLayoutGeometry(object->physicsPartList).findConnectTarget(filter, at.x(), at.y(), &a, &b);
     *first = { a.hit, a.id, -1, a.hit ? a.position : at };
     *second = { b.hit, b.id, -1, b.hit ? b.position : at };
 }

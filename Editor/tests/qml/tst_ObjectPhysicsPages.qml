@@ -113,19 +113,56 @@ Item {
             var basic = page.basic
             var iron = basic.materials.findIndex(function(m) { return m.density === 7870 })
             verify(iron >= 0, "no iron template")
-            findChild(basic, "templateBox").activated(iron + 1)
+            findChild(basic, "templateId").activated(iron + 1)
             compare([physicsValue("templateId"), physicsValue("density"), physicsValue("friction"), physicsValue("repulsion")],
                     [iron, 7870, 0.52, 0.5])
             compare(UndoRedo.lastTransactionName(), "setObject templateId")
             basic.writeMaterial("friction", 0.6)
             compare(physicsValue("templateId"), -1)
-            compare(findChild(basic, "templateBox").currentText, "Custom")
+            compare(findChild(basic, "templateId").currentText, "Custom")
             basic.writeMaterial("friction", 0.52)
             compare(physicsValue("templateId"), -1, "custom stays custom")
             mouseClick(findChild(basic, "group2"))
             mouseClick(findChild(basic, "group0"))
             compare(physicsValue("nonCollisionGroup"), [0, 2])
             compare(UndoRedo.lastTransactionName(), "setObject nonCollisionGroup")
+        }
+
+        // Stepping the friction or repulsion field writes every value it passes, each its own
+        // step; the density field is the wider one.
+        function test_frictionAndRepulsionFieldsWriteEachValue_data() {
+            return [{ tag: "friction", key: "friction" }, { tag: "repulsion", key: "repulsion" }]
+        }
+        function test_frictionAndRepulsionFieldsWriteEachValue(data) {
+            var basic = page.basic
+            compare(findChild(findChild(basic, "density"), "spin").width, 120)
+            compare(findChild(findChild(basic, "mass"), "spin").width, 100)
+            basic.writeMaterial(data.key, 0.5)
+            var start = physicsValue(data.key)
+            var spin = findChild(findChild(basic, data.key), "spin")
+            spin.forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            fuzzyCompare(physicsValue(data.key), start + 0.1, 1e-6)
+            keyClick(Qt.Key_Up)
+            fuzzyCompare(physicsValue(data.key), start + 0.2, 1e-6)
+            compare(UndoRedo.lastTransactionName(), "setObject " + data.key)
+            UndoRedo.undo()
+            fuzzyCompare(physicsValue(data.key), start + 0.1, 1e-6)
+        }
+
+        // "Physics settings" and "Non-collision group" fold away under their headers; the
+        // groups' header keeps its buttons.
+        function test_theSectionsFoldUnderTheirHeaders() {
+            var basic = page.basic
+            var groups = findChild(basic, "groups")
+            verify(groups.visible)
+            mouseClick(findChild(basic, "groupsHeader"))
+            verify(!groups.visible, "the groups did not fold")
+            verify(findChild(basic, "allGroups").visible, "the buttons folded with the groups")
+            var template = findChild(basic, "templateId")
+            verify(template.visible)
+            mouseClick(findChild(findChild(basic, "physicsSettingsSection"), "sectionHeader"))
+            verify(!template.visible, "the physics settings did not fold")
         }
 
         // The layout shown, at a quarter of the size, with the object's origin in the middle.
@@ -403,6 +440,44 @@ Item {
             verify(partIds().indexOf(disk) >= 0, "the cut was one step")
         }
 
+        // Parts deleted leave the layout's focus, whoever deleted them; what is still on the
+        // layout stays focused. The layout's Delete leaves the object itself, which is no part.
+        function test_thePartsDeletedLeaveTheFocus() {
+            var layout = shownLayout()
+            var gone = place(Gui.PhysicsTypeDisk, 100, 100)
+            var kept = place(Gui.PhysicsTypeDisk, 300, 100)
+            layout.select([gone, kept])
+            UndoRedo.beginSequence("test")
+            page.config.partList.treeListModel.deleteIdList([gone])
+            UndoRedo.endSequence()
+            layout.itemDeleted()
+            compare(layout.selectedIds, [kept])
+
+            layout.select([kept, 99999998])
+            layout.deleteSelection()
+            verify(partIds().indexOf(kept) < 0, "the layout's Delete left the part")
+            verify(page.basic.physics.getScenePartIdList(false, objectId).indexOf(99999998) >= 0,
+                   "the layout's Delete took the object itself")
+        }
+
+        // The end of a rope or spring dragged onto the part its other end holds stays free,
+        // as on a scene.
+        function test_anEndDroppedWhereTheOtherEndHangsStaysFree_data() {
+            return [{ tag: "rope", kind: Gui.PhysicsTypeRope }, { tag: "spring", kind: Gui.PhysicsTypeSpring }]
+        }
+        function test_anEndDroppedWhereTheOtherEndHangsStaysFree(data) {
+            var layout = shownLayout()
+            var disk = place(Gui.PhysicsTypeDisk, 200, 200)
+            layout.chosenKind = data.kind
+            drag(layout, [at(layout, 208, 208), at(layout, 260, 208), at(layout, 300, 208)])
+            var joint = partIds().filter(function(id) { return partValue(id, "type") === data.kind })[0]
+            compare([partValue(joint, "connectId1"), partValue(joint, "connectId2")], [disk, -1])
+            layout.select([joint])
+            drag(layout, [at(layout, 300, 208), at(layout, 260, 212), at(layout, 212, 212)])
+            compare(partValue(joint, "connectId2"), -1, "the end hangs on the part its other end holds")
+            compare([partValue(joint, "connectX2"), partValue(joint, "connectY2")], [212, 212], "the end is not where it was dropped")
+        }
+
         // Parts copied from a scene's other layer come onto the layout's one layer, where it
         // draws them; a paste whose stored place is out of sight lands in the middle of the view.
         function test_aPasteComesOntoTheLayoutsLayerInSight() {
@@ -516,6 +591,20 @@ Item {
             UndoRedo.undo()
             compare(partValue(id, "x"), 10, "the whole run is one step")
             compare(partValue(id, "y"), 0)
+        }
+
+        // The switch reads "ON" on green while the simulation runs and "OFF" on grey otherwise.
+        function test_theSimulationSwitchShowsItsState() {
+            page.currentIndex = 1
+            var button = findChild(page.config, "simulationButton")
+            tryVerify(function() { return button.visible && button.width > 0 })
+            compare([button.text, String(button.shade)], ["OFF", "#9e9e9e"])
+            mouseClick(button)
+            verify(page.config.simulation.running)
+            compare([button.text, String(button.shade)], ["ON", "#3fa34d"])
+            mouseClick(button)
+            verify(!page.config.simulation.running)
+            compare([button.text, String(button.shade)], ["OFF", "#9e9e9e"])
         }
 
         // The object tab reaches the physics page by its button and by a link into the layout.

@@ -65,6 +65,7 @@ Item {
         Component { id: invincibleComponent; ObjectInvincibleSetting { width: 900; height: 700 } }
         Component { id: groupActionComponent; ObjectGroupActionSettingDialog {} }
         Component { id: damagedComponent; ObjectDamagedSetting { width: 900; height: 700 } }
+        Component { id: lightComponent; ObjectViewportLightSetting { width: 900; height: 700 } }
 
         property int objectId: -1
 
@@ -94,6 +95,25 @@ Item {
         }
 
         // ---- The gear tab
+
+        // Another object's flags load into the boxes, and the last row whose box changed is
+        // highlighted; so does a Cancel that puts a box back.
+        function test_theGearTabHighlightsTheLastBoxLoadingChanged() {
+            var model = createTemporaryObject(objectModelComponent, testCase)
+            var other = steps(function() { return model.addItem(model.getRootIndex(), ProjectData.getVacantObjectName("other", 3)) })
+            ProjectData.setObjectDataValue(objectId, "effectSettingFlag", true)
+            ProjectData.setObjectDataValue(other, "physicsSettingFlag", true)
+            var gear = createTemporaryObject(gearComponent, area, { "objectId": objectId })
+            compare(gear.focusIndex, -1, "the first load highlights a row")
+            gear.objectId = other
+            compare([gear.flags.effectSettingFlag, gear.flags.physicsSettingFlag], [false, true])
+            compare(gear.focusIndex, 5)
+            gear.changeFlag(1, true)
+            gear.focusIndex = 7
+            gear.cancel()
+            compare(gear.flags.fireBulletSettingFlag, false)
+            compare(gear.focusIndex, 1, "Cancel does not highlight the box it put back")
+        }
 
         function test_theGearTabAsksOnceAndWritesOnOkOnly() {
             ProjectData.setObjectDataValue(objectId, "physicsSettingFlag", true)
@@ -273,13 +293,15 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject memo")
         }
 
-        // The surroundings colour dialog sets the colour; the opacity keeps its own row.
+        // A click on the surroundings swatch opens the colour dialog, which sets the colour; the
+        // opacity keeps its own row.
         function test_theSurroundingsColourLeavesTheOpacity() {
             ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 0)
             ProjectData.setObjectAroundCharacterViewValue(objectId, "fillA", 100)
             var page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
             var swatch = findChild(page.form, "fillColorSwatch")
-            mouseDoubleClickSequence(swatch)
+            compare([swatch.width, swatch.height, swatch.radius], [64, 64, 16])
+            mouseClick(swatch)
             var colors = findChild(page.form, "ColorDialog")
             tryVerify(function() { return colors.visible })
             colors.r = 10
@@ -291,20 +313,112 @@ Item {
             compare(ProjectData.getObjectAroundCharacterViewValue(objectId, "fillA"), 100, "the colour dialog wrote the opacity")
         }
 
+        // A light's page with one record, painted or not.
+        function lightPage(coloring) {
+            var page = createTemporaryObject(lightComponent, area, { "objectId": objectId })
+            page.appendNew()
+            ProjectData.setObjectViewportLightValue(objectId, page.focusId, "coloring", coloring)
+            page.form.reload()
+            return page
+        }
+
+        // The colour and opacity sliders write every value they pass, each its own step, and the
+        // number beside shows it; a number typed in moves the slider.
+        function test_theSlidersWriteEveryValueTheyPass_data() {
+            var around = ["fillA", "fillR", "fillG", "fillB"].map(function(key) { return { tag: key, key: key, viewType: 0 } })
+            var light = ["a", "r", "g", "b", "defocusCircumference"].map(function(key) { return { tag: "light " + key, key: key } })
+            return around.concat([{ tag: "transparency", key: "transparency", viewType: 1 }], light)
+        }
+        function test_theSlidersWriteEveryValueTheyPass(data) {
+            var page, read
+            if (data.viewType !== undefined) {
+                ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", data.viewType)
+                page = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+                read = function() { return ProjectData.getObjectAroundCharacterViewValue(objectId, data.key) }
+            } else {
+                page = lightPage(true)
+                var id = page.focusId
+                read = function() { return ProjectData.getObjectViewportLightValue(objectId, id, data.key) }
+            }
+            var slider = findChild(page.form, data.key + "Slider")
+            verify(slider !== null && slider.visible && slider.enabled, "no slider to move")
+            var spin = findChild(page.form, data.key)
+            slider.value = 40
+            compare(read(), 40)
+            compare(spin.value, 40, "the number does not show the slider's value")
+            compare(UndoRedo.lastTransactionName(), "setObject " + data.key)
+            slider.value = 41
+            compare(read(), 41)
+            UndoRedo.undo()
+            compare(read(), 40, "two values were one step")
+            spin.value = 12
+            spin.editingFinished()
+            compare(read(), 12)
+            compare(slider.value, 12, "the slider does not show the number")
+        }
+
+        // Shown again, the invincibility page brings its focused row into sight.
+        function test_theFocusedRowComesIntoSightOnLoading() {
+            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId, "height": 200 })
+            for (var i = 0; i < 12; i++)
+                page.appendNew()
+            var last = page.focusId
+            var list = findChild(page, "settingList")
+            list.contentY = list.originY
+            page.visible = false
+            page.visible = true
+            tryVerify(function() {
+                var row = list.itemAt(0, list.contentY + list.height - 1)
+                return list.contentY > list.originY && row !== null && row.rowId === last
+            }, 3000, "the focused row is out of sight")
+        }
+
+        // A section's header folds its rows away, up to the next section.
+        function test_aSectionHeaderFoldsItsRows() {
+            var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId })
+            page.appendNew()
+            var headers = []
+            var walk = function(item) {
+                if (item.objectName === "sectionHeader")
+                    headers.push(item)
+                for (var i = 0; i < item.children.length; i++)
+                    walk(item.children[i])
+            }
+            walk(page.form)
+            var display = headers.filter(function(h) { return h.headerName === "Display settings" })[0]
+            verify(display !== undefined, "no header of the display settings")
+            var wink = findChild(page.form, "wink"), wall = findChild(page.form, "wallAreaAttack")
+            verify(wink.visible && wall.visible)
+            mouseClick(display)
+            verify(!wink.visible, "the section's row did not fold")
+            verify(wall.visible, "the next section folded too")
+            mouseClick(display)
+            verify(wink.visible, "the section did not open again")
+        }
+
         // A used-by row of a record's switch scrolls the record's form to that switch's list.
         function test_aSwitchLinkScrollsToTheSwitchList() {
             var page = createTemporaryObject(effectComponent, area, { "objectId": objectId, "height": 160 })
             page.appendNew()
+            var first = page.focusId
+            page.appendNew()
             var id = page.focusId
-            verify(id >= 0)
+            verify(first >= 0 && id >= 0 && id !== first)
+            page.focusId = first
             var view = findChild(page, "settingFormView")
             view.flickableItem.contentY = 0
-            page.linkInfo = { "effectSettingId": id, "systemSwitch": true }
+            var link = { "effectSettingId": id, "systemSwitch": true }
+            page.linkInfo = link
+            compare(page.focusId, id)
+            compare(link.effectSettingId, undefined, "the page left its key in the link")
             verify(view.flickableItem.contentY > 0, "the form did not scroll to the common switch list")
             var list = findChild(page.form, "systemSwitchId")
             var at = list.mapToItem(view.flickableItem.contentItem, 0, 0)
             verify(at.y >= view.flickableItem.contentY && at.y + list.height <= view.flickableItem.contentY + view.viewport.height,
                    "the common switch list is out of sight")
+            // An undo's focusId comes after the page's own key.
+            page.linkInfo = { "effectSettingId": id, "focusId": first }
+            compare(page.focusId, first)
         }
 
         // An object is never offered as its own connected object.

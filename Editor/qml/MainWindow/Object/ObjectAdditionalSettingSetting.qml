@@ -45,7 +45,7 @@ Item {
         return ProjectData.getObjectDataValue(objectId, key) === true
     }
 
-    // Reads the stored flags; the last row that changed is highlighted.
+    // Reads the stored flags into the boxes; the last row whose box changed is highlighted.
     function updateSettings() {
         if (objectId < 0)
             return
@@ -100,16 +100,15 @@ Item {
             callback()
     }
 
+    // The boxes take the stored flags back, as a load does.
     function cancel() {
         Tutorial.report("onCancelDialog", page)
         uncheckOk = false
-        flags = ({})
         updateSettings()
     }
 
     onObjectIdChanged: {
         uncheckOk = false
-        flags = ({})
         updateSettings()
     }
     onVisibleChanged: if (visible) updateSettings()

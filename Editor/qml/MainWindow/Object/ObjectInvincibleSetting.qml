@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectInvincibleSetting"
     previewable: true
+    showsFocusedRow: true
     jumpKey: "invincibleId"
     listModel: ObjectInvincibleListModel {}
     modelName: "objectInvincibleListModel"

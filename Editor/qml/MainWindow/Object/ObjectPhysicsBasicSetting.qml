@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
 import Brask.qel 1.0
 import "../Scene"
+import "../../Controls"
 import "../../Js/PhysicsMaterial.js" as PhysicsMaterial
 import "../../Js/Tutorial.js" as Tutorial
 
@@ -104,61 +105,73 @@ Column {
             }
         }
     }
-    Text { text: qsTr("Physics settings"); color: "#ffffff" }
-    Row {
-        spacing: 4
-        Text { text: qsTr("Template:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
-        Q.ComboBox {
-            id: templateBox
-            objectName: "templateBox"
-            width: 150
-            model: [qsTr("Custom")].concat(basic.materials.map(function(m) { return m.name }))
-            onActivated: basic.chooseTemplate(index - 1)
+    ScenePartSection {
+        objectName: "physicsSettingsSection"
+        title: qsTr("Physics settings")
+        Row {
+            spacing: 4
+            Text { text: qsTr("Template:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+            Q.ComboBox {
+                id: templateBox
+                objectName: "templateId"
+                width: 160
+                model: [qsTr("Custom")].concat(basic.materials.map(function(m) { return m.name }))
+                onActivated: basic.chooseTemplate(index - 1)
+            }
+        }
+        ScenePartNumber {
+            view: basic.view
+            key: "density"
+            label: qsTr("Density(kg/m3):")
+            fieldWidth: 120
+            minimumValue: 0
+            writer: function(value) { basic.writeMaterial("density", value) }
+        }
+        ScenePartNumber {
+            view: basic.view
+            key: "mass"
+            label: qsTr("Mass(kg):")
+            minimumValue: 0
+            writer: function(value) { basic.write("mass", value) }
+        }
+        ScenePartNumber {
+            view: basic.view
+            key: "friction"
+            label: qsTr("Friction:")
+            slider: true
+            writesEachValue: true
+            minimumValue: 0
+            maximumValue: 1
+            stepSize: 0.1
+            writer: function(value) { basic.writeMaterial("friction", value) }
+        }
+        ScenePartNumber {
+            view: basic.view
+            key: "repulsion"
+            label: qsTr("Repulsion:")
+            slider: true
+            writesEachValue: true
+            minimumValue: 0
+            maximumValue: 1
+            stepSize: 0.1
+            writer: function(value) { basic.writeMaterial("repulsion", value) }
+        }
+        RectangleText {
+            width: 400
+            height: 96
+            wrapMode: Text.WordWrap
+            text: qsTr("This parameter applies only to this object.\n\nParameters added for \"Add parts for physical calculation\" are set for each part.")
         }
     }
-    ScenePartNumber {
-        view: basic.view
-        key: "density"
-        label: qsTr("Density(kg/m3):")
-        minimumValue: 0
-        writer: function(value) { basic.writeMaterial("density", value) }
-    }
-    ScenePartNumber {
-        view: basic.view
-        key: "mass"
-        label: qsTr("Mass(kg):")
-        minimumValue: 0
-        writer: function(value) { basic.write("mass", value) }
-    }
-    ScenePartNumber {
-        view: basic.view
-        key: "friction"
-        label: qsTr("Friction:")
-        slider: true
-        minimumValue: 0
-        maximumValue: 1
-        stepSize: 0.1
-        writer: function(value) { basic.writeMaterial("friction", value) }
-    }
-    ScenePartNumber {
-        view: basic.view
-        key: "repulsion"
-        label: qsTr("Repulsion:")
-        slider: true
-        minimumValue: 0
-        maximumValue: 1
-        stepSize: 0.1
-        writer: function(value) { basic.writeMaterial("repulsion", value) }
-    }
-    Text {
-        width: 360
-        wrapMode: Text.WordWrap
-        color: "#c0c0c0"
-        text: qsTr("This parameter applies only to this object.\n\nParameters added for \"Add parts for physical calculation\" are set for each part.")
-    }
+    // The header folds the groups away; its buttons set them all or none.
     Row {
         spacing: 8
-        Text { text: qsTr("Non-collision group"); color: "#ffffff"; anchors.verticalCenter: parent.verticalCenter }
+        OpenCloseHeader {
+            id: groupsHeader
+            objectName: "groupsHeader"
+            headerName: qsTr("Non-collision group")
+            anchors.verticalCenter: parent.verticalCenter
+        }
         Q.Button {
             objectName: "allGroups"
             text: qsTr("All")
@@ -177,23 +190,29 @@ Column {
         }
     }
     // Twelve groups in the first row, fourteen in the second.
-    Repeater {
-        model: [[0, 12], [12, 14]]
-        Row {
-            spacing: 4
-            readonly property int first: modelData[0]
-            Repeater {
-                model: modelData[1]
-                Q.CheckBox {
-                    readonly property int group: parent.first + index
-                    objectName: "group" + group
-                    text: String.fromCharCode(65 + group)
-                    checked: basic.groups.indexOf(group) >= 0
-                    onClicked: {
-                        var list = basic.groups.filter(function(g) { return g !== group })
-                        if (checked)
-                            list.push(group)
-                        basic.storeGroups(list)
+    Column {
+        objectName: "groups"
+        visible: groupsHeader.contentVisible
+        spacing: 4
+        leftPadding: 8
+        Repeater {
+            model: [[0, 12], [12, 14]]
+            Row {
+                spacing: 4
+                readonly property int first: modelData[0]
+                Repeater {
+                    model: modelData[1]
+                    Q.CheckBox {
+                        readonly property int group: parent.first + index
+                        objectName: "group" + group
+                        text: String.fromCharCode(65 + group)
+                        checked: basic.groups.indexOf(group) >= 0
+                        onClicked: {
+                            var list = basic.groups.filter(function(g) { return g !== group })
+                            if (checked)
+                                list.push(group)
+                            basic.storeGroups(list)
+                        }
                     }
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0
 import Brask.qel 1.0
@@ -112,6 +113,17 @@ Item {
                     text: simulation.running ? qsTr("ON") : qsTr("OFF")
                     checkable: true
                     checked: simulation.running
+                    // Green while the simulation runs, grey while it is off.
+                    readonly property color shade: simulation.running ? "#3fa34d" : "#9e9e9e"
+                    style: ButtonStyle {
+                        background: Rectangle {
+                            implicitWidth: 48
+                            implicitHeight: 22
+                            radius: 3
+                            color: control.shade
+                            border.color: control.activeFocus ? "#ffffff" : "#606060"
+                        }
+                    }
                     enabled: config.objectId >= 0
                     onClicked: {
                         Tutorial.report("onButtonClicked", "Simulation")

@@ -7,8 +7,8 @@ import "../../Js/PhysicsPlacing.js" as PhysicsPlacing
 
 // The object's physics layout: its parts drawn over a screen-sized area with a margin of whole
 // tiles on every side, red lines through the object's origin (the screen area's top-left
-// corner), zoom and grid. The focus handles of the scene canvas pick, move, resize, turn and
-// join the parts; with a kind chosen a press places a part of that kind, and the drag from
+// corner), zoom and grid. The focus handles of the scene canvas pick, move, resize and join
+// the parts; with a kind chosen a press places a part of that kind, and the drag from
 // there sizes, extends or lays it out as on a scene. A press, drag and release is one step.
 Item {
     id: layout
@@ -37,15 +37,15 @@ Item {
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property int marginX: Gui.layoutMargin(ProjectData.flipScreenWidth, tileWidth)
     readonly property int marginY: Gui.layoutMargin(ProjectData.flipScreenHeight, tileHeight)
-    readonly property int planeWidth: ProjectData.screenWidth + 2 * marginX
-    readonly property int planeHeight: ProjectData.screenHeight + 2 * marginY
+    readonly property int planeWidth: ProjectData.flipScreenWidth + 2 * marginX
+    readonly property int planeHeight: ProjectData.flipScreenHeight + 2 * marginY
     readonly property real originX: marginX
     readonly property real originY: marginY
     readonly property int selfPartId: 99999998
 
     // Every part drawn again from the project, as when the page loads.
     function updateSettings() { updateSceneParts(Gui.ItemTypeScenePhysics) }
-    // The layout holds physics parts only, whatever the kind named.
+    // The layout holds physics parts only: every kind named redraws them all.
     function updateSceneParts(itemType) {
         parts.refresh()
         frontItem.refresh()
@@ -96,9 +96,14 @@ Item {
         focusHandle.setFocusIdList(ids)
         updateSettings()
     }
-    // Parts deleted through the list leave the focus.
-    function itemDeleted(ids) {
-        focusHandle.setFocusIdList(focusHandle.getFocusIdList().filter(function(id) { return ids.indexOf(id) < 0 }))
+    // Parts that are gone leave the focus, whoever deleted them; a part the list kept stays
+    // focused.
+    function itemDeleted() {
+        var live = physics.getScenePartIdList(false, objectId)
+        var focused = focusHandle.getFocusIdList()
+        var kept = focused.filter(function(id) { return live.indexOf(id) >= 0 })
+        if (kept.length !== focused.length)
+            focusHandle.setFocusIdList(kept)
         updateSettings()
     }
     // What the layout changed shows in the list and in the part's settings.
@@ -320,8 +325,8 @@ Item {
             Rectangle {
                 x: layout.marginX * layout.zoom
                 y: layout.marginY * layout.zoom
-                width: ProjectData.screenWidth * layout.zoom
-                height: ProjectData.screenHeight * layout.zoom
+                width: ProjectData.flipScreenWidth * layout.zoom
+                height: ProjectData.flipScreenHeight * layout.zoom
                 color: "#404040"
             }
             LayoutFrontItem {
@@ -345,8 +350,8 @@ Item {
                 objectName: "physicsLayoutParts"
                 x: layout.originX * layout.zoom
                 y: layout.originY * layout.zoom
-                width: ProjectData.screenWidth * layout.zoom
-                height: ProjectData.screenHeight * layout.zoom
+                width: ProjectData.flipScreenWidth * layout.zoom
+                height: ProjectData.flipScreenHeight * layout.zoom
                 objectId: layout.objectId
                 scaling: layout.zoom
                 aligning: false

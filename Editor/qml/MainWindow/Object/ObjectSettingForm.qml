@@ -10,14 +10,14 @@ import "../../Js/CoffeeScript.js" as CoffeeScript
 import "../../Js/Tutorial.js" as Tutorial
 
 // A form over the fields of one settings record, built from a table of rows:
-//   { "section": text }                              a section header
+//   { "section": text }                              a section header that folds the rows up to the next one
 //   { "note": text }                                 a line of explanation
 //   { "key", "label", "kind": "text" }               a one-line text
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
 //     alone while one is stored (else it stores its value); "indent" for a button under it
-//   { "key", "label", "kind": "number", "min", "max", "decimals" }
+//   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
 //   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them }
@@ -33,8 +33,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "enabledBy": { "key", "value" } (a bool key's true when value is left out, or
-// "values": [...]), or "shownBy" of the same form for a row that is hidden rather than disabled.
+// and optionally "hint", a text after the control, and "enabledBy": { "key", "value" } (a bool
+// key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
+// that is hidden rather than disabled.
 // read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
 // step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
@@ -170,19 +171,49 @@ Column {
         return choices
     }
 
+    // The sections folded away, by the index of their header row.
+    property var closedSections: ({})
+    function sectionOf(index) {
+        for (var i = index; i >= 0; i--) {
+            if (fields[i].section !== undefined)
+                return i
+        }
+        return -1
+    }
+    function setSectionOpen(index, open) {
+        if ((closedSections[index] !== true) === open)
+            return
+        var closed = {}
+        for (var key in closedSections)
+            closed[key] = closedSections[key]
+        closed[index] = !open
+        closedSections = closed
+    }
+
     // By index: a model made of the table itself would lose its functions.
     Repeater {
         model: form.fields.length
         Row {
             id: row
             property var field: form.fields[index]
+            readonly property bool heading: field.section !== undefined
             spacing: 6
             enabled: form.holds(field.enabledBy)
-            visible: form.holds(field.shownBy)
+            visible: form.holds(field.shownBy) && (heading || form.closedSections[form.sectionOf(index)] !== true)
+            // A section's header folds its rows away; a line divides it from them.
+            Column {
+                visible: row.heading
+                OpenCloseHeader {
+                    objectName: "sectionHeader"
+                    headerName: row.field.section || ""
+                    onContentVisibleChanged: form.setSectionOpen(index, contentVisible)
+                }
+                Rectangle { width: 360; height: 1; color: Theme.controlFrame }
+            }
             Label {
-                width: row.field.section || row.field.note ? 360 : 200
-                text: row.field.section || row.field.note || row.field.label || ""
-                font.bold: row.field.section !== undefined
+                visible: !row.heading
+                width: row.field.note ? 360 : 200
+                text: row.field.note || row.field.label || ""
                 wrapMode: Text.Wrap
                 // A wrapped label makes its row taller rather than run into the next one.
                 height: Math.max(font.pixelSize + 4, implicitHeight)
@@ -196,6 +227,11 @@ Column {
                                     "dial": dialControl, "color": colorControl, "filter": filterControl,
                                     "script": scriptControl, "coffee": coffeeControl })[row.field.kind]
                 property var field: row.field
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                visible: row.field.hint !== undefined
+                text: row.field.hint || ""
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -275,27 +311,57 @@ Column {
         }
     }
 
+    // With "slider" (its colour) a slider before the spin box writes every value it passes;
+    // the spin box writes when editing ends, and each shows what the other set.
     Component {
         id: numberControl
-        SpinBox {
-            id: spin
-            objectName: field.key
-            width: 100
+        Row {
+            id: number
+            spacing: 4
             readonly property bool inSeconds: field.kind === "seconds300"
-            minimumValue: field.min !== undefined ? field.min : (inSeconds ? 0 : -99999999)
-            maximumValue: field.max !== undefined ? field.max : 99999999
-            decimals: field.decimals !== undefined ? field.decimals : (inSeconds ? 2 : 0)
-            // A value set while loading may look like an arrow step, which counts as an edit.
-            property bool loading: false
+            // A value set while loading may look like an arrow step or a slider move, which count as edits.
+            property bool loading: true
             function load() {
                 var stored = Number(form.values[field.key]) || 0
                 loading = true
-                value = inSeconds ? stored / 300 : stored
+                spin.value = inSeconds ? stored / 300 : stored
+                bar.value = spin.value
                 loading = false
             }
             // Seconds are kept in 1/300 s: 0.29 s is 87.
-            onEditingFinished: if (!loading) form.store(field.key, inSeconds ? Math.round(value * 300) : value)
-            Connections { target: form; function onLoaded() { spin.load() } }
+            function edit(shown) {
+                if (!loading)
+                    form.store(field.key, inSeconds ? Math.round(shown * 300) : shown)
+            }
+            ColorSlider {
+                id: bar
+                objectName: field.key + "Slider"
+                visible: field.slider !== undefined
+                width: 96
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                sliderColor: field.slider || "gray"
+                minimumValue: spin.minimumValue
+                maximumValue: spin.maximumValue
+                stepSize: Math.pow(10, -spin.decimals)
+                onValueChanged: {
+                    if (number.loading)
+                        return
+                    var shown = Number(value.toFixed(spin.decimals))
+                    spin.value = shown
+                    number.edit(shown)
+                }
+            }
+            SpinBox {
+                id: spin
+                objectName: field.key
+                width: 100
+                minimumValue: field.min !== undefined ? field.min : (number.inSeconds ? 0 : -99999999)
+                maximumValue: field.max !== undefined ? field.max : 99999999
+                decimals: field.decimals !== undefined ? field.decimals : (number.inSeconds ? 2 : 0)
+                onEditingFinished: number.edit(value)
+            }
+            Connections { target: form; function onLoaded() { number.load() } }
             Component.onCompleted: load()
         }
     }
@@ -383,30 +449,36 @@ Column {
         }
     }
 
+    // The swatch is 100 by 32, or as "swatch" ({ width, height, radius }) asks; "clickOpens" opens
+    // its dialog on a click instead of a double click.
     Component {
         id: colorControl
         Item {
-            width: 100
-            height: 32
+            id: colorRow
+            readonly property var shape: field.swatch || { "width": 100, "height": 32, "radius": 0 }
+            width: shape.width
+            height: shape.height
             readonly property var components: field.keys.map(function(key) { return Number(form.values[key]) || 0 })
+            function edit() {
+                colorDialog.field = field
+                colorDialog.r = components[0]
+                colorDialog.g = components[1]
+                colorDialog.b = components[2]
+                colorDialog.a = components[3]
+                colorDialog.show()
+            }
             TransparentChecker { anchors.fill: parent }
             Rectangle {
                 objectName: field.key + "Swatch"
                 anchors.fill: parent
+                radius: colorRow.shape.radius
                 border.color: "black"
                 color: Qt.rgba(parent.components[0] / 255, parent.components[1] / 255, parent.components[2] / 255,
                                parent.components[3] / 255)
                 MouseArea {
                     anchors.fill: parent
-                    onDoubleClicked: {
-                        var c = parent.parent.components
-                        colorDialog.field = field
-                        colorDialog.r = c[0]
-                        colorDialog.g = c[1]
-                        colorDialog.b = c[2]
-                        colorDialog.a = c[3]
-                        colorDialog.show()
-                    }
+                    onClicked: if (field.clickOpens) colorRow.edit()
+                    onDoubleClicked: if (!field.clickOpens) colorRow.edit()
                 }
             }
         }

@@ -43,13 +43,22 @@ Item {
         return result
     }
 
+    // The list keeps its place through the refresh; with showsFocusedRow the focused row then
+    // comes into sight.
+    property bool showsFocusedRow: false
     function updateSettings() {
         if (!listModel || objectId < 0)
             return
+        var kept = listView.contentY
         listModel.itemId = objectId
         listModel.refresh()
         focusId = listModel.getValidId(focusId)
         form.reload()
+        Qt.callLater(function() {
+            listView.contentY = Math.min(kept, listView.originY + Math.max(0, listView.contentHeight - listView.height))
+            if (page.showsFocusedRow && page.focusId >= 0)
+                listView.positionViewAtIndex(page.listModel.getIndex(page.focusId), ListView.Contain)
+        })
     }
 
     function appendNew() {
@@ -70,21 +79,26 @@ Item {
     onFocusIdChanged: form.reload()
     onVisibleChanged: if (visible) updateSettings()
     Component.onCompleted: updateSettings()
+    function isId(value) { return typeof value === "number" && value >= 0 }
+    // A used-by row names the entry by the list's own key, which the page takes out of the link,
+    // and a switch of it by "thisObjectSwitch" or "systemSwitch", whose pick-list it shows; an
+    // undo names the entry by focusId.
     onLinkInfoChanged: {
         var link = linkInfo
         if (!link)
             return
-        // A used-by row names the entry by the list's own key, an undo by focusId.
-        var named = jumpKey !== "" && link[jumpKey] !== undefined ? link[jumpKey] : link.focusId
-        if (named !== undefined && named >= 0)
-            focusId = named
+        if (jumpKey !== "" && isId(link[jumpKey])) {
+            focusId = link[jumpKey]
+            delete link[jumpKey]
+            if (link.thisObjectSwitch === true)
+                showField("objectSwitchId")
+            else if (link.systemSwitch === true)
+                showField("systemSwitchId")
+        }
+        if (isId(link.focusId))
+            focusId = link.focusId
         else if (link.refresh)
             updateSettings()
-        // A used-by row of a switch shows that switch's pick-list.
-        if (link.thisObjectSwitch === true)
-            showField("objectSwitchId")
-        else if (link.systemSwitch === true)
-            showField("systemSwitchId")
     }
 
     function showField(key) {

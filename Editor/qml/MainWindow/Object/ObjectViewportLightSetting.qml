@@ -7,6 +7,7 @@ ObjectSettingListPage {
     id: page
     objectName: "objectViewportLightSetting"
     previewable: true
+    showsFocusedRow: true
     jumpKey: "viewportLightId"
     listModel: ObjectViewportLightListModel {}
     modelName: "objectViewportLightListModel"
@@ -23,18 +24,24 @@ ObjectSettingListPage {
             { "label": qsTr("Switch to enable a viewport/light:") }))
         .concat([
         { "section": qsTr("Shape of a viewport/light") },
-        { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360 },
-        { "key": "radius", "label": qsTr("Distance(radius):"), "kind": "number" },
+        { "key": "angleRange", "label": qsTr("Width(angle):"), "kind": "number", "min": 0, "max": 360,
+          "hint": qsTr("* 0 - 360 degrees") },
+        { "key": "radius", "label": qsTr("Distance(radius):"), "kind": "number", "hint": qsTr("* in dots") },
         { "key": "scaleX", "label": qsTr("Scale(%): X"), "kind": "number" },
         { "key": "scaleY", "label": qsTr("Scale(%): Y"), "kind": "number" },
         { "key": "rotation", "label": qsTr("Rotation:"), "kind": "dial" },
         { "key": "coloring", "label": qsTr("Paint by a color"), "kind": "bool" },
-        { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
-        { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
-        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
-        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "enabledBy": { "key": "coloring" } },
+        { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "slider": "black",
+          "enabledBy": { "key": "coloring" } },
+        { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "slider": "red",
+          "enabledBy": { "key": "coloring" } },
+        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "slider": "green",
+          "enabledBy": { "key": "coloring" } },
+        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "slider": "blue",
+          "enabledBy": { "key": "coloring" } },
+        { "note": qsTr("Option:") },
         { "key": "defocusCircumferenceFlag", "label": qsTr("Defocus circumference"), "kind": "bool" },
-        { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100 },
+        { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100, "slider": "gray" },
         { "section": qsTr("Connection") }])
         .concat(Choices.positionRows(page))
 }

@@ -19,6 +19,9 @@ Row {
     property var writer: null
     // The slider commits on every move; it covers the spin box's range in its steps.
     property bool slider: false
+    // The spin box, too, writes every value the user steps or types to, not only the last.
+    property bool writesEachValue: false
+    property alias fieldWidth: spin.width
     property alias label: labelText.text
     property alias decimals: spin.decimals
     property alias minimumValue: spin.minimumValue
@@ -77,6 +80,12 @@ Row {
         minimumValue: -999999
         maximumValue: 999999
         decimals: 2
+        onValueChanged: {
+            if (number.writesEachValue && !number.showing && activeFocus) {
+                number.show(value)
+                number.commit(value)
+            }
+        }
         onEditingFinished: {
             number.show(value)
             number.commit(value)
