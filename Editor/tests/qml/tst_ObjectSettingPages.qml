@@ -258,6 +258,34 @@ Item {
             tryVerify(function() { return page.listModel.rowCount() === 2 }, 5000, "undo brings the bullet back")
         }
 
+        // The record lists: "+" and "-" show their pictures, the list pane beside the form keeps
+        // at least 141 wide, and the name field comes first, 200 by 32, without a label.
+        function test_theRecordListsLookAlike_data() {
+            return [bulletComponent, effectComponent, connectComponent, lightComponent, invincibleComponent,
+                    damagedComponent].map(function(component, i) { return { tag: "page" + i, component: component } })
+        }
+        function test_theRecordListsLookAlike(data) {
+            var page = createTemporaryObject(data.component, area, { "objectId": objectId })
+            page.appendNew()
+            tryVerify(function() { return findChild(page, "minusButton") !== null })
+            var buttons = { "plusButton": "plus.png", "minusButton": "minus.png" }
+            for (var name in buttons) {
+                var button = findChild(page, name)
+                compare(button.text, "")
+                verify(String(button.iconSource).endsWith("/icon/" + buttons[name]), String(button.iconSource))
+                var picture = createTemporaryQmlObject("import QtQuick 2.15; Image {}", testCase)
+                picture.source = button.iconSource
+                tryCompare(picture, "status", Image.Ready)
+            }
+            var pane = findChild(page, "listPane")
+            pane.width = 60
+            tryCompare(pane, "width", 141)
+            var formView = findChild(page, "settingFormView")
+            verify(formView.mapToItem(page, 0, 0).x >= pane.width, "the form lies under the list")
+            var field = findChild(page.form, "name")
+            compare([field.width, field.height, field.mapToItem(page.form, 0, 0).x], [200, 32, 0])
+        }
+
         function test_recordPagesWriteOneNamedStepPerChange() {
             var page = createTemporaryObject(moveJumpComponent, area, { "objectId": objectId })
             compare(UndoRedo.canUndo, false, "loading writes nothing")

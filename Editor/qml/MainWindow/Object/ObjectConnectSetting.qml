@@ -16,7 +16,7 @@ ObjectSettingListPage {
     setter: function(objectId, id, key, value) { ProjectData.setObjectConnectValue(objectId, id, key, value) }
     fields: [
         { "section": qsTr("Basic settings") },
-        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "name", "kind": "text" },
         // An object connected to itself would make itself again without end.
         { "key": "objectId", "label": qsTr("Connected object:"), "kind": "pick",
           "tree": function() { return ProjectData.getObjectTreeJson() }, "excluded": function() { return page.objectId } }]

@@ -16,7 +16,7 @@ ObjectSettingListPage {
     setter: function(objectId, id, key, value) { ProjectData.setObjectDamagedValue(objectId, id, key, value) }
     fields: [
         { "section": qsTr("Basic settings") },
-        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "name", "kind": "text" },
         { "key": "damagedRateFlag", "label": qsTr("Damage:"), "kind": "radio",
           "choices": [[true, qsTr("Damage ratio(%)"), "DamageRatio"], [false, qsTr("Calculate damage by script"), "CalculateDamageByScript"]] },
         { "key": "damagedRate", "label": qsTr("Damage ratio(%)"), "kind": "number", "enabledBy": { "key": "damagedRateFlag" } },

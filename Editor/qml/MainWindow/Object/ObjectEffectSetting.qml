@@ -16,7 +16,7 @@ ObjectSettingListPage {
     setter: function(objectId, id, key, value) { ProjectData.setObjectEffectValue(objectId, id, key, value) }
     fields: [
         { "section": qsTr("Basic settings") },
-        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "name", "kind": "text" },
         { "key": "animationType", "label": qsTr("Show:"), "kind": "radio",
           "choices": [[0, qsTr("Effect"), "Effect"], [1, qsTr("Particle"), "Particle"]] },
         { "key": "effectId", "label": qsTr("Effect"), "kind": "pick",

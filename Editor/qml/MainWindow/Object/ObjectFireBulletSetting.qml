@@ -15,7 +15,7 @@ ObjectSettingListPage {
     setter: function(objectId, id, key, value) { ProjectData.setObjectFireBulletValue(objectId, id, key, value) }
     fields: [
         { "section": qsTr("Basic settings") },
-        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "name", "kind": "text" },
         { "key": "bulletObjectId", "label": qsTr("Object used as a bullet:"), "kind": "pick",
           "tree": function() { return ProjectData.getObjectTreeJson() } },
         { "key": "bulletChild", "label": qsTr("Make bullet be a child"), "kind": "bool" },

@@ -17,7 +17,7 @@ ObjectSettingListPage {
     setter: function(objectId, id, key, value) { ProjectData.setObjectInvincibleValue(objectId, id, key, value) }
     fields: [
         { "section": qsTr("Basic settings") },
-        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "name", "kind": "text" },
         { "key": "duration300", "label": qsTr("Duration(in seconds):"), "kind": "seconds300" },
         { "key": "infinite", "label": qsTr("Inifite"), "kind": "bool" },
         { "section": qsTr("Display settings") },

@@ -12,7 +12,7 @@ import "../../Js/Tutorial.js" as Tutorial
 // A form over the fields of one settings record, built from a table of rows:
 //   { "section": text }                              a section header that folds the rows up to the next one
 //   { "note": text }                                 a line of explanation
-//   { "key", "label", "kind": "text" }               a one-line text
+//   { "key", "label", "kind": "text" }               a one-line text (a row without a label has none)
 //   { "key", "label", "kind": "memo" }               a text area; every change is written
 //   { "key", "label", "kind": "radio", "choices": [[value, text, tutorial report, options], ...] }
 //     options: "covers": [values] for a button checked by any of them, which a click leaves
@@ -211,7 +211,7 @@ Column {
                 Rectangle { width: 360; height: 1; color: Theme.controlFrame }
             }
             Label {
-                visible: !row.heading
+                visible: !row.heading && (row.field.label !== undefined || row.field.note !== undefined)
                 width: row.field.note ? 360 : 200
                 text: row.field.note || row.field.label || ""
                 wrapMode: Text.Wrap
@@ -243,7 +243,7 @@ Column {
             id: input
             objectName: field.key
             width: 200
-            height: 28
+            height: 32
             function load() { text = form.values[field.key] === undefined ? "" : String(form.values[field.key]) }
             onEditingFinished: form.store(field.key, text)
             Connections { target: form; function onLoaded() { input.load() } }

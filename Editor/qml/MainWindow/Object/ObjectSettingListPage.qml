@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as Q
+import QtQuick.Layouts 1.15
 import Qt.labs.settings 1.0 as L
 import Brask.qel 1.0
 import "../../QtControls"
@@ -126,85 +127,96 @@ Item {
         function onCanRedoChanged() { if (page.visible) page.updateSettings() }
     }
 
-    Item {
-        id: listPane
-        width: 180
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        Label { id: title; text: page.listTitle; anchors { left: parent.left; top: parent.top; margins: 4 } }
-        Q.ScrollView {
-            anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; margins: 4 }
-            ListView {
-                id: listView
-                objectName: "settingList"
-                model: page.listModel
-                footer: Button {
-                    objectName: "plusButton"
-                    width: 28
-                    height: 28
-                    text: "+"
-                    onClicked: page.appendNew()
-                }
-                delegate: Row {
-                    id: row
-                    readonly property int rowId: model.id
-                    spacing: 4
-                    height: 32
-                    Button {
-                        objectName: "minusButton"
+    // The list pane, at least 141 wide, beside the form; the user drags the line between them.
+    Q.SplitView {
+        objectName: "listSplitView"
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        Item {
+            id: listPane
+            objectName: "listPane"
+            width: 180
+            Layout.minimumWidth: 141
+            Label { id: title; text: page.listTitle; anchors { left: parent.left; top: parent.top; margins: 4 } }
+            Q.ScrollView {
+                anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; margins: 4 }
+                ListView {
+                    id: listView
+                    objectName: "settingList"
+                    model: page.listModel
+                    footer: Button {
+                        objectName: "plusButton"
                         width: 28
                         height: 28
-                        text: "-"
-                        onClicked: page.deleteById(row.rowId)
+                        iconSource: "../../../icon/plus.png"
+                        onClicked: page.appendNew()
                     }
-                    Rectangle {
-                        width: listView.width - 40
-                        height: 28
-                        color: row.rowId === page.focusId ? "lime" : Theme.controlBack
-                        border.color: Theme.controlFrame
-                        Text {
-                            anchors.fill: parent
-                            anchors.leftMargin: 4
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            text: model.name
-                            color: row.rowId === page.focusId ? "black" : Theme.normalText
+                    delegate: Row {
+                        id: row
+                        readonly property int rowId: model.id
+                        spacing: 4
+                        height: 32
+                        Button {
+                            objectName: "minusButton"
+                            width: 28
+                            height: 28
+                            iconSource: "../../../icon/minus.png"
+                            onClicked: page.deleteById(row.rowId)
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                Tutorial.report("onListSelected", index)
-                                page.focusId = row.rowId
+                        Rectangle {
+                            width: listView.width - 40
+                            height: 28
+                            color: row.rowId === page.focusId ? "lime" : Theme.controlBack
+                            border.color: Theme.controlFrame
+                            Text {
+                                anchors.fill: parent
+                                anchors.leftMargin: 4
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                text: model.name
+                                color: row.rowId === page.focusId ? "black" : Theme.normalText
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    Tutorial.report("onListSelected", index)
+                                    page.focusId = row.rowId
+                                }
                             }
                         }
+                        Component.onCompleted: if (page.focusId < 0) page.focusId = row.rowId
                     }
-                    Component.onCompleted: if (page.focusId < 0) page.focusId = row.rowId
                 }
             }
         }
-    }
 
-    Q.ScrollView {
-        id: formView
-        objectName: "settingFormView"
-        anchors { left: listPane.right; right: parent.right; top: parent.top; margins: 4
-                  bottom: page.previewable ? previewButton.top : parent.bottom }
-        ObjectSettingForm {
-            id: form
-            objectName: "settingForm"
-            enabled: page.focusId >= 0
-            read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
-            setter: function(key, value) {
-                if (page.focusId >= 0)
-                    page.setter(page.objectId, page.focusId, key, value)
+        Item {
+            Layout.fillWidth: true
+            Q.ScrollView {
+                id: formView
+                objectName: "settingFormView"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4
+                          bottom: page.previewable ? previewButton.top : parent.bottom }
+                ObjectSettingForm {
+                    id: form
+                    objectName: "settingForm"
+                    enabled: page.focusId >= 0
+                    read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
+                    setter: function(key, value) {
+                        if (page.focusId >= 0)
+                            page.setter(page.objectId, page.focusId, key, value)
+                    }
+                    onWritten: if (key === "name") page.listModel.refreshItem(page.focusId)
+                }
             }
-            onWritten: if (key === "name") page.listModel.refreshItem(page.focusId)
-        }
-    }
 
-    ObjectPreviewButton {
-        id: previewButton
-        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
-        visible: page.previewable
-        objectId: page.objectId
+            ObjectPreviewButton {
+                id: previewButton
+                anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+                visible: page.previewable
+                objectId: page.objectId
+            }
+        }
     }
 }

@@ -17,7 +17,7 @@ ObjectSettingListPage {
     setter: function(objectId, id, key, value) { ProjectData.setObjectViewportLightValue(objectId, id, key, value) }
     fields: [
         { "section": qsTr("Basic settings") },
-        { "key": "name", "label": qsTr("Name:"), "kind": "text" },
+        { "key": "name", "kind": "text" },
         { "key": "viewport", "label": qsTr("Kind:"), "kind": "radio",
           "choices": [[true, qsTr("Viewport"), "Viewport"], [false, qsTr("Light"), "Light"]] }]
         .concat(Choices.switchRows(page, qsTr("ViewLight"), Choices.kSwitchSteps,
