@@ -288,7 +288,7 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     const int id = create(64, 64, 1, kObject);
     handle.setFocusIdIdx(id, -1);
     ASSERT_EQ(handle.getHandle(96, 96), 3);
-    EXPECT_EQ(handle.getHandle(100, 100), 3) << "the handle reaches 4 pixels past the corner";
+    EXPECT_EQ(handle.getHandle(99, 99), 3) << "the handle reaches past the corner";
     EXPECT_EQ(handle.getHandle(80, 80), 5);
     drag({ QPoint(96, 96), QPoint(56, 96) });
     const ItemInfo info = handle.getItemInfo(id, -1, Gui::ItemTypeSceneObject);
@@ -304,6 +304,44 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     drag({ QPoint(48, 80), QPoint(58, 85) });
     EXPECT_NEAR(value(id, "x"), 74, 1e-9);
     EXPECT_NEAR(value(id, "y"), 69, 1e-9);
+}
+
+// A handle's square, an area and the inside of a focused area hold their left and top edges but
+// not their right and bottom ones, as they are drawn: the first pixel past them is the next one's.
+TEST_F(ScenePartCanvasTest, theFirstPixelPastAHandleOrAnAreaIsNotOnIt)
+{
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    for (int area = 0; area < 2; area++) {
+        // Side by side: area 0 covers x 10 to 29, area 1 x 30 to 49.
+        const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 10 + 20 * area }, { "y", 10 },
+                                   { "width", 20 }, { "height", 20 } };
+        for (auto it = values.begin(); it != values.end(); ++it)
+            project.setTransitionPortalAreaValue(6, area, it.key(), it.value());
+    }
+    project.setTransitionPortalValue(6, "visible", true);
+    const int object = create(64, 64, Gui::ItemTypeSceneObject, kObject);
+    struct Case {
+        const char *what;
+        int itemType, id, idx;
+        QPoint at;
+        QList<int> hit;
+        int handleId;
+    } cases[] = {
+        { "the left edge of area 1", Gui::ItemTypePortal, 6, 0, QPoint(30, 20), { 6, 1, Gui::ItemTypePortal }, 6 },
+        { "the last pixel of area 0", Gui::ItemTypePortal, 6, 0, QPoint(29, 15), { 6, 0, Gui::ItemTypePortal }, 5 },
+        { "past the bottom of both areas", Gui::ItemTypePortal, 6, 0, QPoint(20, 30), { -1, -1, -1 }, 2 },
+        { "between the right handles of area 0", Gui::ItemTypePortal, 6, 0, QPoint(30, 15), { 6, 1, Gui::ItemTypePortal }, -1 },
+        { "the first pixel of a corner's square", Gui::ItemTypeSceneObject, object, -1, QPoint(92, 92), { object, -1, Gui::ItemTypeSceneObject }, 3 },
+        { "the first pixel past a corner's square", Gui::ItemTypeSceneObject, object, -1, QPoint(100, 100), { -1, -1, -1 }, -1 },
+    };
+    for (const Case &c : cases) {
+        handle.setItemType(c.itemType);
+        handle.setFocusIdIdx(c.id, c.idx);
+        EXPECT_EQ(handle.hitTest(c.at.x(), c.at.y(), 0), c.hit) << c.what;
+        EXPECT_EQ(handle.getHandle(c.at.x(), c.at.y()), c.handleId) << c.what;
+    }
 }
 
 // A placement focuses the new part without a press, and its release reaches the item as a

@@ -40,6 +40,13 @@ int truncated(double v)
     return static_cast<int>(std::fabs(v - whole) < kNoise ? whole : std::trunc(v));
 }
 
+// Whether the point lies in the box, its left and top edges included, its right and bottom ones
+// not: the first pixel past a box belongs to what lies there.
+bool holds(const QRectF &box, const QPointF &p)
+{
+    return p.x() >= box.left() && p.x() < box.right() && p.y() >= box.top() && p.y() < box.bottom();
+}
+
 QPointF toward(const QPointF &a, const QPointF &b)
 {
     const QLineF line(a, b);
@@ -467,8 +474,8 @@ int FocusHandleItem::getFocusId(int mouseX, int mouseY, int modifiers, int *idx,
                 if (!portalAreaPickable(portal, area, modifiers))
                     continue;
                 const ItemInfo info = getItemInfo(portal, area, Gui::ItemTypePortal);
-                if (info.valid && QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling,
-                                         info.height * mScaling).contains(m)) {
+                if (info.valid && holds(QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling,
+                                               info.height * mScaling), m)) {
                     *idx = area;
                     *kind = Gui::ItemTypePortal;
                     return portal;
@@ -618,12 +625,12 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
     const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
     for (int i = 0; i < points.size(); i++) {
         const QPointF p = points[i] * mScaling;
-        if (QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize).contains(m))
+        if (holds(QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize), m))
             return ids[i];
     }
     if (mItemType == Gui::ItemTypeSceneOthers || mItemType == Gui::ItemTypePortal) {
         if (mItemType == Gui::ItemTypePortal)
-            return QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling).contains(m)
+            return holds(QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling), m)
                     ? 5 : -1;
         // The frame drawn round a camera, course or loop takes the part as its line does.
         if (onFrameOutline(id, m))
