@@ -344,6 +344,54 @@ TEST_F(ScenePartCanvasTest, theFirstPixelPastAHandleOrAnAreaIsNotOnIt)
     }
 }
 
+// Inside the square round a turned loop's centre, upright on the screen, a press takes the loop
+// to move it; past that square it takes the loop's line, or nothing.
+TEST_F(ScenePartCanvasTest, aTurnedLoopIsTakenWholeInsideTheUprightSquareRoundItsCentre)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(200, 200, Gui::ItemTypeSceneOthers, Gui::OthersTypeLoop);
+    ASSERT_GE(loop, 0);
+    setValues(loop, { { "x", 200.0 }, { "y", 200.0 }, { "radius", 20.0 }, { "rotation", 45.0 } });
+    handle.setFocusIdIdx(loop, -1);
+    const struct {
+        QPoint at;
+        int handleId;
+    } cases[] = {
+        // Past the turned square's side, in the upright square's corner.
+        { QPoint(219, 219), FocusHandleItem::kLoopCentreHandle },
+        // Inside the turned square, past the upright one, a dot from the loop's line.
+        { QPoint(200, 221), 5 },
+        { QPoint(200, 200), FocusHandleItem::kLoopCentreHandle },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(handle.getHandle(c.at.x(), c.at.y()), c.handleId) << c.at.x() << ", " << c.at.y();
+}
+
+// With snapping on, a force or an explosion dragged whole goes by the pointer's own steps: only
+// frames that are laid out by their corners are pulled onto the grid.
+TEST_F(ScenePartCanvasTest, aForceOrAnExplosionDraggedWholeIsNotPulledOntoTheGrid)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    handle.setAligning(true);
+    const int force = create(400, 100, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeForce);
+    const int explosion = create(300, 100, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeExplosion);
+    for (const int id : { force, explosion }) {
+        SCOPED_TRACE(id);
+        ASSERT_GE(id, 0);
+        const ItemInfo info = handle.getItemInfo(id, -1, Gui::ItemTypeScenePhysics);
+        const QPoint from(static_cast<int>(info.x + info.scaledWidth() / 2), static_cast<int>(info.y + info.scaledHeight() / 2));
+        const double x = value(id, "connectX"), y = value(id, "connectY");
+        handle.setFocusIdIdx(id, -1);
+        handle.setFocusHandle(5, from.x(), from.y());
+        // The connection point lands a dot past the grid line x 416, frame corners near others.
+        for (int step = 1; step <= 17; step++)
+            handle.onPositionChanged(from.x() + step, from.y() + step, 0);
+        handle.onReleased(from.x() + 17, from.y() + 17, 0);
+        EXPECT_EQ(value(id, "connectX"), x + 17);
+        EXPECT_EQ(value(id, "connectY"), y + 17);
+    }
+}
+
 // A placement focuses the new part without a press, and its release reaches the item as a
 // drag's would. A handle still held from before (a drag cut short, whose release never came,
 // or the line course laid out by the drag that placed it) must not size the new part.

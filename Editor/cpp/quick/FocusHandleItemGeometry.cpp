@@ -635,7 +635,10 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
         // The frame drawn round a camera, course or loop takes the part as its line does.
         if (onFrameOutline(id, m))
             return 5;
-        if (record && record->others.othersType == Gui::OthersTypeLoop && info.contains(c))
+        // Inside the square round the loop's centre, upright whatever its turn, the loop moves.
+        const double r = record ? record->getValue("radius").toDouble() : 0;
+        if (record && record->others.othersType == Gui::OthersTypeLoop
+            && holds(QRectF(record->getValue("x").toDouble() - r, record->getValue("y").toDouble() - r, 2 * r, 2 * r), c))
             return kLoopCentreHandle;
         return hitsPart(id, mItemType, m) ? 5 : -1;
     }
@@ -802,10 +805,15 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
         ItemInfo moved = info;
         moved.x += d.x();
         moved.y += d.y();
+        // Frames laid out by their corners are pulled onto the grid by them, a scene object, disk or
+        // rectangle by its pivot too; joints, explosions and forces go by the pointer alone.
+        const bool body = mItemType == Gui::ItemTypeSceneObject
+                || (mItemType == Gui::ItemTypeScenePhysics
+                    && (record->physics.type == Gui::PhysicsTypeDisk || record->physics.type == Gui::PhysicsTypeRectangle));
         QVector<QPointF> references;
-        if (mItemType != Gui::ItemTypeSceneOthers || record->others.othersType == Gui::OthersTypeCamera)
+        if (body || mItemType == Gui::ItemTypePortal || isCamera(record))
             references = moved.corners();
-        if (mItemType == Gui::ItemTypeSceneObject || mItemType == Gui::ItemTypeScenePhysics)
+        if (body)
             references.append(QPointF(moved.x, moved.y));
         const QPointF snap = getGridSnapOffset(references, modifiers);
         moved.x += snap.x();
