@@ -792,6 +792,34 @@ TEST_F(ScenePartCanvasTest, focusRubberBandAndSignalsOnTheInterfaceThread)
     EXPECT_TRUE(waitFor([this]() { return handle.flashCounter() == -1; }));
 }
 
+// A band takes a loop only with both its ends and the whole of its line, a circle course only
+// with the dots its rim reaches on every side.
+TEST_F(ScenePartCanvasTest, aBandTakesALoopWithItsEndsAndACircleCourseWithItsWholeRim)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int circle = create(200, 200, Gui::ItemTypeSceneOthers, Gui::OthersTypeCircleCourse);
+    const int loop = create(400, 200, Gui::ItemTypeSceneOthers, Gui::OthersTypeLoop);
+    ASSERT_GE(circle, 0);
+    ASSERT_GE(loop, 0);
+    setValues(circle, { { "x", 200.0 }, { "y", 200.0 }, { "radiusX", 10.0 }, { "radiusY", 10.0 } });
+    setValues(loop, { { "x", 400.0 }, { "y", 200.0 }, { "radius", 16.0 }, { "rotation", 0.0 },
+                      { "startX", 360 }, { "startY", 216 }, { "endX", 440 }, { "endY", 216 } });
+    const struct {
+        const char *what;
+        QPoint from, to;
+        QList<int> taken;
+    } cases[] = {
+        { "a circle's rim a dot past the band", QPoint(170, 170), QPoint(209, 209), {} },
+        { "a circle's rim on the band's edge", QPoint(170, 170), QPoint(210, 210), { circle } },
+        { "a loop's square without its ends", QPoint(370, 170), QPoint(420, 230), {} },
+        { "a loop with its ends and the swing of its line", QPoint(330, 150), QPoint(490, 250), { loop } },
+    };
+    for (const auto &c : cases) {
+        drag({ c.from, c.to });
+        EXPECT_EQ(handle.getFocusIdList(), c.taken) << c.what;
+    }
+}
+
 TEST_F(ScenePartCanvasTest, aBandTakesARopeOnlyWithItsWholeWidth)
 {
     handle.setItemType(Gui::ItemTypeScenePhysics);

@@ -700,11 +700,18 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
         return inside(QPointF(slope.intField("startX"), slope.intField("startY")))
                 && inside(QPointF(slope.intField("endX"), slope.intField("endY")));
     }
-    if (kind == Gui::ItemTypeSceneOthers) {
-        // Upright: a loop by the square around its centre.
-        const QPointF topLeft = QPointF(info.x, info.y) - info.scaledCenter();
-        return inside(topLeft) && inside(topLeft + QPointF(info.width - 1, info.height - 1));
+    if (kind == Gui::ItemTypeSceneOthers && record->others.othersType == Gui::OthersTypeLoop)
+        return record->others.loop.isInsideRect(static_cast<int>(band.left()), static_cast<int>(band.top()),
+                                                static_cast<int>(band.right()), static_cast<int>(band.bottom()));
+    if (kind == Gui::ItemTypeSceneOthers && !isCamera(record)) {
+        // A course by the dots its line reaches.
+        double minX = std::numeric_limits<float>::max(), minY = minX;
+        double maxX = -std::numeric_limits<float>::max(), maxY = maxX;
+        record->others.course.getBoundingRect(minX, minY, maxX, maxY);
+        return inside(QPointF(minX, minY)) && inside(QPointF(maxX, maxY));
     }
+    if (kind == Gui::ItemTypeSceneOthers)
+        return inside(QPointF(info.x, info.y)) && inside(QPointF(info.x + info.width - 1, info.y + info.height - 1));
     // Every corner of the frame, a dot inside its far edges.
     const double w = info.scaledWidth() - 1, h = info.scaledHeight() - 1;
     for (const QPointF &p : { info.framePoint(0, 0), info.framePoint(w, 0), info.framePoint(0, h), info.framePoint(w, h) }) {
