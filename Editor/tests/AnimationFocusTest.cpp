@@ -136,6 +136,16 @@ TEST_F(AnimationFocusTest, areasMoveAndResizeInOneStepAtTheirKeyframe)
     EXPECT_EQ(direction()->timelineInfoList[2].areaList.size(), 1) << "the keyframe shown takes it, none is added";
 }
 
+// Zoomed in, the pointer is put on the whole dots of the frame before an area follows it.
+TEST_F(AnimationFocusTest, zoomedInAnAreaMovesByWholeDots)
+{
+    handle.setScaling(2.0);
+    handle.setFocusIdList({ kWall });
+    drag({ QPoint(10, 10), QPoint(11, 11), QPoint(13, 13) });
+    EXPECT_EQ(area(kWall, "x"), 1.0);
+    EXPECT_EQ(area(kWall, "y"), 1.0);
+}
+
 TEST_F(AnimationFocusTest, severalFocusedAreasMoveTogether)
 {
     handle.setFocusIdList({ kWall, kHit });

@@ -785,7 +785,8 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
 {
     const int id = focusId(), idx = focusIdx();
     QPointF pointer(mouseX, mouseY);
-    if (mItemType == Gui::ItemTypeScenePhysics)
+    // Physics parts and animation frames and areas go by whole dots.
+    if (mItemType == Gui::ItemTypeScenePhysics || mItemType == Gui::ItemTypeAnimation)
         pointer = QPointF(std::trunc(std::trunc(mouseX / mScaling) * mScaling),
                           std::trunc(std::trunc(mouseY / mScaling) * mScaling));
     if (mPressedHandleId != 5 && snappingOn(modifiers)) {
