@@ -201,9 +201,11 @@ TEST_F(ScenePartCanvasTest, snappingRoundsHalvesAwayFromZeroAndPlacesByFloor)
     EXPECT_EQ(ScenePartItem::placedCoordinate(70, 32, 2.0, false), 70);
     handle.setAligning(true);
     handle.setScaling(2.0);
+    const MessageCapture messages;
     EXPECT_EQ(handle.getSnappedXy(61, 61, 0), (QList<int> { 64, 64 }));
     EXPECT_EQ(handle.getSnappedXy(61, 40, 0), (QList<int> { 64, 40 }));
     EXPECT_EQ(handle.getSnappedXy(61, 61, Qt::ShiftModifier), (QList<int> { 61, 61 }));
+    EXPECT_EQ(messages.count("Slope start adjust"), 2) << "each snapped place is logged with its offset";
 }
 
 TEST_F(ScenePartCanvasTest, writingBackWhatWasReadChangesNothing)
@@ -340,7 +342,11 @@ TEST_F(ScenePartCanvasTest, theFirstPixelPastAHandleOrAnAreaIsNotOnIt)
         handle.setItemType(c.itemType);
         handle.setFocusIdIdx(c.id, c.idx);
         EXPECT_EQ(handle.hitTest(c.at.x(), c.at.y(), 0), c.hit) << c.what;
+        const MessageCapture messages;
         EXPECT_EQ(handle.getHandle(c.at.x(), c.at.y()), c.handleId) << c.what;
+        // A frame handle taken is logged with the frame it lies on.
+        EXPECT_EQ(messages.count("FocusHandleItem::getHandle"), c.handleId >= 1 && c.handleId <= 9 && c.handleId != 5)
+                << c.what;
     }
 }
 

@@ -625,8 +625,12 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
     const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
     for (int i = 0; i < points.size(); i++) {
         const QPointF p = points[i] * mScaling;
-        if (holds(QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize), m))
+        if (holds(QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize), m)) {
+            qDebug() << kSource << "FocusHandleItem::getHandle" << __LINE__ << "focusId" << id << "handleId" << ids[i]
+                     << "rotMouse" << info.local(c) * mScaling << "xywh0" << info.x << info.y << info.width << info.height
+                     << "xywh" << points[i] * mScaling;
             return ids[i];
+        }
     }
     if (mItemType == Gui::ItemTypeSceneOthers || mItemType == Gui::ItemTypePortal) {
         if (mItemType == Gui::ItemTypePortal)
