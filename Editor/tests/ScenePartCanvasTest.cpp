@@ -398,6 +398,39 @@ TEST_F(ScenePartCanvasTest, aForceOrAnExplosionDraggedWholeIsNotPulledOntoTheGri
     }
 }
 
+// With the camera ratio kept, a camera's side handle sizes the other side by the screen's
+// ratio, down to nothing.
+TEST_F(ScenePartCanvasTest, aCameraResizedBySideKeepsTheScreensRatio)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int camera = create(100, 100, Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera);
+    ASSERT_GE(camera, 0);
+    FocusHandleItem::setKeepCameraSizeRatio(true);
+    FocusHandleItem::setCameraSize(QSize(320, 240));
+    struct Reset {
+        ~Reset()
+        {
+            FocusHandleItem::setKeepCameraSizeRatio(false);
+            FocusHandleItem::setCameraSize(QSize());
+        }
+    } reset;
+    const struct {
+        const char *what;
+        QPoint from, to;
+        double width, height;
+    } cases[] = {
+        { "the right side to half the width", QPoint(420, 220), QPoint(260, 220), 160, 120 },
+        { "the left side onto the right one", QPoint(100, 220), QPoint(420, 220), 0, 0 },
+    };
+    for (const auto &c : cases) {
+        setValues(camera, { { "x", 100.0 }, { "y", 100.0 }, { "width", 320.0 }, { "height", 240.0 } });
+        handle.setFocusIdIdx(camera, -1);
+        drag({ c.from, c.to });
+        EXPECT_EQ(value(camera, "width"), c.width) << c.what;
+        EXPECT_EQ(value(camera, "height"), c.height) << c.what;
+    }
+}
+
 // A placement focuses the new part without a press, and its release reaches the item as a
 // drag's would. A handle still held from before (a drag cut short, whose release never came,
 // or the line course laid out by the drag that placed it) must not size the new part.

@@ -885,11 +885,13 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         nw = qMax(nw, kMinimumObjectSize);
         nh = qMax(nh, kMinimumObjectSize);
     }
+    // A frame pressed flat by its bottom or right handle keeps a sliver of its other side.
+    const double sliver = *handle == 2 || *handle == 6 ? 0.0001 : 0;
     const auto derive = [&](double ratioW, double ratioH, bool heightDrives) {
         if (heightDrives)
-            nw = ratioW * (nh ? nh : 0.0001) / ratioH;
+            nw = ratioW * (nh ? nh : sliver) / ratioH;
         else
-            nh = ratioH * (nw ? nw : 0.0001) / ratioW;
+            nh = ratioH * (nw ? nw : sliver) / ratioW;
         if (minimum && (nw < kMinimumObjectSize || nh < kMinimumObjectSize)) {
             const double f = qMax(kMinimumObjectSize / nw, kMinimumObjectSize / nh);
             nw *= f;
