@@ -631,6 +631,13 @@ TEST_F(ScenePartCanvasTest, aCourseWithoutPointsHasNoFocusBox)
     EXPECT_EQ(QRectF(x, y, width, height), QRectF());
     handle.setFocusIdIdx(course, -1);
     EXPECT_EQ(handle.getFocusRect(), QList<int>({ 0, 0, 0, 0 }));
+
+    // Nor has a circle course read without its points.
+    const int circle = create(200, 60, 3, Gui::OthersTypeCircleCourse);
+    ASSERT_GE(circle, 0);
+    part(circle)->others.course.pointList.clear();
+    handle.setFocusIdIdx(circle, -1);
+    EXPECT_EQ(handle.getFocusRect(), QList<int>({ 0, 0, 0, 0 }));
 }
 
 TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)

@@ -668,7 +668,10 @@ QList<int> FocusHandleItem::getFocusRect() const
         const ItemInfo info = getItemInfo(id, mFocusIdxList.value(i, -1), kind);
         const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
         // A course without points lies nowhere.
-        if (!info.valid || (isPointCourse(record) && record->others.course.pointList.isEmpty()))
+        const bool course = record && record->partType == Gui::PartTypeOthers
+                && record->others.othersType >= Gui::OthersTypeLineCourse
+                && record->others.othersType <= Gui::OthersTypeCircleCourse;
+        if (!info.valid || (course && record->others.course.pointList.isEmpty()))
             continue;
         for (const QPointF &p : info.corners()) {
             minX = qMin(minX, p.x());
