@@ -1,4 +1,5 @@
 #include "FocusDrag.h"
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimDirection.h"
 #include "ProjectData/AnimParticle.h"
@@ -92,9 +93,13 @@ TEST_F(AnimationFocusTest, theTopmostTimelineIsHitThenTheFrameImage)
         int id;
     } cases[] = { { { 5, 5 }, kWall }, { { 40, 5 }, kHit }, { { 67, 11 }, kConnect }, { { 80, 40 }, kFrameImage },
                   { { 150, 10 }, -1 } };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        const MessageCapture messages;
         EXPECT_EQ(handle.hitTest(c.at.x(), c.at.y(), 0), (QList<int> { c.id, -1, c.id < 0 ? -1 : 0 }))
                 << c.at.x() << "," << c.at.y();
+        // The frame image, tried when no area is hit, is logged with what the test found.
+        EXPECT_EQ(messages.count("rotMouseXY"), c.id == kFrameImage || c.id < 0) << c.at.x() << "," << c.at.y();
+    }
     direction()->getTimelineInfo(kWall)->locked = true;
     EXPECT_EQ(handle.hitTest(5, 5, 0).first(), kFrameImage) << "a locked timeline lets the frame under it be hit";
     handle.setAnimationId(kParticles);
@@ -134,6 +139,16 @@ TEST_F(AnimationFocusTest, areasMoveAndResizeInOneStepAtTheirKeyframe)
     EXPECT_EQ(area(kConnect, "x"), 63.0);
     EXPECT_EQ(area(kConnect, "y"), 9.0);
     EXPECT_EQ(direction()->timelineInfoList[2].areaList.size(), 1) << "the keyframe shown takes it, none is added";
+}
+
+// Zoomed in, the pointer is put on the whole dots of the frame before an area follows it.
+TEST_F(AnimationFocusTest, zoomedInAnAreaMovesByWholeDots)
+{
+    handle.setScaling(2.0);
+    handle.setFocusIdList({ kWall });
+    drag({ QPoint(10, 10), QPoint(11, 11), QPoint(13, 13) });
+    EXPECT_EQ(area(kWall, "x"), 1.0);
+    EXPECT_EQ(area(kWall, "y"), 1.0);
 }
 
 TEST_F(AnimationFocusTest, severalFocusedAreasMoveTogether)

@@ -201,9 +201,11 @@ TEST_F(ScenePartCanvasTest, snappingRoundsHalvesAwayFromZeroAndPlacesByFloor)
     EXPECT_EQ(ScenePartItem::placedCoordinate(70, 32, 2.0, false), 70);
     handle.setAligning(true);
     handle.setScaling(2.0);
+    const MessageCapture messages;
     EXPECT_EQ(handle.getSnappedXy(61, 61, 0), (QList<int> { 64, 64 }));
     EXPECT_EQ(handle.getSnappedXy(61, 40, 0), (QList<int> { 64, 40 }));
     EXPECT_EQ(handle.getSnappedXy(61, 61, Qt::ShiftModifier), (QList<int> { 61, 61 }));
+    EXPECT_EQ(messages.count("Slope start adjust"), 2) << "each snapped place is logged with its offset";
 }
 
 TEST_F(ScenePartCanvasTest, writingBackWhatWasReadChangesNothing)
@@ -288,7 +290,7 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     const int id = create(64, 64, 1, kObject);
     handle.setFocusIdIdx(id, -1);
     ASSERT_EQ(handle.getHandle(96, 96), 3);
-    EXPECT_EQ(handle.getHandle(100, 100), 3) << "the handle reaches 4 pixels past the corner";
+    EXPECT_EQ(handle.getHandle(99, 99), 3) << "the handle reaches past the corner";
     EXPECT_EQ(handle.getHandle(80, 80), 5);
     drag({ QPoint(96, 96), QPoint(56, 96) });
     const ItemInfo info = handle.getItemInfo(id, -1, Gui::ItemTypeSceneObject);
@@ -304,6 +306,129 @@ TEST_F(ScenePartCanvasTest, aCornerHandleDraggedPastTheOppositeEdgeTurnsIntoItsM
     drag({ QPoint(48, 80), QPoint(58, 85) });
     EXPECT_NEAR(value(id, "x"), 74, 1e-9);
     EXPECT_NEAR(value(id, "y"), 69, 1e-9);
+}
+
+// A handle's square, an area and the inside of a focused area hold their left and top edges but
+// not their right and bottom ones, as they are drawn: the first pixel past them is the next one's.
+TEST_F(ScenePartCanvasTest, theFirstPixelPastAHandleOrAnAreaIsNotOnIt)
+{
+    auto *portal = new TransitionPortalData();
+    portal->setId(6);
+    project.collection<TransitionPortalData>().appendData(portal);
+    for (int area = 0; area < 2; area++) {
+        // Side by side: area 0 covers x 10 to 29, area 1 x 30 to 49.
+        const QVariantMap values { { "sceneId", kScene }, { "layerIndex", 0 }, { "x", 10 + 20 * area }, { "y", 10 },
+                                   { "width", 20 }, { "height", 20 } };
+        for (auto it = values.begin(); it != values.end(); ++it)
+            project.setTransitionPortalAreaValue(6, area, it.key(), it.value());
+    }
+    project.setTransitionPortalValue(6, "visible", true);
+    const int object = create(64, 64, Gui::ItemTypeSceneObject, kObject);
+    struct Case {
+        const char *what;
+        int itemType, id, idx;
+        QPoint at;
+        QList<int> hit;
+        int handleId;
+    } cases[] = {
+        { "the left edge of area 1", Gui::ItemTypePortal, 6, 0, QPoint(30, 20), { 6, 1, Gui::ItemTypePortal }, 6 },
+        { "the last pixel of area 0", Gui::ItemTypePortal, 6, 0, QPoint(29, 15), { 6, 0, Gui::ItemTypePortal }, 5 },
+        { "past the bottom of both areas", Gui::ItemTypePortal, 6, 0, QPoint(20, 30), { -1, -1, -1 }, 2 },
+        { "between the right handles of area 0", Gui::ItemTypePortal, 6, 0, QPoint(30, 15), { 6, 1, Gui::ItemTypePortal }, -1 },
+        { "the first pixel of a corner's square", Gui::ItemTypeSceneObject, object, -1, QPoint(92, 92), { object, -1, Gui::ItemTypeSceneObject }, 3 },
+        { "the first pixel past a corner's square", Gui::ItemTypeSceneObject, object, -1, QPoint(100, 100), { -1, -1, -1 }, -1 },
+    };
+    for (const Case &c : cases) {
+        handle.setItemType(c.itemType);
+        handle.setFocusIdIdx(c.id, c.idx);
+        EXPECT_EQ(handle.hitTest(c.at.x(), c.at.y(), 0), c.hit) << c.what;
+        const MessageCapture messages;
+        EXPECT_EQ(handle.getHandle(c.at.x(), c.at.y()), c.handleId) << c.what;
+        // A frame handle taken is logged with the frame it lies on.
+        EXPECT_EQ(messages.count("FocusHandleItem::getHandle"), c.handleId >= 1 && c.handleId <= 9 && c.handleId != 5)
+                << c.what;
+    }
+}
+
+// Inside the square round a turned loop's centre, upright on the screen, a press takes the loop
+// to move it; past that square it takes the loop's line, or nothing.
+TEST_F(ScenePartCanvasTest, aTurnedLoopIsTakenWholeInsideTheUprightSquareRoundItsCentre)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int loop = create(200, 200, Gui::ItemTypeSceneOthers, Gui::OthersTypeLoop);
+    ASSERT_GE(loop, 0);
+    setValues(loop, { { "x", 200.0 }, { "y", 200.0 }, { "radius", 20.0 }, { "rotation", 45.0 } });
+    handle.setFocusIdIdx(loop, -1);
+    const struct {
+        QPoint at;
+        int handleId;
+    } cases[] = {
+        // Past the turned square's side, in the upright square's corner.
+        { QPoint(219, 219), FocusHandleItem::kLoopCentreHandle },
+        // Inside the turned square, past the upright one, a dot from the loop's line.
+        { QPoint(200, 221), 5 },
+        { QPoint(200, 200), FocusHandleItem::kLoopCentreHandle },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(handle.getHandle(c.at.x(), c.at.y()), c.handleId) << c.at.x() << ", " << c.at.y();
+}
+
+// With snapping on, a force or an explosion dragged whole goes by the pointer's own steps: only
+// frames that are laid out by their corners are pulled onto the grid.
+TEST_F(ScenePartCanvasTest, aForceOrAnExplosionDraggedWholeIsNotPulledOntoTheGrid)
+{
+    handle.setItemType(Gui::ItemTypeScenePhysics);
+    handle.setAligning(true);
+    const int force = create(400, 100, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeForce);
+    const int explosion = create(300, 100, Gui::ItemTypeScenePhysics, Gui::PhysicsTypeExplosion);
+    for (const int id : { force, explosion }) {
+        SCOPED_TRACE(id);
+        ASSERT_GE(id, 0);
+        const ItemInfo info = handle.getItemInfo(id, -1, Gui::ItemTypeScenePhysics);
+        const QPoint from(static_cast<int>(info.x + info.scaledWidth() / 2), static_cast<int>(info.y + info.scaledHeight() / 2));
+        const double x = value(id, "connectX"), y = value(id, "connectY");
+        handle.setFocusIdIdx(id, -1);
+        handle.setFocusHandle(5, from.x(), from.y());
+        // The connection point lands a dot past the grid line x 416, frame corners near others.
+        for (int step = 1; step <= 17; step++)
+            handle.onPositionChanged(from.x() + step, from.y() + step, 0);
+        handle.onReleased(from.x() + 17, from.y() + 17, 0);
+        EXPECT_EQ(value(id, "connectX"), x + 17);
+        EXPECT_EQ(value(id, "connectY"), y + 17);
+    }
+}
+
+// With the camera ratio kept, a camera's side handle sizes the other side by the screen's
+// ratio, down to nothing.
+TEST_F(ScenePartCanvasTest, aCameraResizedBySideKeepsTheScreensRatio)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int camera = create(100, 100, Gui::ItemTypeSceneOthers, Gui::OthersTypeCamera);
+    ASSERT_GE(camera, 0);
+    FocusHandleItem::setKeepCameraSizeRatio(true);
+    FocusHandleItem::setCameraSize(QSize(320, 240));
+    struct Reset {
+        ~Reset()
+        {
+            FocusHandleItem::setKeepCameraSizeRatio(false);
+            FocusHandleItem::setCameraSize(QSize());
+        }
+    } reset;
+    const struct {
+        const char *what;
+        QPoint from, to;
+        double width, height;
+    } cases[] = {
+        { "the right side to half the width", QPoint(420, 220), QPoint(260, 220), 160, 120 },
+        { "the left side onto the right one", QPoint(100, 220), QPoint(420, 220), 0, 0 },
+    };
+    for (const auto &c : cases) {
+        setValues(camera, { { "x", 100.0 }, { "y", 100.0 }, { "width", 320.0 }, { "height", 240.0 } });
+        handle.setFocusIdIdx(camera, -1);
+        drag({ c.from, c.to });
+        EXPECT_EQ(value(camera, "width"), c.width) << c.what;
+        EXPECT_EQ(value(camera, "height"), c.height) << c.what;
+    }
 }
 
 // A placement focuses the new part without a press, and its release reaches the item as a
@@ -506,6 +631,13 @@ TEST_F(ScenePartCanvasTest, aCourseWithoutPointsHasNoFocusBox)
     EXPECT_EQ(QRectF(x, y, width, height), QRectF());
     handle.setFocusIdIdx(course, -1);
     EXPECT_EQ(handle.getFocusRect(), QList<int>({ 0, 0, 0, 0 }));
+
+    // Nor has a circle course read without its points.
+    const int circle = create(200, 60, 3, Gui::OthersTypeCircleCourse);
+    ASSERT_GE(circle, 0);
+    part(circle)->others.course.pointList.clear();
+    handle.setFocusIdIdx(circle, -1);
+    EXPECT_EQ(handle.getFocusRect(), QList<int>({ 0, 0, 0, 0 }));
 }
 
 TEST_F(ScenePartCanvasTest, severalPartsMoveTogetherWithWhatHangsOnThem)
@@ -704,6 +836,34 @@ TEST_F(ScenePartCanvasTest, focusRubberBandAndSignalsOnTheInterfaceThread)
     handle.setFocusFlash();
     EXPECT_EQ(handle.flashCounter(), 0);
     EXPECT_TRUE(waitFor([this]() { return handle.flashCounter() == -1; }));
+}
+
+// A band takes a loop only with both its ends and the whole of its line, a circle course only
+// with the dots its rim reaches on every side.
+TEST_F(ScenePartCanvasTest, aBandTakesALoopWithItsEndsAndACircleCourseWithItsWholeRim)
+{
+    handle.setItemType(Gui::ItemTypeSceneOthers);
+    const int circle = create(200, 200, Gui::ItemTypeSceneOthers, Gui::OthersTypeCircleCourse);
+    const int loop = create(400, 200, Gui::ItemTypeSceneOthers, Gui::OthersTypeLoop);
+    ASSERT_GE(circle, 0);
+    ASSERT_GE(loop, 0);
+    setValues(circle, { { "x", 200.0 }, { "y", 200.0 }, { "radiusX", 10.0 }, { "radiusY", 10.0 } });
+    setValues(loop, { { "x", 400.0 }, { "y", 200.0 }, { "radius", 16.0 }, { "rotation", 0.0 },
+                      { "startX", 360 }, { "startY", 216 }, { "endX", 440 }, { "endY", 216 } });
+    const struct {
+        const char *what;
+        QPoint from, to;
+        QList<int> taken;
+    } cases[] = {
+        { "a circle's rim a dot past the band", QPoint(170, 170), QPoint(209, 209), {} },
+        { "a circle's rim on the band's edge", QPoint(170, 170), QPoint(210, 210), { circle } },
+        { "a loop's square without its ends", QPoint(370, 170), QPoint(420, 230), {} },
+        { "a loop with its ends and the swing of its line", QPoint(330, 150), QPoint(490, 250), { loop } },
+    };
+    for (const auto &c : cases) {
+        drag({ c.from, c.to });
+        EXPECT_EQ(handle.getFocusIdList(), c.taken) << c.what;
+    }
 }
 
 TEST_F(ScenePartCanvasTest, aBandTakesARopeOnlyWithItsWholeWidth)

@@ -358,6 +358,7 @@ QList<int> FocusHandleItem::getSnappedXy(int mouseX, int mouseY, int modifiers) 
         return { mouseX, mouseY };
     const QPointF p(mouseX / mScaling, mouseY / mScaling);
     const QPointF d = getGridSnapOffset({ p }, modifiers);
+    qDebug() << kSource << "FocusHandleItem::getSnappedXy" << __LINE__ << "Slope start adjust" << p << d;
     return { static_cast<int>(std::trunc((p.x() + d.x()) * mScaling)),
              static_cast<int>(std::trunc((p.y() + d.y()) * mScaling)) };
 }

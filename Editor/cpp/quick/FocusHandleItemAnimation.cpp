@@ -299,7 +299,15 @@ int FocusHandleItem::animationFocusId(const QPointF &m) const
 {
     for (int id : animationFocusOrder()) {
         const AnimationTarget target = animationTarget(id, m);
-        if (target.valid && target.box.contains(target.point) && animationFocusDrawable(id))
+        const bool hit = target.valid && target.box.contains(target.point) && animationFocusDrawable(id);
+        if (target.valid && id == Gui::AnimMotionDirectionFrameTimelineId) {
+            const ItemInfo info = animationItemInfo(id);
+            qDebug() << "cpp/quick/FocusHandleItem" << "FocusHandleItem::animationFocusId" << __LINE__ << "rotMouseXY"
+                     << target.point << "itemInfo.ooxy" << QPointF(info.centerX, info.centerY) * mScaling
+                     << "itemInfo.rot" << info.rotation << "itemInfo.sxy" << info.scalingX << info.scalingY << "mouseXY"
+                     << m << "itemInfo.xy" << info.x << info.y << "hit" << hit;
+        }
+        if (hit)
             return id;
     }
     return -1;

@@ -40,6 +40,13 @@ int truncated(double v)
     return static_cast<int>(std::fabs(v - whole) < kNoise ? whole : std::trunc(v));
 }
 
+// Whether the point lies in the box, its left and top edges included, its right and bottom ones
+// not: the first pixel past a box belongs to what lies there.
+bool holds(const QRectF &box, const QPointF &p)
+{
+    return p.x() >= box.left() && p.x() < box.right() && p.y() >= box.top() && p.y() < box.bottom();
+}
+
 QPointF toward(const QPointF &a, const QPointF &b)
 {
     const QLineF line(a, b);
@@ -467,8 +474,8 @@ int FocusHandleItem::getFocusId(int mouseX, int mouseY, int modifiers, int *idx,
                 if (!portalAreaPickable(portal, area, modifiers))
                     continue;
                 const ItemInfo info = getItemInfo(portal, area, Gui::ItemTypePortal);
-                if (info.valid && QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling,
-                                         info.height * mScaling).contains(m)) {
+                if (info.valid && holds(QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling,
+                                               info.height * mScaling), m)) {
                     *idx = area;
                     *kind = Gui::ItemTypePortal;
                     return portal;
@@ -618,17 +625,24 @@ int FocusHandleItem::getHandle(int mouseX, int mouseY) const
     const int ids[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
     for (int i = 0; i < points.size(); i++) {
         const QPointF p = points[i] * mScaling;
-        if (QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize).contains(m))
+        if (holds(QRectF(p.x() - kHandleSize / 2, p.y() - kHandleSize / 2, kHandleSize, kHandleSize), m)) {
+            qDebug() << kSource << "FocusHandleItem::getHandle" << __LINE__ << "focusId" << id << "handleId" << ids[i]
+                     << "rotMouse" << info.local(c) * mScaling << "xywh0" << info.x << info.y << info.width << info.height
+                     << "xywh" << points[i] * mScaling;
             return ids[i];
+        }
     }
     if (mItemType == Gui::ItemTypeSceneOthers || mItemType == Gui::ItemTypePortal) {
         if (mItemType == Gui::ItemTypePortal)
-            return QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling).contains(m)
+            return holds(QRectF(info.x * mScaling, info.y * mScaling, info.width * mScaling, info.height * mScaling), m)
                     ? 5 : -1;
         // The frame drawn round a camera, course or loop takes the part as its line does.
         if (onFrameOutline(id, m))
             return 5;
-        if (record && record->others.othersType == Gui::OthersTypeLoop && info.contains(c))
+        // Inside the square round the loop's centre, upright whatever its turn, the loop moves.
+        const double r = record ? record->getValue("radius").toDouble() : 0;
+        if (record && record->others.othersType == Gui::OthersTypeLoop
+            && holds(QRectF(record->getValue("x").toDouble() - r, record->getValue("y").toDouble() - r, 2 * r, 2 * r), c))
             return kLoopCentreHandle;
         return hitsPart(id, mItemType, m) ? 5 : -1;
     }
@@ -654,7 +668,10 @@ QList<int> FocusHandleItem::getFocusRect() const
         const ItemInfo info = getItemInfo(id, mFocusIdxList.value(i, -1), kind);
         const ScenePartData *record = kind == Gui::ItemTypePortal ? nullptr : part(id);
         // A course without points lies nowhere.
-        if (!info.valid || (isPointCourse(record) && record->others.course.pointList.isEmpty()))
+        const bool course = record && record->partType == Gui::PartTypeOthers
+                && record->others.othersType >= Gui::OthersTypeLineCourse
+                && record->others.othersType <= Gui::OthersTypeCircleCourse;
+        if (!info.valid || (course && record->others.course.pointList.isEmpty()))
             continue;
         for (const QPointF &p : info.corners()) {
             minX = qMin(minX, p.x());
@@ -690,11 +707,18 @@ bool FocusHandleItem::partInBand(int partId, int kind, const QRectF &band) const
         return inside(QPointF(slope.intField("startX"), slope.intField("startY")))
                 && inside(QPointF(slope.intField("endX"), slope.intField("endY")));
     }
-    if (kind == Gui::ItemTypeSceneOthers) {
-        // Upright: a loop by the square around its centre.
-        const QPointF topLeft = QPointF(info.x, info.y) - info.scaledCenter();
-        return inside(topLeft) && inside(topLeft + QPointF(info.width - 1, info.height - 1));
+    if (kind == Gui::ItemTypeSceneOthers && record->others.othersType == Gui::OthersTypeLoop)
+        return record->others.loop.isInsideRect(static_cast<int>(band.left()), static_cast<int>(band.top()),
+                                                static_cast<int>(band.right()), static_cast<int>(band.bottom()));
+    if (kind == Gui::ItemTypeSceneOthers && !isCamera(record)) {
+        // A course by the dots its line reaches.
+        double minX = std::numeric_limits<float>::max(), minY = minX;
+        double maxX = -std::numeric_limits<float>::max(), maxY = maxX;
+        record->others.course.getBoundingRect(minX, minY, maxX, maxY);
+        return inside(QPointF(minX, minY)) && inside(QPointF(maxX, maxY));
     }
+    if (kind == Gui::ItemTypeSceneOthers)
+        return inside(QPointF(info.x, info.y)) && inside(QPointF(info.x + info.width - 1, info.y + info.height - 1));
     // Every corner of the frame, a dot inside its far edges.
     const double w = info.scaledWidth() - 1, h = info.scaledHeight() - 1;
     for (const QPointF &p : { info.framePoint(0, 0), info.framePoint(w, 0), info.framePoint(0, h), info.framePoint(w, h) }) {
@@ -768,7 +792,8 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
 {
     const int id = focusId(), idx = focusIdx();
     QPointF pointer(mouseX, mouseY);
-    if (mItemType == Gui::ItemTypeScenePhysics)
+    // Physics parts and animation frames and areas go by whole dots.
+    if (mItemType == Gui::ItemTypeScenePhysics || mItemType == Gui::ItemTypeAnimation)
         pointer = QPointF(std::trunc(std::trunc(mouseX / mScaling) * mScaling),
                           std::trunc(std::trunc(mouseY / mScaling) * mScaling));
     if (mPressedHandleId != 5 && snappingOn(modifiers)) {
@@ -795,10 +820,15 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
         ItemInfo moved = info;
         moved.x += d.x();
         moved.y += d.y();
+        // Frames laid out by their corners are pulled onto the grid by them, a scene object, disk or
+        // rectangle by its pivot too; joints, explosions and forces go by the pointer alone.
+        const bool body = mItemType == Gui::ItemTypeSceneObject
+                || (mItemType == Gui::ItemTypeScenePhysics
+                    && (record->physics.type == Gui::PhysicsTypeDisk || record->physics.type == Gui::PhysicsTypeRectangle));
         QVector<QPointF> references;
-        if (mItemType != Gui::ItemTypeSceneOthers || record->others.othersType == Gui::OthersTypeCamera)
+        if (body || mItemType == Gui::ItemTypePortal || isCamera(record))
             references = moved.corners();
-        if (mItemType == Gui::ItemTypeSceneObject || mItemType == Gui::ItemTypeScenePhysics)
+        if (body)
             references.append(QPointF(moved.x, moved.y));
         const QPointF snap = getGridSnapOffset(references, modifiers);
         moved.x += snap.x();
@@ -858,11 +888,13 @@ ItemInfo FocusHandleItem::resized(const ItemInfo &info, const QPointF &pointer, 
         nw = qMax(nw, kMinimumObjectSize);
         nh = qMax(nh, kMinimumObjectSize);
     }
+    // A frame pressed flat by its bottom or right handle keeps a sliver of its other side.
+    const double sliver = *handle == 2 || *handle == 6 ? 0.0001 : 0;
     const auto derive = [&](double ratioW, double ratioH, bool heightDrives) {
         if (heightDrives)
-            nw = ratioW * (nh ? nh : 0.0001) / ratioH;
+            nw = ratioW * (nh ? nh : sliver) / ratioH;
         else
-            nh = ratioH * (nw ? nw : 0.0001) / ratioW;
+            nh = ratioH * (nw ? nw : sliver) / ratioW;
         if (minimum && (nw < kMinimumObjectSize || nh < kMinimumObjectSize)) {
             const double f = qMax(kMinimumObjectSize / nw, kMinimumObjectSize / nh);
             nw *= f;
