@@ -430,6 +430,13 @@ QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, boo
     return QString();
 }
 
+int parameterTypeOf(int dataType)
+{
+    const int *end = std::end(kParameterKinds);
+    const int *kind = std::find(std::begin(kParameterKinds), end, dataType);
+    return kind == end ? -1 : kFirstIdParameterType + int(kind - std::begin(kParameterKinds));
+}
+
 QString projectPluginDefinitions(int pluginId, int index, bool command)
 {
     ProjectData *project = ProjectData::instance();
