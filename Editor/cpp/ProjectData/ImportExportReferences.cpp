@@ -72,7 +72,7 @@ IdFieldRef parameterValue(const std::function<QString()> &text, const std::funct
         entry.insert("value", value.toInt());
         values[index] = entry;
         return write(QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
-    }).keptAs([=] { return QVariant(text()); }, [=](const QVariant &saved) { return write(saved.toString()); });
+    });
 }
 
 // The values of the id parameters that the definitions (a JSON array text) declare, each
