@@ -44,6 +44,15 @@ const QString kSample = QString(EDITOR_SOURCE_DIR) + "/../samples/Starter";
 // Reads the value of one planted reference; -1 also when its referrer is gone.
 using Probe = std::function<int()>;
 
+QString commandValueJson(const QList<ObjCommand> &commands, int id)
+{
+    for (const ObjCommand &command : commands) {
+        if (command.id() == id)
+            return command.getValue("valueJson").toString();
+    }
+    return QString();
+}
+
 int commandValue(const QList<ObjCommand> &commands, int id, const QString &key)
 {
     for (const ObjCommand &command : commands) {
@@ -557,7 +566,7 @@ namespace referencecleanup {
 // Plug-in 1 declares a parameter of the deleted kind (id 2) and a number parameter (id 3)
 // for itself and for its command 1100, which the object and a placed instance's copy hold;
 // a disabled plug-in 2 keeps what its command holds. Objects take the parameters along at
-// the end of their own clean-up, as images do.
+// the end of their own clean-up, as images do. The reset entry holds only "id" and "value".
 TEST_F(ReferenceCleanupTest, ThePluginsIdParametersOfTheDeletedKindLoseTheItem)
 {
     const struct {
@@ -585,7 +594,7 @@ TEST_F(ReferenceCleanupTest, ThePluginsIdParametersOfTheDeletedKindLoseTheItem)
 
         deleteItem(kind.dataType, kind.id);
         const QString cleared
-                = QString(R"([{"id":2,"note":"kept","value":-1},{"id":3,"value":%1},{"id":2,"value":%1}])").arg(kind.id);
+                = QString(R"([{"id":2,"value":-1},{"id":3,"value":%1},{"id":2,"value":%1}])").arg(kind.id);
         EXPECT_EQ(objectCommands()[0].getValue("valueJson").toString(), cleared);
         EXPECT_EQ(objectCommands()[1].getValue("valueJson").toString(), values) << "the plug-in is switched off";
         EXPECT_EQ(instanceCommands()[0].getValue("valueJson").toString(), cleared);
@@ -1203,6 +1212,106 @@ TEST_F(ReferenceCleanupTest, ATilesetLeavesEveryPlaceInTheScenesLists)
     undoRedo.undo();
     EXPECT_EQ(scene(1)->tilesetIdList(), QList<int>({ 1, 2, 1 }));
     EXPECT_EQ(savedJson(), before);
+}
+
+} // namespace referencecleanup
+
+namespace referencecleanup {
+
+// A plug-in condition of the kind with the parameter values.
+ObjActionLinkCondition pluginCondition(int id, int type, const QString &values)
+{
+    ObjActionLinkCondition condition;
+    condition.setField("id", id);
+    condition.setField("type", type);
+    condition.payload()->setField("valueJson", values);
+    return condition;
+}
+
+// Plug-in 1 (on) and 2 (off) declare parameter 2 of the deleted item's type and parameter 3 of
+// another id type for themselves, their command and their condition; each place of object 2
+// and a placed object's copy holds the id in both. Each value of the item's type is reset by
+// one edit of its command, condition or plug-in, in walk order; a switch or variable is matched
+// by its id alone, as a parameter stores no owner.
+TEST_F(ReferenceCleanupTest, EachPluginParameterOfTheItemsTypeIsResetByAnEditInWalkOrder)
+{
+    const int id = 3000;
+    const struct {
+        const char *type;
+        const char *other;
+        std::function<void()> remove;
+    } rows[] = {
+        { "SwitchId", "VariableId", [] { ReferrerListModel::removeSwitchReference(0, id); } },
+        { "SwitchId", "VariableId", [] { ReferrerListModel::removeSwitchReference(2, id); } },
+        { "VariableId", "SwitchId", [] { ReferrerListModel::removeVariableReference(0, id); } },
+        { "TextId", "VoiceId", [] { ReferrerListModel::removeTextReference(id); } },
+        { "VoiceId", "TextId", [] { ReferrerListModel::removeVoiceReference(id); } },
+        { "TilesetId", "SceneId", [] { ReferrerListModel::removeTilesetReference(id); } },
+    };
+    const QString values = QString(R"([{"id":2,"value":%1},{"id":3,"value":%1}])").arg(id);
+    const QString cleared = QString(R"([{"id":2,"value":-1},{"id":3,"value":%1}])").arg(id);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.type);
+        folder.copyFrom(kSample);
+        ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+        undoRedo.clear();
+        const QString parameters = QString(R"([{"id":2,"type":"%1"},{"id":3,"type":"%2"}])").arg(row.type, row.other);
+        for (int pluginId : { 1, 2 }) {
+            PluginData *plugin = addTreeRecord(project.collection<PluginData>(), pluginId, "Weather");
+            plugin->enabled = pluginId == 1;
+            plugin->setPluginInfo(QString(R"({"parameter":%1,"actionCommand":[{"id":7,"parameter":%1}],)"
+                                          R"("linkCondition":[{"id":8,"parameter":%1}]})").arg(parameters));
+            plugin->paramValueJson = values;
+        }
+        ObjectData &object = *this->object(2);
+        object.actionList[0].objCommandList
+                << commandWith(950, 1100, { { "valueJson", values } }) << commandWith(960, 1200, { { "valueJson", values } });
+        // The condition of the plug-in that is off ends its list's clean-up.
+        object.actionLinkList[0].linkConditionList << pluginCondition(81, 1100, values) << pluginCondition(85, 1200, values)
+                                                   << pluginCondition(86, 1100, values);
+        ObjCommonActionSetting common;
+        common.setField("id", 77);
+        common.objAction.objCommandList << commandWith(951, 1100, { { "valueJson", values } });
+        common.objActionLink.linkConditionList << pluginCondition(82, 1100, values);
+        common.objActionLink2.linkConditionList << pluginCondition(83, 1100, values);
+        object.commonActionSettingList << common;
+        object.disappearSetting.objCommandList << commandWith(952, 1100, { { "valueJson", values } });
+        instanceCommands() << commandWith(953, 1100, { { "valueJson", values } });
+        const QByteArray before = savedJson();
+
+        undoRedo.beginSequence("delete");
+        row.remove();
+        undoRedo.endSequence();
+        const QStringList edits = recordEdits(undoRedo);
+        const QStringList expected { "commandId:950:actionId:1,", "linkConditionId:81:linkId:1,",
+                                     "commandId:951:commonActionSetting:true:actionId:77,",
+                                     "linkConditionId:82:commonActionSettingId:77:linkId:0,",
+                                     "linkConditionId:83:commonActionSettingId:77:linkId:2,",
+                                     "commandId:952:disappearSetting:true:actionId:-1,", "commandId:953,actionId:1,",
+                                     "ModifyPluginDataCommand(1:" };
+        ASSERT_EQ(edits.size(), expected.size()) << edits.join('\n').toStdString();
+        for (int i = 0; i < edits.size(); i++) {
+            EXPECT_TRUE(edits[i].contains(expected[i])) << edits[i].toStdString();
+            EXPECT_TRUE(edits[i].contains(cleared)) << edits[i].toStdString();
+        }
+        const ObjCommonActionSetting &stored = *object.getCommonActionSetting(77);
+        const QList<QPair<QString, QString>> places {
+            { object.actionList[0].objCommandList.last().getValue("valueJson").toString(), values },
+            { object.actionLinkList[0].linkConditionList[object.actionLinkList[0].linkConditionList.size() - 3]
+                      .payload()->field("valueJson").toString(), cleared },
+            { object.actionLinkList[0].linkConditionList.last().payload()->field("valueJson").toString(), values },
+            { stored.objActionLink2.linkConditionList[0].payload()->field("valueJson").toString(), cleared },
+            { object.disappearSetting.objCommandList.last().getValue("valueJson").toString(), cleared },
+            { commandValueJson(instanceCommands(), 953), cleared },
+            { project.collection<PluginData>().getData(1)->paramValueJson, cleared },
+            { project.collection<PluginData>().getData(2)->paramValueJson, values },
+        };
+        for (int i = 0; i < places.size(); i++)
+            EXPECT_EQ(places[i].first, places[i].second) << i;
+
+        undoRedo.undo();
+        EXPECT_EQ(savedJson(), before) << "one undo brings every value back";
+    }
 }
 
 } // namespace referencecleanup

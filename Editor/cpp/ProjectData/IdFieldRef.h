@@ -56,16 +56,6 @@ public:
         return result;
     }
     bool isOwnedBy(int owner) const { return mAnyOwner || mOwner == owner; }
-    // A member kept inside a larger text: what undo puts back is the whole text as it was.
-    IdFieldRef keptAs(std::function<QVariant()> save, std::function<bool(const QVariant &)> restore) const
-    {
-        IdFieldRef result = *this;
-        result.mSave = std::move(save);
-        result.mRestore = std::move(restore);
-        return result;
-    }
-    QVariant saved() const { return mSave ? mSave() : value(); }
-    bool restore(const QVariant &saved) const { return mRestore ? mRestore(saved) : set(saved); }
 
     bool isValid() const { return bool(mGet); }
     QVariant value() const { return mGet ? mGet() : QVariant(); }
@@ -74,8 +64,6 @@ public:
 private:
     std::function<QVariant()> mGet;
     std::function<bool(const QVariant &)> mSet;
-    std::function<QVariant()> mSave;
-    std::function<bool(const QVariant &)> mRestore;
     int mOwner = 0;
     bool mAnyOwner = false;
 };

@@ -72,7 +72,7 @@ IdFieldRef parameterValue(const std::function<QString()> &text, const std::funct
         entry.insert("value", value.toInt());
         values[index] = entry;
         return write(QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
-    }).keptAs([=] { return QVariant(text()); }, [=](const QVariant &saved) { return write(saved.toString()); });
+    });
 }
 
 // The values of the id parameters that the definitions (a JSON array text) declare, each
@@ -428,6 +428,13 @@ QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, boo
         return QString::fromUtf8(QJsonDocument(parameters.toArray()).toJson(QJsonDocument::Compact));
     }
     return QString();
+}
+
+int parameterTypeOf(int dataType)
+{
+    const int *end = std::end(kParameterKinds);
+    const int *kind = std::find(std::begin(kParameterKinds), end, dataType);
+    return kind == end ? -1 : kFirstIdParameterType + int(kind - std::begin(kParameterKinds));
 }
 
 QString projectPluginDefinitions(int pluginId, int index, bool command)

@@ -88,7 +88,18 @@ public:
             meet(dataType, id);
     }
     // A field that a plug-in parameter holds.
-    void parameter(int dataType, const IdFieldRef &id) const { meet(dataType, id); }
+    void parameter(int dataType, const IdFieldRef &id) const
+    {
+        if (!mNoParameters)
+            meet(dataType, id);
+    }
+    // The same walk passing over the fields that plug-in parameters hold.
+    Visit withoutPluginParameters() const
+    {
+        Visit visit = *this;
+        visit.mNoParameters = true;
+        return visit;
+    }
     bool everyStored() const { return mStored; }
     // The parameter declarations (a JSON array text) of entry index of a plug-in's action
     // commands or link conditions; by default those of the project's enabled plug-in.
@@ -116,6 +127,7 @@ private:
     PluginDefinitions mDefinitions;
     bool mStored = false;
     bool mParametersOnly = false;
+    bool mNoParameters = false;
     bool mGathering = false;
     int mSelf = -1;
 };
@@ -140,6 +152,8 @@ void walkPortal(TransitionPortalData &portal, const Visit &visit);
 QString pluginEntryParameters(const PluginData::PluginInfo &info, int index, bool command);
 // The same for a plug-in of the open project; empty for one that is missing or switched off.
 QString projectPluginDefinitions(int pluginId, int index, bool command);
+// The plug-in parameter type whose values name items of dataType; -1 for none.
+int parameterTypeOf(int dataType);
 
 // The values of an enabled plug-in's own id parameters; an exchange meets them whether the
 // plug-in is enabled or not.

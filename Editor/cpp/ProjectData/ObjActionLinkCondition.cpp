@@ -152,16 +152,25 @@ void ObjActionLinkCondition::adjustPluginReference(int objectId, int commonActio
         return;
     qDebug() << "cpp/ProjectData/ObjActionLinkCondition" << "ObjActionLinkCondition::adjustPluginReference" << type
              << newType;
+    setValue(objectId, commonActionSettingId, linkId, "type", newType);
+}
+
+void ObjActionLinkCondition::setValue(int objectId, int commonActionSettingId, int linkId, const QString &name,
+                                      const QVariant &value)
+{
     ObjectData *object = ObjectData::recordedObject(objectId);
     if (!object) {
-        setField("type", newType);
+        if (hasField(name))
+            setField(name, value);
+        else if (payload())
+            payload()->setField(name, value);
         return;
     }
-    PropertyHash target("target", "type");
+    PropertyHash target("target", name);
     target.insert("linkConditionId", intField("id"));
     if (commonActionSettingId >= 0)
         target.insert("commonActionSettingId", commonActionSettingId);
     target.insert("linkId", linkId);
-    object->modify(target, newType, { { commonActionSettingId >= 0 ? "CommonAction" : "objectActionProgram", true },
-                                      { "linkId", linkId } });
+    object->modify(target, value, { { commonActionSettingId >= 0 ? "CommonAction" : "objectActionProgram", true },
+                                    { "linkId", linkId } });
 }

@@ -31,6 +31,10 @@ public:
     // A plug-in kind follows its custom id to its place in its plug-in; a custom id the plug-in
     // lost moves the kind to the plug-in's last one (99).
     void adjustPluginReference(int objectId, int commonActionSettingId, int linkId, int pluginId);
+    // Sets a member (common or of the payload) of the condition of the object's link linkId, or
+    // of link place linkId (0 or 2) of common action commonActionSettingId: an edit of the object
+    // when it is recorded.
+    void setValue(int objectId, int commonActionSettingId, int linkId, const QString &name, const QVariant &value);
 
     // Equal in everything but the id.
     bool operator==(const ObjActionLinkCondition &other) const;

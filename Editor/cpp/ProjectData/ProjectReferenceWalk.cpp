@@ -92,7 +92,8 @@ void forEachRecord(const RecordVisit &visit)
 
 bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &function)
 {
-    return walkWith(recordType, recordId, ImportExportReferences::Visit::everyStoredField(function));
+    return walkWith(recordType, recordId,
+                    ImportExportReferences::Visit::everyStoredField(function).withoutPluginParameters());
 }
 
 void forEachPluginParameter(const ImportExportReferences::Visit::Function &function,

@@ -17,14 +17,16 @@ using RecordVisit = std::function<void(int recordType, int recordId)>;
 // Objects (their own places before their placed instances'), scenes, tilesets, animations,
 // texts, fonts, the screen flow, portals and plug-ins, each kind in collection order.
 void forEachRecord(const RecordVisit &visit);
-// False when the open project holds no such record.
+// False when the open project holds no such record. The plug-in parameters' values are not
+// met: their clean-up is ReferrerListModel::removePluginParameterReference.
 bool walkRecord(int recordType, int recordId, const ImportExportReferences::Visit::Function &visit);
 // Every id field of the project that a plug-in parameter holds.
 // Only the plug-ins that wanted accepts, when it is given.
 void forEachPluginParameter(const ImportExportReferences::Visit::Function &visit,
                             const std::function<bool(int pluginId)> &wanted = {});
 // Every field of the project of dataType that holds id (for a switch or variable, of that
-// owner: 0 the project, else the object), with its record and its place in the record's walk.
+// owner: 0 the project, else the object), with its record and its place in the record's walk
+// (plug-in parameters not among them, as in walkRecord).
 using ReferenceVisit = std::function<void(int recordType, int recordId, int ordinal, const IdFieldRef &field)>;
 void forEachReference(int dataType, int owner, int id, const ReferenceVisit &visit);
 // Whether a field a walk met as of kind names that item, in the sense of forEachReference.

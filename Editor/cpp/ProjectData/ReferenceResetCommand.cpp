@@ -27,7 +27,7 @@ QList<ReferenceResetCommand::Place> ReferenceResetCommand::find(int dataType, in
     QList<Place> places;
     ProjectReferenceWalk::forEachReference(dataType, owner, id,
                                            [&](int recordType, int recordId, int ordinal, const IdFieldRef &field) {
-        places.append({ recordType, recordId, ordinal, id, field.saved() });
+        places.append({ recordType, recordId, ordinal, id });
     });
     return places;
 }
@@ -80,7 +80,7 @@ void ReferenceResetCommand::apply(bool forward)
             if (forward)
                 field.set(mNewValue);
             else
-                field.restore(place.saved);
+                field.set(place.oldValue);
         });
         if (!found || next <= last)
             qWarning() << kSource << "ReferenceResetCommand::apply" << __LINE__ << "record not found" << recordType

@@ -20,8 +20,6 @@ public:
         int recordId;
         int ordinal;
         int oldValue;
-        // What undo puts back: the old value, or the whole text that holds it.
-        QVariant saved;
     };
 
     // Pushes one command for the fields of dataType (for a switch or variable, of that owner:

@@ -4,6 +4,7 @@
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/ObjCommandPayload.h"
+#include "ProjectData/ImportExportReferences.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectReferences.h"
 #include "ProjectData/ObjectUpkeep.h"
@@ -20,6 +21,7 @@
 #include "ProjectData/TransitionFlowData.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
+#include "quick/PluginParameterCleanup.h"
 #include "quick/SwitchVariableCleanup.h"
 #include "quick/TextVoiceCleanup.h"
 #include "tool/PropertyHash.h"
@@ -31,6 +33,16 @@
 namespace {
 
 const int kActionRunCommand = 40;
+
+// The last steps of a clean-up: the fields its own steps leave, in one edit, then the plug-in
+// parameters of the item's type.
+void resetRemaining(int dataType, int owner, int id)
+{
+    ReferenceResetCommand::Register(dataType, owner, id);
+    const int parameterType = ImportExportReferences::parameterTypeOf(dataType);
+    if (parameterType >= 0)
+        ReferrerListModel::removePluginParameterReference(parameterType, id);
+}
 const int kBulletFireCommand = 9;
 const int kObjectFoundCondition = 10;
 
@@ -159,8 +171,8 @@ void ReferrerListModel::removeObjectReference(int objectId)
     ObjectReferences::clearObjects(objectId);
     ObjectReferences::clearTilesets(objectId);
     TransitionActionReferences::removeObject(objectId);
-    // What the steps above leave, plug-in parameters among it.
-    ReferenceResetCommand::Register(ProjectData::DataTypeObject, 0, objectId);
+    // What the steps above leave.
+    resetRemaining(ProjectData::DataTypeObject, 0, objectId);
 }
 
 void ReferrerListModel::removeObjectBulletReference(int objectId, int fireBulletId)
@@ -309,7 +321,7 @@ void ReferrerListModel::removeSceneReference(int sceneId)
         project->removeTransitionFlowScreen(screenId);
     if (project->getLoadingSceneId() == sceneId)
         project->setLoadingSceneId(-1);
-    ReferenceResetCommand::Register(ProjectData::DataTypeScene, 0, sceneId);
+    resetRemaining(ProjectData::DataTypeScene, 0, sceneId);
 }
 
 namespace {
@@ -341,7 +353,7 @@ void ReferrerListModel::removeTilesetReference(int tilesetId)
     // Every occurrence: a second one would still name the tileset that is gone.
     SceneData::dropTileset(tilesetId);
     clearTilesetCells(tilesetId);
-    ReferenceResetCommand::Register(ProjectData::DataTypeTileset, 0, tilesetId);
+    resetRemaining(ProjectData::DataTypeTileset, 0, tilesetId);
 }
 
 void ReferrerListModel::removeImageReference(int imageId)
@@ -362,59 +374,55 @@ void ReferrerListModel::removeImageReference(int imageId)
                        << "tilesets not deleted" << result << tilesets;
     }
     deleteResourceInfos(true, imageId);
-    ReferenceResetCommand::Register(ProjectData::DataTypeImage, 0, imageId);
+    resetRemaining(ProjectData::DataTypeImage, 0, imageId);
 }
 
 void ReferrerListModel::removeFontReference(int fontId)
 {
-    ReferenceResetCommand::Register(ProjectData::DataTypeFont, 0, fontId);
+    resetRemaining(ProjectData::DataTypeFont, 0, fontId);
 }
 
 void ReferrerListModel::removeTextReference(int textId)
 {
     TextVoiceCleanup::removeText(textId, "ReferrerListModel::removeTextReference");
-    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
-    // whose object is gone.
-    ReferenceResetCommand::Register(ProjectData::DataTypeText, 0, textId);
+    // What the walk leaves: the copies of placed objects whose object is gone.
+    resetRemaining(ProjectData::DataTypeText, 0, textId);
 }
 
 void ReferrerListModel::removeMovieReference(int movieId)
 {
-    ReferenceResetCommand::Register(ProjectData::DataTypeMovie, 0, movieId);
+    resetRemaining(ProjectData::DataTypeMovie, 0, movieId);
 }
 
 void ReferrerListModel::removeBgmReference(int bgmId)
 {
-    ReferenceResetCommand::Register(ProjectData::DataTypeBgm, 0, bgmId);
+    resetRemaining(ProjectData::DataTypeBgm, 0, bgmId);
 }
 
 void ReferrerListModel::removeSeReference(int seId)
 {
-    ReferenceResetCommand::Register(ProjectData::DataTypeSe, 0, seId);
+    resetRemaining(ProjectData::DataTypeSe, 0, seId);
 }
 
 void ReferrerListModel::removeVoiceReference(int voiceId)
 {
     TextVoiceCleanup::removeVoice(voiceId, "ReferrerListModel::removeVoiceReference");
-    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
-    // whose object is gone.
-    ReferenceResetCommand::Register(ProjectData::DataTypeVoice, 0, voiceId);
+    // What the walk leaves: the copies of placed objects whose object is gone.
+    resetRemaining(ProjectData::DataTypeVoice, 0, voiceId);
 }
 
 void ReferrerListModel::removeVariableReference(int owner, int variableId)
 {
     SwitchVariableCleanup::run({ false, owner, variableId }, "ReferrerListModel::removeVariableReference");
-    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
-    // whose object is gone.
-    ReferenceResetCommand::Register(ProjectData::DataTypeVariable, owner, variableId);
+    // What the walk leaves: the copies of placed objects whose object is gone.
+    resetRemaining(ProjectData::DataTypeVariable, owner, variableId);
 }
 
 void ReferrerListModel::removeSwitchReference(int owner, int switchId)
 {
     SwitchVariableCleanup::run({ true, owner, switchId }, "ReferrerListModel::removeSwitchReference");
-    // What the walk leaves: the plug-in parameters' values and the copies of placed objects
-    // whose object is gone.
-    ReferenceResetCommand::Register(ProjectData::DataTypeSwitch, owner, switchId);
+    // What the walk leaves: the copies of placed objects whose object is gone.
+    resetRemaining(ProjectData::DataTypeSwitch, owner, switchId);
 }
 
 void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
@@ -422,7 +430,7 @@ void ReferrerListModel::removeAnimOnlyReference(int animOnlyId)
     if (!ProjectData::instance() || animOnlyId < 0)
         return;
     deleteResourceInfos(false, animOnlyId);
-    ReferenceResetCommand::Register(ProjectData::DataTypeAnimOnly, 0, animOnlyId);
+    resetRemaining(ProjectData::DataTypeAnimOnly, 0, animOnlyId);
 }
 
 void ReferrerListModel::removeAnimationReference(int animationId)
@@ -436,12 +444,12 @@ void ReferrerListModel::removeAnimationReference(int animationId)
         if (object->field("animationId").toInt() == animationId)
             object->setAnimationId(-1);
     }
-    ReferenceResetCommand::Register(ProjectData::DataTypeAnimation, 0, animationId);
+    resetRemaining(ProjectData::DataTypeAnimation, 0, animationId);
 }
 
 void ReferrerListModel::removePortalReference(int portalId)
 {
-    ReferenceResetCommand::Register(ProjectData::DataTypeTransitionPortal, 0, portalId);
+    resetRemaining(ProjectData::DataTypeTransitionPortal, 0, portalId);
 }
 
 namespace {
@@ -519,4 +527,9 @@ void ReferrerListModel::removePluginReference(int pluginId)
         tileset->setPluginParam(QString());
     }
     ReferenceResetCommand::Register(ProjectData::DataTypePlugin, 0, pluginId);
+}
+
+void ReferrerListModel::removePluginParameterReference(int kind, int id)
+{
+    PluginParameterCleanup::run(kind, id);
 }

@@ -72,7 +72,7 @@ public:
     // The animations' resource entries of the animation-only resource go.
     static void removeAnimOnlyReference(int animOnlyId);
     // The object's placed instances go; the scenes', objects', tilesets', screen flow's and portals'
-    // references to it are cleared (plug-in parameters are not visited yet).
+    // references to it are cleared, its plug-in parameter values too.
     static void removeObjectReference(int objectId);
     static void removeAnimationReference(int animationId);
     // Everything that names the operation key lets go of it (-1).
@@ -84,6 +84,9 @@ public:
     static void removePortalReference(int portalId);
     // The plug-in's commands and link conditions go; its tilesets become normal ones.
     static void removePluginReference(int pluginId);
+    // Each plug-in parameter value of type kind (a plug-in parameter type code) that holds id
+    // becomes -1, as an edit of its command, link condition or plug-in.
+    static void removePluginParameterReference(int kind, int id);
     // Moves the references to an object's connection points from each old id to the mapped one.
     static void removeObjectConnectionPointReference(int objectId, const QHash<int, int> &mapping)
     {
