@@ -4741,6 +4741,17 @@ Change it anyway?</source>
     </message>
 </context>
 <context>
+    <name>ObjectActionCommandSceneEffectSetting</name>
+    <message>
+        <source>Filter effects of the scene:</source>
+        <translation>シーンのフィルター効果：</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>（なし）</translation>
+    </message>
+</context>
+<context>
     <name>ObjectActionCommandSoundPlaySetting</name>
     <message>
         <source>Preview:</source>

@@ -32,6 +32,7 @@ Item {
         Component { id: queueComponent; CoffeeScriptQueue {} }
         Component { id: pluginPageComponent; ObjectActionCommandCustomSetting {} }
         Component { id: bulletsComponent; ObjectBulletListModel {} }
+        Component { id: sceneEffectsComponent; SceneFilterEffectListModel {} }
         Component {
             id: spyComponent
             SignalSpy { signalName: "changed" }
@@ -200,6 +201,55 @@ Item {
             var kinds = makePage(ProjectData.ActionCommandObjectFilterEffect).options["effectType"].choices
             compare(kinds, ["Noise", "Mosaic", "Monochrome", "Sepia", "Negative reverse", "Defocus", "Chromatic aberration",
                             "Darkness", "Display image", "Fill color"])
+        }
+
+        // Anything in item's tree that takes a click or typing.
+        function editors(item) {
+            var found = []
+            for (var i = 0; i < item.children.length; i++) {
+                var child = item.children[i]
+                if (child.pressed !== undefined || child.readOnly !== undefined)
+                    found.push(child)
+                found = found.concat(editors(child))
+            }
+            return found
+        }
+
+        // The scene-effect command of a placed object lists the effects its scene carries, only to
+        // be seen; a page that knows no scene lists none.
+        function test_theSceneEffectPageShowsTheScenesEffects() {
+            var scenes = createTemporaryObject(scenesComponent, testCase)
+            UndoRedo.beginSequence("scene")
+            var sceneId = scenes.addItem(scenes.getRootIndex(), "stage")
+            var stored = createTemporaryObject(sceneEffectsComponent, testCase, { "itemId": sceneId })
+            var effect = JSON.parse(kinds.getNewJson(ProjectData.ActionCommandSceneEffect)).filterEffect
+            effect.effectType = 4
+            var sepia = stored.appendNew(1, JSON.stringify(effect))
+            effect.effectType = 5
+            var negative = stored.appendNew(-1, JSON.stringify(effect))
+            stored.updateItem(negative, -1, JSON.stringify(effect), true)
+            stored.applyToScene(sceneId)
+            UndoRedo.endSequence()
+            var expected = []
+            for (var row = 0; row < stored.rowCount(); row++)
+                expected.push(stored.data(stored.index(row, 0), stored.RoleName))
+            compare(expected.length, 2)
+            verify(expected[0].indexOf(ProjectData.getSceneLayerNameList(sceneId)[1] + ":") === 0, expected[0])
+            verify(expected[1].indexOf(ProjectData.getSystemLayerName(-1) + ":") === 0, expected[1])
+
+            var page = makePage(ProjectData.ActionCommandSceneEffect, { "sceneId": sceneId })
+            page.reset()
+            var list = findChild(page, "sceneFilterEffects")
+            tryVerify(function() { return list.item !== null })
+            compare([0, 1].map(function(row) { return findChild(list.item, "sceneFilterEffect" + row).text }), expected)
+            verify(findChild(list.item, "sceneFilterEffect1").color !== findChild(list.item, "sceneFilterEffect0").color,
+                   "a switched-off effect looks as a switched-on one")
+            compare(editors(list.item), [], "the scene's effects can be edited on the command's page")
+
+            var unplaced = makePage(ProjectData.ActionCommandSceneEffect)
+            unplaced.reset()
+            compare(findChild(unplaced, "sceneFilterEffects").item, null, "a page without a scene lists effects")
+            UndoRedo.undo()
         }
 
         // An editor's change is one change of the page, and rows show what the page holds:
