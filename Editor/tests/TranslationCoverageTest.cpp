@@ -282,15 +282,23 @@ TEST(TranslationInForce, TheUnsharedMaterialsRowIsTranslated)
     useLocale("Raw");
 }
 
-// The mark that hangs "Reverse a direction" under the axis's rotator is a tree branch in both
-// languages.
-TEST(TranslationInForce, TheAxisRotatorsBranchMarkIsATreeBranch)
+// The marks that hang a row under the one before it are tree branches in both languages: the
+// axis's "Reverse a direction" under its rotator, and the indented rows of the object setting forms.
+TEST(TranslationInForce, BranchMarksAreTreeBranches)
 {
     QTemporaryDir settingsTmp;
     SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct {
+        const char *context, *source, *branch;
+    } cases[] = {
+        { "ScenePhysicsAxisSetting", "L", "\u2514" },
+        { "ObjectSettingForm", "+", "\u2523" },
+        { "ObjectSettingForm", "L", "\u2517" },
+    };
     for (const char *locale : { "ja_JP", "en_US" }) {
         useLocale(locale);
-        EXPECT_EQ(QCoreApplication::translate("ScenePhysicsAxisSetting", "L").toStdString(), "\u2514") << locale;
+        for (const auto &c : cases)
+            EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.branch) << locale << c.context << c.source;
     }
     useLocale("Raw");
 }

@@ -797,4 +797,15 @@ Are you sure?</translation>
         <translation>Keyword Search</translation>
     </message>
 </context>
+<context>
+    <name>ObjectSettingForm</name>
+    <message>
+        <source>+</source>
+        <translation>┣</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>┗</translation>
+    </message>
+</context>
 </TS>

@@ -7316,6 +7316,14 @@ Parameters added for "Add parts for physical calculation" are set for each part.
 <context>
     <name>ObjectSettingForm</name>
     <message>
+        <source>+</source>
+        <translation>┣</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>┗</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>なし</translation>
     </message>

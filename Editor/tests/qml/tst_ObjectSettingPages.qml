@@ -385,6 +385,31 @@ Item {
             compare(slider.value, 12, "the slider does not show the number")
         }
 
+        // A row under the one before it shows its branch mark before its label.
+        function test_indentedRowsShowTheirBranchMarks_data() {
+            return [["light", "a", "+"], ["light", "r", "L"], ["invincible", "winkInterval300", "L"],
+                    ["invincible", "finishWinkDuration300", "+"], ["invincible", "finishWinkInterval300", "L"],
+                    ["damaged", "winkInterval300", "L"]].map(function(c) {
+                return { tag: c[0] + " " + c[1], page: c[0], key: c[1], mark: c[2] }
+            })
+        }
+        function test_indentedRowsShowTheirBranchMarks(data) {
+            var component = { "light": lightComponent, "invincible": invincibleComponent, "damaged": damagedComponent }[data.page]
+            var page = createTemporaryObject(component, area, { "objectId": objectId })
+            page.appendNew()
+            var row = findChild(page.form, data.key)
+            while (row && !(row.heading !== undefined && row.field && row.field.key === data.key))
+                row = row.parent
+            verify(row, "no row of " + data.key)
+            var label = null
+            for (var i = 0; i < row.children.length && !label; i++) {
+                if (row.children[i].text !== undefined && row.children[i].text.indexOf(row.field.label) >= 0)
+                    label = row.children[i]
+            }
+            verify(label, "the row has no label")
+            compare(label.text, qsTranslate("ObjectSettingForm", data.mark) + " " + row.field.label)
+        }
+
         // Shown again, the invincibility page brings its focused row into sight.
         function test_theFocusedRowComesIntoSightOnLoading() {
             var page = createTemporaryObject(invincibleComponent, area, { "objectId": objectId, "height": 200 })

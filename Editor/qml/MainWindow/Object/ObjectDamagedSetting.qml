@@ -42,7 +42,7 @@ ObjectSettingListPage {
         { "key": "filterEffect", "label": "", "kind": "filter" },
         { "key": "wink", "label": qsTr("Winks while getting damage"), "kind": "bool" },
         { "key": "winkInterval300", "label": qsTr("Duration to wink(in seconds):"), "kind": "seconds300",
-          "enabledBy": { "key": "wink" } },
+          "branch": "L", "enabledBy": { "key": "wink" } },
         { "section": qsTr("Other settings") },
         { "key": "playSe", "label": qsTr("Play SE when getting damage"), "kind": "bool" },
         { "key": "seId", "label": qsTr("Sound effect"), "kind": "pick", "tree": function() { return ProjectData.getSeTreeJson() } }]

@@ -33,7 +33,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "hint", a text after the control, and "enabledBy": { "key", "value" } (a bool
+// and optionally "hint", a text after the control, "branch": "+" or "L" for a row under the one
+// before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
 // key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
 // that is hidden rather than disabled.
 // read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
@@ -49,6 +50,11 @@ Column {
     // After an edit of the key was stored.
     signal written(string key)
     spacing: 4
+
+    // The marks of indented rows, which the translations draw as tree branches.
+    function branchMark(branch) {
+        return branch === "L" ? qsTr("L") : qsTr("+")
+    }
 
     function reload() {
         var read = {}
@@ -213,7 +219,8 @@ Column {
             Label {
                 visible: !row.heading && (row.field.label !== undefined || row.field.note !== undefined)
                 width: row.field.note ? 360 : 200
-                text: row.field.note || row.field.label || ""
+                text: row.field.note || (row.field.branch ? form.branchMark(row.field.branch) + " " : "")
+                      + (row.field.label || "")
                 wrapMode: Text.Wrap
                 // A wrapped label makes its row taller rather than run into the next one.
                 height: Math.max(font.pixelSize + 4, implicitHeight)
