@@ -241,6 +241,7 @@ TEST(TranslationInForce, TheObjectEditorListsReadInTheirEnglishNames)
         { "ProjectData", "Course(Curve)", "Course (Curve)" },
         { "ProjectData", "Course(Circle)", "Course (Circle)" },
         { "ProjectData", "Slope", "Place Slope" },
+        { "ConnectionPoint", "None", "Not Set" },
     };
     useLocale("en_US");
     for (const auto &c : cases)

@@ -808,4 +808,11 @@ Are you sure?</translation>
         <translation>┗</translation>
     </message>
 </context>
+<context>
+    <name>ConnectionPoint</name>
+    <message>
+        <source>None</source>
+        <translation>Not Set</translation>
+    </message>
+</context>
 </TS>

@@ -12150,4 +12150,11 @@ Change %2 to %1 ?</source>
         <translation>なし</translation>
     </message>
 </context>
+<context>
+    <name>ConnectionPoint</name>
+    <message>
+        <source>None</source>
+        <translation>未設定</translation>
+    </message>
+</context>
 </TS>

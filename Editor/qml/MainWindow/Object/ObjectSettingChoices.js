@@ -39,7 +39,7 @@ function connectionPoints(objectId) {
 // The connection points of the first direction of the motion (the first motion for -1) of the
 // animation, by their tracks' names, "None" first.
 function animationConnectionPoints(animationId, motionId) {
-    var choices = [[-1, qsTr("None")]]
+    var choices = [[-1, qsTranslate("ConnectionPoint", "None")]]
     if (animationId === undefined || animationId === null || animationId < 0)
         return choices
     if (motionId === undefined || motionId < 0)
