@@ -414,6 +414,8 @@ TestCase {
         verify(!canvas.layerItem(0).hasHoverTiles(), "undo left the tiles afloat")
         UndoRedo.redo()
         compare(canvas.boundingRects.length, 1, "redo did not select the area again")
+        // The redo's link to this scene, shown at the next tick, would take the canvas back here.
+        waitForUndoLinks()
         var second = -1
         for (var id = 1; id < 100 && second < 0; id++) {
             if (ProjectData.getSceneDataValue(id, "name") === "Road stage")

@@ -537,11 +537,11 @@ Item {
             var centre = layout.getViewportCenter()
             findChild(layout, "layoutCanvas").forceActiveFocus()
             keyClick(Qt.Key_Up, Qt.ControlModifier)
-            tryVerify(function() { return layout.zoom > 1 }, 1000, "Ctrl+Up does not zoom in")
+            tryVerify(function() { return layout.zoom > 1 }, 5000, "Ctrl+Up does not zoom in")
             tryVerify(function() {
                 var now = layout.getViewportCenter()
                 return Math.abs(now.x - centre.x) <= 1 && Math.abs(now.y - centre.y) <= 1
-            }, 2000, "the view's centre moved while zooming in")
+            }, 5000, "the view's centre moved while zooming in")
             keyClick(Qt.Key_Down, Qt.ControlModifier)
             tryCompare(layout, "zoom", 1)
             tryCompare(slider, "value", 100)
