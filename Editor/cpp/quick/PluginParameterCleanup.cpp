@@ -81,7 +81,7 @@ void PluginParameterCleanup::command(ObjCommand &command, int objectId, int cont
         command.setValue(objectId, containerType, actionId, "valueJson", result);
 }
 
-void PluginParameterCleanup::conditions(const ObjActionLink &link, int objectId, int commonActionId, int linkId)
+void PluginParameterCleanup::conditions(ObjActionLink &link, int objectId, int commonActionId, int linkId)
 {
     for (const ObjActionLinkCondition &stored : QList<ObjActionLinkCondition>(link.linkConditionList)) {
         const int kind = stored.intField("type");
@@ -95,7 +95,7 @@ void PluginParameterCleanup::conditions(const ObjActionLink &link, int objectId,
             return;
         const QString result = resetParamValueJson(mType, mId, definitionsOf(kind, false),
                                                    stored.payload()->field("valueJson").toString());
-        ObjActionLinkCondition *condition = const_cast<ObjActionLink &>(link).getLinkCondition(stored.intField("id"));
+        ObjActionLinkCondition *condition = link.getLinkCondition(stored.intField("id"));
         if (!result.isEmpty() && condition)
             condition->setValue(objectId, commonActionId, linkId, "valueJson", result);
     }
@@ -108,7 +108,7 @@ void PluginParameterCleanup::object(ObjectData &object)
         for (ObjCommand &stored : action.objCommandList)
             command(stored, objectId, Gui::CommandContainerAction, action.id());
     }
-    for (const ObjActionLink &link : object.actionLinkList)
+    for (ObjActionLink &link : object.actionLinkList)
         conditions(link, objectId, -1, link.id());
     for (ObjCommonActionSetting &setting : object.commonActionSettingList) {
         const int settingId = setting.intField("id");

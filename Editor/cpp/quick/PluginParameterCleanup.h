@@ -29,7 +29,7 @@ private:
 
     void object(ObjectData &object);
     void command(ObjCommand &command, int objectId, int containerType, int actionId);
-    void conditions(const ObjActionLink &link, int objectId, int commonActionId, int linkId);
+    void conditions(ObjActionLink &link, int objectId, int commonActionId, int linkId);
     void placedObject(int sceneId, ScenePartData &part);
     void plugin(PluginData &plugin);
     // The definitions of the command or condition kind; empty when its plug-in is missing or
