@@ -117,6 +117,17 @@ protected:
         project.animParticleImageList().setImage(id, { QImage(path), path });
     }
 
+    // Particle animation 5 "sparks" with one emitter drawn with the particle image imageId.
+    static AnimParticle &addSparks(ProjectData &project, int imageId)
+    {
+        AnimationData *sparks = add<AnimationData>(project, 5, "sparks");
+        sparks->type = AnimationData::Particle;
+        AnimParticle emitter;
+        emitter.setField("templateId", imageId);
+        sparks->particleList.append(emitter);
+        return sparks->particleList.last();
+    }
+
     static AnimationData *addAnimation(ProjectData &project, int id, const QString &name, int imageId)
     {
         auto *animation = add<AnimationData>(project, id, name);
@@ -1352,14 +1363,10 @@ TEST_F(ImportExportTest, ParticleImagesTravelWithTheirEmittersAndEqualOnesAreReu
     {
         std::unique_ptr<ProjectData> project = openProject(source);
         particleImage(*project, source, 2, Qt::green);
-        AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
-        sparks->type = AnimationData::Particle;
         add<SeData>(*project, 7, "pop")->assignFilename(file(source, "audio/se007.ogg", "pop"));
-        AnimParticle emitter;
-        emitter.setField("templateId", 2);
+        AnimParticle &emitter = addSparks(*project, 2);
         emitter.setField("playSe", true);
         emitter.setField("playSeId", 7);
-        sparks->particleList.append(emitter);
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
         QString error;
@@ -1403,11 +1410,7 @@ TEST_F(ImportExportTest, ANewParticleImageKeepsItsIdWhileItIsFree)
     {
         std::unique_ptr<ProjectData> project = openProject(source);
         particleImage(*project, source, 0, Qt::green);
-        AnimationData *sparks = add<AnimationData>(*project, 5, "sparks");
-        sparks->type = AnimationData::Particle;
-        AnimParticle emitter;
-        emitter.setField("templateId", 0);
-        sparks->particleList.append(emitter);
+        addSparks(*project, 0);
         ImportExport exchange(*project);
         exchange.refreshForExport(ProjectData::DataTypeAnimation, { 5 });
         QString error;
