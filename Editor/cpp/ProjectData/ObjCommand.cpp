@@ -126,7 +126,7 @@ bool ObjCommand::isUnavailable() const
     if (type < ObjCommandPayload::kFirstPluginType)
         return false;
     return !ProjectData::instance()
-                    ->getPluginData((type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange,
+                    ->getPluginData(ObjCommandPayload::pluginIdOf(type),
                                     "actionCommandAvailable", payload()->intField("customId"))
                     .toBool();
 }
@@ -136,7 +136,7 @@ void ObjCommand::adjustPluginReference(bool sceneInstance, int ownerId, int cont
     const int type = commandType();
     if (type < ObjCommandPayload::kFirstPluginType)
         return;
-    const int plugin = (type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange;
+    const int plugin = ObjCommandPayload::pluginIdOf(type);
     const PluginData *data = ProjectData::instance()->collection<PluginData>().getData(plugin);
     if ((pluginId >= 0 && plugin != pluginId) || plugin < 1 || !data)
         return;

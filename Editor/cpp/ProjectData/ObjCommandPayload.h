@@ -31,6 +31,9 @@ public:
     static constexpr int kKindCount = kBuiltInKinds + 1;
     static constexpr int kFirstPluginType = 1000;
     static constexpr int kPluginCommandRange = 100;
+    // A plug-in kind's plug-in, and the place of its command (or condition) in that plug-in.
+    static constexpr int pluginIdOf(int type) { return (type - kFirstPluginType) / kPluginCommandRange; }
+    static constexpr int pluginIndexOf(int type) { return (type - kFirstPluginType) % kPluginCommandRange; }
 
     explicit ObjCommandPayload(int kind = 0);
 

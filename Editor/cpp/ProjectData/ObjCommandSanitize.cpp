@@ -140,7 +140,7 @@ public:
     {
         const int type = command.commandType();
         const PluginData *plugin = mProject.collection<PluginData>().getData(
-                (type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange);
+                ObjCommandPayload::pluginIdOf(type));
         if (!plugin)
             return;
         ObjCommandPayload *payload = command.payload();

@@ -21,11 +21,10 @@ const int kFirstItemType = 5;
 const int kLastItemType = 19;
 
 const int kFirstPluginKind = ObjCommandPayload::kFirstPluginType;
-const int kPluginKindRange = ObjCommandPayload::kPluginCommandRange;
 
 const PluginData *pluginOf(int kind)
 {
-    return ProjectData::instance()->collection<PluginData>().getData((kind - kFirstPluginKind) / kPluginKindRange);
+    return ProjectData::instance()->collection<PluginData>().getData(ObjCommandPayload::pluginIdOf(kind));
 }
 
 } // namespace
@@ -66,8 +65,8 @@ QString PluginParameterCleanup::resetParamValueJson(int type, int id, const QStr
 
 QString PluginParameterCleanup::definitionsOf(int kind, bool command)
 {
-    return ImportExportReferences::projectPluginDefinitions((kind - kFirstPluginKind) / kPluginKindRange,
-                                                            (kind - kFirstPluginKind) % kPluginKindRange, command);
+    return ImportExportReferences::projectPluginDefinitions(ObjCommandPayload::pluginIdOf(kind),
+                                                            ObjCommandPayload::pluginIndexOf(kind), command);
 }
 
 void PluginParameterCleanup::command(ObjCommand &command, int objectId, int containerType, int actionId)

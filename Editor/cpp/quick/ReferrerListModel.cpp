@@ -458,7 +458,7 @@ namespace {
 bool isPluginKind(int kind, int pluginId)
 {
     return kind >= ObjCommandPayload::kFirstPluginType
-           && (kind - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange == pluginId;
+           && ObjCommandPayload::pluginIdOf(kind) == pluginId;
 }
 
 // The plug-in's commands of every list of the object, each list from its last to its first.

@@ -24,7 +24,7 @@ QString pluginCommandInfo(const ObjCommand &copy)
     const int type = copy.commandType();
     if (type < ObjCommandPayload::kFirstPluginType || !copy.payload())
         return QString();
-    const int pluginId = (type - ObjCommandPayload::kFirstPluginType) / ObjCommandPayload::kPluginCommandRange;
+    const int pluginId = ObjCommandPayload::pluginIdOf(type);
     ProjectData *project = ProjectData::instance();
     const PluginData *plugin = project->collection<PluginData>().getData(pluginId);
     const PluginData::Entry *entry = plugin ? plugin->findPluginActionCommandById(copy.payload()->intField("customId"))
