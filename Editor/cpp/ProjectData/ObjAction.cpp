@@ -169,18 +169,15 @@ QImage ObjAction::getCachedPicture(int objectId, bool icon, double *originX, dou
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
     const QImage &cached = icon ? direction.icon : direction.image;
-    if (!cached.isNull()) {
-        if (originX || originY)
-            animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
-        return cached;
-    }
     // Until a picture is cached, the motion's first cell of its image sheet stands in for it,
     // placed by its own size: the direction's stored one comes with the capture. A capture is
     // asked for only when there is no such cell.
-    const QImage cell = MotionIcon::firstCell(*project, animation->getId(), motion->id());
+    const QImage cell = cached.isNull() ? MotionIcon::firstCell(*project, animation->getId(), motion->id()) : QImage();
     if (originX || originY)
         animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY,
-                                      cell.isNull() ? QSize() : cell.size());
+                                    cell.isNull() ? QSize() : cell.size());
+    if (!cached.isNull())
+        return cached;
     if (cell.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
         project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
     return cell;
