@@ -534,6 +534,8 @@ Item {
             var view = findChild(layout, "objectPhysicsView").flickableItem
             view.contentX += 37
             view.contentY += 21
+            // The page may still be laying itself out; the centre is taken from a settled view.
+            waitForRendering(layout)
             var centre = layout.getViewportCenter()
             findChild(layout, "layoutCanvas").forceActiveFocus()
             keyClick(Qt.Key_Up, Qt.ControlModifier)
