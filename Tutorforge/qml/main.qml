@@ -7,7 +7,8 @@ import Brask.qel 1.0
 
 // The companion's main window. Shipped, it is a one-pixel tool window that holds the
 // CoffeeScript compiler's web view, loaded with the window so that it is ready before the
-// editor's first request. In the authoring program it is the tutorial editor's window instead,
+// editor's first request; it takes no keyboard focus, so the editor started beside it keeps the
+// keys. In the authoring program it is the tutorial editor's window instead,
 // without the compiler: the editor's compile requests wait in the queue, unanswered.
 Q.ApplicationWindow {
     id: mainWindow
@@ -17,7 +18,7 @@ Q.ApplicationWindow {
     y: making ? 64 : -64
     width: making ? 966 : 1
     height: making ? 788 : 1
-    flags: making ? Qt.Window : Qt.Tool
+    flags: making ? Qt.Window : Qt.Tool | Qt.WindowDoesNotAcceptFocus
     visible: true
     title: !making ? qsTr("-")
                    : (TutorialManager.modified ? "*" : "")

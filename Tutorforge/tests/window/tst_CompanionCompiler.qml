@@ -61,6 +61,13 @@ TestCase {
         compare(String(loader.item.url), "qrc:/html/index.html")
     }
 
+    // The editor starts the companion beside its own window: the shipped window must not take the
+    // keyboard from it, or no shortcut works until the user clicks into the editor.
+    function test_0_compiler_theShippedWindowTakesNoKeyboardFocus() {
+        verify(window.flags & Qt.Tool)
+        verify(window.flags & Qt.WindowDoesNotAcceptFocus)
+    }
+
     function test_1_compiler_requestsBeforeThePageIsReadyAreAnsweredInOrder() {
         editorPeer.clear()
         for (var i = 0; i < requests.length; i++)
