@@ -699,6 +699,39 @@ Item {
             compare(scene.currentTab, 0, "a served link is not served again")
         }
 
+        // The camera's settings shown after an instance's start at the top of the pane, not below
+        // the room the instance's taller settings took.
+        function test_theOthersSettingsStartAtTheTopAfterAnInstance() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = 1
+            var parts = scene.objectList.treeListModel
+            var part = inSequence(function() {
+                var added = parts.addItem(parts.getRootIndex(), "instance")
+                ProjectData.setScenePartDataValue(true, id, added, "objectId", 5)
+                return added
+            })
+            scene.objectList.refreshPartial()
+            scene.objectList.setSelectedIdList([part])
+            var objectLoader = findChild(scene, "objectSetting")
+            tryVerify(function() { return objectLoader.status === Loader.Ready && objectLoader.height > 0 })
+
+            scene.currentTab = 3
+            var others = scene.othersList.treeListModel
+            others.refresh()
+            var camera = others.data(others.index(0, 0, others.getRootIndex()), others.RoleId)
+            scene.othersList.setSelectedIdList([camera])
+            var othersLoader = findChild(scene, "othersSetting")
+            tryVerify(function() { return othersLoader.status === Loader.Ready }, 5000, "the camera's settings are shown")
+            compare(objectLoader.item, null)
+            // The column lays its views out when the window draws.
+            waitForRendering(scene)
+            compare(othersLoader.y, 0)
+        }
+
         // A placed object shows the instance settings, a start point its own, in the scene page.
         function test_theObjectTabShowsInstanceAndStartPointSettings() {
             var scene = page("Scene/Scene")

@@ -391,11 +391,14 @@ Item {
                 Q.ScrollView {
                     id: partScroll
                     anchors.fill: parent
-                    // One of the two shows: the tab shown decides which part is chosen.
+                    // One of the two shows: the tab shown decides which part is chosen. An emptied
+                    // loader keeps the size of the view it held, so only the one holding a view
+                    // takes room in the column.
                     Column {
                         Loader {
                             id: objectSetting
                             objectName: "objectSetting"
+                            visible: item !== null
                             readonly property int partId: page.currentTab === 1 && page.objectList ? page.objectList.focusId : -1
                             source: page.objectSettingSource(partId)
                             onLoaded: {
@@ -411,6 +414,7 @@ Item {
                         Loader {
                             id: othersSetting
                             objectName: "othersSetting"
+                            visible: item !== null
                             readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
                             source: page.othersSettingSource(partId)
                             onLoaded: {
