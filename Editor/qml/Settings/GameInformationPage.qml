@@ -104,9 +104,9 @@ Item {
             spacing: 4
             Repeater {
                 model: page.languageCodes
+                // Each box as wide as its label: the grid gives each column its widest box.
                 delegate: CheckBox {
                     objectName: "language_" + modelData
-                    width: 140
                     text: Qt.locale(modelData).nativeLanguageName + " (" + modelData + ")"
                     checked: page.checkedCodes.indexOf(modelData) >= 0
                     onClicked: page.setLanguageChecked(modelData, checked)
@@ -116,12 +116,13 @@ Item {
         Row {
             spacing: 8
             Label { width: 100; text: qsTr("Main language:") }
+            // Only a language the game has can be its main language.
             ComboBox {
                 objectName: "mainLanguageCombo"
                 width: 200
-                model: page.languageCodes
-                currentIndex: page.languageCodes.indexOf(page.mainLanguage)
-                onActivated: page.setMainLanguage(page.languageCodes[index])
+                model: page.checkedCodes
+                currentIndex: page.checkedCodes.indexOf(page.mainLanguage)
+                onActivated: page.setMainLanguage(page.checkedCodes[index])
             }
         }
     }

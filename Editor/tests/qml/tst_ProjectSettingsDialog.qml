@@ -103,8 +103,10 @@ Item {
             page.setLanguageChecked("ja_JP", true)
             page.setLanguageChecked("en_US", true)
             compare(page.checkedCodes, ["en_US", "ja_JP"], "the table's order")
+            compare(findChild(page, "mainLanguageCombo").model, ["en_US", "ja_JP"], "the combo offers the checked only")
             page.setLanguageChecked("ja_JP", false)
             compare(page.mainLanguage, "en_US", "an unchecked main language moves to a checked one")
+            compare(findChild(page, "mainLanguageCombo").model, ["en_US"])
             page.setMainLanguage("ja_JP")
             dialog.accept()
             compare(ProjectData.getGameInformationDataValue("title"), "Night \"run\"")
@@ -114,6 +116,18 @@ Item {
             UndoRedo.undo()
             compare(ProjectData.getGameInformationDataValue("title"), title)
             verify(!UndoRedo.canUndo, "one step")
+        }
+
+        // No language's label runs under the box beside it.
+        function test_everyLanguageLabelEndsBeforeTheNextBox() {
+            var page = open(3)
+            var codes = page.languageCodes
+            for (var i = 0; i + 1 < codes.length; i++) {
+                var box = findChild(page, "language_" + codes[i])
+                var next = findChild(page, "language_" + codes[i + 1])
+                if (next.y === box.y)
+                    verify(box.x + box.implicitWidth <= next.x, codes[i] + " runs under " + codes[i + 1])
+            }
         }
 
         function test_aNewMappingWithANewKeyAndChosenInputsIsWrittenOnOk() {
