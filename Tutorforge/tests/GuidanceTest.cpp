@@ -4,6 +4,9 @@
 #include "Tutorial/TutorialLog.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -83,6 +86,57 @@ TEST_F(GuidanceTest, StepSettingsChooseButtonsIconAndArrow)
     indicator.setIconKind(0);
     ASSERT_NE(indicator.iconPixmap(), nullptr);
     EXPECT_FALSE(indicator.iconPixmap()->isNull()) << "the icons are in the resources";
+}
+
+// The arrow pixmap points down and left: its tip is the opaque pixel nearest its bottom-left corner.
+QPoint arrowTip(const QImage &arrow)
+{
+    QPoint tip(arrow.width(), 0);
+    for (int y = 0; y < arrow.height(); ++y) {
+        for (int x = 0; x < arrow.width(); ++x) {
+            if (qAlpha(arrow.pixel(x, y)) > 128 && x - y < tip.x() - tip.y())
+                tip = QPoint(x, y);
+        }
+    }
+    return tip;
+}
+
+// A step that points at a tab of a window near the top of the screen puts the arrow below the tab,
+// pointing up, and the arrow's tip on the tab all through its bob (up to 16 pixels), not on what
+// lies under the tab bar. The editor aims at the step's point less the arrow's anchor (38, 133).
+TEST_F(GuidanceTest, TheShippedTabStepsPutTheArrowTipOnTheTab)
+{
+    send({ "start", "0", "0", "1280", "720" });
+    settle();
+    const struct {
+        const char *scenario;
+        const char *windowKey;
+        QRect tab;
+    } steps[] = {
+        { "TutorialFirstSteps", "TilesetTab", QRect(140, 60, 48, 32) },
+        { "TutorialFirstSteps", "AnimationTab", QRect(280, 60, 48, 32) },
+        { "TutorialNewProject", "CreateProjectTab", QRect(120, 40, 60, 30) },
+    };
+    for (const auto &step : steps) {
+        QFile file(QString(":/qml/Tutorial/%1.js").arg(step.scenario));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << step.scenario;
+        const QRegularExpression pattern(QString(R"re("x":(-?\d+),\s*"y":(-?\d+),\s*"windowKey":"%1")re").arg(step.windowKey));
+        const QRegularExpressionMatch match = pattern.match(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(match.hasMatch()) << step.scenario << " " << step.windowKey;
+        TutorialIndicator indicator(manager.get());
+        const QImage arrow = indicator.arrowPixmap().toImage();
+        const QPoint tip = arrowTip(arrow);
+        indicator.setGoal(step.tab.x() + match.captured(1).toInt() - 38, step.tab.y() + match.captured(2).toInt() - 133);
+        for (int i = 0; i < 60; ++i)
+            indicator.step();
+        ASSERT_TRUE(indicator.isBelow()) << step.windowKey;
+        ASSERT_FALSE(indicator.isLeftSide()) << step.windowKey;
+        // Below the goal the arrow is drawn upside down.
+        for (int bob : { 0, 16 }) {
+            const QPoint onScreen = indicator.current() + QPoint(tip.x(), arrow.height() - (tip.y() + bob));
+            EXPECT_TRUE(step.tab.contains(onScreen)) << step.windowKey << " tip at " << onScreen.x() << ", " << onScreen.y();
+        }
+    }
 }
 
 // The activation window comes with the first "start", follows the guidance's visibility, and
