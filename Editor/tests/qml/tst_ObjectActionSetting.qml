@@ -270,6 +270,11 @@ Item {
             compare(conditions.rowCount(), 2)
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleType),
                     ProjectData.LinkConditionProbability, "the picker's order: tab 2 lists Probability first")
+            // A condition's row spans the page: its text is cut only where the page ends.
+            var firstId = conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleId)
+            var off = null
+            tryVerify(function() { off = findChild(page, "conditionIgnored" + firstId); return off !== null })
+            compare(off.mapToItem(page, off.width, 0).x, page.width)
             // A used-by row that names a condition scrolls the view that holds the page to its row.
             var holder = createTemporaryObject(scrollComponent, area)
             holder.page.objectId = objectId

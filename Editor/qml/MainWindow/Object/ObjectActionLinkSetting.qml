@@ -419,10 +419,11 @@ Column {
                             page.conditionEdit("deleteById", function() { conditionModel.deleteById(conditionRow.conditionId) })
                         }
                     }
+                    // The text takes what the buttons leave of the row and is cut only past that.
                     Label {
                         objectName: "linkCondition" + conditionRow.conditionId
                         height: 24
-                        width: 120
+                        width: Math.max(120, page.width - 24 - 40 - 40 - 3 * parent.spacing)
                         elide: Text.ElideRight
                         text: model.name
                         MouseArea {
