@@ -233,6 +233,21 @@ TestCase {
         })
     }
 
+    // The condition types' labels end within the panel's sections, whatever their language.
+    function test_theConditionTypesFitTheSections() {
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var view = createTemporaryObject(component, testCase, { "width": 400, "height": 300 })
+        view.getTab(0).active = true
+        var line = null
+        tryVerify(function() { line = findChild(view, "sectionLine"); return line !== null })
+        var names = ["AllConditionsSatisfied", "AnyConditionSatisfied"]
+        names.forEach(function(name) {
+            var radio = findChild(view, name)
+            verify(radio.mapToItem(line.parent, 0, 0).x + radio.implicitWidth <= line.width, name + " runs past the line")
+        })
+    }
+
     // The link that leaves the start node: the panel is disabled, and of its conditions only the
     // id, the processing order and the two end names show.
     function test_theStartLinkShowsOnlyWhatLiesAboveItsEnds() {

@@ -184,9 +184,10 @@ QC.TabView {
                     }
                     BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
                     OpenCloseHeader { id: typeHeader; headerName: qsTr("Condition type to change screens") }
-                    Row {
+                    // One above the other: side by side the two labels run past the panel.
+                    Column {
                         visible: typeHeader.contentVisible
-                        spacing: 8
+                        spacing: 4
                         Q.ExclusiveGroup { id: conditionType }
                         C.RadioButton {
                             objectName: "AllConditionsSatisfied"
