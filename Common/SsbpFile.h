@@ -58,6 +58,7 @@ public:
     static constexpr uint32_t MAX_NAME_BYTES = 4096;
     static constexpr int32_t MAX_FRAMES = 65536;
     static constexpr int32_t MAX_FPS = 1000;
+    static constexpr uint32_t MAX_IMAGES = 65536;
 
     /** The file's bytes; empty with the reason when the data exceeds the file's bounds. */
     static std::string encode(const SsbpData& data, std::string* error);

@@ -3,7 +3,6 @@
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "SsbpFile.h"
-#include "base/CCDirector.h"
 #include "base/ccMacros.h"
 #include "data/ProjectData.h"
 #include "platform/CCFileUtils.h"
@@ -41,7 +40,7 @@ std::shared_ptr<const tessal::SsbpData> loadData(const std::string& path)
         return nullptr;
     }
     if (!data->undrawnPartKinds.empty())
-        FileReadReport::report(path, "the SpriteStudio animation keeps its parts of kind " + data->undrawnPartKinds
+        FileReadReport::notice(path, "the SpriteStudio animation keeps its parts of kind " + data->undrawnPartKinds
                                          + " without drawing them");
     held[path] = data;
     return data;
@@ -100,6 +99,28 @@ std::string SSPlayer::dataNameOf(const std::string& path)
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+bool SSPlayer::isSizeAccepted(const data::AnimationOnlyData* file, const data::AnimationInfoData* info)
+{
+    const auto side = [](int length) { return length >= 0 && length <= cocos2d::Texture2D::MAX_SIDE; };
+    if (!info || (side(info->getImageWidth()) && side(info->getImageHeight())))
+        return true;
+    FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                           "the animation-only resource " + std::to_string(file ? file->getId() : 0) + ": the size "
+                               + std::to_string(info->getImageWidth()) + " x " + std::to_string(info->getImageHeight())
+                               + " of its animation \"" + info->getName() + "\" is outside 0 to "
+                               + std::to_string(cocos2d::Texture2D::MAX_SIDE) + "; it is not shown");
+    return false;
+}
+
+void SSPlayer::tellMissingFile(const data::AnimationData* animation, const data::ResourceInfoData* resourceInfo)
+{
+    FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                           "the animation " + std::to_string(animation ? static_cast<int>(animation->getId()) : -1)
+                               + " names the animation-only resource "
+                               + std::to_string(resourceInfo ? static_cast<int>(resourceInfo->getImageId()) : -1)
+                               + ", which the project does not have; it is not shown");
+}
+
 void SSPlayer::setDataName(cocos2d::__String* name)
 {
     CC_SAFE_RETAIN(name);
@@ -142,12 +163,41 @@ bool SSPlayer::initWithAnimationData(data::AnimationData* animation, data::Resou
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::AnimationOnlyData* file =
         project && resourceInfo ? project->getAnimationOnlyData(static_cast<int>(resourceInfo->getImageId())) : nullptr;
-    if (!file || !init(file->getBinFilename()))
+    if (!file) {
+        tellMissingFile(animation, resourceInfo);
+        return false;
+    }
+    if (!init(file->getBinFilename()))
         return false;
     setAnimationOnlyData(file);
     setType(kTypeSpriteStudio);
     buildMotions(animation, resourceInfo);
     return true;
+}
+
+// The resource's record of the named animation, when it has one whose size is usable; otherwise
+// a line says why the animation is not shown.
+data::AnimationInfoData* SSPlayer::describedAnimation(const std::string& name) const
+{
+    data::AnimationInfoData* info = _animationOnlyData ? _animationOnlyData->getAnimationInfoData(name) : nullptr;
+    if (!info && _animationOnlyData) {
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "the animation-only resource " + std::to_string(_animationOnlyData->getId())
+                                   + " does not describe the SpriteStudio animation \"" + name
+                                   + "\" that an animation plays; it is not shown");
+    }
+    return isSizeAccepted(_animationOnlyData, info) ? info : nullptr;
+}
+
+// As the editor's preview steps it: the animation's own frame rate from the direction's start,
+// holding the first frame until the play time reaches it and the last one after it.
+int SSPlayer::frameAt(float seconds) const
+{
+    if (!_animation)
+        return 0;
+    const long long played = static_cast<long long>(std::max(0.0f, seconds) * 300);
+    const long long frame = std::min<long long>(played * _animation->fps / 300, getLastFrame());
+    return std::max(static_cast<int>(frame), _animation->startFrame);
 }
 
 int SSPlayer::getLastFrame() const
@@ -178,9 +228,9 @@ void SSPlayer::play(int motionId, int directionId, float seconds)
     AnimationDirection* direction = motion->getAnimationDirection(directionId);
     const std::string name = direction && direction->getDirectionData() ? direction->getDirectionData()->getAnimationName()
                                                                         : std::string();
-    data::AnimationInfoData* info = _animationOnlyData ? _animationOnlyData->getAnimationInfoData(name) : nullptr;
-    const double interval = cocos2d::Director::getInstance()->getAnimationInterval();
-    play(name, 0, interval > 0 ? static_cast<int>(seconds / interval) : 0);
+    data::AnimationInfoData* info = describedAnimation(name);
+    if (play(name, 0, 0))
+        _frame = frameAt(seconds);
     const float w = info ? static_cast<float>(info->getImageWidth()) : 0.0f;
     const float h = info ? static_cast<float>(info->getImageHeight()) : 0.0f;
     const float originX = info ? static_cast<float>(info->getOriginX()) : 0.0f;
@@ -202,11 +252,8 @@ void SSPlayer::update(float dt)
     if (motion)
         motion->update(dt);
     AnimationDirection* direction = motion ? motion->getCurrentDirection() : nullptr;
-    if (_animation && direction && direction->getMaxFrameCount300() > 0) {
-        const long long played = static_cast<long long>(motion->getPlayTime() * 300);
-        const int frame = static_cast<int>(played * getLastFrame() / direction->getMaxFrameCount300());
-        _frame = std::clamp(frame, _animation->startFrame, getLastFrame());
-    }
+    if (_animation && direction && direction->getMaxFrameCount300() > 0)
+        _frame = frameAt(motion->getPlayTime());
     updateDebugDisplay();
 }
 
@@ -238,10 +285,11 @@ void SSPlayer::fillMask(int width, int height)
         return;
     const int textureWidth = _maskTexture->getPixelsWide(), textureHeight = _maskTexture->getPixelsHigh();
     std::fill(_maskPixels.begin(), _maskPixels.end(), 0);
-    // The area is limited to the texture.
+    // The Player draws the box at the texture's centre; the area is limited to the texture.
     const int rows = std::clamp(height, 0, textureHeight), columns = std::clamp(width, 0, textureWidth);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x)
+    const int top = (textureHeight - rows) / 2, left = (textureWidth - columns) / 2;
+    for (int y = top; y < top + rows; ++y) {
+        for (int x = left; x < left + columns; ++x)
             _maskPixels[(static_cast<size_t>(y) * textureWidth + x) * 4 + 3] = 255;
     }
     _maskTexture->updateWithData(_maskPixels.data(), 0, 0, textureWidth, textureHeight);

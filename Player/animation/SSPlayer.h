@@ -33,6 +33,10 @@ public:
 
     // The name the data is held under: the file name without folder and extension.
     static std::string dataNameOf(const std::string& path);
+    // False, with a line naming the record, for a canvas size no texture holds.
+    static bool isSizeAccepted(const data::AnimationOnlyData* file, const data::AnimationInfoData* info);
+    // Tells that an animation's resource info names no animation-only resource of the project.
+    static void tellMissingFile(const data::AnimationData* animation, const data::ResourceInfoData* resourceInfo);
 
     virtual bool init(const std::string& path);
     virtual bool initWithAnimationData(data::AnimationData* animation, data::ResourceInfoData* resourceInfo);
@@ -56,12 +60,15 @@ public:
 
     int getCurrentFrame() const { return _frame; }
     int getLastFrame() const;
+    // The frame shown at this play time of the direction.
+    int frameAt(float seconds) const;
     const tessal::SsbpAnimation* getCurrentAnimation() const { return _animation; }
 
 protected:
     SSPlayer() = default;
 
 private:
+    data::AnimationInfoData* describedAnimation(const std::string& name) const;
     void buildFrameQuads();
 
     cocos2d::__String* _dataName = nullptr;
