@@ -1005,6 +1005,124 @@ TEST(PlayerProgram, AMissingSpriteStudioFileIsToldOnce)
     }
 }
 
+#ifdef PLAYER_SS_CONVERTER
+// The Starter's spinner object made to show a SpriteStudio animation of the given project
+// folder (converted there), described as the editor's import describes it; the canvas and
+// pivot of each animation are given as the import reads them. Answers the game's folder.
+struct StudioAnimation {
+    const char* name;
+    int frames, width, height;
+    float pivotX, pivotY;
+};
+
+std::string starterShowing(const std::string& label, const std::string& fixture, const std::string& projectFile,
+                           const std::vector<StudioAnimation>& animations, const std::string& played)
+{
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return {};
+    const std::string game = home + "/Starter", folder = game + "/animations/001";
+    if (std::system(("rm -f '" + folder + "'/spin.* && cp '" + fixture + "'/* '" + folder + "/' && chmod u+w '"
+                     + folder + "'/*").c_str()) != 0
+        || std::system(("'" PLAYER_SS_CONVERTER "' '" + folder + "/" + projectFile + "' >/dev/null").c_str()) != 0)
+        return {};
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value& resource = project["animationOnlyList"][0];
+    const std::string bin = projectFile.substr(0, projectFile.size() - 4) + "ssbp";
+    resource["filename"].SetString(("animations/001/" + projectFile).c_str(), allocator);
+    resource["assetFilenameList"].SetArray().PushBack(rapidjson::Value(bin.c_str(), allocator), allocator);
+    rapidjson::Value& infos = resource["animationInfoList"].SetArray();
+    int playedLength = 0;
+    for (const StudioAnimation& a : animations) {
+        rapidjson::Value info(rapidjson::kObjectType);
+        rapidjson::Value keys(rapidjson::kArrayType);
+        keys.PushBack(0, allocator);
+        info.AddMember("name", rapidjson::Value(a.name, allocator), allocator);
+        info.AddMember("totalFrameCount", a.frames * 10, allocator).AddMember("keyframeList", keys, allocator);
+        info.AddMember("imageWidth", a.width, allocator).AddMember("imageHeight", a.height, allocator);
+        info.AddMember("originX", static_cast<int>((0.5f - a.pivotX) * a.width), allocator);
+        info.AddMember("originY", static_cast<int>((0.5f - a.pivotY) * a.height), allocator);
+        infos.PushBack(info, allocator);
+        if (played == a.name)
+            playedLength = a.frames * 10;
+    }
+    for (auto& animation : project["animationList"].GetArray()) {
+        if (animation["id"].GetInt() != 4)
+            continue;
+        for (auto& motion : animation["motionList"].GetArray()) {
+            for (auto& direction : motion["directionList"].GetArray()) {
+                direction["animationName"].SetString(played.c_str(), allocator);
+                rapidjson::Value& frames = direction["frameList"];
+                frames.Erase(frames.Begin() + 1, frames.End());
+                frames[0]["frameCount300"].SetInt(playedLength);
+            }
+        }
+    }
+    writeJson(game + "/data/project.json", project);
+    return home;
+}
+
+// The pixels of a frame's box, above the band, that are not the field's sky.
+int pixelsOtherThanSky(const std::string& file, int left, int top, int right, int bottom)
+{
+    cocos2d::Image image;
+    if (!image.initWithImageFile(file))
+        return -1;
+    const int band = image.getHeight() - 360;
+    int count = 0;
+    for (int y = std::max(0, top + band); y < std::min(image.getHeight(), bottom + band); ++y) {
+        for (int x = std::max(0, left); x < std::min(image.getWidth(), right); ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            count += rgba[0] != kSky[0] || rgba[1] != kSky[1] || rgba[2] != kSky[2];
+        }
+    }
+    return count;
+}
+
+// The format's MeshBone knight sample: 29 normal parts under 12 bones, with joints, meshes and an
+// effect kept undrawn, imported with all eight animations (canvases up to 2000 wide, so the
+// render texture is far larger than the one played). The program draws the knight standing on
+// the spinner's place, says once as a note, not as a read failure, which kinds stay undrawn,
+// and nothing else about the file.
+TEST(StarterPlay, TheMeshBoneKnightIsDrawnWithItsUndrawnKindsNoted)
+{
+    const std::vector<StudioAnimation> animations = {
+        { "Knight_arrow/Arrow_Attack", 71, 1200, 500, 0, -0.5f }, { "Knight_arrow/Setup", 1, 2000, 500, 0, -0.5f },
+        { "Knight_bomb/Balloon", 27, 800, 900, 0, -0.5f },        { "Knight_bomb/Bomb_Attack", 85, 2000, 800, 0, -0.5f },
+        { "Knight_bomb/Dribble", 85, 800, 600, 0, -0.5f },        { "Knight_bomb/Setup", 1, 800, 800, 0, 0 },
+        { "Knight_lance/Lance_Attack", 64, 1200, 800, 0, -0.5f }, { "Knight_lance/Setup", 1, 2000, 700, 0, -0.5f },
+    };
+    const std::string home = starterShowing("knight", std::string(PLAYER_TESTS_DIR) + "app/KnightAnimation",
+                                            "knight.sspj", animations, "Knight_bomb/Dribble");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png", file = home + "/Starter/animations/001/knight.ssbp";
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                                 home + "/Starter/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << told;
+    const std::string note = "player: Note on \"" + file
+        + "\": the SpriteStudio animation keeps its parts of kind joint, armature, mesh, effect without drawing them";
+    const size_t first = told.find(note);
+    EXPECT_NE(first, std::string::npos) << told;
+    EXPECT_EQ(told.find(note, first + 1), std::string::npos) << "told once:\n" << told;
+    EXPECT_EQ(told.find("Could not read"), std::string::npos) << told;
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The 800 x 600 canvas stands on (576, 96): the boots and legs fill much of the 200 x 90
+    // pixels above that place, and nothing is drawn below the canvas.
+    EXPECT_GT(pixelsOtherThanSky(frame, 476, 6, 676, 96), 4000);
+    EXPECT_EQ(pixelsOtherThanSky(frame, 300, 100, 420, 200), 0);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+#endif
+
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
 // naming its record, and the game plays on: a movie's own size, a show-movie command's size (the
 // frame buffer is allocated from them), a scene's screen counts over all its layers (the tile
