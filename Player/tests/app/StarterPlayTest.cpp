@@ -1205,6 +1205,99 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The Starter's converted spinner file with its image list replaced by this one name.
+std::string spinnerNamingImage(const std::string& bytes, const std::string& image)
+{
+    const auto u32 = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+        return value;
+    };
+    const auto put = [](uint32_t value) {
+        std::string out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+        return out;
+    };
+    // Tag, version, the undrawn kinds, then the image count and names.
+    const size_t images = 8 + 4 + u32(8);
+    size_t end = images + 4;
+    for (uint32_t i = 0; i < u32(images); ++i)
+        end += 4 + u32(end);
+    return bytes.substr(0, images) + put(1) + put(static_cast<uint32_t>(image.size())) + image + bytes.substr(end);
+}
+
+// What would make the spinner vanish without a word is told, each with a line naming the record
+// or the file, and the game plays on: canvas sizes no texture holds, an animation the resource
+// does not describe, a resource the project does not have, and an image outside the game folder.
+TEST(PlayerProgram, ASpriteStudioAnimationThatCannotBeShownIsTold)
+{
+    using Craft = std::function<void(rapidjson::Document&, const std::string& game)>;
+    const auto canvas = [](int side) {
+        return [side](rapidjson::Document& project, const std::string&) {
+            for (auto& info : project["animationOnlyList"][0]["animationInfoList"].GetArray())
+                info["imageWidth"] = side;
+        };
+    };
+    const auto played = [](const char* name) {
+        return [name](rapidjson::Document& project, const std::string&) {
+            for (auto& direction : project["animationList"][3]["motionList"][0]["directionList"].GetArray())
+                direction["animationName"].SetString(name, project.GetAllocator());
+        };
+    };
+    const std::string folder = "/animations/001/";
+    const struct {
+        const char* name;
+        Craft craft;
+        std::string file, told;
+    } cases[] = {
+        { "a canvas 100000 wide", canvas(100000), "/data/project.json",
+          "the animation-only resource 1: the size 100000 x 64 of its animation \"spin/Setup\" is outside 0 to 16384; "
+          "it is not shown" },
+        { "a canvas INT_MAX wide", canvas(2147483647), "/data/project.json",
+          "the animation-only resource 1: the size 2147483647 x 64 of its animation \"spin/spin\" is outside 0 to "
+          "16384; it is not shown" },
+        { "an animation the resource does not describe", played("spin/gone"), "/data/project.json",
+          "the animation-only resource 1 does not describe the SpriteStudio animation \"spin/gone\" that an "
+          "animation plays; it is not shown" },
+        { "a resource the project does not have",
+          [](rapidjson::Document& project, const std::string&) {
+              project["animationList"][3]["resourceInfoList"][0]["imageId"] = 7;
+          },
+          "/data/project.json",
+          "the animation 4 names the animation-only resource 7, which the project does not have; it is not shown" },
+        { "an image outside the game folder",
+          [folder](rapidjson::Document&, const std::string& game) {
+              const std::string file = game + folder + "spin.ssbp";
+              test_support::writeFile(file, spinnerNamingImage(test_support::readFile(file),
+                                                               "../../../../../outside/esc.png"));
+          },
+          folder + "spin.ssbp",
+          "the SpriteStudio animation: the image \"../../../../../outside/esc.png\" lies outside the file's folder" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string home = copyOfStarter("sprite-studio-refused");
+        ASSERT_FALSE(home.empty());
+        const std::string game = home + "/Starter";
+        rapidjson::Document project;
+        const std::string text = test_support::readFile(game + "/data/project.json");
+        project.Parse(text.c_str());
+        ASSERT_FALSE(project.HasParseError());
+        ASSERT_EQ(project["animationList"][3]["id"].GetInt(), 4);
+        c.craft(project, game);
+        writeJson(game + "/data/project.json", project);
+
+        testing::internal::CaptureStderr();
+        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << told;
+        EXPECT_NE(told.find("Could not read \"" + game + c.file + "\": " + c.told), std::string::npos) << told;
+        std::system(("rm -rf '" + home + "'").c_str());
+    }
+}
+
 // A hero picture whose header claims a width past the largest power of two an int holds, cut
 // into one cell as wide: the game still plays to its last frame.
 TEST(PlayerProgram, AHeroPictureOfAClaimedHugeWidthLetsTheGamePlayOn)
