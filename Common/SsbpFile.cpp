@@ -156,7 +156,7 @@ SsbpQuad readQuad(Reader& in, size_t imageCount)
     if (quad.blend > 7)
         throw Malformed { "a quad has an unknown blend" };
     quad.colorBlend = in.u8("a quad");
-    if (quad.colorBlend > SsbpQuad::ColorSub)
+    if (quad.colorBlend > SsbpQuad::ColorMixCorners)
         throw Malformed { "a quad has an unknown colour blend" };
     for (int i = 0; i < 4; ++i) {
         quad.x[i] = in.f32("a quad");

@@ -1,5 +1,7 @@
 #include "animation/SSPlayer.h"
 
+#include "animation/SSPartColor.h"
+
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "SsbpFile.h"
@@ -50,21 +52,6 @@ std::string folderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The quad's blend with what is drawn: additive parts add, the others mix.
-cocos2d::BlendFunc blendOf(uint8_t blend, bool premultiplied)
-{
-    // Premultiplied colours add with a source factor of one (the additive blend's destination factor).
-    if (blend == 2)
-        return premultiplied ? cocos2d::BlendFunc { cocos2d::BlendFunc::ADDITIVE.dst, cocos2d::BlendFunc::ADDITIVE.dst }
-                             : cocos2d::BlendFunc::ADDITIVE;
-    return premultiplied ? cocos2d::BlendFunc::ALPHA_PREMULTIPLIED : cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED;
-}
-
-uint8_t scaled(uint32_t a, uint32_t b)
-{
-    return static_cast<uint8_t>((a * b + 127) / 255);
 }
 
 } // namespace
@@ -309,13 +296,12 @@ void SSPlayer::buildFrameQuads()
     // and origin y below its top, as the editor's preview places it.
     const float originX = box.width - _rect.origin.x, top = box.height - _rect.origin.y;
     const cocos2d::Color3B tint = getDisplayedColor();
-    const uint32_t opacity = getDisplayedOpacity();
+    const uint8_t opacity = getDisplayedOpacity();
     for (uint32_t q = first; q < end && _vertices.size() + 4 <= 65536; ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        const bool premultiplied = texture->hasPremultipliedAlpha();
         const unsigned short base = static_cast<unsigned short>(_vertices.size());
         for (size_t i = 0; i < 4; ++i) {
             float x = originX + quad.x[i], y = top + quad.y[i];
@@ -323,30 +309,9 @@ void SSPlayer::buildFrameQuads()
                 x = box.width - x;
             if (_flipY)
                 y = box.height - y;
-            // Part colours tint the texture: exact for mul, mix keeps the texture by its rate.
-            const uint32_t c = quad.rgba[i];
-            uint32_t r = c >> 24, g = (c >> 16) & 0xff, b = (c >> 8) & 0xff;
-            const uint32_t a = scaled(c & 0xff, opacity);
-            if (quad.colorBlend == tessal::SsbpQuad::ColorMix) {
-                const uint32_t rate = quad.rate[i];
-                r = scaled(r, rate) + 255 - rate;
-                g = scaled(g, rate) + 255 - rate;
-                b = scaled(b, rate) + 255 - rate;
-            } else if (quad.colorBlend != tessal::SsbpQuad::ColorMul) {
-                r = g = b = 255;
-            }
-            r = scaled(r, tint.r);
-            g = scaled(g, tint.g);
-            b = scaled(b, tint.b);
-            if (premultiplied) {
-                r = scaled(r, a);
-                g = scaled(g, a);
-                b = scaled(b, a);
-            }
             cocos2d::V3F_C4B_T2F vertex;
             vertex.vertices = cocos2d::Vec3(x, y, 0.0f);
-            vertex.colors = cocos2d::Color4B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-                                             static_cast<uint8_t>(a));
+            vertex.colors = SSPartColor::vertexColor(quad, i, tint, opacity);
             vertex.texCoords = cocos2d::Tex2F { quad.u[i], quad.v[i] };
             _vertices.push_back(vertex);
         }
@@ -370,8 +335,9 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
     size_t runStart = 0;
     cocos2d::Texture2D* runTexture = nullptr;
     uint8_t runBlend = 0;
+    cocos2d::GLProgramState* runState = nullptr;
     const auto flush = [&](size_t runEnd) {
-        if (runEnd == runStart || !runTexture)
+        if (runEnd == runStart || !runTexture || !runState)
             return;
         cocos2d::TrianglesCommand::Triangles triangles;
         triangles.verts = _vertices.data();
@@ -379,8 +345,8 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         triangles.indices = _indices.data() + runStart * 6;
         triangles.indexCount = static_cast<int>((runEnd - runStart) * 6);
         _commands.emplace_back();
-        _commands.back().init(_globalZOrder, runTexture, getGLProgramState(),
-                              blendOf(runBlend, runTexture->hasPremultipliedAlpha()), triangles, transform, flags);
+        _commands.back().init(_globalZOrder, runTexture, runState, SSPartColor::blendOf(runBlend), triangles, transform,
+                              flags);
         renderer->addCommand(&_commands.back());
     };
     for (uint32_t q = first; q < end && quadIndex * 4 < _vertices.size(); ++q) {
@@ -388,11 +354,13 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        if (texture != runTexture || quad.blend != runBlend) {
+        cocos2d::GLProgramState* state = _partColor.programStateOf(quad);
+        if (texture != runTexture || quad.blend != runBlend || state != runState) {
             flush(quadIndex);
             runStart = quadIndex;
             runTexture = texture;
             runBlend = quad.blend;
+            runState = state;
         }
         ++quadIndex;
     }
