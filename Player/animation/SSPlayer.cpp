@@ -101,10 +101,13 @@ bool SSPlayer::isSizeAccepted(const data::AnimationOnlyData* file, const data::A
 
 void SSPlayer::tellMissingFile(const data::AnimationData* animation, const data::ResourceInfoData* resourceInfo)
 {
+    // Id 0 names none.
+    if (!resourceInfo || static_cast<int>(resourceInfo->getImageId()) <= 0)
+        return;
     FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
                            "the animation " + std::to_string(animation ? static_cast<int>(animation->getId()) : -1)
                                + " names the animation-only resource "
-                               + std::to_string(resourceInfo ? static_cast<int>(resourceInfo->getImageId()) : -1)
+                               + std::to_string(static_cast<int>(resourceInfo->getImageId()))
                                + ", which the project does not have; it is not shown");
 }
 

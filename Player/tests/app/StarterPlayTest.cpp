@@ -6,6 +6,9 @@
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
 #include "../GifWriter.h"
+#ifdef PLAYER_SS_BLENDS_DIR
+#include "SsBlendTable.h"
+#endif
 #include "../PortalMoveJson.h"
 
 #include "platform/CCFileUtils.h"
@@ -1119,6 +1122,41 @@ TEST(StarterPlay, TheMeshBoneKnightIsDrawnWithItsUndrawnKindsNoted)
     // pixels above that place, and nothing is drawn below the canvas.
     EXPECT_GT(pixelsOtherThanSky(frame, 476, 6, 676, 96), 4000);
     EXPECT_EQ(pixelsOtherThanSky(frame, 300, 100, 420, 200), 0);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Every part colour under every blend type, over a ground part: the game shows the shared
+// table's colours, the same the editor's preview draws, each over the sky where it lets it through.
+TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
+{
+    const std::string home = starterShowing("blends", PLAYER_SS_BLENDS_DIR, "blends.sspj",
+                                            { { "blends/table", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, 0, 0 } },
+                                            "blends/table");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png";
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                                 home + "/Starter/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << told;
+    EXPECT_EQ(told.find("Could not read"), std::string::npos) << told;
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The canvas stands on (576, 96), the spinner's place.
+    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    for (int colour = 0; colour < ss_blends::kColourCount; ++colour) {
+        for (int blend = 0; blend < ss_blends::kBlendCount; ++blend) {
+            SCOPED_TRACE(std::string(ss_blends::kColours[colour]) + " " + ss_blends::kBlends[blend]);
+            const auto expected = ss_blends::shownOver(colour, blend, { kSky[0], kSky[1], kSky[2] });
+            uint8_t rgba[4];
+            image.getPixel(left + ss_blends::cellX(blend), top + ss_blends::cellY(colour), rgba);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(rgba[i], expected[i], 3) << "channel " << i;
+        }
+    }
     std::system(("rm -rf '" + home + "'").c_str());
 }
 #endif
