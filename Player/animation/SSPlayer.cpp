@@ -300,7 +300,8 @@ void SSPlayer::buildFrameQuads()
     const float originX = box.width - _rect.origin.x, top = box.height - _rect.origin.y;
     const cocos2d::Color3B tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
-    for (uint32_t q = first; q < end && _vertices.size() + 4 <= 65536; ++q) {
+    _indexStarts.assign(1, 0);
+    for (uint32_t q = first; q < end && _vertices.size() + 5 <= 65536; ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
@@ -318,9 +319,47 @@ void SSPlayer::buildFrameQuads()
             vertex.texCoords = cocos2d::Tex2F { quad.u[i], quad.v[i] };
             _vertices.push_back(vertex);
         }
-        // Corners come top-left, top-right, bottom-left, bottom-right.
-        for (unsigned short index : cocos2d::TrianglesCommand::QUAD_INDICES)
-            _indices.push_back(static_cast<unsigned short>(base + index));
+        if (quad.colorBlend == tessal::SsbpQuad::ColorNone) {
+            // Corners come top-left, top-right, bottom-left, bottom-right.
+            for (unsigned short index : cocos2d::TrianglesCommand::QUAD_INDICES)
+                _indices.push_back(static_cast<unsigned short>(base + index));
+        } else {
+            addCentreFan(base);
+        }
+        _indexStarts.push_back(static_cast<uint32_t>(_indices.size()));
+    }
+}
+
+// A coloured part is drawn as the preview draws it: four triangles about a centre vertex that
+// takes the mean of the corners, so a colour per corner shades the same way.
+void SSPlayer::addCentreFan(unsigned short base)
+{
+    cocos2d::V3F_C4B_T2F centre;
+    float x = 0, y = 0, u = 0, v = 0;
+    unsigned int r = 0, g = 0, b = 0, a = 0;
+    for (unsigned short i = 0; i < 4; ++i) {
+        const cocos2d::V3F_C4B_T2F& corner = _vertices[base + i];
+        x += corner.vertices.x / 4;
+        y += corner.vertices.y / 4;
+        u += corner.texCoords.u / 4;
+        v += corner.texCoords.v / 4;
+        r += corner.colors.r;
+        g += corner.colors.g;
+        b += corner.colors.b;
+        a += corner.colors.a;
+    }
+    const auto mean = [](unsigned int sum) { return static_cast<uint8_t>((sum + 2) / 4); };
+    centre.vertices = cocos2d::Vec3(x, y, 0.0f);
+    centre.texCoords = cocos2d::Tex2F { u, v };
+    centre.colors = cocos2d::Color4B(mean(r), mean(g), mean(b), mean(a));
+    _vertices.push_back(centre);
+    const unsigned short middle = static_cast<unsigned short>(base + 4);
+    // Top, right, bottom and left edges, each with the centre.
+    static const unsigned short edges[4][2] = { { 0, 1 }, { 1, 3 }, { 3, 2 }, { 2, 0 } };
+    for (const auto& edge : edges) {
+        _indices.push_back(middle);
+        _indices.push_back(static_cast<unsigned short>(base + edge[0]));
+        _indices.push_back(static_cast<unsigned short>(base + edge[1]));
     }
 }
 
@@ -333,7 +372,7 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
     const uint32_t first = _animation->frameStart[frame], end = _animation->frameStart[frame + 1];
     _commands.clear();
     _commands.reserve(end - first);
-    // One command per run of quads with the same texture and blend.
+    // One command per run of quads with the same texture, blend and colour rule.
     size_t quadIndex = 0;
     size_t runStart = 0;
     cocos2d::Texture2D* runTexture = nullptr;
@@ -345,14 +384,14 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         cocos2d::TrianglesCommand::Triangles triangles;
         triangles.verts = _vertices.data();
         triangles.vertCount = static_cast<int>(_vertices.size());
-        triangles.indices = _indices.data() + runStart * 6;
-        triangles.indexCount = static_cast<int>((runEnd - runStart) * 6);
+        triangles.indices = _indices.data() + _indexStarts[runStart];
+        triangles.indexCount = static_cast<int>(_indexStarts[runEnd] - _indexStarts[runStart]);
         _commands.emplace_back();
         _commands.back().init(_globalZOrder, runTexture, runState, SSPartColor::blendOf(runBlend), triangles, transform,
                               flags);
         renderer->addCommand(&_commands.back());
     };
-    for (uint32_t q = first; q < end && quadIndex * 4 < _vertices.size(); ++q) {
+    for (uint32_t q = first; q < end && quadIndex + 1 < _indexStarts.size(); ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)

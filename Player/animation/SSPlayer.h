@@ -71,6 +71,7 @@ protected:
 private:
     data::AnimationInfoData* describedAnimation(const std::string& name) const;
     void buildFrameQuads();
+    void addCentreFan(unsigned short base);
 
     cocos2d::__String* _dataName = nullptr;
     data::AnimationOnlyData* _animationOnlyData = nullptr;
@@ -86,6 +87,7 @@ private:
     // The current frame's quads and one command per run of quads sharing texture and blend.
     std::vector<cocos2d::V3F_C4B_T2F> _vertices;
     std::vector<unsigned short> _indices;
+    std::vector<uint32_t> _indexStarts; // where each drawn quad's indices start, and the end
     std::vector<cocos2d::TrianglesCommand> _commands;
     SSPartColor _partColor;
 };
