@@ -77,3 +77,24 @@ TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
         }
     }
 }
+
+// A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
+// mirrored to the right.
+TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    QQuickWindow window;
+    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setAnimationName("blends/corner");
+    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    ASSERT_TRUE(item->isLoaded());
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QColor ground(ss_blends::kGround[0], ss_blends::kGround[1], ss_blends::kGround[2]);
+    EXPECT_EQ(frame.pixelColor(1, 1), ground) << "the top-left corner";
+    EXPECT_EQ(frame.pixelColor(ss_blends::kCanvasWidth - 2, 1), QColor(Qt::black)) << "not the top-right one";
+}

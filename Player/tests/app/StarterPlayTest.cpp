@@ -1159,6 +1159,34 @@ TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
     }
     std::system(("rm -rf '" + home + "'").c_str());
 }
+
+// A pivot of -0.5 0.5 is the canvas's top-left corner: the game draws a part at the origin there,
+// as the preview does, not mirrored to the right.
+TEST(StarterPlay, APivotOfMinusHalfPlacesTheOriginAtTheCanvassLeftEdge)
+{
+    const std::string home = starterShowing("pivot", PLAYER_SS_BLENDS_DIR, "blends.sspj",
+                                            { { "blends/corner", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, -0.5f, 0.5f } },
+                                            "blends/corner");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                        home + "/Starter/data/project.json"),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    uint8_t corner[4], opposite[4];
+    image.getPixel(left + 1, top + 1, corner);
+    image.getPixel(left + ss_blends::kCanvasWidth - 2, top + 1, opposite);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(corner[i], ss_blends::kGround[i]) << "the top-left corner, channel " << i;
+        EXPECT_EQ(opposite[i], kSky[i]) << "not the top-right one, channel " << i;
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
 #endif
 
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
