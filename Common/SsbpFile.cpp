@@ -1,5 +1,6 @@
 #include "SsbpFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -103,6 +104,31 @@ private:
     size_t _at = 0;
 };
 
+// Images lie in the file's folder or below it: a name that is absolute or climbs out is refused.
+bool staysInFolder(const std::string& name)
+{
+    if (name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string imageName(Reader& in)
+{
+    std::string name = in.text("the image list");
+    if (name.empty())
+        throw Malformed { "an image has no name" };
+    if (!staysInFolder(name))
+        throw Malformed { "the image \"" + name + "\" lies outside the file's folder" };
+    return name;
+}
+
 void writeQuad(Writer& out, const SsbpQuad& quad)
 {
     out.u16(quad.image);
@@ -130,7 +156,7 @@ SsbpQuad readQuad(Reader& in, size_t imageCount)
     if (quad.blend > 7)
         throw Malformed { "a quad has an unknown blend" };
     quad.colorBlend = in.u8("a quad");
-    if (quad.colorBlend > SsbpQuad::ColorSub)
+    if (quad.colorBlend > SsbpQuad::ColorMixCorners)
         throw Malformed { "a quad has an unknown colour blend" };
     for (int i = 0; i < 4; ++i) {
         quad.x[i] = in.f32("a quad");
@@ -237,9 +263,13 @@ bool SsbpFile::decode(const std::string& bytes, SsbpData* data, std::string* err
             throw Malformed { "the file's version " + std::to_string(version) + " is not " + std::to_string(VERSION) };
         SsbpData result;
         result.undrawnPartKinds = in.text("the header");
-        const uint32_t images = in.count(4, "images");
+        // A name takes its length and at least one byte; quads name images with 16 bits.
+        const uint32_t images = in.count(5, "images");
+        if (images > MAX_IMAGES)
+            throw Malformed { "the file lists " + std::to_string(images) + " images, more than "
+                              + std::to_string(MAX_IMAGES) };
         for (uint32_t i = 0; i < images; ++i)
-            result.images.push_back(in.text("the image list"));
+            result.images.push_back(imageName(in));
         const uint32_t animations = in.count(4, "animations");
         for (uint32_t i = 0; i < animations; ++i)
             result.animations.push_back(readAnimation(in, result.images.size()));

@@ -17,14 +17,22 @@ namespace tessal {
  */
 struct SsbpQuad {
     /** How the part's colour meets the texture. */
-    enum ColorBlend : uint8_t { ColorNone = 0, ColorMix = 1, ColorMul = 2, ColorAdd = 3, ColorSub = 4 };
+    enum ColorBlend : uint8_t {
+        ColorNone = 0,
+        ColorMix = 1, // the whole part, by the rate
+        ColorMul = 2,
+        ColorAdd = 3,
+        ColorSub = 4,
+        ColorMixCorners = 5 // per corner, by each corner colour's alpha
+    };
 
     uint16_t image = 0;     // index into the file's image list
     uint8_t blend = 0;      // the part's blend with what is drawn: mix, mul, add, sub, …
     uint8_t colorBlend = ColorNone;
     // Corners top-left, top-right, bottom-left, bottom-right: position in the animation's
     // space (origin at its pivot, y up), texture coordinate (v = 0 the image's top row), the
-    // part colour as RGBA with the drawing opacity in alpha, and the colour's rate (0-255).
+    // part colour as RGBA with its alpha times the drawing opacity in alpha, and the colour's rate
+    // (0-255) for a whole-part mix.
     std::array<float, 4> x {}, y {}, u {}, v {};
     std::array<uint32_t, 4> rgba { 0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu };
     std::array<uint8_t, 4> rate { 255, 255, 255, 255 };
@@ -58,6 +66,7 @@ public:
     static constexpr uint32_t MAX_NAME_BYTES = 4096;
     static constexpr int32_t MAX_FRAMES = 65536;
     static constexpr int32_t MAX_FPS = 1000;
+    static constexpr uint32_t MAX_IMAGES = 65536;
 
     /** The file's bytes; empty with the reason when the data exceeds the file's bounds. */
     static std::string encode(const SsbpData& data, std::string* error);

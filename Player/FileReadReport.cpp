@@ -35,14 +35,27 @@ void FileReadReport::beginLoad()
     toldProblems().clear();
 }
 
-void FileReadReport::report(const std::string& file, const std::string& reason)
+namespace {
+
+void tell(const std::string& file, const std::string& text, const std::string& line)
 {
-    if (!toldProblems().emplace(file, reason).second)
+    if (!toldProblems().emplace(file, text).second)
         return;
-    const std::string line = "Could not read \"" + file + "\": " + reason;
     toldLines().push_back(line);
     std::fprintf(stderr, "player: %s\n", line.c_str());
     GameManager::getInstance()->addActionLog(line, true);
+}
+
+} // namespace
+
+void FileReadReport::report(const std::string& file, const std::string& reason)
+{
+    tell(file, reason, "Could not read \"" + file + "\": " + reason);
+}
+
+void FileReadReport::notice(const std::string& file, const std::string& text)
+{
+    tell(file, text, "Note on \"" + file + "\": " + text);
 }
 
 void FileReadReport::repeatToActionLog()

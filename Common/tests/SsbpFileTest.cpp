@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using tessal::SsbpData;
 using tessal::SsbpFile;
 
@@ -111,4 +114,43 @@ TEST(SsbpFileTest, RefusesDamagedFiles)
     tooLong.animations[0].frameStart[0] = 0;
     EXPECT_TRUE(SsbpFile::encode(tooLong, &error).empty());
     EXPECT_NE(error.find("has " + std::to_string(SsbpFile::MAX_FRAMES + 1) + " frames"), std::string::npos) << error;
+}
+
+// Image names are read relative to the file's folder: one that leaves it is refused, and so is
+// an image list longer than the bytes or the quads' 16-bit index can hold, before any lookup.
+TEST(SsbpFileTest, RefusesImageListsThatLeaveTheFolderOrExceedTheFile)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> images;
+        const char* reason;
+    } cases[] = {
+        { "a climb out of the folder", { "../../../../../outside/esc.png" }, "lies outside the file's folder" },
+        { "a climb in the middle", { "img/../../esc.png" }, "lies outside the file's folder" },
+        { "a climb with back slashes", { "img\\..\\..\\esc.png" }, "lies outside the file's folder" },
+        { "an absolute path", { "/etc/esc.png" }, "lies outside the file's folder" },
+        { "a drive", { "C:esc.png" }, "lies outside the file's folder" },
+        { "an empty name", { "" }, "an image has no name" },
+        { "more images than quads can name", std::vector<std::string>(SsbpFile::MAX_IMAGES + 1, "a.png"),
+          "more than 65536" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SsbpData data = sample();
+        data.images = c.images;
+        std::string error;
+        EXPECT_TRUE(SsbpFile::encode(data, &error).empty());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    // 30,000,000 names counted in a file of a few bytes.
+    std::string error;
+    std::string bytes = SsbpFile::encode(sample(), &error);
+    putU32(&bytes, 16, 30000000u);
+    SsbpData read;
+    EXPECT_FALSE(SsbpFile::decode(bytes, &read, &error));
+    EXPECT_NE(error.find("exceeds the file's size"), std::string::npos) << error;
+    // A name inside a folder below the file's stays readable.
+    SsbpData below = sample();
+    below.images = { "img/hero.png", "a..b.png" };
+    EXPECT_FALSE(SsbpFile::encode(below, &error).empty()) << error;
 }

@@ -35,8 +35,8 @@ tessal::SsbpQuad::ColorBlend colorBlend(SsBlendType blend)
     }
 }
 
-// The colour of each corner with the drawing opacity in alpha. A whole colour's mix uses its
-// rate; a corner colour's mix uses the colour's own alpha as the rate and leaves alpha alone.
+// The colour of each corner with its alpha times the drawing opacity, truncated as the preview
+// does. A whole colour's mix uses its rate; a corner colour's mix uses each corner's alpha.
 tessal::SsbpQuad quadOf(const SsPartState &state)
 {
     tessal::SsbpQuad quad;
@@ -44,6 +44,8 @@ tessal::SsbpQuad quadOf(const SsPartState &state)
     quad.blend = static_cast<uint8_t>(state.part->blend);
     const SsPartColor &color = state.color;
     quad.colorBlend = color.present ? colorBlend(color.blend) : tessal::SsbpQuad::ColorNone;
+    if (color.present && color.perVertex && quad.colorBlend == tessal::SsbpQuad::ColorMix)
+        quad.colorBlend = tessal::SsbpQuad::ColorMixCorners;
     for (size_t i = 0; i < 4; ++i) {
         quad.x[i] = state.vertices[i].x;
         quad.y[i] = state.vertices[i].y;
@@ -54,9 +56,8 @@ tessal::SsbpQuad quadOf(const SsPartState &state)
             quad.rgba[i] = rgba(255, 255, 255, byte(state.drawAlpha * 255));
             continue;
         }
-        const bool cornerMix = color.perVertex && quad.colorBlend == tessal::SsbpQuad::ColorMix;
-        quad.rgba[i] = rgba(c.r, c.g, c.b, byte(state.drawAlpha * (cornerMix ? 255 : c.a)));
-        quad.rate[i] = cornerMix ? c.a : byte(c.rate * 255);
+        quad.rgba[i] = rgba(c.r, c.g, c.b, static_cast<uint8_t>(static_cast<int>(c.a * state.drawAlpha) & 0xff));
+        quad.rate[i] = byte(c.rate * 255);
     }
     return quad;
 }

@@ -325,6 +325,19 @@ TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+namespace {
+
+// Animation settings that play only frames first to last.
+std::string playing(std::string settings, int first, int last)
+{
+    settings.replace(settings.find("</settings>"), 11,
+                     "<startFrame>" + std::to_string(first) + "</startFrame><endFrame>" + std::to_string(last)
+                         + "</endFrame></settings>");
+    return settings;
+}
+
+} // namespace
+
 // The import reads a project of several packs through the kit: it copies every file it names,
 // each listed once before the converted file, and describes each animation of each pack from
 // its settings and keys. A refused import leaves the resource as it was.
@@ -343,7 +356,9 @@ TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItN
            bytes(pack("hero", { "body.ssce" }, parts,
                       anime("walk", partAnime("p", shown("c") + attribute("POSX", { { 15, "1" }, { 29, "2" } })),
                             settings(60, 30, "100 80", "0 0"))
-                          + anime("run", partAnime("p", shown("c")), settings(30, 10, "100 80", "-0.5 0.5")))));
+                          + anime("run", partAnime("p", shown("c")), settings(30, 10, "100 80", "-0.5 0.5"))
+                          + anime("dribble", partAnime("p", shown("c") + attribute("POSX", { { 10, "1" }, { 60, "2" } })),
+                                  playing(settings(30, 85), 0, 19)))));
     source("face.ssae", bytes(pack("face", { "face.ssce" }, parts, anime("blink", partAnime("p", shown("f"))))));
     source("spark.ssee", "<SpriteStudioEffect/>");
     const auto sspj = [this](const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,
@@ -360,8 +375,8 @@ TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItN
     const QString folder = QFileInfo(record->filename).path();
     for (const QString &name : record->assetFilenameList)
         EXPECT_TRUE(QFileInfo::exists(folder + '/' + name)) << name.toStdString();
-    ASSERT_EQ(record->animationInfoList.size(), 3);
-    EXPECT_EQ(record->animationInfoList[2].name, "face/blink");
+    ASSERT_EQ(record->animationInfoList.size(), 4);
+    EXPECT_EQ(record->animationInfoList[3].name, "face/blink");
     const AnimOnlyData::AnimationInfoData *walk = record->getAnimationInfoData("hero/walk");
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->totalFrameCount, 150);
@@ -375,6 +390,12 @@ TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItN
     EXPECT_EQ(run->totalFrameCount, 100);
     EXPECT_EQ(run->originX, 100);
     EXPECT_EQ(run->originY, 0);
+    // 85 frames of which the preview plays 0 to 19 before it starts again: the length and the
+    // keys are those 20 frames'.
+    const AnimOnlyData::AnimationInfoData *dribble = record->getAnimationInfoData("hero/dribble");
+    ASSERT_TRUE(dribble);
+    EXPECT_EQ(dribble->totalFrameCount, 200);
+    EXPECT_EQ(dribble->keyframeList, QList<int>({ 0, 100 }));
 
     const QString keptFile = record->filename;
     const QList<AnimOnlyData::AnimationInfoData> keptAnimations = record->animationInfoList;

@@ -255,12 +255,14 @@ void Player::createBasePlayer(data::ResourceInfoData* info)
         }
     } else {
         data::AnimationOnlyData* only = project->getAnimationOnlyData(static_cast<int>(info->getImageId()));
-        if (!only)
+        if (!only) {
+            SSPlayer::tellMissingFile(getAnimationData(), info);
             return;
+        }
         cocos2d::__Array* infos = only->getAnimationInfoList();
         for (ssize_t i = 0; infos && i < infos->count(); ++i) {
             auto* entry = dynamic_cast<data::AnimationInfoData*>(infos->getObjectAtIndex(i));
-            if (entry && std::max(entry->getImageWidth(), entry->getImageHeight()) > maxSide) {
+            if (entry && SSPlayer::isSizeAccepted(only, entry) && std::max(entry->getImageWidth(), entry->getImageHeight()) > maxSide) {
                 maxSide = std::max(entry->getImageWidth(), entry->getImageHeight());
                 getVisibleCtrlNode()->setContentSize(cocos2d::Size(static_cast<float>(entry->getImageWidth()),
                                                                    static_cast<float>(entry->getImageHeight())));

@@ -1,9 +1,10 @@
 #include "animation/SSPlayer.h"
 
+#include "animation/SSPartColor.h"
+
 #include "FileReadReport.h"
 #include "GameManager.h"
 #include "SsbpFile.h"
-#include "base/CCDirector.h"
 #include "base/ccMacros.h"
 #include "data/ProjectData.h"
 #include "platform/CCFileUtils.h"
@@ -41,7 +42,7 @@ std::shared_ptr<const tessal::SsbpData> loadData(const std::string& path)
         return nullptr;
     }
     if (!data->undrawnPartKinds.empty())
-        FileReadReport::report(path, "the SpriteStudio animation keeps its parts of kind " + data->undrawnPartKinds
+        FileReadReport::notice(path, "the SpriteStudio animation keeps its parts of kind " + data->undrawnPartKinds
                                          + " without drawing them");
     held[path] = data;
     return data;
@@ -51,21 +52,6 @@ std::string folderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The quad's blend with what is drawn: additive parts add, the others mix.
-cocos2d::BlendFunc blendOf(uint8_t blend, bool premultiplied)
-{
-    // Premultiplied colours add with a source factor of one (the additive blend's destination factor).
-    if (blend == 2)
-        return premultiplied ? cocos2d::BlendFunc { cocos2d::BlendFunc::ADDITIVE.dst, cocos2d::BlendFunc::ADDITIVE.dst }
-                             : cocos2d::BlendFunc::ADDITIVE;
-    return premultiplied ? cocos2d::BlendFunc::ALPHA_PREMULTIPLIED : cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED;
-}
-
-uint8_t scaled(uint32_t a, uint32_t b)
-{
-    return static_cast<uint8_t>((a * b + 127) / 255);
 }
 
 } // namespace
@@ -98,6 +84,31 @@ std::string SSPlayer::dataNameOf(const std::string& path)
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = file.find_last_of('.');
     return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+bool SSPlayer::isSizeAccepted(const data::AnimationOnlyData* file, const data::AnimationInfoData* info)
+{
+    const auto side = [](int length) { return length >= 0 && length <= cocos2d::Texture2D::MAX_SIDE; };
+    if (!info || (side(info->getImageWidth()) && side(info->getImageHeight())))
+        return true;
+    FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                           "the animation-only resource " + std::to_string(file ? file->getId() : 0) + ": the size "
+                               + std::to_string(info->getImageWidth()) + " x " + std::to_string(info->getImageHeight())
+                               + " of its animation \"" + info->getName() + "\" is outside 0 to "
+                               + std::to_string(cocos2d::Texture2D::MAX_SIDE) + "; it is not shown");
+    return false;
+}
+
+void SSPlayer::tellMissingFile(const data::AnimationData* animation, const data::ResourceInfoData* resourceInfo)
+{
+    // Id 0 names none.
+    if (!resourceInfo || static_cast<int>(resourceInfo->getImageId()) <= 0)
+        return;
+    FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                           "the animation " + std::to_string(animation ? static_cast<int>(animation->getId()) : -1)
+                               + " names the animation-only resource "
+                               + std::to_string(static_cast<int>(resourceInfo->getImageId()))
+                               + ", which the project does not have; it is not shown");
 }
 
 void SSPlayer::setDataName(cocos2d::__String* name)
@@ -142,12 +153,41 @@ bool SSPlayer::initWithAnimationData(data::AnimationData* animation, data::Resou
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::AnimationOnlyData* file =
         project && resourceInfo ? project->getAnimationOnlyData(static_cast<int>(resourceInfo->getImageId())) : nullptr;
-    if (!file || !init(file->getBinFilename()))
+    if (!file) {
+        tellMissingFile(animation, resourceInfo);
+        return false;
+    }
+    if (!init(file->getBinFilename()))
         return false;
     setAnimationOnlyData(file);
     setType(kTypeSpriteStudio);
     buildMotions(animation, resourceInfo);
     return true;
+}
+
+// The resource's record of the named animation, when it has one whose size is usable; otherwise
+// a line says why the animation is not shown.
+data::AnimationInfoData* SSPlayer::describedAnimation(const std::string& name) const
+{
+    data::AnimationInfoData* info = _animationOnlyData ? _animationOnlyData->getAnimationInfoData(name) : nullptr;
+    if (!info && _animationOnlyData) {
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "the animation-only resource " + std::to_string(_animationOnlyData->getId())
+                                   + " does not describe the SpriteStudio animation \"" + name
+                                   + "\" that an animation plays; it is not shown");
+    }
+    return isSizeAccepted(_animationOnlyData, info) ? info : nullptr;
+}
+
+// As the editor's preview steps it: the animation's own frame rate from the direction's start,
+// holding the first frame until the play time reaches it and the last one after it.
+int SSPlayer::frameAt(float seconds) const
+{
+    if (!_animation)
+        return 0;
+    const long long played = static_cast<long long>(std::max(0.0f, seconds) * 300);
+    const long long frame = std::min<long long>(played * _animation->fps / 300, getLastFrame());
+    return std::max(static_cast<int>(frame), _animation->startFrame);
 }
 
 int SSPlayer::getLastFrame() const
@@ -178,9 +218,9 @@ void SSPlayer::play(int motionId, int directionId, float seconds)
     AnimationDirection* direction = motion->getAnimationDirection(directionId);
     const std::string name = direction && direction->getDirectionData() ? direction->getDirectionData()->getAnimationName()
                                                                         : std::string();
-    data::AnimationInfoData* info = _animationOnlyData ? _animationOnlyData->getAnimationInfoData(name) : nullptr;
-    const double interval = cocos2d::Director::getInstance()->getAnimationInterval();
-    play(name, 0, interval > 0 ? static_cast<int>(seconds / interval) : 0);
+    data::AnimationInfoData* info = describedAnimation(name);
+    if (play(name, 0, 0))
+        _frame = frameAt(seconds);
     const float w = info ? static_cast<float>(info->getImageWidth()) : 0.0f;
     const float h = info ? static_cast<float>(info->getImageHeight()) : 0.0f;
     const float originX = info ? static_cast<float>(info->getOriginX()) : 0.0f;
@@ -202,11 +242,8 @@ void SSPlayer::update(float dt)
     if (motion)
         motion->update(dt);
     AnimationDirection* direction = motion ? motion->getCurrentDirection() : nullptr;
-    if (_animation && direction && direction->getMaxFrameCount300() > 0) {
-        const long long played = static_cast<long long>(motion->getPlayTime() * 300);
-        const int frame = static_cast<int>(played * getLastFrame() / direction->getMaxFrameCount300());
-        _frame = std::clamp(frame, _animation->startFrame, getLastFrame());
-    }
+    if (_animation && direction && direction->getMaxFrameCount300() > 0)
+        _frame = frameAt(motion->getPlayTime());
     updateDebugDisplay();
 }
 
@@ -238,10 +275,11 @@ void SSPlayer::fillMask(int width, int height)
         return;
     const int textureWidth = _maskTexture->getPixelsWide(), textureHeight = _maskTexture->getPixelsHigh();
     std::fill(_maskPixels.begin(), _maskPixels.end(), 0);
-    // The area is limited to the texture.
+    // The Player draws the box at the texture's centre; the area is limited to the texture.
     const int rows = std::clamp(height, 0, textureHeight), columns = std::clamp(width, 0, textureWidth);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x)
+    const int top = (textureHeight - rows) / 2, left = (textureWidth - columns) / 2;
+    for (int y = top; y < top + rows; ++y) {
+        for (int x = left; x < left + columns; ++x)
             _maskPixels[(static_cast<size_t>(y) * textureWidth + x) * 4 + 3] = 255;
     }
     _maskTexture->updateWithData(_maskPixels.data(), 0, 0, textureWidth, textureHeight);
@@ -261,13 +299,13 @@ void SSPlayer::buildFrameQuads()
     // and origin y below its top, as the editor's preview places it.
     const float originX = box.width - _rect.origin.x, top = box.height - _rect.origin.y;
     const cocos2d::Color3B tint = getDisplayedColor();
-    const uint32_t opacity = getDisplayedOpacity();
-    for (uint32_t q = first; q < end && _vertices.size() + 4 <= 65536; ++q) {
+    const uint8_t opacity = getDisplayedOpacity();
+    _indexStarts.assign(1, 0);
+    for (uint32_t q = first; q < end && _vertices.size() + 5 <= 65536; ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        const bool premultiplied = texture->hasPremultipliedAlpha();
         const unsigned short base = static_cast<unsigned short>(_vertices.size());
         for (size_t i = 0; i < 4; ++i) {
             float x = originX + quad.x[i], y = top + quad.y[i];
@@ -275,36 +313,53 @@ void SSPlayer::buildFrameQuads()
                 x = box.width - x;
             if (_flipY)
                 y = box.height - y;
-            // Part colours tint the texture: exact for mul, mix keeps the texture by its rate.
-            const uint32_t c = quad.rgba[i];
-            uint32_t r = c >> 24, g = (c >> 16) & 0xff, b = (c >> 8) & 0xff;
-            const uint32_t a = scaled(c & 0xff, opacity);
-            if (quad.colorBlend == tessal::SsbpQuad::ColorMix) {
-                const uint32_t rate = quad.rate[i];
-                r = scaled(r, rate) + 255 - rate;
-                g = scaled(g, rate) + 255 - rate;
-                b = scaled(b, rate) + 255 - rate;
-            } else if (quad.colorBlend != tessal::SsbpQuad::ColorMul) {
-                r = g = b = 255;
-            }
-            r = scaled(r, tint.r);
-            g = scaled(g, tint.g);
-            b = scaled(b, tint.b);
-            if (premultiplied) {
-                r = scaled(r, a);
-                g = scaled(g, a);
-                b = scaled(b, a);
-            }
             cocos2d::V3F_C4B_T2F vertex;
             vertex.vertices = cocos2d::Vec3(x, y, 0.0f);
-            vertex.colors = cocos2d::Color4B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-                                             static_cast<uint8_t>(a));
+            vertex.colors = SSPartColor::vertexColor(quad, i, tint, opacity);
             vertex.texCoords = cocos2d::Tex2F { quad.u[i], quad.v[i] };
             _vertices.push_back(vertex);
         }
-        // Corners come top-left, top-right, bottom-left, bottom-right.
-        for (unsigned short index : cocos2d::TrianglesCommand::QUAD_INDICES)
-            _indices.push_back(static_cast<unsigned short>(base + index));
+        if (quad.colorBlend == tessal::SsbpQuad::ColorNone) {
+            // Corners come top-left, top-right, bottom-left, bottom-right.
+            for (unsigned short index : cocos2d::TrianglesCommand::QUAD_INDICES)
+                _indices.push_back(static_cast<unsigned short>(base + index));
+        } else {
+            addCentreFan(base);
+        }
+        _indexStarts.push_back(static_cast<uint32_t>(_indices.size()));
+    }
+}
+
+// A coloured part is drawn as the preview draws it: four triangles about a centre vertex that
+// takes the mean of the corners, so a colour per corner shades the same way.
+void SSPlayer::addCentreFan(unsigned short base)
+{
+    cocos2d::V3F_C4B_T2F centre;
+    float x = 0, y = 0, u = 0, v = 0;
+    unsigned int r = 0, g = 0, b = 0, a = 0;
+    for (unsigned short i = 0; i < 4; ++i) {
+        const cocos2d::V3F_C4B_T2F& corner = _vertices[base + i];
+        x += corner.vertices.x / 4;
+        y += corner.vertices.y / 4;
+        u += corner.texCoords.u / 4;
+        v += corner.texCoords.v / 4;
+        r += corner.colors.r;
+        g += corner.colors.g;
+        b += corner.colors.b;
+        a += corner.colors.a;
+    }
+    const auto mean = [](unsigned int sum) { return static_cast<uint8_t>((sum + 2) / 4); };
+    centre.vertices = cocos2d::Vec3(x, y, 0.0f);
+    centre.texCoords = cocos2d::Tex2F { u, v };
+    centre.colors = cocos2d::Color4B(mean(r), mean(g), mean(b), mean(a));
+    _vertices.push_back(centre);
+    const unsigned short middle = static_cast<unsigned short>(base + 4);
+    // Top, right, bottom and left edges, each with the centre.
+    static const unsigned short edges[4][2] = { { 0, 1 }, { 1, 3 }, { 3, 2 }, { 2, 0 } };
+    for (const auto& edge : edges) {
+        _indices.push_back(middle);
+        _indices.push_back(static_cast<unsigned short>(base + edge[0]));
+        _indices.push_back(static_cast<unsigned short>(base + edge[1]));
     }
 }
 
@@ -317,34 +372,37 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
     const uint32_t first = _animation->frameStart[frame], end = _animation->frameStart[frame + 1];
     _commands.clear();
     _commands.reserve(end - first);
-    // One command per run of quads with the same texture and blend.
+    // One command per run of quads with the same texture, blend and colour rule.
     size_t quadIndex = 0;
     size_t runStart = 0;
     cocos2d::Texture2D* runTexture = nullptr;
     uint8_t runBlend = 0;
+    cocos2d::GLProgramState* runState = nullptr;
     const auto flush = [&](size_t runEnd) {
-        if (runEnd == runStart || !runTexture)
+        if (runEnd == runStart || !runTexture || !runState)
             return;
         cocos2d::TrianglesCommand::Triangles triangles;
         triangles.verts = _vertices.data();
         triangles.vertCount = static_cast<int>(_vertices.size());
-        triangles.indices = _indices.data() + runStart * 6;
-        triangles.indexCount = static_cast<int>((runEnd - runStart) * 6);
+        triangles.indices = _indices.data() + _indexStarts[runStart];
+        triangles.indexCount = static_cast<int>(_indexStarts[runEnd] - _indexStarts[runStart]);
         _commands.emplace_back();
-        _commands.back().init(_globalZOrder, runTexture, getGLProgramState(),
-                              blendOf(runBlend, runTexture->hasPremultipliedAlpha()), triangles, transform, flags);
+        _commands.back().init(_globalZOrder, runTexture, runState, SSPartColor::blendOf(runBlend), triangles, transform,
+                              flags);
         renderer->addCommand(&_commands.back());
     };
-    for (uint32_t q = first; q < end && quadIndex * 4 < _vertices.size(); ++q) {
+    for (uint32_t q = first; q < end && quadIndex + 1 < _indexStarts.size(); ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        if (texture != runTexture || quad.blend != runBlend) {
+        cocos2d::GLProgramState* state = _partColor.programStateOf(quad);
+        if (texture != runTexture || quad.blend != runBlend || state != runState) {
             flush(quadIndex);
             runStart = quadIndex;
             runTexture = texture;
             runBlend = quad.blend;
+            runState = state;
         }
         ++quadIndex;
     }

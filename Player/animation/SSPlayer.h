@@ -5,6 +5,7 @@
 // alpha mask this player fills.
 #pragma once
 
+#include "animation/SSPartColor.h"
 #include "animation/SpritePlayer.h"
 #include "base/CCString.h"
 #include "data/AnimationOnlyData.h"
@@ -33,6 +34,10 @@ public:
 
     // The name the data is held under: the file name without folder and extension.
     static std::string dataNameOf(const std::string& path);
+    // False, with a line naming the record, for a canvas size no texture holds.
+    static bool isSizeAccepted(const data::AnimationOnlyData* file, const data::AnimationInfoData* info);
+    // Tells that an animation's resource info names no animation-only resource of the project.
+    static void tellMissingFile(const data::AnimationData* animation, const data::ResourceInfoData* resourceInfo);
 
     virtual bool init(const std::string& path);
     virtual bool initWithAnimationData(data::AnimationData* animation, data::ResourceInfoData* resourceInfo);
@@ -56,13 +61,17 @@ public:
 
     int getCurrentFrame() const { return _frame; }
     int getLastFrame() const;
+    // The frame shown at this play time of the direction.
+    int frameAt(float seconds) const;
     const tessal::SsbpAnimation* getCurrentAnimation() const { return _animation; }
 
 protected:
     SSPlayer() = default;
 
 private:
+    data::AnimationInfoData* describedAnimation(const std::string& name) const;
     void buildFrameQuads();
+    void addCentreFan(unsigned short base);
 
     cocos2d::__String* _dataName = nullptr;
     data::AnimationOnlyData* _animationOnlyData = nullptr;
@@ -78,7 +87,9 @@ private:
     // The current frame's quads and one command per run of quads sharing texture and blend.
     std::vector<cocos2d::V3F_C4B_T2F> _vertices;
     std::vector<unsigned short> _indices;
+    std::vector<uint32_t> _indexStarts; // where each drawn quad's indices start, and the end
     std::vector<cocos2d::TrianglesCommand> _commands;
+    SSPartColor _partColor;
 };
 
 } // namespace vexa

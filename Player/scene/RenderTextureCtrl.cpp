@@ -48,7 +48,7 @@ cocos2d::RenderTexture* createLayerPassTexture(const cocos2d::Size& size)
     cocos2d::Sprite* sprite = texture->getSprite();
     sprite->setAnchorPoint(cocos2d::Vec2::ZERO);
     sprite->getTexture()->setAliasTexParameters();
-    sprite->setBlendFunc(cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    sprite->setBlendFunc(cocos2d::BlendFunc::ALPHA_PREMULTIPLIED);
     // Never in the node tree: it shows only where the layer's first texture visits it.
     texture->setVisible(false);
     texture->retain();

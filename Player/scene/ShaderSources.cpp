@@ -25,8 +25,9 @@ void main()
 #define VEXA_INTENSITY "uniform float Intensity;\n"
 // Opens main() with the texel t of the given sampler at the drawn point.
 #define VEXA_MAIN_TEXEL(sampler) "void main()\n{\n    vec4 t = texture2D(" sampler ", v_texCoord);\n"
-// The same, where clear pixels draw nothing.
-#define VEXA_MAIN_OPAQUE_TEXEL(sampler) VEXA_MAIN_TEXEL(sampler) "    if (t.a <= 0.0)\n        discard;\n"
+// The same, where clear pixels draw nothing. Pixels are premultiplied: one with colour but no
+// alpha (an additive part drawn over nothing opaque) still adds its colour.
+#define VEXA_MAIN_OPAQUE_TEXEL(sampler) VEXA_MAIN_TEXEL(sampler) "    if (max(t.a, max(t.r, max(t.g, t.b))) <= 0.0)\n        discard;\n"
 
 const char* const kCRTMonitor = VEXA_FRAGMENT_HEAD VEXA_DRAWN_TEXTURE VEXA_INTENSITY R"(
 uniform float Time;
@@ -232,7 +233,9 @@ void main()
 const char* const kAlphaMask = VEXA_FRAGMENT_HEAD R"(
 uniform sampler2D maskTexture;
 )" VEXA_MAIN_TEXEL("CC_Texture0") R"(
-    if (t.a <= 0.0 || texture2D(maskTexture, v_texCoord).a <= 0.0)
+    // Premultiplied: a pixel with colour but no alpha (an exclusion or invert part over an
+    // opaque one) still adds its colour.
+    if (max(t.a, max(t.r, max(t.g, t.b))) <= 0.0 || texture2D(maskTexture, v_texCoord).a <= 0.0)
         discard;
     gl_FragColor = t * v_fragmentColor;
 }

@@ -110,8 +110,11 @@ void SsImageRenderer::render()
     gl->glDisable(GL_DEPTH_TEST);
     gl->glClearColor(0, 0, 0, 0);
     gl->glClear(GL_COLOR_BUFFER_BIT);
+    // The parts' blend types need blending on, whatever the scene graph left.
+    gl->glEnable(GL_BLEND);
     for (const auto &command : mCommands)
         command->replay(gl);
+    gl->glDisable(GL_BLEND);
     // The scene graph's own state is not ours to leave changed.
     gl->glDisable(GL_STENCIL_TEST);
     gl->glColorMask(true, true, true, true);

@@ -75,12 +75,15 @@ QList<AnimOnlyData::AnimationInfoData> describeAnimations(const SsProject &proje
             const SsAnimationSettings &settings = animation.settings;
             AnimOnlyData::AnimationInfoData info;
             info.name = QString::fromLocal8Bit((pack.name + "/" + animation.name).c_str());
-            info.totalFrameCount = toTime300(settings.frameCount, settings.fps);
+            // As long as the preview plays it before it starts again: frames 0 to the end frame.
+            info.totalFrameCount = toTime300(settings.endFrame + 1, settings.fps);
             std::set<int> times;
             for (const SsPartAnime &partAnime : animation.partAnimes) {
                 for (const SsAttribute &attribute : partAnime.attributes) {
-                    for (const SsKeyframe &key : attribute.keys)
-                        times.insert(toTime300(key.time, settings.fps));
+                    for (const SsKeyframe &key : attribute.keys) {
+                        if (key.time <= settings.endFrame)
+                            times.insert(toTime300(key.time, settings.fps));
+                    }
                 }
             }
             info.keyframeList = QList<int>(times.begin(), times.end());

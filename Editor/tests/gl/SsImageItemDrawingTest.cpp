@@ -1,4 +1,5 @@
 #include "SpriteStudio/SsImageItem.h"
+#include "SsBlendTable.h"
 #include "WindowFrame.h"
 
 #include <QQuickWindow>
@@ -48,4 +49,52 @@ TEST_F(SsImageItemDrawingTest, DrawsTheFrameItIsGivenInTheTint)
     item->setRgba(255, 0, 0, 255);
     frame = drawnFrame(window, [&] { item->update(); });
     EXPECT_EQ(at(frame, 40, 40), QColor(230, 0, 0)) << "the tint multiplies the colours";
+}
+
+// Every part colour under every blend type, over a ground part: the preview draws the shared
+// table's colours (the window behind is black, so a cell shows its own colour).
+TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    QQuickWindow window;
+    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setAnimationName("blends/table");
+    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    ASSERT_TRUE(item->isLoaded());
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    for (int colour = 0; colour < ss_blends::kColourCount; ++colour) {
+        for (int blend = 0; blend < ss_blends::kBlendCount; ++blend) {
+            const auto expected = ss_blends::shownOver(colour, blend, { 0, 0, 0 });
+            const QColor shown = frame.pixelColor(ss_blends::cellX(blend), ss_blends::cellY(colour));
+            EXPECT_NEAR(shown.red(), expected[0], 3) << ss_blends::kColours[colour] << " " << ss_blends::kBlends[blend];
+            EXPECT_NEAR(shown.green(), expected[1], 3) << ss_blends::kColours[colour] << " " << ss_blends::kBlends[blend];
+            EXPECT_NEAR(shown.blue(), expected[2], 3) << ss_blends::kColours[colour] << " " << ss_blends::kBlends[blend];
+        }
+    }
+}
+
+// A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
+// mirrored to the right.
+TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    QQuickWindow window;
+    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setAnimationName("blends/corner");
+    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    ASSERT_TRUE(item->isLoaded());
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QColor ground(ss_blends::kGround[0], ss_blends::kGround[1], ss_blends::kGround[2]);
+    EXPECT_EQ(frame.pixelColor(1, 1), ground) << "the top-left corner";
+    EXPECT_EQ(frame.pixelColor(ss_blends::kCanvasWidth - 2, 1), QColor(Qt::black)) << "not the top-right one";
 }

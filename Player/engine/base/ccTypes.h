@@ -78,8 +78,18 @@ GLubyte roundedColorByte(float channel);
 struct BlendFunc {
     GLenum src;
     GLenum dst;
+    // GL_FUNC_ADD, or GL_FUNC_REVERSE_SUBTRACT (what is drawn taken from the target).
+    GLenum equation = 0x8006;
+    // The alpha channel's own factors, when separateAlpha; otherwise it takes src and dst.
+    bool separateAlpha = false;
+    GLenum srcAlpha = 1;
+    GLenum dstAlpha = 0;
 
-    bool operator==(const BlendFunc& other) const { return src == other.src && dst == other.dst; }
+    bool operator==(const BlendFunc& other) const
+    {
+        return src == other.src && dst == other.dst && equation == other.equation && separateAlpha == other.separateAlpha
+            && (!separateAlpha || (srcAlpha == other.srcAlpha && dstAlpha == other.dstAlpha));
+    }
     bool operator!=(const BlendFunc& other) const { return !(*this == other); }
 
     /** ONE, ZERO: blending off. */

@@ -50,6 +50,10 @@ backend::Blend toBackendBlend(const BlendFunc& blend)
     result.enabled = blend != BlendFunc::DISABLE;
     result.src = blend.src;
     result.dst = blend.dst;
+    result.equation = blend.equation;
+    result.separateAlpha = blend.separateAlpha;
+    result.srcAlpha = blend.separateAlpha ? blend.srcAlpha : 1;
+    result.dstAlpha = blend.separateAlpha ? blend.dstAlpha : 0;
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +149,8 @@ TEST_F(ImagePlayerTest, TheDebugOutlineIsFoundHoweverItGotItsName)
 
 // The SpriteStudio player is made from its file alone here, without a project.
 class FileSSPlayer : public vexa::SSPlayer {
+public:
+    using vexa::SSPlayer::buildMotions;
 };
 
 TEST(SSPlayerTest, HoldsItsDataByFileNameAndStartsWithinTheAnimation)
@@ -187,6 +190,58 @@ TEST(SSPlayerTest, HoldsItsDataByFileNameAndStartsWithinTheAnimation)
     }
     EXPECT_FALSE(player->play("pack/run", 0, 0)) << "an animation the file does not hold";
     player->release();
+    std::remove(path.c_str());
+}
+
+// A direction 85 frames long plays an animation as the editor's preview steps it: at the
+// animation's own 30 frames a second, holding its first frame until the play time reaches it and
+// its last one after it, and again from the start once the direction loops.
+TEST(SSPlayerTest, StepsFramesAtTheAnimationsOwnRate)
+{
+    tessal::SsbpData data;
+    const auto animation = [](const char* name, int startFrame, int frames) {
+        tessal::SsbpAnimation made;
+        made.name = name;
+        made.fps = 30;
+        made.startFrame = startFrame;
+        made.frameStart.assign(static_cast<size_t>(frames) + 1, 0);
+        return made;
+    };
+    // Frames 0 to 19 of 85, as Knight_bomb/Dribble; frames 20 to 40 of 60.
+    data.animations = { animation("pack/dribble", 0, 20), animation("pack/late", 20, 21) };
+    const std::string path = testing::TempDir() + "timing-" + std::to_string(getpid()) + ".ssbp";
+    std::string error;
+    ASSERT_TRUE(tessal::SsbpFile::write(path, data, &error)) << error;
+    const struct {
+        const char* animation;
+        std::vector<std::pair<int, int>> halfFramesAndFrames; // play time in half frames, frame shown
+    } cases[] = {
+        { "pack/dribble", { { 1, 0 }, { 7, 3 }, { 31, 15 }, { 39, 19 }, { 41, 19 }, { 120, 19 }, { 169, 19 }, { 175, 2 } } },
+        { "pack/late", { { 1, 20 }, { 39, 20 }, { 41, 20 }, { 61, 30 }, { 81, 40 }, { 121, 40 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.animation);
+        const std::string json = R"({"id": 1, "name": "Knight", "type": 0, "memo": "", "resourceInfoList": [],
+            "motionList": [{"id": 1, "name": "Play", "infiniteLoop": true, "directionList": [{"id": 1, "name": "Right",
+              "animationName": ")" + std::string(c.animation) + R"(", "frameList": [{"id": 0, "frameCount300": 850}]}]}]})";
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        ASSERT_FALSE(document.HasParseError());
+        vexa::data::AnimationData* knight = vexa::data::AnimationData::create(document);
+        ASSERT_NE(knight, nullptr);
+        auto* player = new FileSSPlayer();
+        ASSERT_TRUE(player->init(path));
+        player->buildMotions(knight, nullptr);
+        player->play(1, 1, 0.0f);
+        ASSERT_NE(player->getCurrentAnimation(), nullptr);
+        int played = 0;
+        for (const auto& [halfFrames, frame] : c.halfFramesAndFrames) {
+            player->update(static_cast<float>(halfFrames - played) / 60.0f);
+            played = halfFrames;
+            EXPECT_EQ(player->getCurrentFrame(), frame) << halfFrames << " half frames";
+        }
+        player->release();
+    }
     std::remove(path.c_str());
 }
 

@@ -6,6 +6,9 @@
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
 #include "../GifWriter.h"
+#ifdef PLAYER_SS_BLENDS_DIR
+#include "SsBlendTable.h"
+#endif
 #include "../PortalMoveJson.h"
 
 #include "platform/CCFileUtils.h"
@@ -1005,6 +1008,187 @@ TEST(PlayerProgram, AMissingSpriteStudioFileIsToldOnce)
     }
 }
 
+#ifdef PLAYER_SS_CONVERTER
+// The Starter's spinner object made to show a SpriteStudio animation of the given project
+// folder (converted there), described as the editor's import describes it; the canvas and
+// pivot of each animation are given as the import reads them. Answers the game's folder.
+struct StudioAnimation {
+    const char* name;
+    int frames, width, height;
+    float pivotX, pivotY;
+};
+
+std::string starterShowing(const std::string& label, const std::string& fixture, const std::string& projectFile,
+                           const std::vector<StudioAnimation>& animations, const std::string& played)
+{
+    const std::string home = copyOfStarter(label);
+    if (home.empty())
+        return {};
+    const std::string game = home + "/Starter", folder = game + "/animations/001";
+    if (std::system(("rm -f '" + folder + "'/spin.* && cp '" + fixture + "'/* '" + folder + "/' && chmod u+w '"
+                     + folder + "'/*").c_str()) != 0
+        || std::system(("'" PLAYER_SS_CONVERTER "' '" + folder + "/" + projectFile + "' >/dev/null").c_str()) != 0)
+        return {};
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value& resource = project["animationOnlyList"][0];
+    const std::string bin = projectFile.substr(0, projectFile.size() - 4) + "ssbp";
+    resource["filename"].SetString(("animations/001/" + projectFile).c_str(), allocator);
+    resource["assetFilenameList"].SetArray().PushBack(rapidjson::Value(bin.c_str(), allocator), allocator);
+    rapidjson::Value& infos = resource["animationInfoList"].SetArray();
+    int playedLength = 0;
+    for (const StudioAnimation& a : animations) {
+        rapidjson::Value info(rapidjson::kObjectType);
+        rapidjson::Value keys(rapidjson::kArrayType);
+        keys.PushBack(0, allocator);
+        info.AddMember("name", rapidjson::Value(a.name, allocator), allocator);
+        info.AddMember("totalFrameCount", a.frames * 10, allocator).AddMember("keyframeList", keys, allocator);
+        info.AddMember("imageWidth", a.width, allocator).AddMember("imageHeight", a.height, allocator);
+        info.AddMember("originX", static_cast<int>((0.5f - a.pivotX) * a.width), allocator);
+        info.AddMember("originY", static_cast<int>((0.5f - a.pivotY) * a.height), allocator);
+        infos.PushBack(info, allocator);
+        if (played == a.name)
+            playedLength = a.frames * 10;
+    }
+    for (auto& animation : project["animationList"].GetArray()) {
+        if (animation["id"].GetInt() != 4)
+            continue;
+        for (auto& motion : animation["motionList"].GetArray()) {
+            for (auto& direction : motion["directionList"].GetArray()) {
+                direction["animationName"].SetString(played.c_str(), allocator);
+                rapidjson::Value& frames = direction["frameList"];
+                frames.Erase(frames.Begin() + 1, frames.End());
+                frames[0]["frameCount300"].SetInt(playedLength);
+            }
+        }
+    }
+    writeJson(game + "/data/project.json", project);
+    return home;
+}
+
+// The pixels of a frame's box, above the band, that are not the field's sky.
+int pixelsOtherThanSky(const std::string& file, int left, int top, int right, int bottom)
+{
+    cocos2d::Image image;
+    if (!image.initWithImageFile(file))
+        return -1;
+    const int band = image.getHeight() - 360;
+    int count = 0;
+    for (int y = std::max(0, top + band); y < std::min(image.getHeight(), bottom + band); ++y) {
+        for (int x = std::max(0, left); x < std::min(image.getWidth(), right); ++x) {
+            uint8_t rgba[4];
+            image.getPixel(x, y, rgba);
+            count += rgba[0] != kSky[0] || rgba[1] != kSky[1] || rgba[2] != kSky[2];
+        }
+    }
+    return count;
+}
+
+// The format's MeshBone knight sample: 29 normal parts under 12 bones, with joints, meshes and an
+// effect kept undrawn, imported with all eight animations (canvases up to 2000 wide, so the
+// render texture is far larger than the one played). The program draws the knight standing on
+// the spinner's place, says once as a note, not as a read failure, which kinds stay undrawn,
+// and nothing else about the file.
+TEST(StarterPlay, TheMeshBoneKnightIsDrawnWithItsUndrawnKindsNoted)
+{
+    const std::vector<StudioAnimation> animations = {
+        { "Knight_arrow/Arrow_Attack", 71, 1200, 500, 0, -0.5f }, { "Knight_arrow/Setup", 1, 2000, 500, 0, -0.5f },
+        { "Knight_bomb/Balloon", 27, 800, 900, 0, -0.5f },        { "Knight_bomb/Bomb_Attack", 85, 2000, 800, 0, -0.5f },
+        { "Knight_bomb/Dribble", 85, 800, 600, 0, -0.5f },        { "Knight_bomb/Setup", 1, 800, 800, 0, 0 },
+        { "Knight_lance/Lance_Attack", 64, 1200, 800, 0, -0.5f }, { "Knight_lance/Setup", 1, 2000, 700, 0, -0.5f },
+    };
+    const std::string home = starterShowing("knight", std::string(PLAYER_TESTS_DIR) + "app/KnightAnimation",
+                                            "knight.sspj", animations, "Knight_bomb/Dribble");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png", file = home + "/Starter/animations/001/knight.ssbp";
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                                 home + "/Starter/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << told;
+    const std::string note = "player: Note on \"" + file
+        + "\": the SpriteStudio animation keeps its parts of kind joint, armature, mesh, effect without drawing them";
+    const size_t first = told.find(note);
+    EXPECT_NE(first, std::string::npos) << told;
+    EXPECT_EQ(told.find(note, first + 1), std::string::npos) << "told once:\n" << told;
+    EXPECT_EQ(told.find("Could not read"), std::string::npos) << told;
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The 800 x 600 canvas stands on (576, 96): the boots and legs fill much of the 200 x 90
+    // pixels above that place, and nothing is drawn below the canvas.
+    EXPECT_GT(pixelsOtherThanSky(frame, 476, 6, 676, 96), 4000);
+    EXPECT_EQ(pixelsOtherThanSky(frame, 300, 100, 420, 200), 0);
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// Every part colour under every blend type, over a ground part: the game shows the shared
+// table's colours, the same the editor's preview draws, each over the sky where it lets it through.
+TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
+{
+    const std::string home = starterShowing("blends", PLAYER_SS_BLENDS_DIR, "blends.sspj",
+                                            { { "blends/table", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, 0, 0 } },
+                                            "blends/table");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png";
+    testing::internal::CaptureStderr();
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                                 home + "/Starter/data/project.json");
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << told;
+    EXPECT_EQ(told.find("Could not read"), std::string::npos) << told;
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    // The canvas stands on (576, 96), the spinner's place.
+    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    for (int colour = 0; colour < ss_blends::kColourCount; ++colour) {
+        for (int blend = 0; blend < ss_blends::kBlendCount; ++blend) {
+            SCOPED_TRACE(std::string(ss_blends::kColours[colour]) + " " + ss_blends::kBlends[blend]);
+            const auto expected = ss_blends::shownOver(colour, blend, { kSky[0], kSky[1], kSky[2] });
+            uint8_t rgba[4];
+            image.getPixel(left + ss_blends::cellX(blend), top + ss_blends::cellY(colour), rgba);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(rgba[i], expected[i], 3) << "channel " << i;
+        }
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// A pivot of -0.5 0.5 is the canvas's top-left corner: the game draws a part at the origin there,
+// as the preview does, not mirrored to the right.
+TEST(StarterPlay, APivotOfMinusHalfPlacesTheOriginAtTheCanvassLeftEdge)
+{
+    const std::string home = starterShowing("pivot", PLAYER_SS_BLENDS_DIR, "blends.sspj",
+                                            { { "blends/corner", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, -0.5f, 0.5f } },
+                                            "blends/corner");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                        home + "/Starter/data/project.json"),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    uint8_t corner[4], opposite[4];
+    image.getPixel(left + 1, top + 1, corner);
+    image.getPixel(left + ss_blends::kCanvasWidth - 2, top + 1, opposite);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(corner[i], ss_blends::kGround[i]) << "the top-left corner, channel " << i;
+        EXPECT_EQ(opposite[i], kSky[i]) << "not the top-right one, channel " << i;
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+#endif
+
 // Sizes in a project that would take more memory than a machine has are refused, each with a line
 // naming its record, and the game plays on: a movie's own size, a show-movie command's size (the
 // frame buffer is allocated from them), a scene's screen counts over all its layers (the tile
@@ -1085,6 +1269,99 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
             << c.name << ":\n" << told;
     }
     std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// The Starter's converted spinner file with its image list replaced by this one name.
+std::string spinnerNamingImage(const std::string& bytes, const std::string& image)
+{
+    const auto u32 = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+        return value;
+    };
+    const auto put = [](uint32_t value) {
+        std::string out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+        return out;
+    };
+    // Tag, version, the undrawn kinds, then the image count and names.
+    const size_t images = 8 + 4 + u32(8);
+    size_t end = images + 4;
+    for (uint32_t i = 0; i < u32(images); ++i)
+        end += 4 + u32(end);
+    return bytes.substr(0, images) + put(1) + put(static_cast<uint32_t>(image.size())) + image + bytes.substr(end);
+}
+
+// What would make the spinner vanish without a word is told, each with a line naming the record
+// or the file, and the game plays on: canvas sizes no texture holds, an animation the resource
+// does not describe, a resource the project does not have, and an image outside the game folder.
+TEST(PlayerProgram, ASpriteStudioAnimationThatCannotBeShownIsTold)
+{
+    using Craft = std::function<void(rapidjson::Document&, const std::string& game)>;
+    const auto canvas = [](int side) {
+        return [side](rapidjson::Document& project, const std::string&) {
+            for (auto& info : project["animationOnlyList"][0]["animationInfoList"].GetArray())
+                info["imageWidth"] = side;
+        };
+    };
+    const auto played = [](const char* name) {
+        return [name](rapidjson::Document& project, const std::string&) {
+            for (auto& direction : project["animationList"][3]["motionList"][0]["directionList"].GetArray())
+                direction["animationName"].SetString(name, project.GetAllocator());
+        };
+    };
+    const std::string folder = "/animations/001/";
+    const struct {
+        const char* name;
+        Craft craft;
+        std::string file, told;
+    } cases[] = {
+        { "a canvas 100000 wide", canvas(100000), "/data/project.json",
+          "the animation-only resource 1: the size 100000 x 64 of its animation \"spin/Setup\" is outside 0 to 16384; "
+          "it is not shown" },
+        { "a canvas INT_MAX wide", canvas(2147483647), "/data/project.json",
+          "the animation-only resource 1: the size 2147483647 x 64 of its animation \"spin/spin\" is outside 0 to "
+          "16384; it is not shown" },
+        { "an animation the resource does not describe", played("spin/gone"), "/data/project.json",
+          "the animation-only resource 1 does not describe the SpriteStudio animation \"spin/gone\" that an "
+          "animation plays; it is not shown" },
+        { "a resource the project does not have",
+          [](rapidjson::Document& project, const std::string&) {
+              project["animationList"][3]["resourceInfoList"][0]["imageId"] = 7;
+          },
+          "/data/project.json",
+          "the animation 4 names the animation-only resource 7, which the project does not have; it is not shown" },
+        { "an image outside the game folder",
+          [folder](rapidjson::Document&, const std::string& game) {
+              const std::string file = game + folder + "spin.ssbp";
+              test_support::writeFile(file, spinnerNamingImage(test_support::readFile(file),
+                                                               "../../../../../outside/esc.png"));
+          },
+          folder + "spin.ssbp",
+          "the SpriteStudio animation: the image \"../../../../../outside/esc.png\" lies outside the file's folder" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string home = copyOfStarter("sprite-studio-refused");
+        ASSERT_FALSE(home.empty());
+        const std::string game = home + "/Starter";
+        rapidjson::Document project;
+        const std::string text = test_support::readFile(game + "/data/project.json");
+        project.Parse(text.c_str());
+        ASSERT_FALSE(project.HasParseError());
+        ASSERT_EQ(project["animationList"][3]["id"].GetInt(), 4);
+        c.craft(project, game);
+        writeJson(game + "/data/project.json", project);
+
+        testing::internal::CaptureStderr();
+        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=200", "XDG_DATA_HOME=" + home}, game + "/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << told;
+        EXPECT_NE(told.find("Could not read \"" + game + c.file + "\": " + c.told), std::string::npos) << told;
+        std::system(("rm -rf '" + home + "'").c_str());
+    }
 }
 
 // A hero picture whose header claims a width past the largest power of two an int holds, cut

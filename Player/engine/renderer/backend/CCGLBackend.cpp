@@ -443,11 +443,15 @@ void GLBackend::resetState()
 
 void GLBackend::applyBlend(const Blend& blend)
 {
-    if (_stateKnown && blend.enabled == _blend.enabled && blend.src == _blend.src && blend.dst == _blend.dst)
+    if (_stateKnown && blend == _blend)
         return;
     if (blend.enabled) {
         glEnable(GL_BLEND);
-        glBlendFunc(blend.src, blend.dst);
+        glBlendEquation(blend.equation);
+        if (blend.separateAlpha)
+            glBlendFuncSeparate(blend.src, blend.dst, blend.srcAlpha, blend.dstAlpha);
+        else
+            glBlendFunc(blend.src, blend.dst);
     } else {
         glDisable(GL_BLEND);
     }

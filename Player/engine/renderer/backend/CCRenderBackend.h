@@ -66,6 +66,18 @@ struct Blend {
     bool enabled = true;
     uint32_t src = 1;      // GL_ONE
     uint32_t dst = 0x0303; // GL_ONE_MINUS_SRC_ALPHA
+    uint32_t equation = 0x8006; // GL_FUNC_ADD; GL_FUNC_REVERSE_SUBTRACT takes what is drawn from the target
+    // The alpha channel's own factors when separateAlpha, else src and dst.
+    bool separateAlpha = false;
+    uint32_t srcAlpha = 1;
+    uint32_t dstAlpha = 0;
+
+    bool operator==(const Blend& o) const
+    {
+        return enabled == o.enabled && src == o.src && dst == o.dst && equation == o.equation
+            && separateAlpha == o.separateAlpha && srcAlpha == o.srcAlpha && dstAlpha == o.dstAlpha;
+    }
+    bool operator!=(const Blend& o) const { return !(*this == o); }
 };
 
 struct DrawState {
