@@ -264,7 +264,7 @@ SsVector2 SsEffectRenderer::subOrigin(int parent, int slot, double age, int loop
     return position(emitter, draws, age, life, {});
 }
 
-void SsEffectRenderer::emit(int index, double time, int shift, int parentSlot, int loop,
+void SsEffectRenderer::emitFrom(int index, double time, int shift, int parentSlot, int loop,
                             std::vector<SsParticle> *particles) const
 {
     const Emitter &emitter = _emitters[static_cast<size_t>(index)];
@@ -291,7 +291,7 @@ void SsEffectRenderer::particlesAt(double time, int loop, std::vector<SsParticle
     for (int index : _drawOrder) {
         const int parent = _effect.emitters[static_cast<size_t>(index)].parent;
         if (parent < 0) {
-            emit(index, time, 0, 0, loop, particles);
+            emitFrom(index, time, 0, 0, loop, particles);
             continue;
         }
         // Once for every slot of the parent that has fired in its active time, alive or gone
@@ -301,7 +301,7 @@ void SsEffectRenderer::particlesAt(double time, int loop, std::vector<SsParticle
             Firing firing;
             if (!fired(up, slot, time, 0, &firing) || (up.source->behavior.infinite && !firing.alive))
                 continue;
-            emit(index, time - firing.birth, slot, slot, loop, particles);
+            emitFrom(index, time - firing.birth, slot, slot, loop, particles);
         }
     }
 }

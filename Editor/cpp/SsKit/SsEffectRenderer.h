@@ -58,7 +58,7 @@ private:
     SsVector2 position(const Emitter &emitter, const Draws &draws, double age, double life, SsVector2 origin) const;
     SsParticle particle(const Emitter &emitter, uint32_t seed, double age, double life, SsVector2 origin) const;
     SsVector2 subOrigin(int parent, int slot, double age, int loop) const;
-    void emit(int index, double time, int shift, int parentSlot, int loop,
+    void emitFrom(int index, double time, int shift, int parentSlot, int loop,
               std::vector<SsParticle> *particles) const;
 
     const SsEffectFile &_effect;

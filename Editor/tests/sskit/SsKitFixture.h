@@ -28,7 +28,31 @@ std::string pack(const std::string &name, const std::vector<std::string> &cellMa
 std::string cellMap(const std::string &name, const std::string &image, const std::string &cells);
 std::string cell(const std::string &name, const std::string &pos, const std::string &size,
                  const std::string &pivot = "0 0");
-std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs);
+std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,
+                    const std::vector<std::string> &effects = {});
+
+// Effect files: the root node, then emitters each followed by its particle node. Ranges are
+// "low high".
+struct BasicFields {
+    int maximumParticle = 1;
+    int attimeCreate = 1;
+    int interval = 1;
+    int lifetime = 1;
+    std::string speed = "5 5";
+    std::string lifespan = "30 30";
+    float angle = 0;
+    float angleVariance = 0;
+    int priority = 64;
+};
+std::string basic(const BasicFields &fields);
+// A behaviour element: <value name="X"><name>X</name> then the children.
+std::string element(const std::string &name, const std::string &children);
+std::string range(const std::string &name, const std::string &bounds);
+std::string emitterNode(const std::string &name, int index, int parent, const std::string &cell,
+                        const std::string &elements, const std::string &blend = "Mix");
+std::string particleNode(int index, int parent);
+std::string effect(const std::string &name, const std::string &nodes, const std::string &data = "",
+                   const std::string &version = "2.00.00");
 // CELL and HIDE 0 keys at frame 0 for a part showing the cell.
 std::string shown(const std::string &cellName, int mapId = 0);
 
