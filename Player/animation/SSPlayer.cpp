@@ -264,6 +264,9 @@ void SSPlayer::buildFrameQuads()
     const uint32_t opacity = getDisplayedOpacity();
     for (uint32_t q = first; q < end && _vertices.size() + 4 <= 65536; ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
+        // A stencil clear has no corners.
+        if (quad.stencil == tessal::SsbpQuad::StencilClear)
+            continue;
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
@@ -300,6 +303,8 @@ void SSPlayer::buildFrameQuads()
             vertex.colors = cocos2d::Color4B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
                                              static_cast<uint8_t>(a));
             vertex.texCoords = cocos2d::Tex2F { quad.u[i], quad.v[i] };
+            if (quad.isMask())
+                vertex.colors = SSPlayerMasks::maskColor(quad, i, opacity);
             _vertices.push_back(vertex);
         }
         // Corners come top-left, top-right, bottom-left, bottom-right.
@@ -317,11 +322,13 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
     const uint32_t first = _animation->frameStart[frame], end = _animation->frameStart[frame + 1];
     _commands.clear();
     _commands.reserve(end - first);
-    // One command per run of quads with the same texture and blend.
+    _masks.beginFrame(end - first);
+    // One command per run of quads with the same texture, blend and stencil use.
     size_t quadIndex = 0;
     size_t runStart = 0;
     cocos2d::Texture2D* runTexture = nullptr;
     uint8_t runBlend = 0;
+    uint8_t runStencil = tessal::SsbpQuad::StencilNone;
     const auto flush = [&](size_t runEnd) {
         if (runEnd == runStart || !runTexture)
             return;
@@ -331,24 +338,40 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         triangles.indices = _indices.data() + runStart * 6;
         triangles.indexCount = static_cast<int>((runEnd - runStart) * 6);
         _commands.emplace_back();
-        _commands.back().init(_globalZOrder, runTexture, getGLProgramState(),
+        cocos2d::GLProgramState* program =
+            runStencil == tessal::SsbpQuad::StencilMaskIncrement || runStencil == tessal::SsbpQuad::StencilMaskReplace
+                ? _masks.maskProgram()
+                : getGLProgramState();
+        _commands.back().init(_globalZOrder, runTexture, program,
                               blendOf(runBlend, runTexture->hasPremultipliedAlpha()), triangles, transform, flags);
         renderer->addCommand(&_commands.back());
     };
     for (uint32_t q = first; q < end && quadIndex * 4 < _vertices.size(); ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
+        if (quad.stencil == tessal::SsbpQuad::StencilClear) {
+            flush(quadIndex);
+            runStart = quadIndex;
+            runTexture = nullptr;
+            _masks.queueClear(renderer, _globalZOrder);
+            continue;
+        }
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        if (texture != runTexture || quad.blend != runBlend) {
+        if (texture != runTexture || quad.blend != runBlend || quad.stencil != runStencil) {
             flush(quadIndex);
             runStart = quadIndex;
             runTexture = texture;
             runBlend = quad.blend;
+            if (quad.stencil != runStencil)
+                _masks.queueStencil(renderer, _globalZOrder, SSPlayerMasks::modeOf(quad.stencil));
+            runStencil = quad.stencil;
         }
         ++quadIndex;
     }
     flush(quadIndex);
+    if (runStencil != tessal::SsbpQuad::StencilNone)
+        _masks.queueStencil(renderer, _globalZOrder, cocos2d::backend::StencilMode::Off);
 }
 
 } // namespace vexa

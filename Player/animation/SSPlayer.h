@@ -5,6 +5,7 @@
 // alpha mask this player fills.
 #pragma once
 
+#include "animation/SSPlayerMasks.h"
 #include "animation/SpritePlayer.h"
 #include "base/CCString.h"
 #include "data/AnimationOnlyData.h"
@@ -79,6 +80,7 @@ private:
     std::vector<cocos2d::V3F_C4B_T2F> _vertices;
     std::vector<unsigned short> _indices;
     std::vector<cocos2d::TrianglesCommand> _commands;
+    SSPlayerMasks _masks;
 };
 
 } // namespace vexa
