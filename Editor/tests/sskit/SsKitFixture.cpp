@@ -1,5 +1,9 @@
 #include "SsKitFixture.h"
 
+#include "SsAnimePack.h"
+#include "SsCellMap.h"
+#include "SsPartState.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,7 +147,9 @@ std::string particleNode(int index, int parent)
 std::string effect(const std::string &name, const std::string &nodes, const std::string &data, const std::string &version)
 {
     return std::string(kHeader) + "<SpriteStudioEffect version=\"" + version + "\"><name>" + name
-           + "</name><effectData><lockRandSeed>0</lockRandSeed><isLockRandSeed>0</isLockRandSeed><fps>30</fps>" + data
+           + "</name><effectData>"
+           + (data.find("RandSeed") == std::string::npos ? "<lockRandSeed>0</lockRandSeed><isLockRandSeed>0</isLockRandSeed>" : "")
+           + "<fps>30</fps>" + data
            + "<nodeList><node><name>Root</name><type>Root</type><arrayIndex>0</arrayIndex><parentIndex>-1</parentIndex>"
              "<visible>1</visible></node>"
            + nodes + "</nodeList></effectData></SpriteStudioEffect>\n";
@@ -153,6 +159,30 @@ std::string shown(const std::string &cellName, int mapId)
 {
     return attribute("CELL", { { 0, "<mapId>" + std::to_string(mapId) + "</mapId><name>" + cellName + "</name>" } })
            + attribute("HIDE", { { 0, "0" } });
+}
+
+void DrawCalls::renderPart(const SsPartState &state)
+{
+    if (state.part->type == SsPartType::Mask)
+        calls.push_back("mask " + state.part->name + " " + std::to_string(state.maskThreshold));
+    else
+        calls.push_back("part " + state.part->name + (state.maskInfluence ? "" : " unmasked"));
+}
+
+void DrawCalls::clipping(const SsPartState &state)
+{
+    calls.push_back("clip " + state.part->name);
+}
+
+void DrawCalls::setTexture(int cellMap, const SsCell *cell)
+{
+    calls.push_back("texture " + std::to_string(cellMap) + " " + cell->name);
+}
+
+void DrawCalls::drawSprite(const SsSprite &sprite)
+{
+    calls.push_back("sprite");
+    sprites.push_back(sprite);
 }
 
 Folder::Folder()

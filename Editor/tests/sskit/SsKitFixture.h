@@ -3,6 +3,8 @@
 #ifndef SSKITFIXTURE_H
 #define SSKITFIXTURE_H
 
+#include "ISsRenderer.h"
+
 #include <string>
 #include <vector>
 
@@ -51,10 +53,26 @@ std::string range(const std::string &name, const std::string &bounds);
 std::string emitterNode(const std::string &name, int index, int parent, const std::string &cell,
                         const std::string &elements, const std::string &blend = "Mix");
 std::string particleNode(int index, int parent);
+// data: further elements of the effect data (the seed settings in it replace the unlocked ones).
 std::string effect(const std::string &name, const std::string &nodes, const std::string &data = "",
                    const std::string &version = "2.00.00");
 // CELL and HIDE 0 keys at frame 0 for a part showing the cell.
 std::string shown(const std::string &cellName, int mapId = 0);
+
+// The kit's drawing of a frame as the renderer sees it: each call in order, by part name ("mask
+// m 255" with its threshold, "part p unmasked" for a part masks do not influence).
+class DrawCalls : public ISsRenderer {
+public:
+    std::vector<std::string> calls;
+    std::vector<SsSprite> sprites;
+    void renderPart(const SsPartState &state) override;
+    void clipping(const SsPartState &state) override;
+    void clearMask() override { calls.push_back("clear"); }
+    void enableMask(bool enable) override { calls.push_back(enable ? "mask on" : "mask off"); }
+    void setBlendMode(SsBlendType blend) override { calls.push_back(blend == SsBlendType::Add ? "add" : "mix"); }
+    void setTexture(int cellMap, const SsCell *cell) override;
+    void drawSprite(const SsSprite &sprite) override;
+};
 
 // A fresh folder for one test's files.
 class Folder {
