@@ -345,15 +345,14 @@ TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItN
                             settings(60, 30, "100 80", "0 0"))
                           + anime("run", partAnime("p", shown("c")), settings(30, 10, "100 80", "-0.5 0.5")))));
     source("face.ssae", bytes(pack("face", { "face.ssce" }, parts, anime("blink", partAnime("p", shown("f"))))));
-    source("spark.ssee", "<SpriteStudioEffect/>");
+    // The kit reads the effect files too: an effect of no emitters.
+    source("spark.ssee", bytes(sskit::effect("spark", "")));
     const auto sspj = [this](const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,
-                             const std::string &effects) {
-        std::string text = sskit::project(cellMaps, packs);
-        text.replace(text.find("<effectFileNames/>"), 18, "<effectFileNames>" + effects + "</effectFileNames>");
-        return source("hero.sspj", bytes(text));
+                             const std::vector<std::string> &effects) {
+        return source("hero.sspj", bytes(sskit::project(cellMaps, packs, effects)));
     };
     AnimOnlyData *record = addRecord(5);
-    ASSERT_EQ(change(record, sspj({ "body.ssce", "face.ssce" }, { "hero.ssae", "face.ssae" }, "<value>spark.ssee</value>")),
+    ASSERT_EQ(change(record, sspj({ "body.ssce", "face.ssce" }, { "hero.ssae", "face.ssae" }, { "spark.ssee" })),
               QVariant(true));
     const QStringList assets { "body.ssce", "face.ssce", "hero.ssae", "face.ssae", "hero.png", "spark.ssee", "hero.ssbp" };
     EXPECT_EQ(record->assetFilenameList, assets);
