@@ -18,7 +18,7 @@ void SsbpRecorder::renderPart(const SsPartState &state)
     SsbpQuad quad = _partQuad(state);
     if (state.part->type == SsPartType::Mask) {
         quad.stencil = state.maskInfluence ? SsbpQuad::StencilMaskIncrement : SsbpQuad::StencilMaskReplace;
-        quad.maskThreshold = static_cast<uint8_t>(std::clamp(state.maskThreshold, 0, 255));
+        quad.maskThreshold = static_cast<uint8_t>(state.maskThreshold);
     } else {
         quad.stencil = screenStencil(state);
     }

@@ -233,7 +233,7 @@ void SsAnimeDecoder::decodePart(SsPartState &state, const PartAttributes &attrib
     if (part.type == SsPartType::Mask) {
         // A mask's own opacity never weakens it; only a local opacity does.
         state.drawAlpha = localAlpha != 1 ? localAlpha : 1;
-        state.maskThreshold = static_cast<int>(value(Tag::MASK, 0));
+        state.maskThreshold = std::clamp(static_cast<int>(value(Tag::MASK, 0)), 0, 255);
     }
     if (part.type == SsPartType::Normal || part.type == SsPartType::Mask)
         placeQuad(state, attributes, frame);

@@ -26,7 +26,7 @@ struct SsPartState {
     SsQuadVectors vertices {}; // in the animation's space, y up
     SsQuadVectors uvs {};
     SsPartColor color;
-    int maskThreshold = 0;     // mask parts: MASK, 0 to 255
+    int maskThreshold = 0;     // mask parts: MASK, limited to 0 to 255
     bool maskInfluence = true; // masks above it clip it (with every instance part it is inside)
     std::unique_ptr<SsAnimeDecoder> instance; // the inner animation of an instance part
     std::unique_ptr<SsEffectRenderer> effect;  // the effect of an effect part
