@@ -108,6 +108,8 @@ void SsImageRenderer::render()
 {
     QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
     gl->glDisable(GL_DEPTH_TEST);
+    // Parts blend with what is drawn before them, whatever the scene graph left.
+    gl->glEnable(GL_BLEND);
     gl->glClearColor(0, 0, 0, 0);
     // The masks start from an empty stencil.
     gl->glStencilMask(0xff);
@@ -122,6 +124,7 @@ void SsImageRenderer::render()
     gl->glColorMask(true, true, true, true);
     gl->glBlendEquation(GL_FUNC_ADD);
     gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl->glDisable(GL_BLEND);
 }
 
 void SsImageRenderer::activeTexture(GLenum unit)

@@ -55,7 +55,8 @@ TEST_F(SsImageItemDrawingTest, DrawsTheFrameItIsGivenInTheTint)
 // masks do not influence shows whole; a particle shows where its emitter puts it. The 64 x 64
 // canvas has its origin at the centre: a red square (canvas 16..48 both ways) under a mask over
 // the canvas's right half, a blue cell inside the mask that masks do not influence, a green
-// cell drawn after the mask, and a still green particle at the top left.
+// cell drawn after the mask, a blue cell at half its opacity over the square, and a still green
+// particle at the top left.
 TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
 {
     if (QQuickWindow::sceneGraphBackend() == "software")
@@ -74,7 +75,8 @@ TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
     const std::string parts = part("root", 0, -1, "null") + part("back", 1, 0, "normal")
                               + part("free", 2, 0, "normal", "<maskInfluence>0</maskInfluence>")
                               + part("mask", 3, 0, "mask") + part("front", 4, 0, "normal")
-                              + part("fx", 5, 0, "effect", "<refEffectName>fx</refEffectName>");
+                              + part("fx", 5, 0, "effect", "<refEffectName>fx</refEffectName>")
+                              + part("half", 6, 0, "normal");
     const std::string animes = partAnime("back", shown("red") + attribute("SIZX", { { 0, "32" } })
                                                      + attribute("SIZY", { { 0, "32" } }))
                                + partAnime("free", shown("blue") + at("16", "-24"))
@@ -82,7 +84,8 @@ TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
                                                        + attribute("SIZY", { { 0, "64" } })
                                                        + attribute("MASK", { { 0, "255" } }))
                                + partAnime("front", shown("green") + at("16", "24"))
-                               + partAnime("fx", attribute("HIDE", { { 0, "0" } }) + at("-24", "24"));
+                               + partAnime("fx", attribute("HIDE", { { 0, "0" } }) + at("-24", "24"))
+                               + partAnime("half", shown("blue") + at("-8", "8") + attribute("LALP", { { 0, "0.5" } }));
     folder.write("pack.ssae", pack("pack", { "map.ssce" }, parts, anime("a", animes, settings(30, 10, "64 64"))));
     folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }, { "fx.ssee" }));
 
@@ -101,4 +104,7 @@ TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
     EXPECT_EQ(frame.pixelColor(48, 8), QColor(0, 255, 0)) << "a part drawn after the mask";
     EXPECT_EQ(frame.pixelColor(8, 8), QColor(0, 255, 0)) << "the particle";
     EXPECT_EQ(frame.pixelColor(4, 40), QColor(Qt::black));
+    const QColor mixed = frame.pixelColor(24, 24);
+    EXPECT_NEAR(mixed.red(), 128, 3) << "half the square's red shows through the blue over it";
+    EXPECT_NEAR(mixed.blue(), 128, 3);
 }
