@@ -11,8 +11,9 @@ namespace tessal {
 namespace {
 
 constexpr char TAG[4] = { 'S', 'S', 'B', 'P' };
-// One quad on disk: image, blend, colour blend, four corners of four floats, four colours, four rates.
-constexpr size_t QUAD_BYTES = 2 + 1 + 1 + 16 * 4 + 4 * 4 + 4;
+// One quad on disk: image, blend, colour blend, four corners of four floats, four colours, four
+// rates, the stencil use and the mask threshold.
+constexpr size_t QUAD_BYTES = 2 + 1 + 1 + 16 * 4 + 4 * 4 + 4 + 2;
 
 class Writer {
 public:
@@ -144,14 +145,14 @@ void writeQuad(Writer& out, const SsbpQuad& quad)
         out.u32(color);
     for (uint8_t rate : quad.rate)
         out.u8(rate);
+    out.u8(quad.stencil);
+    out.u8(quad.maskThreshold);
 }
 
 SsbpQuad readQuad(Reader& in, size_t imageCount)
 {
     SsbpQuad quad;
     quad.image = in.u16("a quad");
-    if (quad.image >= imageCount)
-        throw Malformed { "a quad names an image past the image list" };
     quad.blend = in.u8("a quad");
     if (quad.blend > 7)
         throw Malformed { "a quad has an unknown blend" };
@@ -168,6 +169,13 @@ SsbpQuad readQuad(Reader& in, size_t imageCount)
         color = in.u32("a quad");
     for (uint8_t& rate : quad.rate)
         rate = in.u8("a quad");
+    quad.stencil = in.u8("a quad");
+    if (quad.stencil > SsbpQuad::StencilClear)
+        throw Malformed { "a quad has an unknown stencil use" };
+    quad.maskThreshold = in.u8("a quad");
+    // A stencil clear draws no image.
+    if (quad.stencil != SsbpQuad::StencilClear && quad.image >= imageCount)
+        throw Malformed { "a quad names an image past the image list" };
     return quad;
 }
 
@@ -260,7 +268,9 @@ bool SsbpFile::decode(const std::string& bytes, SsbpData* data, std::string* err
         }
         const uint32_t version = in.u32("the version");
         if (version != VERSION)
-            throw Malformed { "the file's version " + std::to_string(version) + " is not " + std::to_string(VERSION) };
+            throw Malformed { "the file's version " + std::to_string(version) + " is not " + std::to_string(VERSION)
+                              + (version < VERSION ? ": it was converted by an older converter; import the SpriteStudio project again"
+                                                   : "") };
         SsbpData result;
         result.undrawnPartKinds = in.text("the header");
         // A name takes its length and at least one byte; quads name images with 16 bits.

@@ -25,6 +25,14 @@ struct SsbpQuad {
         ColorSub = 4,
         ColorMixCorners = 5 // per corner, by each corner colour's alpha
     };
+    /**
+     * How the quad meets the stencil of the animation's masks: drawn unclipped, drawn only where
+     * the stencil's lowest bit is clear (outside an odd number of masks), a mask raising the
+     * stencil or setting it to 1 where its texels pass its threshold (colour untouched), or no
+     * quad but the stencil cleared to 0.
+     */
+    enum Stencil : uint8_t { StencilNone = 0, StencilOutsideMasks = 1, StencilMaskIncrement = 2, StencilMaskReplace = 3,
+                             StencilClear = 4 };
 
     uint16_t image = 0;     // index into the file's image list
     uint8_t blend = 0;      // the part's blend with what is drawn: mix, mul, add, sub, …
@@ -36,6 +44,11 @@ struct SsbpQuad {
     std::array<float, 4> x {}, y {}, u {}, v {};
     std::array<uint32_t, 4> rgba { 0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu };
     std::array<uint8_t, 4> rate { 255, 255, 255, 255 };
+    uint8_t stencil = StencilNone;
+    /** Masks: a texel counts where its alpha (0-255, times the corner's alpha) plus this exceeds 255. */
+    uint8_t maskThreshold = 0;
+
+    bool isMask() const { return stencil == StencilMaskIncrement || stencil == StencilMaskReplace; }
 };
 
 struct SsbpAnimation {
@@ -61,7 +74,7 @@ struct SsbpData {
 
 class SsbpFile {
 public:
-    static constexpr uint32_t VERSION = 1;
+    static constexpr uint32_t VERSION = 2;
     static constexpr uint64_t MAX_FILE_BYTES = 128ull * 1024 * 1024;
     static constexpr uint32_t MAX_NAME_BYTES = 4096;
     static constexpr int32_t MAX_FRAMES = 65536;

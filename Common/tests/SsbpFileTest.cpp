@@ -32,6 +32,8 @@ SsbpData sample()
     quad.v = { 0, 0, 1, 1 };
     quad.rgba[3] = 0x11223344u;
     quad.rate[1] = 7;
+    quad.stencil = tessal::SsbpQuad::StencilMaskReplace;
+    quad.maskThreshold = 55;
     animation.quads = { quad };
     data.animations = { animation };
     return data;
@@ -61,6 +63,8 @@ TEST(SsbpFileTest, ReadsBackWhatItWrites)
     ASSERT_EQ(animation.quads.size(), 1u);
     EXPECT_EQ(animation.quads[0].rgba[3], 0x11223344u);
     EXPECT_EQ(animation.quads[0].rate[1], 7);
+    EXPECT_EQ(animation.quads[0].stencil, tessal::SsbpQuad::StencilMaskReplace);
+    EXPECT_EQ(animation.quads[0].maskThreshold, 55);
     EXPECT_FLOAT_EQ(animation.quads[0].x[1], 8);
     EXPECT_EQ(read.undrawnPartKinds, "mesh");
     EXPECT_EQ(read.images, sample().images);
@@ -79,9 +83,13 @@ TEST(SsbpFileTest, RefusesDamagedFiles)
             << size << ": " << error;
     }
     std::string version = bytes;
-    putU32(&version, 4, 2);
+    putU32(&version, 4, SsbpFile::VERSION + 1);
     EXPECT_FALSE(SsbpFile::decode(version, &read, &error));
-    EXPECT_NE(error.find("version 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("version " + std::to_string(SsbpFile::VERSION + 1)), std::string::npos) << error;
+    // A file of the version before masks and effects is one to convert again.
+    putU32(&version, 4, 1);
+    EXPECT_FALSE(SsbpFile::decode(version, &read, &error));
+    EXPECT_NE(error.find("import the SpriteStudio project again"), std::string::npos) << error;
 
     // The header: tag, version, "mesh", image count at 16, "hero.png" to 32, animation count at 32.
     std::string images = bytes;
@@ -102,6 +110,10 @@ TEST(SsbpFileTest, RefusesDamagedFiles)
     image[quads + 4] = 5;
     EXPECT_FALSE(SsbpFile::decode(image, &read, &error));
     EXPECT_NE(error.find("past the image list"), std::string::npos) << error;
+    std::string stencil = bytes;
+    stencil[quads + 4 + 88] = 9;
+    EXPECT_FALSE(SsbpFile::decode(stencil, &read, &error));
+    EXPECT_NE(error.find("unknown stencil use"), std::string::npos) << error;
     std::string fps = bytes;
     putU32(&fps, 36 + 13, 0);
     EXPECT_FALSE(SsbpFile::decode(fps, &read, &error));

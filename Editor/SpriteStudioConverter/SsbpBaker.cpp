@@ -1,8 +1,10 @@
 #include "SsbpBaker.h"
 
+#include "ISsRenderer.h"
 #include "SsAnimeDecoder.h"
 #include "SsCellMapList.h"
 #include "SsProject.h"
+#include "SsbpRecorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,10 +89,14 @@ bool bakeSsProject(const SsProject &project, tessal::SsbpData *data, std::string
             baked.pivotX = animation.settings.pivot.x;
             baked.pivotY = animation.settings.pivot.y;
             baked.frameStart.push_back(0);
+            // The frame as the decoder draws it, masks and particles included.
+            SsbpRecorder recorder(&baked.quads, quadOf);
             for (int frame = decoder.getStartFrame(); frame <= decoder.getEndFrame(); ++frame) {
                 decoder.nowPlatTime = static_cast<float>(frame);
                 decoder.update(0);
-                decoder.visitDrawn([&](const SsPartState &state) { baked.quads.push_back(quadOf(state)); });
+                SsCurrentRenderer::set(&recorder);
+                decoder.draw();
+                SsCurrentRenderer::set(nullptr);
                 quads += baked.quads.size() - baked.frameStart.back();
                 // About 100 bytes a quad: stop long before the file's bound is passed.
                 if (quads * 100 > tessal::SsbpFile::MAX_FILE_BYTES) {

@@ -1,7 +1,9 @@
 // The SpriteStudio kit decoding frames of a 200-part animation, as the editor's preview does for
 // each frame it shows: every part keyed in position, rotation, scale and opacity with linear
-// keys, below a root and ten groups. Checks that each decoded frame draws all 200 parts where
-// the keys put them, and with no argument that a frame decodes within 2 ms.
+// keys, below a root and ten groups; and frames of an effect of 1,000 live particles (born
+// together, moving out in every direction, turning, changing colour and size). Checks that each
+// decoded frame draws all 200 parts where the keys put them and that every particle lies where
+// its speed takes it, and with no argument that each decodes within 2 ms.
 //   sskit_bench [small]
 // "small" decodes a few frames and checks only the results (the tests run it so).
 
@@ -25,6 +27,7 @@ namespace {
 constexpr int kParts = 200;
 constexpr int kGroups = 10;
 constexpr int kFrames = 120;
+constexpr int kParticles = 1000;
 constexpr double kBudgetMs = 2.0;
 
 // A 1 x 1 white PNG.
@@ -49,10 +52,32 @@ std::string part(const std::string &name, int index, int parent, const char *typ
 {
     return "<value><name>" + name + "</name><arrayIndex>" + std::to_string(index) + "</arrayIndex><parentIndex>"
            + std::to_string(parent) + "</parentIndex><type>" + type
-           + "</type><inheritType>self</inheritType><alphaBlendType>mix</alphaBlendType></value>";
+           + "</type><inheritType>self</inheritType><alphaBlendType>mix</alphaBlendType>"
+           + (std::string(type) == "effect" ? "<refEffectName>fx</refEffectName>" : "") + "</value>";
 }
 
-// Part p moves from x = p to x = p + 119 over the animation.
+// One emitter: all particles at frame 0, 3 px a frame in directions spread over a full turn,
+// living the whole animation.
+std::string effectFile()
+{
+    const std::string range = "<Rotation value=\"0\" subvalue=\"90\" /><RotationAdd value=\"-5\" subvalue=\"5\" />";
+    return "<SpriteStudioEffect version=\"2.00.00\"><name>fx</name><effectData><fps>30</fps><nodeList><node><name>Root"
+           "</name><type>Root</type><arrayIndex>0</arrayIndex><parentIndex>-1</parentIndex></node><node><name>e</name>"
+           "<type>Emmiter</type><arrayIndex>1</arrayIndex><parentIndex>0</parentIndex><behavior><CellName>c</CellName>"
+           "<CellMapName>map.ssce</CellMapName><BlendType>Add</BlendType><list><value name=\"Basic\"><priority>64"
+           "</priority><maximumParticle>"
+           + std::to_string(kParticles) + "</maximumParticle><attimeCreate>" + std::to_string(kParticles)
+           + "</attimeCreate><interval>1</interval><lifetime>1</lifetime><speed value=\"3\" subvalue=\"3\" />"
+             "<lifespan value=\"200\" subvalue=\"200\" /><angle>0</angle><angleVariance>360</angleVariance></value>"
+             "<value name=\"init_rotation\">"
+           + range + "</value><value name=\"trans_vertexcolor\"><Color value=\"FF000000\" subvalue=\"FFFFFFFF\" />"
+                     "</value><value name=\"trans_size\"><SizeX value=\"1\" subvalue=\"2\" /><SizeY value=\"1\" "
+                     "subvalue=\"2\" /><ScaleFactor value=\"1\" subvalue=\"1\" /></value></list></behavior></node>"
+                     "<node><name>p</name><type>Particle</type><arrayIndex>2</arrayIndex><parentIndex>1</parentIndex>"
+                     "</node></nodeList></effectData></SpriteStudioEffect>";
+}
+
+// Part p moves from x = p to x = p + 119 over the animation; the effect part plays only in "fx".
 std::string writeProject(const std::string &folder)
 {
     std::ofstream(folder + "/pixel.png", std::ios::binary).write(reinterpret_cast<const char *>(kPixel), sizeof(kPixel));
@@ -74,16 +99,57 @@ std::string writeProject(const std::string &folder)
                   + attribute("SCLX", key(0, "1", true) + key(kFrames - 1, "2", false))
                   + attribute("ALPH", key(0, "1", true) + key(kFrames - 1, "0.5", false)) + "</attributes></partAnime>";
     }
+    parts += part("fx", 1 + kGroups + kParts, 0, "effect");
     std::ofstream(folder + "/pack.ssae") << "<SpriteStudioAnimePack version=\"2.00.01\"><name>pack</name><Model><partList>"
                                          << parts << "</partList></Model><cellmapNames><value>map.ssce</value>"
                                          << "</cellmapNames><animeList><anime><name>a</name><settings><fps>60</fps>"
                                          << "<frameCount>" << kFrames << "</frameCount><canvasSize>256 256</canvasSize>"
                                          << "</settings><partAnimes>" << animes
-                                         << "</partAnimes></anime></animeList></SpriteStudioAnimePack>";
+                                         << "</partAnimes></anime><anime><name>fx</name><settings><fps>60</fps>"
+                                         << "<frameCount>" << kFrames << "</frameCount><canvasSize>256 256</canvasSize>"
+                                         << "</settings><partAnimes><partAnime><partName>fx</partName><attributes>"
+                                         << attribute("HIDE", key(0, "0", false))
+                                         << "</attributes></partAnime></partAnimes></anime></animeList>"
+                                         << "</SpriteStudioAnimePack>";
+    std::ofstream(folder + "/fx.ssee") << effectFile();
     std::ofstream(folder + "/bench.sspj") << "<SpriteStudioProject version=\"2.00.01\"><cellmapNames><value>map.ssce"
                                              "</value></cellmapNames><animepackNames><value>pack.ssae</value>"
-                                             "</animepackNames></SpriteStudioProject>";
+                                             "</animepackNames><effectFileNames><value>fx.ssee</value>"
+                                             "</effectFileNames></SpriteStudioProject>";
     return folder + "/bench.sspj";
+}
+
+// The effect's frames; the median time, or -1 when a frame's particles are not all where their
+// speed takes them.
+double decodeEffectFrames(const SsProject &project, int frames)
+{
+    const SsAnimePack &pack = project.animeList[0];
+    auto *list = new SsCellMapList;
+    list->set(&project, &pack);
+    SsAnimeDecoder decoder;
+    decoder.setAnimation(&pack.model, &pack.animeList[1], list, &project);
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const int frame = i % kFrames;
+        const auto start = std::chrono::steady_clock::now();
+        decoder.nowPlatTime = static_cast<float>(frame);
+        decoder.update(1);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::vector<SsParticle> &particles = decoder.partStates().back().particles;
+        bool placed = particles.size() == static_cast<size_t>(kParticles);
+        for (const SsParticle &particle : particles)
+            placed = placed && std::fabs(std::hypot(particle.position.x, particle.position.y) - 3.0f * frame) < 1e-2f;
+        if (!placed) {
+            std::fprintf(stderr, "sskit_bench: effect frame %d has %zu particles, not %d where their speed takes them\n",
+                         frame, particles.size(), kParticles);
+            return -1;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("decoding a frame of an effect of %d particles: median %.3f ms, slowest %.3f ms\n", kParticles, median,
+                times.back());
+    return median;
 }
 
 } // namespace
@@ -132,7 +198,10 @@ int main(int argc, char **argv)
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     std::printf("decoding a frame of %d parts: median %.3f ms, slowest %.3f ms\n", kParts, median, times.back());
-    if (!small && median > kBudgetMs) {
+    const double effectMedian = decodeEffectFrames(*project, frames);
+    if (effectMedian < 0)
+        return 1;
+    if (!small && (median > kBudgetMs || effectMedian > kBudgetMs)) {
         std::fprintf(stderr, "sskit_bench: the median frame took longer than %.1f ms\n", kBudgetMs);
         return 1;
     }

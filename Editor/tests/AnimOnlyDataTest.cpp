@@ -360,15 +360,14 @@ TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItN
                           + anime("dribble", partAnime("p", shown("c") + attribute("POSX", { { 10, "1" }, { 60, "2" } })),
                                   playing(settings(30, 85), 0, 19)))));
     source("face.ssae", bytes(pack("face", { "face.ssce" }, parts, anime("blink", partAnime("p", shown("f"))))));
-    source("spark.ssee", "<SpriteStudioEffect/>");
+    // The kit reads the effect files too: an effect of no emitters.
+    source("spark.ssee", bytes(sskit::effect("spark", "")));
     const auto sspj = [this](const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,
-                             const std::string &effects) {
-        std::string text = sskit::project(cellMaps, packs);
-        text.replace(text.find("<effectFileNames/>"), 18, "<effectFileNames>" + effects + "</effectFileNames>");
-        return source("hero.sspj", bytes(text));
+                             const std::vector<std::string> &effects) {
+        return source("hero.sspj", bytes(sskit::project(cellMaps, packs, effects)));
     };
     AnimOnlyData *record = addRecord(5);
-    ASSERT_EQ(change(record, sspj({ "body.ssce", "face.ssce" }, { "hero.ssae", "face.ssae" }, "<value>spark.ssee</value>")),
+    ASSERT_EQ(change(record, sspj({ "body.ssce", "face.ssce" }, { "hero.ssae", "face.ssae" }, { "spark.ssee" })),
               QVariant(true));
     const QStringList assets { "body.ssce", "face.ssce", "hero.ssae", "face.ssae", "hero.png", "spark.ssee", "hero.ssbp" };
     EXPECT_EQ(record->assetFilenameList, assets);

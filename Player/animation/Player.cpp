@@ -439,7 +439,9 @@ Shader* Player::setShader(int kind, float value, float seconds)
     if (!getNodePlayer())
         return nullptr;
     if (!getRenderTexture()) {
-        RenderTextureCtrl* texture = RenderTextureCtrl::create(getNodePlayer(), getRenderTextureSize(), 0);
+        // A SpriteStudio animation's masks need a stencil of their own.
+        const bool masks = dynamic_cast<SSPlayer*>(getNodePlayer()) != nullptr;
+        RenderTextureCtrl* texture = RenderTextureCtrl::create(getNodePlayer(), getRenderTextureSize(), 0, masks);
         if (!texture)
             return nullptr;
         setRenderTexture(texture);

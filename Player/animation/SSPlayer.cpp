@@ -303,6 +303,9 @@ void SSPlayer::buildFrameQuads()
     _indexStarts.assign(1, 0);
     for (uint32_t q = first; q < end && _vertices.size() + 5 <= 65536; ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
+        // A stencil clear has no corners.
+        if (quad.stencil == tessal::SsbpQuad::StencilClear)
+            continue;
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
@@ -317,6 +320,8 @@ void SSPlayer::buildFrameQuads()
             vertex.vertices = cocos2d::Vec3(x, y, 0.0f);
             vertex.colors = SSPartColor::vertexColor(quad, i, tint, opacity);
             vertex.texCoords = cocos2d::Tex2F { quad.u[i], quad.v[i] };
+            if (quad.isMask())
+                vertex.colors = SSPlayerMasks::maskColor(quad, i, opacity);
             _vertices.push_back(vertex);
         }
         if (quad.colorBlend == tessal::SsbpQuad::ColorNone) {
@@ -372,12 +377,14 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
     const uint32_t first = _animation->frameStart[frame], end = _animation->frameStart[frame + 1];
     _commands.clear();
     _commands.reserve(end - first);
-    // One command per run of quads with the same texture, blend and colour rule.
+    _masks.beginFrame(end - first);
+    // One command per run of quads with the same texture, blend, colour rule and stencil use.
     size_t quadIndex = 0;
     size_t runStart = 0;
     cocos2d::Texture2D* runTexture = nullptr;
     uint8_t runBlend = 0;
     cocos2d::GLProgramState* runState = nullptr;
+    uint8_t runStencil = tessal::SsbpQuad::StencilNone;
     const auto flush = [&](size_t runEnd) {
         if (runEnd == runStart || !runTexture || !runState)
             return;
@@ -387,26 +394,42 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         triangles.indices = _indices.data() + _indexStarts[runStart];
         triangles.indexCount = static_cast<int>(_indexStarts[runEnd] - _indexStarts[runStart]);
         _commands.emplace_back();
-        _commands.back().init(_globalZOrder, runTexture, runState, SSPartColor::blendOf(runBlend), triangles, transform,
+        cocos2d::GLProgramState* program =
+            runStencil == tessal::SsbpQuad::StencilMaskIncrement || runStencil == tessal::SsbpQuad::StencilMaskReplace
+                ? _masks.maskProgram()
+                : runState;
+        _commands.back().init(_globalZOrder, runTexture, program, SSPartColor::blendOf(runBlend), triangles, transform,
                               flags);
         renderer->addCommand(&_commands.back());
     };
     for (uint32_t q = first; q < end && quadIndex + 1 < _indexStarts.size(); ++q) {
         const tessal::SsbpQuad& quad = _animation->quads[q];
+        if (quad.stencil == tessal::SsbpQuad::StencilClear) {
+            flush(quadIndex);
+            runStart = quadIndex;
+            runTexture = nullptr;
+            _masks.queueClear(renderer, _globalZOrder);
+            continue;
+        }
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
         cocos2d::GLProgramState* state = _partColor.programStateOf(quad);
-        if (texture != runTexture || quad.blend != runBlend || state != runState) {
+        if (texture != runTexture || quad.blend != runBlend || state != runState || quad.stencil != runStencil) {
             flush(quadIndex);
             runStart = quadIndex;
             runTexture = texture;
             runBlend = quad.blend;
             runState = state;
+            if (quad.stencil != runStencil)
+                _masks.queueStencil(renderer, _globalZOrder, SSPlayerMasks::modeOf(quad.stencil));
+            runStencil = quad.stencil;
         }
         ++quadIndex;
     }
     flush(quadIndex);
+    if (runStencil != tessal::SsbpQuad::StencilNone)
+        _masks.queueStencil(renderer, _globalZOrder, cocos2d::backend::StencilMode::Off);
 }
 
 } // namespace vexa

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "animation/SSPartColor.h"
+#include "animation/SSPlayerMasks.h"
 #include "animation/SpritePlayer.h"
 #include "base/CCString.h"
 #include "data/AnimationOnlyData.h"
@@ -90,6 +91,7 @@ private:
     std::vector<uint32_t> _indexStarts; // where each drawn quad's indices start, and the end
     std::vector<cocos2d::TrianglesCommand> _commands;
     SSPartColor _partColor;
+    SSPlayerMasks _masks;
 };
 
 } // namespace vexa

@@ -10,10 +10,11 @@
 
 namespace vexa {
 
-RenderTexture* RenderTexture::create(int width, int height, cocos2d::Texture2D::PixelFormat format)
+RenderTexture* RenderTexture::create(int width, int height, cocos2d::Texture2D::PixelFormat format,
+                                     unsigned int depthStencilFormat)
 {
     auto* result = new (std::nothrow) RenderTexture();
-    if (result && result->init(width, height, format)) {
+    if (result && result->init(width, height, format, depthStencilFormat)) {
         result->autorelease();
         return result;
     }
@@ -26,9 +27,9 @@ RenderTexture::~RenderTexture()
     CC_SAFE_RELEASE(_shader);
 }
 
-bool RenderTexture::init(int width, int height, cocos2d::Texture2D::PixelFormat format)
+bool RenderTexture::init(int width, int height, cocos2d::Texture2D::PixelFormat format, unsigned int depthStencilFormat)
 {
-    if (!initWithWidthAndHeight(width, height, format))
+    if (!initWithWidthAndHeight(width, height, format, depthStencilFormat))
         return false;
     setPosition(cocos2d::Vec2::ZERO);
     setAnchorPoint(cocos2d::Vec2::ZERO);

@@ -11,8 +11,10 @@ class RenderTexture : public cocos2d::RenderTexture {
 public:
     // At (0, 0) with anchor (0, 0), cleared to transparent; its sprite has anchor (0, 0), nearest
     // filtering and stays hidden until the texture is drawn.
+    // depthStencilFormat as the engine's render texture takes it: 0 for none.
     static RenderTexture* create(int width, int height,
-                                 cocos2d::Texture2D::PixelFormat format = cocos2d::Texture2D::PixelFormat::RGBA8888);
+                                 cocos2d::Texture2D::PixelFormat format = cocos2d::Texture2D::PixelFormat::RGBA8888,
+                                 unsigned int depthStencilFormat = 0);
 
     // Draws the node (shown just for its visit) into this texture with the view matrix, shows
     // the sprite and steps the shader once.
@@ -26,7 +28,7 @@ public:
 protected:
     RenderTexture() = default;
     ~RenderTexture() override;
-    bool init(int width, int height, cocos2d::Texture2D::PixelFormat format);
+    bool init(int width, int height, cocos2d::Texture2D::PixelFormat format, unsigned int depthStencilFormat);
 
 private:
     Shader* _shader = nullptr;

@@ -30,6 +30,8 @@ namespace vexa {
 
 namespace {
 
+constexpr unsigned int kDepth24Stencil8 = 0x88F0;
+
 RenderTexture* textureAt(cocos2d::__Array* list, ssize_t index)
 {
     return static_cast<RenderTexture*>(list->getObjectAtIndex(index));
@@ -91,12 +93,13 @@ struct RenderTextureCtrlAlloc : RenderTextureCtrl {
     using RenderTextureCtrl::init;
 };
 
-RenderTextureCtrl* RenderTextureCtrl::create(cocos2d::Node* baseNode, const cocos2d::Size& size, int zOrder)
+RenderTextureCtrl* RenderTextureCtrl::create(cocos2d::Node* baseNode, const cocos2d::Size& size, int zOrder,
+                                             bool withStencil)
 {
     if (!baseNode || !baseNode->getParent())
         return nullptr;
     auto* result = new (std::nothrow) RenderTextureCtrlAlloc();
-    if (result && result->init(baseNode, size, kTypeNode)) {
+    if (result && result->init(baseNode, size, kTypeNode, withStencil)) {
         baseNode->getParent()->addChild(result->getFirstRenderTexture(), zOrder);
         result->autorelease();
         return result;
@@ -144,7 +147,7 @@ RenderTextureCtrl::~RenderTextureCtrl()
     CC_SAFE_RELEASE(_objRenderTexture);
 }
 
-bool RenderTextureCtrl::init(cocos2d::Node* baseNode, const cocos2d::Size& size, int type)
+bool RenderTextureCtrl::init(cocos2d::Node* baseNode, const cocos2d::Size& size, int type, bool withStencil)
 {
     if (!Node::init() || size.width < 1.0f || size.height < 1.0f)
         return false;
@@ -157,7 +160,15 @@ bool RenderTextureCtrl::init(cocos2d::Node* baseNode, const cocos2d::Size& size,
     _renderTextureList->retain();
     _shaderList = cocos2d::__Array::create();
     _shaderList->retain();
-    return addRenderTexture(size) != nullptr;
+    if (!withStencil)
+        return addRenderTexture(size) != nullptr;
+    RenderTexture* first = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                                 cocos2d::Texture2D::PixelFormat::RGBA8888, kDepth24Stencil8);
+    if (!first)
+        return false;
+    first->setClearColor(_clearColor);
+    _renderTextureList->addObject(first);
+    return true;
 }
 
 RenderTexture* RenderTextureCtrl::getFirstRenderTexture() const

@@ -28,8 +28,10 @@ public:
     enum EnumType { kTypeNode = 0, kTypeSceneBackground = 1, kTypeSceneLayer = 2 };
 
     // A plain node's chain: the first texture goes into the node's parent (which must exist) at
-    // the local z order.
-    static RenderTextureCtrl* create(cocos2d::Node* baseNode, const cocos2d::Size& size, int zOrder);
+    // the local z order. With a stencil the first texture has a stencil buffer, for a node that
+    // draws masks of its own.
+    static RenderTextureCtrl* create(cocos2d::Node* baseNode, const cocos2d::Size& size, int zOrder,
+                                     bool withStencil = false);
     // A scene layer's chain. Its first texture takes the z order but no parent: the game scene
     // layer puts it in place of the scene layer.
     static RenderTextureCtrl* createForSceneLayer(cocos2d::Node* layer, const cocos2d::Size& size, int zOrder);
@@ -80,7 +82,7 @@ public:
 
 protected:
     RenderTextureCtrl() = default;
-    bool init(cocos2d::Node* baseNode, const cocos2d::Size& size, int type);
+    bool init(cocos2d::Node* baseNode, const cocos2d::Size& size, int type, bool withStencil = false);
 
 private:
     // The parent the chain's further textures go into.

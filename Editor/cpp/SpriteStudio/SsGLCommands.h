@@ -130,6 +130,139 @@ private:
     GLenum mOps[3];
 };
 
+class SsGLCommandActiveTexture : public SsGLCommandBase
+{
+public:
+    explicit SsGLCommandActiveTexture(GLenum unit) : mUnit(unit) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLenum mUnit;
+};
+
+class SsGLCommandLineWidth : public SsGLCommandBase
+{
+public:
+    explicit SsGLCommandLineWidth(GLfloat width) : mWidth(width) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLfloat mWidth;
+};
+
+// Where the context has no point size of its own (OpenGL ES sets it in the shader) it is left.
+class SsGLCommandPointSize : public SsGLCommandBase
+{
+public:
+    explicit SsGLCommandPointSize(GLfloat size) : mSize(size) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLfloat mSize;
+};
+
+class SsGLCommandTexParameteri : public SsGLCommandBase
+{
+public:
+    SsGLCommandTexParameteri(GLenum target, GLenum name, GLint value) : mTarget(target), mName(name), mValue(value) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLenum mTarget;
+    GLenum mName;
+    GLint mValue;
+};
+
+// The values are the caller's: they must outlive the replay.
+class SsGLCommandUniform1fv : public SsGLCommandBase
+{
+public:
+    SsGLCommandUniform1fv(GLint location, GLsizei count, const GLfloat *values)
+        : mLocation(location), mCount(count), mValues(values) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLint mLocation;
+    GLsizei mCount;
+    const GLfloat *mValues;
+};
+
+class SsGLCommandUniform1i : public SsGLCommandBase
+{
+public:
+    SsGLCommandUniform1i(GLint location, GLint value) : mLocation(location), mValue(value) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLint mLocation;
+    GLint mValue;
+};
+
+// The pointer is the caller's: it must outlive the replay.
+class SsGLCommandVertexAttribPointer : public SsGLCommandBase
+{
+public:
+    SsGLCommandVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                                   const void *pointer)
+        : mIndex(index), mSize(size), mType(type), mNormalized(normalized), mStride(stride), mPointer(pointer) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    GLuint mIndex;
+    GLint mSize;
+    GLenum mType;
+    GLboolean mNormalized;
+    GLsizei mStride;
+    const void *mPointer;
+};
+
+// Points handed to one attribute of a program, drawn as one point.
+class SsGLCommandAttributePoint : public SsGLCommandBase
+{
+public:
+    SsGLCommandAttributePoint(SsImageRenderer *renderer, int programType, const char *attribute, QVector<GLfloat> values)
+        : mRenderer(renderer), mProgramType(programType), mAttribute(attribute), mValues(std::move(values)) {}
+    void replay(QOpenGLFunctions *gl) override;
+
+private:
+    SsImageRenderer *mRenderer;
+    int mProgramType;
+    const char *mAttribute;
+    QVector<GLfloat> mValues;
+};
+
+// A point drawn by the program of its type through its "a_position" attribute.
+class SsGLCommandDrawPoint : public SsGLCommandAttributePoint
+{
+public:
+    SsGLCommandDrawPoint(SsImageRenderer *renderer, int programType, QVector2D point)
+        : SsGLCommandAttributePoint(renderer, programType, "a_position", { point.x(), point.y() }) {}
+};
+
+// A colour blend handed to the program of its type through its "vertexID" attribute.
+class SsGLCommandSetColorBlend : public SsGLCommandAttributePoint
+{
+public:
+    SsGLCommandSetColorBlend(SsImageRenderer *renderer, int programType, QVector<GLfloat> vertexIds,
+                             QVector<GLfloat> blendValues)
+        : SsGLCommandAttributePoint(renderer, programType, "vertexID", std::move(vertexIds)),
+          mBlendValues(std::move(blendValues)) {}
+
+private:
+    QVector<GLfloat> mBlendValues;
+};
+
+class SsGLCommandUnsetColorBlend : public SsGLCommandBase
+{
+public:
+    explicit SsGLCommandUnsetColorBlend(int programType) : mProgramType(programType) {}
+    void replay(QOpenGLFunctions *) override {}
+    int programType() const { return mProgramType; }
+
+private:
+    int mProgramType;
+};
+
 // Array draws, and element draws with byte indices, whose vertices are copied in index order.
 class SsGLCommandDrawArrays : public SsGLCommandBase
 {
@@ -143,6 +276,35 @@ private:
     SsImageRenderer *mRenderer;
     GLenum mMode;
     SsGLDrawState mState;
+};
+
+// The effects' sprite: the cell at its size about its pivot, (-w/2 - px, h/2 - py) first and
+// round the rectangle, with its own matrix and rate 1.
+class SsGLCommandDrawSprite : public SsGLCommandDrawArrays
+{
+public:
+    struct Sprite {
+        QMatrix4x4 matrix;
+        float width = 0, height = 0;
+        QVector2D pivot;
+        QVector2D uv1, uv2; // the cell's top-left and bottom-right
+        bool rotated = false;
+        QVector4D color;
+    };
+    SsGLCommandDrawSprite(SsImageRenderer *renderer, int programType, const Sprite &sprite);
+
+private:
+    static SsGLDrawState stateOf(int programType, const Sprite &sprite);
+};
+
+// A white line between two points, drawn untransformed.
+class SsGLCommandDrawLine : public SsGLCommandDrawArrays
+{
+public:
+    SsGLCommandDrawLine(SsImageRenderer *renderer, int programType, QVector2D from, QVector2D to);
+
+private:
+    static SsGLDrawState stateOf(int programType, QVector2D from, QVector2D to);
 };
 
 #endif // SSGLCOMMANDS_H

@@ -33,7 +33,7 @@ void main()
 
 // The six colour rules, c the vertex colour and p the pixel.
 const char *const kFragmentBodies[SsImageRenderer::kProgramCount] = {
-    "if (p.a <= u_rate) discard; gl_FragColor = c * p;",
+    "if (p.a * c.a <= u_rate) discard; gl_FragColor = c * p;",
     "gl_FragColor = vec4(c.rgb * u_rate + p.rgb * (1.0 - u_rate), p.a * c.a);",
     "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a);",
     "gl_FragColor = c * p;",
@@ -108,18 +108,28 @@ void SsImageRenderer::render()
 {
     QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
     gl->glDisable(GL_DEPTH_TEST);
-    gl->glClearColor(0, 0, 0, 0);
-    gl->glClear(GL_COLOR_BUFFER_BIT);
-    // The parts' blend types need blending on, whatever the scene graph left.
+    // Parts blend with what is drawn before them, whatever the scene graph left.
     gl->glEnable(GL_BLEND);
+    gl->glClearColor(0, 0, 0, 0);
+    // The masks start from an empty stencil.
+    gl->glStencilMask(0xff);
+    gl->glClearStencil(0);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const auto &command : mCommands)
         command->replay(gl);
-    gl->glDisable(GL_BLEND);
     // The scene graph's own state is not ours to leave changed.
     gl->glDisable(GL_STENCIL_TEST);
+    gl->glStencilFunc(GL_ALWAYS, 0, 0xff);
+    gl->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     gl->glColorMask(true, true, true, true);
     gl->glBlendEquation(GL_FUNC_ADD);
     gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl->glDisable(GL_BLEND);
+}
+
+void SsImageRenderer::activeTexture(GLenum unit)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandActiveTexture>(unit));
 }
 
 void SsImageRenderer::bind(GLenum target, QSGTexture *texture)
@@ -207,6 +217,63 @@ void SsImageRenderer::drawElements(GLenum mode, int count, GLenum type, const vo
     mCommands.push_back(std::make_unique<SsGLCommandDrawArrays>(this, mode, std::move(state)));
 }
 
+void SsImageRenderer::drawSprite(const SsGLCommandDrawSprite::Sprite &sprite)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandDrawSprite>(this, mCurrent.programType, sprite));
+}
+
+void SsImageRenderer::drawLine(QVector2D from, QVector2D to)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandDrawLine>(this, mCurrent.programType, from, to));
+}
+
+void SsImageRenderer::drawPoint(QVector2D point)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandDrawPoint>(this, mCurrent.programType, point));
+}
+
+void SsImageRenderer::lineWidth(GLfloat width)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandLineWidth>(width));
+}
+
+void SsImageRenderer::pointSize(GLfloat size)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandPointSize>(size));
+}
+
+void SsImageRenderer::setColorBlend(QVector<GLfloat> vertexIds, QVector<GLfloat> blendValues)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandSetColorBlend>(this, mCurrent.programType, std::move(vertexIds),
+                                                                   std::move(blendValues)));
+}
+
+void SsImageRenderer::unsetColorBlend()
+{
+    mCommands.push_back(std::make_unique<SsGLCommandUnsetColorBlend>(mCurrent.programType));
+}
+
+void SsImageRenderer::texParameteri(GLenum target, GLenum name, GLint value)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandTexParameteri>(target, name, value));
+}
+
+void SsImageRenderer::uniform1fv(GLint location, GLsizei count, const GLfloat *values)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandUniform1fv>(location, count, values));
+}
+
+void SsImageRenderer::uniform1i(GLint location, GLint value)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandUniform1i>(location, value));
+}
+
+void SsImageRenderer::vertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                                          const void *pointer)
+{
+    mCommands.push_back(std::make_unique<SsGLCommandVertexAttribPointer>(index, size, type, normalized, stride, pointer));
+}
+
 void SsImageRenderer::clearCommands()
 {
     mCommands.clear();
@@ -269,5 +336,24 @@ void SsImageRenderer::replayDraw(QOpenGLFunctions *gl, GLenum mode, const SsGLDr
     program->disableAttributeArray(entry.vertex);
     program->disableAttributeArray(entry.texCoord);
     program->disableAttributeArray(entry.color);
+    program->release();
+}
+
+void SsImageRenderer::replayAttributePoint(QOpenGLFunctions *gl, int programType, const char *attribute,
+                                           const QVector<GLfloat> &values)
+{
+    if (programType < 0 || programType >= kProgramCount)
+        return;
+    QOpenGLShaderProgram *program = mPrograms[static_cast<size_t>(programType)].program;
+    if (!program->bind())
+        return;
+    const int location = program->attributeLocation(attribute);
+    if (location >= 0 && values.size() >= 2) {
+        program->enableAttributeArray(location);
+        program->setAttributeArray(location, values.constData(), 2);
+    }
+    gl->glDrawArrays(GL_POINTS, 0, 1);
+    if (location >= 0 && values.size() >= 2)
+        program->disableAttributeArray(location);
     program->release();
 }

@@ -30,6 +30,7 @@ public:
     void synchronize(QQuickFramebufferObject *item) override;
 
     // Recording (render thread, inside synchronize).
+    void activeTexture(GLenum unit);
     void bind(GLenum target, QSGTexture *texture);
     void blendEquation(GLenum mode);
     void blendFunc(GLenum source, GLenum destination);
@@ -43,6 +44,19 @@ public:
     void drawArrays(GLenum mode, int first, int count);
     // Byte indices only; another type is refused with a warning and draws nothing.
     void drawElements(GLenum mode, int count, GLenum type, const void *indices);
+    void drawSprite(const SsGLCommandDrawSprite::Sprite &sprite);
+    void drawLine(QVector2D from, QVector2D to);
+    void drawPoint(QVector2D point);
+    void lineWidth(GLfloat width);
+    void pointSize(GLfloat size);
+    void setColorBlend(QVector<GLfloat> vertexIds, QVector<GLfloat> blendValues);
+    void unsetColorBlend();
+    void texParameteri(GLenum target, GLenum name, GLint value);
+    // The values and the pointer are not copied: they must outlive the frame's replay.
+    void uniform1fv(GLint location, GLsizei count, const GLfloat *values);
+    void uniform1i(GLint location, GLint value);
+    void vertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                             const void *pointer);
     void clearCommands();
     const std::vector<std::unique_ptr<SsGLCommandBase>> &commands() const { return mCommands; }
 
@@ -62,6 +76,10 @@ public:
 
     // Draw replay: binds the draw's program and hands it the captured vertices.
     void replayDraw(QOpenGLFunctions *gl, GLenum mode, const SsGLDrawState &state);
+    // Binds the program of the type and draws one point with the values in the named attribute
+    // (two floats a vertex); a program without that attribute draws it without.
+    void replayAttributePoint(QOpenGLFunctions *gl, int programType, const char *attribute,
+                              const QVector<GLfloat> &values);
 
 private:
     struct Program {

@@ -54,14 +54,28 @@ QMatrix4x4 SsRenderQt::viewMatrix() const
     return projection * view;
 }
 
-void SsRenderQt::clipping(const SsPartState &)
+// A mask writes the stencil only, where its alpha passes its threshold: incrementing it, or
+// setting it to 1 when the mask itself is not influenced. A part under masks draws where the
+// stencil's lowest bit is clear: outside an odd number of masks, as the format does.
+void SsRenderQt::clipping(const SsPartState &state)
 {
     if (!mRenderer)
         return;
-    // Mask parts are kept without drawing: every part draws unclipped.
     mRenderer->enable(GL_STENCIL_TEST);
+    if (state.part->type == SsPartType::Mask) {
+        mRenderer->colorMask(false, false, false, false);
+        mRenderer->stencilFunc(GL_ALWAYS, 1, ~0u);
+        mRenderer->stencilOp(GL_KEEP, GL_KEEP, state.maskInfluence ? GL_INCR : GL_REPLACE);
+        mRenderer->setRate((255 - state.maskThreshold) / 255.0f);
+        return;
+    }
     mRenderer->colorMask(true, true, true, true);
-    mRenderer->disable(GL_STENCIL_TEST);
+    if (state.maskInfluence) {
+        mRenderer->stencilFunc(GL_NOTEQUAL, 1, 1);
+        mRenderer->stencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+        mRenderer->disable(GL_STENCIL_TEST);
+    }
     mRenderer->setRate(0);
 }
 
@@ -132,13 +146,8 @@ void SsRenderQt::renderPart(const SsPartState &state)
     const bool colored = state.color.present;
     const int n = colored ? 5 : 4;
     // A texture that cannot be had is not bound; the part then draws without one.
-    if (QSGTexture *sgTexture = mRenderer->getTexture(texture, mItem->window())) {
-        sgTexture->setFiltering(entry->cellMap->filterNearest ? QSGTexture::Nearest : QSGTexture::Linear);
-        const QSGTexture::WrapMode wrap = entry->cellMap->wrapRepeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
-        sgTexture->setHorizontalWrapMode(wrap);
-        sgTexture->setVerticalWrapMode(wrap);
+    if (QSGTexture *sgTexture = cellMapTexture(state.cellMap))
         mRenderer->bind(GL_TEXTURE_2D, sgTexture);
-    }
     QVector<QVector2D> texCoords;
     QVector<QVector3D> positions;
     QVector<QVector4D> colors;
@@ -173,6 +182,9 @@ void SsRenderQt::renderPart(const SsPartState &state)
                           color.w() * mTint[3] / 255.0f);
     }
     setBlendMode(state.part->blend);
+    // A mask's texels count where their alpha passes its threshold.
+    if (state.part->type == SsPartType::Mask)
+        mRenderer->setProgramType(0);
     mRenderer->setTexCoords(texCoords.mid(0, n));
     mRenderer->setColors(colors.mid(0, n));
     mRenderer->setPositions(positions.mid(0, n));
@@ -184,4 +196,46 @@ void SsRenderQt::renderPart(const SsPartState &state)
     } else {
         mRenderer->drawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
+}
+
+QSGTexture *SsRenderQt::cellMapTexture(int cellMap)
+{
+    const SsCellMapList::Entry *entry = mItem->decoderCellMapList() ? mItem->decoderCellMapList()->entry(cellMap) : nullptr;
+    const auto *texture = entry ? static_cast<const SSTextureQt *>(entry->texture.get()) : nullptr;
+    QSGTexture *sgTexture = texture ? mRenderer->getTexture(texture, mItem->window()) : nullptr;
+    if (!sgTexture)
+        return nullptr;
+    sgTexture->setFiltering(entry->cellMap->filterNearest ? QSGTexture::Nearest : QSGTexture::Linear);
+    const QSGTexture::WrapMode wrap = entry->cellMap->wrapRepeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
+    sgTexture->setHorizontalWrapMode(wrap);
+    sgTexture->setVerticalWrapMode(wrap);
+    return sgTexture;
+}
+
+// Particles multiply their colour into the texture, tinted like the parts; the kit places them
+// in the animation's space, so the view goes in front of their matrix.
+void SsRenderQt::drawSprite(const SsSprite &sprite)
+{
+    if (!mRenderer || !mItem)
+        return;
+    SsGLCommandDrawSprite::Sprite drawn;
+    drawn.matrix = viewMatrix() * QMatrix4x4(sprite.matrix.m.data()).transposed();
+    drawn.width = sprite.width;
+    drawn.height = sprite.height;
+    drawn.pivot = QVector2D(sprite.pivot.x, sprite.pivot.y);
+    drawn.uv1 = QVector2D(sprite.uv1.x, sprite.uv1.y);
+    drawn.uv2 = QVector2D(sprite.uv2.x, sprite.uv2.y);
+    drawn.rotated = sprite.rotated;
+    drawn.color = QVector4D(mTint[0] * sprite.color[0] / 255.0f, mTint[1] * sprite.color[1] / 255.0f,
+                            mTint[2] * sprite.color[2] / 255.0f, mTint[3] * sprite.color[3] / 255.0f);
+    mRenderer->setProgramType(3);
+    mRenderer->drawSprite(drawn);
+}
+
+void SsRenderQt::setTexture(int cellMap, const SsCell *cell)
+{
+    if (!mRenderer || !mItem || !cell || !mItem->window())
+        return;
+    if (QSGTexture *sgTexture = cellMapTexture(cellMap))
+        mRenderer->bind(0, sgTexture);
 }

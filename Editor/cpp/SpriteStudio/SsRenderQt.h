@@ -8,6 +8,7 @@
 
 class SsImageItem;
 class SsImageRenderer;
+class QSGTexture;
 
 // The editor's renderer of the SpriteStudio kit: each part the kit draws becomes OpenGL commands
 // recorded in the preview's renderer, with the item's tint applied to its colours.
@@ -19,7 +20,9 @@ public:
     void clearMask() override;
     void enableMask(bool enable) override;
     // Records the blend of a part's blend type with what is drawn.
-    void setBlendMode(SsBlendType blend);
+    void setBlendMode(SsBlendType blend) override;
+    void drawSprite(const SsSprite &sprite) override;
+    void setTexture(int cellMap, const SsCell *cell) override;
 
     void setRenderer(SsImageRenderer *renderer, SsImageItem *item);
     SsImageRenderer *renderer() const { return mRenderer; }
@@ -28,6 +31,10 @@ public:
     QMatrix4x4 viewMatrix() const;
 
 private:
+    // The scene-graph texture of one of the decoder's cell maps, set to the map's filtering and
+    // wrapping; none when it cannot be had.
+    QSGTexture *cellMapTexture(int cellMap);
+
     SsImageRenderer *mRenderer = nullptr;
     SsImageItem *mItem = nullptr;
     int mTint[4] = { 255, 255, 255, 255 };

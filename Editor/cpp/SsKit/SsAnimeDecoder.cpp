@@ -139,6 +139,10 @@ void SsAnimeDecoder::prepare(const SsModel *model, const SsAnimation *animation,
         _inheritAlpha[i] = part.inheritFromParent && part.parentIndex >= 0
                                ? _inheritAlpha[static_cast<size_t>(part.parentIndex)]
                                : part.inheritRates.alpha;
+        // The part's own seed, for effects whose seed the file leaves open.
+        if (part.refEffectIndex >= 0)
+            state.effect = std::make_unique<SsEffectRenderer>(project->effectList[static_cast<size_t>(part.refEffectIndex)],
+                                                              7573u * static_cast<uint32_t>(1 + i));
         // The loader has refused circles of instances; the depth bounds the nesting all the same.
         if (part.refPackIndex >= 0 && depth < static_cast<int>(project->animeList.size())) {
             const SsAnimePack &target = project->animeList[static_cast<size_t>(part.refPackIndex)];
@@ -164,13 +168,13 @@ void SsAnimeDecoder::update(float)
     if (!_animation)
         return;
     const int frame = std::clamp(static_cast<int>(std::floor(nowPlatTime)), _startFrame, _endFrame);
-    decode(frame, SsMatrix(), 1);
+    decode(frame, SsMatrix(), 1, true);
 }
 
-void SsAnimeDecoder::decode(int frame, const SsMatrix &root, float rootAlpha)
+void SsAnimeDecoder::decode(int frame, const SsMatrix &root, float rootAlpha, bool rootInfluence)
 {
     for (size_t i = 0; i < _states.size(); ++i)
-        decodePart(_states[i], _attributes[i], frame, root, rootAlpha);
+        decodePart(_states[i], _attributes[i], frame, root, rootAlpha, rootInfluence);
     std::stable_sort(_order.begin(), _order.end(), [](const SsPartState *a, const SsPartState *b) {
         return a->priority != b->priority ? a->priority < b->priority : a->index < b->index;
     });
@@ -189,12 +193,14 @@ float SsAnimeDecoder::valueAt(const PartAttributes &attributes, SsAttributeTag t
 }
 
 void SsAnimeDecoder::decodePart(SsPartState &state, const PartAttributes &attributes, int frame, const SsMatrix &root,
-                                float rootAlpha)
+                                float rootAlpha, bool rootInfluence)
 {
     const SsPart &part = *state.part;
     const SsPartState *parent = part.parentIndex >= 0 ? &_states[static_cast<size_t>(part.parentIndex)] : nullptr;
     const SsMatrix &parentMatrix = parent ? parent->matrix : root;
     const float parentAlpha = parent ? parent->alpha : rootAlpha;
+    state.maskInfluence = part.maskInfluence && rootInfluence;
+    state.particles.clear();
     if (!attributes.animated) {
         state.matrix = state.drawMatrix = parentMatrix;
         state.alpha = state.drawAlpha = 1;
@@ -224,10 +230,42 @@ void SsAnimeDecoder::decodePart(SsPartState &state, const PartAttributes &attrib
     state.visible = hidden.left && !hidden.beforeFirst && hidden.left->value == 0;
     state.cell = nullptr;
     state.cellMap = -1;
-    if (part.type == SsPartType::Normal)
+    if (part.type == SsPartType::Mask) {
+        // A mask's own opacity never weakens it; only a local opacity does.
+        state.drawAlpha = localAlpha != 1 ? localAlpha : 1;
+        state.maskThreshold = std::clamp(static_cast<int>(value(Tag::MASK, 0)), 0, 255);
+    }
+    if (part.type == SsPartType::Normal || part.type == SsPartType::Mask)
         placeQuad(state, attributes, frame);
     else if (state.instance)
         decodeInstance(state, attributes, frame);
+    else if (state.effect && state.visible)
+        decodeEffect(state, attributes, frame);
+}
+
+// The effect time follows the frame from the key in force: (frame - key) x speed + start. An
+// independent effect counts its own frames from the key (the first frame shows start + speed)
+// and repeats after its length, each pass with other particles.
+void SsAnimeDecoder::decodeEffect(SsPartState &state, const PartAttributes &attributes, int frame)
+{
+    const size_t tag = static_cast<size_t>(Tag::EFCT);
+    const KeyPair key = valueKeys(attributes.current[tag], attributes.setup[tag], frame);
+    SsEffectValue playback;
+    int keyTime = 0;
+    if (key.left && !key.beforeFirst) {
+        playback = key.left->effect;
+        keyTime = key.left->time;
+    }
+    const SsEffectRenderer &effect = *state.effect;
+    double time = playback.independent ? playback.startTime + playback.speed * (frame - keyTime + 1)
+                                       : (frame - keyTime) * static_cast<double>(playback.speed) + playback.startTime;
+    int loop = 0;
+    if (playback.independent && !effect.infinite() && effect.length() > 0 && time > effect.length()) {
+        const double whole = std::trunc(time);
+        loop = static_cast<int>(std::trunc(whole / effect.length()));
+        time = std::fmod(whole, effect.length());
+    }
+    effect.particlesAt(time, loop, &state.particles);
 }
 
 void SsAnimeDecoder::placeQuad(SsPartState &state, const PartAttributes &attributes, int frame)
@@ -304,14 +342,92 @@ void SsAnimeDecoder::decodeInstance(SsPartState &state, const PartAttributes &at
     local = ((local % length) + length) % length;
     const int innerFrame = playback.reverse ? inner._endFrame - static_cast<int>(local)
                                             : inner._startFrame + static_cast<int>(local);
-    inner.decode(innerFrame, state.drawMatrix, state.drawAlpha);
+    inner.decode(innerFrame, state.drawMatrix, state.drawAlpha, state.maskInfluence);
 }
 
+// Every mask clips the parts drawn before it: the stencil first holds all masks, and at each
+// mask it is cleared and rebuilt from the masks after it, hidden masks keeping their place.
 void SsAnimeDecoder::draw()
 {
     ISsRenderer *renderer = SsCurrentRenderer::get();
     renderer->renderSetup();
-    visitDrawn([renderer](const SsPartState &state) { renderer->renderPart(state); });
+    std::vector<const SsPartState *> masks;
+    for (const SsPartState *state : _order) {
+        if (state->part->type == SsPartType::Mask)
+            masks.push_back(state);
+    }
+    if (!masks.empty()) {
+        renderer->clearMask();
+        drawMasks(renderer, masks, 0);
+    }
+    size_t passed = 0;
+    for (const SsPartState *state : _order) {
+        if (state->part->type == SsPartType::Mask) {
+            renderer->clearMask();
+            drawMasks(renderer, masks, ++passed);
+        } else if (state->visible) {
+            drawPart(renderer, *state);
+        }
+    }
+    if (!masks.empty())
+        renderer->enableMask(false);
+}
+
+void SsAnimeDecoder::drawMasks(ISsRenderer *renderer, const std::vector<const SsPartState *> &masks, size_t from)
+{
+    for (size_t i = from; i < masks.size(); ++i) {
+        if (masks[i]->visible && masks[i]->cell)
+            renderer->renderPart(*masks[i]);
+    }
+}
+
+void SsAnimeDecoder::drawPart(ISsRenderer *renderer, const SsPartState &state) const
+{
+    if (state.instance) {
+        for (const SsPartState *inner : state.instance->_order) {
+            if (inner->visible && inner->part->type != SsPartType::Mask)
+                state.instance->drawPart(renderer, *inner);
+        }
+    } else if (state.effect) {
+        drawEffect(renderer, state);
+    } else if (state.cell && state.part->type == SsPartType::Normal) {
+        renderer->renderPart(state);
+    }
+}
+
+// Each particle is its emitter's cell, moved by the layout scale, turned and sized, then placed
+// by the part; its colour takes the part's opacity.
+void SsAnimeDecoder::drawEffect(ISsRenderer *renderer, const SsPartState &state) const
+{
+    if (state.particles.empty())
+        return;
+    renderer->clipping(state);
+    const SsEffectFile &effect = state.effect->effect();
+    for (const SsParticle &particle : state.particles) {
+        const SsEffectEmitter &emitter = effect.emitters[static_cast<size_t>(particle.emitter)];
+        const SsCellMapList::Entry *entry = _cellMapList ? _cellMapList->entry(emitter.cellMap) : nullptr;
+        const float alpha = particle.argb[0] / 255.0f * state.drawAlpha;
+        if (!entry || emitter.cell < 0 || alpha <= 0)
+            continue;
+        const SsCellMap &map = *entry->cellMap;
+        const SsCell &cell = map.cells[static_cast<size_t>(emitter.cell)];
+        SsSprite sprite;
+        sprite.width = std::trunc(cell.size.x);
+        sprite.height = std::trunc(cell.size.y);
+        sprite.pivot = { cell.pivot.x * sprite.width, cell.pivot.y * sprite.height };
+        sprite.matrix = state.drawMatrix
+                        * SsMatrix::translation(effect.layoutScaleX * particle.position.x,
+                                                effect.layoutScaleY * particle.position.y, 0)
+                        * SsMatrix::rotationZ(particle.rotation) * SsMatrix::scale(particle.scale.x, particle.scale.y);
+        const float imageW = static_cast<float>(map.imageWidth), imageH = static_cast<float>(map.imageHeight);
+        sprite.uv1 = { cell.pos.x / imageW, cell.pos.y / imageH };
+        sprite.uv2 = { (cell.pos.x + cell.size.x) / imageW, (cell.pos.y + cell.size.y) / imageH };
+        sprite.rotated = cell.rotated;
+        sprite.color = { particle.argb[1] / 255.0f, particle.argb[2] / 255.0f, particle.argb[3] / 255.0f, alpha };
+        renderer->setBlendMode(emitter.additive ? SsBlendType::Add : SsBlendType::Mix);
+        renderer->setTexture(emitter.cellMap, &cell);
+        renderer->drawSprite(sprite);
+    }
 }
 
 SsVector2 SsAnimeDecoder::canvasOrigin() const

@@ -3,11 +3,13 @@
 #ifndef SSANIMEDECODER_H
 #define SSANIMEDECODER_H
 
+#include "SsAnimePack.h"
 #include "SsPartState.h"
 
 #include <array>
 #include <vector>
 
+class ISsRenderer;
 class SsCellMapList;
 class SsProject;
 struct SsAnimation;
@@ -53,7 +55,7 @@ public:
                 continue;
             if (state->instance)
                 state->instance->visitDrawn(visit);
-            else if (state->cell)
+            else if (state->cell && state->part->type == SsPartType::Normal)
                 visit(*state);
         }
     }
@@ -68,11 +70,18 @@ private:
     void prepare(const SsModel *model, const SsAnimation *animation, const SsCellMapList *cellMapList,
                  const SsProject *project, int depth);
     static float valueAt(const PartAttributes &attributes, SsAttributeTag tag, int frame, float fallback);
-    void decode(int frame, const SsMatrix &root, float rootAlpha);
+    void decode(int frame, const SsMatrix &root, float rootAlpha, bool rootInfluence);
     void decodePart(SsPartState &state, const PartAttributes &attributes, int frame, const SsMatrix &root,
-                    float rootAlpha);
+                    float rootAlpha, bool rootInfluence);
     void placeQuad(SsPartState &state, const PartAttributes &attributes, int frame);
     void decodeInstance(SsPartState &state, const PartAttributes &attributes, int frame);
+    void decodeEffect(SsPartState &state, const PartAttributes &attributes, int frame);
+    // Masks from the one given on into the stencil, in drawing order.
+    static void drawMasks(ISsRenderer *renderer, const std::vector<const SsPartState *> &masks, size_t from);
+    // A part drawn to the screen: its quad, its effect's particles or its instance's parts (whose
+    // masks play no part).
+    void drawPart(ISsRenderer *renderer, const SsPartState &state) const;
+    void drawEffect(ISsRenderer *renderer, const SsPartState &state) const;
 
     const SsAnimation *_animation = nullptr;
     const SsProject *_project = nullptr;

@@ -22,6 +22,7 @@ struct SsPart {
     bool inheritFromParent = false;
     SsInheritRates inheritRates;
     SsBlendType blend = SsBlendType::Mix;
+    bool maskInfluence = true; // masks above it in the drawing order clip it
     std::string refAnimePack;
     std::string refAnime;
     SsVector2 bonePosition;
@@ -29,6 +30,9 @@ struct SsPart {
     // Resolved at load: the pack and animation an instance part plays.
     int refPackIndex = -1;
     int refAnimeIndex = -1;
+    // Effect parts: the effect's name, and the project's effect it names (-1 for none).
+    std::string refEffectName;
+    int refEffectIndex = -1;
 };
 
 struct SsModel {
@@ -46,6 +50,13 @@ struct SsInstanceValue {
     bool independent = false;
 };
 
+// Playback of an effect part's effect.
+struct SsEffectValue {
+    int startTime = 0;
+    float speed = 1;
+    bool independent = false;
+};
+
 struct SsKeyframe {
     int time = 0;
     SsInterpolationType ipType = SsInterpolationType::None;
@@ -57,6 +68,7 @@ struct SsKeyframe {
     SsQuadVectors vertices {};
     SsPartColor color;
     SsInstanceValue instance;
+    SsEffectValue effect;
 };
 
 struct SsAttribute {

@@ -10,28 +10,43 @@ void SsCellMapList::set(const SsProject *project, const SsAnimePack *pack)
     _entries.clear();
     _entries.resize(project->cellmapList.size());
     _count = 0;
-    add(project, pack, 0);
+    std::vector<bool> visited(project->animeList.size(), false);
+    add(project, pack, visited);
 }
 
-void SsCellMapList::add(const SsProject *project, const SsAnimePack *pack, int depth)
+// Each pack once, however many instance parts play it.
+void SsCellMapList::add(const SsProject *project, const SsAnimePack *pack, std::vector<bool> &visited)
 {
-    // The loader refuses circles of instances; the depth only bounds the walk.
-    if (depth > static_cast<int>(project->animeList.size()))
-        return;
-    for (int index : pack->cellMapIndices) {
-        Entry &entry = _entries[static_cast<size_t>(index)];
-        if (entry.cellMap)
-            continue;
-        entry.cellMap = &project->cellmapList[static_cast<size_t>(index)];
-        ++_count;
-        entry.texture = SSTextureFactory::create();
-        if (entry.texture && !entry.texture->Load(entry.cellMap->imageFile.c_str()))
-            std::fprintf(stderr, "SpriteStudio: cannot load the image %s\n", entry.cellMap->imageFile.c_str());
+    const size_t packIndex = static_cast<size_t>(pack - project->animeList.data());
+    if (packIndex < visited.size()) {
+        if (visited[packIndex])
+            return;
+        visited[packIndex] = true;
     }
+    for (int index : pack->cellMapIndices)
+        addMap(project, index);
     for (const SsPart &part : pack->model.partList) {
+        if (part.refEffectIndex >= 0) {
+            for (const SsEffectEmitter &emitter : project->effectList[static_cast<size_t>(part.refEffectIndex)].emitters) {
+                if (emitter.cellMap >= 0)
+                    addMap(project, emitter.cellMap);
+            }
+        }
         if (part.refPackIndex >= 0)
-            add(project, &project->animeList[static_cast<size_t>(part.refPackIndex)], depth + 1);
+            add(project, &project->animeList[static_cast<size_t>(part.refPackIndex)], visited);
     }
+}
+
+void SsCellMapList::addMap(const SsProject *project, int index)
+{
+    Entry &entry = _entries[static_cast<size_t>(index)];
+    if (entry.cellMap)
+        return;
+    entry.cellMap = &project->cellmapList[static_cast<size_t>(index)];
+    ++_count;
+    entry.texture = SSTextureFactory::create();
+    if (entry.texture && !entry.texture->Load(entry.cellMap->imageFile.c_str()))
+        std::fprintf(stderr, "SpriteStudio: cannot load the image %s\n", entry.cellMap->imageFile.c_str());
 }
 
 const SsCellMapList::Entry *SsCellMapList::entry(int projectCellMap) const

@@ -18,14 +18,15 @@ public:
         std::unique_ptr<ISSTexture> texture;
     };
 
-    // The pack's cell maps and those of the packs its instance parts play; a texture each
-    // when a texture factory exists.
+    // The pack's cell maps, those its effects draw from and those of the packs its instance
+    // parts play; a texture each when a texture factory exists.
     void set(const SsProject *project, const SsAnimePack *pack);
     size_t size() const { return _count; }
     const Entry *entry(int projectCellMap) const;
 
 private:
-    void add(const SsProject *project, const SsAnimePack *pack, int depth);
+    void add(const SsProject *project, const SsAnimePack *pack, std::vector<bool> &visited);
+    void addMap(const SsProject *project, int index);
 
     std::vector<Entry> _entries;
     size_t _count = 0;

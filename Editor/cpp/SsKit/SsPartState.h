@@ -2,9 +2,11 @@
 #ifndef SSPARTSTATE_H
 #define SSPARTSTATE_H
 
+#include "SsEffectRenderer.h"
 #include "SsTypes.h"
 
 #include <memory>
+#include <vector>
 
 struct SsCell;
 struct SsPart;
@@ -24,7 +26,11 @@ struct SsPartState {
     SsQuadVectors vertices {}; // in the animation's space, y up
     SsQuadVectors uvs {};
     SsPartColor color;
+    int maskThreshold = 0;     // mask parts: MASK, limited to 0 to 255
+    bool maskInfluence = true; // masks above it clip it (with every instance part it is inside)
     std::unique_ptr<SsAnimeDecoder> instance; // the inner animation of an instance part
+    std::unique_ptr<SsEffectRenderer> effect;  // the effect of an effect part
+    std::vector<SsParticle> particles;         // the effect's particles at the frame
 };
 
 #endif // SSPARTSTATE_H

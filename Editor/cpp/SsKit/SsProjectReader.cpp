@@ -3,9 +3,9 @@
 // before it is used, and every index is checked, so a damaged file is refused with a reason.
 #include "SsProject.h"
 
+#include "SsEffectReader.h"
 #include "SsImageInfo.h"
-
-#include <tinyxml2.h>
+#include "SsXmlReader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,151 +15,21 @@
 #include <functional>
 #include <sstream>
 
-using tinyxml2::XMLElement;
+using namespace ssxml;
 
 namespace {
-
-struct LoadError {
-    std::string reason;
-};
-
-[[noreturn]] void fail(const std::string &reason)
-{
-    throw LoadError { reason };
-}
-
-std::string text(const XMLElement *parent, const char *name)
-{
-    const XMLElement *element = parent ? parent->FirstChildElement(name) : nullptr;
-    const char *value = element ? element->GetText() : nullptr;
-    return value ? value : "";
-}
-
-bool parseFloat(const char *begin, float *value, const char **end)
-{
-    char *stop = nullptr;
-    const double number = std::strtod(begin, &stop);
-    if (stop == begin || !(number == number) || number > 1e30 || number < -1e30)
-        return false;
-    *value = static_cast<float>(number);
-    *end = stop;
-    return true;
-}
-
-float number(const std::string &value, const std::string &where)
-{
-    float result = 0;
-    const char *end = nullptr;
-    if (!parseFloat(value.c_str(), &result, &end))
-        fail(where + ": \"" + value + "\" is not a number");
-    return result;
-}
-
-float numberOr(const XMLElement *parent, const char *name, float fallback, const std::string &where)
-{
-    const std::string value = text(parent, name);
-    return value.empty() ? fallback : number(value, where + " " + name);
-}
-
-// A whole number within [low, high].
-int integerIn(const XMLElement *parent, const char *name, int fallback, int low, int high, const std::string &where)
-{
-    const float value = numberOr(parent, name, static_cast<float>(fallback), where);
-    if (value < low || value > high)
-        fail(where + ": " + name + " " + std::to_string(static_cast<long long>(value)) + " is outside "
-             + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<int>(value);
-}
-
-SsVector2 pair(const std::string &value, const std::string &where)
-{
-    SsVector2 result;
-    const char *end = nullptr;
-    if (!parseFloat(value.c_str(), &result.x, &end) || !parseFloat(end, &result.y, &end))
-        fail(where + ": \"" + value + "\" is not a pair of numbers");
-    return result;
-}
-
-SsVector2 pairOr(const XMLElement *parent, const char *name, SsVector2 fallback, const std::string &where)
-{
-    const std::string value = text(parent, name);
-    return value.empty() ? fallback : pair(value, where + " " + name);
-}
-
-std::vector<std::string> valueList(const XMLElement *parent, const char *name)
-{
-    std::vector<std::string> values;
-    const XMLElement *list = parent->FirstChildElement(name);
-    for (const XMLElement *item = list ? list->FirstChildElement("value") : nullptr; item;
-         item = item->NextSiblingElement("value")) {
-        if (values.size() >= static_cast<size_t>(SsProjectLimits::kMaxFiles))
-            fail(std::string("the list ") + name + " is too long");
-        values.push_back(item->GetText() ? item->GetText() : "");
-    }
-    return values;
-}
-
-// "M.mm.pp" as M * 10000 + mm * 100 + pp.
-int versionNumber(const XMLElement *root)
-{
-    const char *version = root->Attribute("version");
-    int major = 0, minor = 0, patch = 0;
-    if (!version || std::sscanf(version, "%d.%d.%d", &major, &minor, &patch) < 2)
-        return -1;
-    return major * 10000 + minor * 100 + patch;
-}
-
-// A name from the files stays inside the project's folder.
-std::string confinedPath(const std::string &folder, const std::string &base, const std::string &name)
-{
-    const std::string relative = base.empty() ? name : base + "/" + name;
-    if (name.empty() || relative.front() == '/' || relative.find('\\') != std::string::npos)
-        fail("the file name \"" + relative + "\" is not a name inside the project's folder");
-    std::stringstream parts(relative);
-    std::string part;
-    while (std::getline(parts, part, '/')) {
-        if (part == "..")
-            fail("the file name \"" + relative + "\" leads out of the project's folder");
-    }
-    return folder + "/" + relative;
-}
-
-class Document {
-public:
-    Document(const std::string &path, const char *rootName)
-    {
-        std::ifstream file(path, std::ios::binary | std::ios::ate);
-        if (!file)
-            fail("the file \"" + path + "\" is missing or cannot be read");
-        const std::streamoff size = file.tellg();
-        if (size < 0 || size > SsProjectLimits::kMaxFileBytes)
-            fail("the file \"" + path + "\" is larger than " + std::to_string(SsProjectLimits::kMaxFileBytes) + " bytes");
-        std::string bytes(static_cast<size_t>(size), '\0');
-        file.seekg(0);
-        file.read(&bytes[0], size);
-        if (_document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
-            fail("the file \"" + path + "\" is not well-formed XML: " + (_document.ErrorStr() ? _document.ErrorStr() : ""));
-        _root = _document.FirstChildElement(rootName);
-        if (!_root)
-            fail("the file \"" + path + "\" has no " + rootName + " element");
-    }
-    const XMLElement *root() const { return _root; }
-
-private:
-    tinyxml2::XMLDocument _document;
-    const XMLElement *_root = nullptr;
-};
 
 struct ProjectFolders {
     std::string folder;
     std::string anime;
     std::string cellMap;
     std::string image;
+    std::string effect;
 };
 
-SsCellMap readCellMap(const ProjectFolders &folders, const std::string &fileName)
+SsCellMap readCellMap(const ProjectFolders &folders, const std::string &fileName, ReadBudget &budget)
 {
-    const Document document(confinedPath(folders.folder, folders.cellMap, fileName), "SpriteStudioCellMap");
+    const Document document(confinedPath(folders.folder, folders.cellMap, fileName), "SpriteStudioCellMap", budget);
     const XMLElement *root = document.root();
     SsCellMap map;
     map.fileName = fileName;
@@ -211,20 +81,13 @@ SsPart readPart(const XMLElement *value, int position, const std::string &pack)
     part.blend = ssBlendTypeFromWord(text(value, "alphaBlendType"));
     part.refAnimePack = text(value, "refAnimePack");
     part.refAnime = text(value, "refAnime");
+    part.refEffectName = text(value, "refEffectName");
+    part.maskInfluence = text(value, "maskInfluence") != "0";
     part.bonePosition = pairOr(value, "bonePosition", {}, where);
     part.boneRotation = numberOr(value, "boneRotation", 0, where);
     return part;
 }
 
-uint8_t hexByte(const std::string &digits, size_t at, const std::string &where)
-{
-    char *end = nullptr;
-    const std::string two = digits.substr(at, 2);
-    const long value = std::strtol(two.c_str(), &end, 16);
-    if (two.size() != 2 || *end)
-        fail(where + ": \"" + digits + "\" is not a colour");
-    return static_cast<uint8_t>(value);
-}
 
 SsColorBlendValue colorValue(const XMLElement *element, const std::string &where)
 {
@@ -286,6 +149,12 @@ void readKeyValue(const XMLElement *value, SsAttributeTag tag, SsKeyframe *key, 
         key->instance.reverse = text(value, "reverse") == "1";
         key->instance.pingpong = text(value, "pingpong") == "1";
         key->instance.independent = text(value, "independent") == "1";
+        return;
+    case SsAttributeTag::EFCT:
+        key->effect.startTime = integerIn(value, "startTime", 0, -SsProjectLimits::kMaxFrames,
+                                          SsProjectLimits::kMaxFrames, where);
+        key->effect.speed = numberOr(value, "speed", 1, where);
+        key->effect.independent = text(value, "independent") == "1";
         return;
     default:
         key->value = number(value->GetText() ? value->GetText() : "", where);
@@ -373,9 +242,10 @@ SsAnimation readAnimation(const XMLElement *element, PackContext &context)
     return animation;
 }
 
-SsAnimePack readPack(const ProjectFolders &folders, const std::string &fileName, const SsProject &project)
+SsAnimePack readPack(const ProjectFolders &folders, const std::string &fileName, const SsProject &project,
+                     ReadBudget &budget)
 {
-    const Document document(confinedPath(folders.folder, folders.anime, fileName), "SpriteStudioAnimePack");
+    const Document document(confinedPath(folders.folder, folders.anime, fileName), "SpriteStudioAnimePack", budget);
     const XMLElement *root = document.root();
     if (versionNumber(root) < 20001)
         fail(fileName + ": packs below version 2.00.01 are not read");
@@ -448,9 +318,101 @@ void resolveInstances(SsProject *project)
     }
 }
 
+// An emitter names its cell map by file name (or by the map's name and ".ssce") among all the
+// project's maps; one that names none, or no cell in it, draws nothing.
+void resolveEffectCells(SsProject *project)
+{
+    for (SsEffectFile &effect : project->effectList) {
+        for (SsEffectEmitter &emitter : effect.emitters) {
+            for (size_t i = 0; i < project->cellmapList.size() && emitter.cellMap < 0; ++i) {
+                const SsCellMap &map = project->cellmapList[i];
+                if (!emitter.cellMapName.empty()
+                        && (map.fileName == emitter.cellMapName || map.name + ".ssce" == emitter.cellMapName)) {
+                    emitter.cell = map.cellIndex(emitter.cellName);
+                    emitter.cellMap = emitter.cell >= 0 ? static_cast<int>(i) : -1;
+                }
+            }
+        }
+    }
+}
+
+// An effect part names an effect of the project by its name; an empty name plays nothing.
+void resolveEffects(SsProject *project)
+{
+    for (SsAnimePack &pack : project->animeList) {
+        for (SsPart &part : pack.model.partList) {
+            if (part.type != SsPartType::Effect || part.refEffectName.empty())
+                continue;
+            part.refEffectIndex = project->effectIndex(part.refEffectName);
+            if (part.refEffectIndex < 0)
+                fail(pack.fileName + " part " + part.name + ": no effect \"" + part.refEffectName + "\"");
+        }
+    }
+}
+
+// The particle slots one effect simulates: each sub-emitter's once for each slot of its parent.
+long long particleSlots(const SsEffectFile &effect)
+{
+    long long slots = 0;
+    for (const SsEffectEmitter &emitter : effect.emitters) {
+        const long long own = emitter.behavior.maximumParticle;
+        slots += emitter.parent < 0 ? own
+                                    : own * effect.emitters[static_cast<size_t>(emitter.parent)].behavior.maximumParticle;
+    }
+    return slots;
+}
+
+// What each pack's animations decode, with the packs their instance parts play (instances may
+// fan out: every count saturates at its bound), so that no animation decodes past the bounds.
+void checkDecodedSizes(const SsProject &project)
+{
+    struct Size {
+        long long parts = -1;
+        long long slots = 0;
+    };
+    std::vector<Size> sizes(project.animeList.size());
+    const long long partBound = SsProjectLimits::kMaxDecodedParts, slotBound = SsProjectLimits::kMaxParticleSlots;
+    // Packs that others play come first in no particular order: the circles are refused, so the
+    // walk ends.
+    std::function<const Size &(size_t)> sizeOf = [&](size_t index) -> const Size & {
+        Size &size = sizes[index];
+        if (size.parts >= 0)
+            return size;
+        Size total { 0, 0 };
+        for (const SsPart &part : project.animeList[index].model.partList) {
+            ++total.parts;
+            if (part.refEffectIndex >= 0)
+                total.slots += particleSlots(project.effectList[static_cast<size_t>(part.refEffectIndex)]);
+            if (part.refPackIndex >= 0) {
+                const Size &inner = sizeOf(static_cast<size_t>(part.refPackIndex));
+                total.parts += inner.parts;
+                total.slots += inner.slots;
+            }
+            total.parts = std::min(total.parts, partBound + 1);
+            total.slots = std::min(total.slots, slotBound + 1);
+        }
+        size = total;
+        return size;
+    };
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const SsAnimePack &pack = project.animeList[i];
+        const Size &size = sizeOf(i);
+        if (size.parts > partBound)
+            fail(pack.fileName + ": its animations decode more than " + std::to_string(partBound)
+                 + " parts with those of the animations its instance parts play");
+        if (size.slots > slotBound)
+            fail(pack.fileName + ": its effects simulate more than " + std::to_string(slotBound) + " particles");
+        const long long masks = std::count_if(pack.model.partList.begin(), pack.model.partList.end(),
+                                              [](const SsPart &part) { return part.type == SsPartType::Mask; });
+        if (masks > SsProjectLimits::kMaxMasks)
+            fail(pack.fileName + ": more than " + std::to_string(SsProjectLimits::kMaxMasks) + " mask parts");
+    }
+}
+
 std::unique_ptr<SsProject> readProject(const std::string &path)
 {
-    const Document document(path, "SpriteStudioProject");
+    ReadBudget budget { SsProjectLimits::kMaxProjectBytes };
+    const Document document(path, "SpriteStudioProject", budget);
     const XMLElement *root = document.root();
     if (versionNumber(root) < 20000)
         fail(path + ": projects below version 2.00.00 are not read");
@@ -461,15 +423,20 @@ std::unique_ptr<SsProject> readProject(const std::string &path)
     const size_t slash = path.find_last_of('/');
     const ProjectFolders folders { slash == std::string::npos ? "." : path.substr(0, slash),
                                    text(settings, "animeBaseDirectory"), text(settings, "cellMapBaseDirectory"),
-                                   text(settings, "imageBaseDirectory") };
+                                   text(settings, "imageBaseDirectory"), text(settings, "effectBaseDirectory") };
     project->cellmapNames = valueList(root, "cellmapNames");
     project->animepackNames = valueList(root, "animepackNames");
     project->effectFileNames = valueList(root, "effectFileNames");
     for (const std::string &name : project->cellmapNames)
-        project->cellmapList.push_back(readCellMap(folders, name));
+        project->cellmapList.push_back(readCellMap(folders, name, budget));
+    for (const std::string &name : project->effectFileNames)
+        project->effectList.push_back(ssReadEffectFile(confinedPath(folders.folder, folders.effect, name), name, budget));
+    resolveEffectCells(project.get());
     for (const std::string &name : project->animepackNames)
-        project->animeList.push_back(readPack(folders, name, *project));
+        project->animeList.push_back(readPack(folders, name, *project, budget));
     resolveInstances(project.get());
+    resolveEffects(project.get());
+    checkDecodedSizes(*project);
     return project;
 }
 
@@ -511,6 +478,15 @@ const SsAnimation *SsAnimePack::setupAnimation() const
     return nullptr;
 }
 
+int SsProject::effectIndex(const std::string &effectName) const
+{
+    for (size_t i = 0; i < effectList.size(); ++i) {
+        if (effectList[i].name == effectName)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int SsProject::packIndex(const std::string &packName) const
 {
     for (size_t i = 0; i < animeList.size(); ++i) {
@@ -541,7 +517,8 @@ std::string ssUndrawnPartKinds(const SsProject &project)
     for (const SsAnimePack &pack : project.animeList) {
         for (const SsPart &part : pack.model.partList) {
             const bool drawn = part.type == SsPartType::Normal || part.type == SsPartType::Instance
-                               || part.type == SsPartType::Null;
+                               || part.type == SsPartType::Null || part.type == SsPartType::Mask
+                               || part.type == SsPartType::Effect;
             if (!drawn && std::find(kinds.begin(), kinds.end(), part.type) == kinds.end())
                 kinds.push_back(part.type);
         }

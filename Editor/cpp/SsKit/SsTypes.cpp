@@ -22,7 +22,8 @@ const char *const kBlendTypes[] = { "mix", "mul", "add", "sub", "mulalpha", "scr
 const char *const kInterpolations[] = { "none", "linear", "hermite", "bezier", "acceleration", "deceleration" };
 const char *const kTags[] = { "POSX", "POSY", "POSZ", "ROTX", "ROTY", "ROTZ", "SCLX", "SCLY", "LSCX", "LSCY",
                               "ALPH", "LALP", "PRIO", "HIDE", "IFLH", "IFLV", "CELL", "SIZX", "SIZY", "PVTX",
-                              "PVTY", "VERT", "PCOL", "UVTX", "UVTY", "UVRZ", "UVSX", "UVSY", "IPRM" };
+                              "PVTY", "VERT", "PCOL", "UVTX", "UVTY", "UVRZ", "UVSX", "UVSY", "IPRM", "MASK",
+                              "EFCT" };
 static_assert(sizeof(kTags) / sizeof(kTags[0]) == kSsAttributeCount, "one word per tag");
 
 } // namespace
@@ -94,6 +95,22 @@ SsMatrix SsMatrix::scale(float x, float y)
     r.m[0] = x;
     r.m[5] = y;
     return r;
+}
+
+SsQuadVectors SsSprite::corners() const
+{
+    const float left = -width / 2 - pivot.x, right = width / 2 - pivot.x;
+    const float top = height / 2 - pivot.y, bottom = -height / 2 - pivot.y;
+    return { matrix.map({ left, top }), matrix.map({ right, top }), matrix.map({ left, bottom }),
+             matrix.map({ right, bottom }) };
+}
+
+SsQuadVectors SsSprite::uvCorners() const
+{
+    if (rotated)
+        return { SsVector2 { uv1.x, uv2.y }, SsVector2 { uv1.x, uv1.y }, SsVector2 { uv2.x, uv2.y },
+                 SsVector2 { uv2.x, uv1.y } };
+    return { uv1, SsVector2 { uv2.x, uv1.y }, SsVector2 { uv1.x, uv2.y }, uv2 };
 }
 
 bool ssPartTypeFromWord(const std::string &word, SsPartType *type)

@@ -25,7 +25,7 @@ enum class SsInterpolationType { None, Linear, Hermite, Bezier, Acceleration, De
 // The attributes this kit evaluates; the others are read past.
 enum class SsAttributeTag {
     POSX, POSY, POSZ, ROTX, ROTY, ROTZ, SCLX, SCLY, LSCX, LSCY, ALPH, LALP, PRIO, HIDE, IFLH, IFLV,
-    CELL, SIZX, SIZY, PVTX, PVTY, VERT, PCOL, UVTX, UVTY, UVRZ, UVSX, UVSY, IPRM, Count
+    CELL, SIZX, SIZY, PVTX, PVTY, VERT, PCOL, UVTX, UVTY, UVRZ, UVSX, UVSY, IPRM, MASK, EFCT, Count
 };
 constexpr int kSsAttributeCount = static_cast<int>(SsAttributeTag::Count);
 
@@ -49,6 +49,22 @@ struct SsMatrix {
     static SsMatrix rotationY(float degrees);
     static SsMatrix rotationZ(float degrees);
     static SsMatrix scale(float x, float y);
+};
+
+// A textured rectangle the effects draw: the cell at its pixel size about its pivot, placed by
+// the matrix (y up in both spaces).
+struct SsSprite {
+    SsMatrix matrix;
+    float width = 0;
+    float height = 0;
+    SsVector2 pivot;         // pixels
+    SsVector2 uv1, uv2;      // the cell's top-left and bottom-right texture coordinates
+    bool rotated = false;    // the cell lies turned in its image
+    std::array<float, 4> color { 1, 1, 1, 1 }; // red, green, blue, alpha, 0 to 1
+
+    // Corners top-left, top-right, bottom-left, bottom-right: placed, and their texture coordinates.
+    SsQuadVectors corners() const;
+    SsQuadVectors uvCorners() const;
 };
 
 bool ssPartTypeFromWord(const std::string &word, SsPartType *type);

@@ -1,6 +1,7 @@
 #include "SpriteStudio/SsImageItem.h"
 #include "SsBlendTable.h"
 #include "WindowFrame.h"
+#include "../sskit/SsKitFixture.h"
 
 #include <QQuickWindow>
 
@@ -97,4 +98,62 @@ TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
     const QColor ground(ss_blends::kGround[0], ss_blends::kGround[1], ss_blends::kGround[2]);
     EXPECT_EQ(frame.pixelColor(1, 1), ground) << "the top-left corner";
     EXPECT_EQ(frame.pixelColor(ss_blends::kCanvasWidth - 2, 1), QColor(Qt::black)) << "not the top-right one";
+}
+
+// A mask hides what is drawn before it where it lies, and nothing drawn after it; a part that
+// masks do not influence shows whole; a particle shows where its emitter puts it. The 64 x 64
+// canvas has its origin at the centre: a red square (canvas 16..48 both ways) under a mask over
+// the canvas's right half, a blue cell inside the mask that masks do not influence, a green
+// cell drawn after the mask, a blue cell at half its opacity over the square, and a still green
+// particle at the top left.
+TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    using namespace sskit;
+    Folder folder;
+    folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
+    folder.write("map.ssce", cellMap("map", "image.png",
+                                     cell("red", "0 0", "8 8") + cell("green", "8 0", "8 8") + cell("blue", "0 8", "8 8")
+                                         + cell("white", "8 8", "8 8")));
+    const std::string still = basic({ 1, 1, 1, 1, "0 0", "30 30" });
+    folder.write("fx.ssee", effect("fx", emitterNode("e", 1, 0, "green", still) + particleNode(2, 1)));
+    const auto at = [](const std::string &x, const std::string &y) {
+        return attribute("POSX", { { 0, x } }) + attribute("POSY", { { 0, y } });
+    };
+    const std::string parts = part("root", 0, -1, "null") + part("back", 1, 0, "normal")
+                              + part("free", 2, 0, "normal", "<maskInfluence>0</maskInfluence>")
+                              + part("mask", 3, 0, "mask") + part("front", 4, 0, "normal")
+                              + part("fx", 5, 0, "effect", "<refEffectName>fx</refEffectName>")
+                              + part("half", 6, 0, "normal");
+    const std::string animes = partAnime("back", shown("red") + attribute("SIZX", { { 0, "32" } })
+                                                     + attribute("SIZY", { { 0, "32" } }))
+                               + partAnime("free", shown("blue") + at("16", "-24"))
+                               + partAnime("mask", shown("white") + at("16", "0") + attribute("SIZX", { { 0, "32" } })
+                                                       + attribute("SIZY", { { 0, "64" } })
+                                                       + attribute("MASK", { { 0, "255" } }))
+                               + partAnime("front", shown("green") + at("16", "24"))
+                               + partAnime("fx", attribute("HIDE", { { 0, "0" } }) + at("-24", "24"))
+                               + partAnime("half", shown("blue") + at("-8", "8") + attribute("LALP", { { 0, "0.5" } }));
+    folder.write("pack.ssae", pack("pack", { "map.ssce" }, parts, anime("a", animes, settings(30, 10, "64 64"))));
+    folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }, { "fx.ssee" }));
+
+    QQuickWindow window;
+    window.resize(64, 64);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setFilename(QString::fromStdString(folder.path("test.sspj")));
+    ASSERT_TRUE(item->isLoaded());
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    EXPECT_EQ(frame.pixelColor(24, 32), QColor(255, 0, 0)) << "the square outside the mask";
+    EXPECT_EQ(frame.pixelColor(40, 32), QColor(Qt::black)) << "the square under the mask, and the mask unseen";
+    EXPECT_EQ(frame.pixelColor(48, 56), QColor(0, 0, 255)) << "a part masks do not influence";
+    EXPECT_EQ(frame.pixelColor(48, 8), QColor(0, 255, 0)) << "a part drawn after the mask";
+    EXPECT_EQ(frame.pixelColor(8, 8), QColor(0, 255, 0)) << "the particle";
+    EXPECT_EQ(frame.pixelColor(4, 40), QColor(Qt::black));
+    const QColor mixed = frame.pixelColor(24, 24);
+    EXPECT_NEAR(mixed.red(), 128, 3) << "half the square's red shows through the blue over it";
+    EXPECT_NEAR(mixed.blue(), 128, 3);
 }

@@ -3,6 +3,7 @@
 #include "SsKitFixture.h"
 
 #include "SsAnimeDecoder.h"
+#include "ISsRenderer.h"
 #include "SsCellMapList.h"
 #include "SsProject.h"
 
@@ -183,4 +184,49 @@ TEST(SsAnimeDecoderTest, DrawsInstancePartsInTheirPlace)
     ASSERT_EQ(corners.size(), 1u);
     EXPECT_FLOAT_EQ(corners[0].x, -8 + 2);
     EXPECT_FLOAT_EQ(corners[0].y, 8 + 50);
+}
+
+// Each mask clips what is drawn before it: the stencil holds every shown mask at first, and at
+// each mask (hidden or not) it is cleared and rebuilt from the masks after it. Masks inside an
+// instance's animation play no part, and an instance part that masks do not influence passes
+// that on to its parts.
+TEST(SsAnimeDecoderTest, DrawsMasksBeforeThePartsTheyClip)
+{
+    Folder folder;
+    folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
+    folder.write("map.ssce", cellMap("map", "image.png", cell("c", "0 0", "16 16")));
+    folder.write("inner.ssae", pack("inner", { "map.ssce" },
+                                    part("root", 0, -1, "null") + part("mi", 1, 0, "mask") + part("ip", 2, 0, "normal"),
+                                    anime("a", partAnime("mi", shown("c")) + partAnime("ip", shown("c")))));
+    const std::string parts = part("root", 0, -1, "null") + part("a", 1, 0, "normal") + part("m1", 2, 0, "mask")
+                              + part("b", 3, 0, "normal") + part("m2", 4, 0, "mask")
+                              + part("c", 5, 0, "normal", "<maskInfluence>0</maskInfluence>")
+                              + part("i", 6, 0, "instance",
+                                     "<refAnimePack>inner</refAnimePack><refAnime>a</refAnime><maskInfluence>0</maskInfluence>")
+                              + part("m3", 7, 0, "mask");
+    const std::string animes = partAnime("a", shown("c")) + partAnime("b", shown("c")) + partAnime("c", shown("c"))
+                               + partAnime("i", attribute("HIDE", { { 0, "0" } }))
+                               + partAnime("m1", shown("c") + attribute("MASK", { { 0, "0", "linear" }, { 10, "255" } }))
+                               + partAnime("m2", shown("c") + attribute("HIDE", { { 0, "1" } }))
+                               + partAnime("m3", shown("c") + attribute("MASK", { { 0, "255" } }));
+    folder.write("outer.ssae", pack("outer", { "map.ssce" }, parts, anime("a", animes, settings(30, 11))));
+    folder.write("test.sspj", project({ "map.ssce" }, { "inner.ssae", "outer.ssae" }));
+    Decoded decoded;
+    decoded.play(folder.path("test.sspj"), 1);
+    decoded.at(5, 0);
+    DrawCalls drawn;
+    SsCurrentRenderer::set(&drawn);
+    decoded.decoder.draw();
+    SsCurrentRenderer::set(nullptr);
+    const std::vector<std::string> expected = {
+        "clear", "mask m1 127", "mask m3 255", // every shown mask; m2 is hidden
+        "part a",
+        "clear", "mask m3 255", // at m1: the masks after it
+        "part b",
+        "clear", "mask m3 255", // at the hidden m2, all the same
+        "part c unmasked", "part ip unmasked",
+        "clear", // at m3: no mask after it
+        "mask off",
+    };
+    EXPECT_EQ(drawn.calls, expected);
 }

@@ -1,5 +1,9 @@
 #include "SsKitFixture.h"
 
+#include "SsAnimePack.h"
+#include "SsCellMap.h"
+#include "SsPartState.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,17 +95,94 @@ std::string cellMap(const std::string &name, const std::string &image, const std
            + image + "</imagePath><pixelSize>16 16</pixelSize><cells>" + cells + "</cells></SpriteStudioCellMap>\n";
 }
 
-std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs)
+std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,
+                    const std::vector<std::string> &effects)
 {
     return std::string(kHeader) + "<SpriteStudioProject version=\"2.00.01\"><name>test</name><settings/><cellmapNames>"
-           + list(cellMaps) + "</cellmapNames><animepackNames>" + list(packs)
-           + "</animepackNames><effectFileNames/></SpriteStudioProject>\n";
+           + list(cellMaps) + "</cellmapNames><animepackNames>" + list(packs) + "</animepackNames><effectFileNames>"
+           + list(effects) + "</effectFileNames></SpriteStudioProject>\n";
+}
+
+std::string range(const std::string &name, const std::string &bounds)
+{
+    const size_t space = bounds.find(' ');
+    return "<" + name + " value=\"" + bounds.substr(0, space) + "\" subvalue=\"" + bounds.substr(space + 1) + "\" />";
+}
+
+std::string element(const std::string &name, const std::string &children)
+{
+    return "<value name=\"" + name + "\"><name>" + name + "</name>" + children + "</value>";
+}
+
+std::string basic(const BasicFields &f)
+{
+    const auto tag = [](const std::string &name, const std::string &value) {
+        return "<" + name + ">" + value + "</" + name + ">";
+    };
+    return element("Basic", tag("priority", std::to_string(f.priority))
+                                + tag("maximumParticle", std::to_string(f.maximumParticle))
+                                + tag("attimeCreate", std::to_string(f.attimeCreate))
+                                + tag("interval", std::to_string(f.interval)) + tag("lifetime", std::to_string(f.lifetime))
+                                + range("speed", f.speed) + range("lifespan", f.lifespan)
+                                + tag("angle", std::to_string(f.angle)) + tag("angleVariance", std::to_string(f.angleVariance)));
+}
+
+std::string emitterNode(const std::string &name, int index, int parent, const std::string &cell,
+                        const std::string &elements, const std::string &blend)
+{
+    return "<node><name>" + name + "</name><type>Emmiter</type><arrayIndex>" + std::to_string(index)
+           + "</arrayIndex><parentIndex>" + std::to_string(parent) + "</parentIndex><visible>1</visible><behavior><CellName>"
+           + cell + "</CellName><CellMapName>map.ssce</CellMapName><BlendType>" + blend + "</BlendType><list>" + elements
+           + "</list></behavior></node>";
+}
+
+std::string particleNode(int index, int parent)
+{
+    return "<node><name>Particle</name><type>Particle</type><arrayIndex>" + std::to_string(index)
+           + "</arrayIndex><parentIndex>" + std::to_string(parent)
+           + "</parentIndex><visible>1</visible><behavior><CellName></CellName><CellMapName></CellMapName>"
+             "<BlendType>Add</BlendType><list /></behavior></node>";
+}
+
+std::string effect(const std::string &name, const std::string &nodes, const std::string &data, const std::string &version)
+{
+    return std::string(kHeader) + "<SpriteStudioEffect version=\"" + version + "\"><name>" + name
+           + "</name><effectData>"
+           + (data.find("RandSeed") == std::string::npos ? "<lockRandSeed>0</lockRandSeed><isLockRandSeed>0</isLockRandSeed>" : "")
+           + "<fps>30</fps>" + data
+           + "<nodeList><node><name>Root</name><type>Root</type><arrayIndex>0</arrayIndex><parentIndex>-1</parentIndex>"
+             "<visible>1</visible></node>"
+           + nodes + "</nodeList></effectData></SpriteStudioEffect>\n";
 }
 
 std::string shown(const std::string &cellName, int mapId)
 {
     return attribute("CELL", { { 0, "<mapId>" + std::to_string(mapId) + "</mapId><name>" + cellName + "</name>" } })
            + attribute("HIDE", { { 0, "0" } });
+}
+
+void DrawCalls::renderPart(const SsPartState &state)
+{
+    if (state.part->type == SsPartType::Mask)
+        calls.push_back("mask " + state.part->name + " " + std::to_string(state.maskThreshold));
+    else
+        calls.push_back("part " + state.part->name + (state.maskInfluence ? "" : " unmasked"));
+}
+
+void DrawCalls::clipping(const SsPartState &state)
+{
+    calls.push_back("clip " + state.part->name);
+}
+
+void DrawCalls::setTexture(int cellMap, const SsCell *cell)
+{
+    calls.push_back("texture " + std::to_string(cellMap) + " " + cell->name);
+}
+
+void DrawCalls::drawSprite(const SsSprite &sprite)
+{
+    calls.push_back("sprite");
+    sprites.push_back(sprite);
 }
 
 Folder::Folder()

@@ -34,6 +34,34 @@ std::string manyKeys(int count)
     return "<attribute tag=\"POSX\">" + keys + "</attribute>";
 }
 
+// The project plays the effect through an effect part.
+void writeEffect(const Folder &folder, const std::string &effectText)
+{
+    folder.write("fx.ssee", effectText);
+    writePack(folder, kParts + part("fx", 2, 0, "effect", "<refEffectName>fx</refEffectName>"), kAnime);
+    folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }, { "fx.ssee" }));
+}
+
+std::string oneEmitter(const BasicFields &fields, const std::string &more = "")
+{
+    return effect("fx", emitterNode("e", 1, 0, "c", basic(fields) + more) + particleNode(2, 1));
+}
+
+// Packs 0 to count - 1, each with eight instance parts playing the next one.
+void writeInstanceChain(const Folder &folder, int count)
+{
+    std::vector<std::string> names;
+    for (int p = 0; p < count; ++p) {
+        std::string parts = kParts;
+        for (int i = 0; p + 1 < count && i < 8; ++i)
+            parts += part("i" + std::to_string(i), 2 + i, 0, "instance",
+                          "<refAnimePack>p" + std::to_string(p + 1) + "</refAnimePack><refAnime>a</refAnime>");
+        names.push_back("p" + std::to_string(p) + ".ssae");
+        folder.write(names.back(), pack("p" + std::to_string(p), { "map.ssce" }, parts, kAnime));
+    }
+    folder.write("test.sspj", project({ "map.ssce" }, names));
+}
+
 } // namespace
 
 TEST(SsProjectReaderTest, ReadsAValidProject)
@@ -112,6 +140,80 @@ TEST(SsProjectReaderTest, RefusesBadInputWithAReason)
         { "not an image", [](const Folder &f) { f.write("image.png", "just text, no picture"); }, "is not a PNG image" },
         { "cell outside its image",
           [](const Folder &f) { f.write("map.ssce", cellMap("map", "image.png", cell("c", "8 8", "16 16"))); }, "outside the image" },
+        { "effect file not well formed", [](const Folder &f) { writeEffect(f, "<SpriteStudioEffect version=\"2.00.00\"><name>"); },
+          "not well-formed" },
+        { "effect file of no version",
+          [](const Folder &f) {
+              std::string text = oneEmitter({});
+              text.replace(text.find(" version=\"2.00.00\""), 18, "");
+              writeEffect(f, text);
+          },
+          "no known version" },
+        { "an effect part naming no effect",
+          [](const Folder &f) {
+              writeEffect(f, oneEmitter({}));
+              writePack(f, kParts + part("fx", 2, 0, "effect", "<refEffectName>none</refEffectName>"), kAnime);
+          },
+          "no effect \"none\"" },
+        { "emitters in the thousands",
+          [](const Folder &f) {
+              std::string nodes;
+              for (int i = 1; i < 2000; i += 2)
+                  nodes += emitterNode("e", i, 0, "c", basic({})) + particleNode(i + 1, i);
+              writeEffect(f, effect("fx", nodes));
+          },
+          "more than 1024 nodes" },
+        { "a particle maximum in the millions",
+          [](const Folder &f) {
+              BasicFields fields;
+              fields.maximumParticle = 5000000;
+              writeEffect(f, oneEmitter(fields));
+          },
+          "maximumParticle 5000000" },
+        { "an emitter's lifetime of a thousand million frames",
+          [](const Folder &f) {
+              BasicFields fields;
+              fields.lifetime = 1000000000;
+              writeEffect(f, oneEmitter(fields));
+          },
+          "lifetime 1000000000" },
+        { "a particle's life of a thousand million frames",
+          [](const Folder &f) {
+              BasicFields fields;
+              fields.lifespan = "30 1000000000";
+              writeEffect(f, oneEmitter(fields));
+          },
+          "lifespan 1000000000" },
+        { "an effect node that is its own parent",
+          [](const Folder &f) { writeEffect(f, effect("fx", emitterNode("e", 1, 1, "c", basic({})) + particleNode(2, 1))); },
+          "parentIndex 1" },
+        { "effect nodes in a cycle",
+          [](const Folder &f) { writeEffect(f, effect("fx", emitterNode("e", 1, 2, "c", basic({})) + particleNode(2, 1))); },
+          "parentIndex 2" },
+        { "a sub-emitter's particles times its parent's past the bound",
+          [](const Folder &f) {
+              BasicFields fields;
+              fields.maximumParticle = 16384;
+              writeEffect(f, effect("fx", emitterNode("e", 1, 0, "c", basic(fields)) + particleNode(2, 1)
+                                              + emitterNode("s", 3, 2, "c", basic(fields)) + particleNode(4, 3)));
+          },
+          "simulate more than 65536 particles" },
+        { "instances fanning out eight times over eight packs", [](const Folder &f) { writeInstanceChain(f, 8); },
+          "decode more than 16384 parts" },
+        { "more masks than the bound",
+          [](const Folder &f) {
+              std::string parts = kParts;
+              for (int i = 0; i < 257; ++i)
+                  parts += part("m" + std::to_string(i), 2 + i, 0, "mask");
+              writePack(f, parts, kAnime);
+          },
+          "more than 256 mask parts" },
+        { "one large pack listed again and again",
+          [](const Folder &f) {
+              f.write("pack.ssae", pack("pack", { "map.ssce" }, kParts, kAnime) + "<!--" + std::string(1200000, 'x') + "-->");
+              f.write("test.sspj", project({ "map.ssce" }, std::vector<std::string>(250, "pack.ssae")));
+          },
+          "together are larger than" },
         { "a number that is not one",
           [](const Folder &f) { writePack(f, kParts, anime("a", partAnime("p", attribute("POSX", { { 0, "abc" } })))); },
           "not a number" },

@@ -57,3 +57,41 @@ TEST(SsbpBakerTest, ConverterFailsOnABadProjectAndWritesNothing)
     EXPECT_FALSE(std::ifstream(folder.path("test.ssbp")).good());
     EXPECT_NE(convert(folder.path("missing.sspj")), 0);
 }
+
+// A frame's masks, the stencil clears between them and an effect's particles reach the file in
+// the order the decoder draws them, each quad with its stencil use.
+TEST(SsbpBakerTest, ConverterWritesMasksAndParticles)
+{
+    Folder folder;
+    writeOnePackProject(folder, part("root", 0, -1, "null"), anime("a", ""));
+    BasicFields still;
+    still.speed = "0 0";
+    folder.write("fx.ssee", effect("fx", emitterNode("e", 1, 0, "c", basic(still), "Add") + particleNode(2, 1)));
+    folder.write("pack.ssae",
+                 pack("pack", { "map.ssce" },
+                      part("root", 0, -1, "null") + part("p", 1, 0, "normal") + part("m", 2, 0, "mask")
+                          + part("fx", 3, 0, "effect", "<refEffectName>fx</refEffectName>"),
+                      anime("a", partAnime("p", shown("c")) + partAnime("m", shown("c") + attribute("MASK", { { 0, "200" } }))
+                                     + partAnime("fx", attribute("HIDE", { { 0, "0" } })),
+                            settings(30, 2))));
+    folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }, { "fx.ssee" }));
+    ASSERT_EQ(convert(folder.path("test.sspj")), 0);
+    tessal::SsbpData data;
+    std::string error;
+    ASSERT_TRUE(tessal::SsbpFile::read(folder.path("test.ssbp"), &data, &error)) << error;
+    EXPECT_EQ(data.undrawnPartKinds, "");
+    const tessal::SsbpAnimation &a = data.animations[0];
+    using Quad = tessal::SsbpQuad;
+    const std::vector<uint8_t> expected = { Quad::StencilClear, Quad::StencilMaskIncrement, Quad::StencilOutsideMasks,
+                                            Quad::StencilClear, Quad::StencilOutsideMasks };
+    std::vector<uint8_t> stencils;
+    for (uint32_t q = a.frameStart[0]; q < a.frameStart[1]; ++q)
+        stencils.push_back(a.quads[q].stencil);
+    EXPECT_EQ(stencils, expected);
+    EXPECT_EQ(a.quads[1].maskThreshold, 200);
+    const Quad &particle = a.quads[4];
+    EXPECT_EQ(particle.colorBlend, Quad::ColorMul);
+    EXPECT_EQ(particle.blend, 2) << "the emitter's add";
+    EXPECT_FLOAT_EQ(particle.x[0], -8) << "the 16 x 16 cell about the part's origin";
+    EXPECT_EQ(particle.rgba[0], 0xffffffffu);
+}

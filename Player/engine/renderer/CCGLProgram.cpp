@@ -9,6 +9,8 @@ namespace cocos2d {
 
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP = "ShaderPositionTextureColor_noMVP";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV = "ShaderPositionTextureColorAlphaTest_NoMV";
+const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_VERTEX_THRESHOLD_NO_MVP =
+    "ShaderPositionTextureVertexThreshold_noMVP";
 const char* const GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP = "ShaderPositionColor_noMVP";
 
 const char* const GLProgram::ATTRIBUTE_NAME_POSITION = "a_position";

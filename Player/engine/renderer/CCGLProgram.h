@@ -23,6 +23,7 @@ public:
 
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
     static const char* const SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV;
+    static const char* const SHADER_NAME_POSITION_TEXTURE_VERTEX_THRESHOLD_NO_MVP;
     static const char* const SHADER_NAME_POSITION_COLOR_NO_MVP;
 
     static const char* const ATTRIBUTE_NAME_POSITION;

@@ -19,6 +19,8 @@ const BuiltinSources kBuiltins[] = {
      ccPositionTextureColor_noMVP_frag},
     {GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV, ccPositionTextureColor_noMVP_vert,
      ccPositionTextureColorAlphaTest_frag},
+    {GLProgram::SHADER_NAME_POSITION_TEXTURE_VERTEX_THRESHOLD_NO_MVP, ccPositionTextureColor_noMVP_vert,
+     ccPositionTextureVertexThreshold_frag},
     {GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP, ccPositionColor_noMVP_vert, ccPositionColor_noMVP_frag},
 };
 

@@ -416,6 +416,14 @@ void Renderer::setStencil(const backend::StencilState& state)
     backend::Device::get()->setStencil(state);
 }
 
+void Renderer::clearStencil()
+{
+    flush();
+    backend::ClearRequest request;
+    request.flags = backend::ClearStencil;
+    backend::Device::get()->clear(request);
+}
+
 void Renderer::setColorMask(const backend::ColorMask& mask)
 {
     flush();

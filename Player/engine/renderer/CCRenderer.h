@@ -56,6 +56,8 @@ public:
     // Stencil use of the current target while commands execute (clipping); a pushed target
     // starts without and the previous state returns with it.
     void setStencil(const backend::StencilState& state);
+    // Clears the current target's stencil to 0 (counted masks start afresh).
+    void clearStencil();
     // Channels the current target's draws write, from here until changed or the target is
     // popped; a pushed target and every frame start with all four.
     void setColorMask(const backend::ColorMask& mask);

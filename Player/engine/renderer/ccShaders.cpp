@@ -39,6 +39,20 @@ void main()
 }
 )";
 
+// Masks whose threshold comes with each vertex, in its red: a texel counts where its alpha
+// times the vertex alpha exceeds it; the others leave the stencil alone.
+const char* const ccPositionTextureVertexThreshold_frag = R"(
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+void main()
+{
+    vec4 texColor = texture2D(CC_Texture0, v_texCoord);
+    if (texColor.a * v_fragmentColor.a <= v_fragmentColor.r)
+        discard;
+    gl_FragColor = texColor;
+}
+)";
+
 const char* const ccPositionColor_noMVP_vert = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;

@@ -9,6 +9,7 @@ namespace cocos2d {
 extern const char* const ccPositionTextureColor_noMVP_vert;
 extern const char* const ccPositionTextureColor_noMVP_frag;
 extern const char* const ccPositionTextureColorAlphaTest_frag;
+extern const char* const ccPositionTextureVertexThreshold_frag;
 extern const char* const ccPositionColor_noMVP_vert;
 extern const char* const ccPositionColor_noMVP_frag;
 

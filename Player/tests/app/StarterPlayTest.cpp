@@ -2,6 +2,7 @@
 // in which known colours are looked for: the Starter sample's hero's shirt, and what the plug-in
 // game's plug-in draws into its front layer.
 #include "HeadlessRun.h"
+#include "SsbpFile.h"
 #include "debug/DebugManager.h"
 #include "../FileContents.h"
 #include "../Y4mWriter.h"
@@ -966,6 +967,62 @@ TEST(StarterPlay, TheSpinnerPlaysItsSpriteStudioAnimation)
     };
     EXPECT_GE(moved(first[0], second[0]) + moved(first[3], second[3]), 4) << "the square turned between the frames";
     std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// A SpriteStudio mask hides what is drawn before it where it lies, as the editor's preview
+// shows it: the spinner's file is replaced by a still square of its four quarters under a mask
+// over the canvas's right half, in the order the converter writes them (the stencil cleared,
+// the mask, the square drawn outside masks, the stencil cleared at the mask's place). The
+// program draws the left quarters and none of the right ones.
+TEST(StarterPlay, ASpriteStudioMaskHidesThePartBeneathIt)
+{
+    const std::string home = copyOfStarter("sprite-studio-mask");
+    ASSERT_FALSE(home.empty());
+    const std::string file = home + "/Starter/animations/001/spin.ssbp";
+    tessal::SsbpData data;
+    std::string error;
+    ASSERT_TRUE(tessal::SsbpFile::read(file, &data, &error)) << error;
+    using Quad = tessal::SsbpQuad;
+    const auto quad = [](float left, float right, float bottom, float top, uint8_t stencil) {
+        Quad q;
+        q.x = {left, right, left, right};
+        q.y = {top, top, bottom, bottom};
+        q.u = {0, 1, 0, 1};
+        q.v = {0, 0, 1, 1};
+        q.stencil = stencil;
+        return q;
+    };
+    Quad clear;
+    clear.stencil = Quad::StencilClear;
+    Quad mask = quad(0, 32, -32, 32, Quad::StencilMaskIncrement);
+    mask.maskThreshold = 255; // MASK 255: every texel that is not transparent
+    const Quad square = quad(-16, 16, -16, 16, Quad::StencilOutsideMasks);
+    for (tessal::SsbpAnimation& animation : data.animations) {
+        const size_t frames = animation.frameCount();
+        animation.quads.clear();
+        animation.frameStart = {0};
+        for (size_t frame = 0; frame < frames; ++frame) {
+            animation.quads.insert(animation.quads.end(), {clear, mask, square, clear});
+            animation.frameStart.push_back(static_cast<uint32_t>(animation.quads.size()));
+        }
+    }
+    ASSERT_TRUE(tessal::SsbpFile::write(file, data, &error)) << error;
+
+    const std::string shot = home + "/masked.png";
+    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=160", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=150:" + shot},
+                                 home + "/Starter/data/project.json");
+    ASSERT_EQ(status, 0);
+    if (!cocos2d::FileUtils::getInstance()->isFileExist(shot)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const uint8_t red[3] = {230, 40, 40}, green[3] = {40, 200, 60}, blue[3] = {40, 80, 230}, yellow[3] = {250, 220, 40};
+    EXPECT_GT(findColour(shot, red).pixels, 200) << "the top left quarter, outside the mask";
+    EXPECT_GT(findColour(shot, blue).pixels, 200) << "the bottom left quarter, outside the mask";
+    EXPECT_EQ(findColour(shot, green).pixels, 0) << "the top right quarter lies under the mask";
+    EXPECT_EQ(findColour(shot, yellow).pixels, 0) << "the bottom right quarter lies under the mask";
+    std::system(("rm -rf '" + home + "'").c_str());
 }
 
 // A SpriteStudio animation whose converted file is missing, or whose image is missing or is not

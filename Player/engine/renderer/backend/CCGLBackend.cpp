@@ -383,7 +383,8 @@ std::vector<UniformInfo> GLBackend::getUniforms(Handle program)
 
 void GLBackend::setStencil(const StencilState& state)
 {
-    _stencilWriting = state.mode == StencilMode::Write || state.mode == StencilMode::Erase;
+    _stencilWriting = state.mode == StencilMode::Write || state.mode == StencilMode::Erase
+                      || state.mode == StencilMode::MaskIncrement || state.mode == StencilMode::MaskReplace;
     applyColorMask();
     if (state.mode == StencilMode::Off) {
         glDisable(GL_STENCIL_TEST);
@@ -406,6 +407,18 @@ void GLBackend::setStencil(const StencilState& state)
         break;
     case StencilMode::TestInverted:
         glStencilFunc(GL_EQUAL, state.level - 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+    case StencilMode::MaskIncrement:
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        break;
+    case StencilMode::MaskReplace:
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        break;
+    case StencilMode::OutsideMasks:
+        glStencilFunc(GL_NOTEQUAL, 1, 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         break;
     case StencilMode::Off:

@@ -91,7 +91,10 @@ struct DrawState {
 // Stencil use of nested clipping. Level n is drawn where level n-1 holds: Write raises the
 // stencil from n-1 to n where the mask draws (colour off), Test draws content where it is n
 // (TestInverted: where it is still n-1), Erase lowers n back to n-1 by drawing the mask again.
-enum class StencilMode { Off, Write, Test, TestInverted, Erase };
+// Counted masks (an animation's own, which clears the stencil itself): MaskIncrement raises the
+// stencil by one and MaskReplace sets it to 1 wherever the mask draws (colour off), OutsideMasks
+// draws where the stencil's lowest bit is clear.
+enum class StencilMode { Off, Write, Test, TestInverted, Erase, MaskIncrement, MaskReplace, OutsideMasks };
 
 struct StencilState {
     StencilMode mode = StencilMode::Off;
