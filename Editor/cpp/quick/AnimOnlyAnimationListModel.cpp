@@ -2,6 +2,8 @@
 
 #include "ProjectData/AnimOnlyData.h"
 
+#include <QPointF>
+
 AnimOnlyAnimationListModel::AnimOnlyAnimationListModel(QObject *parent)
     : QStandardItemModel(parent)
 {
@@ -10,8 +12,18 @@ AnimOnlyAnimationListModel::AnimOnlyAnimationListModel(QObject *parent)
 
 QHash<int, QByteArray> AnimOnlyAnimationListModel::roleNames() const
 {
-    return { { RoleNameValue, "name" }, { RoleIdValue, "id" } };
+    return { { RoleNameValue, "name" }, { RoleIdValue, "id" }, { RoleLengthValue, "length" }, { RoleOriginValue, "origin" } };
 }
+
+namespace {
+
+// A length in 1/300 s as seconds and sixtieths.
+QString lengthText(int length300)
+{
+    return QString("%1s %2f").arg(length300 / 300).arg(length300 % 300 / 5);
+}
+
+} // namespace
 
 void AnimOnlyAnimationListModel::setIsImage(bool isImage)
 {
@@ -38,8 +50,11 @@ void AnimOnlyAnimationListModel::refresh()
     if (!resource)
         return;
     for (int i = 0; i < resource->animationInfoList.size(); i++) {
-        auto *row = new QStandardItem(resource->animationInfoList[i].name);
+        const AnimOnlyData::AnimationInfoData &info = resource->animationInfoList[i];
+        auto *row = new QStandardItem(info.name);
         row->setData(i, RoleIdValue);
+        row->setData(lengthText(info.totalFrameCount), RoleLengthValue);
+        row->setData(QPointF(info.originX, info.originY), RoleOriginValue);
         appendRow(row);
     }
 }

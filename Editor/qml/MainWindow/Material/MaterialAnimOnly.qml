@@ -29,10 +29,22 @@ Item {
         srcFilename = valid ? ProjectData.getAnimOnlyDataValue(animOnlyId, "srcFilename") : ""
         filename = valid ? ProjectData.getAnimOnlyFilename(animOnlyId) : ""
         animationNameList = valid ? ProjectData.getAnimOnlyAnimationNameList(animOnlyId) : []
+        animations.refresh()
         referrerPane.refresh()
         srcInput.text = srcFilename
         // A new load keeps the animation's name: show the new file.
+        showPreview()
+    }
+
+    // A canvas larger than the view shows the part around the animation's origin, where its
+    // parts stand.
+    function showPreview() {
         preview.reload()
+        var view = previewArea.flickableItem
+        var origin = animationNames.currentItem ? animationNames.currentItem.origin : Qt.point(0, 0)
+        var centred = function(at, size, shown) { return Math.max(0, Math.min(at - shown / 2, size - shown)) }
+        view.contentX = centred(origin.x * preview.scaling, preview.width, previewArea.viewport.width)
+        view.contentY = centred(origin.y * preview.scaling, preview.height, previewArea.viewport.height)
     }
 
     function togglePlaying() {
@@ -146,15 +158,21 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
-                    model: page.animationNameList
+                    // Each animation with its length.
+                    model: AnimOnlyAnimationListModel {
+                        id: animations
+                        itemId: page.valid ? page.animOnlyId : -1
+                    }
                     delegate: Rectangle {
+                        readonly property point origin: model.origin
                         width: animationNames.width
                         height: nameLabel.implicitHeight + 4
                         color: ListView.isCurrentItem ? Theme.selectedBack : "transparent"
                         Q.Label {
                             id: nameLabel
+                            objectName: "animationName_" + model.name
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData
+                            text: model.name + "  " + model.length
                             color: parent.ListView.isCurrentItem ? Theme.selectedText : Theme.normalText
                         }
                         MouseArea { anchors.fill: parent; onClicked: animationNames.currentIndex = index }
@@ -166,6 +184,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Q.ScrollView {
+                    id: previewArea
+                    objectName: "animOnlyPreviewArea"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Item {
@@ -180,7 +200,7 @@ Item {
                             filename: page.filename
                             animationName: animationNames.currentIndex >= 0
                                            ? page.animationNameList[animationNames.currentIndex] || "" : ""
-                            onAnimationNameChanged: if (animationName !== "") reload()
+                            onAnimationNameChanged: if (animationName !== "") page.showPreview()
                         }
                     }
                 }
