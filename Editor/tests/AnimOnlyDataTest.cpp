@@ -313,17 +313,14 @@ TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
         info.name = name;
         record->animationInfoList.append(info);
     }
-    // 85 frames at 30 fps on a canvas of 2000 by 800 whose pivot is (0, -0.5).
+    // 85 frames at 30 fps.
     record->animationInfoList[1].totalFrameCount = 850;
-    record->animationInfoList[1].originX = 1000;
-    record->animationInfoList[1].originY = 800;
     AnimOnlyAnimationListModel model;
     model.setItemId(7);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.item(1)->text(), "run");
     EXPECT_EQ(model.item(1)->data(AnimOnlyAnimationListModel::RoleIdValue).toInt(), 1);
     EXPECT_EQ(model.item(1)->data(AnimOnlyAnimationListModel::RoleLengthValue).toString(), "2s 50f");
-    EXPECT_EQ(model.item(1)->data(AnimOnlyAnimationListModel::RoleOriginValue).toPointF(), QPointF(1000, 800));
     EXPECT_EQ(model.item(0)->data(AnimOnlyAnimationListModel::RoleLengthValue).toString(), "0s 0f");
     model.setIsImage(true);
     EXPECT_EQ(model.rowCount(), 0) << "an image sheet holds no animations";

@@ -2,8 +2,6 @@
 
 #include "ProjectData/AnimOnlyData.h"
 
-#include <QPointF>
-
 AnimOnlyAnimationListModel::AnimOnlyAnimationListModel(QObject *parent)
     : QStandardItemModel(parent)
 {
@@ -12,7 +10,7 @@ AnimOnlyAnimationListModel::AnimOnlyAnimationListModel(QObject *parent)
 
 QHash<int, QByteArray> AnimOnlyAnimationListModel::roleNames() const
 {
-    return { { RoleNameValue, "name" }, { RoleIdValue, "id" }, { RoleLengthValue, "length" }, { RoleOriginValue, "origin" } };
+    return { { RoleNameValue, "name" }, { RoleIdValue, "id" }, { RoleLengthValue, "length" } };
 }
 
 namespace {
@@ -54,7 +52,6 @@ void AnimOnlyAnimationListModel::refresh()
         auto *row = new QStandardItem(info.name);
         row->setData(i, RoleIdValue);
         row->setData(lengthText(info.totalFrameCount), RoleLengthValue);
-        row->setData(QPointF(info.originX, info.originY), RoleOriginValue);
         appendRow(row);
     }
 }

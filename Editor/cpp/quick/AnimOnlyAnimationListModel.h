@@ -3,8 +3,8 @@
 
 #include <QStandardItemModel>
 
-// The animations held by one animation-only resource, one row each with its position as id, its
-// length and its origin, for the views that pick which of them a direction or an animation plays. Empty
+// The animations held by one animation-only resource, one row each with its position as id and
+// its length, for the views that pick which of them a direction or an animation plays. Empty
 // for an image sheet.
 class AnimOnlyAnimationListModel : public QStandardItemModel
 {
@@ -14,11 +14,9 @@ class AnimOnlyAnimationListModel : public QStandardItemModel
     Q_PROPERTY(int RoleName READ roleName CONSTANT)
     Q_PROPERTY(int RoleId READ roleId CONSTANT)
     Q_PROPERTY(int RoleLength READ roleLength CONSTANT)
-    Q_PROPERTY(int RoleOrigin READ roleOrigin CONSTANT)
 public:
-    // The length is written "%1s %2f": whole seconds and the sixtieths left over. The origin is
-    // the animation's pivot on its canvas, from the canvas's top-left corner.
-    enum Role { RoleNameValue = Qt::DisplayRole, RoleIdValue = 257, RoleLengthValue = 258, RoleOriginValue = 259 };
+    // The length is written "%1s %2f": whole seconds and the sixtieths left over.
+    enum Role { RoleNameValue = Qt::DisplayRole, RoleIdValue = 257, RoleLengthValue = 258 };
 
     explicit AnimOnlyAnimationListModel(QObject *parent = nullptr);
 
@@ -30,7 +28,6 @@ public:
     int roleName() const { return RoleNameValue; }
     int roleId() const { return RoleIdValue; }
     int roleLength() const { return RoleLengthValue; }
-    int roleOrigin() const { return RoleOriginValue; }
 
     Q_INVOKABLE void refresh();
 

@@ -135,9 +135,9 @@ Item {
             verify(exists(id))
         }
 
-        // Each animation is listed with its length; a canvas larger than the view shows the part
-        // around the chosen animation's origin, here the middle of its bottom edge.
-        function test_aWideCanvasShowsTheAnimationsOrigin() {
+        // Each animation is listed with its length; a canvas larger than the view opens on the
+        // parts the chosen animation draws, here a square about the middle of its bottom edge.
+        function test_aWideCanvasOpensOnTheDrawnParts() {
             var id = list.addAnimOnly(source("wide.sspj"))
             verify(id >= 0, "the SpriteStudio project imports")
             tryCompare(page, "animOnlyId", id)
@@ -155,6 +155,12 @@ Item {
             tryCompare(preview, "width", 2000)
             var area = findChild(page, "animOnlyPreviewArea")
             verify(area.viewport.width < 2000 && area.viewport.height < 800)
+            compare(area.flickableItem.contentX, 1000 - area.viewport.width / 2)
+            compare(area.flickableItem.contentY, 800 - area.viewport.height)
+            // A load, undo or redo shows the page afresh, its list made anew.
+            area.flickableItem.contentX = 0
+            area.flickableItem.contentY = 0
+            page.refresh()
             compare(area.flickableItem.contentX, 1000 - area.viewport.width / 2)
             compare(area.flickableItem.contentY, 800 - area.viewport.height)
         }

@@ -36,15 +36,16 @@ Item {
         showPreview()
     }
 
-    // A canvas larger than the view shows the part around the animation's origin, where its
-    // parts stand.
+    // A canvas larger than the view opens on the parts its frame draws, or on its middle.
     function showPreview() {
         preview.reload()
         var view = previewArea.flickableItem
-        var origin = animationNames.currentItem ? animationNames.currentItem.origin : Qt.point(0, 0)
-        var centred = function(at, size, shown) { return Math.max(0, Math.min(at - shown / 2, size - shown)) }
-        view.contentX = centred(origin.x * preview.scaling, preview.width, previewArea.viewport.width)
-        view.contentY = centred(origin.y * preview.scaling, preview.height, previewArea.viewport.height)
+        var shown = preview.current && preview.current.drawnRect ? preview.current.drawnRect() : Qt.rect(0, 0, 0, 0)
+        var at = shown.width > 0 ? Qt.point(shown.x + shown.width / 2, shown.y + shown.height / 2)
+                                 : Qt.point(preview.width / preview.scaling / 2, preview.height / preview.scaling / 2)
+        var centred = function(place, size, visible) { return Math.max(0, Math.min(place - visible / 2, size - visible)) }
+        view.contentX = centred(at.x * preview.scaling, preview.width, previewArea.viewport.width)
+        view.contentY = centred(at.y * preview.scaling, preview.height, previewArea.viewport.height)
     }
 
     function togglePlaying() {
@@ -164,7 +165,6 @@ Item {
                         itemId: page.valid ? page.animOnlyId : -1
                     }
                     delegate: Rectangle {
-                        readonly property point origin: model.origin
                         width: animationNames.width
                         height: nameLabel.implicitHeight + 4
                         color: ListView.isCurrentItem ? Theme.selectedBack : "transparent"
