@@ -121,6 +121,27 @@ void addFilenames(const TreeDataTemplate<T> &collection, QSet<QString> *files)
         files->insert(QDir::cleanPath(record->getValue("filename").toString()));
 }
 
+// Besides its main file an animation-only resource names the part files beside it.
+void addPartFilenames(const TreeDataTemplate<AnimOnlyData> &collection, QSet<QString> *files)
+{
+    for (const AnimOnlyData *record : collection.items) {
+        const QString folder = QFileInfo(QDir::cleanPath(record->filename)).path();
+        for (const QString &asset : record->assetFilenameList)
+            files->insert(folder + '/' + asset);
+    }
+}
+
+// A queued folder ("…/") is still named while any named file lies inside it.
+bool isStillNamed(const QString &queued, const QSet<QString> &inUse)
+{
+    const QString path = QDir::cleanPath(queued);
+    if (inUse.contains(path))
+        return true;
+    if (!queued.endsWith('/'))
+        return false;
+    return std::any_of(inUse.cbegin(), inUse.cend(), [&path](const QString &file) { return file.startsWith(path + '/'); });
+}
+
 struct LanguageRow {
     const char *code;
     int index;
@@ -1436,10 +1457,11 @@ bool ProjectData::saveProject()
     addFilenames(mCollections->seList, &inUse);
     addFilenames(mCollections->voiceList, &inUse);
     addFilenames(mCollections->animOnlyList, &inUse);
+    addPartFilenames(mCollections->animOnlyList, &inUse);
     addFilenames(mCollections->pluginList, &inUse);
     inUse.insert(QDir::cleanPath(mGameIcon));
     for (const QString &queued : UndoRedo::getRemoveFilenames()) {
-        if (inUse.contains(QDir::cleanPath(queued)))
+        if (isStillNamed(queued, inUse))
             UndoRedo::deleteRemoveFilename(queued);
     }
     UndoRedo::flushRemoveFilename();

@@ -794,14 +794,19 @@ W.Window {
         return createResource("addVariable()", function() { return ProjectData.addVariable(containerId) }, container)
     }
 
-    // The cell of an image sheet that a frame shows becomes the frame's icons; the editor draws
-    // no other animation off screen, so other requests end without a picture. Every request's
-    // callback runs, so that whoever waits goes on. False: nothing is captured.
+    // The cell of an image sheet that a frame shows, or the moment of a SpriteStudio animation
+    // it starts at (the animation index is then its time in 1/300 s), becomes the frame's
+    // icons; a GIF is not drawn off screen, so its requests end without a picture. Every
+    // request's callback runs, so that whoever waits goes on. False: nothing is captured.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
         if (image && itemId >= 0 && made(animationCapture))
             return animationCapture.item.captureCell(itemId, horzDivCount, vertDivCount, animationIndex, animationId,
                                                      motionId, directionId, frameId, callback, argument)
+        var animOnlyFile = !image && itemId >= 0 ? ProjectData.getAnimOnlyFilename(itemId) : ""
+        if (animOnlyFile.slice(-5) === ".sspj" && animationName !== "" && made(animationCapture))
+            return animationCapture.item.captureSpriteStudio(animOnlyFile, animationName, animationIndex, animationId,
+                                                             motionId, directionId, frameId, callback, argument)
         if (callback)
             callback(argument)
         return false

@@ -313,11 +313,15 @@ TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
         info.name = name;
         record->animationInfoList.append(info);
     }
+    // 85 frames at 30 fps.
+    record->animationInfoList[1].totalFrameCount = 850;
     AnimOnlyAnimationListModel model;
     model.setItemId(7);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.item(1)->text(), "run");
     EXPECT_EQ(model.item(1)->data(AnimOnlyAnimationListModel::RoleIdValue).toInt(), 1);
+    EXPECT_EQ(model.item(1)->data(AnimOnlyAnimationListModel::RoleLengthValue).toString(), "2s 50f");
+    EXPECT_EQ(model.item(0)->data(AnimOnlyAnimationListModel::RoleLengthValue).toString(), "0s 0f");
     model.setIsImage(true);
     EXPECT_EQ(model.rowCount(), 0) << "an image sheet holds no animations";
     model.setIsImage(false);

@@ -63,6 +63,23 @@ TEST(SsImageItemTest, ShowsTheNamedAnimationAtItsCanvasSize)
     EXPECT_EQ(item.currentFrame(), 30);
 }
 
+// The box of what a frame draws lies where the preview puts it on the canvas: here one 16 x 16
+// cell about the origin, at the middle of the top edge of a 100 x 50 canvas of pivot (0, 0.5).
+TEST(SsImageItemTest, TheDrawnPartsAreBoxedInCanvasPixels)
+{
+    sskit::Folder folder;
+    SsImageItem item;
+    EXPECT_TRUE(item.drawnRect().isEmpty()) << "nothing is drawn without a project";
+    item.setAnimationName("a/walk");
+    item.setFilename(writeProject(folder));
+    item.setPlayFrame(0);
+    const QRectF box = item.drawnRect();
+    EXPECT_NEAR(box.left(), 42, 0.01);
+    EXPECT_NEAR(box.top(), -8, 0.01);
+    EXPECT_NEAR(box.right(), 58, 0.01);
+    EXPECT_NEAR(box.bottom(), 8, 0.01);
+}
+
 TEST(SsImageItemTest, RepeatingWrapsToTheStartAndCountsTheLoop)
 {
     sskit::Folder folder;

@@ -1532,6 +1532,10 @@ Change %2 to %1 ?</source>
         <translation>アニメーションのフレームの素材を選択</translation>
     </message>
     <message>
+        <source>Animation played</source>
+        <translation>再生するアニメーション</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>フレーム</translation>
     </message>

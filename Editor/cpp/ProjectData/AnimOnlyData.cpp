@@ -210,19 +210,26 @@ bool AnimOnlyData::save()
         return true;
     const QString folder = project->getProjectPath() + '/' + regularFolder();
     const QString source = QFileInfo(filename).path();
-    if (!QDir().mkpath(folder) || !DataSupport::copyFile(filename, target)) {
-        qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << filename << target;
-        DataSupport::rmdir(folder);
-        return false;
-    }
-    project->copyDigest(filename, target);
-    for (const QString &asset : assetFilenameList) {
-        if (!DataSupport::copyFile(source + '/' + asset, folder + '/' + asset)) {
-            qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << asset;
-            DataSupport::rmdir(folder);
+    const QStringList names = QStringList(DataSupport::getFileName(filename)) + assetFilenameList;
+    // The folder may hold the files of the last save, which the project data still name: it is
+    // touched only once every file to copy is there, and removed only when this save made it.
+    for (const QString &name : names) {
+        if (!QFileInfo(source + '/' + name).isFile()) {
+            qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "File not found" << source + '/' + name;
             return false;
         }
-        project->copyDigest(source + '/' + asset, folder + '/' + asset);
+    }
+    const bool madeFolder = !QFileInfo::exists(folder);
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString &name : names) {
+        if (!DataSupport::copyFile(source + '/' + name, folder + '/' + name)) {
+            qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << source + '/' + name;
+            if (madeFolder)
+                DataSupport::rmdir(folder);
+            return false;
+        }
+        project->copyDigest(source + '/' + name, folder + '/' + name);
     }
     filename = target;
     return true;

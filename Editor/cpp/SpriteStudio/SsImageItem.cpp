@@ -1,5 +1,7 @@
 #include "SsImageItem.h"
 
+#include <QPolygonF>
+
 #include "SSTextureFactory.h"
 #include "SSTextureQt.h"
 #include "SsAnimeDecoder.h"
@@ -10,6 +12,7 @@
 #include "SsRenderQt.h"
 
 #include <QDebug>
+#include <QPolygonF>
 #include <QQuickWindow>
 
 #include <cmath>
@@ -298,6 +301,20 @@ void SsImageItem::setRgba(int r, int g, int b, int alpha)
 {
     mRender->setTint(r, g, b, alpha);
     QQuickItem::update();
+}
+
+QRectF SsImageItem::drawnRect() const
+{
+    if (!mProject || mBusy)
+        return QRectF();
+    QPolygonF corners;
+    mDecoder->visitDrawn([&](const SsPartState &state) {
+        for (const SsVector2 &corner : state.vertices) {
+            const SsVector2 pixel = mDecoder->canvasPixel(corner);
+            corners.append(QPointF(pixel.x, pixel.y));
+        }
+    });
+    return corners.boundingRect();
 }
 
 void SsImageItem::onTimerTimeout()

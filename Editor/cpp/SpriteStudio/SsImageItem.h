@@ -70,6 +70,8 @@ public:
     Q_INVOKABLE void resetAnimation();
     Q_INVOKABLE void setPlayFrame(int frame);
     Q_INVOKABLE void setRgba(int r, int g, int b, int alpha);
+    // The box of the parts the shown frame draws, in canvas pixels; empty when none is drawn.
+    Q_INVOKABLE QRectF drawnRect() const;
 
     // The tkScene steps: init makes the decoder, update advances by seconds, draw records.
     void init() override;

@@ -45,15 +45,27 @@ QStringList names(const std::vector<std::string> &list)
     return result;
 }
 
-// The cell maps, animation packs, the cell maps' images and the effects, in that order.
+// The converter's file and the temporary it writes first.
+QStringList convertedFileNames(const QString &projectFile)
+{
+    const QString converted = DataSupport::getFileName(projectFile).chopped(4) + "ssbp";
+    return { converted, converted + ".part" };
+}
+
+// The cell maps, animation packs, the cell maps' images and the effects, in that order. A name
+// the converter writes would be replaced by it, or be gone once it ends.
 bool copyProjectFiles(const SsProject &project, const QString &sourceFolder, const QString &destination,
-                      QStringList *assets)
+                      const QStringList &converted, QStringList *assets)
 {
     QStringList images;
     for (const SsCellMap &map : project.cellmapList)
         images.append(QString::fromLocal8Bit(map.imagePath.c_str()));
     for (const QString &name : names(project.cellmapNames) + names(project.animepackNames) + images
                                    + names(project.effectFileNames)) {
+        if (converted.contains(name)) {
+            qWarning() << kFunction << __LINE__ << "refused a file name the converter writes" << name;
+            return false;
+        }
         if (!copyNamedFile(sourceFolder, destination, name, assets))
             return false;
     }
@@ -161,7 +173,8 @@ bool loadAndCopySpriteStudioProject(const QString &destination, const QString &p
     if (!undrawn.isEmpty())
         qInfo() << kSource << kFunction << __LINE__ << projectFile << "keeps without drawing its parts of kind" << undrawn;
     const QString sourceFolder = QFileInfo(projectFile).path();
-    if (!copyProjectFiles(*project, sourceFolder, destination, assets))
+    const QStringList converted = convertedFileNames(projectFile);
+    if (!copyProjectFiles(*project, sourceFolder, destination, converted, assets))
         return false;
     const QString copy = destination + '/' + DataSupport::getFileName(projectFile);
     if (!QFile::copy(projectFile, copy)) {
@@ -170,7 +183,7 @@ bool loadAndCopySpriteStudioProject(const QString &destination, const QString &p
     }
     if (!runConverter(converter, copy))
         return false;
-    assets->append(DataSupport::getFileName(projectFile).chopped(4) + "ssbp");
+    assets->append(converted.first());
     *animations = describeAnimations(*project);
     error->clear();
     return true;

@@ -10,8 +10,18 @@ AnimOnlyAnimationListModel::AnimOnlyAnimationListModel(QObject *parent)
 
 QHash<int, QByteArray> AnimOnlyAnimationListModel::roleNames() const
 {
-    return { { RoleNameValue, "name" }, { RoleIdValue, "id" } };
+    return { { RoleNameValue, "name" }, { RoleIdValue, "id" }, { RoleLengthValue, "length" } };
 }
+
+namespace {
+
+// A length in 1/300 s as seconds and sixtieths.
+QString lengthText(int length300)
+{
+    return QString("%1s %2f").arg(length300 / 300).arg(length300 % 300 / 5);
+}
+
+} // namespace
 
 void AnimOnlyAnimationListModel::setIsImage(bool isImage)
 {
@@ -38,8 +48,10 @@ void AnimOnlyAnimationListModel::refresh()
     if (!resource)
         return;
     for (int i = 0; i < resource->animationInfoList.size(); i++) {
-        auto *row = new QStandardItem(resource->animationInfoList[i].name);
+        const AnimOnlyData::AnimationInfoData &info = resource->animationInfoList[i];
+        auto *row = new QStandardItem(info.name);
         row->setData(i, RoleIdValue);
+        row->setData(lengthText(info.totalFrameCount), RoleLengthValue);
         appendRow(row);
     }
 }

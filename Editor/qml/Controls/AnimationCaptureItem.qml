@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 
-// Draws one cell of an animation's image sheet off to the side of the window and hands the
-// picture to the project as the icons of the frame it shows. Requests wait their turn; every
-// request's callback runs, captured or not.
+// Draws one cell of an animation's image sheet, or one moment of a SpriteStudio animation, off
+// to the side of the window and hands the picture to the project as the icons of the frame it
+// shows. Requests wait their turn; every request's callback runs, captured or not.
 Item {
     id: capture
     x: -20000
@@ -24,6 +24,17 @@ Item {
         return true
     }
 
+    // The SpriteStudio animation of the resource at the time (in 1/300 s), on its whole canvas.
+    function captureSpriteStudio(filename, animationName, time300, animationId, motionId, directionId, frameId,
+                                 callback, argument) {
+        queue.push({ "filename": filename, "animationName": animationName, "time300": time300,
+                     "animationId": animationId, "motionId": motionId, "directionId": directionId,
+                     "frameId": frameId, "callback": callback, "argument": argument })
+        if (current === null)
+            next()
+        return true
+    }
+
     function finish(request) {
         current = null
         if (request.callback)
@@ -36,6 +47,12 @@ Item {
             return
         var request = queue.shift()
         current = request
+        if (request.filename !== undefined) {
+            drawSpriteStudio(request)
+            return
+        }
+        sheet.visible = true
+        spriteStudio.visible = false
         var filename = ProjectData.getImageFilename(request.imageId)
         sheet.source = filename !== "" ? SystemService.getUrlFromLocalFile(filename) : ""
         if (sheet.status !== Image.Ready) {
@@ -48,6 +65,22 @@ Item {
         capture.height = Math.max(1, cellHeight)
         sheet.x = -(request.cell % request.horz) * cellWidth
         sheet.y = -Math.floor(request.cell / request.horz) * cellHeight
+        grab(request)
+    }
+
+    function drawSpriteStudio(request) {
+        sheet.visible = false
+        spriteStudio.visible = true
+        spriteStudio.animationName = request.animationName
+        spriteStudio.filename = ""
+        spriteStudio.filename = request.filename
+        spriteStudio.setPlayFrame(Math.floor(request.time300 / 5))
+        capture.width = Math.max(1, spriteStudio.imageWidth)
+        capture.height = Math.max(1, spriteStudio.imageHeight)
+        grab(request)
+    }
+
+    function grab(request) {
         var grabbing = capture.grabToImage(function(result) {
             ProjectData.saveAnimImage(request.animationId, request.motionId, request.directionId, request.frameId,
                                       result.image, capture.width, capture.height)
@@ -61,5 +94,11 @@ Item {
         id: sheet
         asynchronous: false
         cache: false
+    }
+
+    SsImageItem {
+        id: spriteStudio
+        visible: false
+        repeat: false
     }
 }

@@ -135,6 +135,36 @@ Item {
             verify(exists(id))
         }
 
+        // Each animation is listed with its length; a canvas larger than the view opens on the
+        // parts the chosen animation draws, here a square about the middle of its bottom edge.
+        function test_aWideCanvasOpensOnTheDrawnParts() {
+            var id = list.addAnimOnly(source("wide.sspj"))
+            verify(id >= 0, "the SpriteStudio project imports")
+            tryCompare(page, "animOnlyId", id)
+            var names = findChild(page, "animationNameList")
+            compare(names.count, 2)
+            var label = function(name) {
+                var item = findChild(names, "animationName_" + name)
+                return item ? item.text : ""
+            }
+            tryVerify(function() { return label("wide/spin") !== "" }, 5000, "the list shows no rows")
+            compare(label("wide/Setup"), "wide/Setup  0s 6f")
+            compare(label("wide/spin"), "wide/spin  1s 0f")
+            names.currentIndex = 1
+            var preview = findChild(page, "animOnlyPreview")
+            tryCompare(preview, "width", 2000)
+            var area = findChild(page, "animOnlyPreviewArea")
+            verify(area.viewport.width < 2000 && area.viewport.height < 800)
+            compare(area.flickableItem.contentX, 1000 - area.viewport.width / 2)
+            compare(area.flickableItem.contentY, 800 - area.viewport.height)
+            // A load, undo or redo shows the page afresh, its list made anew.
+            area.flickableItem.contentX = 0
+            area.flickableItem.contentY = 0
+            page.refresh()
+            compare(area.flickableItem.contentX, 1000 - area.viewport.width / 2)
+            compare(area.flickableItem.contentY, 800 - area.viewport.height)
+        }
+
         function test_openWithoutAFolderSaysSo() {
             var id = list.addAnimOnly(source("walk.gif"))
             tryCompare(page, "animOnlyId", id)

@@ -62,6 +62,52 @@ TestCase {
         return null
     }
 
+    Component { id: animOnlyModelComponent; TreeListModel { dataType: ProjectData.DataTypeAnimOnly } }
+    Component { id: editorComponent; AnimationEditor {} }
+
+    // A direction drawing from a SpriteStudio resource starts with its first animation; the page
+    // lists the resource's animations with their lengths, a click plays another and makes the
+    // direction's frames from its keys, and one undo takes both back.
+    function test_aDirectionPlaysTheSpriteStudioAnimationChosenOnItsPage() {
+        UndoRedo.clear()
+        var resources = createTemporaryObject(animOnlyModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimOnly")
+        var resource = resources.addItem(resources.getRootIndex(), ProjectData.getVacantAnimOnlyName("wide", -1))
+        compare(ProjectData.updateAnimOnly(resource, SystemService.getLocalFileFromUrl(Qt.resolvedUrl("data/wide.sspj"))), true)
+        UndoRedo.endSequence()
+        var model = createTemporaryObject(animationModelComponent, testCase)
+        UndoRedo.beginSequence("addAnimation")
+        var animationId = model.addItem(model.getRootIndex(), ProjectData.getVacantAnimationName("knight", 3))
+        var editor = createTemporaryObject(editorComponent, testCase, { "animationId": animationId })
+        editor.setResourceInfoList([[1, false, resource, 1, 1]])
+        UndoRedo.endSequence()
+        var page = createTemporaryObject(Qt.createComponent("../../qml/MainWindow/Animation/Animation.qml"), testCase,
+                                         { "width": 800, "height": 600 })
+        page.animationId = animationId
+        page.reload()
+        page.addRecord("addAnimationMotion", page.motionModel, -1)
+        tryVerify(function() { return page.motionId >= 0 && page.directionId >= 0 })
+        var played = function() {
+            return ProjectData.getAnimationDirectionDataValue(animationId, page.motionId, page.directionId, "animationName")
+        }
+        compare(played(), "wide/Setup")
+        var spin = null
+        tryVerify(function() { spin = findChild(page, "directionAnimation_wide/spin"); return spin !== null })
+        compare(spin.text, "wide/spin  1s 0f")
+        verify(findChild(page, "directionAnimation_wide/Setup").checked)
+        spin.clicked()
+        compare(played(), "wide/spin")
+        // Keys at frames 0 and 9 of 10, at 10 frames a second.
+        var lengths = editor.frames(page.motionId, page.directionId).map(function(frame) { return frame.frameCount300 })
+        compare(lengths, [270, 30])
+        tryVerify(function() { return findChild(page, "directionAnimation_wide/spin").checked })
+        UndoRedo.undo()
+        page.reload()
+        compare(played(), "wide/Setup")
+        compare(editor.frames(page.motionId, page.directionId).length, 1)
+        UndoRedo.clear()
+    }
+
     function test_motionValuesAreShownAndSetThroughTheProject() {
         UndoRedo.clear()
         var model = createTemporaryObject(animationModelComponent, testCase)

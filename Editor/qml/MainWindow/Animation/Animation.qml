@@ -54,6 +54,7 @@ Item {
     // selections where their records survive.
     function reload() {
         revision++
+        directionAnimations.refresh()
         motionModel.refreshPartial()
         if (!contains(editor.motions(), motionId))
             motionId = -1
@@ -345,6 +346,15 @@ Item {
         id: directionMaterials
         itemId: page.animationId
         motionIdList: page.motionId >= 0 ? [page.motionId] : []
+    }
+    // The animations inside the direction's animation-only material, one of which it plays.
+    AnimOnlyAnimationListModel {
+        id: directionAnimations
+        readonly property var resource: page.revision >= 0 && page.directionId >= 0
+                                        ? ProjectData.getAnimationDirectionResourceInfo(page.animationId, page.motionId, page.directionId)
+                                        : []
+        isImage: resource.length === 0 || resource[0]
+        itemId: resource.length > 0 ? resource[1] : -1
     }
 
     Q.SplitView {
@@ -638,6 +648,38 @@ Item {
                                         UndoRedo.endSequence()
                                     })
                                 // The click set the button: it follows the direction again after undo.
+                                checked = Qt.binding(function() { return chosen() })
+                            }
+                        }
+                    }
+                    Text {
+                        visible: directionAnimationRows.count > 0
+                        text: qsTr("Animation played")
+                        color: "#a0c0ff"
+                    }
+                    Q.ExclusiveGroup { id: directionAnimationGroup }
+                    Repeater {
+                        id: directionAnimationRows
+                        model: directionAnimations
+                        C.RadioButton {
+                            objectName: "directionAnimation_" + model.name
+                            text: model.name + "  " + model.length
+                            exclusiveGroup: directionAnimationGroup
+                            checked: chosen()
+                            function chosen() {
+                                return page.revision >= 0 && model.name === ProjectData.getAnimationDirectionDataValue(
+                                           page.animationId, page.motionId, page.directionId, "animationName")
+                            }
+                            onClicked: {
+                                var name = model.name
+                                if (!chosen())
+                                    page.change(function() {
+                                        UndoRedo.beginSequence("chooseDirectionAnimation")
+                                        ProjectData.setAnimationDirectionDataValue(page.animationId, page.motionId,
+                                                                                   page.directionId, "animationName", name)
+                                        ProjectData.remakeAnimationFrameList(page.animationId, page.motionId, page.directionId)
+                                        UndoRedo.endSequence()
+                                    })
                                 checked = Qt.binding(function() { return chosen() })
                             }
                         }

@@ -29,10 +29,23 @@ Item {
         srcFilename = valid ? ProjectData.getAnimOnlyDataValue(animOnlyId, "srcFilename") : ""
         filename = valid ? ProjectData.getAnimOnlyFilename(animOnlyId) : ""
         animationNameList = valid ? ProjectData.getAnimOnlyAnimationNameList(animOnlyId) : []
+        animations.refresh()
         referrerPane.refresh()
         srcInput.text = srcFilename
         // A new load keeps the animation's name: show the new file.
+        showPreview()
+    }
+
+    // A canvas larger than the view opens on the parts its frame draws, or on its middle.
+    function showPreview() {
         preview.reload()
+        var view = previewArea.flickableItem
+        var shown = preview.current && preview.current.drawnRect ? preview.current.drawnRect() : Qt.rect(0, 0, 0, 0)
+        var at = shown.width > 0 ? Qt.point(shown.x + shown.width / 2, shown.y + shown.height / 2)
+                                 : Qt.point(preview.width / preview.scaling / 2, preview.height / preview.scaling / 2)
+        var centred = function(place, size, visible) { return Math.max(0, Math.min(place - visible / 2, size - visible)) }
+        view.contentX = centred(at.x * preview.scaling, preview.width, previewArea.viewport.width)
+        view.contentY = centred(at.y * preview.scaling, preview.height, previewArea.viewport.height)
     }
 
     function togglePlaying() {
@@ -146,15 +159,20 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
-                    model: page.animationNameList
+                    // Each animation with its length.
+                    model: AnimOnlyAnimationListModel {
+                        id: animations
+                        itemId: page.valid ? page.animOnlyId : -1
+                    }
                     delegate: Rectangle {
                         width: animationNames.width
                         height: nameLabel.implicitHeight + 4
                         color: ListView.isCurrentItem ? Theme.selectedBack : "transparent"
                         Q.Label {
                             id: nameLabel
+                            objectName: "animationName_" + model.name
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData
+                            text: model.name + "  " + model.length
                             color: parent.ListView.isCurrentItem ? Theme.selectedText : Theme.normalText
                         }
                         MouseArea { anchors.fill: parent; onClicked: animationNames.currentIndex = index }
@@ -166,6 +184,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Q.ScrollView {
+                    id: previewArea
+                    objectName: "animOnlyPreviewArea"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Item {
@@ -180,7 +200,7 @@ Item {
                             filename: page.filename
                             animationName: animationNames.currentIndex >= 0
                                            ? page.animationNameList[animationNames.currentIndex] || "" : ""
-                            onAnimationNameChanged: if (animationName !== "") reload()
+                            onAnimationNameChanged: if (animationName !== "") page.showPreview()
                         }
                     }
                 }
