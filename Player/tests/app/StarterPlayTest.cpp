@@ -1143,8 +1143,8 @@ int pixelsOtherThanSky(const std::string& file, int left, int top, int right, in
     return count;
 }
 
-// The format's MeshBone knight sample: 29 normal parts under 12 bones, with joints, meshes and an
-// effect kept undrawn, imported with all eight animations (canvases up to 2000 wide, so the
+// The format's MeshBone knight sample: 29 normal parts under 12 bones, with joints and meshes
+// kept undrawn and an effect part drawn, imported with all eight animations (canvases up to 2000 wide, so the
 // render texture is far larger than the one played). The program draws the knight standing on
 // the spinner's place, says once as a note, not as a read failure, which kinds stay undrawn,
 // and nothing else about the file.
@@ -1166,7 +1166,7 @@ TEST(StarterPlay, TheMeshBoneKnightIsDrawnWithItsUndrawnKindsNoted)
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(status, 0) << told;
     const std::string note = "player: Note on \"" + file
-        + "\": the SpriteStudio animation keeps its parts of kind joint, armature, mesh, effect without drawing them";
+        + "\": the SpriteStudio animation keeps its parts of kind joint, armature, mesh without drawing them";
     const size_t first = told.find(note);
     EXPECT_NE(first, std::string::npos) << told;
     EXPECT_EQ(told.find(note, first + 1), std::string::npos) << "told once:\n" << told;
