@@ -483,7 +483,7 @@ TEST_F(ObjectWallCollisionTest, ATileOfAnotherLayerActsOnTheCentreThatOverlapsIt
     game.tilesets.replace(game.tilesets.find(tileset), tileset.size(),
                           R"("horzTileCount": 3, "vertTileCount": 1, "wallSetting": [15, 1, 0], "tileData": {
                               "2": {"conditionType": 1, "playerFlag": true, "enemyFlag": true,
-                                    "areaAttributeFlag": true, "areaAttribute": 7}})");
+                                    "areaAttributeFlag": true, "areaAttribute": 7, "changeTileType": 1}})");
     const std::string firstLayer = R"("layer1": )";
     game.scenes.insert(game.scenes.find(firstLayer), R"("layer2": {"name": "Marks", "tile": {)" + marks + "}}, ");
     loadGame(game);
