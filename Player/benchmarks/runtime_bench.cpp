@@ -11,7 +11,7 @@
 // over it, then 1,000 walkers on one spot, each through the game's own load road in a process of
 // its own, timing the load and the frames after it. Each must bring back every saved object and
 // end on its known digest. "spot" runs the 1,000 on one spot alone, whose frame is to fit in 1 s.
-//   runtime_bench [small | 10000 | train | save | spot]
+//   runtime_bench [small | 10000 | train | save | spot [objects [frames]]]
 // "small" runs 50 objects for 60 frames and small saves (the tests run it so); "10000" runs ten
 // thousand objects for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs
 // other sizes than the measured ones, unchecked, for the runtime's profile-guided build.
@@ -317,7 +317,7 @@ public:
 
     void play(int frames, SaveTimes& times)
     {
-        for (int i = 0; i < kWarmup; ++i)
+        for (int i = 0; i < std::min(kWarmup, frames); ++i)
             frame();
         double total = 0.0;
         for (int i = 0; i < frames; ++i)
@@ -472,13 +472,22 @@ int main(int argc, char** argv)
     const std::string sizeName = argc > 1 ? argv[1] : "";
     if (sizeName == "save")
         return runSaveLoads(kSaves) ? 0 : 1;
-    if (sizeName == "spot")
-        return runStackedSaveLoad(kSaves[2]) ? 0 : 1;
+    if (sizeName == "spot") {
+        // Another count of stacked walkers (their digest not known) for their time and memory.
+        SaveCase stacked = kSaves[2];
+        if (argc > 2) {
+            stacked.objects = std::max(1, std::atoi(argv[2]));
+            stacked.frames = argc > 3 ? std::max(1, std::atoi(argv[3])) : stacked.frames;
+            stacked.digest = stacked.objects == kSaves[2].objects && stacked.frames == kSaves[2].frames ? stacked.digest : 0;
+            stacked.name = "save on one spot";
+        }
+        return runStackedSaveLoad(stacked) ? 0 : 1;
+    }
     const Size* size = nullptr;
     for (const Size& known : kSizes)
         size = known.name == sizeName ? &known : size;
     if (!size) {
-        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save | spot]\n");
+        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save | spot [objects [frames]]]\n");
         return 2;
     }
     if (sizeName == "small" && !runSaveLoads(kSmallSaves))

@@ -540,7 +540,9 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     if (meetsObjects)
         collectSidesAt(record, result.move + correction);
     const cocos2d::Rect resolved(record.boundMin, record.size);
-    const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
+    collectTileWalls(grid, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2)),
+                     lists.probeTiles);
+    const int touching = probeTileWallBits(resolved, sceneMove, lists.probeTiles, arrivedFrom, playerGroup);
     // Tiles the object passes through are touched for the link conditions only.
     result.tileWallBit |= meetsTiles ? touching : 0;
     if (meetsTiles && touching && !result.dead) {
@@ -579,8 +581,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     }
     _wallHitInfoGroup.addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
-    // Candidates around the whole sweep of the frame, two units wider for the touch probes.
-    cocos2d::Rect sweep = _wallHitInfoGroup.getRect();
+    // Candidates around the whole sweep of the frame: one unit more up, down and to the right, the
+    // left edge as it is. The touch probes take the tiles around their own box.
+    const cocos2d::Rect areas = _wallHitInfoGroup.getRect();
+    cocos2d::Rect sweep(areas.origin.x, areas.origin.y - 1.0f, areas.size.width + 1.0f, areas.size.height + 2.0f);
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
     if (formerFrame.size.width > 0.0f)
@@ -588,7 +592,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     SceneLayer* layer = _object->getSceneLayer();
     const TileCellGrid grid(layer);
     const std::vector<TileWall>& tiles = lists.sweepTiles;
-    collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), lists.sweepTiles);
+    collectTileWalls(grid, sweep, lists.sweepTiles);
     std::vector<Slope*>& slopes = lists.nearSlopes;
     getCollisionSlopeListOfLayer(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove, slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();
