@@ -71,9 +71,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
-    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0xcc27227d009efb86ull}, true, 10000},
+    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0xa34b1370edecd104ull, 0x281b5955ec7dada2ull}, true, 10000},
     {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true, 500},
-    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9bbd52a6e4ff6406ull, 0x3e38186103119d39ull}, true, 10000},
+    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0xb4a0ec9f7f955bb9ull, 0xaac977ea392f2aa0ull}, true, 10000},
     {"train", 400, 300, 4.0, {0, 0, 0}, false, 2000},
 };
 
