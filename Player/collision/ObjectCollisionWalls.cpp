@@ -445,6 +445,9 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
         if (!arrivedFrom.size.equals(box.size))
             previous = arrivedFrom;
     }
+    // One-way walls are judged from where all the object's wall areas were at the end of the last
+    // frame; an object new in this frame judges each area from where it came.
+    const cocos2d::Rect& oneWayFrom = formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom;
     // An area that starts inside the tiles is freed first, or stays where it was; a buried
     // one still measures the walls around it below.
     bool buried = false;
@@ -491,7 +494,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
         slide.layer = layer;
         slide.playerGroup = playerGroup;
         slide.slopes = walls.empty() ? nullptr : &walls;
-        slide.arrivedFrom = &arrivedFrom;
+        slide.arrivedFrom = &oneWayFrom;
         const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
         if (static_cast<size_t>(index) < points.size()) {
             slide.slopeBoxGrown = true;
@@ -527,8 +530,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
         cocos2d::Vec2 snap;
         float above = 0.0f;
         if (snaps) {
-            if (meetsTiles && snapToTileEdges(done, snap, tiles,
-                                              formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+            if (meetsTiles && snapToTileEdges(done, snap, tiles, oneWayFrom, playerGroup))
                 record.boundMin -= snap;
             else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
                 record.boundMin.y -= above;
@@ -542,7 +544,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     const cocos2d::Rect resolved(record.boundMin, record.size);
     collectTileWalls(grid, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2)),
                      lists.probeTiles);
-    const int touching = probeTileWallBits(resolved, sceneMove, lists.probeTiles, arrivedFrom, playerGroup);
+    const int touching = probeTileWallBits(resolved, sceneMove, lists.probeTiles, oneWayFrom, playerGroup);
     // Tiles the object passes through are touched for the link conditions only.
     result.tileWallBit |= meetsTiles ? touching : 0;
     if (meetsTiles && touching && !result.dead) {
@@ -554,7 +556,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     result.linkConditionTileWallBit |= touching;
     result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                  _object->getObjectMovement()->getGravity(),
-                                                 _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
+                                                 _object->getOnFloor(), oneWayFrom, playerGroup, lists.aheadTiles);
     if (!slopes.empty() && _object->getSlopeTouchedList()) {
         addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         _touchedSlopesHeld = true;
