@@ -11,7 +11,7 @@
 // over it, then 1,000 walkers on one spot, each through the game's own load road in a process of
 // its own, timing the load and the frames after it. Each must bring back every saved object and
 // end on its known digest. "spot" runs the 1,000 on one spot alone, whose frame is to fit in 1 s.
-//   runtime_bench [small | 10000 | train | save | spot]
+//   runtime_bench [small | 10000 | train | save | spot [objects [frames]]]
 // "small" runs 50 objects for 60 frames and small saves (the tests run it so); "10000" runs ten
 // thousand objects for 120 frames, whose frame must fit in one frame of a 60 Hz game; "train" runs
 // other sizes than the measured ones, unchecked, for the runtime's profile-guided build.
@@ -71,9 +71,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
-    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0x2135277c1851bb7dull, 0xcc27227d009efb86ull}, true, 10000},
+    {"", 1000, 600, 4.0, {0x6b49e7e90fadcfc5ull, 0xa34b1370edecd104ull, 0x281b5955ec7dada2ull}, true, 10000},
     {"small", 50, 60, 4.0, {0xf98fdf987a46b84dull, 0x3495a388454a984dull, 0x00a6438d637bc695ull}, true, 500},
-    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0x9bbd52a6e4ff6406ull, 0x3e38186103119d39ull}, true, 10000},
+    {"10000", 10000, 120, 16.0, {0x22b518b728e17565ull, 0xb4a0ec9f7f955bb9ull, 0xaac977ea392f2aa0ull}, true, 10000},
     {"train", 400, 300, 4.0, {0, 0, 0}, false, 2000},
 };
 
@@ -317,7 +317,7 @@ public:
 
     void play(int frames, SaveTimes& times)
     {
-        for (int i = 0; i < kWarmup; ++i)
+        for (int i = 0; i < std::min(kWarmup, frames); ++i)
             frame();
         double total = 0.0;
         for (int i = 0; i < frames; ++i)
@@ -472,13 +472,22 @@ int main(int argc, char** argv)
     const std::string sizeName = argc > 1 ? argv[1] : "";
     if (sizeName == "save")
         return runSaveLoads(kSaves) ? 0 : 1;
-    if (sizeName == "spot")
-        return runStackedSaveLoad(kSaves[2]) ? 0 : 1;
+    if (sizeName == "spot") {
+        // Another count of stacked walkers (their digest not known) for their time and memory.
+        SaveCase stacked = kSaves[2];
+        if (argc > 2) {
+            stacked.objects = std::max(1, std::atoi(argv[2]));
+            stacked.frames = argc > 3 ? std::max(1, std::atoi(argv[3])) : stacked.frames;
+            stacked.digest = stacked.objects == kSaves[2].objects && stacked.frames == kSaves[2].frames ? stacked.digest : 0;
+            stacked.name = "save on one spot";
+        }
+        return runStackedSaveLoad(stacked) ? 0 : 1;
+    }
     const Size* size = nullptr;
     for (const Size& known : kSizes)
         size = known.name == sizeName ? &known : size;
     if (!size) {
-        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save | spot]\n");
+        std::fprintf(stderr, "usage: runtime_bench [small | 10000 | train | save | spot [objects [frames]]]\n");
         return 2;
     }
     if (sizeName == "small" && !runSaveLoads(kSmallSaves))

@@ -395,6 +395,7 @@ private:
         std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
         std::vector<WallCandidate> wallCandidates; // of the object list, for one area's step
         std::vector<TileWall> sweepTiles;
+        std::vector<TileWall> probeTiles; // around one resolved area, for its touch probes
         std::vector<TileWall> aheadTiles;
         std::vector<Slope*> nearSlopes;
         std::vector<Slope*> wallSlopes;

@@ -417,15 +417,18 @@ void ObjectCollision::handOverSideLists()
     for (const auto& side : sides) {
         if (!side.object)
             continue;
-        if (side.object->count() > 0)
-            side.object->removeAllObjects();
-        if (side.own->count() > 0)
-            side.object->addObjectsFromArray(side.own);
-        if (side.own->count() == 0)
+        // The object takes the step's list as it is, and the list it held goes with its block:
+        // an object keeps one block of each side, however many others it meets.
+        side.object->exchangeContents(side.own);
+        if (side.own->count() > 0 || side.own->capacity() > 0) {
+            side.own->removeAllObjects();
+            side.own->reduceMemoryFootprint();
+        }
+        if (side.object->count() == 0)
             continue;
         bits |= side.bit;
-        for (ssize_t i = 0; i < side.own->count(); ++i) {
-            if (static_cast<Object*>(side.own->getObjectAtIndex(i))->getLayerId() == _object->getLayerId()) {
+        for (ssize_t i = 0; i < side.object->count(); ++i) {
+            if (static_cast<Object*>(side.object->getObjectAtIndex(i))->getLayerId() == _object->getLayerId()) {
                 sameLayerBits |= side.bit;
                 break;
             }

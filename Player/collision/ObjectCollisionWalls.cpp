@@ -445,6 +445,9 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
         if (!arrivedFrom.size.equals(box.size))
             previous = arrivedFrom;
     }
+    // One-way walls are judged from where all the object's wall areas were at the end of the last
+    // frame; an object new in this frame judges each area from where it came.
+    const cocos2d::Rect& oneWayFrom = formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom;
     // An area that starts inside the tiles is freed first, or stays where it was; a buried
     // one still measures the walls around it below.
     bool buried = false;
@@ -491,7 +494,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
         slide.layer = layer;
         slide.playerGroup = playerGroup;
         slide.slopes = walls.empty() ? nullptr : &walls;
-        slide.arrivedFrom = &arrivedFrom;
+        slide.arrivedFrom = &oneWayFrom;
         const std::vector<cocos2d::Vec2>& points = _slopeCheckRect.points();
         if (static_cast<size_t>(index) < points.size()) {
             slide.slopeBoxGrown = true;
@@ -527,8 +530,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
         cocos2d::Vec2 snap;
         float above = 0.0f;
         if (snaps) {
-            if (meetsTiles && snapToTileEdges(done, snap, tiles,
-                                              formerFrame.size.width > 0.0f ? formerFrame : arrivedFrom, playerGroup))
+            if (meetsTiles && snapToTileEdges(done, snap, tiles, oneWayFrom, playerGroup))
                 record.boundMin -= snap;
             else if (index == 0 && (result.slopeBit & 8) && snapToSlope(walls, done, above))
                 record.boundMin.y -= above;
@@ -540,7 +542,9 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     if (meetsObjects)
         collectSidesAt(record, result.move + correction);
     const cocos2d::Rect resolved(record.boundMin, record.size);
-    const int touching = probeTileWallBits(resolved, sceneMove, tiles, arrivedFrom, playerGroup);
+    collectTileWalls(grid, cocos2d::Rect(resolved.origin - cocos2d::Vec2(1, 1), resolved.size + cocos2d::Size(2, 2)),
+                     lists.probeTiles);
+    const int touching = probeTileWallBits(resolved, sceneMove, lists.probeTiles, oneWayFrom, playerGroup);
     // Tiles the object passes through are touched for the link conditions only.
     result.tileWallBit |= meetsTiles ? touching : 0;
     if (meetsTiles && touching && !result.dead) {
@@ -552,7 +556,7 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
     result.linkConditionTileWallBit |= touching;
     result.aheadTileWallBit |= aheadTileWallBits(grid, resolved, sceneMove,
                                                  _object->getObjectMovement()->getGravity(),
-                                                 _object->getOnFloor(), arrivedFrom, playerGroup, lists.aheadTiles);
+                                                 _object->getOnFloor(), oneWayFrom, playerGroup, lists.aheadTiles);
     if (!slopes.empty() && _object->getSlopeTouchedList()) {
         addTouchedSlopes(record, slopes, _object->getSlopeTouchedList());
         _touchedSlopesHeld = true;
@@ -579,8 +583,10 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     }
     _wallHitInfoGroup.addWallHitInfo(quads);
     const cocos2d::Vec2 layerMove(sceneMove.x, -sceneMove.y);
-    // Candidates around the whole sweep of the frame, two units wider for the touch probes.
-    cocos2d::Rect sweep = _wallHitInfoGroup.getRect();
+    // Candidates around the whole sweep of the frame: one unit more up, down and to the right, the
+    // left edge as it is. The touch probes take the tiles around their own box.
+    const cocos2d::Rect areas = _wallHitInfoGroup.getRect();
+    cocos2d::Rect sweep(areas.origin.x, areas.origin.y - 1.0f, areas.size.width + 1.0f, areas.size.height + 2.0f);
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
     if (formerFrame.size.width > 0.0f)
@@ -588,7 +594,7 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     SceneLayer* layer = _object->getSceneLayer();
     const TileCellGrid grid(layer);
     const std::vector<TileWall>& tiles = lists.sweepTiles;
-    collectTileWalls(grid, moved(cocos2d::Rect(sweep.origin, sweep.size + cocos2d::Size(4, 4)), -2, -2), lists.sweepTiles);
+    collectTileWalls(grid, sweep, lists.sweepTiles);
     std::vector<Slope*>& slopes = lists.nearSlopes;
     getCollisionSlopeListOfLayer(_wallHitInfoGroup.getBoundMin(), _wallHitInfoGroup.getBoundMax(), layerMove, slopes);
     cocos2d::__Array* passable = _object->getPassableSlopeTouchedList();

@@ -172,8 +172,8 @@ void PlayObjectData::addSystemSwitches()
 }
 
 // An object's own variable of a system id takes the place of the built-in definition. Where the
-// initial value comes from the object, the entry gets a definition of its own with that value,
-// so that the project's records stay as they were read.
+// initial value comes from the object, it is written into the entry's definition, the object's
+// own record among them, so that a reset, also after a load, returns to the object's value.
 void PlayObjectData::addSystemVariables(const ObjectData& definition)
 {
     for (const SystemVariable& row : systemVariables) {
@@ -185,12 +185,8 @@ void PlayObjectData::addSystemVariables(const ObjectData& definition)
         }
         if (row.linked)
             entry->setType(PlayVariableData::Linked);
-        if (row.from) {
-            const VariableData* shared = entry->getVariableData();
-            entry->setVariableData(VariableData::create(row.id, shared->getName(), row.from(definition),
-                shared->getToBeSaved(), shared->getMemo()));
-            entry->reset();
-        }
+        if (row.from)
+            setInitSystemVariableData(row.id, row.from(definition));
     }
 }
 

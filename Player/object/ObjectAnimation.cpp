@@ -2,6 +2,7 @@
 // action's motion, following the position and giving the areas of the moment.
 #include "object/Object.h"
 
+#include "FileReadReport.h"
 #include "GameManager.h"
 #include "animation/Player.h"
 #include "data/ObjectActionData.h"
@@ -23,8 +24,14 @@ bool Object::initAnimation(data::ObjectData* definition)
 {
     data::ProjectData* project = GameManager::getInstance()->getProjectData();
     data::AnimationData* animation = project ? project->getAnimationData(definition->getAnimationId()) : nullptr;
-    if (!animation)
+    if (!animation) {
+        if (project && definition->getAnimationId() > 0)
+            FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                                   "the object " + std::to_string(definition->getId()) + " shows the animation "
+                                       + std::to_string(definition->getAnimationId())
+                                       + ", which the project does not have; it is drawn without one");
         return true;
+    }
     _player = Player::create(animation);
     if (!_player)
         return false;

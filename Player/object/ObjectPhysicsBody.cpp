@@ -159,15 +159,19 @@ void Object::moveBodyBy(const cocos2d::Vec2& move)
 
 void Object::removeAllPhysicsParts()
 {
-    cocos2d::__Array* parts = getPhysicsPartsList();
     cocos2d::__Array* layerParts = _sceneLayer ? _sceneLayer->getPhysicsObjectList() : nullptr;
-    for (ssize_t i = 0; parts && i < parts->count(); ++i) {
-        auto* part = static_cast<cocos2d::Node*>(parts->getObjectAtIndex(i));
-        if (auto* physicsPart = dynamic_cast<PhysicsBase*>(part))
-            physicsPart->clear();
-        part->removeFromParentAndCleanup(true);
-        if (layerParts)
-            layerParts->removeObject(part);
+    // A pin that follows nothing is drawn with the object without being one of its parts: it goes too.
+    const cocos2d::__Array* lists[] = {getPhysicsPartsList(), getDrawBackPhysicsPartsList(),
+                                       getDrawFrontPhysicsPartsList()};
+    for (const cocos2d::__Array* parts : lists) {
+        for (ssize_t i = 0; parts && i < parts->count(); ++i) {
+            auto* part = static_cast<cocos2d::Node*>(parts->getObjectAtIndex(i));
+            if (auto* physicsPart = dynamic_cast<PhysicsBase*>(part))
+                physicsPart->clear();
+            part->removeFromParentAndCleanup(true);
+            if (layerParts)
+                layerParts->removeObject(part);
+        }
     }
     for (cocos2d::__Array* list : {getPhysicsPartsList(), getDrawBackPhysicsPartsList(), getDrawFrontPhysicsPartsList()}) {
         if (list)

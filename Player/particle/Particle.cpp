@@ -213,7 +213,7 @@ bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur
     // The swept box of the whole move, for the tiles it may meet.
     const cocos2d::Vec2 low(std::min(prev.x, cur.x) - size, std::min(prev.y, cur.y) - size);
     const cocos2d::Vec2 high(std::max(prev.x, cur.x) + size, std::max(prev.y, cur.y) + size);
-    std::vector<data::Tile*> tiles = layer->getCollisionTileList(low, high, movement);
+    std::vector<Tile*> tiles = layer->getCollisionTileList(low, high, movement);
     cocos2d::__Array* slopes = layer->getCollisionSlopeList(low, high, movement);
     const float tileWidth = static_cast<float>(project->getTileWidth());
     const float tileHeight = static_cast<float>(project->getTileHeight());
@@ -236,12 +236,12 @@ bool Particle::calcCollision(const cocos2d::Vec2& prev, const cocos2d::Vec2& cur
                 return true;
         }
         // The map's own tiles (never limit tiles), of any tileset type.
-        for (data::Tile* tile : tiles) {
-            const int bits = Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY());
+        for (const Tile* tile : tiles) {
+            const int bits = tile->getType() == Tile::kTypeLimitTile ? 0 : tile->getWallBit();
             if (bits == 0)
                 continue;
-            const float x = static_cast<float>(tile->getColumn()) * tileWidth;
-            const float y = sceneHeight - static_cast<float>(tile->getRow() + 1) * tileHeight;
+            const float x = static_cast<float>(tile->getTileX()) * tileWidth;
+            const float y = sceneHeight - static_cast<float>(tile->getTileY() + 1) * tileHeight;
             const NodeCorners corners{{x + tileWidth, y + tileHeight}, {x, y + tileHeight}, {x + tileWidth, y}, {x, y},
                                       {x + tileWidth * 0.5f, y + tileHeight * 0.5f}};
             if (hitCircleEdges(getCornerEdges(corners), step, size, bits, getRepulsion(), velocity, contact,

@@ -43,7 +43,6 @@ ProjectData* project()
 }
 
 // Ids of a dictionary of records: depth first through folders, folders themselves left out.
-// Objects and animations are listed the same way, so that a plug-in finds every one of them.
 template <class Record>
 void walk(cocos2d::__Dictionary* list, std::vector<int>& ids)
 {
@@ -59,6 +58,21 @@ void walk(cocos2d::__Dictionary* list, std::vector<int>& ids)
             ids.push_back(static_cast<int>(record->getId()));
         if (record->getChildren())
             walk<Record>(record->getChildren(), ids);
+    }
+}
+
+// Ids of the top-level entries of a dictionary of records, folders among them; what lies inside
+// a folder is not listed.
+template <class Record>
+void topLevel(cocos2d::__Dictionary* list, std::vector<int>& ids)
+{
+    cocos2d::DictElement* element = nullptr;
+    if (!list)
+        return;
+    CCDICT_FOREACH(list, element)
+    {
+        if (auto* record = dynamic_cast<Record*>(element->getObject()))
+            ids.push_back(static_cast<int>(record->getId()));
     }
 }
 
@@ -208,7 +222,7 @@ struct Animations : TopLevel<data::AnimationData> {
     static constexpr const char* idName = "animationId";
     static Record* find(ProjectData* p, int id) { return notFolder(p->getAnimationData(id)); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getAnimationDataByName(name.c_str()); }
-    static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getAnimationList(), out); }
+    static void ids(ProjectData* p, std::vector<int>& out) { topLevel<Record>(p->getAnimationList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
     {
         VexaRecords::setMember(cx, r, "type", d->getType());
@@ -257,7 +271,7 @@ struct Objects : TopLevel<data::ObjectData> {
     static constexpr const char* idName = "objectId";
     static Record* find(ProjectData* p, int id) { return notFolder(p->getObjectData(id)); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getObjectDataByName(name.c_str()); }
-    static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getObjectList(), out); }
+    static void ids(ProjectData* p, std::vector<int>& out) { topLevel<Record>(p->getObjectList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
     {
         JS_DefineProperty(cx, r, "operatable", &getOperatable, &setOperatable, JSPROP_ENUMERATE);

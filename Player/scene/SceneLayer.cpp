@@ -807,10 +807,10 @@ void SceneLayer::removeChildByName(const std::string& name, bool cleanup)
         getSubSceneLayer()->removeChildByName(name, cleanup);
 }
 
-std::vector<data::Tile*> SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+std::vector<Tile*> SceneLayer::getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                                    const cocos2d::Vec2& move) const
 {
-    std::vector<data::Tile*> result;
+    std::vector<Tile*> result;
     cocos2d::__Array* maps = getTileMapList();
     data::ProjectData* proj = currentProjectData();
     if (!maps || !proj || proj->getTileWidth() <= 0 || proj->getTileHeight() <= 0)
@@ -830,9 +830,14 @@ std::vector<data::Tile*> SceneLayer::getCollisionTileList(const cocos2d::Vec2& p
         auto* map = static_cast<TileMap*>(maps->getObjectAtIndex(m));
         for (int y = std::max(0, y0); y <= y1 && y < map->getTileMapHeiht(); ++y) {
             for (int x = std::max(0, x0); x <= x1 && x < map->getTileMapWidth(); ++x) {
-                if (data::Tile* tile = map->getTile(x, y))
+                Tile* tile = map->getTile(x, y) ? map->getTileSprite(x, y) : nullptr;
+                if (tile)
                     result.push_back(tile);
             }
+        }
+        for (const TileMap::LimitRect& limit : map->getLimitRects()) {
+            if (limit.rect.intersectsRect(swept))
+                result.push_back(map->getLimitTiles()[static_cast<size_t>(limit.side)]);
         }
     }
     return result;

@@ -37,6 +37,7 @@ class RenderTextureCtrl;
 class Scene;
 class Shader;
 class Slope;
+class Tile;
 
 class SceneLayer : public cocos2d::Node {
 public:
@@ -129,9 +130,10 @@ public:
     void removeChildByTag(int tag, bool cleanup = true) override;
     void removeChildByName(const std::string& name, bool cleanup = true) override;
 
-    // The tile records of every tile map (loop copies included) in the cells that the rectangle
-    // from p0 to p1 (engine coordinates) swept while it moved by move.
-    std::vector<data::Tile*> getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
+    // The wall tiles of every tile map (loop copies included) in the cells that the rectangle
+    // from p0 to p1 (engine coordinates) swept while it moved by move, each map's followed by
+    // its limit tiles that the swept rectangle meets.
+    std::vector<Tile*> getCollisionTileList(const cocos2d::Vec2& p0, const cocos2d::Vec2& p1,
                                            const cocos2d::Vec2& move) const;
     // The tile records that act on touching objects (every tile map, each by its own offset)
     // whose cells overlap the rectangle from p0 to p1 (engine coordinates).
@@ -219,7 +221,7 @@ private:
     };
     void createPhysicsParts(cocos2d::__Array* parts, Object* owner);
     // A part of an object records it as its root and joins its parts list and, drawn, its draw lists.
-    void fileWithOwner(Object* owner, PhysicsBase* part, bool drawn);
+    void fileWithOwner(Object* owner, PhysicsBase* part, bool drawn, bool listed = true);
     void registDrawListForPhysicsPartsWithObjectByDrawPriority(Object* object, PhysicsBase* part);
     // Where a part's offset lies: from the owning object's position, else the scene point.
     cocos2d::Vec2 partPlace(Object* owner, int x, int y) const;

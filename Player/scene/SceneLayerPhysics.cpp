@@ -197,12 +197,12 @@ void SceneLayer::createPhysicsParts(cocos2d::__Array* parts, Object* owner)
     getPhysicsObjectList()->addObjectsFromArray(made);
 }
 
-void SceneLayer::fileWithOwner(Object* owner, PhysicsBase* part, bool drawn)
+void SceneLayer::fileWithOwner(Object* owner, PhysicsBase* part, bool drawn, bool listed)
 {
     if (!owner)
         return;
     part->setRootObject(owner);
-    if (owner->getPhysicsPartsList())
+    if (listed && owner->getPhysicsPartsList())
         owner->getPhysicsPartsList()->addObject(part);
     if (drawn)
         registDrawListForPhysicsPartsWithObjectByDrawPriority(owner, part);
@@ -379,10 +379,12 @@ void SceneLayer::createPinJoint(data::PhysicsPartData* part, cocos2d::__Array* m
         bodyOf(upper.node)->setDynamic(false);
     }
     addChild(pin, part->getPriority());
-    // Only a pin that follows something has work to do each frame.
-    if (pin->getFollowObject())
+    // Only a pin that follows something has work to do each frame, and only such a pin is one of
+    // its owner's parts.
+    const bool follows = pin->getFollowObject() != nullptr;
+    if (follows)
         made->addObject(pin);
-    fileWithOwner(owner, pin, true);
+    fileWithOwner(owner, pin, true, follows);
 }
 
 void SceneLayer::jointTwoConnectTarget(const ConnectTarget& a, const ConnectTarget& b)

@@ -129,12 +129,12 @@ bool Tile::isNoUpdate() const
 
 void Tile::update(float seconds)
 {
+    data::TileData* tileData = getTileData();
+    if (!tileData)
+        return;
     setDelta(getDelta() + seconds);
     showAnimationFrame();
-    // Only a gimmick tileset's tiles have gimmicks: the settings of other tiles are left-overs.
-    data::TilesetData* tileset = getTileData() ? tilesetOf(getTilesetId()) : nullptr;
-    if (tileset && tileset->getTilesetType() == 1)
-        updateGimmick(getTileData());
+    updateGimmick(tileData);
 }
 
 void Tile::showAnimationFrame()

@@ -283,41 +283,66 @@ Tile* TileMap::getTileSprite(int column, int row) const
 
 void TileMap::initTileMap(int width, int height)
 {
-    _width = std::max(0, width);
-    _height = std::max(0, height);
-    const size_t cells = static_cast<size_t>(_width) * static_cast<size_t>(_height);
-    _wallGrid.assign(cells, nullptr);
-    _wallBits.assign(cells, 0);
-    _effectGrid.assign(cells, nullptr);
-    _effectData.assign(cells, nullptr);
-    _touchData.assign(cells, nullptr);
     setHasEffectTiles(false);
-    _spriteGrid.assign(cells, nullptr);
+    if (!allocateGrids(std::max(0, width), std::max(0, height))) {
+        dropTilesForLackOfMemory(width, height);
+        return;
+    }
+    // Only the tiles that were made are filed: a tile whose tileset gave no picture has no walls either.
     for (Tile* tile : _sprites) {
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
-        if (index >= 0)
-            _spriteGrid[static_cast<size_t>(index)] = tile;
-    }
-    for (data::Tile& record : *_tiles.get()) {
-        data::Tile* tile = &record;
-        const int index = cellIndex(static_cast<int>(tile->getPosition().x), static_cast<int>(tile->getPosition().y));
         if (index < 0)
             continue;
-        const int wallBit = Tile::wallBitAt(tile->getTilesetId(), tile->getX(), tile->getY());
-        data::TileData* tileData = Tile::tileDataAt(tile->getTilesetId(), tile->getX(), tile->getY());
-        if (wallBit != 0) {
-            _wallGrid[static_cast<size_t>(index)] = tile;
-            _wallBits[static_cast<size_t>(index)] = wallBit;
-            _touchData[static_cast<size_t>(index)] = touchEffects(tileData);
-            if (touchEffects(tileData))
-                setHasEffectTiles(true);
-        }
-        if (actsOnObjects(tileData)) {
-            _effectGrid[static_cast<size_t>(index)] = tile;
-            _effectData[static_cast<size_t>(index)] = tileData;
-            setHasEffectTiles(true);
-        }
+        _spriteGrid[static_cast<size_t>(index)] = tile;
+        addTileReference(tile);
     }
+}
+
+bool TileMap::allocateGrids(int width, int height)
+{
+    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+    try {
+        _wallGrid.assign(cells, nullptr);
+        _wallBits.assign(cells, 0);
+        _effectGrid.assign(cells, nullptr);
+        _effectData.assign(cells, nullptr);
+        _touchData.assign(cells, nullptr);
+        _spriteGrid.assign(cells, nullptr);
+    } catch (const std::bad_alloc&) {
+        _width = _height = 0;
+        releaseGrids();
+        return false;
+    }
+    _width = width;
+    _height = height;
+    return true;
+}
+
+void TileMap::releaseGrids()
+{
+    std::vector<data::Tile*>().swap(_wallGrid);
+    std::vector<int>().swap(_wallBits);
+    std::vector<data::Tile*>().swap(_effectGrid);
+    std::vector<data::TileData*>().swap(_effectData);
+    std::vector<data::TileData*>().swap(_touchData);
+    std::vector<Tile*>().swap(_spriteGrid);
+}
+
+void TileMap::dropTilesForLackOfMemory(int width, int height)
+{
+    data::SceneData* sceneData = _sceneLayer ? _sceneLayer->getSceneData() : nullptr;
+    if (sceneData)
+        FileReadReport::report(GameManager::getInstance()->getProjectFilePath(),
+                               "the scene " + std::to_string(sceneData->getId()) + ": the tile grid of its layer "
+                                   + std::to_string(_sceneLayer->getLayerId()) + " (" + std::to_string(width) + " x "
+                                   + std::to_string(height)
+                                   + " cells) does not fit in the memory the game may use; the layer is played "
+                                     "without its tiles");
+    // Tiles with neither walls nor effects would only mislead: the layer shows none.
+    for (Tile* tile : _sprites)
+        removeChild(tile, true);
+    _sprites.clear();
+    setHasGimmickTiles(false);
 }
 
 void TileMap::addTileReference(Tile* tile)

@@ -29,7 +29,8 @@ public:
     // 740 MB of them): a scene's size and its layers come from the project.
     static constexpr long long kMaxCells = 1LL << 24;
 
-    // Builds the grid of width x height cells and files every tile inside it in its cell.
+    // Builds the grid of width x height cells and files every tile inside it in its cell. When the
+    // memory for it cannot be had, the map keeps no grid and no tiles, and says so.
     void initTileMap(int width, int height);
     int getTileMapWidth() const { return _width; }
     int getTileMapHeiht() const { return _height; }
@@ -106,6 +107,12 @@ private:
     void createTileSprites(data::TileList* tiles);
     void mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sceneRows);
     void createLimitTiles(const cocos2d::Size& scene, float tw, float th);
+    // Makes the grids of width x height empty cells; false, with no grid at all, when the memory
+    // for them cannot be had.
+    bool allocateGrids(int width, int height);
+    void releaseGrids();
+    // Tells that the layer's grid did not fit and takes its tiles away.
+    void dropTilesForLackOfMemory(int width, int height);
     // The two flags below, kept in the counts of the maps that have them set.
     void setHasGimmickTiles(bool has);
     void setHasEffectTiles(bool has);

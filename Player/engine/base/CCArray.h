@@ -59,6 +59,8 @@ public:
     void exchangeObjectAtIndex(ssize_t index1, ssize_t index2);
     void reverseObjects();
     void reduceMemoryFootprint() { _data.shrink_to_fit(); }
+    /** Each array takes what the other held, with its retains: nothing is copied. */
+    void exchangeContents(__Array* other) { _data.swap(other->_data); }
 
     // Older spellings kept by users of the engine.
     Ref* objectAtIndex(ssize_t index) const { return getObjectAtIndex(index); }

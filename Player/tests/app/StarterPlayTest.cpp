@@ -111,7 +111,9 @@ int frameHeight(const std::string& file)
 }
 
 // Runs the program with these variables added; its exit status, -1 when it did not end normally.
-int runPlayer(const std::vector<std::string>& variables, const std::string& projectFile)
+// Runs the command (its first word a path) with the variables added to the test's environment;
+// its exit status, or -1 when it did not exit.
+int runWithVariables(std::vector<std::string> command, const std::vector<std::string>& variables)
 {
     std::vector<std::string> environment(variables);
     environment.emplace_back("TESSAL_PLAYER_SEED=1");
@@ -121,15 +123,30 @@ int runPlayer(const std::vector<std::string>& variables, const std::string& proj
     for (std::string& entry : environment)
         envp.push_back(&entry[0]);
     envp.push_back(nullptr);
-    std::string program = PLAYER_PROGRAM, pid = "0", locale = "en_US", project = projectFile;
-    char* argv[] = {&program[0], &pid[0], &project[0], &locale[0], nullptr};
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
         return -1;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+int runPlayer(const std::vector<std::string>& variables, const std::string& projectFile)
+{
+    return runWithVariables({PLAYER_PROGRAM, "0", projectFile, "en_US"}, variables);
+}
+
+// The same within an address space of that many kilobytes (the shell's ulimit -v).
+int runPlayerWithin(long long kilobytes, const std::vector<std::string>& variables, const std::string& projectFile)
+{
+    return runWithVariables({"/bin/sh", "-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"",
+                             PLAYER_PROGRAM, "0", projectFile, "en_US"},
+                            variables);
 }
 
 // The TESSAL_PLAYER_CAPTURE value for every step-th frame from first to last, written into folder;
@@ -1421,6 +1438,46 @@ TEST(PlayerProgram, ASpriteStudioAnimationThatCannotBeShownIsTold)
     }
 }
 
+// A scene whose tile grid is within the size bound but more than the memory the game is given:
+// the layer is played without its tiles, with a line that says so, and the game ends well. The
+// limit is the least address space (in steps of 256 MiB) in which the sample plays with its
+// scripts, and 256 MiB more: the grid of 18,000 screens of 40 x 23 cells takes about 730 MB.
+TEST(PlayerProgram, ATileGridBeyondTheMemoryGivenPlaysTheLayerWithoutItsTiles)
+{
+    const std::string home = copyOfStarter("grid-memory");
+    ASSERT_FALSE(home.empty());
+    const std::string projectFile = home + "/Starter/data/project.json";
+    const std::vector<std::string> variables = {"TESSAL_PLAYER_FRAMES=150", "SDL_VIDEODRIVER=offscreen",
+                                                "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home};
+    const std::string noScripts = "the script engine could not be started";
+    const std::string line = "Could not read \"" + projectFile + "\": the scene 1: the tile grid of its layer 1 "
+                             "(720000 x 23 cells) does not fit in the memory the game may use; the layer is "
+                             "played without its tiles";
+    constexpr long long kStep = 256LL * 1024;
+    long long limit = 0;
+    for (long long kilobytes = 8 * kStep; kilobytes <= 64 * kStep && limit == 0; kilobytes += kStep) {
+        testing::internal::CaptureStderr();
+        const int status = runPlayerWithin(kilobytes, variables, projectFile);
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (status == 0 && told.find(noScripts) == std::string::npos)
+            limit = kilobytes + kStep;
+    }
+    ASSERT_NE(limit, 0) << "the sample does not play within 16 GiB";
+
+    rapidjson::Document project;
+    project.Parse(test_support::readFile(projectFile).c_str());
+    ASSERT_FALSE(project.HasParseError());
+    project["sceneList"][0]["horzScreenCount"] = 18000;
+    writeJson(projectFile, project);
+    testing::internal::CaptureStderr();
+    const int status = runPlayerWithin(limit, variables, projectFile);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_NE(told.find(line), std::string::npos) << "within " << limit << " KiB:\n" << told;
+    EXPECT_EQ(told.find(noScripts), std::string::npos) << told;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A hero picture whose header claims a width past the largest power of two an int holds, cut
 // into one cell as wide: the game still plays to its last frame.
 TEST(PlayerProgram, AHeroPictureOfAClaimedHugeWidthLetsTheGamePlayOn)
@@ -1486,7 +1543,8 @@ std::string withSystemSwitchOn(const std::string& sample, int switchId)
 
 // A project or save that names something the game does not have: how the Starter sample is
 // changed (or, with damageSave set, how a save it wrote in a first run is changed before a second
-// run loads it), and the line that tells of it.
+// run loads it, the project of that run changed by craft when there is one), and the line that
+// tells of it.
 struct MissingReference {
     const char* name;
     std::function<void(rapidjson::Document&)> craft;
@@ -1517,7 +1575,12 @@ void playEach(const std::string& home, const MissingReference (&cases)[N])
             ASSERT_TRUE(saved.IsObject()) << c.name << ": the game did not save";
             c.damageSave(saved);
             writeJson(save, saved);
-            test_support::writeFile(game + "/data/project.json", withSystemSwitchOn(sample, 7));
+            rapidjson::Document project;
+            project.Parse(withSystemSwitchOn(sample, 7).c_str());
+            ASSERT_FALSE(project.HasParseError());
+            if (c.craft)
+                c.craft(project);
+            writeJson(game + "/data/project.json", project);
         } else {
             rapidjson::Document project;
             project.Parse(sample.c_str());
@@ -1546,9 +1609,9 @@ void playEach(const std::string& home, const MissingReference (&cases)[N])
 // loading scene, an object or a course a scene part names, an object connected to another, a
 // plug-in's or a native plug-in's file, a text's font, a font's file or picture, a sound or its
 // file, the text of a message, a scrolling message or an object's display, an image or a movie a
-// command shows, an object a command makes, and a save's scene, objects and layers (the game
-// saves in a first run, the save is damaged, and a second run loads it, which takes its fade of a
-// second each way).
+// command shows, an object a command makes, and a save's scene, objects, layers and the animation
+// of its objects (the game saves in a first run, the save is damaged, and a second run loads it,
+// which takes its fade of a second each way).
 TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
 {
     const std::string home = copyOfStarter("missing-references");
@@ -1791,6 +1854,21 @@ TEST(PlayerProgram, ReferencesToWhatTheGameLacksAreToldAndTheGamePlaysOn)
              auto& first = save["initObjDataList"][0];
              first["id"] = 1;
              first["layerId"] = 99;
+         }},
+        // The saved objects are of a kind that no scene places, a walker whose animation is gone.
+        {"a save's objects' animation",
+         [](rapidjson::Document& project) {
+             auto& allocator = project.GetAllocator();
+             rapidjson::Value walker(project["objectList"][1], allocator);
+             walker["id"] = 5;
+             walker["name"] = "Lost walker";
+             walker["animationId"] = 99;
+             project["objectList"].PushBack(walker, allocator);
+         },
+         "data/project.json", "the object 5 shows the animation 99, which the project does not have; it is drawn without one",
+         [](rapidjson::Document& save) {
+             for (auto& entry : save["initObjDataList"].GetArray())
+                 entry["id"] = 5;
          }},
     };
     playEach(home, cases);

@@ -85,10 +85,11 @@ TEST(PlayObjectData, BuiltInEntriesTakeTheObjectsValues)
     EXPECT_DOUBLE_EQ(hero->getHp(), 5.0);
     hero->reset();
     EXPECT_DOUBLE_EQ(hero->getHp(), 10.0);
-    // The project's own record of that variable is left as it was read.
+    // The object's value becomes the initial value of its own record of that variable.
     auto* ownHp =
         dynamic_cast<VariableData*>(datatest::fixtureProject()->getObjectData(1)->getVariableList()->objectForKey(2));
-    EXPECT_DOUBLE_EQ(ownHp->getInitialValue(), 99.0);
+    EXPECT_EQ(hero->getVariableData(PlayObjectData::HPId)->getVariableData(), ownHp);
+    EXPECT_DOUBLE_EQ(ownHp->getInitialValue(), 10.0);
 }
 
 TEST(PlaySwitchData, StateTellsTheLastChange)
@@ -278,11 +279,12 @@ TEST(PlayData, LoadingReplacesEntriesInsteadOfWritingIntoThem)
     PlayVariableData* coins = kind->getVariableData(40);
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getVariableData(), runningKind->getVariableData(40)->getVariableData());
-    EXPECT_DOUBLE_EQ(kind->getVariableData(2)->getVariableData()->getInitialValue(), 99.0) << "the hero's own HP record";
+    EXPECT_DOUBLE_EQ(kind->getVariableData(2)->getVariableData()->getInitialValue(), 10.0)
+        << "the hero's own HP record, holding the hero's HP";
     EXPECT_NE(kind->getSwitchData(1), nullptr);
     EXPECT_FALSE(kind->getHitEnemyGroup()) << "not part of the saved form";
     play->reset();
-    EXPECT_DOUBLE_EQ(kind->getHp(), 99.0) << "the object's own initial HP";
+    EXPECT_DOUBLE_EQ(kind->getHp(), 10.0) << "a reset after the load returns to the object's HP";
 }
 
 TEST(PlayData, ALoadReplacesWhatTheSaveNamesAndKeepsTheRest)

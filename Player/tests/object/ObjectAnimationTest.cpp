@@ -1,5 +1,6 @@
 // An object with an animation shows its action's motion and gives its areas in layer space,
 // following the object as it moves.
+#include "../scene/FixtureGame.h"
 #include "../scene/SceneTestSupport.h"
 
 #include "GameManager.h"
@@ -64,14 +65,15 @@ protected:
         GameParts game;
         game.animations = animations;
         game.images = R"([{"id": 1, "name": "Hero", "filename": "img/hero.png", "srcFilename": "",
-                           "horzDivCount": 1, "vertDivCount": 1}])";
+                           "horzDivCount": 1, "vertDivCount": 1}, {"id": 2, "name": "Ground", "filename": ")" +
+                      groundPicture() + R"(", "srcFilename": "", "horzDivCount": 1, "vertDivCount": 1}])";
         game.objects = "[" + objectJson(1, R"([{"id": 1, "name": "A", "objCommandList": [], "animMotionId": 1,
                                                  "moveSpeed": 100}])", "[]",
                                         std::string(R"("animationId": 1, "type": 0, "operatable": true,
                                            "rightMoveKeyId": 12, "leftMoveKeyId": 11, "horizontalMove": 3,
                                            "collideWithTile": true)") +
                                             (extra.empty() ? "" : ", " + extra)) + "]";
-        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 2,
                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";
         game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"L\", \"tile\": {" + tileCells(tiles) + "}}",
                                       "[" + placedJson(5, 1, 100, 100) + "]",

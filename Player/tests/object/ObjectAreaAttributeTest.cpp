@@ -23,7 +23,7 @@ TEST_F(SceneTest, ATouchedFloorGivesItsAreaAttributeOnlyWhileTouched)
     const std::string noEffects = R"("tileData": {})";
     game.tilesets.replace(game.tilesets.find(noEffects), noEffects.size(),
                           R"("tileData": {"0": {"conditionType": 0, "playerFlag": true, "enemyFlag": true,
-                                                "areaAttributeFlag": true, "areaAttribute": 5}})");
+                                                "areaAttributeFlag": true, "areaAttribute": 5, "changeTileType": 1}})");
     loadGame(game);
     sizeRunnerImage();
     ASSERT_NE(buildScene(1), nullptr);

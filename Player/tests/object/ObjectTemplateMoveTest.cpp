@@ -202,8 +202,9 @@ TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLe
         {true, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "the leading edge past the floor's end"},
         {true, 630.0f, 320.0f, {-2.0f, 0.0f}, false, true, "the leading edge still over the floor"},
         {false, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "ledges count without tile collision too"},
-        {true, 368.0f, 320.0f, {2.0f, 0.0f}, false, true, "the box is measured in whole units, one short of its edge"},
-        {true, 624.5f, 320.0f, {2.0f, 0.0f}, false, true, "the leading strip is measured in whole units too"},
+        {true, 368.0f, 320.0f, {2.0f, 0.0f}, false, true, "the box is a unit short of the area's edge"},
+        {true, 416.5f, 320.0f, {-2.0f, 0.0f}, false, true, "half a unit right of the block: the box starts at the area"},
+        {true, 624.5f, 320.0f, {2.0f, 0.0f}, false, true, "the leading strip ends a unit short of the area's edge"},
     };
     for (const auto& c : cases) {
         buildTiled({}, tiles, 100, 100,

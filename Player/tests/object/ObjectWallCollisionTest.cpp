@@ -422,6 +422,39 @@ TEST_F(ObjectWallCollisionTest, ASecondWallAreaStartsWhereTheFirstAreasCorrectio
     EXPECT_FALSE(runner()->getBuriedInWallFlag());
 }
 
+// A floor walled on its top only stops what arrives from above: an object whose lower wall area
+// was already below the floor's top falls through it, its upper area too, as one object.
+TEST_F(ObjectWallCollisionTest, AnObjectPartlyBelowAFloorWalledOnTopFallsThroughItWithAllItsAreas)
+{
+    std::string tiles;
+    for (int column = 0; column < 10; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20, 1);
+    GameParts game = runnerGame("[" + placedJson(10, 1, 100, 100) + "]", tiles, R"("jumpInitialSpeed": 0)");
+    // Feet 8 high at the cell's foot and a head 8 high above the cell, 48 apart.
+    const std::string area = R"("y": 0, "width": 16, "height": 32,)";
+    game.animations.replace(game.animations.find(area), area.size(), R"("y": 40, "width": 16, "height": 8,)");
+    const std::string timelines = R"("timelineInfoList": [)";
+    game.animations.replace(game.animations.find(timelines), timelines.size(),
+                            timelines + R"({"id": 2, "name": "Head", "timelineType": 0, "areaList": [{"frame": 0,
+                                "x": 8, "y": -16, "width": 16, "height": 8, "valid": true, "interpType": 0,
+                                "backside": false}]},)");
+    loadGame(game);
+    sizeRunnerImage();
+    ASSERT_NE(buildScene(1), nullptr);
+    layer = _scene->getSceneLayer(1);
+    tick(_scene, 1);
+    ASSERT_FLOAT_EQ(wall().size.height, 64.0f) << "the head and the feet";
+    // The floor's top is at layer y 320: the feet go 8 below its bottom, the head 8 above its top.
+    const float top = kHeight - 640.0f;
+    const cocos2d::Vec2 at = runner()->getPosition() + cocos2d::Vec2(0, wall().getMinY() - (top - 48.0f));
+    runner()->setPosition(at);
+    runner()->setOldPosition(at);
+    runner()->lateUpdate(0.0f);
+    ASSERT_FLOAT_EQ(wall().getMinY(), top - 48.0f);
+    tick(_scene, 30);
+    EXPECT_LT(wall().getMaxY(), top) << "the head fell through the floor";
+}
+
 TEST_F(ObjectWallCollisionTest, ABuriedRunnerStillFeelsTheWallsAroundIt)
 {
     // A runner placed deep inside a solid block cannot escape: it stays, reports the walls on
@@ -483,7 +516,7 @@ TEST_F(ObjectWallCollisionTest, ATileOfAnotherLayerActsOnTheCentreThatOverlapsIt
     game.tilesets.replace(game.tilesets.find(tileset), tileset.size(),
                           R"("horzTileCount": 3, "vertTileCount": 1, "wallSetting": [15, 1, 0], "tileData": {
                               "2": {"conditionType": 1, "playerFlag": true, "enemyFlag": true,
-                                    "areaAttributeFlag": true, "areaAttribute": 7}})");
+                                    "areaAttributeFlag": true, "areaAttribute": 7, "changeTileType": 1}})");
     const std::string firstLayer = R"("layer1": )";
     game.scenes.insert(game.scenes.find(firstLayer), R"("layer2": {"name": "Marks", "tile": {)" + marks + "}}, ");
     loadGame(game);

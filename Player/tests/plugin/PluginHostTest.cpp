@@ -206,8 +206,8 @@ TEST_F(PluginHostTest, NestedCollectionsCarryTheirParentsIds)
     EXPECT_EQ(value("typeof Vexa.objects.get(7).bullets.get(4).objectId"), "undefined");
     EXPECT_EQ(value("Vexa.objects.get(8).bullets.getIdList().length + ',' + Vexa.objects.get(8).bullets.get(1)"), "0,null")
         << "an object that fires no bullets lists none";
-    EXPECT_EQ(value("Vexa.objects.getIdList().join(',')"), "7,8,10") << "objects in folders too, folders left out";
-    EXPECT_EQ(value("Vexa.objects.get(10).name"), "Object 10");
+    EXPECT_EQ(value("Vexa.objects.getIdList().join(',')"), "7,8,9") << "the top level, folders included, not their insides";
+    EXPECT_EQ(value("Vexa.objects.get(10).name"), "Object 10") << "an object in a folder is found by its id";
     ASSERT_TRUE(run("var orphan = Vexa.animations.get(1).motions; orphan.animationId;"));
     EXPECT_FALSE(run("({get: orphan.get}).get(1)")) << "a collection without its parent's id fails";
     EXPECT_EQ(value("({getIdList: orphan.getIdList}).getIdList().length"), "0");

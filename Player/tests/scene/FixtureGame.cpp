@@ -4,7 +4,10 @@
 #include "data/ImageData.h"
 #include "data/ProjectData.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace scenetest {
 
@@ -31,7 +34,34 @@ std::string waitTime(int id, double seconds)
            std::to_string(seconds) + "}}";
 }
 
+const std::string& groundFolder()
+{
+    static const std::string folder = "/tmp/tessal-ground-" + std::to_string(getpid());
+    return folder;
+}
+
+// The ground tileset's picture as the second image of the project.
+std::string groundImageJson()
+{
+    return R"({"id": 2, "name": "Ground", "filename": ")" + groundPicture() +
+           R"(", "srcFilename": "", "horzDivCount": 1, "vertDivCount": 1})";
+}
+
 } // namespace
+
+std::string groundPicture()
+{
+    static const std::string name = [] {
+        std::filesystem::create_directories(groundFolder());
+        writeBmp(groundFolder() + "/ground.bmp", 128, 32);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(groundFolder(), ignored);
+        });
+        return groundFolder().substr(5) + "/ground.bmp";
+    }();
+    return name;
+}
 
 GameParts fixtureGame(int objects)
 {
@@ -58,8 +88,9 @@ GameParts fixtureGame(int objects)
             tiles += ",";
         tiles += "\"" + std::to_string(column) + ",29\": {\"tilesetId\": 1, \"x\": 0, \"y\": 0}";
     }
-    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 2,
                         "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+    game.images = "[" + groundImageJson() + "]";
     game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
                                   R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,
                                      "limitCameraHeight": 960)") +
@@ -115,10 +146,10 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
         "timelineInfoList": [{"id": 1, "name": "Wall", "timelineType": 0, "areaList": [{"frame": 0, "x": 8,
           "y": 0, "width": 16, "height": 32, "valid": true, "interpType": 0, "backside": false}]}]}]}]}])";
     game.images = R"([{"id": 1, "name": "Runner", "filename": "img/runner.png", "srcFilename": "",
-                       "horzDivCount": 1, "vertDivCount": 1}])";
+                       "horzDivCount": 1, "vertDivCount": 1}, )" + groundImageJson() + "]";
     game.objects = "[" + objectJson(1, actions, links, mover + R"(, "animationId": 1)") + "]";
     // Tile 0 is a solid block, tile 1 a floor that is a wall on its upper side only.
-    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 2,
                         "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1], "tileData": {}}])";
     game.scenes = "[" + sceneJson(1, "\"layer1\": {\"name\": \"Ground\", \"tile\": {" + tiles + "}}", parts,
                                   R"("horzScreenCount": 4, "vertScreenCount": 2, "limitCameraWidth": 2560,

@@ -25,6 +25,10 @@ GameParts runnerGame(const std::string& parts, const std::string& tiles, const s
 bool sizeRunnerImage();
 // An effect animation (type 1) of one looping frame of the runner's picture, as a JSON object.
 std::string runnerFlashJson(int id);
+// The picture (128 x 32, four 32 x 32 tiles) the fixture games' tilesets are cut from, as the
+// project's image list names it: written once for the whole run, in a folder of this process
+// that goes when it ends. Tiles are made only from a tileset whose picture loads.
+std::string groundPicture();
 // A tile member at a cell: tile 0 of the tileset is a solid block, tile 1 a wall on its top only.
 std::string tileJson(int column, int row, int tileX = 0);
 // A slope part on the first layer, in scene coordinates.

@@ -1,5 +1,6 @@
 // The physics parts a running scene makes on its layers: bodies falling onto tiles, ropes,
 // pins and springs joined in the game's physics world.
+#include "FixtureGame.h"
 #include "SceneTestSupport.h"
 #include "../PhysicsPartJson.h"
 
@@ -69,10 +70,12 @@ class ScenePhysicsParts : public SceneTest {
 protected:
     // Plays a scene of the parts (JSON texts) over a tile floor, on a running canvas, with the
     // project's objects when given.
-    void play(const std::vector<std::string>& parts, const std::string& objects = "[]")
+    void play(const std::vector<std::string>& parts, const std::string& objects = "[]",
+              const std::string& animations = "[]")
     {
         GameParts game;
         game.objects = objects;
+        game.animations = animations;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
                             "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
         game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + writeImage("tiles.bmp", 32, 32) +
@@ -278,4 +281,41 @@ TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
     EXPECT_EQ(behind->getParent(), nullptr);
     EXPECT_EQ(behind->getRootObject(), nullptr) << "and hold nothing";
     behind->release();
+}
+
+TEST_F(ScenePhysicsParts, OnlyAnObjectsPinThatFollowsItIsAmongItsParts)
+{
+    // Pin 2 ties the object's disk to the object itself (99999998, its body: the object has an
+    // animation), so it follows the object; pin 3 holds the disk with a free lower end and follows
+    // nothing.
+    const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
+                              "," + physicsPartJson(2, 2, pinJson(1, 99999998), 0, 3) + "," +
+                              physicsPartJson(3, 2, pinJson(1, -1), 0, 4) + "]";
+    const std::string objects = "[" +
+                                objectJson(1, R"([{"id": 1, "name": "Run", "objCommandList": [], "animMotionId": 1}])", "[]",
+                                           R"("type": 1, "physicsSettingFlag": true, "priorityInPhysics": 2,
+                                              "physicsSetting": {"physicsAffected": false, "affectPhysics": false,
+                                              "followConnectedPhysics": false, "density": 1, "mass": 1,
+                                              "friction": 0.5, "repulsion": 0, "nonCollisionGroup": []},
+                                              "animationId": 1, "physicsPartList": )" + parts) +
+                                "]";
+    play({placedJson(5, 1, 300, 100)}, objects, runnerGame("[]", "").animations);
+    auto* object = static_cast<vexa::Object*>(layer(1)->getObjectList()->getObjectAtIndex(0));
+    ASSERT_NE(object->getphysicsNode(), nullptr);
+    std::vector<int> listed;
+    for (ssize_t i = 0; i < object->getPhysicsPartsList()->count(); ++i)
+        listed.push_back(static_cast<vexa::PhysicsBase*>(object->getPhysicsPartsList()->getObjectAtIndex(i))
+                             ->getScenePartsId());
+    EXPECT_EQ(listed, (std::vector<int>{1, 2})) << "the disk and the pin that follows the object";
+    cocos2d::__Array* front = object->getDrawFrontPhysicsPartsList();
+    ASSERT_EQ(front->count(), 2) << "both pins are drawn with the object";
+    auto* idle = static_cast<vexa::PhysicsBase*>(front->getObjectAtIndex(1));
+    ASSERT_EQ(idle->getScenePartsId(), 3);
+    EXPECT_EQ(idle->getFollowObject(), nullptr);
+
+    idle->retain();
+    object->removeAllPhysicsParts();
+    EXPECT_EQ(idle->getParent(), nullptr) << "the pin that follows nothing goes with the object too";
+    EXPECT_EQ(idle->getRootObject(), nullptr);
+    idle->release();
 }

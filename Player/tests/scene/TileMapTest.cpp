@@ -4,9 +4,11 @@
 #include "GameManager.h"
 #include "data/ProjectData.h"
 #include "scene/SceneLayer.h"
+#include "scene/Tile.h"
 #include "scene/TileMap.h"
 #include "collision/ObjectCollision.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -17,15 +19,18 @@ namespace {
 
 class TileMapTest : public SceneTest {
 protected:
-    vexa::TileMap* build(int tileWidth, int tileHeight, bool loops = false, const std::string& sceneExtra = "")
+    vexa::TileMap* build(int tileWidth, int tileHeight, bool loops = false, const std::string& sceneExtra = "",
+                         bool pictureMissing = false)
     {
         GameParts game;
         game.tileWidth = tileWidth;
         game.tileHeight = tileHeight;
-        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": -1,
+        game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
                              "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1],
-                             "tileData": {"0": {"conditionType": 1, "moveSpeedChanged": true},
-                                          "1": {"conditionType": 1}}}])";
+                             "tileData": {"0": {"conditionType": 1, "moveSpeedChanged": true, "changeTileType": 1},
+                                          "1": {"conditionType": 1, "changeTileType": 1}}}])";
+        game.images = R"([{"id": 1, "name": "Ground", "filename": ")" + (pictureMissing ? std::string("img/none.png") : writeImage("tiles.bmp", 64, 32)) +
+                      R"(", "folder": false}])";
         game.scenes = "[" +
                       sceneJson(1, R"("layer1": {"name": "L", "tile": {"3,20": {"tilesetId": 1, "x": 0, "y": 0},
                                                                       "19,22": {"tilesetId": 1, "x": 1, "y": 0},
@@ -60,6 +65,30 @@ TEST_F(TileMapTest, RowsCountTileHeightsAndColumnsTileWidths)
     EXPECT_EQ(map->getTile(3, 23), nullptr);
     EXPECT_EQ(map->getTile(25, 1), nullptr);
     EXPECT_TRUE(_scene->getSceneLayer(1)->isExist());
+}
+
+// A tile is filed only when it was made: one whose tileset picture would not load has neither
+// walls nor effects, so nothing meets a wall that is not drawn and has no body.
+TEST_F(TileMapTest, TilesWhosePictureIsMissingLeaveNoWallsOrEffects)
+{
+    char logFolder[] = "/tmp/tessal-tile-map-XXXXXX"; // the report's action log goes here
+    ASSERT_NE(mkdtemp(logFolder), nullptr);
+    GameManager::getInstance()->setSaveFolderPath(std::string(logFolder) + "/save/");
+    testing::internal::CaptureStderr();
+    vexa::TileMap* map = build(32, 16, false, "", true);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(told.find("the picture of the tileset 1"), std::string::npos) << told;
+    EXPECT_EQ(map->getTileMapWidth(), 20) << "the grid is there, empty";
+    for (const auto& cell : {std::pair{3, 20}, std::pair{19, 22}}) {
+        EXPECT_EQ(map->getTileSprite(cell.first, cell.second), nullptr);
+        EXPECT_EQ(map->getTile(cell.first, cell.second), nullptr);
+        EXPECT_EQ(map->getWallBit(cell.first, cell.second), 0);
+        EXPECT_EQ(map->getTile2(cell.first, cell.second), nullptr);
+    }
+    EXPECT_FALSE(map->hasEffectTiles());
+    EXPECT_TRUE(_scene->getSceneLayer(1)->getCollisionTileList({100, 25}, {110, 35}, {0, 0}).empty());
+    std::system(("rm -rf '" + std::string(logFolder) + "'").c_str());
 }
 
 TEST_F(TileMapTest, TilesOfATilesetTheProjectLacksAreToldOnceAndLeftOut)
@@ -115,6 +144,37 @@ TEST_F(TileMapTest, CollisionTilesCoverTheSweptCellsByTileWidthAndHeight)
     };
     for (const Case& c : cases)
         EXPECT_EQ(static_cast<ssize_t>(layer->getCollisionTileList(c.p0, c.p1, c.move).size()), c.expected) << c.name;
+}
+
+TEST_F(TileMapTest, CollisionTilesHoldTheLimitTilesTheSweptRectangleMeets)
+{
+    // A 320 x 160 limit area 64 in and 32 down: the left limit wall covers layer x 32 to 64 and
+    // y 168 to 328, the lower one x 64 to 384 and y 152 to 168.
+    ASSERT_NE(build(32, 16, false,
+                    R"("limitAreaX": 64, "limitAreaY": 32, "limitAreaWidth": 320, "limitAreaHeight": 160)"),
+              nullptr);
+    vexa::SceneLayer* layer = _scene->getSceneLayer(1);
+    const struct {
+        const char* name;
+        cocos2d::Vec2 p0, p1, move;
+        std::vector<int> limits; // the limit walls listed, by their type and place
+    } cases[] = {
+        {"inside the area", {100, 200}, {110, 210}, {0, 0}, {}},
+        {"on the left wall", {60, 200}, {70, 210}, {0, 0}, {0}},
+        {"swept across the left wall", {80, 200}, {90, 210}, {30, 0}, {0}},
+        {"in the lower left corner", {60, 160}, {70, 170}, {0, 0}, {0, 3}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> limits;
+        auto* map = static_cast<vexa::TileMap*>(layer->getTileMapList()->getObjectAtIndex(0));
+        for (vexa::Tile* tile : layer->getCollisionTileList(c.p0, c.p1, c.move)) {
+            if (tile->getType() != vexa::Tile::kTypeLimitTile)
+                continue;
+            const auto& walls = map->getLimitTiles();
+            limits.push_back(static_cast<int>(std::find(walls.begin(), walls.end(), tile) - walls.begin()));
+        }
+        EXPECT_EQ(limits, c.limits) << c.name;
+    }
 }
 
 TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)

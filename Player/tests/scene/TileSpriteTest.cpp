@@ -125,7 +125,7 @@ TEST_F(TileSpriteTest, AutoTileDrawsFourQuartersFromTheirHalfCells)
     EXPECT_EQ(topRight->getTextureRect(), cocos2d::Rect(topRight->getX() * 16, topRight->getY() * 16, 16, 16));
 }
 
-TEST_F(TileSpriteTest, TilesetWithoutAnImageDrawsNothingButKeepsTheGrid)
+TEST_F(TileSpriteTest, TilesetWithoutAnImageDrawsNothingAndLeavesNoWall)
 {
     GameParts game;
     game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 7,
@@ -135,7 +135,7 @@ TEST_F(TileSpriteTest, TilesetWithoutAnImageDrawsNothingButKeepsTheGrid)
     ASSERT_NE(buildScene(1), nullptr);
     auto* map = static_cast<vexa::TileMap*>(_scene->getSceneLayer(1)->getTileMapList()->getObjectAtIndex(0));
     EXPECT_EQ(map->getTileSprite(2, 3), nullptr);
-    EXPECT_EQ(map->getWallBit(2, 3), 15);
+    EXPECT_EQ(map->getWallBit(2, 3), 0) << "a tile that was not made has no walls";
 }
 
 TEST_F(TileSpriteTest, LimitTilesWallTheLimitAreaInFromOutside)
@@ -163,10 +163,10 @@ TEST_F(TileSpriteTest, LimitTilesWallTheLimitAreaInFromOutside)
 
 TEST_F(TileSpriteTest, AnimatedTilesStepTheirFramesWithTheLayerAndIdleTilesStayStill)
 {
-    // Cell 0 animates through cells (0, 0) for 30/300 s and (2, 1) for 60/300 s; cell 1 has
-    // tile data with nothing to do over time.
+    // Cell 0 animates through cells (0, 0) for 30/300 s and (2, 1) for 60/300 s (its gimmick,
+    // as the editor writes it, changes nothing); cell 1 has tile data with nothing to do over time.
     vexa::TileMap* map = build(tile(1, 1, 0, 0) + "," + tile(2, 1, 1, 0),
-                               R"({"0": {"tileAnimation": [[0, 0, 30], [2, 1, 60]]},
+                               R"({"0": {"tileAnimation": [[0, 0, 30], [2, 1, 60]], "changeTileType": 1},
                                    "1": {"playerMoveType": 0, "changeTileType": 1}})");
     ASSERT_NE(map, nullptr);
     vexa::Tile* animated = map->getTileSprite(1, 1);
