@@ -167,6 +167,8 @@ public:
 
     static constexpr int kScreenEffectCount = 3;
     static constexpr int kDefaultTileSize = 16;
+    static constexpr int kDefaultScreenWidth = 1280;
+    static constexpr int kDefaultScreenHeight = 720;
     // The project file of every project folder, and what it holds.
     static const char *const kProjectFileName;
     static const char *const kApplicationName;
@@ -1288,8 +1290,8 @@ private:
     int mPlayerCount = 1;
     int mTileWidth = kDefaultTileSize;
     int mTileHeight = kDefaultTileSize;
-    int mScreenWidth = 1280;
-    int mScreenHeight = 720;
+    int mScreenWidth = kDefaultScreenWidth;
+    int mScreenHeight = kDefaultScreenHeight;
     int mLoadingSceneId = -1;
     int mScreenSettings = 1;
     int mWindowMagnification = 2;

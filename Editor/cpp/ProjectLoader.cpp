@@ -353,11 +353,13 @@ bool ProjectLoader::load(const QString &filename)
     // The migration's step: it ran on the document before any record was read.
     mProject->addProcessFileCount();
     const QString pluginAlert = loadPlugins();
+    if (!pluginAlert.isEmpty())
+        mAlerts.append(pluginAlert);
     readDigests();
     UndoRedo::resetSavedFilename();
     mProject->addProcessFileCount();
-    if (!pluginAlert.isEmpty())
-        emit mProject->invokeAlertRequested(pluginAlert);
+    if (!mAlerts.isEmpty())
+        emit mProject->invokeAlertRequested(mAlerts.join('\n'));
     replaceLegacyProjectFile(filename);
     return true;
 }
@@ -557,11 +559,8 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());
     scenes.moveInto(mProject->collection<SceneData>());
-    // The screen size is applied with the other settings, after the records.
-    const int screenWidth = document.value("screenWidth").toInt(mProject->getScreenWidth());
-    const int screenHeight = document.value("screenHeight").toInt(mProject->getScreenHeight());
     for (SceneData *scene : qAsConst(mProject->collection<SceneData>().items)) {
-        addMissingCamera(scene, screenWidth, screenHeight);
+        addMissingCamera(scene, mProject->getScreenWidth(), mProject->getScreenHeight());
         scene->loadShrinkIcon();
     }
     return true;
@@ -576,13 +575,22 @@ void ProjectLoader::readLayoutSize(const QJsonObject &document)
     };
     mProject->setTileWidth(tileSize("tileWidth"));
     mProject->setTileHeight(tileSize("tileHeight"));
-    // A screen size the file does not hold is settled with the other settings, after the records.
-    const QJsonValue screenWidth = document.value("screenWidth");
-    const QJsonValue screenHeight = document.value("screenHeight");
-    if (screenWidth.isDouble())
-        mProject->setScreenWidth(screenWidth.toInt());
-    if (screenHeight.isDouble())
-        mProject->setScreenHeight(screenHeight.toInt());
+    mProject->setScreenWidth(screenSize(document, "screenWidth", ProjectData::kDefaultScreenWidth));
+    mProject->setScreenHeight(screenSize(document, "screenHeight", ProjectData::kDefaultScreenHeight));
+}
+
+// A screen size of no pixels would leave the layers no cells, and the next save would keep none
+// of their tiles: the default is taken instead, and the user is told before anything is saved.
+int ProjectLoader::screenSize(const QJsonObject &document, const char *member, int fallback)
+{
+    const QJsonValue value = document.value(member);
+    if (value.isDouble() && value.toInt() >= 1)
+        return value.toInt();
+    qWarning() << kSource << "ProjectLoader::screenSize" << __LINE__ << "no screen size, default taken" << member
+               << value << fallback;
+    mAlerts.append(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json holds no valid \"%1\": %2 is taken."))
+                           .arg(member).arg(fallback));
+    return fallback;
 }
 
 void ProjectLoader::readSettings(const QJsonObject &document)
@@ -596,8 +604,6 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     // keeps in step, and push that from the loading thread.
     p->setProjectSetting("playerCount", document.value("playerCount").toInt(1));
     p->setLoadingSceneId(document.value("loadingSceneId").toInt(-1));
-    p->setScreenWidth(document.value("screenWidth").toInt());
-    p->setScreenHeight(document.value("screenHeight").toInt());
     p->setScreenSettings(document.value("screenSettings").toInt(1));
     p->setMagnifyWindow(document.value("magnifyWindow").toBool(false));
     p->setWindowMagnification(document.value("windowMagnification").toInt(2));

@@ -394,7 +394,8 @@ void TreeDataTemplate<SwitchData>::deleteData(int id)
     const int index = getDataIndex(id);
     if (index < 0)
         return;
-    ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
+    if (!SwitchVariableSupport<SwitchData>::isFolder(this, id))
+        ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
     delete items.takeAt(index);
 }
 
@@ -404,7 +405,8 @@ void TreeDataTemplate<VariableData>::deleteData(int id)
     const int index = getDataIndex(id);
     if (index < 0)
         return;
-    ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
+    if (!SwitchVariableSupport<VariableData>::isFolder(this, id))
+        ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
     delete items.takeAt(index);
 }
 
