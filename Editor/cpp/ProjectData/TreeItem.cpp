@@ -380,9 +380,11 @@ void TreeDataTemplate<SceneData>::deleteData(int id)
         items.removeAt(index);
 }
 
+// A deleted tileset leaves every scene's tileset list first, so that no scene names it.
 template<>
 void TreeDataTemplate<TilesetData>::deleteData(int id)
 {
+    SceneData::dropTileset(id);
     const int index = getDataIndex(id);
     if (index >= 0)
         items.removeAt(index);
