@@ -1535,6 +1535,8 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     EXPECT_EQ(old.readAll(), "old content");
     old.close();
     EXPECT_FALSE(QFile::exists(kept + ".part") || QFile::exists(kept + ".part.tmp"));
+    // Back in place, so that the archives below fail for their own faults.
+    picture(source, "003.png", Qt::blue);
 
     // Archives lacking a member, holding something other than items, or holding members whose
     // names leave the archive's folder are refused whole.
