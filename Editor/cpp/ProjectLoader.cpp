@@ -117,8 +117,10 @@ void countObjectListIds(const QJsonArray &objects, const char *list, QHash<int, 
 // A folder that shares its id with another node (such as itself, inside) takes a free id:
 // records are found by id, so the two would otherwise be read and written as one. Nothing
 // refers to a folder, so the record keeps the id. The free id is free in the other lists of
-// the id space too (shared), so that no later repair has to move it again.
-bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const QHash<int, int> &shared, int firstId)
+// the id space too (shared, counted only once a folder needs a free id), so that no later
+// repair has to move it again.
+bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const std::function<const QHash<int, int> &()> &shared,
+                         int firstId)
 {
     bool changed = false;
     for (int i = 0; i < nodes->size(); i++) {
@@ -126,8 +128,9 @@ bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const QHash
         bool nodeChanged = false;
         const int id = node.value("id").toInt(-1);
         if (node.value("folder").toBool() && counts->value(id) > 1) {
+            const QHash<int, int> &elsewhere = shared();
             int free = firstId;
-            while (counts->contains(free) || shared.contains(free))
+            while (counts->contains(free) || elsewhere.contains(free))
                 free++;
             qWarning() << kSource << "ProjectLoader::settleFolderIds" << __LINE__ << "folder id" << id << "taken, now"
                        << free;
@@ -405,9 +408,14 @@ void ProjectLoader::settleFolderIds(QJsonObject *document)
         // own ones share their ids.
         const bool user = qstrcmp(list, "switchList") == 0 || qstrcmp(list, "variableList") == 0;
         QHash<int, int> shared;
-        if (user)
-            countObjectListIds(document->value("objectList").toArray(), list, &shared);
-        if (settleNodeFolderIds(&nodes, &counts, shared, user ? 2000 : 1))
+        bool counted = !user;
+        const auto sharedIds = [&]() -> const QHash<int, int> & {
+            if (!counted)
+                countObjectListIds(document->value("objectList").toArray(), list, &shared);
+            counted = true;
+            return shared;
+        };
+        if (settleNodeFolderIds(&nodes, &counts, sharedIds, user ? 2000 : 1))
             document->insert(list, nodes);
     }
 }
