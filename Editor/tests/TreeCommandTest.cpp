@@ -218,6 +218,12 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
     EXPECT_EQ(heroSwitches->getIdList().count(door), 1);
     EXPECT_TRUE(SwitchVariableSupport<SwitchData>::isFolder(heroSwitches, heroSwitches->root.children[0].id));
     EXPECT_NE(heroSwitches->root.children[0].id, door);
+
+    // A folder renamed keeps its id and stays out of the tables.
+    const int moved = heroSwitches->root.children[0].id;
+    EXPECT_EQ(ModifySwitchDataCommand::Register(3, moved, PropertyHash("target", "name"), "Lamp", QString()), moved);
+    EXPECT_EQ(heroSwitches->getData(moved)->getName(), "Lamp");
+    EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), -1);
 }
 
 // The scene reads its top-level parts back grouped by type: a new part lands at the end of its

@@ -61,7 +61,8 @@ protected:
             return -1;
         }
         command->mNewId = renamedId(command->mOwner, record, command->mValue.toString());
-        support().vacateFolderId(collection(command->mOwner), command->mNewId);
+        if (command->mNewId != oldId)
+            support().vacateFolderId(collection(command->mOwner), command->mNewId);
         if (command->mNewId != command->mRecordId && collection(command->mOwner)->getData(command->mNewId)) {
             qWarning() << "cpp/ProjectData/ModifySwitchVariableCommand" << "Register" << __LINE__
                        << "id already used by the owner" << command->mOwner << command->mRecordId << command->mValue
