@@ -17,7 +17,6 @@
 #include "ProjectData/VariableData.h"
 #include "ProjectData/VoiceData.h"
 #include "UndoRedo.h"
-#include "tool/SwitchVariableSupport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,7 +54,6 @@ void AddFolderCommand::redoT()
     auto *record = new T();
     prepareRecord(record);
     insert(list, record, name, true, parent, position);
-    registerName(record);
 }
 
 template<class T>
@@ -73,25 +71,6 @@ template<>
 void AddFolderCommand::prepareRecord(ScenePartData *record)
 {
     record->partType = mParams.value("partType", 0).toInt();
-}
-
-// Folders of switches and variables enter the name and id tables as a load enters them,
-// so that taking one out again keeps the tables balanced.
-template<class T>
-void AddFolderCommand::registerName(T *)
-{
-}
-
-template<>
-void AddFolderCommand::registerName(SwitchData *record)
-{
-    ProjectData::instance()->switchSupport().registerNameId(record->getName(), record->getId());
-}
-
-template<>
-void AddFolderCommand::registerName(VariableData *record)
-{
-    ProjectData::instance()->variableSupport().registerNameId(record->getName(), record->getId());
 }
 
 void AddFolderCommand::redo()

@@ -20,7 +20,6 @@ public:
 private:
     template<class T> void redoT();
     template<class T> void prepareRecord(T *record);
-    template<class T> void registerName(T *record);
 };
 
 #endif // ADDFOLDERCOMMAND_H

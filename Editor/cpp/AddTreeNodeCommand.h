@@ -101,8 +101,9 @@ template<class T>
 void AddTreeNodeCommand::removeT()
 {
     if (TreeDataTemplate<T> *list = collection<T>()) {
-        list->deleteTreeItem(mNewId);
+        // The record goes first, while its node still tells whether it is a folder.
         list->deleteData(mNewId);
+        list->deleteTreeItem(mNewId);
     }
 }
 

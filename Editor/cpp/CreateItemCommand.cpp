@@ -95,6 +95,7 @@ void CreateItemCommand::chooseSwitchVariableId(SwitchVariableSupport<T> &support
 {
     const int registeredId = support.getRegisteredId(mName);
     mNewId = registeredId >= 0 ? registeredId : support.getUnusedId(list->getIdList());
+    support.vacateFolderId(list, mNewId);
     support.registerNameId(mName, mNewId);
 }
 

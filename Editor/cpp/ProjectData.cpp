@@ -4,6 +4,7 @@
 #include "ModifyProjectDataCommand.h"
 #include "PluginScriptEngine.h"
 #include "PluginTrust.h"
+#include "tool/NativePluginList.h"
 #include "ProjectData/ProjectCollections.h"
 #include "ProjectJsonWriter.h"
 #include "ProjectData/AutoTileLayout.h"
@@ -2739,6 +2740,11 @@ void ProjectData::setPluginsIdle(bool idle)
     emit pluginsIdleChanged();
 }
 
+QStringList ProjectData::pluginFilesToTrust() const
+{
+    return enabledPluginScripts() + NativePluginList::paths(getProjectPath());
+}
+
 QString ProjectData::startPlugins()
 {
     const QStringList scripts = enabledPluginScripts();
@@ -2752,10 +2758,11 @@ QString ProjectData::startPlugins()
         setPluginsIdle(false);
         return tr("All plugins are disabled.");
     }
-    setPluginsIdle(!scripts.isEmpty());
-    if (scripts.isEmpty())
+    const QStringList files = pluginFilesToTrust();
+    setPluginsIdle(!files.isEmpty());
+    if (files.isEmpty())
         return QString();
-    if (PluginTrust::isTrusted(getProjectPath(), PluginTrust::digestsOf(scripts))) {
+    if (PluginTrust::isTrusted(getProjectPath(), PluginTrust::digestsOf(files))) {
         setPluginsIdle(false);
         return disabledPluginsReport(checkPlugins());
     }
@@ -2766,6 +2773,8 @@ QString ProjectData::startPlugins()
             if (plugin->enabled)
                 names.append(trustName(*plugin));
         }
+        for (const QString &name : NativePluginList::names(getProjectPath()))
+            names.append(NativePluginList::kFolder + name);
         emit pluginTrustRequested(names);
     }
     return QString();
@@ -2780,7 +2789,7 @@ void ProjectData::runPlugins()
 {
     if (!mPluginsIdle)
         return;
-    PluginTrust::trust(getProjectPath(), PluginTrust::digestsOf(enabledPluginScripts()));
+    PluginTrust::trust(getProjectPath(), PluginTrust::digestsOf(pluginFilesToTrust()));
     setPluginsIdle(false);
     const QString report = disabledPluginsReport(checkPlugins());
     if (!report.isEmpty())

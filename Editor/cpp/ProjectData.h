@@ -167,6 +167,8 @@ public:
 
     static constexpr int kScreenEffectCount = 3;
     static constexpr int kDefaultTileSize = 16;
+    static constexpr int kDefaultScreenWidth = 1280;
+    static constexpr int kDefaultScreenHeight = 720;
     // The project file of every project folder, and what it holds.
     static const char *const kProjectFileName;
     static const char *const kApplicationName;
@@ -1177,6 +1179,9 @@ private:
     QByteArray emptyProjectJson() const;
     void showPlayerFrame(const uchar *pixels, int width, int height);
     void failPlayerStart(const QString &reason);
+    // "data/nativePlugins.json" for the game of the test play: the native plug-ins while the user's
+    // word covers them as they are now, else no list, so that the runtime loads none.
+    bool writeNativePluginList();
     // To every linked runtime, without a log line.
     void broadcastToPlayer(const QString &message);
 
@@ -1278,6 +1283,9 @@ private:
     QList<QObject *> mScriptObjects;
     void setPluginsIdle(bool idle);
     QStringList enabledPluginScripts() const;
+    // What the user's word to run the project's plug-ins covers: the enabled plug-ins' scripts
+    // and the native plug-ins' libraries.
+    QStringList pluginFilesToTrust() const;
 
     // The collections and records, owned by value out of this header.
     std::unique_ptr<ProjectCollections> mCollections;
@@ -1288,8 +1296,8 @@ private:
     int mPlayerCount = 1;
     int mTileWidth = kDefaultTileSize;
     int mTileHeight = kDefaultTileSize;
-    int mScreenWidth = 1280;
-    int mScreenHeight = 720;
+    int mScreenWidth = kDefaultScreenWidth;
+    int mScreenHeight = kDefaultScreenHeight;
     int mLoadingSceneId = -1;
     int mScreenSettings = 1;
     int mWindowMagnification = 2;

@@ -1,5 +1,6 @@
 #include "ProjectData.h"
 
+#include "PluginTrust.h"
 #include "ProjectData/GameInformationData.h"
 #include "ProjectData/InputMappingData.h"
 #include "ProjectData/KeptJson.h"
@@ -18,8 +19,10 @@
 #include "quick/PlayerImageItem.h"
 #include "tool/DataSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/NativePluginList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,6 +126,10 @@ void ProjectData::startPlayer(const QVariantMap &options)
         failPlayerStart(tr("The test play data could not be written: %1").arg(testFilename));
         return;
     }
+    if (!writeNativePluginList()) {
+        failPlayerStart(tr("The test play data could not be written: %1").arg(dataFolder + "/nativePlugins.json"));
+        return;
+    }
     mPlayerDataFilename = testFilename;
     if (mStartScene) {
         mPlayerEmptyDataFilename.clear();
@@ -139,6 +146,24 @@ void ProjectData::startPlayer(const QVariantMap &options)
     qDebug() << kSource << "mPlayerSceneDirtySet clear";
     mPlayerSceneDirtySet.clear();
     sendPlayerData();
+}
+
+bool ProjectData::writeNativePluginList()
+{
+    const QString path = QDir(getProjectPath()).filePath(NativePluginList::kListFile);
+    const QStringList names = NativePluginList::names(getProjectPath());
+    // Checked again now: a library changed since the word was given is not covered by it.
+    const bool trusted = !mPluginsIdle && !names.isEmpty()
+            && PluginTrust::isTrusted(getProjectPath(), PluginTrust::digestsOf(pluginFilesToTrust()));
+    if (!trusted)
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    const QByteArray list = NativePluginList::listJson(getProjectPath(), names);
+    if (list.isEmpty()) {
+        qWarning() << kSource << "ProjectData::writeNativePluginList" << __LINE__ << "a native plug-in cannot be read"
+                   << names;
+        return false;
+    }
+    return writeFile(path, list);
 }
 
 void ProjectData::startPlayerForSampleGame(const QString &sampleGameProjectFilename)

@@ -117,8 +117,10 @@ void countObjectListIds(const QJsonArray &objects, const char *list, QHash<int, 
 // A folder that shares its id with another node (such as itself, inside) takes a free id:
 // records are found by id, so the two would otherwise be read and written as one. Nothing
 // refers to a folder, so the record keeps the id. The free id is free in the other lists of
-// the id space too (shared), so that no later repair has to move it again.
-bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const QHash<int, int> &shared, int firstId)
+// the id space too (shared, counted only once a folder needs a free id), so that no later
+// repair has to move it again.
+bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const std::function<const QHash<int, int> &()> &shared,
+                         int firstId)
 {
     bool changed = false;
     for (int i = 0; i < nodes->size(); i++) {
@@ -126,8 +128,9 @@ bool settleNodeFolderIds(QJsonArray *nodes, QHash<int, int> *counts, const QHash
         bool nodeChanged = false;
         const int id = node.value("id").toInt(-1);
         if (node.value("folder").toBool() && counts->value(id) > 1) {
+            const QHash<int, int> &elsewhere = shared();
             int free = firstId;
-            while (counts->contains(free) || shared.contains(free))
+            while (counts->contains(free) || elsewhere.contains(free))
                 free++;
             qWarning() << kSource << "ProjectLoader::settleFolderIds" << __LINE__ << "folder id" << id << "taken, now"
                        << free;
@@ -353,11 +356,13 @@ bool ProjectLoader::load(const QString &filename)
     // The migration's step: it ran on the document before any record was read.
     mProject->addProcessFileCount();
     const QString pluginAlert = loadPlugins();
+    if (!pluginAlert.isEmpty())
+        mAlerts.append(pluginAlert);
     readDigests();
     UndoRedo::resetSavedFilename();
     mProject->addProcessFileCount();
-    if (!pluginAlert.isEmpty())
-        emit mProject->invokeAlertRequested(pluginAlert);
+    if (!mAlerts.isEmpty())
+        emit mProject->invokeAlertRequested(mAlerts.join('\n'));
     replaceLegacyProjectFile(filename);
     return true;
 }
@@ -403,9 +408,14 @@ void ProjectLoader::settleFolderIds(QJsonObject *document)
         // own ones share their ids.
         const bool user = qstrcmp(list, "switchList") == 0 || qstrcmp(list, "variableList") == 0;
         QHash<int, int> shared;
-        if (user)
-            countObjectListIds(document->value("objectList").toArray(), list, &shared);
-        if (settleNodeFolderIds(&nodes, &counts, shared, user ? 2000 : 1))
+        bool counted = !user;
+        const auto sharedIds = [&]() -> const QHash<int, int> & {
+            if (!counted)
+                countObjectListIds(document->value("objectList").toArray(), list, &shared);
+            counted = true;
+            return shared;
+        };
+        if (settleNodeFolderIds(&nodes, &counts, sharedIds, user ? 2000 : 1))
             document->insert(list, nodes);
     }
 }
@@ -557,11 +567,8 @@ bool ProjectLoader::readRecords(const QJsonObject &document)
     plugins.moveInto(mProject->collection<PluginData>());
     tilesets.moveInto(mProject->collection<TilesetData>());
     scenes.moveInto(mProject->collection<SceneData>());
-    // The screen size is applied with the other settings, after the records.
-    const int screenWidth = document.value("screenWidth").toInt(mProject->getScreenWidth());
-    const int screenHeight = document.value("screenHeight").toInt(mProject->getScreenHeight());
     for (SceneData *scene : qAsConst(mProject->collection<SceneData>().items)) {
-        addMissingCamera(scene, screenWidth, screenHeight);
+        addMissingCamera(scene, mProject->getScreenWidth(), mProject->getScreenHeight());
         scene->loadShrinkIcon();
     }
     return true;
@@ -576,13 +583,22 @@ void ProjectLoader::readLayoutSize(const QJsonObject &document)
     };
     mProject->setTileWidth(tileSize("tileWidth"));
     mProject->setTileHeight(tileSize("tileHeight"));
-    // A screen size the file does not hold is settled with the other settings, after the records.
-    const QJsonValue screenWidth = document.value("screenWidth");
-    const QJsonValue screenHeight = document.value("screenHeight");
-    if (screenWidth.isDouble())
-        mProject->setScreenWidth(screenWidth.toInt());
-    if (screenHeight.isDouble())
-        mProject->setScreenHeight(screenHeight.toInt());
+    mProject->setScreenWidth(screenSize(document, "screenWidth", ProjectData::kDefaultScreenWidth));
+    mProject->setScreenHeight(screenSize(document, "screenHeight", ProjectData::kDefaultScreenHeight));
+}
+
+// A screen size of no pixels would leave the layers no cells, and the next save would keep none
+// of their tiles: the default is taken instead, and the user is told before anything is saved.
+int ProjectLoader::screenSize(const QJsonObject &document, const char *member, int fallback)
+{
+    const QJsonValue value = document.value(member);
+    if (value.isDouble() && value.toInt() >= 1)
+        return value.toInt();
+    qWarning() << kSource << "ProjectLoader::screenSize" << __LINE__ << "no screen size, default taken" << member
+               << value << fallback;
+    mAlerts.append(tr(QT_TRANSLATE_NOOP("ProjectData", "data/project.json holds no valid \"%1\": %2 is taken."))
+                           .arg(member).arg(fallback));
+    return fallback;
 }
 
 void ProjectLoader::readSettings(const QJsonObject &document)
@@ -596,8 +612,6 @@ void ProjectLoader::readSettings(const QJsonObject &document)
     // keeps in step, and push that from the loading thread.
     p->setProjectSetting("playerCount", document.value("playerCount").toInt(1));
     p->setLoadingSceneId(document.value("loadingSceneId").toInt(-1));
-    p->setScreenWidth(document.value("screenWidth").toInt());
-    p->setScreenHeight(document.value("screenHeight").toInt());
     p->setScreenSettings(document.value("screenSettings").toInt(1));
     p->setMagnifyWindow(document.value("magnifyWindow").toBool(false));
     p->setWindowMagnification(document.value("windowMagnification").toInt(2));

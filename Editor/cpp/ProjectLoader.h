@@ -3,6 +3,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class ProjectData;
 
@@ -35,6 +36,7 @@ private:
     static void settleFolderIds(QJsonObject *document);
     int progressMaximum(const QJsonObject &document) const;
     void readLayoutSize(const QJsonObject &document);
+    int screenSize(const QJsonObject &document, const char *member, int fallback);
     void readSettings(const QJsonObject &document);
     bool readRecords(const QJsonObject &document);
     void keepUnknownMembers(const QJsonObject &document);
@@ -45,6 +47,8 @@ private:
 
     ProjectData *mProject;
     QString mError;
+    // What the user is told once the project has loaded.
+    QStringList mAlerts;
     QString mProjectPath;
     bool mPluginCheckDeferred = false;
 };

@@ -413,10 +413,9 @@ TEST_F(ImportExportTest, AnOperationKeyIsTheProjectsFirstKeyOfItsName)
     }
 }
 
-// A project file that cannot be read is told and equals nothing; the archive is still compared:
-// a lost picture, or the script of a plug-in switched off when it was not found, keeps no archive
-// out of the project.
-TEST_F(ImportExportTest, AProjectFileThatCannotBeReadIsToldAndThePreviewGoesOn)
+// A project file that cannot be read stops the preview, which names it: a lost picture, or the
+// script of a plug-in switched off when it was not found, and the project is left as it was.
+TEST_F(ImportExportTest, AProjectFileThatCannotBeReadStopsThePreviewAndIsNamed)
 {
     const QString archive = exportHero();
     std::unique_ptr<ProjectData> project = openProject(target);
@@ -427,12 +426,23 @@ TEST_F(ImportExportTest, AProjectFileThatCannotBeReadIsToldAndThePreviewGoesOn)
     missing->enabled = false;
     ImportExport exchange(*project);
     QString error;
-    MessageCapture messages;
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(exchange.refreshForImport(archive, &error));
+        const QString lost = target.path() + "/img/007.png";
+        EXPECT_EQ(error, "Failed to get digest " + lost);
+        EXPECT_TRUE(messages.hasWarning(QString("Failed to get digest \"%1\"").arg(lost))) << messages.warningText().toStdString();
+        EXPECT_FALSE(exchange.importAssets(&error)) << "nothing to import";
+    }
+    project->collection<ImageData>().deleteData(7);
+    {
+        MessageCapture messages;
+        EXPECT_FALSE(exchange.refreshForImport(archive, &error));
+        EXPECT_EQ(error, "Failed to get digest " + target.path() + "/plugins/002.js");
+    }
+    project->collection<PluginData>().deleteData(2);
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
-    for (const QString &path : { target.path() + "/img/007.png", target.path() + "/plugins/002.js" })
-        EXPECT_TRUE(messages.hasWarning(QString("Failed to get digest \"%1\"").arg(path)))
-                << path.toStdString() << messages.warningText().toStdString();
-    EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeImage, 3), 8) << "the equal picture is still found";
+    EXPECT_EQ(exchange.mappedId(ProjectData::DataTypeImage, 3), 8) << "the equal picture is found";
 }
 
 TEST_F(ImportExportTest, AnotherImportOfTheSameTitleFillsTheSameFolders)
@@ -1525,6 +1535,8 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
     EXPECT_EQ(old.readAll(), "old content");
     old.close();
     EXPECT_FALSE(QFile::exists(kept + ".part") || QFile::exists(kept + ".part.tmp"));
+    // Back in place, so that the archives below fail for their own faults.
+    picture(source, "003.png", Qt::blue);
 
     // Archives lacking a member, holding something other than items, or holding members whose
     // names leave the archive's folder are refused whole.

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -209,6 +211,30 @@ TEST_F(PlayerRuntimeLinkTest, APlayTestAfterAPreviewPlaysTheGameFromItsStartScen
         << "the play test did not start at the start scene";
     EXPECT_EQ(project.getPlayerPreviewMode(), "scene") << "the play test runs as the preview";
     EXPECT_TRUE(project.isPlayerProjectLoaded());
+}
+
+// The test play's game loads the project's native plug-in once the user trusts the project's
+// plug-ins; the runtime checks the digests the editor listed.
+TEST_F(PlayerRuntimeLinkTest, ATestPlayLoadsTheProjectsNativePluginOnceTrusted)
+{
+    const QString library = QStringLiteral(TESSAL_TEST_NATIVE_PLUGIN);
+    if (!QFileInfo(library).isFile())
+        GTEST_SKIP() << "the test plug-in is not built";
+    ASSERT_TRUE(QDir().mkpath(folder.file("plugins/linux")));
+    ASSERT_TRUE(QFile::copy(library, folder.file("plugins/linux/marker.so")));
+    project.startPlugins();
+    project.runPlugins();
+    ASSERT_FALSE(project.pluginsIdle());
+    const QString mark = dataHome.filePath("native-plugin-mark");
+    qputenv("TESSAL_TEST_NATIVE_PLUGIN_MARK", mark.toUtf8());
+    startRuntime(QString::number(QCoreApplication::applicationPid()), 100000);
+    qunsetenv("TESSAL_TEST_NATIVE_PLUGIN_MARK");
+    ASSERT_TRUE(waitFor([&] { return project.getPlayerSceneId() >= 0; })) << "no scene was reported";
+    EXPECT_FALSE(QFileInfo::exists(mark)) << "loaded before the test play listed it";
+
+    project.startPlayer({ { "startScene", true } });
+    ASSERT_TRUE(QFileInfo::exists(folder.file("data/nativePlugins.json")));
+    EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(mark); })) << "the test play did not load the native plug-in";
 }
 
 // Another project opens while the game of this one runs: the game ends, and nothing of it is

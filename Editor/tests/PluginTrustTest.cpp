@@ -10,6 +10,11 @@
 #include "tool/DataSupport.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -211,6 +216,39 @@ TEST_F(PluginTrustTest, UndoingADeletionInAnIdleProjectRunsNothing)
     ASSERT_TRUE(project.collection<PluginData>().getData(1));
     EXPECT_FALSE(loaded());
     EXPECT_EQ(evaluations(), 0);
+}
+
+// A native plug-in is covered by the same word: the test play's game gets a list of the
+// project's libraries with their digests only while the word covers them as they are now.
+TEST_F(PluginTrustTest, TheTestPlayListsTheNativePluginsOnlyWhileTheUserTrustsThem)
+{
+    project.setApplicationMain(&window);
+    QSignalSpy asked(&project, &ProjectData::pluginTrustRequested);
+    folder.write("plugins/linux/marker.so", "first build");
+    const QString list = folder.file("data/nativePlugins.json");
+    const auto listed = [&] {
+        QFile file(list);
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    };
+
+    open();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.takeFirst().at(0).toStringList(), QStringList({ "Counting", "plugins/linux/marker.so" }));
+    project.startPlayer({ { "startScene", true } });
+    EXPECT_FALSE(QFile::exists(list)) << "listed before the user said yes";
+
+    project.runPlugins();
+    project.startPlayer({ { "startScene", true } });
+    const QJsonObject entry = listed().value("nativePluginList").toArray().at(0).toObject();
+    EXPECT_EQ(entry.value("filename").toString(), "marker.so");
+    EXPECT_EQ(entry.value("sha256").toString(),
+              QString::fromLatin1(QCryptographicHash::hash("first build", QCryptographicHash::Sha256).toHex()));
+
+    open();
+    EXPECT_EQ(asked.count(), 0) << "trusted and unchanged";
+    folder.write("plugins/linux/marker.so", "another build");
+    project.startPlayer({ { "startScene", true } });
+    EXPECT_FALSE(QFile::exists(list)) << "a library changed since the word was given was listed";
 }
 
 #include "PluginTrustTest.moc"

@@ -617,6 +617,55 @@ TEST_F(ProjectDataLoadSaveTest, TilesBeyondThePreviousScreenSizeAreKept)
     EXPECT_EQ(layer->tileData(3, 1)->tilesetId, 1);
 }
 
+// A screen size the file lacks, or holds as no usable number, would leave the layers no cells: the
+// default size is taken, the user is told, and the tiles outlive two rounds of open and save.
+TEST_F(ProjectDataLoadSaveTest, AMissingScreenSizeTakesTheDefaultAndKeepsTheTiles)
+{
+    const struct {
+        const char *name;
+        QJsonValue width;
+        QJsonValue height;
+        int alerts;
+    } cases[] = {
+        { "width missing", QJsonValue(QJsonValue::Undefined), 480, 1 },
+        { "height as text", 640, "480", 1 },
+        { "both zero", 0, 0, 2 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder folder;
+        QJsonObject json = ProjectFolder::minimalJson();
+        json.remove("screenWidth");
+        json.remove("screenHeight");
+        if (!c.width.isUndefined())
+            json.insert("screenWidth", c.width);
+        json.insert("screenHeight", c.height);
+        const QJsonObject tile { { "tilesetId", 1 }, { "x", 2 }, { "y", 0 } };
+        json.insert("sceneList", QJsonArray { QJsonObject {
+                { "id", 1 }, { "name", "S" }, { "folder", false }, { "horzScreenCount", 1 }, { "vertScreenCount", 1 },
+                { "layer1", QJsonObject { { "name", "Ground" }, { "tile", QJsonObject { { "3,1", tile } } } } } } });
+        folder.writeJson(json);
+        for (int round = 0; round < 2; round++) {
+            QStringList alerts;
+            const QMetaObject::Connection told = QObject::connect(
+                    &project, &ProjectData::invokeAlertRequested, [&](const QString &text) { alerts.append(text); });
+            ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+            QObject::disconnect(told);
+            EXPECT_EQ(alerts.join('\n').count("is taken"), round == 0 ? c.alerts : 0) << alerts.join('\n').toStdString();
+            const LayerData *layer = project.collection<SceneData>().getData(1)->layerList.first();
+            ASSERT_TRUE(layer->tileData(3, 1)) << "round " << round;
+            EXPECT_EQ(layer->tileData(3, 1)->tilesetId, 1);
+            const QJsonObject saved = saveAndRead(folder);
+            EXPECT_GE(saved.value("screenWidth").toInt(), 1);
+            EXPECT_GE(saved.value("screenHeight").toInt(), 1);
+        }
+        EXPECT_EQ(project.getScreenWidth(), c.width.isDouble() && c.width.toInt() > 0 ? c.width.toInt()
+                                                                                       : ProjectData::kDefaultScreenWidth);
+        EXPECT_EQ(project.getScreenHeight(), c.height.isDouble() && c.height.toInt() > 0
+                          ? c.height.toInt() : ProjectData::kDefaultScreenHeight);
+    }
+}
+
 // The action program's view settings: read over the defaults, set at once, written the same
 // under both of their keys.
 TEST_F(ProjectDataLoadSaveTest, TheActionProgramSettingIsReadSetAndWrittenUnderBothKeys)

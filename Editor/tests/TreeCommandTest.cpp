@@ -5,7 +5,9 @@
 #include "ProjectData.h"
 #include "ProjectData/ImageData.h"
 #include "ProjectData/ObjectData.h"
+#include "ProjectData/ModifySwitchDataCommand.h"
 #include "ProjectData/SceneData.h"
+#include "ProjectData/SwitchData.h"
 #include "RenameTreeItemNameCommand.h"
 #include "UndoRedo.h"
 #include "tool/SwitchVariableSupport.h"
@@ -162,13 +164,66 @@ TEST_F(TreeCommandTest, SwitchesShareTheIdOfTheirNameAndKeepTheTablesBalanced)
     EXPECT_EQ(heroDoor, 2000);
     EXPECT_EQ(folder, 2001);
     EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
+    EXPECT_FALSE(project.switchSupport().idTable().contains(2001)) << "folders are not registered";
 
     undoRedo.undo();
     EXPECT_TRUE(project.switchSupport().nameTable().isEmpty());
     EXPECT_TRUE(project.switchSupport().idTable().isEmpty());
     undoRedo.redo();
     EXPECT_EQ(project.switchSupport().nameTable().value("Door").count, 2);
-    EXPECT_EQ(project.switchSupport().idTable().value(2001).count, 1);
+    EXPECT_EQ(project.switchSupport().idTable().keys(), QList<int>{ 2000 });
+}
+
+// A folder named like a switch lends it nothing: a switch created or renamed to the folder's
+// name gets an id of its own, and one whose name's id a folder of its list holds moves that folder.
+TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
+{
+    auto *objects = project.treeData(static_cast<ObjectData *>(nullptr), QVariant());
+    auto *hero = new ObjectData();
+    hero->setId(3);
+    objects->appendData(hero);
+    auto *projectSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 0);
+    auto *heroSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 3);
+    const auto create = [this](int owner, const QString &name) {
+        int id = -1;
+        inSequence([&] {
+            id = static_cast<CreateItemCommand *>(
+                     CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, name, "", { { "objectId", owner } }))
+                     ->getNewId();
+        });
+        return id;
+    };
+    int folder = -1;
+    inSequence([&] {
+        folder = static_cast<AddFolderCommand *>(AddFolderCommand::Register(
+                     ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 0 }, { "folderName", "Door" } }))
+                     ->getNewId();
+    });
+    const int door = create(0, "Door");
+    EXPECT_NE(door, folder);
+    EXPECT_EQ(project.switchSupport().getRegisteredId("Door"), door);
+    EXPECT_EQ(projectSwitches->getData(folder)->getName(), "Door");
+
+    // Hero's folder holds the id its Door must take.
+    int heroFolder = -1;
+    inSequence([&] {
+        heroFolder = static_cast<AddFolderCommand *>(AddFolderCommand::Register(
+                         ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 }, { "newId", door } }))
+                         ->getNewId();
+    });
+    ASSERT_EQ(heroFolder, door);
+    const int lamp = create(3, "Lamp");
+    EXPECT_EQ(ModifySwitchDataCommand::Register(3, lamp, PropertyHash("target", "name"), "Door", QString()), door);
+    EXPECT_EQ(heroSwitches->getData(door)->getName(), "Door");
+    EXPECT_EQ(heroSwitches->getIdList().count(door), 1);
+    EXPECT_TRUE(SwitchVariableSupport<SwitchData>::isFolder(heroSwitches, heroSwitches->root.children[0].id));
+    EXPECT_NE(heroSwitches->root.children[0].id, door);
+
+    // A folder renamed keeps its id and stays out of the tables.
+    const int moved = heroSwitches->root.children[0].id;
+    EXPECT_EQ(ModifySwitchDataCommand::Register(3, moved, PropertyHash("target", "name"), "Lamp", QString()), moved);
+    EXPECT_EQ(heroSwitches->getData(moved)->getName(), "Lamp");
+    EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), -1);
 }
 
 // The scene reads its top-level parts back grouped by type: a new part lands at the end of its

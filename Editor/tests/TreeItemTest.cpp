@@ -6,6 +6,7 @@
 #include "ProjectData/SceneData.h"
 #include "ProjectData/SwitchData.h"
 #include "ProjectData/TextData.h"
+#include "ProjectData/TilesetData.h"
 #include "ProjectData/TreeItem.h"
 #include "tool/JsonWrapper.h"
 
@@ -126,6 +127,30 @@ TEST_F(TreeItemTest, ScenesAreHandedOverNotDeletedWhenTakenOut)
     EXPECT_EQ(scenes->getData(1), nullptr);
     EXPECT_EQ(scene->getName(), "scene");
     delete scene;
+}
+
+// A tileset taken out leaves every scene's list, also when its record is already gone; scenes
+// that never used it keep their lists.
+TEST_F(TreeItemTest, ATilesetTakenOutLeavesEverySceneThatUsesIt)
+{
+    auto *scenes = project.treeData(static_cast<SceneData *>(nullptr), QVariant());
+    auto *tilesets = project.treeData(static_cast<TilesetData *>(nullptr), QVariant());
+    addRecords(scenes, { { 1, "a" }, { 2, "b" }, { 3, "c" } });
+    addRecords(tilesets, { { 5, "ground" }, { 6, "sky" } });
+    scenes->getData(1)->setTilesetIdList({ 5, 6 });
+    scenes->getData(2)->setTilesetIdList({ 6 });
+    scenes->getData(3)->setTilesetIdList({ 6, 5, 5 });
+    TilesetData *ground = tilesets->getData(5);
+    tilesets->deleteData(5);
+    EXPECT_EQ(tilesets->getData(5), nullptr);
+    EXPECT_EQ(ground->getName(), "ground") << "the record is handed over";
+    delete ground;
+    EXPECT_EQ(scenes->getData(1)->tilesetIdList(), QList<int>({ 6 }));
+    EXPECT_EQ(scenes->getData(2)->tilesetIdList(), QList<int>({ 6 }));
+    EXPECT_EQ(scenes->getData(3)->tilesetIdList(), QList<int>({ 6 })) << "no scene keeps naming it";
+    scenes->getData(2)->setTilesetIdList({ 6, 7 });
+    tilesets->deleteData(7);
+    EXPECT_EQ(scenes->getData(2)->tilesetIdList(), QList<int>({ 6 })) << "without a record too";
 }
 
 TEST_F(TreeItemTest, TreeKeysSelectOwnersCollections)

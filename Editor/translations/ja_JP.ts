@@ -755,6 +755,10 @@
         <translation>data/project.jsonにリスト「%1」がありません</translation>
     </message>
     <message>
+        <source>data/project.json holds no valid "%1": %2 is taken.</source>
+        <translation>data/project.jsonに有効な「%1」がありません。%2を使います。</translation>
+    </message>
+    <message>
         <source>data/project.json has an unreadable entry in "%1"</source>
         <translation>data/project.jsonの「%1」に読めない項目があります</translation>
     </message>
@@ -3683,6 +3687,10 @@ Change it anyway?</source>
     <message>
         <source>Failed to get the assets.</source>
         <translation>アセットを取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to get digest %1</source>
+        <translation>ダイジェストを取得できませんでした: %1</translation>
     </message>
     <message>
         <source>Failed to import the exported file.</source>

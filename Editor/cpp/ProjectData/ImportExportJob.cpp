@@ -4,6 +4,7 @@
 #include "tool/JsonWrapper.h"
 #include "tool/ZipSupport.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -111,13 +112,14 @@ bool ImportExportJob::runExport(ProjectData &project)
 
 bool ImportExportJob::runPreview(ProjectData &project)
 {
-    // The comparison on the interface thread then finds every digest in the table. A file that
-    // cannot be read equals no file of the archive; it is told, and the others are compared:
-    // one lost file, or the script of a plug-in switched off because it was not found, keeps
-    // no archive out of the project.
+    // The comparison on the interface thread then finds every digest in the table. A project
+    // file that cannot be read could not be told from an archive's: the preview stops and names it.
     for (const QString &path : qAsConst(paths)) {
-        if (project.getDigest(path).isEmpty())
+        if (project.getDigest(path).isEmpty()) {
             qWarning() << kSource << "ImportExportJob::runPreview" << "Failed to get digest" << path;
+            failure = QCoreApplication::translate("ImportExport", "Failed to get digest %1").arg(path);
+            return false;
+        }
         if (!step())
             return false;
     }

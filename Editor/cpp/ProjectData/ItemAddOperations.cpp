@@ -129,6 +129,7 @@ QVariant ItemAddOperations::addSwitchVariable(int owner, int dataType, int subRe
     SwitchVariableSupport<T> &names = support(mProject, static_cast<T *>(nullptr));
     const int registeredId = names.getRegisteredId(name);
     const int id = registeredId >= 0 ? registeredId : names.getUnusedId(list->getIdList());
+    names.vacateFolderId(list, id);
     names.registerNameId(name, id);
     auto *record = new T();
     record->setId(id);

@@ -61,6 +61,8 @@ protected:
             return -1;
         }
         command->mNewId = renamedId(command->mOwner, record, command->mValue.toString());
+        if (command->mNewId != oldId)
+            support().vacateFolderId(collection(command->mOwner), command->mNewId);
         if (command->mNewId != command->mRecordId && collection(command->mOwner)->getData(command->mNewId)) {
             qWarning() << "cpp/ProjectData/ModifySwitchVariableCommand" << "Register" << __LINE__
                        << "id already used by the owner" << command->mOwner << command->mRecordId << command->mValue
@@ -104,11 +106,14 @@ private:
 
     static SwitchVariableSupport<T> &support();
 
+    // Folders are not entered in the name and id tables.
+    static bool isFolder(int owner, int id) { return SwitchVariableSupport<T>::isFolder(collection(owner), id); }
+
     // The id the record takes under the new name; the name table is left as it was.
     static int renamedId(int owner, const T *record, const QString &newName)
     {
-        // Built-in records keep their ids.
-        if (record->getId() < kFirstUserId)
+        // Built-in records and folders keep their ids.
+        if (record->getId() < kFirstUserId || isFolder(owner, record->getId()))
             return record->getId();
         SwitchVariableSupport<T> &names = support();
         names.unregisterNameId(record->getName(), record->getId());
@@ -131,6 +136,10 @@ private:
         }
         if (redo)
             mOldValue = record->getName();
+        if (isFolder(mOwner, fromId)) {
+            record->name = name;
+            return;
+        }
         SwitchVariableSupport<T> &names = support();
         names.unregisterNameId(record->getName(), fromId);
         // The record, its tree item and the references to it move together; the undo takes

@@ -380,9 +380,11 @@ void TreeDataTemplate<SceneData>::deleteData(int id)
         items.removeAt(index);
 }
 
+// A deleted tileset leaves every scene's tileset list first, so that no scene names it.
 template<>
 void TreeDataTemplate<TilesetData>::deleteData(int id)
 {
+    SceneData::dropTileset(id);
     const int index = getDataIndex(id);
     if (index >= 0)
         items.removeAt(index);
@@ -394,7 +396,8 @@ void TreeDataTemplate<SwitchData>::deleteData(int id)
     const int index = getDataIndex(id);
     if (index < 0)
         return;
-    ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
+    if (!SwitchVariableSupport<SwitchData>::isFolder(this, id))
+        ProjectData::instance()->switchSupport().unregisterNameId(items[index]->getName(), id);
     delete items.takeAt(index);
 }
 
@@ -404,7 +407,8 @@ void TreeDataTemplate<VariableData>::deleteData(int id)
     const int index = getDataIndex(id);
     if (index < 0)
         return;
-    ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
+    if (!SwitchVariableSupport<VariableData>::isFolder(this, id))
+        ProjectData::instance()->variableSupport().unregisterNameId(items[index]->getName(), id);
     delete items.takeAt(index);
 }
 

@@ -52,10 +52,6 @@ public:
     static QByteArray infoJson(ProjectData *project, const QString &storedKey);
     // The files of the project that go into a game folder, in build order.
     static QList<GameFile> gameFiles(ProjectData *project);
-    // The native plug-ins of the project: the "*.so" files of its "plugins/linux/" folder, by name.
-    static QStringList nativePluginNames(const QString &projectPath);
-    // "data/nativePlugins.json" for those files of the game folder; empty when one cannot be read.
-    static QByteArray nativePluginListJson(const QString &gamePath, const QStringList &names);
     // The editor's logo picture for one of the runtime's logo files, by the game's screen size.
     static QString logoResource(const QString &target, int screenWidth, int screenHeight);
 

@@ -19,6 +19,7 @@
 #include "tool/DataSupport.h"
 #include "tool/FontSupport.h"
 #include "tool/JsonWrapper.h"
+#include "tool/NativePluginList.h"
 #include "tool/ZipSupport.h"
 
 #include <QCoreApplication>
@@ -55,8 +56,6 @@ const char *const kLogoTargets[] = { "logo_ja_JP.png", "logo_en_US.png" };
 const char *const kRuntimeProgram = "player";
 // The game's native plug-ins, in the project's folder and the game's alike, and the list by which
 // the runtime loads them (each file name with its SHA-256 digest).
-const QString kNativePluginFolder = QStringLiteral("plugins/linux/");
-const char *const kNativePluginList = "data/nativePlugins.json";
 
 using GameFile = BuildGameWorker::GameFile;
 
@@ -217,29 +216,10 @@ QList<BuildGameWorker::GameFile> BuildGameWorker::gameFiles(ProjectData *project
             files.append({ source, projectFolder.relativeFilePath(source), false });
     }
     // The runtime loads these only as the game's list names them, so they stay as they are.
-    for (const QString &name : nativePluginNames(project->getProjectPath()))
-        files.append({ QDir(project->getProjectPath()).filePath(kNativePluginFolder + name),
-                       kNativePluginFolder + name, false });
+    for (const QString &name : NativePluginList::names(project->getProjectPath()))
+        files.append({ QDir(project->getProjectPath()).filePath(NativePluginList::kFolder + name),
+                       NativePluginList::kFolder + name, false });
     return files;
-}
-
-QStringList BuildGameWorker::nativePluginNames(const QString &projectPath)
-{
-    const QDir folder(QDir(projectPath).filePath(kNativePluginFolder));
-    return folder.entryList({ "*.so" }, QDir::Files | QDir::Readable, QDir::Name);
-}
-
-QByteArray BuildGameWorker::nativePluginListJson(const QString &gamePath, const QStringList &names)
-{
-    QJsonArray list;
-    for (const QString &name : names) {
-        QFile file(QDir(gamePath).filePath(kNativePluginFolder + name));
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
-            return QByteArray();
-        list.append(QJsonObject { { "filename", name }, { "sha256", QString::fromLatin1(digest.result().toHex()) } });
-    }
-    return QJsonDocument(QJsonObject { { "nativePluginList", list } }).toJson(QJsonDocument::Compact);
 }
 
 QString BuildGameWorker::logoResource(const QString &target, int screenWidth, int screenHeight)
@@ -312,14 +292,14 @@ bool BuildGameWorker::buildGameWorker()
 
 bool BuildGameWorker::writeNativePluginList()
 {
-    const QStringList names = nativePluginNames(mProjectPath);
+    const QStringList names = NativePluginList::names(mProjectPath);
     if (names.isEmpty())
         return true;
     // The digests of the copies the game ships, which is what the runtime checks.
-    const QByteArray list = nativePluginListJson(mPathname, names);
+    const QByteArray list = NativePluginList::listJson(mPathname, names);
     if (list.isEmpty())
-        return failBuild("BuildGameWorker::writeNativePluginList", "Failed to read", outputPath(kNativePluginFolder));
-    return writeData(kNativePluginList, list, false);
+        return failBuild("BuildGameWorker::writeNativePluginList", "Failed to read", outputPath(NativePluginList::kFolder));
+    return writeData(NativePluginList::kListFile, list, false);
 }
 
 bool BuildGameWorker::unpackRuntime(const QStringList &entries)

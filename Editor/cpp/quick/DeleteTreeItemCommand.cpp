@@ -123,7 +123,7 @@ template<class T> void removeReference(int id, const QVariantMap &params)
     else if constexpr (std::is_same_v<T, PluginData>) ReferrerListModel::removePluginReference(id);
 }
 
-// Switches and variables leave the project's name and id tables while deleted.
+// Switches and variables (not their folders) leave the project's name and id tables while deleted.
 template<class T> void unregisterName(const T *record)
 {
     if constexpr (std::is_same_v<T, SwitchData>)
@@ -278,7 +278,8 @@ void DeleteTreeItemCommand::redoT()
         entry.dataIndex = list->getDataIndex(entry.id);
         if (entry.dataIndex >= 0) {
             T *record = list->items.takeAt(entry.dataIndex);
-            unregisterName(record);
+            if (!entry.folder)
+                unregisterName(record);
             entry.record = record;
         }
         entry.taken = true;
@@ -308,7 +309,8 @@ void DeleteTreeItemCommand::undoT()
         if (entry.record) {
             T *record = static_cast<T *>(entry.record);
             list->items.insert(qBound(0, entry.dataIndex, list->items.count()), record);
-            registerName(record);
+            if (!entry.folder)
+                registerName(record);
             entry.record = nullptr;
         }
         entry.taken = false;

@@ -129,6 +129,25 @@ int SwitchVariableSupport<T>::getUnusedId(const QList<int> &ids) const
 }
 
 template<class T>
+bool SwitchVariableSupport<T>::isFolder(TreeDataTemplate<T> *collection, int id)
+{
+    const TreeItem<T> *node = collection ? collection->getTreeItem(id) : nullptr;
+    return node && node->folder;
+}
+
+template<class T>
+int SwitchVariableSupport<T>::vacateFolderId(TreeDataTemplate<T> *collection, int id, const QList<int> &avoid)
+{
+    if (!isFolder(collection, id))
+        return -1;
+    const int newId = getUnusedId(collection->getIdList() + avoid);
+    if (T *record = collection->getData(id))
+        record->setId(newId);
+    collection->getTreeItem(id)->id = newId;
+    return newId;
+}
+
+template<class T>
 void SwitchVariableSupport<T>::clear()
 {
     mNameTable.clear();
@@ -211,7 +230,8 @@ template<class T>
 void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                                              TreeDataTemplate<T> *collection, ConstructRun *run)
 {
-    if (node.id >= kFirstUserId) {
+    // Folders are not entered in the tables: nothing refers to them, and two may share a name.
+    if (node.id >= kFirstUserId && !node.folder) {
         if (T *record = run->recordOf(collection, node.id)) {
             const QString name = record->getName();
             int id = node.id;
@@ -225,12 +245,14 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                     id = newId;
                 }
                 run->registeredIds.append(id);
-            } else if (!isNameAvailable(name, id) && !node.folder) {
-                // The name is registered with another id: follow the name. A folder keeps its
-                // id, as two folders may share a name and nothing refers to either.
+            } else if (!isNameAvailable(name, id)) {
+                // The name is registered with another id: follow the name.
                 const int registeredId = getRegisteredId(name);
                 qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
                          << "name batting: reassignId" << owner << id << name << registeredId;
+                const int folderId = vacateFolderId(collection, registeredId, run->registeredIds + run->presentIds);
+                if (folderId >= 0)
+                    run->presentIds.append(folderId);
                 run->moves[owner].insert(id, registeredId);
                 id = registeredId;
             }

@@ -20,12 +20,14 @@ Window {
     width: 320
     height: 240
 
-    // "#rrggbb" into the three colour components.
+    // "#rrggbb", or "#aarrggbb" when the picker's opacity was lowered, into the three colour
+    // components; the opacity stays this dialog's own.
     function takeColor(color) {
         var text = String(color)
-        r = parseInt(text.substr(1, 2), 16)
-        g = parseInt(text.substr(3, 2), 16)
-        b = parseInt(text.substr(5, 2), 16)
+        var rgb = text.substr(text.length - 6)
+        r = parseInt(rgb.substr(0, 2), 16)
+        g = parseInt(rgb.substr(2, 2), 16)
+        b = parseInt(rgb.substr(4, 2), 16)
     }
 
     L.Settings {

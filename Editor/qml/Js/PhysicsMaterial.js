@@ -6,11 +6,15 @@ function same(material, density, friction, repulsion) {
     return material.density === density && material.friction === friction && material.repulsion === repulsion
 }
 
-// The template a body keeps after its values changed: the chosen one while all three still
-// match, else -1 ("Custom"). A custom body stays custom even when its values happen to match a
-// template: only choosing one adopts it.
+// The template a body has after its values changed: the chosen one while all three still
+// match, else -1 ("Custom"); a body without a template takes the first whose three values all
+// equal its own.
 function matching(materials, templateId, density, friction, repulsion) {
-    if (templateId >= 0 && templateId < materials.length && same(materials[templateId], density, friction, repulsion))
-        return templateId
+    if (templateId >= 0 && templateId < materials.length)
+        return same(materials[templateId], density, friction, repulsion) ? templateId : -1
+    for (var i = 0; i < materials.length; i++) {
+        if (same(materials[i], density, friction, repulsion))
+            return i
+    }
     return -1
 }

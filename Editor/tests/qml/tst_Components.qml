@@ -42,4 +42,21 @@ TestCase {
         verify(object !== null, data.file)
         object.destroy()
     }
+
+    // The system picker answers "#aarrggbb" once its opacity is lowered; the colour is read
+    // from the last six digits and the dialog's own opacity is kept.
+    function test_colorDialogTakesThePickersColor_data() {
+        return [
+            { tag: "opaque", color: Qt.rgba(1, 0x80 / 255, 0, 1), r: 255, g: 128, b: 0 },
+            { tag: "half transparent", color: Qt.rgba(0x12 / 255, 0x34 / 255, 0x56 / 255, 0.5), r: 0x12, g: 0x34, b: 0x56 },
+            { tag: "text with opacity", color: "#80ff0010", r: 255, g: 0, b: 16 }
+        ]
+    }
+
+    function test_colorDialogTakesThePickersColor(data) {
+        var dialog = Qt.createComponent("../../qml/Dialog/ColorDialog.qml").createObject(testCase, { a: 200 })
+        dialog.takeColor(data.color)
+        compare([dialog.r, dialog.g, dialog.b, dialog.a], [data.r, data.g, data.b, 200])
+        dialog.destroy()
+    }
 }

@@ -27,6 +27,9 @@ Item {
             return result
         }
         function raiseHand(control) {}
+        // The compiler's answer waits until the test gives it.
+        property var compileAnswer: null
+        function getJavaScriptFromCoffeeScript(source, done) { compileAnswer = done }
         property var shortcutHandlers: []
         property var previews: []
         function appendShortcutHandler(handler) { shortcutHandlers = shortcutHandlers.concat([handler]) }
@@ -627,6 +630,31 @@ Item {
             compare(UndoRedo.lastTransactionName(), "setObject damagedScript")
             damaged.form.reload()
             compare(script.text, "damage = 3")
+        }
+
+        // The compiled script lands in the setting it was compiled for, also when another setting
+        // is shown by the time the compiler answers.
+        function test_aCompiledScriptLandsInTheSettingItWasAskedFor() {
+            var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
+            damaged.appendNew()
+            var asked = damaged.focusId
+            damaged.appendNew()
+            var other = damaged.focusId
+            damaged.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 26, "damageId": asked }
+            compare(damaged.focusId, asked)
+            ProjectData.setObjectDamagedValue(objectId, asked, "damagedScript", "damage = 3")
+            damaged.form.reload()
+            var field = damaged.form.fields.filter(function(f) { return f.kind === "coffee" })[0]
+            applicationWindow.compileAnswer = null
+            damaged.form.compileScript(field, true)
+            verify(applicationWindow.compileAnswer !== null, "the script went to the compiler")
+            damaged.linkInfo = { "region": 3, "objectId": objectId, "subRegion": 26, "damageId": other }
+            compare(damaged.focusId, other)
+            applicationWindow.compileAnswer({ "javascript": "var damage = 3;\n", "error": "" })
+            compare(ProjectData.getObjectDamagedValue(objectId, asked, "javaScript"), "var damage = 3")
+            compare(ProjectData.getObjectDamagedValue(objectId, asked, "useCoffeeScript"), true)
+            compare(ProjectData.getObjectDamagedValue(objectId, other, "javaScript"), "")
+            compare(ProjectData.getObjectDamagedValue(objectId, other, "useCoffeeScript"), false)
         }
 
         // A used-by row's jump target names the setting by the key its row carries.

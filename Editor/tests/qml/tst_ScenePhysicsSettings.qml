@@ -182,8 +182,9 @@ Item {
             enter(view, "friction", 0.3)
             compare(value(view, "templateId"), -1, "a changed friction makes the body custom")
             enter(view, "friction", 0.5)
+            compare(value(view, "templateId"), -1, "values that match no template keep the body custom")
             enter(view, "density", 1000)
-            compare(value(view, "templateId"), -1, "a custom body stays custom when its values match a template")
+            compare(value(view, "templateId"), 2, "a custom body takes the first template whose three values it has")
         }
 
         // Friction and repulsion have sliders beside their numbers: each move of a slider is an
@@ -219,7 +220,10 @@ Item {
         function test_templatesFollowTheMaterialValues() {
             var materials = [{ "density": 7870, "friction": 0.52, "repulsion": 0.5 },
                              { "density": 1000, "friction": 0.5, "repulsion": 0.5 }]
-            compare(PhysicsMaterial.matching(materials, -1, 1000, 0.5, 0.5), -1, "custom stays custom")
+            compare(PhysicsMaterial.matching(materials, -1, 1000, 0.5, 0.5), 1, "a custom body takes the template it matches")
+            compare(PhysicsMaterial.matching(materials.concat([materials[1]]), -1, 1000, 0.5, 0.5), 1, "the first of two")
+            compare(PhysicsMaterial.matching(materials, -1, 1000, 0.6, 0.5), -1, "custom while nothing matches")
+            compare(PhysicsMaterial.matching(materials, 1, 7870, 0.52, 0.5), -1, "a chosen template is only kept, not changed")
             compare(PhysicsMaterial.matching(materials, 0, 7870, 0.52, 0.5), 0)
             compare(PhysicsMaterial.matching(materials, 0, 7870, 0.6, 0.5), -1, "a changed friction makes it custom")
             compare(PhysicsMaterial.matching([], -1, 1, 1, 1), -1)

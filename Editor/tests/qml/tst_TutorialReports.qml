@@ -27,6 +27,8 @@ Item {
         function setTrackingControl(control) { trackedControls.push(control) }
         function unsetTrackingControl(control) {}
         function runJob(text, model, cancellable, start, done, container) {}
+        property var actionProgramPreviews: []
+        function startActionProgramPreview(objectId, owner, done) { actionProgramPreviews.push(objectId) }
     }
 
     TestCase {
@@ -174,6 +176,16 @@ Item {
                       tryVerify(function() { return ok.visible })
                       ok.clicked()
                   }])
+        }
+
+        // The toolbar's preview and stop report under the names the tutorials wait for.
+        function test_theActionProgramsPreviewAndStopReport() {
+            var object = objectPage()
+            applicationWindow.actionProgramPreviews = []
+            walk(["mouseEvent,ObjectPreview,click", "mouseEvent,ObjectStop,click"],
+                 [function() { findChild(object, "objectToolbarPreviewButton").clicked() },
+                  function() { findChild(object, "objectToolbarStopButton").clicked() }])
+            compare(applicationWindow.actionProgramPreviews.length, 1, "the preview started")
         }
 
         // The command list's buttons, the disappear page's radios, the link page's condition

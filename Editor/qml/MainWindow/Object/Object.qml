@@ -235,6 +235,7 @@ Item {
             objectId: actionGraph.objectId
             pausesRunning: true
             actionProgram: true
+            tutorialName: "ObjectPreview"
             owner: page
             // F6 plays the chosen action's motion while that can be played.
             shortcutEnabled: !actionSetting.motionPreview.takesShortcut
@@ -243,10 +244,13 @@ Item {
             objectName: "objectToolbarStopButton"
             text: qsTr("Stop")
             enabled: ProjectData.playerInstanceId >= 0
-            onClicked: ProjectData.sendMessageToPlayer(JSON.stringify({
-                "system": [{ "setPause": false }],
-                "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
-                                         "instanceId": ProjectData.playerInstanceId } }] }))
+            onClicked: {
+                Tutorial.report("onButtonClicked", "ObjectStop")
+                ProjectData.sendMessageToPlayer(JSON.stringify({
+                    "system": [{ "setPause": false }],
+                    "object": [{ "remove": { "objectId": ProjectData.playerObjectId,
+                                             "instanceId": ProjectData.playerInstanceId } }] }))
+            }
         }
         Q.Button {
             id: listButton

@@ -135,7 +135,8 @@ Item {
                 id: form
                 objectName: "settingForm"
                 read: function(key) { return ProjectData.getObjectDataValue(page.objectId, key) }
-                setter: function(key, value) { ProjectData.setObjectDataValue(page.objectId, key, value) }
+                record: page.objectId
+                setter: function(key, value, objectId) { ProjectData.setObjectDataValue(objectId, key, value) }
                 fields: [
                     { "section": qsTr("Afterimage") },
                     { "key": "afterimage", "label": qsTr("Show afterimage"), "kind": "bool" },

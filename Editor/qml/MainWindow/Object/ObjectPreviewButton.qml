@@ -26,6 +26,8 @@ Button {
     // The action program's button: its own chain, which sends neither an action nor a setting.
     property bool actionProgram: false
     property bool paused: false
+    // What a click reports to the tutorial manager.
+    property string tutorialName: "Preview"
     readonly property bool running: pausesRunning && ProjectData.playerInstanceId >= 0
     readonly property bool available: typeof applicationWindow !== "undefined"
                                       && typeof applicationWindow.startObjectPreview === "function"
@@ -38,12 +40,12 @@ Button {
     tooltip: available ? "" : qsTr("The object preview needs the editor's main window")
 
     function preview() {
+        Tutorial.report("onButtonClicked", tutorialName)
         if (running) {
             paused = !paused
             ProjectData.sendMessageToPlayer(JSON.stringify({ "system": [{ "setPause": paused }] }))
             return
         }
-        Tutorial.report("onButtonClicked", "Preview")
         if (beforePreview)
             beforePreview()
         var done = function(result) {

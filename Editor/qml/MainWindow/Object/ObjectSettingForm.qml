@@ -37,13 +37,16 @@ import "../../Js/Tutorial.js" as Tutorial
 // before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
 // key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
 // that is hidden rather than disabled.
-// read(key) gives a stored value; setter(key, value) stores it. With undoable each edit is one
+// read(key) gives a stored value; setter(key, value, record) stores it in the record, the value of
+// record (the object or setting the form shows) when the edit began, so that an answer that comes
+// later, such as a compiled script, lands where it was asked for. With undoable each edit is one
 // step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
     id: form
     property var fields: []
     property var read: function(key) { return undefined }
-    property var setter: function(key, value) {}
+    property var setter: function(key, value, record) {}
+    property var record: null
     property bool undoable: true
     property var values: ({})
     signal loaded()
@@ -79,10 +82,11 @@ Column {
     }
 
     // Several keys as the one step name.
-    function storeAll(name, changes) {
+    function storeAll(name, changes, record) {
+        var target = record === undefined ? form.record : record
         step(name, function() {
             for (var key in changes)
-                form.setter(key, changes[key])
+                form.setter(key, changes[key], target)
         })
         for (var key in changes)
             written(key)
@@ -96,7 +100,7 @@ Column {
         step(made.step, function() {
             var id = ProjectData.addSwitch(made.owner(), made.name())
             if (id >= 0)
-                form.setter(field.key, id)
+                form.setter(field.key, id, form.record)
         })
         written(field.key)
         reload()
@@ -109,6 +113,7 @@ Column {
             return
         }
         var source = String(values[field.source] || "")
+        var asked = form.record
         CoffeeScript.compile(null, source, function(result) {
             if (result.error !== undefined) {
                 CoffeeScript.showError(scriptError, result.error, source, result.line)
@@ -117,7 +122,7 @@ Column {
             }
             var changes = { "javaScript": result.javascript }
             changes[field.key] = true
-            form.storeAll("setObject " + field.key, changes)
+            form.storeAll("setObject " + field.key, changes, asked)
         })
     }
 
@@ -132,7 +137,7 @@ Column {
     function store(key, value) {
         if (values[key] === value)
             return
-        step("setObject " + key, function() { form.setter(key, value) })
+        step("setObject " + key, function() { form.setter(key, value, form.record) })
         written(key)
         reload()
     }

@@ -203,9 +203,10 @@ Item {
                     objectName: "settingForm"
                     enabled: page.focusId >= 0
                     read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
-                    setter: function(key, value) {
-                        if (page.focusId >= 0)
-                            page.setter(page.objectId, page.focusId, key, value)
+                    record: ({ "objectId": page.objectId, "focusId": page.focusId })
+                    setter: function(key, value, record) {
+                        if (record.focusId >= 0)
+                            page.setter(record.objectId, record.focusId, key, value)
                     }
                     onWritten: if (key === "name") page.listModel.refreshItem(page.focusId)
                 }

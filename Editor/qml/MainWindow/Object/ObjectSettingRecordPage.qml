@@ -39,7 +39,8 @@ Item {
             id: form
             objectName: "settingForm"
             read: function(key) { return page.getter(page.objectId, key) }
-            setter: function(key, value) { page.setter(page.objectId, key, value) }
+            record: page.objectId
+            setter: function(key, value, objectId) { page.setter(objectId, key, value) }
         }
     }
 
