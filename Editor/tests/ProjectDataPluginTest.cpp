@@ -425,7 +425,7 @@ TEST_F(ProjectDataPluginTest, OnlyAFolderInsideTheProjectIsOffered)
 
 #include "ProjectDataPluginTest.moc"
 
-TEST_F(ProjectDataPluginTest, APluginIsToldTheDisplayLocaleInForce)
+TEST_F(ProjectDataPluginTest, APluginIsToldTheEditorsLocaleWhateverTheDisplayLocale)
 {
     QTemporaryDir settingsTmp;
     SettingsFolder settingsFolder { settingsTmp.path() };
@@ -433,5 +433,6 @@ TEST_F(ProjectDataPluginTest, APluginIsToldTheDisplayLocaleInForce)
     QString script = kCounterPlugin;
     script.replace("setLocale: function (locale) {}", "setLocale: function (locale) { toldLocale = locale; }");
     loadWithPlugins({ script });
-    EXPECT_EQ(global("toldLocale").toString(), "en_US") << "the plug-in would show its texts in another language";
+    EXPECT_EQ(global("toldLocale").toString(), SystemService::getLocale());
+    EXPECT_EQ(global("toldLocale").toString(), "ja_JP");
 }

@@ -530,26 +530,6 @@ Are you sure?</translation>
 <context>
     <name>PhysicsData</name>
     <message>
-        <source>金</source>
-        <translation>Gold</translation>
-    </message>
-    <message>
-        <source>鉄</source>
-        <translation>Iron</translation>
-    </message>
-    <message>
-        <source>ゴム</source>
-        <translation>Rubber</translation>
-    </message>
-    <message>
-        <source>石</source>
-        <translation>Stone</translation>
-    </message>
-    <message>
-        <source>木材</source>
-        <translation>Wood</translation>
-    </message>
-    <message>
         <source>Disk</source>
         <translation>Circle</translation>
     </message>

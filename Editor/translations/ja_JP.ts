@@ -1890,13 +1890,6 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
-    <name>AssetRow</name>
-    <message>
-        <source>(exists)</source>
-        <translation>（あり）</translation>
-    </message>
-</context>
-<context>
     <name>BuildGameDialog</name>
     <message>
         <source>Build a game</source>
@@ -7649,26 +7642,6 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <source>Force</source>
         <translation>引力・斥力</translation>
     </message>
-    <message>
-        <source>金</source>
-        <translation>金</translation>
-    </message>
-    <message>
-        <source>鉄</source>
-        <translation>鉄</translation>
-    </message>
-    <message>
-        <source>ゴム</source>
-        <translation>ゴム</translation>
-    </message>
-    <message>
-        <source>石</source>
-        <translation>石</translation>
-    </message>
-    <message>
-        <source>木材</source>
-        <translation>木材</translation>
-    </message>
 </context>
 <context>
     <name>PhysicsParameterSetting</name>
@@ -11303,10 +11276,6 @@ Change %2 to %1 ?</source>
     <message>
         <source>The tutorial ends.</source>
         <translation>チュートリアルを終わります。</translation>
-    </message>
-    <message>
-        <source>The CoffeeScript compiler is not available.</source>
-        <translation>CoffeeScriptのコンパイラを使えません。</translation>
     </message>
 </context>
 <context>

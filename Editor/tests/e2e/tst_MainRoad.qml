@@ -5220,16 +5220,22 @@ TestCase {
         compare(readJson(copyFolder + "/data/project.json").screenWidth, 800)
         compare(ProjectData.getProjectPath(), copyFolder)
 
-        // A new name typed in the dialog, in a folder that holds other things, is made.
+        // Only an existing, empty folder is taken: the copy is not made and the project stays.
         var parent = testFiles.makeFolder("Copies")
         testFiles.writeFile(parent + "/other.txt", "the user's")
-        var named = parent + "/NamedCopy"
-        shell.copyProjectTo(SystemService.getUrlFromLocalFile(named))
-        tryCompare(ProjectData, "projectName", "NamedCopy", jobTimeout)
-        waitForJobEnd()
-        verify(shownAlert() === null, "the new folder was refused")
-        verify(SystemService.fileExists(named + "/Game.tslproject"))
-        compare(ProjectData.getProjectPath(), named)
+        var refusals = [
+            { path: parent + "/NamedCopy", text: "The specified path does not exist." },
+            { path: parent + "/other.txt", text: "A directory must be selected." },
+            { path: parent, text: "The directory is not empty." }
+        ]
+        for (var i = 0; i < refusals.length; i++) {
+            shell.copyProjectTo(SystemService.getUrlFromLocalFile(refusals[i].path))
+            tryVerify(function() { return shownAlert() !== null }, jobTimeout, refusals[i].path + " was taken")
+            verify(shownAlert().text.indexOf(refusals[i].text) >= 0, shownAlert().text)
+            dismissAlert()
+            compare(ProjectData.getProjectPath(), copyFolder)
+        }
+        verify(!SystemService.fileExists(parent + "/NamedCopy"))
     }
 
     function test_5_archiveLeavesOutTheCacheAndSave() {
