@@ -5311,7 +5311,7 @@ TestCase {
         waitForJobEnd()
         verify(ProjectData.projectLoaded)
         compare(ProjectData.projectName, name)
-        compare(ProjectData.getGameInformationDataValue("title"), "Starter", "the sample's title was erased")
+        compare(ProjectData.getGameInformationDataValue("title"), "", "a project made from a sample starts untitled")
         // Fixed at load without a step of the user's, and nothing to save.
         verify(!UndoRedo.canUndo, "opening the sample left an undo step: " + UndoRedo.lastTransactionName())
         verify(!ProjectData.modified, "the sample opens modified")
