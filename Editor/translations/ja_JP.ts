@@ -3179,13 +3179,6 @@ Check the path, and then try again.</source>
     </message>
 </context>
 <context>
-    <name>FileDialog</name>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-</context>
-<context>
     <name>FileResourceList</name>
     <message>
         <source>Failed to add an item.</source>
