@@ -623,6 +623,13 @@ Item {
             UndoRedo.undo()
             compare(JSON.parse(copies.getJson(commandId)).duration300, 300)
             verify(!UndoRedo.canUndo, "the change was more than one step")
+
+            // A page that asks for a scene position asks the instance's view, which the scene
+            // page serves.
+            var asked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "requested" })
+            loader.item.requested("selectScenePosition", function(x, y) {})
+            compare(asked.count, 1)
+            compare(asked.signalArguments[0][0], "selectScenePosition")
         }
 
         // A plug-in command's page shows a loaded command's values without reporting a change,

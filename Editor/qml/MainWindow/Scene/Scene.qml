@@ -38,6 +38,14 @@ Item {
         layoutCanvas.selectScenePosition(callback)
     }
 
+    // What a settings view asks of the page by name.
+    function serveRequest(command, callback) {
+        if (command === "selectScenePosition")
+            selectScenePosition(callback)
+        else
+            console.warn("Scene: unknown request " + command)
+    }
+
     function unload() {
         sceneId = -1
         reloadScenes()
@@ -403,6 +411,7 @@ Item {
                                 item.sceneId = Qt.binding(function() { return page.sceneId })
                                 item.scenePartId = Qt.binding(function() { return objectSetting.partId })
                                 item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
+                                item.requested.connect(page.serveRequest)
                                 if (item.linkInfo !== undefined)
                                     item.linkInfo = page.linkInfo
                                 if (item.paneWidth !== undefined)

@@ -66,6 +66,7 @@ Column {
             page.info = JSON.parse(info)
         page.json = copies.getJson(id)
         page.updateSettings()
+        page.requested.connect(section.view.requested)
         page.changed.connect(function() {
             page.updateJson()
             UndoRedo.beginSequence("setSceneObjectCommand update")
