@@ -279,3 +279,15 @@ TEST(ObjectOutsideTheProjectTest, ItsBoxesArePlacedAndSizedInWholeNumbers)
     EXPECT_EQ(object.getAction(3)->doubleField("moveSpeed"), 50.5);
     EXPECT_EQ(object.getActionGroup(4)->doubleField("width"), 100.0);
 }
+
+// A group answers its stored members by name, but not whether it is collapsed.
+TEST(ObjectOutsideTheProjectTest, AGroupDoesNotAnswerWhetherItIsCollapsedByName)
+{
+    ObjActionGroup group;
+    group.setField("collapsed", true);
+    group.setField("name", "Moves");
+    const MessageCapture messages;
+    EXPECT_EQ(group.getValue("name").toString(), "Moves");
+    EXPECT_FALSE(group.getValue("collapsed").isValid());
+    EXPECT_EQ(messages.count("unknown propertyName"), 1);
+}

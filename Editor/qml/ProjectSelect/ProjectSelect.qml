@@ -23,6 +23,13 @@ Item {
             tabView.currentIndex = linkInfo.region - Gui.RegionProjectSelect
     }
 
+    // Shown again: the recent projects when there are any, else the creation page; a jump link
+    // that follows chooses for itself.
+    onVisibleChanged: {
+        if (visible)
+            tabView.currentIndex = getProjectList().length > 0 ? 0 : 1
+    }
+
     function getProjectList() {
         try {
             return JSON.parse(SystemService.getRecentProjectListJson())
