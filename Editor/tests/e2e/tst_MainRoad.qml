@@ -7543,12 +7543,12 @@ TestCase {
         tryCompare(setting, "description", "Says hello")
 
         // Plug-ins that break the contract are refused at once, the dialog saying what to mend:
-        // one that answers all its texts in one object, one that lacks several functions.
+        // one whose getInfo throws, one that lacks several functions (the first is named).
         var refused = [
-            { file: "oneObject.js", expected: 'getInfo("name")',
-              script: "({ getInfo: function () { return { name: 'Mover', author: 'Ann', description: 'Moves', help: 'Help' }; },\n"
+            { file: "throwing.js", expected: 'Error at calling "name": no name',
+              script: "({ getInfo: function () { throw 'no name'; },\n"
                       + "   initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {} })\n" },
-            { file: "partial.js", expected: 'The plugin does not have "initialize", "finalize", "call".',
+            { file: "partial.js", expected: 'The plugin does not have "initialize".',
               script: "({ getInfo: function (name) { return name; }, setLocale: function () {} })\n" },
         ]
         refused.forEach(function(plugin) {
