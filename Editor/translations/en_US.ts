@@ -795,4 +795,11 @@ Are you sure?</translation>
         <translation>Not Set</translation>
     </message>
 </context>
+<context>
+    <name>ObjectColorRow</name>
+    <message>
+        <source>Color:</source>
+        <translation>Color: </translation>
+    </message>
+</context>
 </TS>
