@@ -5306,8 +5306,8 @@ Change it anyway?</source>
         <translation>不透明度：</translation>
     </message>
     <message>
-        <source>Color: R</source>
-        <translation>色：R</translation>
+        <source>Color:</source>
+        <translation>色：</translation>
     </message>
     <message>
         <source>G</source>
@@ -5322,8 +5322,8 @@ Change it anyway?</source>
         <translation>透明度：</translation>
     </message>
     <message>
-        <source>Size: X</source>
-        <translation>サイズ：X</translation>
+        <source>Size:</source>
+        <translation>サイズ：</translation>
     </message>
     <message>
         <source>Y</source>
@@ -7200,8 +7200,8 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>接続点</translation>
     </message>
     <message>
-        <source>Adjust position: X</source>
-        <translation>位置の調整：X</translation>
+        <source>Adjust position:</source>
+        <translation>位置の調整：</translation>
     </message>
     <message>
         <source>Adjust position: Y</source>
@@ -7376,8 +7376,8 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>オプション：</translation>
     </message>
     <message>
-        <source>Scale(%): X</source>
-        <translation>拡大率（%）：X</translation>
+        <source>Scale(%):</source>
+        <translation>拡大率（%）：</translation>
     </message>
     <message>
         <source>Scale(%): Y</source>
@@ -7396,8 +7396,8 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>不透明度：</translation>
     </message>
     <message>
-        <source>Color: R</source>
-        <translation>色：R</translation>
+        <source>Color:</source>
+        <translation>色：</translation>
     </message>
     <message>
         <source>G</source>
