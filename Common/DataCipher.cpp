@@ -9,7 +9,7 @@ namespace tessal {
 namespace {
 
 constexpr size_t BLOCK = Twofish::BLOCK_SIZE;
-constexpr size_t KEY_BUFFER = 33;
+constexpr size_t KEY_BUFFER = DataCipher::MAX_KEY_LENGTH + 1;
 
 std::string keyText(const std::string& key)
 {
@@ -80,7 +80,7 @@ bool DataCipher::encryptFile(const std::string& key, const std::vector<uint8_t>&
                              std::vector<uint8_t>& file)
 {
     std::vector<uint8_t> cipherText;
-    const std::string used = mixLength ? fileKey(key, plain.size()) : keyText(key);
+    const std::string used = fileKey(key, mixLength ? plain.size() : 0);
     if (!twofishEncrypt(MODE_CBC, used, plain.data(), plain.size(), cipherText)) {
         file.clear();
         return false;
@@ -105,7 +105,7 @@ bool DataCipher::decryptFile(const std::string& key, const std::vector<uint8_t>&
     if (padding >= BLOCK || cipherLength % BLOCK != 0 || cipherLength < padding)
         return false;
     const size_t plainLength = cipherLength - padding;
-    const std::string used = mixLength ? fileKey(key, plainLength) : keyText(key);
+    const std::string used = fileKey(key, mixLength ? plainLength : 0);
     std::vector<uint8_t> decrypted;
     if (!twofishDecrypt(MODE_CBC, used, file.data() + HEADER_SIZE, cipherLength, decrypted))
         return false;

@@ -20,13 +20,13 @@ public:
     static constexpr int MODE_CBC = -1;
     static constexpr size_t TAG_SIZE = 3;
     static constexpr size_t HEADER_SIZE = 4;
-    /** Longest key text the cipher takes; longer ones are refused. */
-    static constexpr size_t MAX_KEY_LENGTH = 31;
+    /** Longest key text the cipher takes (256 bits); a build key counts only this many bytes. */
+    static constexpr size_t MAX_KEY_LENGTH = 32;
 
     /**
      * Pads a copy of the data with zero bytes to a multiple of 16 and encrypts it under the key
      * text (up to its first zero byte) from the built-in initialisation vector. False with an
-     * empty out for another mode, an empty key or one of 32 bytes or more.
+     * empty out for another mode, an empty key or one longer than MAX_KEY_LENGTH.
      */
     static bool twofishEncrypt(int mode, const std::string& key, const uint8_t* data, size_t length,
                                std::vector<uint8_t>& out);
@@ -37,7 +37,10 @@ public:
     /** The key of a file with that plain length: the build key's first 32 bytes, its first bytes mixed with the length. */
     static std::string fileKey(const std::string& buildKey, uint64_t plainLength);
 
-    /** The encrypted file for the plain data; with mixLength false, under the key text itself. */
+    /**
+     * The encrypted file for the plain data; with mixLength false, under the key text itself. Only
+     * the key's first 32 bytes count.
+     */
     static bool encryptFile(const std::string& key, const std::vector<uint8_t>& plain, bool mixLength,
                             std::vector<uint8_t>& file);
     /**

@@ -211,6 +211,13 @@ TEXTURES = {
 }
 
 
+# The group dialog's search mark: an arrow bending round to the right.
+ICONS["redo.png"] = arc(8, 10, 5, 180, 320, 2, BLUE) + [(BLUE, [(9.5, 3.5), (15, 5.5), (11.5, 10)])]
+# The mark of a row that needs the user's attention: an exclamation mark in a yellow triangle.
+ICONS["caution.png"] = [(DARK, [(8, 0.5), (15.8, 15), (0.2, 15)]), ((245, 200, 40), [(8, 2.6), (14.2, 14), (1.8, 14)]),
+                        (DARK, rect(7.2, 5.5, 1.6, 5)), (DARK, rect(7.2, 11.5, 1.6, 1.6))]
+
+
 # The tileset palette's drawing tools, 30 x 30 like the palette's other buttons, drawn on a 16
 # grid: each in its colours while chosen, lighter while hovered and grey otherwise.
 TOOL_SIZE = 30

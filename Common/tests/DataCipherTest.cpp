@@ -122,20 +122,34 @@ TEST(DataCipher, InvalidTaggedFilesAreRefused)
     }
 }
 
-TEST(DataCipher, RefusesKeysOf32BytesOrMoreAndOtherModes)
+TEST(DataCipher, RefusesKeysOfMoreThan32BytesAndOtherModes)
 {
     const auto plain = plainOfLength(16);
     std::vector<uint8_t> out = {1};
-    EXPECT_FALSE(DataCipher::twofishEncrypt(DataCipher::MODE_CBC, std::string(32, '1'), plain.data(), 16, out));
+    EXPECT_FALSE(DataCipher::twofishEncrypt(DataCipher::MODE_CBC, std::string(33, '1'), plain.data(), 16, out));
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(DataCipher::twofishEncrypt(DataCipher::MODE_CBC, "", plain.data(), 16, out));
     EXPECT_FALSE(DataCipher::twofishEncrypt(0, BUILD_KEY, plain.data(), 16, out));
     EXPECT_FALSE(DataCipher::twofishDecrypt(DataCipher::MODE_CBC, BUILD_KEY, plain.data(), 15, out));
-    EXPECT_TRUE(DataCipher::twofishEncrypt(DataCipher::MODE_CBC, std::string(31, '1'), plain.data(), 16, out));
-    // A 32-byte build key makes a 32-byte file key: the file cannot be written.
-    std::vector<uint8_t> file;
-    EXPECT_FALSE(DataCipher::encryptFile(std::string(32, '1'), plain, true, file));
-    EXPECT_TRUE(file.empty());
+    EXPECT_TRUE(DataCipher::twofishEncrypt(DataCipher::MODE_CBC, std::string(32, '1'), plain.data(), 16, out));
+}
+
+// A build key counts only its first 32 bytes: a longer one writes the file its first 32 bytes
+// write, mixed with the length or not, and the file reads back under either.
+TEST(DataCipher, ALongerBuildKeyEncryptsLikeItsFirst32Bytes)
+{
+    const auto plain = plainOfLength(40);
+    const std::string first32 = "12345678901234567890123456789012";
+    const std::string longer = first32 + "3456789";
+    for (bool mixLength : {true, false}) {
+        SCOPED_TRACE(mixLength);
+        std::vector<uint8_t> fromLonger, fromFirst32, back;
+        ASSERT_TRUE(DataCipher::encryptFile(longer, plain, mixLength, fromLonger));
+        ASSERT_TRUE(DataCipher::encryptFile(first32, plain, mixLength, fromFirst32));
+        EXPECT_EQ(fromLonger, fromFirst32);
+        ASSERT_TRUE(DataCipher::decryptFile(first32, fromLonger, mixLength, back));
+        EXPECT_EQ(back, plain);
+    }
 }
 
 TEST(DataCipher, BuildKeyRoundTripsUnderThePassphrase)

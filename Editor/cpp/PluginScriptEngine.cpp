@@ -27,11 +27,6 @@ QString contractError(const QJSValue &answer)
             names.append('"' + missing.property(i).toString() + '"');
         return QCoreApplication::translate("ProjectData", "The plugin does not have %1.").arg(names.join(", "));
     }
-    if (answer.property("nameless").toBool())
-        return QCoreApplication::translate(
-                "ProjectData", "The plugin gives no name. getInfo is called with one category at a time: it must "
-                               "answer getInfo(\"name\") with the plugin's name as a text, and \"description\", "
-                               "\"author\" and \"help\" with their texts.");
     return answer.property("error").isNull() ? QString() : answer.property("error").toString();
 }
 

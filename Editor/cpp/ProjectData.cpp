@@ -2608,7 +2608,7 @@ QVariantMap ProjectData::isValidPlugin(const QString &script, int pluginId)
     sandbox.setTimeout(pluginScriptEngine().timeout());
     if (!sandbox.initScript(scriptVersion()))
         return { { "success", false }, { "error", "System error" }, { "line", -1 } };
-    return sandbox.isValidPlugin(script, pluginId, SystemService::getLocaleInForce());
+    return sandbox.isValidPlugin(script, pluginId, SystemService::getLocale());
 }
 
 QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
@@ -2619,7 +2619,7 @@ QVariantMap ProjectData::loadPlugin(const QString &script, int pluginId)
         qWarning() << kSource << "ProjectData::loadPlugin" << __LINE__ << "pluginData not found" << pluginId;
         return { { "success", false }, { "error", tr("Plugin data not found.") }, { "line", -1 } };
     }
-    const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocaleInForce(),
+    const QVariantMap result = pluginScriptEngine().loadPlugin(script, pluginId, SystemService::getLocale(),
                                                                plugin->internalJson);
     QString info;
     if (result.value("success").toBool() && pluginScriptEngine().pluginInfo(pluginId, &info)) {

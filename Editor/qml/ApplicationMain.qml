@@ -21,9 +21,8 @@ W.Window {
     title: ProjectData.projectName !== ""
            ? "%1%2 - ".arg(ProjectData.projectName).arg(ProjectData.modified ? "*" : "") + qsTr("Tessal")
            : qsTr("Tessal")
-    // The first window shows every tab; a smaller one keeps them on its tab bar.
-    width: Math.min(1280, W.Screen.desktopAvailableWidth)
-    height: Math.min(800, W.Screen.desktopAvailableHeight)
+    width: 800
+    height: 600
     minimumWidth: 800
     minimumHeight: 600
     visible: false
@@ -414,11 +413,8 @@ W.Window {
         saveAsDialog.open()
     }
 
-    // The save-as folder must be an empty folder, or a new name in an existing folder: the copy
-    // makes that one.
+    // The save-as folder must be an existing, empty folder.
     function checkSaveAsFolder(path) {
-        if (!SystemService.fileExists(path) && SystemService.isDir(SystemService.getPath(path)))
-            return true
         if (!SystemService.fileExists(path)) {
             alert(path + "\n" + qsTr("The specified path does not exist.\nCheck the path, and then try again."))
             return false
@@ -455,11 +451,10 @@ W.Window {
                })
     }
 
-    // A folder dialog takes only folders that exist; the copy goes under a name typed here.
     FileDialog {
         id: saveAsDialog
         title: qsTr("Select new project directory")
-        selectExisting: false
+        selectFolder: true
         onAccepted: applicationWindow.copyProjectTo(fileUrl)
     }
 

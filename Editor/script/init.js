@@ -39,35 +39,24 @@
             result.error = "The plugin is not a JavaScript object." + JSON.stringify(plugin);
             return result;
         }
-        // Every missing function at once, so that one check tells the author all of them.
-        var missing = ["getInfo", "initialize", "finalize", "setLocale", "call"].filter(function (member) {
-            return !(member in plugin);
-        });
-        if (missing.length > 0) {
-            result.missing = missing;
-            result.error = "The plugin does not have " + missing.map(function (member) {
-                return "\"" + member + "\"";
-            }).join(", ") + ".";
-            return result;
+        // The first function the plug-in lacks, in the order of the contract.
+        var members = ["getInfo", "initialize", "finalize", "setLocale", "call"];
+        for (var i = 0; i < members.length; i++) {
+            if (!(members[i] in plugin)) {
+                result.missing = [members[i]];
+                result.error = "The plugin does not have \"" + members[i] + "\".";
+                return result;
+            }
         }
         plugin.setLocale(locale);
         var infoNames = ["name", "description", "author", "help", "pluginType"];
-        var answers = {};
         for (var j = 0; j < infoNames.length; j++) {
             try {
-                answers[infoNames[j]] = plugin.getInfo(infoNames[j]);
+                plugin.getInfo(infoNames[j]);
             } catch (e) {
                 result.error = "Error at calling \"" + infoNames[j] + "\": " + e;
                 return result;
             }
-        }
-        // getInfo answers one category per call; a plug-in without a name cannot be told apart.
-        if (typeof answers.name !== "string" || answers.name === "") {
-            result.nameless = true;
-            result.error = "The plugin gives no name. getInfo is called with one category at a time: it must "
-                + "answer getInfo(\"name\") with the plugin's name as a text, and \"description\", "
-                + "\"author\" and \"help\" with their texts.";
-            return result;
         }
         result.success = true;
         return result;

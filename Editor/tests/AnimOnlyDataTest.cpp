@@ -251,6 +251,13 @@ TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
     EXPECT_EQ(read->getAnimationInfoData("run")->imageWidth, -1);
     EXPECT_EQ(read->filename, projectDir.path() + "/animations/007/hero.sspj");
 
+    // The file members flush left, the lists one tab in, each entry on one line.
+    const QString written = read->toJson("\t", QString(), false, { { "excludeUnused", true } });
+    EXPECT_EQ(written, "\t{\n\t\t\t\t\"id\": 7,\n\t\t\t\t\"name\": \"Walk\",\n"
+                       "\"filename\":\"animations/007/hero.sspj\",\n\"srcFilename\":\"\",\n"
+                       "\t\"animationInfoList\": [ { \"name\": \"run\", \"totalFrameCount\": 90, "
+                       "\"keyframeList\": [ 0, 30 ], \"imageWidth\": -1, \"imageHeight\": -1, \"originX\": 4, "
+                       "\"originY\": 0 } ],\n\t\"assetFilenameList\":[\"hero.ssbp\"]\n\t}");
     std::unique_ptr<AnimOnlyData> again(AnimOnlyData::fromJson(read->toJson("\t", QString(), false, {})));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->animationInfoList, read->animationInfoList);

@@ -92,7 +92,11 @@ TEST_F(AnimationFocusTest, theTopmostTimelineIsHitThenTheFrameImage)
         QPoint at;
         int id;
     } cases[] = { { { 5, 5 }, kWall }, { { 40, 5 }, kHit }, { { 67, 11 }, kConnect }, { { 80, 40 }, kFrameImage },
-                  { { 150, 10 }, -1 } };
+                  { { 150, 10 }, -1 },
+                  // A box holds its left and top edges, not its right and bottom ones.
+                  { { 0, 0 }, kWall }, { { 19, 9 }, kWall }, { { 20, 5 }, kFrameImage }, { { 5, 10 }, kFrameImage },
+                  { { 30, 0 }, kHit }, { { 50, 5 }, kFrameImage }, { { 52, 0 }, kConnect }, { { 69, 5 }, kFrameImage },
+                  { { 99, 49 }, kFrameImage }, { { 100, 10 }, -1 }, { { 10, 50 }, -1 } };
     for (const auto &c : cases) {
         const MessageCapture messages;
         EXPECT_EQ(handle.hitTest(c.at.x(), c.at.y(), 0), (QList<int> { c.id, -1, c.id < 0 ? -1 : 0 }))
@@ -105,6 +109,18 @@ TEST_F(AnimationFocusTest, theTopmostTimelineIsHitThenTheFrameImage)
     handle.setAnimationId(kParticles);
     EXPECT_EQ(handle.hitTest(45, 48, 0).first(), int(kEmitter));
     EXPECT_EQ(handle.hitTest(35, 48, 0).first(), -1);
+}
+
+// The focused thing's own box, for the move handle, holds its left and top edges only.
+TEST_F(AnimationFocusTest, theMoveHandleHoldsTheBoxsLeftAndTopEdgesOnly)
+{
+    drag({ QPoint(5, 5), QPoint(5, 5) });
+    ASSERT_EQ(handle.getFocusIdList(), (QList<int> { kWall }));
+    EXPECT_EQ(handle.getHandle(10, 0), 8) << "the top edge's middle is a frame handle";
+    EXPECT_EQ(handle.getHandle(12, 4), 5);
+    EXPECT_EQ(handle.getHandle(19, 4), 6) << "within the right edge's handle";
+    EXPECT_EQ(handle.getHandle(15, 9), 5);
+    EXPECT_EQ(handle.getHandle(15, 10), -1) << "the row below the box is not in it";
 }
 
 TEST_F(AnimationFocusTest, aBandTakesWhatLiesWhollyInside)
@@ -121,7 +137,8 @@ TEST_F(AnimationFocusTest, areasMoveAndResizeInOneStepAtTheirKeyframe)
     EXPECT_EQ(handle.getHandle(20, 10), 3);
     EXPECT_EQ(handle.getHandle(10, 5), 5);
     EXPECT_EQ(handle.getHandle(60, 30), -1);
-    drag({ QPoint(20, 10), QPoint(30, 15) });
+    // Pressed inside the box: the pixel past its corner belongs to the frame image below.
+    drag({ QPoint(19, 9), QPoint(30, 15) });
     EXPECT_EQ(area(kWall, "width"), 30.0);
     EXPECT_EQ(area(kWall, "height"), 15.0);
     EXPECT_EQ(area(kWall, "x"), 0.0) << "the opposite corner stays";

@@ -423,9 +423,11 @@ TEST(BuildGameWorkerTest, encryptWritesTheFileFormatTheRuntimeReads)
         ASSERT_TRUE(tessal::DataCipher::decryptFile(key.toStdString(), { data.cbegin(), data.cend() }, true, plain));
         EXPECT_EQ(plain.size(), static_cast<size_t>(length));
     }
-    QByteArray refused = "x";
-    EXPECT_FALSE(BuildGameWorker::Encrypt(QString(40, '1'), refused, refused, false));
-    EXPECT_TRUE(refused.isEmpty());
+    // Only a key's first 32 bytes count.
+    QByteArray longer = "x", first32 = "x";
+    ASSERT_TRUE(BuildGameWorker::Encrypt(QString(40, '1'), longer, longer, false));
+    ASSERT_TRUE(BuildGameWorker::Encrypt(QString(32, '1'), first32, first32, false));
+    EXPECT_EQ(longer, first32);
 }
 
 } // namespace

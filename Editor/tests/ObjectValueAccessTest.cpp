@@ -253,3 +253,41 @@ TEST(ObjectImageTest, TheInitialActionStandsForTheObject)
     EXPECT_TRUE(object.getObjectImage(&kind, &x, &y).isNull());
     EXPECT_EQ(kind, 0) << "no animation";
 }
+
+// An object outside the project places and sizes its action and group boxes in whole numbers;
+// other numbers of an action are kept as given.
+TEST(ObjectOutsideTheProjectTest, ItsBoxesArePlacedAndSizedInWholeNumbers)
+{
+    ObjectData object;
+    ObjAction action;
+    action.setField("id", 3);
+    object.actionList.append(action);
+    ObjActionGroup group;
+    group.setField("id", 4);
+    object.actionGroupList.append(group);
+    const auto set = [&object](const char *key, const char *owner, int ownerId, double value) {
+        PropertyHash target("target", QString(key));
+        target.insert(owner, ownerId);
+        object.modify(target, value, {});
+    };
+    set("x", "actionId", 3, 12.6);
+    set("height", "actionId", 3, 40.4);
+    set("moveSpeed", "actionId", 3, 50.5);
+    set("width", "groupId", 4, 99.5);
+    EXPECT_EQ(object.getAction(3)->doubleField("x"), 13.0);
+    EXPECT_EQ(object.getAction(3)->doubleField("height"), 40.0);
+    EXPECT_EQ(object.getAction(3)->doubleField("moveSpeed"), 50.5);
+    EXPECT_EQ(object.getActionGroup(4)->doubleField("width"), 100.0);
+}
+
+// A group answers its stored members by name, but not whether it is collapsed.
+TEST(ObjectOutsideTheProjectTest, AGroupDoesNotAnswerWhetherItIsCollapsedByName)
+{
+    ObjActionGroup group;
+    group.setField("collapsed", true);
+    group.setField("name", "Moves");
+    const MessageCapture messages;
+    EXPECT_EQ(group.getValue("name").toString(), "Moves");
+    EXPECT_FALSE(group.getValue("collapsed").isValid());
+    EXPECT_EQ(messages.count("unknown propertyName"), 1);
+}

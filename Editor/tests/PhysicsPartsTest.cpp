@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <cmath>
@@ -426,4 +428,17 @@ TEST_F(PhysicsPartsTest, ObjectLayoutPartsLinkToTheObjectAndKeepTheirOrder)
     spring->physics.spring.setField("connectX2", 96);
     EXPECT_DOUBLE_EQ(project.getScenePartDataValue(true, kSceneId, 1, "lengthOnLayout").toDouble(), 2.0);
     EXPECT_EQ(project.getScenePartDataValue(true, kSceneId, 1, "type").toInt(), Gui::PhysicsTypeSpring);
+}
+
+// The material templates keep the names their file gives, whatever language the interface shows.
+TEST(PhysicsMaterialListTest, TheTemplatesAreNamedAsTheirFileNamesThemInAnyLanguage)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("en_US", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    QStringList names;
+    for (const QVariant &material : PhysicsData::getMaterialList())
+        names << material.toMap().value("name").toString();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(names, QStringList({ "金", "鉄", "ゴム", "石", "木材" }));
 }

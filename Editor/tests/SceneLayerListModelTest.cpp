@@ -163,4 +163,9 @@ TEST_F(SceneLayerListModelTest, TheTilesetListFollowsTheScenesTilesets)
     EXPECT_EQ(tilesets.idList(), (QVariantList { kTileset }));
     EXPECT_EQ(tilesets.getImageId(tilesets.getModelIndexById(kTileset)), 3);
     EXPECT_FALSE(tilesets.getModelIndexById(99).isValid());
+
+    QSignalSpy imageChanges(&tilesets, &SceneTilesetListModel::imageIdChanged);
+    tilesets.onImageIdChanged(kTileset, 4);
+    ASSERT_EQ(imageChanges.count(), 1);
+    EXPECT_EQ(imageChanges.at(0), (QVariantList { kTileset, 4 }));
 }

@@ -324,6 +324,13 @@ TEST_F(SceneObjectDataTest, CommandFieldEditsMergeAndApplyJsonRestoresTheCommand
     });
     ObjCommand &applied = instance().commonActionCommandListObject[4][0];
     EXPECT_EQ(applied.getValue("textId").toInt(), 12);
+    // Its jump link names the command and its kind, not the action.
+    undoRedo.undo();
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_EQ(link.value("commandId").toInt(), 20);
+    EXPECT_TRUE(link.value("CommonAction").toBool());
+    EXPECT_FALSE(link.contains("actionId"));
+    undoRedo.redo();
     EXPECT_EQ(applied.getValue("duration300").toInt(), 900);
     EXPECT_TRUE(applied.getValue("instanceConfigurable").toBool());
     undoRedo.undo();

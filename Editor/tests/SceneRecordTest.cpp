@@ -422,3 +422,25 @@ TEST_F(SceneRecordTest, RemovingALayerDeletesItsPartsWithTheirUpkeepInOneStep)
     EXPECT_EQ(placed->getObjectSingleId(7), 1);
     EXPECT_EQ(placed->scenePartList.getData(2)->getValue("courseScenePartId").toInt(), 3);
 }
+
+// A layer told its scene's id takes that scene's screen counts where they differ, in a step of
+// its own; told an id no scene has, it keeps its own.
+TEST_F(SceneRecordTest, ALayerToldItsScenesIdTakesItsScreenCounts)
+{
+    LayerData free(-1, 2, 2);
+    free.onSceneIdChanged(42);
+    EXPECT_EQ(free.sceneId, 42);
+    EXPECT_EQ(free.horzScreenCount(), 2);
+
+    LayerData *layer = scene->layerList[0];
+    step([&] {
+        layer->onHorzScreenCountChanged(5);
+        layer->onVertScreenCountChanged(4);
+    });
+    ASSERT_EQ(layer->horzScreenCount(), 5);
+    step([&] { layer->onSceneIdChanged(1); });
+    EXPECT_EQ(layer->horzScreenCount(), scene->horzScreenCount());
+    EXPECT_EQ(layer->vertScreenCount(), scene->vertScreenCount());
+    undoRedo.undo();
+    EXPECT_EQ(layer->horzScreenCount(), 5);
+}

@@ -57,4 +57,18 @@ TEST(SharedMemoryTest, ReplacesAStaleBlock)
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// Slots follow one another and start again at 0 where the next would pass the end; the address
+// form answers the same slots, and null where the offset form answers -1.
+TEST(SharedMemoryTest, SlotsFollowOneAnotherAndWrapToTheStart)
+{
+    SharedMemory memory(nullptr, testNumber() + 2);
+    const qint64 slot = memory.size() / 2;
+    EXPECT_EQ(memory.allocateOffset(slot), 0);
+    EXPECT_EQ(memory.allocateOffset(slot), slot);
+    EXPECT_EQ(memory.allocate(slot), memory.data(0)) << "the slot past the end does not wrap to 0";
+    EXPECT_EQ(memory.allocate(slot), memory.data(slot));
+    EXPECT_EQ(memory.allocateOffset(memory.size() + 1), -1);
+    EXPECT_EQ(memory.allocate(memory.size() + 1), nullptr);
+}
+
 } // namespace

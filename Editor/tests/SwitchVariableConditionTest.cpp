@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -187,4 +189,30 @@ TEST(SwitchVariableConditionTest, LabelsNameTheSwitchOrVariableAndTheValue)
     assign.setField("randomMin", 1);
     assign.setField("randomMax", 6);
     EXPECT_EQ(SwitchVariableAssign::getLabel(-1, assign), "Variable (None) += Random 1 .. 6");
+}
+
+// The compared variable of a condition is named in the untranslated "Variable %1"; the source
+// variable of an assignment in the translated one.
+TEST(SwitchVariableConditionTest, OnlyTheAssignmentsSourceVariableIsNamedInTheTranslatedWord)
+{
+    ProjectData project;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("ja_JP", EDITOR_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    const QString none = ProjectData::instance()->getVariableName(-1, -1, -1, -1);
+    const QString translatedWord = QCoreApplication::translate("Gui", "Variable %1").arg(none);
+    ASSERT_NE(translatedWord, QString("Variable %1").arg(none));
+
+    SwitchVariableCondition condition;
+    condition.setField("swtch", false);
+    condition.setField("compareValueType", 1);
+    SwitchVariableAssign assign;
+    assign.setField("swtch", false);
+    assign.setField("variableAssignValueType", 1);
+    const QString conditionLabel = SwitchVariableCondition::getLabel(-1, condition);
+    const QString assignLabel = SwitchVariableAssign::getLabel(-1, assign);
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_TRUE(conditionLabel.endsWith(" Variable " + none)) << conditionLabel.toStdString();
+    EXPECT_TRUE(assignLabel.endsWith(" " + translatedWord)) << assignLabel.toStdString();
 }

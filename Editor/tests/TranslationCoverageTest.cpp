@@ -258,6 +258,7 @@ TEST(TranslationInForce, TheGroupPagesReadInTheirEnglishNames)
         const char *context, *source, *english;
     } cases[] = {
         { "ObjectActionGroupSetting", "Action box", "Register/Delete Action Box" },
+        { "ObjectColorRow", "Color:", "Color: " },
         { "ObjectGroupActionSettingDialog", "Group edit", "Edit Group" },
         { "ObjectGroupActionSettingDialog", "Search by keyword", "Keyword Search" },
         { "ApplicationMain", "Moving out of another group", "Remove from Other Groups" },

@@ -4,28 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
 
-// Without a compiler the window still gets an answer, under the key it asked with, and only
-// after the call returned (the queue records its request first).
-TEST(TutorialManagerTest, CoffeeScriptWithoutACompilerIsAnsweredNotAvailableLater)
+// Without a companion the request is dropped: the window's queue answers it when it times out,
+// as it does for a companion that never answers.
+TEST(TutorialManagerTest, CoffeeScriptWithoutACompanionIsLeftToTheWindowsTimeout)
 {
     TutorialManager::setCompanionProgram(QString(""));
     TutorialManager manager;
     QSignalSpy answers(&manager, &TutorialManager::coffeeJsReceived);
     manager.requestCoffeeJs(7, "\"a = 1\"");
+    QCoreApplication::processEvents();
     EXPECT_EQ(answers.count(), 0);
-    ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
-    EXPECT_EQ(answers.at(0).at(0).toInt(), 7);
-    const QJsonObject result = QJsonDocument::fromJson(answers.at(0).at(1).toString().toUtf8()).object();
-    EXPECT_EQ(result.value("error").toString(), "The CoffeeScript compiler is not available.");
-    EXPECT_EQ(result.value("javascript").toString(), "");
     TutorialManager::setCompanionProgram(QString());
 }
 

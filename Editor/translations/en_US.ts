@@ -530,26 +530,6 @@ Are you sure?</translation>
 <context>
     <name>PhysicsData</name>
     <message>
-        <source>金</source>
-        <translation>Gold</translation>
-    </message>
-    <message>
-        <source>鉄</source>
-        <translation>Iron</translation>
-    </message>
-    <message>
-        <source>ゴム</source>
-        <translation>Rubber</translation>
-    </message>
-    <message>
-        <source>石</source>
-        <translation>Stone</translation>
-    </message>
-    <message>
-        <source>木材</source>
-        <translation>Wood</translation>
-    </message>
-    <message>
         <source>Disk</source>
         <translation>Circle</translation>
     </message>
@@ -813,6 +793,13 @@ Are you sure?</translation>
     <message>
         <source>None</source>
         <translation>Not Set</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectColorRow</name>
+    <message>
+        <source>Color:</source>
+        <translation>Color: </translation>
     </message>
 </context>
 </TS>

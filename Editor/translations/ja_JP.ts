@@ -191,10 +191,6 @@
         <translation>プラグインに %1 がありません。</translation>
     </message>
     <message>
-        <source>The plugin gives no name. getInfo is called with one category at a time: it must answer getInfo(&quot;name&quot;) with the plugin's name as a text, and &quot;description&quot;, &quot;author&quot; and &quot;help&quot; with their texts.</source>
-        <translation>プラグインに名前がありません。getInfo はカテゴリーごとに1回ずつ呼ばれます。getInfo(&quot;name&quot;) にはプラグインの名前をテキストで、&quot;description&quot;、&quot;author&quot;、&quot;help&quot; にはそれぞれのテキストを返してください。</translation>
-    </message>
-    <message>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1898,13 +1894,6 @@ Change %2 to %1 ?</source>
     </message>
 </context>
 <context>
-    <name>AssetRow</name>
-    <message>
-        <source>(exists)</source>
-        <translation>（あり）</translation>
-    </message>
-</context>
-<context>
     <name>BuildGameDialog</name>
     <message>
         <source>Build a game</source>
@@ -3191,13 +3180,6 @@ Check the path, and then try again.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialog</name>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -5336,8 +5318,8 @@ Change it anyway?</source>
         <translation>不透明度：</translation>
     </message>
     <message>
-        <source>Color: R</source>
-        <translation>色：R</translation>
+        <source>Color:</source>
+        <translation>色：</translation>
     </message>
     <message>
         <source>G</source>
@@ -5352,8 +5334,8 @@ Change it anyway?</source>
         <translation>透明度：</translation>
     </message>
     <message>
-        <source>Size: X</source>
-        <translation>サイズ：X</translation>
+        <source>Size:</source>
+        <translation>サイズ：</translation>
     </message>
     <message>
         <source>Y</source>
@@ -7230,8 +7212,8 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>接続点</translation>
     </message>
     <message>
-        <source>Adjust position: X</source>
-        <translation>位置の調整：X</translation>
+        <source>Adjust position:</source>
+        <translation>位置の調整：</translation>
     </message>
     <message>
         <source>Adjust position: Y</source>
@@ -7406,8 +7388,8 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>オプション：</translation>
     </message>
     <message>
-        <source>Scale(%): X</source>
-        <translation>拡大率（%）：X</translation>
+        <source>Scale(%):</source>
+        <translation>拡大率（%）：</translation>
     </message>
     <message>
         <source>Scale(%): Y</source>
@@ -7426,8 +7408,8 @@ Parameters added for "Add parts for physical calculation" are set for each part.
         <translation>不透明度：</translation>
     </message>
     <message>
-        <source>Color: R</source>
-        <translation>色：R</translation>
+        <source>Color:</source>
+        <translation>色：</translation>
     </message>
     <message>
         <source>G</source>
@@ -7660,26 +7642,6 @@ Parameters added for "Add parts for physical calculation" are set for each part.
     <message>
         <source>Force</source>
         <translation>引力・斥力</translation>
-    </message>
-    <message>
-        <source>金</source>
-        <translation>金</translation>
-    </message>
-    <message>
-        <source>鉄</source>
-        <translation>鉄</translation>
-    </message>
-    <message>
-        <source>ゴム</source>
-        <translation>ゴム</translation>
-    </message>
-    <message>
-        <source>石</source>
-        <translation>石</translation>
-    </message>
-    <message>
-        <source>木材</source>
-        <translation>木材</translation>
     </message>
 </context>
 <context>
@@ -11315,10 +11277,6 @@ Change %2 to %1 ?</source>
     <message>
         <source>The tutorial ends.</source>
         <translation>チュートリアルを終わります。</translation>
-    </message>
-    <message>
-        <source>The CoffeeScript compiler is not available.</source>
-        <translation>CoffeeScriptのコンパイラを使えません。</translation>
     </message>
 </context>
 <context>

@@ -52,14 +52,19 @@ AnimOnlyData::AnimationInfoData readInfo(const JsonWrapper &item)
     return info;
 }
 
-QVariantMap infoMap(const AnimOnlyData::AnimationInfoData &info)
+// One entry of "animationInfoList" on one line: "{ ", the members joined by ", ", " }".
+QString infoText(const AnimOnlyData::AnimationInfoData &info)
 {
-    QVariantList keyframes;
+    QStringList keyframes;
     for (int keyframe : info.keyframeList)
-        keyframes.append(keyframe);
-    return { { "name", info.name }, { "totalFrameCount", info.totalFrameCount }, { "keyframeList", keyframes },
-             { "imageWidth", info.imageWidth }, { "imageHeight", info.imageHeight }, { "originX", info.originX },
-             { "originY", info.originY } };
+        keyframes << QString::number(keyframe);
+    const auto number = [](const char *key, int value) { return QString("\"%1\": %2").arg(QLatin1String(key)).arg(value); };
+    const QStringList members { "\"name\": \"" + JsonWrapper::escapeString(info.name) + '"',
+                                number("totalFrameCount", info.totalFrameCount),
+                                "\"keyframeList\": [ " + keyframes.join(", ") + " ]",
+                                number("imageWidth", info.imageWidth), number("imageHeight", info.imageHeight),
+                                number("originX", info.originX), number("originY", info.originY) };
+    return "{ " + members.join(", ") + " }";
 }
 
 } // namespace
@@ -312,15 +317,24 @@ bool AnimOnlyData::loadInfo(const QString &info)
     return true;
 }
 
+// The layout the resource has always been written in: the file members flush left, the lists
+// one tab in. A folder is written in the same form.
 QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
 {
-    QStringList members = idNameMembers();
-    if (!folder) {
-        QVariantList infos;
-        for (const AnimationInfoData &info : animationInfoList)
-            infos.append(infoMap(info));
-        members << fileMembers(options) << jsonMember("animationInfoList", infos)
-                << jsonMember("assetFilenameList", QVariant(assetFilenameList));
-    }
-    return jsonObject(indent, 3, 0, members, extra);
+    Q_UNUSED(folder)
+    const QString memberIndent = indent + QStringLiteral("\t\t\t");
+    QStringList infos, assets;
+    for (const AnimationInfoData &info : animationInfoList)
+        infos << infoText(info);
+    for (const QString &asset : assetFilenameList)
+        assets << JsonWrapper::getJsonString(asset);
+    QStringList items { indent + "{\n" + memberIndent + jsonMember("id", id),
+                        memberIndent + "\"name\": \"" + JsonWrapper::escapeString(name) + '"',
+                        "\"filename\":" + JsonWrapper::getJsonString(writtenFilename(options)),
+                        "\"srcFilename\":" + JsonWrapper::getJsonString(writtenSrcFilename(options)),
+                        "\t\"animationInfoList\": [ " + infos.join(", ") + " ]",
+                        "\t\"assetFilenameList\":[" + assets.join(", ") + "]" };
+    if (!extra.isEmpty())
+        items << extra;
+    return items.join(",\n") + '\n' + indent + '}';
 }

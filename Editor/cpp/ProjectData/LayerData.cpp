@@ -403,6 +403,19 @@ void LayerData::onFlipScreenHeightChanged()
 void LayerData::onHorzScreenCountChanged(int count) { setLayerValue("horzScreenCount", count); }
 void LayerData::onVertScreenCountChanged(int count) { setLayerValue("vertScreenCount", count); }
 
+void LayerData::onSceneIdChanged(int id)
+{
+    sceneId = id;
+    ProjectData *project = ProjectData::instance();
+    const SceneData *scene = project ? project->collection<SceneData>().getData(sceneId) : nullptr;
+    if (!scene)
+        return;
+    if (scene->horzScreenCount() != mHorzScreenCount)
+        onHorzScreenCountChanged(scene->horzScreenCount());
+    if (scene->vertScreenCount() != mVertScreenCount)
+        onVertScreenCountChanged(scene->vertScreenCount());
+}
+
 void LayerData::setTileData(int sceneIdValue, int layerId, int x, int y, int tilesetIdValue, int tileXValue, int tileYValue)
 {
     if (x < 0 || x >= mHorzLayoutTileCount) {

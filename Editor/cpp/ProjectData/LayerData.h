@@ -110,6 +110,9 @@ public slots:
     void onFlipScreenHeightChanged();
     void onHorzScreenCountChanged(int count);
     void onVertScreenCountChanged(int count);
+    // The layer's scene is now the one of that id: the layer takes that scene's screen counts
+    // where they differ from its own.
+    void onSceneIdChanged(int id);
 
 private:
     void init(int horzScreenCount, int vertScreenCount);

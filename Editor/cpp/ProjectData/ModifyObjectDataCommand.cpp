@@ -100,11 +100,26 @@ void ModifyObjectDataCommand::Register(int objectId, const PropertyHash &target,
     undoRedo->addCommand(new ModifyObjectDataCommand(objectId, target, value, linkJson));
 }
 
+namespace {
+
+// Whether the target names the place or size of an action or group box.
+bool isBoxGeometry(const PropertyHash &target)
+{
+    static const QStringList kKeys { "x", "y", "width", "height" };
+    const bool box = target.contains("groupId") || target.contains("commonActionGroup")
+                     || (target.contains("actionId") && !target.contains("commandId") && !target.contains("linkId"));
+    return box && kKeys.contains(target.value("target").toString());
+}
+
+} // namespace
+
 void ModifyObjectDataCommand::applyDirectly(ObjectData *object, const PropertyHash &target, const QVariant &value)
 {
-    ModifyObjectDataCommand command(object->getId(), target, value, QString());
+    // Outside the project a box is placed and sized in whole numbers.
+    const QVariant applied = isBoxGeometry(target) ? QVariant(static_cast<double>(qRound(value.toDouble()))) : value;
+    ModifyObjectDataCommand command(object->getId(), target, applied, QString());
     command.mDetached = object;
-    command.apply(value, true, nullptr);
+    command.apply(applied, true, nullptr);
 }
 
 ObjectData *ModifyObjectDataCommand::object() const

@@ -65,6 +65,8 @@ void ModifySceneObjectDataCommand::RegisterApplyJson(int sceneId, int scenePartI
     target.insert("commandId", commandId);
     QVariantHash link { { "commandId", commandId } };
     SceneObjectData::addCommandListKeys(containerType, actionId, &target, &link);
+    // The command's id alone finds its copy among the lists of its kind.
+    link.remove("actionId");
     Register(sceneId, scenePartId, target, json, SceneObjectData::getJumpLinkJson(sceneId, scenePartId, link));
 }
 

@@ -20,7 +20,7 @@ class ModifySceneOthersDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static constexpr int kKind = 31;
+    static constexpr int kKind = 1;
 
     enum Edit { Unchanged, Pushed, Assign };
 

@@ -19,7 +19,7 @@ class ModifyScenePartDataCommand : public RecordEditCommand
 public:
     using RecordEditCommand::mergeWith;
 
-    static constexpr int kKind = 30;
+    static constexpr int kKind = 1;
 
     ModifyScenePartDataCommand(bool isScene, int ownerId, int scenePartId, const PropertyHash &target,
                                const QVariant &value, const QString &jumpLink);

@@ -13,7 +13,11 @@ public:
 
     static const FieldTable<ObjActionGroup> &fields();
     static ObjActionGroup *fromJson(const JsonWrapper &json);
-    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
+    // Every stored member but "collapsed", which the canvas reads from the record itself.
+    QVariant getValue(const QString &name) const
+    {
+        return valueOrWarn(name == QLatin1String("collapsed") ? QString() : name, "unknown propertyName");
+    }
     int id() const { return intField("id"); }
 
     QList<int> actionIdList;

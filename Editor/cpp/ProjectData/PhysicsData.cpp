@@ -234,17 +234,7 @@ QVariantList PhysicsData::getMaterialList()
         qWarning() << kSource << "PhysicsData::getMaterialList" << __LINE__ << "not readable" << file.fileName();
         return QVariantList();
     }
-    // The file names its materials in Japanese; they are shown in the interface's language.
-    static const char *const kMaterialNames[] = { QT_TR_NOOP("金"), QT_TR_NOOP("鉄"), QT_TR_NOOP("ゴム"),
-                                                  QT_TR_NOOP("石"), QT_TR_NOOP("木材") };
-    Q_UNUSED(kMaterialNames)
-    QVariantList materials = QJsonDocument::fromJson(file.readAll()).array().toVariantList();
-    for (QVariant &material : materials) {
-        QVariantMap entry = material.toMap();
-        entry.insert("name", tr(entry.value("name").toString().toUtf8().constData()));
-        material = entry;
-    }
-    return materials;
+    return QJsonDocument::fromJson(file.readAll()).array().toVariantList();
 }
 
 QVariant PhysicsData::fieldValue(const QString &name) const

@@ -58,6 +58,9 @@ protected:
     // The options "useRegularFilename" (write the regular name) and "excludeUnused"
     // (leave the source file empty).
     QStringList fileMembers(const QVariantMap &options) const;
+    // The texts the "filename" and "srcFilename" members hold under the write options.
+    QString writtenFilename(const QVariantMap &options) const;
+    QString writtenSrcFilename(const QVariantMap &options) const;
 
 private:
     QString mSrcFilename;

@@ -557,7 +557,7 @@ void SceneData::setId(int newId)
 {
     NameData::setId(newId);
     for (LayerData *layer : qAsConst(layerList))
-        layer->sceneId = newId;
+        layer->onSceneIdChanged(newId);
 }
 
 void SceneData::changeBounding(const QString &operation, const QVariant &value)

@@ -124,7 +124,7 @@ QString SwitchVariableAssign::getLabel(int sceneId, const SwitchVariableAssign &
         value = constantText(a.doubleField("assignValue"));
         break;
     case Variable:
-        value = secondVariableLabel(sceneId, a, "assign");
+        value = Gui::tr("Variable %1").arg(variableName(sceneId, a, "assignVariable"));
         break;
     case Random:
         value = Gui::tr("Random %1 .. %2").arg(a.intField("randomMin")).arg(a.intField("randomMax"));

@@ -97,7 +97,7 @@ QString SwitchVariableCondition::getLabel(int sceneId, const SwitchVariableCondi
     if (valueType == kCompareWithConstant)
         value = constantText(c.doubleField("comparedValue"));
     else if (valueType == kCompareWithVariable)
-        value = secondVariableLabel(sceneId, c, "compared");
+        value = QStringLiteral("Variable %1").arg(variableName(sceneId, c, "comparedVariable"));
     else
         value = Gui::tr("NaN");
     return variableLabel(sceneId, c, compareOperatorStringByType(c.intField("compareOperator")), value);

@@ -87,11 +87,6 @@ template<class R> QString variableLabel(int sceneId, const R &r, const QString &
     return Gui::tr("Variable %1 %2 %3").arg(variableName(sceneId, r, "variable"), operatorText, value);
 }
 
-// The label of the second variable, the one the value comes from.
-template<class R> QString secondVariableLabel(int sceneId, const R &r, const QString &prefix)
-{
-    return Gui::tr("Variable %1").arg(variableName(sceneId, r, prefix + "Variable"));
-}
 
 inline QString constantText(double value)
 {

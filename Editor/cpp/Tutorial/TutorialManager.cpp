@@ -985,22 +985,10 @@ void TutorialManager::requestCoffeeJs(int key, const QString &sourceJson)
 {
     qDebug() << kSource << "TutorialManager::requestCoffeeJs" << __LINE__ << key << sourceJson;
     ensureCompanion();
-    if (!mPeer) {
-        answerCoffeeJsUnavailable(key);
-        return;
-    }
+    // Without a companion the message is dropped: the window's queue answers the request when
+    // it times out.
     qDebug() << kSource << "TutorialManager::requestCoffeeJs" << __LINE__ << "send coffeeJs" << key;
     sendMessage({ "coffeeJs", QString::number(key), sourceJson });
-}
-
-void TutorialManager::answerCoffeeJsUnavailable(int key)
-{
-    const QJsonObject answer { { "javascript", QString() },
-                               { "error", tr("The CoffeeScript compiler is not available.") },
-                               { "line", 0 } };
-    const QString text = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
-    // The caller queues its request after this call returns.
-    QMetaObject::invokeMethod(this, [this, key, text] { emit coffeeJsReceived(key, text); }, Qt::QueuedConnection);
 }
 
 // ---- Preset projects

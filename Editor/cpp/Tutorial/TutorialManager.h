@@ -185,7 +185,6 @@ private:
     void inform(const QString &text);
     // A box of the main window under its own title; a warning shows as an alert.
     void showTitled(const QString &title, const QString &text, bool warning);
-    void answerCoffeeJsUnavailable(int key);
     QVariant unpackPreset(const QString &archive, const QString &projectFolder) const;
 
     static TutorialManager *sInstance;

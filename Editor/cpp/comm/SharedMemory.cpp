@@ -67,6 +67,11 @@ qint64 SharedMemory::allocateOffset(qint64 length)
     return start;
 }
 
+uchar *SharedMemory::allocate(qint64 length)
+{
+    return data(allocateOffset(length));
+}
+
 qint64 SharedMemory::resize(qint64 newSize)
 {
     if (!mObject || newSize <= mSize)

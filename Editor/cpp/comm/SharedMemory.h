@@ -34,6 +34,8 @@ public:
     // Reserves the next slot of that length, from 0 again where it would pass the end; -1
     // without a view or when the length does not fit at all.
     qint64 allocateOffset(qint64 length);
+    // The same reservation, answered as the slot's address; null where that answers -1.
+    uchar *allocate(qint64 length);
     // Grows the block (never shrinks it); the view may move. Answers the size.
     qint64 resize(qint64 newSize);
 

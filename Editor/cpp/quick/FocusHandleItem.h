@@ -239,6 +239,9 @@ private:
     QVector<FocusShape> ropeShapes(int id, const QColor &color) const;
     void animationShapes(QVector<FocusShape> *shapes) const;
     bool animationFocusDrawable(int id) const;
+    // Whether the point lies in the box, its left and top edges included, its right and bottom
+    // ones not: the first pixel past a box belongs to what lies there.
+    static bool holds(const QRectF &box, const QPointF &p);
     AnimationData *animation() const;
     AnimDirection *direction() const;
     // Over an animation: a thing's record, the pointer against its box, the focus and handle

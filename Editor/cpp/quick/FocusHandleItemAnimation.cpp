@@ -299,7 +299,7 @@ int FocusHandleItem::animationFocusId(const QPointF &m) const
 {
     for (int id : animationFocusOrder()) {
         const AnimationTarget target = animationTarget(id, m);
-        const bool hit = target.valid && target.box.contains(target.point) && animationFocusDrawable(id);
+        const bool hit = target.valid && holds(target.box, target.point) && animationFocusDrawable(id);
         if (target.valid && id == Gui::AnimMotionDirectionFrameTimelineId) {
             const ItemInfo info = animationItemInfo(id);
             qDebug() << "cpp/quick/FocusHandleItem" << "FocusHandleItem::animationFocusId" << __LINE__ << "rotMouseXY"
@@ -350,11 +350,11 @@ int FocusHandleItem::animationHandle(int id, const QPointF &m) const
         const int handles[] = { 1, 2, 3, 4, 6, 7, 8, 9 };
         for (int i = 0; i < 8; i++) {
             const QRectF reach(points[i] - QPointF(kHandleSize / 2, kHandleSize / 2), QSizeF(kHandleSize, kHandleSize));
-            if (reach.contains(target.point))
+            if (holds(reach, target.point))
                 return handles[i];
         }
     }
-    return target.box.contains(target.point) ? 5 : -1;
+    return holds(target.box, target.point) ? 5 : -1;
 }
 
 // One drag step over an animation: the move handle shifts the thing, a frame handle resizes it

@@ -40,13 +40,6 @@ int truncated(double v)
     return static_cast<int>(std::fabs(v - whole) < kNoise ? whole : std::trunc(v));
 }
 
-// Whether the point lies in the box, its left and top edges included, its right and bottom ones
-// not: the first pixel past a box belongs to what lies there.
-bool holds(const QRectF &box, const QPointF &p)
-{
-    return p.x() >= box.left() && p.x() < box.right() && p.y() >= box.top() && p.y() < box.bottom();
-}
-
 QPointF toward(const QPointF &a, const QPointF &b)
 {
     const QLineF line(a, b);
@@ -54,6 +47,11 @@ QPointF toward(const QPointF &a, const QPointF &b)
 }
 
 } // namespace
+
+bool FocusHandleItem::holds(const QRectF &box, const QPointF &p)
+{
+    return p.x() >= box.left() && p.x() < box.right() && p.y() >= box.top() && p.y() < box.bottom();
+}
 
 // --- the parts
 

@@ -33,9 +33,12 @@ public:
 
 signals:
     void sceneIdChanged();
+    // A tileset's image changed: handed on for the images of the list.
+    void imageIdChanged(int tilesetId, int imageId);
 
 public slots:
     void onTilesetIdListChanged() { refresh(); }
+    void onImageIdChanged(int tilesetId, int imageId) { emit imageIdChanged(tilesetId, imageId); }
 
 private:
     int mSceneId = -1;

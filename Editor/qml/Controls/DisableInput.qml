@@ -6,8 +6,9 @@ import QtQuick.Window 2.15
 // window's shortcuts work again once the mask lifts.
 MouseArea {
     id: disableInput
-    // The counter it follows; its own unless the owner shares one.
-    property InputMaskCounter mask: InputMaskCounter {}
+    // The counter it follows; its own, which lifts before its callbacks run, unless the owner
+    // shares one.
+    property InputMaskCounter mask: InputMaskCounter { liftsFirst: true }
     // Takes the keys when the item that had them is gone or out of sight; none: null.
     property Item fallbackFocus: null
     property Item mFocusBefore: null

@@ -208,8 +208,9 @@ QtObject {
     }
 
     // Starts the game paused on the object's preview and connects the object. A step that
-    // fails ends the chain with its result; once the connect has reported, whatever it reported,
-    // the action is set and the game unpaused, unless the game has left.
+    // fails ends the chain with its result, the only answer the callback gets; once the connect
+    // has reported, whatever it reported, the action is set and the game unpaused, unless the
+    // game has left.
     function startObjectPreview(objectId, actionId, container, callback, settingCallback) {
         var steps = [
             function(next) { startPlayer(container, next) },
@@ -227,7 +228,6 @@ QtObject {
                     if (actionId >= 0)
                         sendAction(objectId, projectData.playerInstanceId, actionId)
                     send({ "system": [{ "setPause": false }] })
-                    next(instanceId >= 0)
                 })
             }
         ]

@@ -129,6 +129,11 @@ Q.TreeView {
         readonly property int rowId: treeView.treeListModel && styleData.index.valid
                                       ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleId) : -1
         readonly property bool renaming: treeView.renamingId === rowId && rowId >= 0
+        readonly property bool wanted: styleData.index.valid && rowId === treeView.wantedId
+        onWantedChanged: {
+            if (wanted && treeView.mOfferedItem === null)
+                treeView.mOfferedItem = cell
+        }
         readonly property bool folder: treeView.treeListModel && styleData.index.valid
                                        ? treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleFolder) === true : false
         // Carried rows are drawn faint while they move.
@@ -703,6 +708,19 @@ Q.TreeView {
         var row = rowOfId(id)
         if (row >= 0)
             __listView.positionViewAtIndex(row, ListView.Contain)
+    }
+
+    // The display item that shows the id, null when no drawn row shows it: the id is published
+    // as the wanted one, and the first display item of that row offers itself.
+    property var wantedId: undefined
+    property Item mOfferedItem: null
+    function getItemById(id) {
+        mOfferedItem = null
+        wantedId = id
+        var item = mOfferedItem
+        wantedId = undefined
+        mOfferedItem = null
+        return item
     }
 
     // The row of the list that shows the id, -1 for none.

@@ -12,8 +12,8 @@ Window {
     objectName: "TutorialSelectDialog"
     title: qsTr("Select a tutorial")
     modality: Qt.WindowModal
-    width: 480
-    height: 300
+    width: 320
+    height: 240
 
     // The last list text the companion sent, and the groups read from it.
     property string listText: ""
@@ -69,7 +69,7 @@ Window {
         objectName: "TutorialGroupList"
         x: 4
         y: 4
-        width: 180
+        width: 160
         height: parent.height - buttons.height - 12
         model: dialog.groups
         onCurrentIndexChanged: entryList.currentIndex = dialog.entries.length > 0 ? 0 : -1

@@ -17,10 +17,26 @@ Item {
     readonly property alias sample: samplePage.item
     property var tutorial: null
 
+    // Whether a link chose the tab while the screen was hidden, for the showing it precedes.
+    property bool mLinkChoseTab: false
+
     function jumpLink(linkInfo) {
         tabView.linkInfo = linkInfo
-        if (linkInfo.has("region"))
+        if (linkInfo.has("region")) {
             tabView.currentIndex = linkInfo.region - Gui.RegionProjectSelect
+            mLinkChoseTab = !visible
+        }
+    }
+
+    // Shown: the recent projects when there are any, else the creation page, unless the link
+    // that brings the screen chose its tab (the window hands the link over first, so that only
+    // that tab is built).
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (!mLinkChoseTab)
+            tabView.currentIndex = getProjectList().length > 0 ? 0 : 1
+        mLinkChoseTab = false
     }
 
     function getProjectList() {

@@ -37,8 +37,9 @@ Rectangle {
                 applicationWindow.alert(folder + "\n" + qsTr("The project folder already exists."), null, sampleGameList)
                 return
             }
+            // A project made from a sample starts with an empty title: the game is the user's now.
             applicationWindow.runJob(qsTr("Creating the project..."), AsyncProcessing, false,
-                function() { AsyncProcessing.createProjectByZipFilenameAsync(name, basePath, entry.zipFilename, entry.title) },
+                function() { AsyncProcessing.createProjectByZipFilenameAsync(name, basePath, entry.zipFilename, "") },
                 function(created) {
                     if (!created) {
                         ProjectData.removeDir(folder)

@@ -13,7 +13,7 @@ Item {
     property url folder
     property var nameFilters: []
     // The filter of every file, which most pickers offer after their own.
-    readonly property string allFilesFilter: qsTr("All files (*)")
+    readonly property string allFilesFilter: "All files (*)"
     property bool selectFolder: false
     property bool selectExisting: true
     property bool selectMultiple: false

@@ -13,7 +13,7 @@ Q.TabView {
         // the theme's text colour read.
         frame: Rectangle { color: Theme.window2 }
         tab: Rectangle {
-            implicitWidth: Math.max(56, tabText.implicitWidth + 20)
+            implicitWidth: Math.max(80, tabText.implicitWidth + 20)
             implicitHeight: tabText.implicitHeight + 10
             border.color: Theme.controlFrame
             color: styleData.selected ? Theme.tabSelectedBack : Theme.tabBack

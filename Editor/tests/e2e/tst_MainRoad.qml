@@ -5220,16 +5220,22 @@ TestCase {
         compare(readJson(copyFolder + "/data/project.json").screenWidth, 800)
         compare(ProjectData.getProjectPath(), copyFolder)
 
-        // A new name typed in the dialog, in a folder that holds other things, is made.
+        // Only an existing, empty folder is taken: the copy is not made and the project stays.
         var parent = testFiles.makeFolder("Copies")
         testFiles.writeFile(parent + "/other.txt", "the user's")
-        var named = parent + "/NamedCopy"
-        shell.copyProjectTo(SystemService.getUrlFromLocalFile(named))
-        tryCompare(ProjectData, "projectName", "NamedCopy", jobTimeout)
-        waitForJobEnd()
-        verify(shownAlert() === null, "the new folder was refused")
-        verify(SystemService.fileExists(named + "/Game.tslproject"))
-        compare(ProjectData.getProjectPath(), named)
+        var refusals = [
+            { path: parent + "/NamedCopy", text: "The specified path does not exist." },
+            { path: parent + "/other.txt", text: "A directory must be selected." },
+            { path: parent, text: "The directory is not empty." }
+        ]
+        for (var i = 0; i < refusals.length; i++) {
+            shell.copyProjectTo(SystemService.getUrlFromLocalFile(refusals[i].path))
+            tryVerify(function() { return shownAlert() !== null }, jobTimeout, refusals[i].path + " was taken")
+            verify(shownAlert().text.indexOf(refusals[i].text) >= 0, shownAlert().text)
+            dismissAlert()
+            compare(ProjectData.getProjectPath(), copyFolder)
+        }
+        verify(!SystemService.fileExists(parent + "/NamedCopy"))
     }
 
     function test_5_archiveLeavesOutTheCacheAndSave() {
@@ -5305,7 +5311,7 @@ TestCase {
         waitForJobEnd()
         verify(ProjectData.projectLoaded)
         compare(ProjectData.projectName, name)
-        compare(ProjectData.getGameInformationDataValue("title"), "Starter", "the sample's title was erased")
+        compare(ProjectData.getGameInformationDataValue("title"), "", "a project made from a sample starts untitled")
         // Fixed at load without a step of the user's, and nothing to save.
         verify(!UndoRedo.canUndo, "opening the sample left an undo step: " + UndoRedo.lastTransactionName())
         verify(!ProjectData.modified, "the sample opens modified")
@@ -7537,12 +7543,12 @@ TestCase {
         tryCompare(setting, "description", "Says hello")
 
         // Plug-ins that break the contract are refused at once, the dialog saying what to mend:
-        // one that answers all its texts in one object, one that lacks several functions.
+        // one whose getInfo throws, one that lacks several functions (the first is named).
         var refused = [
-            { file: "oneObject.js", expected: 'getInfo("name")',
-              script: "({ getInfo: function () { return { name: 'Mover', author: 'Ann', description: 'Moves', help: 'Help' }; },\n"
+            { file: "throwing.js", expected: 'Error at calling "name": no name',
+              script: "({ getInfo: function () { throw 'no name'; },\n"
                       + "   initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {} })\n" },
-            { file: "partial.js", expected: 'The plugin does not have "initialize", "finalize", "call".',
+            { file: "partial.js", expected: 'The plugin does not have "initialize".',
               script: "({ getInfo: function (name) { return name; }, setLocale: function () {} })\n" },
         ]
         refused.forEach(function(plugin) {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/Controls"
+import "../../qml/Dialog"
 
 // Items of a list exported into an archive and imported back as new items, from the list's
 // own menu, in one undo step.
@@ -154,6 +155,25 @@ Item {
             compare(applicationWindow.alerts.length, 1)
             compare(ProjectData.getObjectIdList().length, before)
             compare(UndoRedo.canUndo, depth)
+        }
+
+        Component {
+            id: assetRowsComponent
+            ListView { width: 300; height: 100; delegate: AssetRow {} }
+        }
+
+        // A row whose item the project already holds carries the caution mark, and only such a row.
+        function test_onlyARowThatNeedsCautionCarriesTheMark() {
+            var list = createTemporaryObject(assetRowsComponent, area, {
+                "model": [{ "name": "Image", "folder": true, "caution": true },
+                          { "name": "a.png", "folder": false, "caution": true },
+                          { "name": "b.png", "folder": false, "caution": false }] })
+            tryVerify(function() { return list.itemAtIndex(2) !== null })
+            var marks = [0, 1, 2].map(function(i) {
+                var mark = findChild(list.itemAtIndex(i), "caution")
+                return mark.visible && mark.width === 16 && mark.status === Image.Ready
+            })
+            compare(marks, [true, true, false])
         }
     }
 }

@@ -490,8 +490,9 @@ Item {
             mouseClick(box)
         }
 
-        // One tab alone is drawn pressed; the settings on the right are those of a ticked kind
-        // of the tab shown (an unticked one, or one of another tab, leaves the side empty); and
+        // One tab alone is drawn pressed; the settings on the right are those of the kind last
+        // clicked, by its box or its name, on the tab shown (one of another tab leaves the side
+        // empty); and
         // the picker opens to add on the first tab, so that a click lands on the kind it did at
         // the first opening.
         function test_thePickerShowsTheTickedKindOfItsTabAndOpensOnTheFirst() {
@@ -517,9 +518,17 @@ Item {
             var firePage = picker.shownPage
             clickKind(picker, fire)
             verify(!picker.checked[fire])
-            compare(picker.shownPage, null, "the unticked kind's settings stayed")
-            verify(!firePage.visible, "the unticked kind's fields stayed on the right")
-            compare(picker.commandType, -1)
+            compare(picker.shownPage, firePage, "unticking a kind did not show its settings")
+            compare(picker.commandType, fire)
+
+            // A click on another kind's name shows that kind's settings and ticks nothing.
+            var other = picker.typesOfTab(picker.tabOf(fire)).filter(function(type) { return type !== fire })[0]
+            var name = findChild(picker.contentItem, "kindName" + other)
+            verify(name !== null && name.visible)
+            mouseClick(name)
+            compare(picker.commandType, other)
+            verify(!picker.checked[other], "a click on the name ticked the kind")
+            verify(!firePage.visible)
 
             clickKind(picker, fire)
             verify(firePage.visible)
@@ -623,6 +632,13 @@ Item {
             UndoRedo.undo()
             compare(JSON.parse(copies.getJson(commandId)).duration300, 300)
             verify(!UndoRedo.canUndo, "the change was more than one step")
+
+            // A page that asks for a scene position asks the instance's view, which the scene
+            // page serves.
+            var asked = createTemporaryObject(spyComponent, testCase, { "target": view, "signalName": "requested" })
+            loader.item.requested("selectScenePosition", function(x, y) {})
+            compare(asked.count, 1)
+            compare(asked.signalArguments[0][0], "selectScenePosition")
         }
 
         // A plug-in command's page shows a loaded command's values without reporting a change,

@@ -76,6 +76,33 @@ Item {
             verify(called)
         }
 
+        // The window's mask still holds while its callbacks run; a control's own mask has lifted.
+        function test_theMaskACallbackFinds_data() {
+            return [
+                { tag: "the window's counter", liftsFirst: false, maskedInCallback: true },
+                { tag: "a mask that lifts first", liftsFirst: true, maskedInCallback: false }
+            ]
+        }
+
+        function test_theMaskACallbackFinds(data) {
+            var mask = createTemporaryObject(maskComponent, this, { "liftsFirst": data.liftsFirst })
+            var seen = []
+            mask.disable()
+            mask.addCallback(function() { seen.push(mask.masked) })
+            mask.enable()
+            compare(seen, [data.maskedInCallback])
+            verify(!mask.masked)
+        }
+
+        function test_aControlsOwnMaskIsOpenForItsCallbacks() {
+            var screen = createTemporaryObject(screenComponent, area)
+            var seen = []
+            screen.mask.disableInput()
+            screen.mask.addInputEnabledCallback(function() { seen.push(screen.mask.enabled) })
+            screen.mask.enableInput()
+            compare(seen, [false])
+        }
+
         function test_callbackThatMasksAgainKeepsTheMask() {
             var mask = createTemporaryObject(maskComponent, this)
             mask.disable()

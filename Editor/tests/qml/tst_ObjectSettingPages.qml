@@ -353,6 +353,27 @@ Item {
             return page
         }
 
+        // The values the pages show as one row share it, the later ones to the right: the scale's
+        // X and Y, the colour's red, green and blue, the position's adjustment, the size.
+        function test_pairedValuesShareTheirRow() {
+            var light = lightPage(true)
+            ProjectData.setObjectAroundCharacterViewValue(objectId, "viewType", 1)
+            var around = createTemporaryObject(aroundComponent, area, { "objectId": objectId })
+            var rows = [[light, ["scaleX", "scaleY"]], [light, ["r", "g", "b"]], [light, ["adjustX", "adjustY"]],
+                        [around, ["width", "height"]]]
+            rows.forEach(function(row) {
+                var places = row[1].map(function(key) {
+                    var spin = findChild(row[0].form, key)
+                    verify(spin !== null && spin.visible, "no field " + key)
+                    return spin.mapToItem(row[0].form, 0, 0)
+                })
+                for (var i = 1; i < places.length; i++) {
+                    compare(places[i].y, places[0].y, row[1][i] + " is not in the row of " + row[1][0])
+                    verify(places[i].x > places[i - 1].x, row[1][i] + " is not right of " + row[1][i - 1])
+                }
+            })
+        }
+
         // The colour and opacity sliders write every value they pass, each its own step, and the
         // number beside shows it; a number typed in moves the slider.
         function test_theSlidersWriteEveryValueTheyPass_data() {

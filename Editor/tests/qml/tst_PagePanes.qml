@@ -903,9 +903,9 @@ Item {
         function test_thePanesStartAtTheirWidths() {
             var cases = [
                 { "file": "Scene/Scene", "width": 1500, "settings": ["Scene.listSplitView", "Scene.settingItem"],
-                  "widths": { "sceneListColumn": 370, "sceneSettingColumn": 506 } },
+                  "widths": { "sceneListColumn": 340, "sceneSettingColumn": 506 } },
                 { "file": "Scene/Scene", "width": 1100, "settings": ["Scene.listSplitView", "Scene.settingItem"],
-                  "widths": { "sceneListColumn": 370, "sceneSettingColumn": 320 } },
+                  "widths": { "sceneListColumn": 340, "sceneSettingColumn": 320 } },
                 { "file": "Tileset/Tileset", "width": 1800, "settings": ["Tileset.tilesetList", "Tileset.tilesetImage"],
                   "widths": { "tilesetList": 206, "tilesetImagePane": 1092 } },
                 { "file": "Tileset/Tileset", "width": 1280, "settings": ["Tileset.tilesetList", "Tileset.tilesetImage"],
@@ -920,7 +920,7 @@ Item {
                     compare(findChild(made, name).width, c.widths[name], c.file + " " + c.width + " wide: " + name)
                 })
                 if (c.file === "Scene/Scene")
-                    verify(findChild(made, "sceneCanvasPane").width >= Math.min(500, c.width - 370 - 320 - 10),
+                    verify(findChild(made, "sceneCanvasPane").width >= Math.min(500, c.width - 340 - 320 - 10),
                            "the canvas keeps the rest")
                 made.destroy()
             })

@@ -247,8 +247,9 @@ TestCase {
         compare(results, [12])
     }
 
-    // A connect the game cannot place (it reports no instance) or that the user cancels ends the
-    // preview, but the game it paused gets the action and runs on.
+    // A connect the game cannot place (it reports no instance) or that the user cancels is no
+    // failure of the preview: the game it paused gets the action and runs on, and the callback,
+    // which hears of failures only, is not called.
     function test_aConnectWithoutInstanceStillUnpausesTheGame_data() {
         return [
             { tag: "noInstance", end: function() { projectData.playerInstanceReported() } },
@@ -262,7 +263,7 @@ TestCase {
         requests.startObjectPreview(5, 2, null, function(result) { results.push(result) })
         verify(dialogCancel !== null, "no waiting dialog")
         data.end()
-        compare(results, [false])
+        compare(results, [])
         compare(dialogCancel, null, "the waiting dialog stayed")
         compare(projectData.sentMessages.slice(-2), ['{"object":[{"setAction":{"objectId":5,"instanceId":-1,"actionId":2}}]}',
                                                      '{"system":[{"setPause":false}]}'])
@@ -327,7 +328,7 @@ TestCase {
         compare(projectData.sentMessages.slice(-1), ['{"object":[{"connect":{"objectId":5}}]}'])
         projectData.playerInstanceId = 12
         projectData.playerObjectId = 5
-        compare(results, [true])
+        compare(results, [], "a preview that started called back")
         compare(projectData.startPlayerCalls, 1, "the runtime was started again")
         compare(dialogCancel, null, "a waiting dialog outlived the preview")
         compare(projectData.sentMessages.slice(-1), ['{"system":[{"setPause":false}]}'])
@@ -401,7 +402,7 @@ TestCase {
         compare(results, [])
         projectData.playerInstanceId = 12
         projectData.playerObjectId = 5
-        compare(results, [true])
+        compare(results, [], "a preview that started called back")
         compare(dialogCancel, null)
         compare(projectData.sentMessages.slice(-2), ['{"object":[{"setAction":{"objectId":5,"instanceId":12,"actionId":2}}]}',
                                                      '{"system":[{"setPause":false}]}'])

@@ -349,6 +349,15 @@ Item {
             compare(view.renamingId, -1)
         }
 
+        // The display item of a drawn row is found by its id; an id no row shows has none.
+        function test_theDisplayItemOfAnIdIsTheRowThatShowsIt() {
+            var view = pane.treeListView
+            tryVerify(function() { return view.getItemById(ids.c) !== null })
+            compare(view.getItemById(ids.c).rowId, ids.c)
+            compare(view.getItemById(ids.F).rowId, ids.F)
+            compare(view.getItemById(987654), null)
+        }
+
         function test_anAddedRowIsSelectedWithTheKeyboardFocus() {
             var view = pane.treeListView
             pane.newItemName = function() { return "new" }

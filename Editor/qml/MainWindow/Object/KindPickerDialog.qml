@@ -324,21 +324,30 @@ Window {
                     height: 32
                     color: root.commandType === modelData ? Theme.selectedBack : "transparent"
                     CheckBox {
+                        id: kindBox
                         objectName: "kind" + modelData
                         x: 4
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.labelOf(modelData)
                         checked: root.checked[modelData] === true
                         // A click sets the box itself; the box follows the picker's state again,
-                        // so that the next opening shows it cleared. A ticked kind shows its
-                        // settings, an unticked one takes them away.
+                        // so that the next opening shows it cleared. Ticked or not, the kind's
+                        // settings are shown.
                         onClicked: {
                             root.setChecked(modelData, checked)
-                            if (checked)
-                                root.show(modelData)
-                            else if (root.commandType === modelData)
-                                root.hidePage()
+                            root.show(modelData)
                             checked = Qt.binding(function() { return root.checked[modelData] === true })
+                        }
+                    }
+                    // The name shows the kind's settings and leaves its box as it is.
+                    Label {
+                        objectName: "kindName" + modelData
+                        anchors.left: kindBox.right
+                        anchors.leftMargin: 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.labelOf(modelData)
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.show(modelData)
                         }
                     }
                 }

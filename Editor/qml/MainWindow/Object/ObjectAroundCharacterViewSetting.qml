@@ -19,14 +19,14 @@ ObjectSettingRecordPage {
                       [2, qsTr("Rectangular"), "Rectangular", { "indent": true }]] },
         { "key": "multiplyFill", "label": qsTr("Multiply by color"), "kind": "bool", "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillA", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "slider": "black", "enabledBy": { "key": "viewType", "value": 0 } },
-        { "key": "fillR", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "slider": "red", "enabledBy": { "key": "viewType", "value": 0 } },
-        { "key": "fillG", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "slider": "green", "enabledBy": { "key": "viewType", "value": 0 } },
-        { "key": "fillB", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "slider": "blue", "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillR", "label": qsTr("Color:"), "kind": "number", "min": 0, "max": 255, "slider": "red", "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillG", "label": "", "kind": "number", "min": 0, "max": 255, "slider": "green", "enabledBy": { "key": "viewType", "value": 0 } },
+        { "key": "fillB", "label": "", "kind": "number", "min": 0, "max": 255, "slider": "blue", "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "fillColor", "label": "", "kind": "color", "keys": ["fillR", "fillG", "fillB", "fillA"], "keepsOpacity": true,
           "swatch": { "width": 64, "height": 64, "radius": 16 }, "clickOpens": true,
           "step": "setObjectAroundCharacterView fillColor", "enabledBy": { "key": "viewType", "value": 0 } },
         { "key": "transparency", "label": qsTr("Transparency:"), "kind": "number", "min": 0, "max": 100, "slider": "black",
           "enabledBy": { "key": "viewType", "values": [1, 2] } },
-        { "key": "width", "label": qsTr("Size: X"), "kind": "number", "enabledBy": { "key": "viewType", "values": [1, 2] } },
-        { "key": "height", "label": qsTr("Y"), "kind": "number", "enabledBy": { "key": "viewType", "values": [1, 2] } }]
+        { "key": "width", "label": qsTr("Size:"), "sideLabel": "X", "kind": "number", "enabledBy": { "key": "viewType", "values": [1, 2] },
+          "more": [{ "key": "height", "sideLabel": "Y", "kind": "number" }] }]
 }

@@ -61,8 +61,8 @@ function positionRows(page) {
                       [2, qsTr("Connection point"), "ConnectionPoint"]] },
         { "key": "connectionId", "label": qsTr("Connection point"), "kind": "choice",
           "choices": function() { return connectionPoints(page.objectId) }, "enabledBy": { "key": "positionType", "value": 2 } },
-        { "key": "adjustX", "label": qsTr("Adjust position: X"), "kind": "number" },
-        { "key": "adjustY", "label": qsTr("Adjust position: Y"), "kind": "number" }]
+        { "key": "adjustX", "label": qsTr("Adjust position:"), "sideLabel": "X", "kind": "number",
+          "more": [{ "key": "adjustY", "sideLabel": "Y", "kind": "number" }] }]
 }
 
 // The object's actions by name, "None" first.

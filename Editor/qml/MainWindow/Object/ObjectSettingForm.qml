@@ -33,7 +33,9 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "filter" }               a filter effect's JSON text, edited in its dialog
 //   { "key", "label", "kind": "script" }               a script; an edit takes "useCoffeeScript" off
 //   { "key", "label", "kind": "coffee", "source" }     compiles the source's CoffeeScript when checked
-// and optionally "hint", a text after the control, "branch": "+" or "L" for a row under the one
+// and optionally "sideLabel", a short text right before the control ("X"), "more": further fields
+// shown in the same row after it (each with its own "sideLabel"), "hint", a text after the
+// control, "branch": "+" or "L" for a row under the one
 // before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
 // key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
 // that is hidden rather than disabled.
@@ -54,6 +56,15 @@ Column {
     signal written(string key)
     spacing: 4
 
+    // The control that edits a field of the kind.
+    function controlOf(kind) {
+        return ({ "text": textControl, "memo": memoControl, "radio": radioControl,
+                  "number": numberControl, "seconds300": numberControl,
+                  "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
+                  "dial": dialControl, "color": colorControl, "filter": filterControl,
+                  "script": scriptControl, "coffee": coffeeControl })[kind]
+    }
+
     // The marks of indented rows, which the translations draw as tree branches.
     function branchMark(branch) {
         return branch === "L" ? qsTr("L") : qsTr("+")
@@ -61,7 +72,9 @@ Column {
 
     function reload() {
         var read = {}
-        fields.forEach(function(field) {
+        var all = []
+        fields.forEach(function(field) { all = all.concat([field], field.more || []) })
+        all.forEach(function(field) {
             // A colour row's key only names the row; its components are read.
             if (field.key && field.kind !== "color")
                 read[field.key] = form.read(field.key)
@@ -231,15 +244,24 @@ Column {
                 height: Math.max(font.pixelSize + 4, implicitHeight)
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Loader {
-                active: row.field.kind !== undefined
-                sourceComponent: ({ "text": textControl, "memo": memoControl, "radio": radioControl,
-                                    "number": numberControl, "seconds300": numberControl,
-                                    "bool": boolControl, "choice": choiceControl, "pick": choiceControl,
-                                    "dial": dialControl, "color": colorControl, "filter": filterControl,
-                                    "script": scriptControl, "coffee": coffeeControl })[row.field.kind]
-                property var field: row.field
-                anchors.verticalCenter: parent.verticalCenter
+            // The row's field and those shown beside it, by index for the same reason.
+            Repeater {
+                model: row.field.kind !== undefined ? 1 + (row.field.more || []).length : 0
+                Row {
+                    readonly property var shown: index === 0 ? row.field : row.field.more[index - 1]
+                    spacing: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label {
+                        visible: shown.sideLabel !== undefined
+                        text: shown.sideLabel || ""
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Loader {
+                        sourceComponent: form.controlOf(shown.kind)
+                        property var field: shown
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
             }
             Label {
                 visible: row.field.hint !== undefined

@@ -30,12 +30,20 @@ Item {
     // The page's first width: the panes start from it and then keep what the user makes them.
     property real firstWidth: 0
     onWidthChanged: if (firstWidth === 0 && width > 0) firstWidth = width
-    readonly property int listFirstWidth: 370
+    readonly property int listFirstWidth: 340
 
     // A settings page asks for a point of the scene shown: callback(x, y) in dots gets the
     // canvas's next left press; a right press drops the request.
     function selectScenePosition(callback) {
         layoutCanvas.selectScenePosition(callback)
+    }
+
+    // What a settings view asks of the page by name.
+    function serveRequest(command, callback) {
+        if (command === "selectScenePosition")
+            selectScenePosition(callback)
+        else
+            console.warn("Scene: unknown request " + command)
     }
 
     function unload() {
@@ -259,7 +267,7 @@ Item {
                 onKindListClicked: page.currentTab = itemType
             }
             // Every tab is made at once, so that links reach lists not yet shown.
-            // Its tabs are as wide as their titles: the pane is wide enough for them all.
+            // Its tabs are as wide as their titles, at least 80.
             QC.TabView {
                 id: tabView
                 objectName: "sceneTabView"
@@ -373,7 +381,8 @@ Item {
             id: rightColumn
             objectName: "sceneSettingColumn"
             orientation: Qt.Vertical
-            // 506 wide where the canvas keeps 500, never below 320.
+            // 506 wide where the canvas keeps 500; in a smaller window, never below 320, so that
+            // the pane stays inside it.
             width: Math.max(320, Math.min(506, page.firstWidth - page.listFirstWidth - 500))
             Layout.minimumWidth: 100
             visible: page.sceneId >= 0
@@ -405,6 +414,7 @@ Item {
                                 item.sceneId = Qt.binding(function() { return page.sceneId })
                                 item.scenePartId = Qt.binding(function() { return objectSetting.partId })
                                 item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
+                                item.requested.connect(page.serveRequest)
                                 if (item.linkInfo !== undefined)
                                     item.linkInfo = page.linkInfo
                                 if (item.paneWidth !== undefined)

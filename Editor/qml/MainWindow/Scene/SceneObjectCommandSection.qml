@@ -33,11 +33,13 @@ Column {
             return
         for (var i = 0; i < listRepeater.count; i++) {
             var list = listRepeater.itemAt(i)
-            if (!list || list.containerType !== link.containerType || list.actionId !== link.actionId)
+            // A link without an action finds the command in any list of its kind.
+            if (!list || list.containerType !== link.containerType
+                    || (link.actionId !== undefined && list.actionId !== link.actionId))
                 continue
             var copy = list.copyOf(link.commandId)
             if (!copy)
-                return
+                continue
             pendingLink = null
             header.contentVisible = true
             list.open = true
@@ -66,6 +68,7 @@ Column {
             page.info = JSON.parse(info)
         page.json = copies.getJson(id)
         page.updateSettings()
+        page.requested.connect(section.view.requested)
         page.changed.connect(function() {
             page.updateJson()
             UndoRedo.beginSequence("setSceneObjectCommand update")

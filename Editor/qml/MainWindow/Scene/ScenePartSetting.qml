@@ -19,6 +19,8 @@ Column {
     signal loaded()
     // After every edit the host redraws the part and re-reads its row; name is the edit's.
     signal edited(string name)
+    // A page inside the view asks the host for a service by name.
+    signal requested(string command, var callback)
     spacing: 4
     enabled: ready
 

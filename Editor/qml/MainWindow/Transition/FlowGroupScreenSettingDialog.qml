@@ -49,7 +49,7 @@ Window {
         Row {
             spacing: 4
             height: 32
-            Image { source: "../../../icon/undo.png"; anchors.verticalCenter: parent.verticalCenter }
+            Image { source: "../../../icon/redo.png"; anchors.verticalCenter: parent.verticalCenter }
             RectangleTextInput {
                 id: search
                 objectName: "search"

@@ -56,7 +56,7 @@ Column {
             Button {
                 width: 28
                 height: 28
-                text: "-"
+                iconSource: "../../../icon/minus.png"
                 onClicked: {
                     var rowId = model.id
                     Tutorial.report("onButtonClicked", list.removeTutorialName)
@@ -96,7 +96,7 @@ Column {
             objectName: "add"
             width: 28
             height: 28
-            text: "+"
+            iconSource: "../../../icon/plus.png"
             onClicked: {
                 Tutorial.report("onButtonClicked", list.addTutorialName)
                 list.addRequested()

@@ -83,7 +83,7 @@ Item {
                 objectName: "+"
                 width: 28
                 height: 28
-                text: "+"
+                iconSource: "../../../icon/plus.png"
                 onClicked: {
                     Tutorial.report("onButtonClicked", "+")
                     dialog.show()

@@ -50,6 +50,9 @@ Column {
     readonly property var fields: kinds.getFieldList(type)
 
     signal changed()
+    // Asks the page's host for a service by name ("selectScenePosition": callback(x, y) gets a
+    // point the user picks on the scene shown).
+    signal requested(string command, var callback)
     // Editors holding an unfinished entry (a script being typed) hand it over now.
     signal flushRequested()
 
