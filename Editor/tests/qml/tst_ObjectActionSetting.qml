@@ -294,6 +294,39 @@ Item {
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
         }
 
+        // A click on a radio button or a check box leaves it following the link: the next link
+        // loaded shows its own type and flags.
+        function test_theLinkPageControlsFollowTheNextLinkAfterAClick() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var first = ProjectData.appendNewObjLink(objectId, actionId, other)
+            var second = ProjectData.appendNewObjLink(objectId, other, actionId)
+            UndoRedo.endSequence()
+            ProjectData.setObjectActionLinkValue(objectId, second, "changeConditionType", 0)
+            ProjectData.setObjectActionLinkValue(objectId, second, "noInput", true)
+            ProjectData.setObjectActionLinkValue(objectId, second, "useInput", false)
+            ProjectData.setObjectActionLinkValue(objectId, first, "changeConditionType", 0)
+            ProjectData.setObjectActionLinkValue(objectId, first, "noInput", true)
+            ProjectData.setObjectActionLinkValue(objectId, first, "useInput", false)
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": first })
+            var noInput = findChild(page, "noInput")
+            var useInput = findChild(page, "useInput")
+            mouseClick(findChild(page, "changeConditionType1"))
+            mouseClick(noInput)
+            mouseClick(useInput)
+            compare(ProjectData.getObjectActionLinkValue(objectId, first, "changeConditionType"), 1)
+            compare(ProjectData.getObjectActionLinkValue(objectId, first, "noInput"), false)
+            compare(ProjectData.getObjectActionLinkValue(objectId, first, "useInput"), true)
+            mouseClick(findChild(page, "changeConditionType1"))
+            verify(findChild(page, "changeConditionType1").checked, "a click on the chosen type keeps it")
+
+            page.linkId = second
+            compare([0, 1, 2, 3].map(function(i) { return findChild(page, "changeConditionType" + i).checked }),
+                    [true, false, false, false], "the second link's type")
+            compare(noInput.checked, true)
+            compare(useInput.checked, false)
+        }
+
         // "No input conditions" beside input conditions that all must hold is flagged in red.
         function test_theLinkPageFlagsConditionsThatNeverHold() {
             var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)

@@ -103,6 +103,13 @@ Column {
         changedLook()
     }
 
+    // A click sets the box itself; the box writes its state and then follows the link's flag
+    // again, so that the next link loaded shows its own.
+    function editFlag(box, key) {
+        edit(key, box.checked, false)
+        box.checked = Qt.binding(function() { return page.values[key] === true })
+    }
+
     function editColor(a, r, g, b) {
         UndoRedo.beginSequence("setObjectLink color")
         write("a", a)
@@ -289,12 +296,16 @@ Column {
                                       qsTr("Motion finished"), qsTr("Always")]
         RadioButton {
             objectName: "changeConditionType" + index
+            readonly property bool chosen: page.values.changeConditionType === index
             text: modelData
-            checked: page.values.changeConditionType === index
+            checked: chosen
+            // A click sets the button itself; it follows the link's value again, so that the
+            // next link loaded shows its own type.
             onClicked: {
                 Tutorial.report("onButtonClicked", ["AllConditionsSatisfied", "AnyConditionSatisfied", "MotionFinished",
                                                     "Always"][index])
                 page.edit("changeConditionType", index, false)
+                checked = Qt.binding(function() { return chosen })
             }
         }
     }
@@ -310,7 +321,7 @@ Column {
             objectName: "noInput"
             text: qsTr("No input conditions")
             checked: page.values.noInput === true
-            onClicked: page.edit("noInput", checked, false)
+            onClicked: page.editFlag(this, "noInput")
         }
         Row {
             spacing: 8
@@ -318,7 +329,7 @@ Column {
                 objectName: "useInput"
                 text: qsTr("Use the following input conditions")
                 checked: page.values.useInput === true
-                onClicked: page.edit("useInput", checked, false)
+                onClicked: page.editFlag(this, "useInput")
             }
             // All conditions must hold, and "no input" contradicts every input condition.
             Label {
