@@ -248,6 +248,44 @@ TestCase {
         })
     }
 
+    // A clicked condition type still follows the link: the next link shown shows its own type.
+    function test_theConditionTypeFollowsTheNextLinkAfterAClick() {
+        UndoRedo.beginSequence("links")
+        var start = ProjectData.getTransitionScreenIdByScreenMenuId(true, -1)
+        if (start < 0)
+            start = ProjectData.appendNewTransitionFlowScreen(true, -1, 24, 24)
+        var first = ProjectData.appendNewTransitionFlowScreen(true, 4331, 300, 120)
+        var second = ProjectData.appendNewTransitionFlowScreen(true, 4332, 500, 120)
+        var startLink = -1
+        for (var id = 1; id < 500 && startLink < 0; id++) {
+            var pair = ProjectData.getTransitionFlowLinkValue(id, "typeIdPair")
+            if (pair && pair.length >= 4 && pair[0] === 0 && pair[1] === start)
+                startLink = id
+        }
+        verify(startLink >= 0, "the flow has a start link to copy")
+        ProjectData.copyTransitionFlowLink(startLink)
+        var links = [ProjectData.pasteTransitionFlowLink(first, second), ProjectData.pasteTransitionFlowLink(second, first)]
+        UndoRedo.endSequence()
+        verify(links[0] >= 0 && links[1] >= 0, "two links between the screens")
+        links.forEach(function(link) { ProjectData.setTransitionFlowLinkValue(link, "changeConditionType", 1) })
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        var view = createTemporaryObject(component, testCase.parent, { "width": 400, "height": 600 })
+        view.getTab(0).active = true
+        view.linkId = links[0]
+        var all = null
+        tryVerify(function() { all = findChild(view, "AllConditionsSatisfied"); return all !== null })
+        var any = findChild(view, "AnyConditionSatisfied")
+        waitForRendering(all)
+        mouseClick(all)
+        compare(ProjectData.getTransitionFlowLinkValue(links[0], "changeConditionType"), 0)
+        mouseClick(any)
+        mouseClick(all)
+        compare([all.checked, any.checked], [true, false])
+        view.linkId = links[1]
+        compare([all.checked, any.checked], [false, true], "the second link's type")
+        UndoRedo.undo()
+    }
+
     // The link that leaves the start node: the panel is disabled, and of its conditions only the
     // id, the processing order and the two end names show.
     function test_theStartLinkShowsOnlyWhatLiesAboveItsEnds() {

@@ -189,19 +189,21 @@ QC.TabView {
                         visible: typeHeader.contentVisible
                         spacing: 4
                         Q.ExclusiveGroup { id: conditionType }
-                        C.RadioButton {
+                        SettingChoice {
+                            view: root
+                            name: "changeConditionType"
+                            choice: 0
                             objectName: "AllConditionsSatisfied"
                             text: qsTr("All conditions satisfied")
                             exclusiveGroup: conditionType
-                            checked: root.value("changeConditionType") === 0
-                            onClicked: root.write("changeConditionType", 0)
                         }
-                        C.RadioButton {
+                        SettingChoice {
+                            view: root
+                            name: "changeConditionType"
+                            choice: 1
                             objectName: "AnyConditionSatisfied"
                             text: qsTr("Any condition satisfied")
                             exclusiveGroup: conditionType
-                            checked: root.value("changeConditionType") === 1
-                            onClicked: root.write("changeConditionType", 1)
                         }
                     }
                     BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
