@@ -664,6 +664,18 @@ Item {
             compare(ProjectData.getTransitionPortalValue(portal, "name"), "door")
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalValue(portal, "name"), "gate")
+            // Layers that change places take the portal's side along, and its layer box follows.
+            var layerBar = findChild(scene, "sceneLayerBar")
+            layerBar.addLayer()
+            var layerBox = findChild(portalSetting, "layerIndex0")
+            compare(layerBox.currentIndex, 0)
+            layerBar.view.applyMoveList([[0, 1]])
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "layerIndex"), 1, "the side keeps its layer")
+            compare(layerBox.currentIndex, 1, "the layer box shows the side's layer where it went")
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "layerIndex"), 0)
+            compare(layerBox.currentIndex, 0, "and where it came back to")
+            UndoRedo.undo()
             scene.currentTab = 3
             compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
 

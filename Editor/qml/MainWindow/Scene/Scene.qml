@@ -185,6 +185,7 @@ Item {
             if (loader.item && typeof loader.item.reload === "function")
                 loader.item.reload()
         })
+        portalSetting.reload()
     }
 
     // An edit in a part's settings shows at once: the canvas draws the part again (in its new
@@ -444,6 +445,7 @@ Item {
                     }
                 }
                 ScenePortalSetting {
+                    id: portalSetting
                     objectName: "portalSetting"
                     anchors.fill: parent
                     visible: portalId >= 0
