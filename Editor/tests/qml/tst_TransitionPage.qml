@@ -189,7 +189,7 @@ TestCase {
     function test_andOrBetweenInputConditionsIsTheRows() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionEntryList.qml")
         compare(component.status, Component.Ready, component.errorString())
-        var list = createTemporaryObject(component, testCase, { "width": 320, "model": inputRows, "andOr": true })
+        var list = createTemporaryObject(component, testCase.parent, { "width": 320, "model": inputRows, "andOr": true })
         var chosen = []
         list.condAndChosen.connect(function(rowId, condAnd) { chosen.push([rowId, condAnd]) })
         var first = findChild(list.rowItem(0), "andOr")
@@ -197,6 +197,17 @@ TestCase {
         compare(first.currentIndex, 1, "a row joined by OR shows OR")
         compare(second.currentIndex, 0)
         verify(!findChild(list.rowItem(2), "andOr").visible, "the last row joins nothing")
+        // Between the rows, within the list's width.
+        var firstRow = list.rowItem(0), secondRow = list.rowItem(1)
+        verify(first.mapToItem(list, 0, 0).y >= firstRow.children[0].mapToItem(list, 0, 32).y, "under its row")
+        verify(first.mapToItem(list, 0, first.height).y <= secondRow.mapToItem(list, 0, 0).y, "above the next row")
+        verify(first.mapToItem(list, first.width, 0).x <= list.width, "within the list")
+        // A double click on a row asks for its editor.
+        var doubleClicks = []
+        list.rowDoubleClicked.connect(function(rowId) { doubleClicks.push(rowId) })
+        var text = firstRow.children[0].children[1]
+        mouseDoubleClickSequence(text)
+        compare(doubleClicks, [4])
         first.activated(0)
         second.activated(1)
         compare(chosen, [[4, true], [7, false]])
@@ -248,8 +259,8 @@ TestCase {
         })
     }
 
-    // A clicked condition type still follows the link: the next link shown shows its own type.
-    function test_theConditionTypeFollowsTheNextLinkAfterAClick() {
+    // Two links between two new screens, both ways, in one undo step.
+    function twoLinks() {
         UndoRedo.beginSequence("links")
         var start = ProjectData.getTransitionScreenIdByScreenMenuId(true, -1)
         if (start < 0)
@@ -267,6 +278,12 @@ TestCase {
         var links = [ProjectData.pasteTransitionFlowLink(first, second), ProjectData.pasteTransitionFlowLink(second, first)]
         UndoRedo.endSequence()
         verify(links[0] >= 0 && links[1] >= 0, "two links between the screens")
+        return links
+    }
+
+    // A clicked condition type still follows the link: the next link shown shows its own type.
+    function test_theConditionTypeFollowsTheNextLinkAfterAClick() {
+        var links = twoLinks()
         links.forEach(function(link) { ProjectData.setTransitionFlowLinkValue(link, "changeConditionType", 1) })
         var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
         var view = createTemporaryObject(component, testCase.parent, { "width": 400, "height": 600 })
@@ -283,6 +300,24 @@ TestCase {
         compare([all.checked, any.checked], [true, false])
         view.linkId = links[1]
         compare([all.checked, any.checked], [false, true], "the second link's type")
+        UndoRedo.undo()
+    }
+
+    // Only a plain link shows its settings; a group link made by collapsing shows none.
+    function test_onlyAPlainLinkShowsItsSettings() {
+        var links = twoLinks()
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowView.qml")
+        var view = createTemporaryObject(component, testCase.parent, { "width": 900, "height": 600 })
+        var setting = findChild(view, "TransitionFlowLinkConditionPrePost")
+        view.linkId = links[0]
+        verify(setting.visible, "a plain link")
+        // A link that stands for a number of links is a group link.
+        ProjectData.setTransitionFlowLinkValue(links[0], "num", 2)
+        compare(ProjectData.getTransitionFlowLinkValue(links[0], "linkType"), Gui.LinkTypeCloseBunch)
+        view.refresh()
+        verify(!setting.visible, "a group link")
+        view.linkId = links[1]
+        verify(setting.visible)
         UndoRedo.undo()
     }
 

@@ -221,7 +221,7 @@ QC.TabView {
                             addable: true
                             andOr: true
                             onAddRequested: root.editInput(-1, -1)
-                            onRowClicked: root.editInput(rowId, index)
+                            onRowDoubleClicked: root.editInput(rowId, index)
                             onCondAndChosen: {
                                 UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.applyCondAndTo")
                                 inputModel.applyCondAndTo(rowId, condAnd)
