@@ -55,6 +55,12 @@ TestCase {
         Logic.write(undoRedo, "noInput", function() { calls.push("edit") })
         compare(calls, ["single setTransitionFlowLink memo", "edit", "end single",
                         "sequence setTransitionFlowLink noInput", "edit", "end sequence"])
+        // The seconds of "Fixed time elapsed" are one step each, its box merges.
+        calls = []
+        Logic.write(undoRedo, "timeElapsed300", function() {})
+        Logic.write(undoRedo, "timeElapsed", function() {})
+        compare(calls, ["sequence setTransitionFlowLink timeElapsed300", "end sequence",
+                        "single setTransitionFlowLink timeElapsed", "end single"])
         compare(Logic.linkIdText(7), "0007")
         compare(Logic.linkIdText(12345), "2345")
         compare(Logic.groupNames().length, 26)
@@ -300,7 +306,24 @@ TestCase {
         compare([all.checked, any.checked], [true, false])
         view.linkId = links[1]
         compare([all.checked, any.checked], [false, true], "the second link's type")
-        UndoRedo.undo()
+
+        // The host hears of the input flags and of added input conditions; a new index reloads.
+        var calls = 0
+        view.updateCallback = function() { calls++ }
+        view.write("noInput", !view.value("noInput"))
+        view.write("priority", 7)
+        compare(calls, 1, "the input flag, not the priority")
+        var editor = findChild(view, "LinkInputConditionDialog")
+        view.editInput(-1, -1)
+        tryVerify(function() { return editor.visible })
+        findChild(editor, "OK").clicked()
+        tryVerify(function() { return !editor.visible })
+        compare(calls, 2, "an added input condition")
+        var revision = view.revision
+        view.index = 0
+        verify(view.revision > revision, "a new index reads the link again")
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
     }
 
     // Only a plain link shows its settings; a group link made by collapsing shows none.

@@ -21,6 +21,9 @@ QC.TabView {
     readonly property var effectNameList: ProjectData.getTransitionMoveEffectNameList(index === 0)
     property string bgmTreeJson: ""
     property string seTreeJson: ""
+    // Called, when set, after "noInput" or "useInput" changed and after an input condition was
+    // added or removed.
+    property var updateCallback: null
     signal linkUpdated()
 
     enabled: linkId >= 0 && !isStartLink
@@ -34,8 +37,15 @@ QC.TabView {
             return
         Logic.write(UndoRedo, name, function() { ProjectData.setTransitionFlowLinkValue(root.linkId, name, newValue) })
         revision++
+        if (name === "noInput" || name === "useInput")
+            inputsChanged()
         if (name !== "priority" && name !== "memo")
             linkUpdated()
+    }
+
+    function inputsChanged() {
+        if (updateCallback)
+            updateCallback()
     }
 
     function updateSettings() {
@@ -79,6 +89,8 @@ QC.TabView {
             }
             UndoRedo.endSequence()
             inputDialog.close()
+            if (rowId < 0)
+                root.inputsChanged()
         }
         inputDialog.show()
     }
@@ -98,6 +110,7 @@ QC.TabView {
     }
 
     onLinkIdChanged: updateSettings()
+    onIndexChanged: updateSettings()
     onVisibleChanged: {
         if (visible)
             updateSettings()
@@ -222,6 +235,7 @@ QC.TabView {
                             andOr: true
                             onAddRequested: root.editInput(-1, -1)
                             onRowDoubleClicked: root.editInput(rowId, index)
+                            onRemoved: root.inputsChanged()
                             onCondAndChosen: {
                                 UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.applyCondAndTo")
                                 inputModel.applyCondAndTo(rowId, condAnd)
