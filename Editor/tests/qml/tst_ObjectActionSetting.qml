@@ -242,7 +242,7 @@ Item {
             page.openInputEditor(1, true, 1, 3, 0, 0)
             editor.triggerType = 1
             editor.accept()
-            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.applyTo")
+            compare(UndoRedo.lastTransactionName(), "setObjectLink objectActionLinkInputConditionListModel.applyTo")
             UndoRedo.undo()
             UndoRedo.undo()
             page.load()
@@ -325,6 +325,18 @@ Item {
                     [true, false, false, false], "the second link's type")
             compare(noInput.checked, true)
             compare(useInput.checked, false)
+
+            // A link that stands for others shows only its colour; a closed bunch is not edited.
+            var memo = findChild(page, "linkMemo")
+            compare(memo.height, 200)
+            verify(memo.visible)
+            ProjectData.setObjectActionLinkValue(objectId, second, "num", 2)
+            page.load()
+            verify(page.groupLink && !memo.visible, "a group link")
+            verify(page.enabled, "its colour is edited")
+            ProjectData.setObjectActionLinkValue(objectId, second, "linkType", Gui.LinkTypeCloseBunch)
+            page.load()
+            verify(!page.enabled, "a closed bunch")
         }
 
         // "No input conditions" beside input conditions that all must hold is flagged in red.
