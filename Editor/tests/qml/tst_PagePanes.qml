@@ -359,6 +359,11 @@ Item {
             keyClick(Qt.Key_Right)
             compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 8, "the arrow moved a part of a hidden layer")
             layerView.setLayerShown(canvas.layerIndex, true)
+            // A nudge does not consume the arrow: the key goes on to the window.
+            var arrow = { "key": Qt.Key_Right, "modifiers": Qt.NoModifier, "accepted": false }
+            canvas.partKey(arrow)
+            compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 9)
+            verify(!arrow.accepted, "the canvas kept the arrow")
             canvas.navigatorVisible = true
         }
 
