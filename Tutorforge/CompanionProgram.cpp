@@ -33,7 +33,8 @@ int runCompanion(int argc, char *argv[], bool makingSupported)
     QCoreApplication::setOrganizationDomain("ondrelco.com");
     setupMessageHandler("Tutorforge.log");
 
-    TutorialManager::installTranslator(SystemService::getLocaleInForce());
+    // Japanese until the editor tells the language in force (its "fromServer" record).
+    TutorialManager::installTranslator(SystemService::getLocale());
 
     TutorialManager::setMakingSupported(makingSupported);
     registerCompanionQmlTypes();

@@ -175,6 +175,7 @@ QVariantMap PluginScriptEngine::isValidPlugin(const QString &script, int pluginI
 {
     QVariantMap result = newResult();
     const QJSValue plugin = evaluate(script, "System.checkingPlugin");
+    qDebug() << kSource << "PluginScriptEngine::isValidPlugin" << __LINE__ << plugin.toString();
     if (plugin.isError()) {
         qDebug() << kSource << "PluginScriptEngine::isValidPlugin" << __LINE__ << errorDetails(plugin);
         result["line"] = plugin.property("lineNumber").toInt();

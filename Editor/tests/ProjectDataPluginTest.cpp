@@ -152,6 +152,14 @@ TEST_F(ProjectDataPluginTest, ARefusedScriptsTopLevelTouchesNothing)
     EXPECT_TRUE(project.isPluginLoaded(1));
 }
 
+// The checked script's value is logged.
+TEST_F(ProjectDataPluginTest, TheCheckedScriptsValueIsLogged)
+{
+    MessageCapture messages;
+    project.isValidPlugin("({ toString: function() { return 'a value ' + 'to be seen' } })", 1);
+    EXPECT_EQ(messages.count("a value to be seen"), 1);
+}
+
 TEST_F(ProjectDataPluginTest, AScriptWithASyntaxErrorIsReportedWithItsLine)
 {
     const QVariantMap result = project.isValidPlugin("({\n  getInfo: function() {\n    return 1 +;\n  }\n})", 1);

@@ -271,6 +271,40 @@ TEST(TranslationInForce, TheGroupPagesReadInTheirEnglishNames)
     useLocale("Raw");
 }
 
+// The plug-in preview's headers and the auto tile settings read as the English editor names them.
+TEST(TranslationInForce, ThePluginPreviewHeadersReadInTheirEnglishNames)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const struct {
+        const char *context, *source, *english;
+    } cases[] = {
+        { "PluginPreview", "ActionCommand List", "Runtime Actions List" },
+        { "PluginPreview", "LinkCondition List", "Link Conditions List" },
+        { "PluginPreview", "AutoTile", "Auto Tiles" },
+        { "TilesetAutoTileCustomSetting", "AutoTile settings", "Auto Tile Settings" },
+    };
+    useLocale("en_US");
+    for (const auto &c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source).toStdString(), c.english) << c.source;
+    useLocale("Raw");
+}
+
+// The base names of new motions and directions and the default timelines' names read in Japanese.
+TEST(TranslationInForce, TheDefaultAnimationNamesReadInJapanese)
+{
+    QTemporaryDir settingsTmp;
+    SettingsFolder settingsFolder { settingsTmp.path() };
+    const std::pair<const char *, const char *> cases[] = {
+        { "motion", "モーション" }, { "direction", "方向" }, { "wall area", "壁判定" },
+        { "hit area", "当たり判定" }, { "attack area", "攻撃判定" }, { "connection", "接続点" },
+    };
+    useLocale("ja_JP");
+    for (const auto &[source, japanese] : cases)
+        EXPECT_EQ(QCoreApplication::translate("AnimationData", source).toStdString(), japanese) << source;
+    useLocale("Raw");
+}
+
 // The motion material list's row of materials the motions do not share reads in either language.
 TEST(TranslationInForce, TheUnsharedMaterialsRowIsTranslated)
 {

@@ -802,4 +802,26 @@ Are you sure?</translation>
         <translation>Color: </translation>
     </message>
 </context>
+<context>
+    <name>PluginPreview</name>
+    <message>
+        <source>ActionCommand List</source>
+        <translation>Runtime Actions List</translation>
+    </message>
+    <message>
+        <source>LinkCondition List</source>
+        <translation>Link Conditions List</translation>
+    </message>
+    <message>
+        <source>AutoTile</source>
+        <translation>Auto Tiles</translation>
+    </message>
+</context>
+<context>
+    <name>TilesetAutoTileCustomSetting</name>
+    <message>
+        <source>AutoTile settings</source>
+        <translation>Auto Tile Settings</translation>
+    </message>
+</context>
 </TS>

@@ -1594,6 +1594,30 @@ Change %2 to %1 ?</source>
         <source>Image</source>
         <translation>画像</translation>
     </message>
+    <message>
+        <source>motion</source>
+        <translation>モーション</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>wall area</source>
+        <translation>壁判定</translation>
+    </message>
+    <message>
+        <source>hit area</source>
+        <translation>当たり判定</translation>
+    </message>
+    <message>
+        <source>attack area</source>
+        <translation>攻撃判定</translation>
+    </message>
+    <message>
+        <source>connection</source>
+        <translation>接続点</translation>
+    </message>
 </context>
 <context>
     <name>AnimationList</name>

@@ -91,6 +91,14 @@ Q.ApplicationWindow {
             alert(qsTr("Failed to open new project") + "\n" + error)
     }
 
+    // The authoring view starts on the first scenario of the source tree when the program runs
+    // from it, else of the shipped folder; without that file it starts empty.
+    function openFirstScenario() {
+        var path = (SystemService.debug() ? "../Tutorforge/" : "tutorial-win/") + "qml/Tutorial/TutorialSideViewStep0.js"
+        if (SystemService.fileExists(path))
+            openTutorialFile(path)
+    }
+
     function reloadTutorial() {
         if (TutorialManager.tutorialName === "")
             return
@@ -260,6 +268,7 @@ Q.ApplicationWindow {
             item.mainWindow = mainWindow
             item.focus = true
             eventDialogLoader.active = true
+            mainWindow.openFirstScenario()
         }
     }
 
@@ -275,6 +284,7 @@ Q.ApplicationWindow {
         id: fileDialogLoader
         active: false
         sourceComponent: FileDialog {
+            objectName: "TutorialSelectDialog"
             title: qsTr("Open tutorial")
             nameFilters: [qsTr("Tutorial scenario (*.js)")]
             Component.onCompleted: open()

@@ -59,7 +59,7 @@ TEST_F(GuidanceTest, SidesChangeNearTheEdges)
     EXPECT_TRUE(indicator.isBelow());
     EXPECT_TRUE(indicator.isLeftSide());
     const int arrowWidth = indicator.arrowPixmap().width();
-    EXPECT_EQ(indicator.current(), QPoint(900 - 180 - arrowWidth, -10 + 165));
+    EXPECT_EQ(indicator.current(), QPoint(900 - 180 - arrowWidth, -10 + 120));
     indicator.setGoal(100, 64);
     for (int i = 0; i < 60; ++i)
         indicator.step();
@@ -101,9 +101,10 @@ QPoint arrowTip(const QImage &arrow)
     return tip;
 }
 
-// A step that points at a tab of a window near the top of the screen puts the arrow below the tab,
-// pointing up, and the arrow's tip on the tab all through its bob (up to 16 pixels), not on what
-// lies under the tab bar. The editor aims at the step's point less the arrow's anchor (38, 133).
+// A step that points at a tab puts the arrow's tip on the tab all through its bob (up to 16
+// pixels), not on the menu bar above nor on the row under the tab bar, wherever the tab bar
+// stands: near the top of the screen the arrow stands below the tab, pointing up. The editor aims
+// at the step's point less the arrow's anchor (38, 133).
 TEST_F(GuidanceTest, TheShippedTabStepsPutTheArrowTipOnTheTab)
 {
     send({ "start", "0", "0", "1280", "720" });
@@ -112,10 +113,14 @@ TEST_F(GuidanceTest, TheShippedTabStepsPutTheArrowTipOnTheTab)
         const char *scenario;
         const char *windowKey;
         QRect tab;
+        bool below;
     } steps[] = {
-        { "TutorialFirstSteps", "TilesetTab", QRect(140, 60, 48, 32) },
-        { "TutorialFirstSteps", "AnimationTab", QRect(280, 60, 48, 32) },
-        { "TutorialNewProject", "CreateProjectTab", QRect(120, 40, 60, 30) },
+        { "TutorialFirstSteps", "TilesetTab", QRect(140, 60, 48, 32), true },
+        { "TutorialFirstSteps", "AnimationTab", QRect(280, 60, 48, 32), true },
+        { "TutorialNewProject", "CreateProjectTab", QRect(120, 40, 60, 30), true },
+        { "TutorialFirstSteps", "TilesetTab", QRect(140, 250, 48, 32), false },
+        { "TutorialFirstSteps", "AnimationTab", QRect(280, 153, 48, 32), false },
+        { "TutorialNewProject", "CreateProjectTab", QRect(120, 400, 60, 30), false },
     };
     for (const auto &step : steps) {
         QFile file(QString(":/qml/Tutorial/%1.js").arg(step.scenario));
@@ -129,12 +134,14 @@ TEST_F(GuidanceTest, TheShippedTabStepsPutTheArrowTipOnTheTab)
         indicator.setGoal(step.tab.x() + match.captured(1).toInt() - 38, step.tab.y() + match.captured(2).toInt() - 133);
         for (int i = 0; i < 60; ++i)
             indicator.step();
-        ASSERT_TRUE(indicator.isBelow()) << step.windowKey;
+        ASSERT_EQ(indicator.isBelow(), step.below) << step.windowKey << " at " << step.tab.y();
         ASSERT_FALSE(indicator.isLeftSide()) << step.windowKey;
         // Below the goal the arrow is drawn upside down.
         for (int bob : { 0, 16 }) {
-            const QPoint onScreen = indicator.current() + QPoint(tip.x(), arrow.height() - (tip.y() + bob));
-            EXPECT_TRUE(step.tab.contains(onScreen)) << step.windowKey << " tip at " << onScreen.x() << ", " << onScreen.y();
+            const int y = step.below ? arrow.height() - (tip.y() + bob) : tip.y() + bob;
+            const QPoint onScreen = indicator.current() + QPoint(tip.x(), y);
+            EXPECT_TRUE(step.tab.contains(onScreen)) << step.windowKey << " at " << step.tab.y() << ": tip at "
+                                                     << onScreen.x() << ", " << onScreen.y();
         }
     }
 }

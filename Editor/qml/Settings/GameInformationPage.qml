@@ -107,9 +107,15 @@ Item {
                 // Each box as wide as its label: the grid gives each column its widest box.
                 delegate: CheckBox {
                     objectName: "language_" + modelData
+                    readonly property bool chosen: page.checkedCodes.indexOf(modelData) >= 0
                     text: Qt.locale(modelData).nativeLanguageName + " (" + modelData + ")"
-                    checked: page.checkedCodes.indexOf(modelData) >= 0
-                    onClicked: page.setLanguageChecked(modelData, checked)
+                    checked: chosen
+                    // A click sets the box itself; it follows the page's list again, so that
+                    // the dialog opened again shows what the project holds.
+                    onClicked: {
+                        page.setLanguageChecked(modelData, checked)
+                        checked = Qt.binding(function() { return chosen })
+                    }
                 }
             }
         }

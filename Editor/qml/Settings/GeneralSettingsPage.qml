@@ -160,21 +160,31 @@ Item {
                 }
             }
             Q.Label { text: qsTr("Screen:") }
+            // A click sets a box or button itself; each follows the page's values again, so that
+            // the dialog opened again shows what the project holds.
             RowLayout {
                 Q.ExclusiveGroup { id: screenMode }
                 Q.RadioButton {
                     objectName: "windowModeInput"
                     text: qsTr("Window")
                     exclusiveGroup: screenMode
-                    checked: page.values.screenSettings === ProjectData.ScreenSettingsWindow
-                    onClicked: page.setValue("screenSettings", ProjectData.ScreenSettingsWindow)
+                    readonly property bool shown: page.values.screenSettings === ProjectData.ScreenSettingsWindow
+                    checked: shown
+                    onClicked: {
+                        page.setValue("screenSettings", ProjectData.ScreenSettingsWindow)
+                        checked = Qt.binding(function() { return shown })
+                    }
                 }
                 Q.RadioButton {
                     objectName: "fullScreenModeInput"
                     text: qsTr("Full screen")
                     exclusiveGroup: screenMode
-                    checked: page.values.screenSettings === ProjectData.ScreenSettingsFullScreen
-                    onClicked: page.setValue("screenSettings", ProjectData.ScreenSettingsFullScreen)
+                    readonly property bool shown: page.values.screenSettings === ProjectData.ScreenSettingsFullScreen
+                    checked: shown
+                    onClicked: {
+                        page.setValue("screenSettings", ProjectData.ScreenSettingsFullScreen)
+                        checked = Qt.binding(function() { return shown })
+                    }
                 }
             }
             Q.Label { text: qsTr("Window:") }
@@ -182,21 +192,33 @@ Item {
                 Q.CheckBox {
                     objectName: "displayMenuBarInput"
                     text: qsTr("Show the menu bar")
-                    checked: page.values.displayMenuBar === true
-                    onClicked: page.setValue("displayMenuBar", checked)
+                    readonly property bool shown: page.values.displayMenuBar === true
+                    checked: shown
+                    onClicked: {
+                        page.setValue("displayMenuBar", checked)
+                        checked = Qt.binding(function() { return shown })
+                    }
                 }
                 Q.CheckBox {
                     objectName: "displayMousePointerInput"
                     text: qsTr("Show the mouse pointer")
-                    checked: page.values.displayMousePointer === true
-                    onClicked: page.setValue("displayMousePointer", checked)
+                    readonly property bool shown: page.values.displayMousePointer === true
+                    checked: shown
+                    onClicked: {
+                        page.setValue("displayMousePointer", checked)
+                        checked = Qt.binding(function() { return shown })
+                    }
                 }
                 RowLayout {
                     Q.CheckBox {
                         objectName: "magnifyWindowInput"
                         text: qsTr("Magnify the window:")
-                        checked: page.values.magnifyWindow === true
-                        onClicked: page.setValue("magnifyWindow", checked)
+                        readonly property bool shown: page.values.magnifyWindow === true
+                        checked: shown
+                        onClicked: {
+                            page.setValue("magnifyWindow", checked)
+                            checked = Qt.binding(function() { return shown })
+                        }
                     }
                     Q.SpinBox {
                         objectName: "windowMagnificationInput"
@@ -217,8 +239,12 @@ Item {
                             objectName: "screenEffectFlagInput" + index
                             Layout.preferredWidth: 180
                             text: page.effectNames[index]
-                            checked: page.effectFlags[index] === true
-                            onClicked: page.setEffect(index, checked, page.effectValues[index])
+                            readonly property bool shown: page.effectFlags[index] === true
+                            checked: shown
+                            onClicked: {
+                                page.setEffect(index, checked, page.effectValues[index])
+                                checked = Qt.binding(function() { return shown })
+                            }
                         }
                         Q.Slider {
                             objectName: "screenEffectValueInput" + index

@@ -84,8 +84,13 @@ Rectangle {
             RadioButton {
                 width: 100
                 text: qsTr("Template")
+                objectName: "choice0"
                 checked: panel.choice === 0
-                onClicked: panel.choice = 0
+                // A click sets the button itself; it follows the panel's choice again.
+                onClicked: {
+                    panel.choice = 0
+                    checked = Qt.binding(function() { return panel.choice === 0 })
+                }
             }
             ComboBox {
                 id: templateCombo
@@ -99,8 +104,12 @@ Rectangle {
             RadioButton {
                 width: 100
                 text: qsTr("Input")
+                objectName: "choice1"
                 checked: panel.choice === 1
-                onClicked: panel.choice = 1
+                onClicked: {
+                    panel.choice = 1
+                    checked = Qt.binding(function() { return panel.choice === 1 })
+                }
             }
             Rectangle {
                 id: captureField
@@ -154,8 +163,12 @@ Rectangle {
         }
         RadioButton {
             text: qsTr("None")
+            objectName: "choice2"
             checked: panel.choice === 2
-            onClicked: panel.choice = 2
+            onClicked: {
+                panel.choice = 2
+                checked = Qt.binding(function() { return panel.choice === 2 })
+            }
         }
         Row {
             spacing: 8

@@ -242,7 +242,7 @@ Item {
             page.openInputEditor(1, true, 1, 3, 0, 0)
             editor.triggerType = 1
             editor.accept()
-            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.applyTo")
+            compare(UndoRedo.lastTransactionName(), "setObjectLink objectActionLinkInputConditionListModel.applyTo")
             UndoRedo.undo()
             UndoRedo.undo()
             page.load()
@@ -292,6 +292,51 @@ Item {
             UndoRedo.undo()
             page.load()
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
+        }
+
+        // A click on a radio button or a check box leaves it following the link: the next link
+        // loaded shows its own type and flags.
+        function test_theLinkPageControlsFollowTheNextLinkAfterAClick() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var first = ProjectData.appendNewObjLink(objectId, actionId, other)
+            var second = ProjectData.appendNewObjLink(objectId, other, actionId)
+            UndoRedo.endSequence()
+            ProjectData.setObjectActionLinkValue(objectId, second, "changeConditionType", 0)
+            ProjectData.setObjectActionLinkValue(objectId, second, "noInput", true)
+            ProjectData.setObjectActionLinkValue(objectId, second, "useInput", false)
+            ProjectData.setObjectActionLinkValue(objectId, first, "changeConditionType", 0)
+            ProjectData.setObjectActionLinkValue(objectId, first, "noInput", true)
+            ProjectData.setObjectActionLinkValue(objectId, first, "useInput", false)
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": first })
+            var noInput = findChild(page, "noInput")
+            var useInput = findChild(page, "useInput")
+            mouseClick(findChild(page, "changeConditionType1"))
+            mouseClick(noInput)
+            mouseClick(useInput)
+            compare(ProjectData.getObjectActionLinkValue(objectId, first, "changeConditionType"), 1)
+            compare(ProjectData.getObjectActionLinkValue(objectId, first, "noInput"), false)
+            compare(ProjectData.getObjectActionLinkValue(objectId, first, "useInput"), true)
+            mouseClick(findChild(page, "changeConditionType1"))
+            verify(findChild(page, "changeConditionType1").checked, "a click on the chosen type keeps it")
+
+            page.linkId = second
+            compare([0, 1, 2, 3].map(function(i) { return findChild(page, "changeConditionType" + i).checked }),
+                    [true, false, false, false], "the second link's type")
+            compare(noInput.checked, true)
+            compare(useInput.checked, false)
+
+            // A link that stands for others shows only its colour; a closed bunch is not edited.
+            var memo = findChild(page, "linkMemo")
+            compare(memo.height, 200)
+            verify(memo.visible)
+            ProjectData.setObjectActionLinkValue(objectId, second, "num", 2)
+            page.load()
+            verify(page.groupLink && !memo.visible, "a group link")
+            verify(page.enabled, "its colour is edited")
+            ProjectData.setObjectActionLinkValue(objectId, second, "linkType", Gui.LinkTypeCloseBunch)
+            page.load()
+            verify(!page.enabled, "a closed bunch")
         }
 
         // "No input conditions" beside input conditions that all must hold is flagged in red.

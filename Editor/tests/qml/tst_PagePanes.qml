@@ -359,6 +359,11 @@ Item {
             keyClick(Qt.Key_Right)
             compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 8, "the arrow moved a part of a hidden layer")
             layerView.setLayerShown(canvas.layerIndex, true)
+            // A nudge does not consume the arrow: the key goes on to the window.
+            var arrow = { "key": Qt.Key_Right, "modifiers": Qt.NoModifier, "accepted": false }
+            canvas.partKey(arrow)
+            compare(ProjectData.getScenePartDataValue(true, id, part, "x"), x + 9)
+            verify(!arrow.accepted, "the canvas kept the arrow")
             canvas.navigatorVisible = true
         }
 
@@ -664,6 +669,18 @@ Item {
             compare(ProjectData.getTransitionPortalValue(portal, "name"), "door")
             UndoRedo.undo()
             compare(ProjectData.getTransitionPortalValue(portal, "name"), "gate")
+            // Layers that change places take the portal's side along, and its layer box follows.
+            var layerBar = findChild(scene, "sceneLayerBar")
+            layerBar.addLayer()
+            var layerBox = findChild(portalSetting, "layerIndex0")
+            compare(layerBox.currentIndex, 0)
+            layerBar.view.applyMoveList([[0, 1]])
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "layerIndex"), 1, "the side keeps its layer")
+            compare(layerBox.currentIndex, 1, "the layer box shows the side's layer where it went")
+            UndoRedo.undo()
+            compare(ProjectData.getTransitionPortalAreaValue(portal, 0, "layerIndex"), 0)
+            compare(layerBox.currentIndex, 0, "and where it came back to")
+            UndoRedo.undo()
             scene.currentTab = 3
             compare(portalSetting.portalId, -1, "only the portal tab shows a portal")
 

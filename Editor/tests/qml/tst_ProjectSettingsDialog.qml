@@ -118,6 +118,46 @@ Item {
             verify(!UndoRedo.canUndo, "one step")
         }
 
+        // A box or button the user clicked still shows the project when the dialog opens again,
+        // after Cancel as after OK; a radio button is left by a click on its partner.
+        function test_clickedBoxesShowTheProjectWhenTheDialogOpensAgain_data() {
+            return [
+                { tag: "menu bar", page: 0, name: "displayMenuBarInput" },
+                { tag: "mouse pointer", page: 0, name: "displayMousePointerInput" },
+                { tag: "magnify", page: 0, name: "magnifyWindowInput" },
+                { tag: "screen effect", page: 0, name: "screenEffectFlagInput1" },
+                { tag: "screen mode", page: 0, name: "fullScreenModeInput", partner: "windowModeInput" },
+                { tag: "language", page: 3, name: "language_ja_JP" },
+            ]
+        }
+
+        function test_clickedBoxesShowTheProjectWhenTheDialogOpensAgain(data) {
+            var control = function() { return findChild(open(data.page), data.name) }
+            var click = function(name) {
+                var item = findChild(dialog.pages[dialog.currentPage], name)
+                verify(item !== null, name)
+                waitForRendering(item); mouseClick(item)
+            }
+            var before = control().checked
+            if (data.partner) {
+                click(data.partner)
+                dialog.accept()
+                before = control().checked
+            }
+            click(data.name)
+            verify(control().checked !== before, "the click shows")
+            dialog.close()
+            compare(control().checked, before, "Cancel leaves the project's state")
+            click(data.name)
+            dialog.accept()
+            var after = control().checked
+            verify(after !== before, "OK writes the clicked state")
+            click(data.partner || data.name)
+            dialog.close()
+            compare(control().checked, after, "Cancel leaves the project's state")
+            dialog.close()
+        }
+
         // No language's label runs under the box beside it.
         function test_everyLanguageLabelEndsBeforeTheNextBox() {
             var page = open(3)
@@ -163,6 +203,19 @@ Item {
             inputPanel.finish(true)
             compare(model.data(index, model.RoleValue)[3], templateIds[1])
             verify(model.data(index, model.RoleXbox360) !== "")
+
+            // The choices show one at a time, however often they are clicked.
+            page.editInput(mappingId, 0, model.data(index, model.RoleValue))
+            var choices = [0, 1, 2].map(function(i) { return findChild(inputPanel, "choice" + i) })
+            var shown = function() { return choices.map(function(c) { return c.checked }) }
+            compare(shown(), [true, false, false], "the pad's template input")
+            mouseClick(choices[1])
+            compare(shown(), [false, true, false])
+            mouseClick(choices[0])
+            compare(shown(), [true, false, false])
+            mouseClick(choices[0])
+            compare(shown(), [true, false, false], "a click on the chosen one keeps it")
+            inputPanel.finish(false)
 
             page.editInput(mappingId, 3, model.data(index, model.RoleValue))
             var field = findChild(inputPanel, "captureField")

@@ -55,6 +55,12 @@ TestCase {
         Logic.write(undoRedo, "noInput", function() { calls.push("edit") })
         compare(calls, ["single setTransitionFlowLink memo", "edit", "end single",
                         "sequence setTransitionFlowLink noInput", "edit", "end sequence"])
+        // The seconds of "Fixed time elapsed" are one step each, its box merges.
+        calls = []
+        Logic.write(undoRedo, "timeElapsed300", function() {})
+        Logic.write(undoRedo, "timeElapsed", function() {})
+        compare(calls, ["sequence setTransitionFlowLink timeElapsed300", "end sequence",
+                        "single setTransitionFlowLink timeElapsed", "end single"])
         compare(Logic.linkIdText(7), "0007")
         compare(Logic.linkIdText(12345), "2345")
         compare(Logic.groupNames().length, 26)
@@ -189,7 +195,7 @@ TestCase {
     function test_andOrBetweenInputConditionsIsTheRows() {
         var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionEntryList.qml")
         compare(component.status, Component.Ready, component.errorString())
-        var list = createTemporaryObject(component, testCase, { "width": 320, "model": inputRows, "andOr": true })
+        var list = createTemporaryObject(component, testCase.parent, { "width": 320, "model": inputRows, "andOr": true })
         var chosen = []
         list.condAndChosen.connect(function(rowId, condAnd) { chosen.push([rowId, condAnd]) })
         var first = findChild(list.rowItem(0), "andOr")
@@ -197,6 +203,17 @@ TestCase {
         compare(first.currentIndex, 1, "a row joined by OR shows OR")
         compare(second.currentIndex, 0)
         verify(!findChild(list.rowItem(2), "andOr").visible, "the last row joins nothing")
+        // Between the rows, within the list's width.
+        var firstRow = list.rowItem(0), secondRow = list.rowItem(1)
+        verify(first.mapToItem(list, 0, 0).y >= firstRow.children[0].mapToItem(list, 0, 32).y, "under its row")
+        verify(first.mapToItem(list, 0, first.height).y <= secondRow.mapToItem(list, 0, 0).y, "above the next row")
+        verify(first.mapToItem(list, first.width, 0).x <= list.width, "within the list")
+        // A double click on a row asks for its editor.
+        var doubleClicks = []
+        list.rowDoubleClicked.connect(function(rowId) { doubleClicks.push(rowId) })
+        var text = firstRow.children[0].children[1]
+        mouseDoubleClickSequence(text)
+        compare(doubleClicks, [4])
         first.activated(0)
         second.activated(1)
         compare(chosen, [[4, true], [7, false]])
@@ -246,6 +263,85 @@ TestCase {
             var radio = findChild(view, name)
             verify(radio.mapToItem(line.parent, 0, 0).x + radio.implicitWidth <= line.width, name + " runs past the line")
         })
+    }
+
+    // Two links between two new screens, both ways, in one undo step.
+    function twoLinks() {
+        UndoRedo.beginSequence("links")
+        var start = ProjectData.getTransitionScreenIdByScreenMenuId(true, -1)
+        if (start < 0)
+            start = ProjectData.appendNewTransitionFlowScreen(true, -1, 24, 24)
+        var first = ProjectData.appendNewTransitionFlowScreen(true, 4331, 300, 120)
+        var second = ProjectData.appendNewTransitionFlowScreen(true, 4332, 500, 120)
+        var startLink = -1
+        for (var id = 1; id < 500 && startLink < 0; id++) {
+            var pair = ProjectData.getTransitionFlowLinkValue(id, "typeIdPair")
+            if (pair && pair.length >= 4 && pair[0] === 0 && pair[1] === start)
+                startLink = id
+        }
+        verify(startLink >= 0, "the flow has a start link to copy")
+        ProjectData.copyTransitionFlowLink(startLink)
+        var links = [ProjectData.pasteTransitionFlowLink(first, second), ProjectData.pasteTransitionFlowLink(second, first)]
+        UndoRedo.endSequence()
+        verify(links[0] >= 0 && links[1] >= 0, "two links between the screens")
+        return links
+    }
+
+    // A clicked condition type still follows the link: the next link shown shows its own type.
+    function test_theConditionTypeFollowsTheNextLinkAfterAClick() {
+        var links = twoLinks()
+        links.forEach(function(link) { ProjectData.setTransitionFlowLinkValue(link, "changeConditionType", 1) })
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowLinkSetting.qml")
+        var view = createTemporaryObject(component, testCase.parent, { "width": 400, "height": 600 })
+        view.getTab(0).active = true
+        view.linkId = links[0]
+        var all = null
+        tryVerify(function() { all = findChild(view, "AllConditionsSatisfied"); return all !== null })
+        var any = findChild(view, "AnyConditionSatisfied")
+        waitForRendering(all)
+        mouseClick(all)
+        compare(ProjectData.getTransitionFlowLinkValue(links[0], "changeConditionType"), 0)
+        mouseClick(any)
+        mouseClick(all)
+        compare([all.checked, any.checked], [true, false])
+        view.linkId = links[1]
+        compare([all.checked, any.checked], [false, true], "the second link's type")
+
+        // The host hears of the input flags and of added input conditions; a new index reloads.
+        var calls = 0
+        view.updateCallback = function() { calls++ }
+        view.write("noInput", !view.value("noInput"))
+        view.write("priority", 7)
+        compare(calls, 1, "the input flag, not the priority")
+        var editor = findChild(view, "LinkInputConditionDialog")
+        view.editInput(-1, -1)
+        tryVerify(function() { return editor.visible })
+        findChild(editor, "OK").clicked()
+        tryVerify(function() { return !editor.visible })
+        compare(calls, 2, "an added input condition")
+        var revision = view.revision
+        view.index = 0
+        verify(view.revision > revision, "a new index reads the link again")
+        while (UndoRedo.canUndo)
+            UndoRedo.undo()
+    }
+
+    // Only a plain link shows its settings; a group link made by collapsing shows none.
+    function test_onlyAPlainLinkShowsItsSettings() {
+        var links = twoLinks()
+        var component = Qt.createComponent("../../qml/MainWindow/Transition/TransitionFlowView.qml")
+        var view = createTemporaryObject(component, testCase.parent, { "width": 900, "height": 600 })
+        var setting = findChild(view, "TransitionFlowLinkConditionPrePost")
+        view.linkId = links[0]
+        verify(setting.visible, "a plain link")
+        // A link that stands for a number of links is a group link.
+        ProjectData.setTransitionFlowLinkValue(links[0], "num", 2)
+        compare(ProjectData.getTransitionFlowLinkValue(links[0], "linkType"), Gui.LinkTypeCloseBunch)
+        view.refresh()
+        verify(!setting.visible, "a group link")
+        view.linkId = links[1]
+        verify(setting.visible)
+        UndoRedo.undo()
     }
 
     // The link that leaves the start node: the panel is disabled, and of its conditions only the

@@ -17,7 +17,10 @@
 namespace {
 
 const char *const kSource = "cpp/Tutorial/TutorialIndicator";
-const int kBelowOffset = 165;
+// Below its goal the window drops so far that the mirrored arrow's tip sweeps the same 16 pixels
+// as the plain arrow's: twice the tip's height in the picture (116), plus the sweep, less the
+// picture's height (128). A step then points at the same spot wherever its control stands.
+const int kBelowOffset = 2 * 116 + 16 - 128;
 const int kLeftShift = 180;
 const int kSideChoiceDistance = 256;
 

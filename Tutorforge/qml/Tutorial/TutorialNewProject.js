@@ -4,7 +4,7 @@ var scenario = [
 "name":"item001",
 "folder":false,
 "x":24,
-"y":-20,
+"y":24,
 "windowKey":"CreateProjectTab",
 "condition":"tabView,ProjectSelect,1",
 "hint":qsTr("#1"),

@@ -67,8 +67,12 @@ Window {
             RadioButton {
                 objectName: "OperationKey"
                 text: qsTr("Operation key:")
-                checked: root.useKey
-                onClicked: root.useKey = true
+                readonly property bool shown: root.useKey
+                checked: shown
+                onClicked: {
+                    root.useKey = true
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             ComboBox {
                 objectName: "operationKey"
@@ -92,8 +96,12 @@ Window {
             RadioButton {
                 objectName: "SelectDirections"
                 text: qsTr("Select directions:")
-                checked: !root.useKey
-                onClicked: root.useKey = false
+                readonly property bool shown: !root.useKey
+                checked: shown
+                onClicked: {
+                    root.useKey = false
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             ComboBox {
                 width: 160

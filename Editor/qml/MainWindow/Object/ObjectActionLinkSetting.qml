@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/JsTool.js" as JsTool
@@ -23,14 +24,15 @@ Column {
     // What the link leaves from and goes to, as the two labels beside its icon.
     property var ends: ["", ""]
     readonly property var keys: ["priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
-        "memo", "linkType"]
+        "memo", "linkType", "num"]
     // A link that stands for a bunch of links shows only its colour.
-    readonly property bool groupLink: values.linkType !== undefined && values.linkType !== Gui.LinkTypeNormal
-                                      && values.linkType !== Gui.LinkTypeOpenBunch
+    readonly property bool groupLink: values.num > 0
+    readonly property bool editableType: values.linkType === undefined || values.linkType === Gui.LinkTypeNormal
+                                         || values.linkType === Gui.LinkTypeOpenBunch
 
     objectName: "objectActionLinkSetting"
     spacing: 4
-    enabled: objectId >= 0 && linkId >= 0 && (!commonAction || index >= 0)
+    enabled: objectId >= 0 && linkId >= 0 && (!commonAction || index >= 0) && editableType
 
     // The last four digits, zero-padded: 12345 shows 2345, 7 shows 0007.
     function linkIdText(id) {
@@ -61,7 +63,8 @@ Column {
             return
         updating = true
         var loaded = {}
-        keys.forEach(function(key) { loaded[key] = key === "linkType" && page.commonAction ? Gui.LinkTypeNormal : page.value(key) })
+        keys.forEach(function(key) { loaded[key] = page.commonAction && key === "linkType" ? Gui.LinkTypeNormal
+                                                 : page.commonAction && key === "num" ? 0 : page.value(key) })
         values = loaded
         ends = endNames()
         inputModel.refresh()
@@ -103,6 +106,13 @@ Column {
         changedLook()
     }
 
+    // A click sets the box itself; the box writes its state and then follows the link's flag
+    // again, so that the next link loaded shows its own.
+    function editFlag(box, key) {
+        edit(key, box.checked, false)
+        box.checked = Qt.binding(function() { return page.values[key] === true })
+    }
+
     function editColor(a, r, g, b) {
         UndoRedo.beginSequence("setObjectLink color")
         write("a", a)
@@ -115,9 +125,9 @@ Column {
         changedLook()
     }
 
-    // One edit of the input conditions, as one step named after it.
-    function inputEdit(name, edit) {
-        UndoRedo.beginSequence("objectActionLinkInputConditionListModel." + name)
+    // One edit of the input conditions, as one step of the given name.
+    function inputEdit(transactionName, edit) {
+        UndoRedo.beginSequence(transactionName)
         edit()
         UndoRedo.endSequence()
         inputModel.refresh()
@@ -134,11 +144,11 @@ Column {
         inputEditor.callback = function() {
             var e = inputEditor
             if (id < 0)
-                inputEdit("appendNew", function() {
+                inputEdit("objectActionLinkInputConditionListModel.appendNew", function() {
                     inputModel.appendNew(e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit, true)
                 })
             else
-                inputEdit("applyTo", function() {
+                inputEdit("setObjectLink objectActionLinkInputConditionListModel.applyTo", function() {
                     inputModel.applyTo(id, e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit)
                 })
             inputEditor.close()
@@ -280,37 +290,44 @@ Column {
         onPicked: page.editColor(a, r, g, b)
     }
 
-    Label {
+    OpenCloseHeader {
+        id: typeHeader
         visible: !page.groupLink
-        text: qsTr("Condition type to change actions")
+        headerName: qsTr("Condition type to change actions")
     }
     Repeater {
         model: page.groupLink ? [] : [qsTr("All conditions satisfied"), qsTr("Any condition satisfied"),
                                       qsTr("Motion finished"), qsTr("Always")]
         RadioButton {
             objectName: "changeConditionType" + index
+            visible: typeHeader.contentVisible
+            readonly property bool chosen: page.values.changeConditionType === index
             text: modelData
-            checked: page.values.changeConditionType === index
+            checked: chosen
+            // A click sets the button itself; it follows the link's value again, so that the
+            // next link loaded shows its own type.
             onClicked: {
                 Tutorial.report("onButtonClicked", ["AllConditionsSatisfied", "AnyConditionSatisfied", "MotionFinished",
                                                     "Always"][index])
                 page.edit("changeConditionType", index, false)
+                checked = Qt.binding(function() { return chosen })
             }
         }
     }
 
-    Label {
+    OpenCloseHeader {
+        id: inputHeader
         visible: !page.groupLink
-        text: qsTr("Input conditions")
+        headerName: qsTr("Input conditions")
     }
     Column {
-        visible: !page.groupLink
+        visible: !page.groupLink && inputHeader.contentVisible
         enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
         CheckBox {
             objectName: "noInput"
             text: qsTr("No input conditions")
             checked: page.values.noInput === true
-            onClicked: page.edit("noInput", checked, false)
+            onClicked: page.editFlag(this, "noInput")
         }
         Row {
             spacing: 8
@@ -318,7 +335,7 @@ Column {
                 objectName: "useInput"
                 text: qsTr("Use the following input conditions")
                 checked: page.values.useInput === true
-                onClicked: page.edit("useInput", checked, false)
+                onClicked: page.editFlag(this, "useInput")
             }
             // All conditions must hold, and "no input" contradicts every input condition.
             Label {
@@ -348,7 +365,7 @@ Column {
                             text: "-"
                             onClicked: {
                                 Tutorial.report("onListSelected", inputRow.rowIndex)
-                                page.inputEdit("deleteById", function() { inputModel.deleteById(model.id) })
+                                page.inputEdit("setObjectLink objectActionLinkInputConditionListModel.deleteById", function() { inputModel.deleteById(model.id) })
                             }
                         }
                         Label {
@@ -373,7 +390,7 @@ Column {
                         onActivated: {
                             Tutorial.report("onListSelected", inputRow.rowIndex)
                             var and = index === 0
-                            page.inputEdit("applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
+                            page.inputEdit("objectActionLinkInputConditionListModel.applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
                         }
                     }
                 }
@@ -390,13 +407,14 @@ Column {
         }
     }
 
-    Label {
+    OpenCloseHeader {
+        id: otherHeader
         visible: !page.groupLink
-        text: qsTr("Other conditions")
+        headerName: qsTr("Other conditions")
     }
     // The other conditions, each with its minus, "not" and switch-off toggles, joined by AND or OR.
     Column {
-        visible: !page.groupLink
+        visible: !page.groupLink && otherHeader.contentVisible
         enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
         Repeater {
             id: conditionRepeater
@@ -480,15 +498,16 @@ Column {
         }
     }
 
-    Label {
+    OpenCloseHeader {
+        id: memoHeader
         visible: !page.groupLink
-        text: qsTr("Memo")
+        headerName: qsTr("Memo")
     }
     TextEdit {
         objectName: "linkMemo"
-        visible: !page.groupLink
+        visible: !page.groupLink && memoHeader.contentVisible
         width: Math.max(200, page.width)
-        height: 120
+        height: 200
         text: page.values.memo || ""
         // Written as it is typed: the page may be given another link before the field loses
         // the keyboard.

@@ -119,8 +119,12 @@ Column {
         visible: motionHeader.contentVisible
         CheckBox {
             text: qsTr("Take over the previous motion")
-            checked: page.values.takeOverMotion === true
-            onClicked: page.edit("takeOverMotion", checked, false)
+            readonly property bool shown: page.values.takeOverMotion === true
+            checked: shown
+            onClicked: {
+                page.edit("takeOverMotion", checked, false)
+                checked = Qt.binding(function() { return shown })
+            }
         }
         Row {
             spacing: 4
@@ -157,8 +161,12 @@ Column {
                 objectName: modelData[0]
                 x: modelData[0] === "enableCustomizedJump" ? 16 : 0
                 text: modelData[1]
-                checked: page.values[modelData[0]] === true
-                onClicked: page.edit(modelData[0], checked, false)
+                readonly property bool shown: page.values[modelData[0]] === true
+                checked: shown
+                onClicked: {
+                    page.edit(modelData[0], checked, false)
+                    checked = Qt.binding(function() { return shown })
+                }
             }
         }
         Repeater {

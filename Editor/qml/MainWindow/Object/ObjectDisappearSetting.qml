@@ -68,8 +68,12 @@ Flickable {
             CheckBox {
                 objectName: "otherObjectDecrementHp"
                 text: qsTr("Decrement another object's HP")
-                checked: page.values.otherObjectDecrementHp === true
-                onClicked: page.edit("otherObjectDecrementHp", checked)
+                readonly property bool shown: page.values.otherObjectDecrementHp === true
+                checked: shown
+                onClicked: {
+                    page.edit("otherObjectDecrementHp", checked)
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             Label {
                 height: 24
@@ -89,10 +93,12 @@ Flickable {
             RadioButton {
                 objectName: "targetObjectType0"
                 text: qsTr("Object type")
-                checked: page.values.targetObjectType === 0
+                readonly property bool shown: page.values.targetObjectType === 0
+                checked: shown
                 onClicked: {
                     Tutorial.report("onButtonClicked", "ObjectType")
                     page.edit("targetObjectType", 0)
+                    checked = Qt.binding(function() { return shown })
                 }
             }
             ComboBox {
@@ -108,10 +114,12 @@ Flickable {
             RadioButton {
                 objectName: "targetObjectType1"
                 text: qsTr("Object")
-                checked: page.values.targetObjectType === 1
+                readonly property bool shown: page.values.targetObjectType === 1
+                checked: shown
                 onClicked: {
                     Tutorial.report("onButtonClicked", "Object")
                     page.edit("targetObjectType", 1)
+                    checked = Qt.binding(function() { return shown })
                 }
             }
             ComboBox {
@@ -128,19 +136,23 @@ Flickable {
             RadioButton {
                 objectName: "damageRange0"
                 text: qsTr("Inside camera view")
-                checked: page.values.damageRange === 0
+                readonly property bool shown: page.values.damageRange === 0
+                checked: shown
                 onClicked: {
                     Tutorial.report("onButtonClicked", "InsideCameraView")
                     page.edit("damageRange", 0)
+                    checked = Qt.binding(function() { return shown })
                 }
             }
             RadioButton {
                 objectName: "damageRange1"
                 text: qsTr("Whole scene")
-                checked: page.values.damageRange === 1
+                readonly property bool shown: page.values.damageRange === 1
+                checked: shown
                 onClicked: {
                     Tutorial.report("onButtonClicked", "WholeScene")
                     page.edit("damageRange", 1)
+                    checked = Qt.binding(function() { return shown })
                 }
             }
         }

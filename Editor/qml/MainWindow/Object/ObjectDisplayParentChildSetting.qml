@@ -116,9 +116,13 @@ Item {
                     CheckBox {
                         objectName: "hideInput"
                         text: qsTr("Hide")
-                        checked: model.hide
-                        onClicked: page.inSequence("objectAdditionalDisplayListModel.setHide", function() {
-                            displayModel.setHide(row.rowId, checked) })
+                        readonly property bool shown: model.hide
+                        checked: shown
+                        onClicked: {
+                            page.inSequence("objectAdditionalDisplayListModel.setHide", function() {
+                                displayModel.setHide(row.rowId, checked) })
+                            checked = Qt.binding(function() { return shown })
+                        }
                     }
                 }
             }

@@ -90,9 +90,13 @@ Item {
                 CheckBox {
                     objectName: "disabledInput"
                     text: qsTr("Disabled")
-                    checked: row.rowDisabled
-                    onClicked: page.inSequence("objectMoveDispDirectionActionListModel.applyTo(disabled)", function() {
-                        actionModel.applyTo(row.rowId, row.rowActionId, checked) })
+                    readonly property bool shown: row.rowDisabled
+                    checked: shown
+                    onClicked: {
+                        page.inSequence("objectMoveDispDirectionActionListModel.applyTo(disabled)", function() {
+                            actionModel.applyTo(row.rowId, row.rowActionId, checked) })
+                        checked = Qt.binding(function() { return shown })
+                    }
                 }
             }
         }

@@ -206,12 +206,14 @@ Column {
                         readonly property int group: parent.first + index
                         objectName: "group" + group
                         text: String.fromCharCode(65 + group)
-                        checked: basic.groups.indexOf(group) >= 0
+                        readonly property bool shown: basic.groups.indexOf(group) >= 0
+                        checked: shown
                         onClicked: {
                             var list = basic.groups.filter(function(g) { return g !== group })
                             if (checked)
                                 list.push(group)
                             basic.storeGroups(list)
+                            checked = Qt.binding(function() { return shown })
                         }
                     }
                 }

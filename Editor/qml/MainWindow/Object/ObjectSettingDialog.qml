@@ -264,13 +264,21 @@ Window {
             spacing: 4
             CheckBox {
                 text: qsTr("Attack areas hit objects in the player group")
-                checked: dialog.hitPlayerGroup
-                onClicked: dialog.hitPlayerGroup = checked
+                readonly property bool shown: dialog.hitPlayerGroup
+                checked: shown
+                onClicked: {
+                    dialog.hitPlayerGroup = checked
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             CheckBox {
                 text: qsTr("Attack areas hit objects in the enemy group")
-                checked: dialog.hitEnemyGroup
-                onClicked: dialog.hitEnemyGroup = checked
+                readonly property bool shown: dialog.hitEnemyGroup
+                checked: shown
+                onClicked: {
+                    dialog.hitEnemyGroup = checked
+                    checked = Qt.binding(function() { return shown })
+                }
             }
         }
 
@@ -279,18 +287,30 @@ Window {
             spacing: 4
             CheckBox {
                 text: qsTr("Wall areas collide with objects in the player group")
-                checked: dialog.collideWithPlayerGroup
-                onClicked: dialog.collideWithPlayerGroup = checked
+                readonly property bool shown: dialog.collideWithPlayerGroup
+                checked: shown
+                onClicked: {
+                    dialog.collideWithPlayerGroup = checked
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             CheckBox {
                 text: qsTr("Wall areas collide with objects in the enemy group")
-                checked: dialog.collideWithEnemyGroup
-                onClicked: dialog.collideWithEnemyGroup = checked
+                readonly property bool shown: dialog.collideWithEnemyGroup
+                checked: shown
+                onClicked: {
+                    dialog.collideWithEnemyGroup = checked
+                    checked = Qt.binding(function() { return shown })
+                }
             }
             CheckBox {
                 text: qsTr("Wall areas collide with tiles")
-                checked: dialog.collideWithTile
-                onClicked: dialog.collideWithTile = checked
+                readonly property bool shown: dialog.collideWithTile
+                checked: shown
+                onClicked: {
+                    dialog.collideWithTile = checked
+                    checked = Qt.binding(function() { return shown })
+                }
             }
         }
 
@@ -299,8 +319,12 @@ Window {
             objectName: "operatableInput"
             text: qsTr("Operatable by input device")
             enabled: dialog.type === ProjectData.ObjectPlayer
-            checked: dialog.operatable
-            onClicked: dialog.operatable = checked
+            readonly property bool shown: dialog.operatable
+            checked: shown
+            onClicked: {
+                dialog.operatable = checked
+                checked = Qt.binding(function() { return shown })
+            }
         }
     }
 

@@ -193,6 +193,7 @@ Item {
             if (loader.item && typeof loader.item.reload === "function")
                 loader.item.reload()
         })
+        portalSetting.reload()
     }
 
     // An edit in a part's settings shows at once: the canvas draws the part again (in its new
@@ -454,6 +455,7 @@ Item {
                     }
                 }
                 ScenePortalSetting {
+                    id: portalSetting
                     objectName: "portalSetting"
                     anchors.fill: parent
                     visible: portalId >= 0

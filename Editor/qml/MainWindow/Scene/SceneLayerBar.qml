@@ -53,6 +53,9 @@ Rectangle {
             // The edit layer stays the layer it was while it is there.
             var index = layerView.layerModel.getIndexById(layerView.layerId)
             layerView.setCurrentIndex(index >= 0 ? index : Math.max(0, Math.min(layerView.currentIndex, layerView.count - 1)))
+            // The parts' layer indexes went back with the layers: what shows them reads them again.
+            if (bar.refreshCallback)
+                bar.refreshCallback()
         }
     }
 

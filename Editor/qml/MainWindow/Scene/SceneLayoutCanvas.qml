@@ -990,12 +990,12 @@ Item {
     function partKey(event) {
         var step = nudgeStep(event.key)
         if (step && !editProhibited && focusHandle.getFocusIdList().length > 0) {
-            // Quick presses merge into one undo step.
+            // Quick presses merge into one undo step. The arrow is not consumed: the window's
+            // own handlers see it too.
             UndoRedo.beginSingle("SceneLayout.moveByDot")
             focusHandle.moveByDot(step[0], step[1])
             UndoRedo.endSingle()
             partsChanged()
-            event.accepted = true
         } else if (event.key === Qt.Key_Escape && partEditing) {
             cancelGesture(false)
             event.accepted = true

@@ -68,7 +68,11 @@ Window {
                 height: 24
                 checkedState: model.newState
                 partiallyCheckedEnabled: model.newState === 1
-                onClicked: screenModel.setNewState(model.id, checkedState)
+                // A click steps the box itself; it follows the model again, which has the say.
+                onClicked: {
+                    screenModel.setNewState(model.id, checkedState)
+                    checkedState = Qt.binding(function() { return model.newState })
+                }
             }
         }
     }

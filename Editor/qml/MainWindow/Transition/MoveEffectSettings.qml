@@ -42,14 +42,13 @@ Column {
         Q.ExclusiveGroup { id: bgm }
         Repeater {
             model: [qsTr("Continue"), qsTr("Stop"), qsTr("Play")]
-            C.RadioButton {
+            SettingChoice {
+                view: effects.view
+                name: effects.key("BgmChangeType")
+                choice: index
                 text: modelData
                 exclusiveGroup: bgm
-                checked: effects.view.value(effects.key("BgmChangeType")) === index
-                onClicked: {
-                    Tutorial.report("onButtonClicked", effects.tutorialNames[index])
-                    effects.view.write(effects.key("BgmChangeType"), index)
-                }
+                onClicked: Tutorial.report("onButtonClicked", effects.tutorialNames[index])
             }
         }
         SettingFlag {
@@ -77,14 +76,13 @@ Column {
         Q.ExclusiveGroup { id: timing }
         Repeater {
             model: [qsTr("Before move effect"), qsTr("After move effect")]
-            C.RadioButton {
+            SettingChoice {
+                view: effects.view
+                name: effects.key("BgmChangeTiming")
+                choice: index
                 text: modelData
                 exclusiveGroup: timing
-                checked: effects.view.value(effects.key("BgmChangeTiming")) === index
-                onClicked: {
-                    Tutorial.report("onButtonClicked", effects.tutorialNames[3 + index])
-                    effects.view.write(effects.key("BgmChangeTiming"), index)
-                }
+                onClicked: Tutorial.report("onButtonClicked", effects.tutorialNames[3 + index])
             }
         }
     }

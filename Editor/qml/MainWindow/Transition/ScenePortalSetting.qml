@@ -103,6 +103,11 @@ Column {
         return names
     }
 
+    // The values shown are read again: the layers of a side's scene may have moved.
+    function reload() {
+        revision++
+    }
+
     function updateSettings() {
         if (portalId < 0)
             return
@@ -142,10 +147,15 @@ Column {
                 spacing: 4
                 C.Label { width: 60; text: qsTr("Layer:"); anchors.verticalCenter: parent.verticalCenter }
                 Q.ComboBox {
+                    id: layerBox
                     objectName: "layerIndex" + side.sideIndex
+                    readonly property int shownLayer: root.revision >= 0 ? (root.areaValue(side.sideIndex, "layerIndex") || 0) : 0
                     width: 160
-                    model: root.layerNames(side.scene)
-                    currentIndex: root.revision >= 0 ? (root.areaValue(side.sideIndex, "layerIndex") || 0) : 0
+                    model: root.revision >= 0 ? root.layerNames(side.scene) : []
+                    currentIndex: shownLayer
+                    // A new model puts the box on its first row and drops the binding: it follows
+                    // the side again.
+                    onModelChanged: currentIndex = Qt.binding(function() { return layerBox.shownLayer })
                     onActivated: root.writeArea(side.sideIndex, "layerIndex", index)
                 }
             }

@@ -174,7 +174,7 @@ Item {
                     RowLayout {
                         Q.Button {
                             objectName: "flowSwitchIconsButton"
-                            text: qsTr("Icons")
+                            iconSource: "../../../icon/scene.png"
                             tooltip: qsTr("Switch icons")
                             checkable: true
                             checked: !page.simpleDisplay

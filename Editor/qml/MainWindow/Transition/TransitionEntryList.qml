@@ -21,6 +21,7 @@ Column {
     signal condAndChosen(int rowId, bool condAnd)
     signal addRequested()
     signal rowClicked(int rowId, int index)
+    signal rowDoubleClicked(int rowId, int index)
     spacing: 4
 
     // A jump to a row of a list, { "list": name, "index": position }: the list of that name
@@ -47,44 +48,51 @@ Column {
     Repeater {
         id: rows
         model: list.model
-        Row {
+        // A row, and under it the AND/OR choice that joins it to the next row.
+        Column {
+            id: entry
             // The combo box's own "model" hides the row's: it reads the row through these.
             readonly property int rowId: model.id
             readonly property var condAnd: model.condAnd
             spacing: 4
-            height: 32
-            Button {
-                width: 28
-                height: 28
-                iconSource: "../../../icon/minus.png"
-                onClicked: {
-                    var rowId = model.id
-                    Tutorial.report("onButtonClicked", list.removeTutorialName)
-                    UndoRedo.beginSequence(list.deleteName)
-                    list.model.deleteById(rowId)
-                    UndoRedo.endSequence()
-                    list.removed()
-                }
-            }
-            RectangleText {
-                width: Math.max(200, list.width - 32)
-                height: 28
-                text: model.name
-                MouseArea {
-                    anchors.fill: parent
+            Row {
+                spacing: 4
+                height: 32
+                Button {
+                    width: 28
+                    height: 28
+                    iconSource: "../../../icon/minus.png"
                     onClicked: {
-                        Tutorial.report("onListSelected", index)
-                        list.rowClicked(model.id, index)
+                        var rowId = model.id
+                        Tutorial.report("onButtonClicked", list.removeTutorialName)
+                        UndoRedo.beginSequence(list.deleteName)
+                        list.model.deleteById(rowId)
+                        UndoRedo.endSequence()
+                        list.removed()
+                    }
+                }
+                RectangleText {
+                    width: Math.max(200, list.width - 32)
+                    height: 28
+                    text: model.name
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            Tutorial.report("onListSelected", index)
+                            list.rowClicked(model.id, index)
+                        }
+                        onDoubleClicked: list.rowDoubleClicked(model.id, index)
                     }
                 }
             }
             ComboBox {
                 objectName: "andOr"
+                x: 32
                 width: 64
                 visible: list.andOr && index < rows.count - 1
                 model: ["AND", "OR"]
-                currentIndex: parent.condAnd === false ? 1 : 0
-                onActivated: list.condAndChosen(parent.rowId, index === 0)
+                currentIndex: entry.condAnd === false ? 1 : 0
+                onActivated: list.condAndChosen(entry.rowId, index === 0)
             }
         }
     }

@@ -3,7 +3,7 @@
 // The link settings' rules that need no view.
 
 // Typed edits and repeated text edits merge into one undo step; every other edit is its own.
-var singleEdits = ["priority", "timeElapsed", "timeElapsed300", "memo", "preMoveDuration300", "postMoveDuration300"]
+var singleEdits = ["priority", "timeElapsed", "memo", "preMoveDuration300", "postMoveDuration300"]
 
 function write(undoRedo, name, edit) {
     var single = singleEdits.indexOf(name) >= 0

@@ -21,6 +21,9 @@ QC.TabView {
     readonly property var effectNameList: ProjectData.getTransitionMoveEffectNameList(index === 0)
     property string bgmTreeJson: ""
     property string seTreeJson: ""
+    // Called, when set, after "noInput" or "useInput" changed and after an input condition was
+    // added or removed.
+    property var updateCallback: null
     signal linkUpdated()
 
     enabled: linkId >= 0 && !isStartLink
@@ -34,8 +37,15 @@ QC.TabView {
             return
         Logic.write(UndoRedo, name, function() { ProjectData.setTransitionFlowLinkValue(root.linkId, name, newValue) })
         revision++
+        if (name === "noInput" || name === "useInput")
+            inputsChanged()
         if (name !== "priority" && name !== "memo")
             linkUpdated()
+    }
+
+    function inputsChanged() {
+        if (updateCallback)
+            updateCallback()
     }
 
     function updateSettings() {
@@ -79,6 +89,8 @@ QC.TabView {
             }
             UndoRedo.endSequence()
             inputDialog.close()
+            if (rowId < 0)
+                root.inputsChanged()
         }
         inputDialog.show()
     }
@@ -98,6 +110,7 @@ QC.TabView {
     }
 
     onLinkIdChanged: updateSettings()
+    onIndexChanged: updateSettings()
     onVisibleChanged: {
         if (visible)
             updateSettings()
@@ -189,19 +202,21 @@ QC.TabView {
                         visible: typeHeader.contentVisible
                         spacing: 4
                         Q.ExclusiveGroup { id: conditionType }
-                        C.RadioButton {
+                        SettingChoice {
+                            view: root
+                            name: "changeConditionType"
+                            choice: 0
                             objectName: "AllConditionsSatisfied"
                             text: qsTr("All conditions satisfied")
                             exclusiveGroup: conditionType
-                            checked: root.value("changeConditionType") === 0
-                            onClicked: root.write("changeConditionType", 0)
                         }
-                        C.RadioButton {
+                        SettingChoice {
+                            view: root
+                            name: "changeConditionType"
+                            choice: 1
                             objectName: "AnyConditionSatisfied"
                             text: qsTr("Any condition satisfied")
                             exclusiveGroup: conditionType
-                            checked: root.value("changeConditionType") === 1
-                            onClicked: root.write("changeConditionType", 1)
                         }
                     }
                     BorderLine { objectName: "sectionLine"; width: 320; color: "#808080" }
@@ -219,7 +234,8 @@ QC.TabView {
                             addable: true
                             andOr: true
                             onAddRequested: root.editInput(-1, -1)
-                            onRowClicked: root.editInput(rowId, index)
+                            onRowDoubleClicked: root.editInput(rowId, index)
+                            onRemoved: root.inputsChanged()
                             onCondAndChosen: {
                                 UndoRedo.beginSequence("transitionFlowLinkInputConditionListModel.applyCondAndTo")
                                 inputModel.applyCondAndTo(rowId, condAnd)

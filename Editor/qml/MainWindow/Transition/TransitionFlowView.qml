@@ -10,12 +10,18 @@ Item {
     id: root
     property int linkId: -1
     property int groupId: -1
+    // Read again on every refresh: collapsing links into a group link changes a link's type.
+    property int revision: 0
+    // Only a plain link has settings: a group link made by collapsing stands for its members.
+    readonly property bool linkShown: revision >= 0 && linkId >= 0
+                                      && ProjectData.getTransitionFlowLinkValue(linkId, "linkType") === Gui.LinkTypeNormal
     property alias canvas: canvas
     property alias thumbnails: canvas.thumbnails
     // Screens came onto the flow or left it: the scene lists beside the flow re-read.
     signal placedScenesChanged()
 
     function refresh() {
+        revision++
         itemModel.refreshPartial()
         canvas.refresh()
         linkSetting.updateSettings()
@@ -104,6 +110,7 @@ Item {
                 onLinkSelected: root.select(linkId >= 0 ? itemModel.TypeLink : -1, linkId)
                 onGroupSelected: root.select(itemModel.TypeGroup, groupId)
                 onEdited: {
+                    root.revision++
                     itemModel.refreshPartial()
                     linkSetting.updateSettings()
                     root.placedScenesChanged()
@@ -138,7 +145,7 @@ Item {
             TransitionFlowLinkSetting {
                 id: linkSetting
                 anchors.fill: parent
-                visible: root.linkId >= 0
+                visible: root.linkShown
                 linkId: root.linkId
                 onLinkUpdated: {
                     itemModel.refreshPartial()

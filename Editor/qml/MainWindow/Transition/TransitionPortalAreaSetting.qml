@@ -173,9 +173,15 @@ Column {
             visible: root.index === 0
             enabled: root.mutualMove
             text: qsTr("Set reverse directions to portal B")
-            checked: root.revision >= 0 && root.portalId >= 0
-                     && ProjectData.getTransitionPortalValue(root.portalId, "reverseRePortalDirection") === true
-            onClicked: root.writePortal("reverseRePortalDirection", checked)
+            readonly property bool shown: root.revision >= 0 && root.portalId >= 0
+                                          && ProjectData.getTransitionPortalValue(root.portalId, "reverseRePortalDirection") === true
+            checked: shown
+            // A click sets the box itself; it follows the portal again, so that the next portal
+            // shown shows its own flag.
+            onClicked: {
+                root.writePortal("reverseRePortalDirection", checked)
+                checked = Qt.binding(function() { return shown })
+            }
         }
     }
 

@@ -197,16 +197,15 @@ Item {
                     Repeater {
                         model: [qsTr("Any player touched"), qsTr("All players touched"),
                                 qsTr("Any player touched and duration passed"), qsTr("All players touched and duration passed")]
-                        C.RadioButton {
+                        SettingChoice {
                             readonly property var tutorialNames: ["AnyPlayerTouched", "AllPlayersTouched",
                                 "AnyPlayerTouchedAndDurationPassed", "AllPlayersTouchedAndDurationPassed"]
+                            view: root
+                            name: "preMoveConditionType"
+                            choice: index
                             text: modelData
                             exclusiveGroup: conditionType
-                            checked: root.value("preMoveConditionType") === index
-                            onClicked: {
-                                Tutorial.report("onButtonClicked", tutorialNames[index])
-                                root.write("preMoveConditionType", index)
-                            }
+                            onClicked: Tutorial.report("onButtonClicked", tutorialNames[index])
                         }
                     }
                     Row {
