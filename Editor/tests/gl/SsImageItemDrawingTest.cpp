@@ -79,6 +79,30 @@ TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
     }
 }
 
+// A part faded by its opacity fades whatever its part colour, and a mask with a part colour still
+// tests its own threshold.
+TEST(SsImageItemBlendTest, FadedColoursAndAColouredMask)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    QQuickWindow window;
+    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setAnimationName("blends/faded");
+    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    ASSERT_TRUE(item->isLoaded());
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    for (const ss_blends::FadedProbe &probe : ss_blends::kFaded) {
+        const QColor shown = frame.pixelColor(ss_blends::cellX(probe.blend), ss_blends::cellY(probe.colour));
+        EXPECT_NEAR(shown.red(), probe.shown[0], 3) << probe.what;
+        EXPECT_NEAR(shown.green(), probe.shown[1], 3) << probe.what;
+        EXPECT_NEAR(shown.blue(), probe.shown[2], 3) << probe.what;
+    }
+}
+
 // A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
 // mirrored to the right.
 TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
