@@ -195,15 +195,15 @@ QString writeSpriteStudioProject(const QString &folder, const QString &name)
 } // namespace
 
 // The converter shipped beside the editor runs when no setting is given; the setting overrides
-// it, and one that cannot run is named in the message.
+// it, and one that cannot run is named on the line after the import's message.
 TEST_F(AnimOnlyDataTest, TheConverterIsFoundBesideTheEditorAndTheSettingOverridesIt)
 {
     AnimOnlyData *record = addRecord(4);
     const QString notRunnable = source("convert.txt", "text");
     setSpriteStudioConverterPath(notRunnable);
     EXPECT_EQ(change(record, writeSpriteStudioProject(sourceDir.path(), "hero.sspj")),
-              QVariant(QString("The SpriteStudio converter \"%1\" cannot be run. Check the setting "
-                               "\"spriteStudio/converterPath\".").arg(notRunnable)));
+              QVariant(QString("Failed to load SpriteStudio project.\nThe SpriteStudio converter \"%1\" cannot be "
+                               "run. Check the setting \"spriteStudio/converterPath\".").arg(notRunnable)));
     EXPECT_TRUE(record->filename.isEmpty());
 
     setSpriteStudioConverterPath(QString());

@@ -55,7 +55,7 @@ public:
     int currentFrame() const { return mFrame; }
     double frameTime() const { return mFrameTime; }
     int loopCount() const { return mLoopCount; }
-    bool isLoaded() const { return mProject != nullptr; }
+    Q_INVOKABLE bool isLoaded() const { return mProject != nullptr; }
     // The cell maps the decoder draws from (their textures are the kit's).
     const SsCellMapList *decoderCellMapList() const;
     const SsAnimeDecoder *decoder() const { return mDecoder.get(); }
