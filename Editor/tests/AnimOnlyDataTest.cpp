@@ -255,6 +255,14 @@ TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->animationInfoList, read->animationInfoList);
     EXPECT_EQ(again->assetFilenameList, read->assetFilenameList);
+    // The text as the project file keeps it; a folder record has every member too.
+    read->animationInfoList.first().imageWidth = 64;
+    EXPECT_EQ(read->toJson("\t", QString(), false, {}).toStdString(),
+              "\t{\n\t\t\t\t\"id\": 7,\n\t\t\t\t\"name\": \"Walk\",\n\"filename\":\"animations/007/hero.sspj\",\n"
+              "\"srcFilename\":\"\",\n\t\"animationInfoList\": [ { \"name\": \"run\", \"totalFrameCount\": 90, "
+              "\"keyframeList\": [ 0, 30 ], \"imageWidth\": 64, \"imageHeight\": -1, \"originX\": 4, \"originY\": 0 } ],\n"
+              "\t\"assetFilenameList\":[\"hero.ssbp\"]\n\t}");
+    EXPECT_NE(read->toJson(QString(), QString(), true, {}).indexOf("\"assetFilenameList\":[\"hero.ssbp\"]"), -1);
 
     EXPECT_FALSE(AnimOnlyData::fromJson(QString(R"({"id": 1, "animationInfoList": [{"name": "x"}]})")))
             << "an animation without its keyframes is no record";

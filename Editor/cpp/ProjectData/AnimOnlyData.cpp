@@ -19,7 +19,7 @@
 
 namespace {
 
-const char *const kSource = "cpp/ProjectData/AnimOnlyData";
+const char *const kSource = "..\\Editor\\cpp\\ProjectData\\AnimOnlyData";
 
 enum Property { Id, Name, Filename, SrcFilename };
 
@@ -52,14 +52,19 @@ AnimOnlyData::AnimationInfoData readInfo(const JsonWrapper &item)
     return info;
 }
 
-QVariantMap infoMap(const AnimOnlyData::AnimationInfoData &info)
+// One entry of the animation list on one line: "{ "name": …, "totalFrameCount": …, … }".
+QString infoText(const AnimOnlyData::AnimationInfoData &info)
 {
-    QVariantList keyframes;
+    QStringList keyframes;
     for (int keyframe : info.keyframeList)
-        keyframes.append(keyframe);
-    return { { "name", info.name }, { "totalFrameCount", info.totalFrameCount }, { "keyframeList", keyframes },
-             { "imageWidth", info.imageWidth }, { "imageHeight", info.imageHeight }, { "originX", info.originX },
-             { "originY", info.originY } };
+        keyframes.append(QString::number(keyframe));
+    const auto number = [](const char *key, int value) { return QString("\"%1\": %2").arg(key).arg(value); };
+    const QStringList members { "\"name\": \"" + JsonWrapper::escapeString(info.name) + '"',
+                                number("totalFrameCount", info.totalFrameCount),
+                                "\"keyframeList\": [ " + keyframes.join(", ") + " ]",
+                                number("imageWidth", info.imageWidth), number("imageHeight", info.imageHeight),
+                                number("originX", info.originX), number("originY", info.originY) };
+    return "{ " + members.join(", ") + " }";
 }
 
 } // namespace
@@ -366,15 +371,23 @@ bool AnimOnlyData::loadInfo(const QString &info)
     return true;
 }
 
-QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool folder, const QVariantMap &options) const
+// Every record, a folder too, is written with all its members: the file members without an
+// indent, the lists one tab in, each animation on one line.
+QString AnimOnlyData::toJson(const QString &indent, const QString &extra, bool, const QVariantMap &options) const
 {
-    QStringList members = idNameMembers();
-    if (!folder) {
-        QVariantList infos;
-        for (const AnimationInfoData &info : animationInfoList)
-            infos.append(infoMap(info));
-        members << fileMembers(options) << jsonMember("animationInfoList", infos)
-                << jsonMember("assetFilenameList", QVariant(assetFilenameList));
-    }
-    return jsonObject(indent, 3, 0, members, extra);
+    const QString tabs = indent + "\t\t\t";
+    QStringList infos, assets;
+    for (const AnimationInfoData &info : animationInfoList)
+        infos.append(infoText(info));
+    for (const QString &asset : assetFilenameList)
+        assets.append(JsonWrapper::getJsonString(asset));
+    QStringList items { indent + "{\n" + tabs + "\"id\": " + QString::number(id),
+                        tabs + "\"name\": \"" + JsonWrapper::escapeString(name) + '"',
+                        "\"filename\":" + JsonWrapper::getJsonString(writtenFilename(options)),
+                        "\"srcFilename\":" + JsonWrapper::getJsonString(writtenSrcFilename(options)),
+                        "\t\"animationInfoList\": [ " + infos.join(", ") + " ]",
+                        "\t\"assetFilenameList\":[" + assets.join(", ") + "]" };
+    if (!extra.isEmpty())
+        items.append(extra);
+    return items.join(",\n") + '\n' + indent + '}';
 }

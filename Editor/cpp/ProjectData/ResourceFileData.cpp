@@ -128,8 +128,16 @@ void ResourceFileData::readFileMembers(const JsonWrapper &item, const QString &r
 
 QStringList ResourceFileData::fileMembers(const QVariantMap &options) const
 {
+    return { jsonMember("filename", writtenFilename(options)), jsonMember("srcFilename", writtenSrcFilename(options)) };
+}
+
+QString ResourceFileData::writtenFilename(const QVariantMap &options) const
+{
     const bool regular = DataSupport::getBool(options, "useRegularFilename", false);
-    const bool excludeUnused = DataSupport::getBool(options, "excludeUnused", false);
-    const QString file = regular && !filename.isEmpty() ? regularFilename() : RecordJson::resourcePathText(filename);
-    return { jsonMember("filename", file), jsonMember("srcFilename", excludeUnused ? QString() : mSrcFilename) };
+    return regular && !filename.isEmpty() ? regularFilename() : RecordJson::resourcePathText(filename);
+}
+
+QString ResourceFileData::writtenSrcFilename(const QVariantMap &options) const
+{
+    return DataSupport::getBool(options, "excludeUnused", false) ? QString() : mSrcFilename;
 }

@@ -58,6 +58,10 @@ protected:
     // The options "useRegularFilename" (write the regular name) and "excludeUnused"
     // (leave the source file empty).
     QStringList fileMembers(const QVariantMap &options) const;
+    // The file names as the project file keeps them: the regular place or the project-relative
+    // path, and the source name unless unused names are left out.
+    QString writtenFilename(const QVariantMap &options) const;
+    QString writtenSrcFilename(const QVariantMap &options) const;
 
 private:
     QString mSrcFilename;
