@@ -1,6 +1,7 @@
 #include "SsbpFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -105,10 +106,13 @@ private:
     size_t _at = 0;
 };
 
-// Images lie in the file's folder or below it: a name that is absolute or climbs out is refused.
+// Images lie in the file's folder or below it: a name that is absolute (from a drive's root
+// too) or climbs out is refused. A colon elsewhere is an ordinary character of a file name.
 bool staysInFolder(const std::string& name)
 {
-    if (name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos)
+    const bool drive = name.size() >= 3 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':'
+                       && (name[2] == '/' || name[2] == '\\');
+    if (name.front() == '/' || name.front() == '\\' || drive)
         return false;
     size_t start = 0;
     while (start <= name.size()) {

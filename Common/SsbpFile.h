@@ -40,7 +40,8 @@ struct SsbpQuad {
     // Corners top-left, top-right, bottom-left, bottom-right: position in the animation's
     // space (origin at its pivot, y up), texture coordinate (v = 0 the image's top row), the
     // part colour as RGBA with its alpha times the drawing opacity in alpha, and the colour's rate
-    // (0-255) for a whole-part mix.
+    // (0-255) for a whole-part mix. A corner mix keeps the corner's own alpha (its rate) in alpha
+    // and the drawing opacity in the rate.
     std::array<float, 4> x {}, y {}, u {}, v {};
     std::array<uint32_t, 4> rgba { 0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu };
     std::array<uint8_t, 4> rate { 255, 255, 255, 255 };

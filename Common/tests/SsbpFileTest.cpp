@@ -141,7 +141,8 @@ TEST(SsbpFileTest, RefusesImageListsThatLeaveTheFolderOrExceedTheFile)
         { "a climb in the middle", { "img/../../esc.png" }, "lies outside the file's folder" },
         { "a climb with back slashes", { "img\\..\\..\\esc.png" }, "lies outside the file's folder" },
         { "an absolute path", { "/etc/esc.png" }, "lies outside the file's folder" },
-        { "a drive", { "C:esc.png" }, "lies outside the file's folder" },
+        { "a drive's root", { "C:\\esc.png" }, "lies outside the file's folder" },
+        { "a drive's root with a slash", { "c:/esc.png" }, "lies outside the file's folder" },
         { "an empty name", { "" }, "an image has no name" },
         { "more images than quads can name", std::vector<std::string>(SsbpFile::MAX_IMAGES + 1, "a.png"),
           "more than 65536" },
@@ -161,8 +162,8 @@ TEST(SsbpFileTest, RefusesImageListsThatLeaveTheFolderOrExceedTheFile)
     SsbpData read;
     EXPECT_FALSE(SsbpFile::decode(bytes, &read, &error));
     EXPECT_NE(error.find("exceeds the file's size"), std::string::npos) << error;
-    // A name inside a folder below the file's stays readable.
+    // A name inside a folder below the file's stays readable, and so does a colon in a name.
     SsbpData below = sample();
-    below.images = { "img/hero.png", "a..b.png" };
+    below.images = { "img/hero.png", "a..b.png", "a:b.png", "C:esc.png", "img/c:d.png" };
     EXPECT_FALSE(SsbpFile::encode(below, &error).empty()) << error;
 }

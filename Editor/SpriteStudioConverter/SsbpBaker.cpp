@@ -38,7 +38,8 @@ tessal::SsbpQuad::ColorBlend colorBlend(SsBlendType blend)
 }
 
 // The colour of each corner with its alpha times the drawing opacity, truncated as the preview
-// does. A whole colour's mix uses its rate; a corner colour's mix uses each corner's alpha.
+// does. A whole colour's mix uses its rate; a corner colour's mix uses each corner's alpha as its
+// rate, and the drawing opacity goes in the rate.
 tessal::SsbpQuad quadOf(const SsPartState &state)
 {
     tessal::SsbpQuad quad;
@@ -46,7 +47,9 @@ tessal::SsbpQuad quadOf(const SsPartState &state)
     quad.blend = static_cast<uint8_t>(state.part->blend);
     const SsPartColor &color = state.color;
     quad.colorBlend = color.present ? colorBlend(color.blend) : tessal::SsbpQuad::ColorNone;
-    if (color.present && color.perVertex && quad.colorBlend == tessal::SsbpQuad::ColorMix)
+    // A mask tests its alpha only: its corners keep the opacity in alpha.
+    if (color.present && color.perVertex && quad.colorBlend == tessal::SsbpQuad::ColorMix
+        && state.part->type != SsPartType::Mask)
         quad.colorBlend = tessal::SsbpQuad::ColorMixCorners;
     for (size_t i = 0; i < 4; ++i) {
         quad.x[i] = state.vertices[i].x;
@@ -56,6 +59,11 @@ tessal::SsbpQuad quadOf(const SsPartState &state)
         const SsColorBlendValue &c = color.corners[i];
         if (quad.colorBlend == tessal::SsbpQuad::ColorNone) {
             quad.rgba[i] = rgba(255, 255, 255, byte(state.drawAlpha * 255));
+            continue;
+        }
+        if (quad.colorBlend == tessal::SsbpQuad::ColorMixCorners) {
+            quad.rgba[i] = rgba(c.r, c.g, c.b, static_cast<uint8_t>(c.a));
+            quad.rate[i] = byte(state.drawAlpha * 255);
             continue;
         }
         quad.rgba[i] = rgba(c.r, c.g, c.b, static_cast<uint8_t>(static_cast<int>(c.a * state.drawAlpha) & 0xff));

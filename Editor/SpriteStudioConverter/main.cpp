@@ -5,8 +5,22 @@
 
 #include "SsProject.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
+
+namespace {
+
+// ".sspj" in any case, as the editor takes it.
+bool hasProjectSuffix(std::string suffix)
+{
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return suffix == ".sspj";
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,7 +30,7 @@ int main(int argc, char **argv)
     }
     const std::string path = argv[1];
     const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || path.substr(dot) != ".sspj") {
+    if (dot == std::string::npos || !hasProjectSuffix(path.substr(dot))) {
         std::fprintf(stderr, "%s: not a SpriteStudio project file (.sspj)\n", path.c_str());
         return 1;
     }

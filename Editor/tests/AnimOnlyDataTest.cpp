@@ -195,15 +195,15 @@ QString writeSpriteStudioProject(const QString &folder, const QString &name)
 } // namespace
 
 // The converter shipped beside the editor runs when no setting is given; the setting overrides
-// it, and one that cannot run is named in the message.
+// it, and one that cannot run is named on the line after the import's message.
 TEST_F(AnimOnlyDataTest, TheConverterIsFoundBesideTheEditorAndTheSettingOverridesIt)
 {
     AnimOnlyData *record = addRecord(4);
     const QString notRunnable = source("convert.txt", "text");
     setSpriteStudioConverterPath(notRunnable);
     EXPECT_EQ(change(record, writeSpriteStudioProject(sourceDir.path(), "hero.sspj")),
-              QVariant(QString("The SpriteStudio converter \"%1\" cannot be run. Check the setting "
-                               "\"spriteStudio/converterPath\".").arg(notRunnable)));
+              QVariant(QString("Failed to load SpriteStudio project.\nThe SpriteStudio converter \"%1\" cannot be "
+                               "run. Check the setting \"spriteStudio/converterPath\".").arg(notRunnable)));
     EXPECT_TRUE(record->filename.isEmpty());
 
     setSpriteStudioConverterPath(QString());
@@ -262,6 +262,14 @@ TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->animationInfoList, read->animationInfoList);
     EXPECT_EQ(again->assetFilenameList, read->assetFilenameList);
+    // The text as the project file keeps it; a folder record has every member too.
+    read->animationInfoList.first().imageWidth = 64;
+    EXPECT_EQ(read->toJson("\t", QString(), false, {}).toStdString(),
+              "\t{\n\t\t\t\t\"id\": 7,\n\t\t\t\t\"name\": \"Walk\",\n\"filename\":\"animations/007/hero.sspj\",\n"
+              "\"srcFilename\":\"\",\n\t\"animationInfoList\": [ { \"name\": \"run\", \"totalFrameCount\": 90, "
+              "\"keyframeList\": [ 0, 30 ], \"imageWidth\": 64, \"imageHeight\": -1, \"originX\": 4, \"originY\": 0 } ],\n"
+              "\t\"assetFilenameList\":[\"hero.ssbp\"]\n\t}");
+    EXPECT_NE(read->toJson(QString(), QString(), true, {}).indexOf("\"assetFilenameList\":[\"hero.ssbp\"]"), -1);
 
     EXPECT_FALSE(AnimOnlyData::fromJson(QString(R"({"id": 1, "animationInfoList": [{"name": "x"}]})")))
             << "an animation without its keyframes is no record";

@@ -135,3 +135,21 @@ TEST_F(AnimOnlySaveTest, AFailedSaveKeepsTheFilesOfTheLastSave)
     EXPECT_EQ(missingSpinFiles().join(", ").toStdString(), "");
     EXPECT_EQ(folder.read("data/project.json"), savedJson);
 }
+
+// A save whose new files cannot all be put in place puts back the ones it replaced: the folder
+// holds the last save's files as they were. (Here a folder in the way of one kept file.)
+TEST_F(AnimOnlySaveTest, ASaveThatFailsPartwayLeavesTheLastSavesFilesAsTheyWere)
+{
+    load();
+    const QByteArray savedProject = folder.read("animations/001/spin.sspj");
+    ASSERT_EQ(reimport(sourceProject()), QVariant(true));
+    QByteArray importedProject;
+    ASSERT_TRUE(DataSupport::readFile(record->filename, importedProject));
+    ASSERT_NE(importedProject, savedProject) << "the new project file differs";
+    ASSERT_TRUE(QDir().mkpath(folder.file("animations/001/spin.png.old/in-the-way")));
+
+    EXPECT_FALSE(project.saveProject());
+    EXPECT_EQ(missingSpinFiles().join(", ").toStdString(), "");
+    EXPECT_EQ(folder.read("animations/001/spin.sspj"), savedProject);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("animations/001.saving")));
+}

@@ -173,6 +173,20 @@ TEST_F(AnimationMotionMaterialListModelTest, AddingChangingAndDeletingAreUndoabl
     EXPECT_EQ(directionResource(1), 2);
 }
 
+// A row whose material is already gone still points the motion's directions at what remains.
+TEST_F(AnimationMotionMaterialListModelTest, DeletingARowWhoseMaterialIsGoneStillAdjustsTheMotion)
+{
+    animation->resourceInfoList = { sheet(0, 10, 1, 1), sheet(2, 12, 4, 2) };
+    animation->motionList[0].directionList[0].setField("resourceInfoId", 2);
+    Model model;
+    model.setItemId(4);
+    model.setMotionIdList(QVariantList { 1 });
+    animation->resourceInfoList.removeLast();
+    model.deleteById(2);
+    EXPECT_EQ(resourceIds(), (QList<int> { 0 }));
+    EXPECT_EQ(directionResource(1), 0) << "the first remaining material";
+}
+
 TEST_F(AnimationMotionMaterialListModelTest, ADirectionChoosesItsMaterialInOneStep)
 {
     AnimationEditor editor;

@@ -144,3 +144,23 @@ TEST(SsImageItemTest, AnAnimationGoesWithItsProject)
         EXPECT_TRUE(item.decoder()->drawOrder().empty()) << next.toStdString();
     }
 }
+
+// A release frees the decoder and its cell maps: the item then shows nothing, and the next load
+// plays again.
+TEST(SsImageItemTest, AReleasedItemShowsNothingUntilItsNextLoad)
+{
+    using namespace sskit;
+    Folder folder;
+    SsImageItem item;
+    const QString full = writeProject(folder);
+    item.setFilename(full);
+    ASSERT_NE(item.decoder()->animation(), nullptr);
+    item.releaseDecoder();
+    EXPECT_EQ(item.decoder()->animation(), nullptr);
+    EXPECT_EQ(item.decoderCellMapList(), nullptr);
+    item.setPlayFrame(30);
+    item.resetAnimation();
+    EXPECT_TRUE(item.drawnRect().isEmpty());
+    item.Load();
+    EXPECT_NE(item.decoder()->animation(), nullptr) << "a load gives it an animation again";
+}

@@ -14,7 +14,8 @@ namespace vexa {
 namespace {
 
 // The colour rules, c the vertex colour and p the texel: plain (c × p, also the multiplying part
-// colour), a whole-part mix by its rate, a mix by each corner's alpha, add and subtract.
+// colour), a whole-part mix by its rate, a mix by each corner's alpha (the opacity then in the
+// rate), add and subtract.
 enum Rule { kPlain, kMix, kCornerMix, kAdd, kSub, kRuleCount };
 
 const char* const kVertexShader = R"(
@@ -34,7 +35,7 @@ void main()
 const char* const kRuleBodies[kRuleCount] = {
     "gl_FragColor = c * p;",
     "gl_FragColor = vec4(c.rgb * u_rate + p.rgb * (1.0 - u_rate), p.a * c.a);",
-    "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a);",
+    "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a * u_rate);",
     "gl_FragColor = vec4(p.rgb + c.rgb, p.a * c.a);",
     "gl_FragColor = vec4(p.rgb - c.rgb, p.a * c.a);",
 };
@@ -98,10 +99,11 @@ SSPartColor::~SSPartColor()
         CC_SAFE_RELEASE(entry.second);
 }
 
-cocos2d::GLProgramState* SSPartColor::programStateOf(const tessal::SsbpQuad& quad)
+cocos2d::GLProgramState* SSPartColor::programStateOf(const tessal::SsbpQuad& quad, uint8_t opacity)
 {
     const Rule rule = ruleOf(quad);
-    const int key = rule * 256 + (rule == kMix ? quad.rate[0] : 0);
+    const uint8_t rate = rule == kCornerMix ? scaled(quad.rate[0], opacity) : quad.rate[0];
+    const int key = rule * 256 + (rule == kMix || rule == kCornerMix ? rate : 0);
     const auto found = _states.find(key);
     if (found != _states.end() && found->second->getGLProgram() == programOf(rule))
         return found->second;
@@ -109,7 +111,7 @@ cocos2d::GLProgramState* SSPartColor::programStateOf(const tessal::SsbpQuad& qua
     cocos2d::GLProgramState* state = program ? cocos2d::GLProgramState::create(program) : nullptr;
     if (!state)
         return nullptr;
-    state->setUniformFloat("u_rate", quad.rate[0] / 255.0f);
+    state->setUniformFloat("u_rate", rate / 255.0f);
     state->retain();
     if (found != _states.end())
         found->second->release();
@@ -137,8 +139,9 @@ cocos2d::BlendFunc SSPartColor::blendOf(uint8_t blend)
         return { oneMinusDstColor, oneMinusSrcColor };
     case 7: // invert
         return { oneMinusDstColor, zero };
-    default: // mix
-        return { srcAlpha, oneMinusSrcAlpha };
+    default: // mix: the picture's alpha covers as much as the part does, so what lies below
+             // the animation shows through a translucent part only where nothing else is drawn
+        return { srcAlpha, oneMinusSrcAlpha, 0x8006, true, one, oneMinusSrcAlpha };
     }
 }
 
@@ -146,8 +149,9 @@ cocos2d::Color4B SSPartColor::vertexColor(const tessal::SsbpQuad& quad, size_t c
                                           uint8_t opacity)
 {
     const uint32_t c = quad.rgba[corner];
+    const bool cornerMix = quad.colorBlend == tessal::SsbpQuad::ColorMixCorners;
     return cocos2d::Color4B(scaled(c >> 24, tint.r), scaled((c >> 16) & 0xff, tint.g), scaled((c >> 8) & 0xff, tint.b),
-                            scaled(c & 0xff, opacity));
+                            cornerMix ? static_cast<uint8_t>(c & 0xff) : scaled(c & 0xff, opacity));
 }
 
 } // namespace vexa

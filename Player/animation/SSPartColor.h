@@ -25,13 +25,14 @@ public:
     SSPartColor& operator=(const SSPartColor&) = delete;
     ~SSPartColor();
 
-    // The program state the quad draws with: its colour rule, and for a whole-part mix its rate.
-    cocos2d::GLProgramState* programStateOf(const tessal::SsbpQuad& quad);
+    // The program state the quad draws with: its colour rule, and for a whole-part mix its rate
+    // (for a corner mix the opacity, times the node's).
+    cocos2d::GLProgramState* programStateOf(const tessal::SsbpQuad& quad, uint8_t opacity);
     // The blend with what is drawn for the part's blend type (mix, mul, add, sub, mulalpha,
     // screen, exclusion, invert).
     static cocos2d::BlendFunc blendOf(uint8_t blend);
     // The corner's vertex colour: the part colour (white without one) with the drawing opacity in
-    // alpha, times the node's colour and opacity.
+    // alpha, times the node's colour and opacity (a corner mix keeps its alpha as its rate).
     static cocos2d::Color4B vertexColor(const tessal::SsbpQuad& quad, size_t corner, const cocos2d::Color3B& tint,
                                         uint8_t opacity);
 

@@ -414,7 +414,7 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        cocos2d::GLProgramState* state = _partColor.programStateOf(quad);
+        cocos2d::GLProgramState* state = _partColor.programStateOf(quad, getDisplayedOpacity());
         if (texture != runTexture || quad.blend != runBlend || state != runState || quad.stencil != runStencil) {
             flush(quadIndex);
             runStart = quadIndex;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char *const kSource = "cpp/ProjectData/AnimOnlyData";
+const char *const kSource = "..\\Editor\\cpp\\ProjectData\\AnimOnlyData";
 
 enum Property { Id, Name, Filename, SrcFilename };
 
@@ -224,20 +224,74 @@ bool AnimOnlyData::save()
             return false;
         }
     }
+    // Every file is copied beside the folder first, so a copy that fails leaves the last save's
+    // files as they were; only renames then put the copies in place.
+    const QString staging = folder + ".saving";
+    DataSupport::rmdir(staging);
+    if (!QDir().mkpath(staging))
+        return false;
+    for (const QString &name : names) {
+        if (!DataSupport::copyFile(source + '/' + name, staging + '/' + name)) {
+            qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << source + '/' + name;
+            DataSupport::rmdir(staging);
+            return false;
+        }
+    }
+    const bool placed = placeFiles(staging, folder, names);
+    DataSupport::rmdir(staging);
+    if (!placed)
+        return false;
+    for (const QString &name : names)
+        project->copyDigest(source + '/' + name, folder + '/' + name);
+    filename = target;
+    return true;
+}
+
+// Moves the named files from the staging folder into the folder, replacing what is there; when
+// a move fails, the files already replaced are put back.
+bool AnimOnlyData::placeFiles(const QString &staging, const QString &folder, const QStringList &names)
+{
     const bool madeFolder = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return false;
+    QStringList replaced, moved;
+    bool placed = true;
     for (const QString &name : names) {
-        if (!DataSupport::copyFile(source + '/' + name, folder + '/' + name)) {
-            qWarning() << kSource << "AnimOnlyData::save" << __LINE__ << "Failed to copy" << source + '/' + name;
-            if (madeFolder)
-                DataSupport::rmdir(folder);
-            return false;
+        const QString file = folder + '/' + name, kept = file + ".old";
+        QFile::remove(kept);
+        if (QFileInfo::exists(file)) {
+            if (!QFile::rename(file, kept)) {
+                placed = false;
+                break;
+            }
+            replaced.append(name);
         }
-        project->copyDigest(source + '/' + name, folder + '/' + name);
+        if (!QFile::rename(staging + '/' + name, file)) {
+            placed = false;
+            break;
+        }
+        moved.append(name);
     }
-    filename = target;
-    return true;
+    for (const QString &name : replaced) {
+        const QString file = folder + '/' + name;
+        if (placed) {
+            QFile::remove(file + ".old");
+            continue;
+        }
+        if (moved.contains(name))
+            QFile::remove(file);
+        QFile::rename(file + ".old", file);
+    }
+    if (!placed) {
+        qWarning() << kSource << "AnimOnlyData::placeFiles" << __LINE__ << "Failed to put the copies in place" << folder;
+        for (const QString &name : moved) {
+            if (!replaced.contains(name))
+                QFile::remove(folder + '/' + name);
+        }
+        if (madeFolder)
+            DataSupport::rmdir(folder);
+    }
+    return placed;
 }
 
 void AnimOnlyData::readLists(const JsonWrapper &json, bool withFolderPrefix)

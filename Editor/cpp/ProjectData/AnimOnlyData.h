@@ -80,6 +80,7 @@ protected:
 
 private:
     static const PropertyNameTable &properties();
+    static bool placeFiles(const QString &staging, const QString &folder, const QStringList &names);
     void changeValue(int index, const QVariant &value);
     void readLists(const JsonWrapper &json, bool withFolderPrefix);
     QString regularFolder() const;

@@ -11,6 +11,8 @@
 namespace {
 
 const char *const kSource = "cpp/ProjectData/AnimOnlyImport";
+// The record's own warnings name the record's source.
+const char *const kRecordSource = "..\\Editor\\cpp\\ProjectData\\AnimOnlyData";
 const char *const kFunction = "ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly";
 
 // Milliseconds to 1/300 second, as the runtime counts.
@@ -70,7 +72,7 @@ bool AnimOnlyImport::bringIn(const QString &path, const QString &folder, AnimOnl
     if (type == AnimOnlyData::FileGif) {
         AnimOnlyData::AnimationInfoData info;
         if (!readGif(path, &info)) {
-            qWarning() << kSource << kFunction << __LINE__ << "Failed to load as an animated GIF";
+            qWarning() << kRecordSource << kFunction << __LINE__ << "Failed to load as an animated GIF";
             return failed(error);
         }
         side->animations = { info };
@@ -87,7 +89,7 @@ bool AnimOnlyImport::bringIn(const QString &path, const QString &folder, AnimOnl
     // converted there.
     if (type == AnimOnlyData::FileSpriteStudio) {
         if (!loadAndCopySpriteStudioProject(folder + "/new", path, &side->animations, &side->assets, error)) {
-            qWarning() << kSource << kFunction << __LINE__ << "Failed to load and copy a SpriteStudio project";
+            qWarning() << kRecordSource << kFunction << __LINE__ << "Failed to load and copy a SpriteStudio project";
             side->filename.clear();
             return false;
         }

@@ -9,8 +9,15 @@
 void SsGLCommandBind::replay(QOpenGLFunctions *)
 {
     // A texture that could not be had binds nothing.
-    if (mTexture)
-        mTexture->bind();
+    if (!mTexture)
+        return;
+    mTexture->setFiltering(mSampling.linear ? QSGTexture::Linear : QSGTexture::Nearest);
+    if (!mSampling.keepWrapping) {
+        const QSGTexture::WrapMode wrap = mSampling.repeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
+        mTexture->setHorizontalWrapMode(wrap);
+        mTexture->setVerticalWrapMode(wrap);
+    }
+    mTexture->bind();
 }
 
 void SsGLCommandBlendEquation::replay(QOpenGLFunctions *gl)

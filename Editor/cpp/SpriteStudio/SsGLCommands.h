@@ -31,15 +31,25 @@ struct SsGLDrawState {
     float rate = 1.0f;
 };
 
+// How a bound texture is sampled. Textures are shared by the cell maps of one image, so the
+// options go with each bind and are applied when it is replayed.
+struct SsGLSampling {
+    bool linear = true;
+    bool keepWrapping = false; // the texture's wrapping is left as it is
+    bool repeat = false;       // otherwise repeat, or clamp to the edge
+};
+
 class SsGLCommandBind : public SsGLCommandBase
 {
 public:
-    SsGLCommandBind(GLenum target, QSGTexture *texture) : mTarget(target), mTexture(texture) {}
+    SsGLCommandBind(GLenum target, QSGTexture *texture, const SsGLSampling &sampling)
+        : mTarget(target), mTexture(texture), mSampling(sampling) {}
     void replay(QOpenGLFunctions *gl) override;
 
 private:
     GLenum mTarget;
     QSGTexture *mTexture;
+    SsGLSampling mSampling;
 };
 
 class SsGLCommandBlendEquation : public SsGLCommandBase

@@ -1,5 +1,7 @@
 #include "SsImageItem.h"
 
+#include "SsDebugPrint.h"
+
 #include <QPolygonF>
 
 #include "SSTextureFactory.h"
@@ -49,15 +51,30 @@ SsImageItem::~SsImageItem()
     if (liveItems > 0) {
         --liveItems;
         mRender.reset();
-        mDecoder.reset();
-        if (!mDecoderOwnsCellMapList)
-            delete mCellMapList;
-        mCellMapList = nullptr;
+        freeDecoder();
         if (liveItems == 0) {
             delete textureFactory;
             textureFactory = nullptr;
         }
     }
+}
+
+// The decoder and the cell map list go, and fresh empty ones take their place: a released item
+// shows nothing until its next load or animation choice.
+void SsImageItem::releaseDecoder()
+{
+    freeDecoder();
+    init();
+    mBusy = true;
+}
+
+void SsImageItem::freeDecoder()
+{
+    mDecoder.reset();
+    if (!mDecoderOwnsCellMapList)
+        delete mCellMapList;
+    mCellMapList = nullptr;
+    mDecoderOwnsCellMapList = false;
 }
 
 QQuickFramebufferObject::Renderer *SsImageItem::createRenderer() const
@@ -186,7 +203,7 @@ void SsImageItem::selectAnimation(int pack, int animation)
     if (chosen) {
         mCellMapList->set(mProject.get(), chosen);
         if (mCellMapList->size() == 0)
-            qDebug() << "error : cellmap array size == 0";
+            ssDebugPrint("error : cellmap array size == 0");
     }
     if (chosen && !chosen->animeList.empty()) {
         mDecoderOwnsCellMapList = true;

@@ -55,7 +55,9 @@ public:
     int currentFrame() const { return mFrame; }
     double frameTime() const { return mFrameTime; }
     int loopCount() const { return mLoopCount; }
-    bool isLoaded() const { return mProject != nullptr; }
+    Q_INVOKABLE bool isLoaded() const { return mProject != nullptr; }
+    // Frees the decoder and its cell maps as the destructor does, leaving empty ones.
+    virtual void releaseDecoder();
     // The cell maps the decoder draws from (their textures are the kit's).
     const SsCellMapList *decoderCellMapList() const;
     const SsAnimeDecoder *decoder() const { return mDecoder.get(); }
@@ -97,6 +99,7 @@ public slots:
     void onWindowChanged(QQuickWindow *window);
 
 private:
+    void freeDecoder();
     // The pack and animation to show, taking the item's size from the named one.
     void chooseAnimation(const char *caller, int *pack, int *animation);
     void selectAnimation(int pack, int animation);

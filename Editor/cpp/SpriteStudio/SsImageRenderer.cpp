@@ -35,7 +35,7 @@ void main()
 const char *const kFragmentBodies[SsImageRenderer::kProgramCount] = {
     "if (p.a * c.a <= u_rate) discard; gl_FragColor = c * p;",
     "gl_FragColor = vec4(c.rgb * u_rate + p.rgb * (1.0 - u_rate), p.a * c.a);",
-    "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a);",
+    "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a * u_rate);",
     "gl_FragColor = c * p;",
     "gl_FragColor = vec4(p.rgb + c.rgb, p.a * c.a);",
     "gl_FragColor = vec4(p.rgb - c.rgb, p.a * c.a);",
@@ -78,7 +78,7 @@ SsImageRenderer::SsImageRenderer()
         entry.color = entry.program->attributeLocation("color");
         entry.matrix = entry.program->uniformLocation("matrix");
         entry.texture = entry.program->uniformLocation("texture");
-        if (type <= 1)
+        if (type <= 2)
             entry.rate = entry.program->uniformLocation("u_rate");
     }
 }
@@ -132,9 +132,9 @@ void SsImageRenderer::activeTexture(GLenum unit)
     mCommands.push_back(std::make_unique<SsGLCommandActiveTexture>(unit));
 }
 
-void SsImageRenderer::bind(GLenum target, QSGTexture *texture)
+void SsImageRenderer::bind(GLenum target, QSGTexture *texture, const SsGLSampling &sampling)
 {
-    mCommands.push_back(std::make_unique<SsGLCommandBind>(target, texture));
+    mCommands.push_back(std::make_unique<SsGLCommandBind>(target, texture, sampling));
 }
 
 void SsImageRenderer::blendEquation(GLenum mode)

@@ -31,7 +31,7 @@ public:
 
     // Recording (render thread, inside synchronize).
     void activeTexture(GLenum unit);
-    void bind(GLenum target, QSGTexture *texture);
+    void bind(GLenum target, QSGTexture *texture, const SsGLSampling &sampling = {});
     void blendEquation(GLenum mode);
     void blendFunc(GLenum source, GLenum destination);
     void blendFuncSeparate(GLenum colorSource, GLenum colorDestination, GLenum alphaSource, GLenum alphaDestination);

@@ -144,16 +144,14 @@ void SsRenderQt::renderPart(const SsPartState &state)
     clipping(state);
     const float alpha = state.drawAlpha;
     const bool colored = state.color.present;
+    const bool mask = state.part->type == SsPartType::Mask;
+    // A corner mix takes each corner's alpha as its rate; the part's opacity goes to the rate.
+    const bool cornerMix = !mask && colored && state.color.perVertex && state.color.blend == SsBlendType::Mix;
     const int n = colored ? 5 : 4;
-    // A texture that cannot be had is not bound; the part then draws without one.
-    if (QSGTexture *sgTexture = cellMapTexture(state.cellMap))
-        mRenderer->bind(GL_TEXTURE_2D, sgTexture);
+    bindCellMap(GL_TEXTURE_2D, state.cellMap);
     QVector<QVector2D> texCoords;
     QVector<QVector3D> positions;
     QVector<QVector4D> colors;
-    // Without a part colour the vertex colour multiplies, so the item's tint shows.
-    if (!colored)
-        mRenderer->setProgramType(3);
     QVector2D centreUv;
     QVector3D centre;
     QVector4D centreColor;
@@ -163,11 +161,8 @@ void SsRenderQt::renderPart(const SsPartState &state)
         QVector4D color(1, 1, 1, alpha);
         if (colored) {
             const SsColorBlendValue &c = state.color.corners[i];
-            if (!state.color.perVertex && state.color.blend == SsBlendType::Mix)
-                mRenderer->setRate(c.rate);
-            mRenderer->setProgramType(programOf(state.color.blend, state.color.perVertex));
-            color = QVector4D(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
-                              (static_cast<int>(c.a * alpha) & 0xff) / 255.0f);
+            const int a = cornerMix ? c.a : static_cast<int>(c.a * alpha);
+            color = QVector4D(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, (a & 0xff) / 255.0f);
         }
         colors.append(color);
         centreUv += texCoords.last() / 4;
@@ -179,12 +174,14 @@ void SsRenderQt::renderPart(const SsPartState &state)
     colors.append(centreColor);
     for (QVector4D &color : colors) {
         color = QVector4D(color.x() * mTint[0] / 255.0f, color.y() * mTint[1] / 255.0f, color.z() * mTint[2] / 255.0f,
-                          color.w() * mTint[3] / 255.0f);
+                          cornerMix ? color.w() : color.w() * mTint[3] / 255.0f);
     }
     setBlendMode(state.part->blend);
-    // A mask's texels count where their alpha passes its threshold.
-    if (state.part->type == SsPartType::Mask)
+    // A mask's texels count where their alpha passes the threshold its clipping set.
+    if (mask)
         mRenderer->setProgramType(0);
+    else
+        setColorProgram(state.color, alpha * mTint[3] / 255.0f);
     mRenderer->setTexCoords(texCoords.mid(0, n));
     mRenderer->setColors(colors.mid(0, n));
     mRenderer->setPositions(positions.mid(0, n));
@@ -198,18 +195,32 @@ void SsRenderQt::renderPart(const SsPartState &state)
     }
 }
 
-QSGTexture *SsRenderQt::cellMapTexture(int cellMap)
+// Without a part colour the vertex colour multiplies, so the item's tint shows. A whole mix
+// blends by the colour's rate, a corner mix by each corner's alpha with the opacity as the rate.
+void SsRenderQt::setColorProgram(const SsPartColor &color, float opacity)
+{
+    if (!color.present) {
+        mRenderer->setProgramType(3);
+        return;
+    }
+    mRenderer->setProgramType(programOf(color.blend, color.perVertex));
+    if (color.blend == SsBlendType::Mix)
+        mRenderer->setRate(color.perVertex ? opacity : color.corners[0].rate);
+}
+
+void SsRenderQt::bindCellMap(GLenum target, int cellMap)
 {
     const SsCellMapList::Entry *entry = mItem->decoderCellMapList() ? mItem->decoderCellMapList()->entry(cellMap) : nullptr;
     const auto *texture = entry ? static_cast<const SSTextureQt *>(entry->texture.get()) : nullptr;
+    // A texture that cannot be had is not bound; what follows draws without one.
     QSGTexture *sgTexture = texture ? mRenderer->getTexture(texture, mItem->window()) : nullptr;
     if (!sgTexture)
-        return nullptr;
-    sgTexture->setFiltering(entry->cellMap->filterNearest ? QSGTexture::Nearest : QSGTexture::Linear);
-    const QSGTexture::WrapMode wrap = entry->cellMap->wrapRepeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
-    sgTexture->setHorizontalWrapMode(wrap);
-    sgTexture->setVerticalWrapMode(wrap);
-    return sgTexture;
+        return;
+    SsGLSampling sampling;
+    sampling.linear = entry->cellMap->filterLinear;
+    sampling.keepWrapping = entry->cellMap->wrap == SsCellMap::Wrap::Mirror;
+    sampling.repeat = entry->cellMap->wrap == SsCellMap::Wrap::Repeat;
+    mRenderer->bind(target, sgTexture, sampling);
 }
 
 // Particles multiply their colour into the texture, tinted like the parts; the kit places them
@@ -236,6 +247,5 @@ void SsRenderQt::setTexture(int cellMap, const SsCell *cell)
 {
     if (!mRenderer || !mItem || !cell || !mItem->window())
         return;
-    if (QSGTexture *sgTexture = cellMapTexture(cellMap))
-        mRenderer->bind(0, sgTexture);
+    bindCellMap(0, cellMap);
 }

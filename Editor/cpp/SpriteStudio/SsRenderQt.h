@@ -5,10 +5,10 @@
 #include "SsTypes.h"
 
 #include <QMatrix4x4>
+#include <QtGui/qopengl.h>
 
 class SsImageItem;
 class SsImageRenderer;
-class QSGTexture;
 
 // The editor's renderer of the SpriteStudio kit: each part the kit draws becomes OpenGL commands
 // recorded in the preview's renderer, with the item's tint applied to its colours.
@@ -31,9 +31,9 @@ public:
     QMatrix4x4 viewMatrix() const;
 
 private:
-    // The scene-graph texture of one of the decoder's cell maps, set to the map's filtering and
-    // wrapping; none when it cannot be had.
-    QSGTexture *cellMapTexture(int cellMap);
+    // Binds the scene-graph texture of one of the decoder's cell maps, sampled as the map says.
+    void bindCellMap(GLenum target, int cellMap);
+    void setColorProgram(const SsPartColor &color, float opacity);
 
     SsImageRenderer *mRenderer = nullptr;
     SsImageItem *mItem = nullptr;

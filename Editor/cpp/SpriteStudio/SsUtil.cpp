@@ -157,9 +157,11 @@ bool loadAndCopySpriteStudioProject(const QString &destination, const QString &p
     const QString converter = spriteStudioConverterPath();
     if (!QFileInfo(converter).isExecutable()) {
         qWarning() << kFunction << __LINE__ << "the converter cannot run" << converter;
-        *error = QCoreApplication::translate("SsUtil",
-                                             "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\".")
-                     .arg(converter, kConverterKey);
+        // Checked before anything is copied; the reason follows the import's own message.
+        *error += '\n'
+                  + QCoreApplication::translate("SsUtil",
+                                                "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\".")
+                        .arg(converter, kConverterKey);
         return false;
     }
     std::string reason;

@@ -38,6 +38,16 @@ KeyPair keysAt(const SsAttribute *attribute, int frame)
     return pair;
 }
 
+// Shown only by a HIDE key of 0 at or before the frame, the setup's keys standing in before the
+// animation's first.
+bool shownAt(const SsAttribute *current, const SsAttribute *setup, int frame)
+{
+    KeyPair hidden = keysAt(current, frame);
+    if (!hidden.left || hidden.beforeFirst)
+        hidden = keysAt(setup, frame);
+    return hidden.left && !hidden.beforeFirst && hidden.left->value == 0;
+}
+
 // The keys that give the value: the current animation's, and before its first key the setup's
 // first key of the same tag when there is one.
 KeyPair valueKeys(const SsAttribute *current, const SsAttribute *setup, int frame)
@@ -222,12 +232,8 @@ void SsAnimeDecoder::decodePart(SsPartState &state, const PartAttributes &attrib
     const float localAlpha = value(Tag::LALP, 1);
     state.drawAlpha = localAlpha != 1 ? localAlpha : state.alpha;
     state.priority = static_cast<int>(value(Tag::PRIO, 0));
-    // Visible only by a HIDE key of 0 at or before the frame.
     const size_t hide = static_cast<size_t>(Tag::HIDE);
-    KeyPair hidden = keysAt(attributes.current[hide], frame);
-    if (!hidden.left || hidden.beforeFirst)
-        hidden = keysAt(attributes.setup[hide], frame);
-    state.visible = hidden.left && !hidden.beforeFirst && hidden.left->value == 0;
+    state.visible = shownAt(attributes.current[hide], attributes.setup[hide], frame);
     state.cell = nullptr;
     state.cellMap = -1;
     if (part.type == SsPartType::Mask) {
@@ -244,8 +250,8 @@ void SsAnimeDecoder::decodePart(SsPartState &state, const PartAttributes &attrib
 }
 
 // The effect time follows the frame from the key in force: (frame - key) x speed + start. An
-// independent effect counts its own frames from the key (the first frame shows start + speed)
-// and repeats after its length, each pass with other particles.
+// independent effect counts its own frames from the key (the first frame shows start + speed),
+// only those its part is shown, and repeats after its length, each pass with other particles.
 void SsAnimeDecoder::decodeEffect(SsPartState &state, const PartAttributes &attributes, int frame)
 {
     const size_t tag = static_cast<size_t>(Tag::EFCT);
@@ -257,7 +263,7 @@ void SsAnimeDecoder::decodeEffect(SsPartState &state, const PartAttributes &attr
         keyTime = key.left->time;
     }
     const SsEffectRenderer &effect = *state.effect;
-    double time = playback.independent ? playback.startTime + playback.speed * (frame - keyTime + 1)
+    double time = playback.independent ? playback.startTime + playback.speed * shownFrames(attributes, keyTime, frame)
                                        : (frame - keyTime) * static_cast<double>(playback.speed) + playback.startTime;
     int loop = 0;
     if (playback.independent && !effect.infinite() && effect.length() > 0 && time > effect.length()) {
@@ -266,6 +272,16 @@ void SsAnimeDecoder::decodeEffect(SsPartState &state, const PartAttributes &attr
         time = std::fmod(whole, effect.length());
     }
     effect.particlesAt(time, loop, &state.particles);
+}
+
+// The frames from the first to the last, both counted, at which the part is shown.
+int SsAnimeDecoder::shownFrames(const PartAttributes &attributes, int first, int last)
+{
+    const size_t hide = static_cast<size_t>(Tag::HIDE);
+    int shown = 0;
+    for (int frame = first; frame <= last; ++frame)
+        shown += shownAt(attributes.current[hide], attributes.setup[hide], frame) ? 1 : 0;
+    return shown;
 }
 
 void SsAnimeDecoder::placeQuad(SsPartState &state, const PartAttributes &attributes, int frame)

@@ -76,6 +76,7 @@ private:
     void placeQuad(SsPartState &state, const PartAttributes &attributes, int frame);
     void decodeInstance(SsPartState &state, const PartAttributes &attributes, int frame);
     void decodeEffect(SsPartState &state, const PartAttributes &attributes, int frame);
+    static int shownFrames(const PartAttributes &attributes, int first, int last);
     // Masks from the one given on into the stencil, in drawing order.
     static void drawMasks(ISsRenderer *renderer, const std::vector<const SsPartState *> &masks, size_t from);
     // A part drawn to the screen: its quad, its effect's particles or its instance's parts (whose

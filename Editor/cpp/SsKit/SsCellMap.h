@@ -22,8 +22,9 @@ struct SsCellMap {
     std::string imageFile; // resolved against the project's folder
     int imageWidth = 0;    // of the image as loaded
     int imageHeight = 0;
-    bool wrapRepeat = false;
-    bool filterNearest = false;
+    enum class Wrap { Clamp, Repeat, Mirror };
+    Wrap wrap = Wrap::Clamp;
+    bool filterLinear = false; // "linear"; every other mode samples the nearest texel
     std::vector<SsCell> cells;
 
     int cellIndex(const std::string &cellName) const;

@@ -27,6 +27,13 @@ struct ProjectFolders {
     std::string effect;
 };
 
+SsCellMap::Wrap wrapOf(const std::string &mode)
+{
+    if (mode == "repeat")
+        return SsCellMap::Wrap::Repeat;
+    return mode == "mirror" ? SsCellMap::Wrap::Mirror : SsCellMap::Wrap::Clamp;
+}
+
 SsCellMap readCellMap(const ProjectFolders &folders, const std::string &fileName, ReadBudget &budget)
 {
     const Document document(confinedPath(folders.folder, folders.cellMap, fileName), "SpriteStudioCellMap", budget);
@@ -35,8 +42,8 @@ SsCellMap readCellMap(const ProjectFolders &folders, const std::string &fileName
     map.fileName = fileName;
     map.name = text(root, "name");
     map.imagePath = text(root, "imagePath");
-    map.wrapRepeat = text(root, "wrapMode") == "repeat";
-    map.filterNearest = text(root, "filterMode") == "nearlest" || text(root, "filterMode") == "nearest";
+    map.wrap = wrapOf(text(root, "wrapMode"));
+    map.filterLinear = text(root, "filterMode") == "linear";
     map.imageFile = confinedPath(folders.folder, folders.image, map.imagePath);
     std::string reason;
     if (!ssImageSize(map.imageFile, &map.imageWidth, &map.imageHeight, &reason))

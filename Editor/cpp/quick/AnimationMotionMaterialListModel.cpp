@@ -223,8 +223,9 @@ void AnimationMotionMaterialListModel::deleteById(int id)
     if (QStandardItem *row = rowOf(id))
         removeRow(row->row());
     AnimationData *data = mapping.isEmpty() ? nullptr : animation();
-    if (!data || !data->resourceInfoById(mapping.first().toList().value(1).toInt()))
+    if (!data)
         return;
+    // A material already gone is not removed again, but the motions are still pointed elsewhere.
     const auto step = openStep(data, "deleteMotionMaterial");
     for (const QVariant &entry : mapping) {
         const QVariantList values = entry.toList();

@@ -74,6 +74,11 @@ Item {
         spriteStudio.animationName = request.animationName
         spriteStudio.filename = ""
         spriteStudio.filename = request.filename
+        // A file that cannot be read draws nothing, at the size the item last had: no picture.
+        if (!spriteStudio.isLoaded()) {
+            finish(request)
+            return
+        }
         spriteStudio.setPlayFrame(Math.floor(request.time300 / 5))
         capture.width = Math.max(1, spriteStudio.imageWidth)
         capture.height = Math.max(1, spriteStudio.imageHeight)

@@ -8,6 +8,7 @@
 #include "quick/QmlModule.h"
 #include "tool/JsonWrapper.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -51,10 +52,10 @@ protected:
         service->setParentItem(window.contentItem());
     }
 
-    AnimDirection *captured(int time300)
+    AnimDirection *captured(int time300,
+                            const QString &file = QStringLiteral(TESSAL_SAMPLES_DIR "/Starter/animations/001/spin.sspj"))
     {
-        QMetaObject::invokeMethod(service.get(), "captureSpriteStudio",
-                                  Q_ARG(QVariant, QStringLiteral(TESSAL_SAMPLES_DIR "/Starter/animations/001/spin.sspj")),
+        QMetaObject::invokeMethod(service.get(), "captureSpriteStudio", Q_ARG(QVariant, file),
                                   Q_ARG(QVariant, "spin/spin"), Q_ARG(QVariant, time300), Q_ARG(QVariant, kAnimation),
                                   Q_ARG(QVariant, 1), Q_ARG(QVariant, 1), Q_ARG(QVariant, 1), Q_ARG(QVariant, QVariant()),
                                   Q_ARG(QVariant, 0));
@@ -94,4 +95,14 @@ TEST_F(AnimationCaptureDrawingTest, TheDirectionGetsThePictureOfItsAnimationOnIt
     // Half a second on the square has turned by 180 degrees.
     direction = captured(150);
     EXPECT_EQ(at(direction->image, 40, 40), QColor(230, 40, 40)) << "red at the bottom right";
+}
+
+// A file that cannot be read gives no picture: the direction keeps the one it has, and its size.
+TEST_F(AnimationCaptureDrawingTest, AnUnreadableFileStoresNoPicture)
+{
+    ASSERT_TRUE(captured(0));
+    const QImage before = direction()->image;
+    AnimDirection *after = captured(0, QDir::temp().filePath("no-such-project.sspj"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->image, before) << "not a transparent picture of the last size";
 }

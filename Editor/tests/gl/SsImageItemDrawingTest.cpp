@@ -79,6 +79,30 @@ TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
     }
 }
 
+// A part faded by its opacity fades whatever its part colour, and a mask with a part colour still
+// tests its own threshold.
+TEST(SsImageItemBlendTest, FadedColoursAndAColouredMask)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    QQuickWindow window;
+    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setAnimationName("blends/faded");
+    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    ASSERT_TRUE(item->isLoaded());
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    for (const ss_blends::FadedProbe &probe : ss_blends::kFaded) {
+        const QColor shown = frame.pixelColor(ss_blends::cellX(probe.blend), ss_blends::cellY(probe.colour));
+        EXPECT_NEAR(shown.red(), probe.shown[0], 3) << probe.what;
+        EXPECT_NEAR(shown.green(), probe.shown[1], 3) << probe.what;
+        EXPECT_NEAR(shown.blue(), probe.shown[2], 3) << probe.what;
+    }
+}
+
 // A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
 // mirrored to the right.
 TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
@@ -156,4 +180,43 @@ TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
     const QColor mixed = frame.pixelColor(24, 24);
     EXPECT_NEAR(mixed.red(), 128, 3) << "half the square's red shows through the blue over it";
     EXPECT_NEAR(mixed.blue(), 128, 3);
+}
+
+// Two cell maps of one image, one filtered linearly and one not: each part is sampled as its own
+// map says, though both draw from one texture. A 2 x 2 image, red on the left and blue on the
+// right, is stretched to 32 x 32 pixels twice: the linear part blends near the middle, the
+// nearest one keeps a sharp edge.
+TEST(SsImageItemSamplingTest, EachPartIsSampledAsItsCellMapSays)
+{
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+    using namespace sskit;
+    Folder folder;
+    folder.writeImage("image.png", 2, 2, { 0xff0000ff, 0x0000ffff, 0xff0000ff, 0x0000ffff });
+    const std::string all = cell("all", "0 0", "2 2");
+    folder.write("soft.ssce", cellMap("soft", "image.png", all, "<filterMode>linear</filterMode>"));
+    folder.write("sharp.ssce", cellMap("sharp", "image.png", all, "<filterMode>nearest</filterMode>"));
+    const auto stretched = [](int mapId, const std::string &y) {
+        return shown("all", mapId) + attribute("POSY", { { 0, y } }) + attribute("SIZX", { { 0, "32" } })
+               + attribute("SIZY", { { 0, "32" } });
+    };
+    const std::string parts = part("root", 0, -1, "null") + part("soft", 1, 0, "normal") + part("sharp", 2, 0, "normal");
+    const std::string animes = partAnime("soft", stretched(0, "16")) + partAnime("sharp", stretched(1, "-16"));
+    folder.write("pack.ssae",
+                 pack("pack", { "soft.ssce", "sharp.ssce" }, parts, anime("a", animes, settings(30, 10, "64 64"))));
+    folder.write("test.sspj", project({ "soft.ssce", "sharp.ssce" }, { "pack.ssae" }));
+
+    QQuickWindow window;
+    window.resize(64, 64);
+    window.setColor(Qt::black);
+    auto *item = new SsImageItem(window.contentItem());
+    item->setFilename(QString::fromStdString(folder.path("test.sspj")));
+    ASSERT_TRUE(item->isLoaded());
+    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    item->setPlayFrame(0);
+    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QColor soft = frame.pixelColor(30, 16), sharp = frame.pixelColor(30, 48);
+    EXPECT_GT(soft.blue(), 60) << "the linear part blends red into blue near the middle";
+    EXPECT_LT(soft.red(), 200);
+    EXPECT_EQ(sharp, QColor(255, 0, 0)) << "the nearest part stays red up to the middle";
 }

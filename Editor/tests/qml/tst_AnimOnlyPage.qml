@@ -18,6 +18,7 @@ Item {
         property var alerts: []
         function setTrackingControl(control) {}
         function unsetTrackingControl(control) {}
+        function raiseHand(control) {}
         function alert(message, callback, container) { alerts.push(message) }
         function confirm(title, text, callback, container) {}
         function disableInput() {}
@@ -150,7 +151,7 @@ Item {
             tryVerify(function() { return label("wide/spin") !== "" }, 5000, "the list shows no rows")
             compare(label("wide/Setup"), "wide/Setup  0s 6f")
             compare(label("wide/spin"), "wide/spin  1s 0f")
-            names.currentIndex = 1
+            mouseClick(findChild(names, "animationName_wide/spin"))
             var preview = findChild(page, "animOnlyPreview")
             tryCompare(preview, "width", 2000)
             var area = findChild(page, "animOnlyPreviewArea")

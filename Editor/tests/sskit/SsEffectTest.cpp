@@ -23,6 +23,12 @@ struct EffectPlay {
     std::unique_ptr<SsProject> project;
     SsAnimeDecoder decoder;
 
+    // The part is shown from frame 0 unless the keys give its HIDE themselves.
+    static std::string shownFromTheStart(const std::string &keys)
+    {
+        return keys.find("tag=\"HIDE\"") == std::string::npos ? attribute("HIDE", { { 0, "0" } }) : "";
+    }
+
     void load(const std::string &nodes, const std::string &keys = "", const std::string &data = "")
     {
         folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
@@ -31,7 +37,7 @@ struct EffectPlay {
         folder.write("pack.ssae",
                      pack("pack", { "map.ssce" },
                           part("root", 0, -1, "null") + part("fx", 1, 0, "effect", "<refEffectName>fx</refEffectName>"),
-                          anime("a", partAnime("fx", attribute("HIDE", { { 0, "0" } }) + keys), settings(30, 400))));
+                          anime("a", partAnime("fx", shownFromTheStart(keys) + keys), settings(30, 400))));
         folder.write("test.sspj", sskit::project({ "map.ssce" }, { "pack.ssae" }, { "fx.ssee" }));
         std::string error;
         project = loadSsProject(folder.path("test.sspj"), &error);
@@ -214,6 +220,27 @@ TEST(SsEffectTest, TheEffectKeySetsTheEffectTime)
     EXPECT_EQ(play.at(10).size(), 19u);
     EXPECT_EQ(play.at(19).size(), 1u) << "effect time 48";
     EXPECT_TRUE(play.at(20).empty()) << "effect time 50";
+}
+
+// An independent effect counts only the frames its part is shown: hidden for frames 5 to 9, at
+// frame 14 it shows what it shows at frame 9 when never hidden, and nothing while hidden.
+TEST(SsEffectTest, AnIndependentEffectWaitsWhileItsPartIsHidden)
+{
+    BasicFields fields;
+    fields.maximumParticle = 40;
+    fields.lifetime = 40;
+    const std::string independent = attribute("EFCT", { { 0, "<startTime>0</startTime><speed>1</speed><independent>1</independent>" } });
+    EffectPlay shown, paused;
+    shown.load(emitter(fields), independent);
+    paused.load(emitter(fields), independent + attribute("HIDE", { { 0, "0" }, { 5, "1" }, { 10, "0" } }));
+    EXPECT_TRUE(paused.at(7).empty()) << "hidden";
+    const std::vector<SsParticle> expected = shown.at(9), got = paused.at(14);
+    ASSERT_EQ(got.size(), expected.size());
+    ASSERT_FALSE(got.empty());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].position.x, expected[i].position.x) << i;
+        EXPECT_FLOAT_EQ(got[i].position.y, expected[i].position.y) << i;
+    }
 }
 
 // The particles reach the renderer at the part's place in the order, with the part's stencil

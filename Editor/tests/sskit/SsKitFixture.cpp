@@ -89,10 +89,12 @@ std::string cell(const std::string &name, const std::string &pos, const std::str
            + "</pivot><rotated>0</rotated></cell>";
 }
 
-std::string cellMap(const std::string &name, const std::string &image, const std::string &cells)
+std::string cellMap(const std::string &name, const std::string &image, const std::string &cells,
+                    const std::string &textureSettings)
 {
     return std::string(kHeader) + "<SpriteStudioCellMap version=\"2.00.00\"><name>" + name + "</name><imagePath>"
-           + image + "</imagePath><pixelSize>16 16</pixelSize><cells>" + cells + "</cells></SpriteStudioCellMap>\n";
+           + image + "</imagePath><pixelSize>16 16</pixelSize>" + textureSettings + "<cells>" + cells
+           + "</cells></SpriteStudioCellMap>\n";
 }
 
 std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,

@@ -27,7 +27,9 @@ std::string anime(const std::string &name, const std::string &partAnimes, const 
 std::string settings(int fps, int frameCount, const std::string &canvas = "200 200", const std::string &pivot = "0 0");
 std::string pack(const std::string &name, const std::vector<std::string> &cellMaps, const std::string &parts,
                  const std::string &animes);
-std::string cellMap(const std::string &name, const std::string &image, const std::string &cells);
+// Texture settings such as "<filterMode>linear</filterMode>" go after the pixel size.
+std::string cellMap(const std::string &name, const std::string &image, const std::string &cells,
+                    const std::string &textureSettings = "");
 std::string cell(const std::string &name, const std::string &pos, const std::string &size,
                  const std::string &pivot = "0 0");
 std::string project(const std::vector<std::string> &cellMaps, const std::vector<std::string> &packs,

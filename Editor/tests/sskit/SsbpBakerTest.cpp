@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -56,6 +57,17 @@ TEST(SsbpBakerTest, ConverterFailsOnABadProjectAndWritesNothing)
     EXPECT_NE(convert(path), 0);
     EXPECT_FALSE(std::ifstream(folder.path("test.ssbp")).good());
     EXPECT_NE(convert(folder.path("missing.sspj")), 0);
+}
+
+// The editor takes a project's suffix in any case, and so does the converter.
+TEST(SsbpBakerTest, ConverterTakesAnUpperCaseSuffix)
+{
+    Folder folder;
+    const std::string path = writeOnePackProject(folder, part("root", 0, -1, "null") + part("p", 1, 0, "normal"),
+                                                 anime("a", partAnime("p", shown("c")), settings(30, 1)));
+    ASSERT_EQ(std::rename(path.c_str(), folder.path("TEST.SSPJ").c_str()), 0);
+    ASSERT_EQ(convert(folder.path("TEST.SSPJ")), 0);
+    EXPECT_TRUE(std::ifstream(folder.path("TEST.ssbp")).good());
 }
 
 // A frame's masks, the stencil clears between them and an effect's particles reach the file in

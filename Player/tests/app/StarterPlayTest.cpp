@@ -1234,6 +1234,34 @@ TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// A part faded by its opacity fades whatever its part colour, and a mask with a part colour still
+// tests its own threshold, as in the preview.
+TEST(StarterPlay, FadedColoursAndAColouredMaskAreDrawnAsThePreviewDrawsThem)
+{
+    const std::string home = starterShowing("faded", PLAYER_SS_BLENDS_DIR, "blends.sspj",
+                                            { { "blends/faded", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, 0, 0 } },
+                                            "blends/faded");
+    ASSERT_FALSE(home.empty());
+    const std::string frame = home + "/frame.png";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                        home + "/Starter/data/project.json"),
+              0);
+    cocos2d::Image image;
+    if (!image.initWithImageFile(frame)) {
+        std::system(("rm -rf '" + home + "'").c_str());
+        GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+    }
+    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    for (const ss_blends::FadedProbe &probe : ss_blends::kFaded) {
+        SCOPED_TRACE(probe.what);
+        uint8_t rgba[4];
+        image.getPixel(left + ss_blends::cellX(probe.blend), top + ss_blends::cellY(probe.colour), rgba);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(rgba[i], probe.hole ? kSky[i] : probe.shown[i], 3) << "channel " << i;
+    }
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A pivot of -0.5 0.5 is the canvas's top-left corner: the game draws a part at the origin there,
 // as the preview does, not mirrored to the right.
 TEST(StarterPlay, APivotOfMinusHalfPlacesTheOriginAtTheCanvassLeftEdge)

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../Controls"
 import "../../Dialog"
+import "../../QtControls" as C
 import "../../Singletons"
 
 // One animation-only resource: where it was loaded from, its animations, a preview and the
@@ -153,29 +154,34 @@ Item {
                 Layout.preferredWidth: 200
                 Layout.fillHeight: true
                 Q.Label { text: qsTr("Animation list:") }
-                ListView {
+                // Each animation with its length, one radio button a row; the preview shows the
+                // picked row's animation, the first one until another is picked.
+                Q.ScrollView {
                     id: animationNames
                     objectName: "animationNameList"
+                    property string picked: ""
+                    readonly property int count: animationRows.count
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    clip: true
-                    // Each animation with its length.
-                    model: AnimOnlyAnimationListModel {
-                        id: animations
-                        itemId: page.valid ? page.animOnlyId : -1
-                    }
-                    delegate: Rectangle {
-                        width: animationNames.width
-                        height: nameLabel.implicitHeight + 4
-                        color: ListView.isCurrentItem ? Theme.selectedBack : "transparent"
-                        Q.Label {
-                            id: nameLabel
-                            objectName: "animationName_" + model.name
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: model.name + "  " + model.length
-                            color: parent.ListView.isCurrentItem ? Theme.selectedText : Theme.normalText
+                    Column {
+                        Q.ExclusiveGroup { id: animationNameGroup }
+                        Repeater {
+                            id: animationRows
+                            model: AnimOnlyAnimationListModel {
+                                id: animations
+                                itemId: page.valid ? page.animOnlyId : -1
+                            }
+                            C.RadioButton {
+                                objectName: "animationName_" + model.name
+                                text: model.name + "  " + model.length
+                                exclusiveGroup: animationNameGroup
+                                // A list made anew keeps the picked animation while it is listed.
+                                checked: animationNames.picked === model.name
+                                         || (index === 0 && page.animationNameList.indexOf(animationNames.picked) < 0)
+                                onCheckedChanged: if (checked) animationNames.picked = model.name
+                                Component.onCompleted: if (checked) animationNames.picked = model.name
+                            }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: animationNames.currentIndex = index }
                     }
                 }
             }
@@ -198,8 +204,7 @@ Item {
                             explicitReload: true
                             scaling: zoomBox.scaling
                             filename: page.filename
-                            animationName: animationNames.currentIndex >= 0
-                                           ? page.animationNameList[animationNames.currentIndex] || "" : ""
+                            animationName: animationRows.count > 0 ? animationNames.picked : ""
                             onAnimationNameChanged: if (animationName !== "") page.showPreview()
                         }
                     }
