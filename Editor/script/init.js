@@ -3,20 +3,18 @@
     console.log("init.js: start");
     var plugins = [];
 
-    function callQuietly(what, action) {
-        try {
-            return { ok: true, value: action() };
-        } catch (e) {
-            console.log("init.js: " + what + " failed: " + e);
-            return { ok: false };
-        }
-    }
-
-    // The old instance's private data, then its end; an exception in either is only logged.
+    // The old instance's private data, then its end. An exception ends the step and is only
+    // logged: one of getInfo leaves the private data unread and skips finalize.
     function retire(plugin) {
-        var internal = callQuietly("getInfo('internal')", function () { return plugin.getInfo("internal"); });
-        callQuietly("finalize", function () { plugin.finalize(); });
-        return internal;
+        var old = { ok: false };
+        try {
+            old.value = plugin.getInfo("internal");
+            old.ok = true;
+            plugin.finalize();
+        } catch (e) {
+            console.log("init.js: retiring plugin " + plugin.id + " failed: " + e);
+        }
+        return old;
     }
 
     plugins.getIndexById = function (pluginId) {
@@ -39,35 +37,23 @@
             result.error = "The plugin is not a JavaScript object." + JSON.stringify(plugin);
             return result;
         }
-        // Every missing function at once, so that one check tells the author all of them.
-        var missing = ["getInfo", "initialize", "finalize", "setLocale", "call"].filter(function (member) {
-            return !(member in plugin);
-        });
-        if (missing.length > 0) {
-            result.missing = missing;
-            result.error = "The plugin does not have " + missing.map(function (member) {
-                return "\"" + member + "\"";
-            }).join(", ") + ".";
-            return result;
+        var members = ["getInfo", "initialize", "finalize", "setLocale", "call"];
+        for (var i = 0; i < members.length; i++) {
+            if (!(members[i] in plugin)) {
+                result.missing = members[i];
+                result.error = "The plugin does not have \"" + members[i] + "\".";
+                return result;
+            }
         }
         plugin.setLocale(locale);
         var infoNames = ["name", "description", "author", "help", "pluginType"];
-        var answers = {};
         for (var j = 0; j < infoNames.length; j++) {
             try {
-                answers[infoNames[j]] = plugin.getInfo(infoNames[j]);
+                plugin.getInfo(infoNames[j]);
             } catch (e) {
                 result.error = "Error at calling \"" + infoNames[j] + "\": " + e;
                 return result;
             }
-        }
-        // getInfo answers one category per call; a plug-in without a name cannot be told apart.
-        if (typeof answers.name !== "string" || answers.name === "") {
-            result.nameless = true;
-            result.error = "The plugin gives no name. getInfo is called with one category at a time: it must "
-                + "answer getInfo(\"name\") with the plugin's name as a text, and \"description\", "
-                + "\"author\" and \"help\" with their texts.";
-            return result;
         }
         result.success = true;
         return result;

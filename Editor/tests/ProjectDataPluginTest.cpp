@@ -123,21 +123,29 @@ TEST_F(ProjectDataPluginTest, ARuntimeErrorOfACoffeeScriptPluginShowsTheCompiled
     EXPECT_TRUE(window.shown.at(0).contains("plugins/001.js")) << window.shown.at(0).toStdString();
 }
 
-// A plug-in whose private data cannot be read still gets its end at unload.
-TEST_F(ProjectDataPluginTest, APluginWhosePrivateDataThrowsIsStillFinalized)
+// A plug-in whose private data cannot be read is dropped without its end: a reload starts the
+// new instance from the private data it was given, and neither the reload nor the unload
+// finalizes the old one.
+TEST_F(ProjectDataPluginTest, APluginWhosePrivateDataThrowsIsDroppedWithoutItsEnd)
 {
-    loadWithPlugins({ R"JS(
+    const char *const thrower = R"JS(
 ({
     getInfo: function (name) { if (name === "internal") throw "no data"; return "Thrower " + name; },
-    initialize: function () {},
+    initialize: function (internal) { received = JSON.stringify(internal); },
     finalize: function () { finalized = (typeof finalized === "number" ? finalized : 0) + 1; },
     setLocale: function () {},
     call: function () {}
 })
-)JS" });
+)JS";
+    loadWithPlugins({ thrower }, QJsonObject { { "count", 4 } });
     ASSERT_TRUE(project.isPluginLoaded(1));
+    const QString given = global("received").toString();
+    EXPECT_TRUE(project.loadPlugin(thrower, 1).value("success").toBool());
+    EXPECT_EQ(global("received").toString(), given);
+    EXPECT_TRUE(global("finalized").isUndefined());
     project.unloadPlugin(1);
-    EXPECT_EQ(global("finalized").toInt(), 1);
+    EXPECT_TRUE(global("finalized").isUndefined());
+    EXPECT_FALSE(project.isPluginLoaded(1));
 }
 
 // The contract test runs the file apart from the plug-ins that run: a refused script's top level
@@ -162,24 +170,15 @@ TEST_F(ProjectDataPluginTest, AScriptWithASyntaxErrorIsReportedWithItsLine)
 
 TEST_F(ProjectDataPluginTest, TheContractIsChecked)
 {
-    const char *const kNameless = "The plugin gives no name. getInfo is called with one category at a time: it must "
-                                  "answer getInfo(\"name\") with the plugin's name as a text, and \"description\", "
-                                  "\"author\" and \"help\" with their texts.";
     const struct {
         const char *script;
         const char *error;
     } cases[] = {
         { "42", "The plugin is not a JavaScript object.42" },
         { "({ getInfo: 1, initialize: 1, finalize: 1, call: 1 })", "The plugin does not have \"setLocale\"." },
-        // Every missing function in one message, in the order of the contract.
-        { "({ initialize: 1, call: 1 })", "The plugin does not have \"getInfo\", \"finalize\", \"setLocale\"." },
-        { "({})", "The plugin does not have \"getInfo\", \"initialize\", \"finalize\", \"setLocale\", \"call\"." },
-        // getInfo answers one category per call: all texts in one object give no name.
-        { "({ getInfo: function() { return { name: 'Mover', author: 'Ann', description: 'Moves', help: 'Help' }; },"
-          " initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })", kNameless },
-        { "({ getInfo: function(n) { return n === 'name' ? '' : n; }, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
-          kNameless },
-        { "({ getInfo: function() {}, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })", kNameless },
+        // The first missing function in the order of the contract.
+        { "({ initialize: 1, call: 1 })", "The plugin does not have \"getInfo\"." },
+        { "({ getInfo: 1, setLocale: 1 })", "The plugin does not have \"initialize\"." },
         { "({ getInfo: function(n) { if (n === 'author') throw 'no author'; }, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
           "Error at calling \"author\": no author" },
     };
@@ -190,6 +189,12 @@ TEST_F(ProjectDataPluginTest, TheContractIsChecked)
         EXPECT_EQ(result.value("error").toString(), c.error);
     }
     EXPECT_TRUE(project.isValidPlugin(kCounterPlugin, 1).value("success").toBool());
+    // Whatever getInfo answers, a plug-in whose five info calls return is valid.
+    for (const char *script : { "({ getInfo: function() {}, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
+                                "({ getInfo: function() { return { name: 'Mover' }; }, initialize: 1, finalize: 1,"
+                                " setLocale: function() {}, call: 1 })" }) {
+        EXPECT_TRUE(project.isValidPlugin(script, 1).value("success").toBool()) << script;
+    }
 }
 
 TEST_F(ProjectDataPluginTest, BrokenPluginsAreDisabledAtLoadAndNamedInOneAlert)

@@ -191,10 +191,6 @@
         <translation>プラグインに %1 がありません。</translation>
     </message>
     <message>
-        <source>The plugin gives no name. getInfo is called with one category at a time: it must answer getInfo(&quot;name&quot;) with the plugin's name as a text, and &quot;description&quot;, &quot;author&quot; and &quot;help&quot; with their texts.</source>
-        <translation>プラグインに名前がありません。getInfo はカテゴリーごとに1回ずつ呼ばれます。getInfo(&quot;name&quot;) にはプラグインの名前をテキストで、&quot;description&quot;、&quot;author&quot;、&quot;help&quot; にはそれぞれのテキストを返してください。</translation>
-    </message>
-    <message>
         <source>default</source>
         <translation>既定</translation>
     </message>

@@ -25,6 +25,13 @@ QString functionText(const char *function)
     return QString("SwitchVariableSupport<class %1>::%2").arg(T::staticMetaObject.className(), function);
 }
 
+// The start of a debug line of the construct walk.
+template<class T>
+QDebug constructDebug(int line)
+{
+    return qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << line;
+}
+
 template<class T>
 constexpr SwitchVariableReferences::Kind kKind = std::is_same<T, SwitchData>::value ? SwitchVariableReferences::Switch
                                                                                     : SwitchVariableReferences::Variable;
@@ -174,6 +181,9 @@ void SwitchVariableSupport<T>::construct()
 
     constructNode(projectCollection->root, 0, projectCollection, &run);
     for (ObjectData *object : qAsConst(objects->items)) {
+        if (std::is_same<T, SwitchData>::value) {
+            constructDebug<T>(__LINE__) << object->getId() << object->getName();
+        }
         TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId());
         if (collection)
             constructNode(collection->root, object->getId(), collection, &run);
@@ -215,12 +225,15 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
         if (T *record = run->recordOf(collection, node.id)) {
             const QString name = record->getName();
             int id = node.id;
+            if (std::is_same<T, SwitchData>::value)
+                constructDebug<T>(__LINE__) << id << name;
             if (!mNameTable.contains(name)) {
-                if (mIdTable.contains(id)) {
+                if (!mIdTable.contains(id)) {
+                    constructDebug<T>(__LINE__) << "reassign register" << id << name;
+                } else {
                     // The id already belongs to another name: take the smallest id no list holds.
                     const int newId = DataSupport::allocateNewId(run->registeredIds + run->presentIds, kFirstUserId);
-                    qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
-                             << "id batting: reassignId" << owner << id << name << newId;
+                    constructDebug<T>(__LINE__) << "id batting: reassignId" << owner << id << name << newId;
                     run->moves[owner].insert(id, newId);
                     id = newId;
                 }
@@ -229,8 +242,7 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
                 // The name is registered with another id: follow the name. A folder keeps its
                 // id, as two folders may share a name and nothing refers to either.
                 const int registeredId = getRegisteredId(name);
-                qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
-                         << "name batting: reassignId" << owner << id << name << registeredId;
+                constructDebug<T>(__LINE__) << "name batting: reassignId" << owner << id << name << registeredId;
                 run->moves[owner].insert(id, registeredId);
                 id = registeredId;
             }

@@ -7536,13 +7536,10 @@ TestCase {
         UndoRedo.undo()
         tryCompare(setting, "description", "Says hello")
 
-        // Plug-ins that break the contract are refused at once, the dialog saying what to mend:
-        // one that answers all its texts in one object, one that lacks several functions.
+        // A plug-in that breaks the contract is refused at once, the dialog naming the first
+        // function it lacks.
         var refused = [
-            { file: "oneObject.js", expected: 'getInfo("name")',
-              script: "({ getInfo: function () { return { name: 'Mover', author: 'Ann', description: 'Moves', help: 'Help' }; },\n"
-                      + "   initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {} })\n" },
-            { file: "partial.js", expected: 'The plugin does not have "initialize", "finalize", "call".',
+            { file: "partial.js", expected: 'The plugin does not have "initialize".',
               script: "({ getInfo: function (name) { return name; }, setLocale: function () {} })\n" },
         ]
         refused.forEach(function(plugin) {
