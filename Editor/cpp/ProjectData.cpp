@@ -2693,6 +2693,8 @@ QStringList ProjectData::checkPlugins()
         }
         addProcessFileCount();
     }
+    // Conditions of a plug-in that did not load, or no longer declares them, take the lost code.
+    adjustPluginReference(-1);
     // Ids the load moved reach the parameters now that the plug-ins declare them.
     switchSupport().followPluginParameters();
     variableSupport().followPluginParameters();

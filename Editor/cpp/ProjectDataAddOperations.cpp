@@ -44,6 +44,10 @@ int ProjectData::appendAnimationFrameWithCopy(int animationId, int motionId, int
 
 int ProjectData::addObjectViewportLight(int objectId)
 {
+    if (!collection<ObjectData>().getData(objectId)) {
+        qWarning() << kSource << "ProjectData::addObjectViewportLight" << __LINE__ << "objectData not found" << objectId;
+        return -1;
+    }
     // The list's own rule names and numbers the light.
     ObjectViewportLightListModel lights;
     lights.setItemId(objectId);
@@ -69,19 +73,14 @@ void ProjectData::adjustAnimOnlyReference(int animOnlyId)
                 continue;
             if (const AnimOnlyData::AnimationInfoData *source = sourceOf(animation->animationName))
                 AnimationData::makeFrameList(*source, animation->getId(), -1, -1);
-            else if (!animation->animationName.isEmpty())
+            else
                 animation->frameList.clear();
         }
         for (AnimMotion &motion : animation->motionList) {
             for (AnimDirection &direction : motion.directionList) {
                 if (!drawsFromResource(animation->resourceInfoById(direction.intField("resourceInfoId"))))
                     continue;
-                const QString name = direction.field("animationName").toString();
-                // A direction that names no animation of the resource has nothing to rebuild
-                // from: its frames stay as they were read.
-                if (name.isEmpty())
-                    continue;
-                const AnimOnlyData::AnimationInfoData *source = sourceOf(name);
+                const AnimOnlyData::AnimationInfoData *source = sourceOf(direction.field("animationName").toString());
                 for (AnimDirection::TimelineInfo &timeline : direction.timelineInfoList) {
                     // Frames count sixtieths, the source's total three-hundredths.
                     for (int i = timeline.areaList.size() - 1; i >= 0; i--) {

@@ -1,6 +1,9 @@
 #include "MessageCapture.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData.h"
+#include "ProjectData/ObjActionLink.h"
+#include "ProjectData/ObjActionLinkCondition.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
@@ -195,6 +198,34 @@ TEST_F(ProjectDataPluginTest, TheContractIsChecked)
                                 " setLocale: function() {}, call: 1 })" }) {
         EXPECT_TRUE(project.isValidPlugin(script, 1).value("success").toBool()) << script;
     }
+}
+
+// Once the plug-ins are checked, a condition of a plug-in that did not load takes the lost code;
+// a command of it keeps its kind.
+TEST_F(ProjectDataPluginTest, ConditionsOfAPluginThatDidNotLoadTakeTheLostCode)
+{
+    folder.write("plugins/001.js", "({})");
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Broken" },
+                                                         { "filename", "plugins/001.js" }, { "enabled", true } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    auto *object = new ObjectData();
+    object->setId(5);
+    ObjActionLink link;
+    link.setField("id", 1);
+    ObjActionLinkCondition condition;
+    condition.setField("id", 1);
+    condition.setField("type", 1100);
+    condition.payload()->setField("customId", 4);
+    link.linkConditionList.append(condition);
+    object->actionLinkList.append(link);
+    project.collection<ObjectData>().appendData(object);
+
+    project.runPlugins();
+
+    EXPECT_FALSE(project.isPluginLoaded(1));
+    EXPECT_EQ(object->actionLinkList[0].linkConditionList[0].intField("type"), 1199);
 }
 
 TEST_F(ProjectDataPluginTest, BrokenPluginsAreDisabledAtLoadAndNamedInOneAlert)
