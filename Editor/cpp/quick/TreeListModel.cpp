@@ -639,12 +639,12 @@ QString TreeListModel::getItemName(const QModelIndex &index)
 }
 
 template<class T>
-void TreeListModel::updateItemT(QStandardItem *item, int id)
+bool TreeListModel::updateItemT(QStandardItem *item, int id)
 {
     TreeDataTemplate<T> *list = treeList<T>(mDataType);
     T *record = list ? list->getData(id) : nullptr;
     if (!record)
-        return;
+        return false;
     item->setData(record->getName(), NameRole);
     if constexpr (std::is_same_v<T, SwitchData> || std::is_same_v<T, VariableData>)
         item->setData(record->toBeSaved() ? 0 : 1, InfoBitRole);
@@ -652,28 +652,38 @@ void TreeListModel::updateItemT(QStandardItem *item, int id)
         item->setData(record->getValue("operatable").toBool() ? 1 : 0, InfoBitRole);
     else if constexpr (std::is_same_v<T, ScenePartData> || std::is_same_v<T, TransitionPortalData>)
         item->setData(lockVisibleBits(record), InfoBitRole);
+    return true;
+}
+
+bool TreeListModel::updatePortalName(QStandardItem *item, int id)
+{
+    TreeDataTemplate<TransitionPortalData> *portals = treeList<TransitionPortalData>(mDataType);
+    TransitionPortalData *portal = portals ? portals->getData(id) : nullptr;
+    if (!portal)
+        return false;
+    item->setData(portal->getName(), NameRole);
+    return true;
 }
 
 void TreeListModel::updateItem(int id)
 {
     QStandardItem *item = findItemById(id);
-    const int dataType = showsPortals() ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
-    if (dataType == ProjectData::DataTypeTransitionPortal && !showsPortals()) {
+    const bool wanted = item && id >= 0 && id != kStartPointId;
+    bool found = false;
+    if (mDataType == ProjectData::DataTypeTransitionPortal && !showsPortals()) {
         // Portals outside a portal list carry no lock bits: only the name follows.
-        if (auto *portals = treeList<TransitionPortalData>(dataType); item && portals)
-            if (auto *portal = portals->getData(id))
-                item->setData(portal->getName(), NameRole);
-        return;
+        found = wanted && updatePortalName(item, id);
+    } else {
+        const int dataType = showsPortals() ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
+        const bool known = ProjectData::forDataType(dataType, [&](auto *kind) {
+            found = wanted && updateItemT<Kind<decltype(kind)>>(item, id);
+        });
+        if (!known) {
+            logBadDataType("TreeListModel::updateItem");
+            return;
+        }
     }
-    const bool known = ProjectData::forDataType(dataType, [&](auto *kind) {
-        if (item && id >= 0 && id != kStartPointId)
-            updateItemT<Kind<decltype(kind)>>(item, id);
-    });
-    if (!known) {
-        logBadDataType("TreeListModel::updateItem");
-        return;
-    }
-    if (item && (mDataType == ProjectData::DataTypeScenePart || showsPortals())) {
+    if (found && (mDataType == ProjectData::DataTypeScenePart || mDataType == ProjectData::DataTypeTransitionPortal)) {
         int counts[4] = {};
         collectInfoBits(topItem(), counts);
     }
@@ -693,6 +703,27 @@ void TreeListModel::reassignItemId(int oldId, int newId)
         item->setData(newId, IdRole);
     else
         qWarning() << __FILE__ << "TreeListModel::reassignItemId" << __LINE__ << "item not found" << oldId;
+}
+
+void TreeListModel::DumpItem(QStandardItem *item) const
+{
+    QStringList lines;
+    QStandardItem *start = item;
+    if (item && item->parent()) {
+        lines.append("parent up");
+        start = item->parent();
+    }
+    dumpLines(start, QString(), &lines);
+    qDebug().noquote() << lines.join("\n");
+}
+
+void TreeListModel::dumpLines(const QStandardItem *item, const QString &indent, QStringList *lines) const
+{
+    if (!item)
+        return;
+    lines->append(indent + QString("%1: %2").arg(item->data(IdRole).toString(), item->data(NameRole).toString()));
+    for (int row = 0; row < item->rowCount(); row++)
+        dumpLines(item->child(row), indent + "   ", lines);
 }
 
 // Navigation. Walks start at the top item: in a model with the start point row that row is

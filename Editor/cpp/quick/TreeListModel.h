@@ -164,6 +164,8 @@ public:
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;
+    // Writes the subtree of the item (from its parent, when it has one) to the debug log.
+    void DumpItem(QStandardItem *item) const;
     // An object palette's start point row stands beside the tree, above its top folder.
     bool showsObjectStartPoint() const;
     // The tree key that chooses the collection of dataType for this model's owners.
@@ -194,7 +196,10 @@ private:
     enum class Build { Full, Partial, Filtered };
     template<class T> TreeDataTemplate<T> *treeList(int dataType) const;
     template<class T> QList<Row> buildRows(Build purpose) const;
-    template<class T> void updateItemT(QStandardItem *item, int id);
+    // Re-reads the row of the id from its record; false when the collection has none.
+    template<class T> bool updateItemT(QStandardItem *item, int id);
+    bool updatePortalName(QStandardItem *item, int id);
+    void dumpLines(const QStandardItem *item, const QString &indent, QStringList *lines) const;
     // Rows of the switch or variable search across the project and every object.
     template<class T> QList<Row> buildAllOwnerRows() const;
     QList<Row> buildRowsForDataType(Build purpose, bool *known) const;

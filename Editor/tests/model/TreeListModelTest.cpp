@@ -104,6 +104,48 @@ TEST_F(TreeListModelTest, ANewModelShowsNothingUntilItHasADataType)
     EXPECT_EQ(model.getItemCount(), 1);
 }
 
+// One row follows its record without a rebuild: its name and bits come back from the record,
+// a rename or a new id the caller made is mirrored, and ids no row has change nothing.
+TEST_F(TreeListModelTest, SingleRowsFollowTheirRecordsInPlace)
+{
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeObject);
+    const int folderId = addFolder(model, -1);
+    const int heroId = add(model, folderId, "hero");
+    model.refresh();
+    ObjectData *hero = project.collection<ObjectData>().getData(heroId);
+    const bool operatable = hero->operatable();
+    hero->name = "knight";
+    inSequence([&] { hero->setValue("operatable", !operatable); });
+    const QModelIndex row = model.getModelIndexById(heroId);
+    const QVariant folderFlag = row.data(TreeListModel::FolderRole);
+
+    model.updateItem(heroId);
+    EXPECT_EQ(row.data(TreeListModel::NameRole).toString(), "knight");
+    EXPECT_EQ(row.data(TreeListModel::InfoBitRole).toInt(), operatable ? 0 : 1);
+    EXPECT_EQ(row.data(TreeListModel::FolderRole), folderFlag);
+    model.updateItem(-1);
+    EXPECT_EQ(model.getRootIndex().data(TreeListModel::NameRole).toString(), "/");
+
+    MessageCapture messages;
+    model.updateName(heroId, "paladin");
+    EXPECT_EQ(row.data(TreeListModel::NameRole).toString(), "paladin");
+    model.reassignItemId(heroId, 9);
+    EXPECT_FALSE(model.exists(heroId));
+    EXPECT_TRUE(model.exists(9));
+    EXPECT_TRUE(messages.warnings().isEmpty());
+    model.updateItem(77);
+    model.updateName(77, "nobody");
+    model.reassignItemId(77, 78);
+    EXPECT_EQ(messages.count("TreeListModel::updateName"), 1);
+    EXPECT_EQ(messages.count("TreeListModel::reassignItemId"), 1);
+    EXPECT_EQ(messages.count("item not found 77"), 2);
+    EXPECT_FALSE(model.exists(78));
+
+    model.DumpItem(model.itemFromIndex(row));
+    EXPECT_EQ(messages.count(QString("parent up\n%1: folder1\n   9: paladin").arg(folderId)), 1);
+}
+
 TEST_F(TreeListModelTest, AFullRefreshShowsTheCollectionsTree)
 {
     auto model = animationModel();
