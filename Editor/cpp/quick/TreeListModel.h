@@ -60,6 +60,8 @@ public:
         int id = -1;
         bool folder = false;
         QString name;
+        // The name of the row's record; invalid for a node without one.
+        QVariant recordName;
         QVariant infoBit;
         QString color = QStringLiteral("black");
         int objectId = -1;
@@ -209,10 +211,11 @@ private:
     void updateFiltering();
     // Brings the rows in line with rows: matching rows stay, others go or come. The item count
     // is every row, or (for a filter run) the rows below the top item.
-    void mergeRows(const QList<Row> &rows, bool countBelowTop = false);
-    void mergeChildren(QStandardItem *parent, const QList<Row> &rows, int *count);
+    void mergeRows(const QList<Row> &rows, Build purpose);
+    static int wantedIndexOf(const QList<Row> &rows, const QStandardItem *item);
+    void mergeChildren(QStandardItem *parent, const QList<Row> &rows, Build purpose, int *count);
     QStandardItem *makeItem(const Row &row, int *count) const;
-    void updateRoles(QStandardItem *item, const Row &row);
+    void updateRoles(QStandardItem *item, const Row &row, Build purpose);
     void setItemCount(int count);
     bool markAncestorItems(QStandardItem *item, int id);
     void collectInfoBits(QStandardItem *item, int counts[4]);
