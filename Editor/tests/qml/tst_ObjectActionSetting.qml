@@ -242,7 +242,7 @@ Item {
             page.openInputEditor(1, true, 1, 3, 0, 0)
             editor.triggerType = 1
             editor.accept()
-            compare(UndoRedo.lastTransactionName(), "objectActionLinkInputConditionListModel.applyTo")
+            compare(UndoRedo.lastTransactionName(), "setObjectLink objectActionLinkInputConditionListModel.applyTo")
             UndoRedo.undo()
             UndoRedo.undo()
             page.load()
@@ -257,6 +257,7 @@ Item {
                     "the kinds with pages are offered")
             page.addConditions()
             tryVerify(function() { return conditionPicker.visible })
+            compare(conditionPicker.actionId, actionId, "the picker knows the action the link leaves from")
             conditionPicker.accept()
             verify(conditionPicker.visible, "nothing checked keeps the picker open")
             var message = findChild(conditionPicker, "MessageDialog")
@@ -287,6 +288,12 @@ Item {
             UndoRedo.undo()
             page.load()
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
+
+            // Each section closes under its header.
+            var memo = findChild(page, "linkMemo")
+            verify(memo.visible)
+            mouseClick(findChild(page, "memoHeader"))
+            verify(!memo.visible, "the memo stays open")
         }
 
         // "No input conditions" beside input conditions that all must hold is flagged in red.

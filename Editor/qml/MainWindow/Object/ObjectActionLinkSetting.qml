@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
+import "../../Controls" as C
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/JsTool.js" as JsTool
@@ -23,14 +24,16 @@ Column {
     // What the link leaves from and goes to, as the two labels beside its icon.
     property var ends: ["", ""]
     readonly property var keys: ["priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
-        "memo", "linkType"]
-    // A link that stands for a bunch of links shows only its colour.
-    readonly property bool groupLink: values.linkType !== undefined && values.linkType !== Gui.LinkTypeNormal
-                                      && values.linkType !== Gui.LinkTypeOpenBunch
+        "memo", "linkType", "num"]
+    // A link that stands for a group of links shows only its colour.
+    readonly property bool groupLink: values.num > 0
+    // Only a plain link or an open bunch is edited; a closed bunch is shown as it is.
+    readonly property bool editableType: values.linkType === undefined || values.linkType === Gui.LinkTypeNormal
+                                         || values.linkType === Gui.LinkTypeOpenBunch
 
     objectName: "objectActionLinkSetting"
     spacing: 4
-    enabled: objectId >= 0 && linkId >= 0 && (!commonAction || index >= 0)
+    enabled: objectId >= 0 && linkId >= 0 && (!commonAction || index >= 0) && editableType
 
     // The last four digits, zero-padded: 12345 shows 2345, 7 shows 0007.
     function linkIdText(id) {
@@ -61,7 +64,12 @@ Column {
             return
         updating = true
         var loaded = {}
-        keys.forEach(function(key) { loaded[key] = key === "linkType" && page.commonAction ? Gui.LinkTypeNormal : page.value(key) })
+        keys.forEach(function(key) {
+            if (page.commonAction && (key === "linkType" || key === "num"))
+                loaded[key] = key === "linkType" ? Gui.LinkTypeNormal : 0
+            else
+                loaded[key] = page.value(key)
+        })
         values = loaded
         ends = endNames()
         inputModel.refresh()
@@ -115,9 +123,9 @@ Column {
         changedLook()
     }
 
-    // One edit of the input conditions, as one step named after it.
-    function inputEdit(name, edit) {
-        UndoRedo.beginSequence("objectActionLinkInputConditionListModel." + name)
+    // One edit of the input conditions, as one step of that name.
+    function inputEdit(stepName, edit) {
+        UndoRedo.beginSequence(stepName)
         edit()
         UndoRedo.endSequence()
         inputModel.refresh()
@@ -134,11 +142,11 @@ Column {
         inputEditor.callback = function() {
             var e = inputEditor
             if (id < 0)
-                inputEdit("appendNew", function() {
+                inputEdit("objectActionLinkInputConditionListModel.appendNew", function() {
                     inputModel.appendNew(e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit, true)
                 })
             else
-                inputEdit("applyTo", function() {
+                inputEdit("setObjectLink objectActionLinkInputConditionListModel.applyTo", function() {
                     inputModel.applyTo(id, e.useKey, e.operationKeyId, e.triggerType, e.directionInputType, e.directionBit)
                 })
             inputEditor.close()
@@ -160,6 +168,12 @@ Column {
         conditionPicker.jsonObj = json
         conditionPicker.callback = callback
         conditionPicker.animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        // The action the link leaves from; a common action has none.
+        var pair = commonAction ? [] : ProjectData.getObjectActionLinkValue(objectId, linkId, "typeIdPair") || []
+        if (commonAction)
+            conditionPicker.actionId = -1
+        else if (pair[0] === Gui.TypeAction)
+            conditionPicker.actionId = pair[1]
         conditionPicker.open()
     }
 
@@ -280,12 +294,14 @@ Column {
         onPicked: page.editColor(a, r, g, b)
     }
 
-    Label {
+    C.OpenCloseHeader {
+        id: typeHeader
+        objectName: "changeConditionTypeHeader"
         visible: !page.groupLink
-        text: qsTr("Condition type to change actions")
+        headerName: qsTr("Condition type to change actions")
     }
     Repeater {
-        model: page.groupLink ? [] : [qsTr("All conditions satisfied"), qsTr("Any condition satisfied"),
+        model: page.groupLink || !typeHeader.contentVisible ? [] : [qsTr("All conditions satisfied"), qsTr("Any condition satisfied"),
                                       qsTr("Motion finished"), qsTr("Always")]
         RadioButton {
             objectName: "changeConditionType" + index
@@ -299,12 +315,14 @@ Column {
         }
     }
 
-    Label {
+    C.OpenCloseHeader {
+        id: inputHeader
+        objectName: "inputConditionsHeader"
         visible: !page.groupLink
-        text: qsTr("Input conditions")
+        headerName: qsTr("Input conditions")
     }
     Column {
-        visible: !page.groupLink
+        visible: !page.groupLink && inputHeader.contentVisible
         enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
         CheckBox {
             objectName: "noInput"
@@ -348,7 +366,8 @@ Column {
                             text: "-"
                             onClicked: {
                                 Tutorial.report("onListSelected", inputRow.rowIndex)
-                                page.inputEdit("deleteById", function() { inputModel.deleteById(model.id) })
+                                page.inputEdit("setObjectLink objectActionLinkInputConditionListModel.deleteById",
+                                               function() { inputModel.deleteById(model.id) })
                             }
                         }
                         Label {
@@ -373,7 +392,8 @@ Column {
                         onActivated: {
                             Tutorial.report("onListSelected", inputRow.rowIndex)
                             var and = index === 0
-                            page.inputEdit("applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
+                            page.inputEdit("objectActionLinkInputConditionListModel.applyCondAndTo",
+                                           function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
                         }
                     }
                 }
@@ -390,13 +410,15 @@ Column {
         }
     }
 
-    Label {
+    C.OpenCloseHeader {
+        id: otherHeader
+        objectName: "otherConditionsHeader"
         visible: !page.groupLink
-        text: qsTr("Other conditions")
+        headerName: qsTr("Other conditions")
     }
     // The other conditions, each with its minus, "not" and switch-off toggles, joined by AND or OR.
     Column {
-        visible: !page.groupLink
+        visible: !page.groupLink && otherHeader.contentVisible
         enabled: page.values.changeConditionType === 0 || page.values.changeConditionType === 1
         Repeater {
             id: conditionRepeater
@@ -433,8 +455,9 @@ Column {
                     }
                     Button {
                         objectName: "conditionNot" + conditionRow.conditionId
-                        width: 40
-                        text: qsTr("not")
+                        width: 24
+                        iconSource: "../../../icon/not.png"
+                        tooltip: qsTr("not")
                         opacity: conditionRow.negated ? 1 : 0.5
                         onClicked: {
                             Tutorial.report("onButtonClicked", "Not")
@@ -445,8 +468,9 @@ Column {
                     }
                     Button {
                         objectName: "conditionIgnored" + conditionRow.conditionId
-                        width: 40
-                        text: qsTr("off")
+                        width: 24
+                        iconSource: "../../../icon/prohibited.png"
+                        tooltip: qsTr("off")
                         opacity: conditionRow.switchedOff ? 1 : 0.5
                         onClicked: {
                             Tutorial.report("onButtonClicked", "Prohibited")
@@ -479,15 +503,17 @@ Column {
         }
     }
 
-    Label {
+    C.OpenCloseHeader {
+        id: memoHeader
+        objectName: "memoHeader"
         visible: !page.groupLink
-        text: qsTr("Memo")
+        headerName: qsTr("Memo")
     }
     TextEdit {
         objectName: "linkMemo"
-        visible: !page.groupLink
+        visible: !page.groupLink && memoHeader.contentVisible
         width: Math.max(200, page.width)
-        height: 120
+        height: 200
         text: page.values.memo || ""
         // Written as it is typed: the page may be given another link before the field loses
         // the keyboard.
