@@ -13,6 +13,7 @@ ObjectSettingListPage {
     modelName: "objectViewportLightListModel"
     listTitle: qsTr("Viewport/light list")
     settingsCategory: "ObjectViewportLightSetting.leftViewItem"
+    choiceWidth: 160
     getter: function(objectId, id, key) { return ProjectData.getObjectViewportLightValue(objectId, id, key) }
     setter: function(objectId, id, key, value) { ProjectData.setObjectViewportLightValue(objectId, id, key, value) }
     fields: [
@@ -34,11 +35,9 @@ ObjectSettingListPage {
         { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "slider": "black",
           "branch": "+", "enabledBy": { "key": "coloring" } },
         { "key": "r", "label": qsTr("Color: R"), "kind": "number", "min": 0, "max": 255, "slider": "red",
-          "branch": "L", "enabledBy": { "key": "coloring" } },
-        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "slider": "green",
-          "enabledBy": { "key": "coloring" } },
-        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "slider": "blue",
-          "enabledBy": { "key": "coloring" } },
+          "branch": "L" },
+        { "key": "g", "label": qsTr("G"), "kind": "number", "min": 0, "max": 255, "slider": "green" },
+        { "key": "b", "label": qsTr("B"), "kind": "number", "min": 0, "max": 255, "slider": "blue" },
         { "note": qsTr("Option:") },
         { "key": "defocusCircumferenceFlag", "label": qsTr("Defocus circumference"), "kind": "bool" },
         { "key": "defocusCircumference", "label": "", "kind": "number", "min": 0, "max": 100, "slider": "gray" },
