@@ -73,14 +73,19 @@ void ProjectData::adjustAnimOnlyReference(int animOnlyId)
                 continue;
             if (const AnimOnlyData::AnimationInfoData *source = sourceOf(animation->animationName))
                 AnimationData::makeFrameList(*source, animation->getId(), -1, -1);
-            else
+            else if (!animation->animationName.isEmpty())
                 animation->frameList.clear();
         }
         for (AnimMotion &motion : animation->motionList) {
             for (AnimDirection &direction : motion.directionList) {
                 if (!drawsFromResource(animation->resourceInfoById(direction.intField("resourceInfoId"))))
                     continue;
-                const AnimOnlyData::AnimationInfoData *source = sourceOf(direction.field("animationName").toString());
+                const QString name = direction.field("animationName").toString();
+                // A direction that names no animation of the resource has nothing to rebuild
+                // from: its frames and the areas drawn on them stay as they were read.
+                if (name.isEmpty())
+                    continue;
+                const AnimOnlyData::AnimationInfoData *source = sourceOf(name);
                 for (AnimDirection::TimelineInfo &timeline : direction.timelineInfoList) {
                     // Frames count sixtieths, the source's total three-hundredths.
                     for (int i = timeline.areaList.size() - 1; i >= 0; i--) {

@@ -309,13 +309,14 @@ TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingF
     EXPECT_TRUE(ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 4).isEmpty());
 }
 
-// At load, an animation or direction drawing from a resource that has no source animation of
-// its name, or names none, loses its frames and its keyframes.
-TEST_F(AnimOnlyDataTest, FramesWithoutASourceAnimationAreEmptiedAtLoad)
+// At load, an animation or direction drawing from a resource that lacks the source animation it
+// names loses its frames and its keyframes.
+TEST_F(AnimOnlyDataTest, FramesOfAGoneSourceAnimationAreEmptiedAtLoad)
 {
     addRecord(3);
     auto *animation = new AnimationData();
     animation->setId(1);
+    animation->animationName = "gone";
     AnimResourceInfo info;
     info.setField("id", 1);
     info.setField("image", false);
@@ -324,23 +325,22 @@ TEST_F(AnimOnlyDataTest, FramesWithoutASourceAnimationAreEmptiedAtLoad)
     animation->frameList.append(AnimFrame());
     AnimDirection direction;
     direction.setField("resourceInfoId", 1);
+    direction.setField("animationName", "gone");
     direction.frameList.append(AnimFrame());
     AnimDirection::TimelineInfo timeline;
     timeline.areaList.append(AnimArea());
     direction.timelineInfoList.append(timeline);
     AnimMotion motion;
-    motion.directionList = { direction, direction };
-    motion.directionList[1].setField("animationName", "gone");
+    motion.directionList = { direction };
     animation->motionList.append(motion);
     project.collection<AnimationData>().appendData(animation);
 
     project.adjustAnimOnlyReference(3);
 
     EXPECT_TRUE(animation->frameList.isEmpty());
-    for (const AnimDirection &adjusted : animation->motionList[0].directionList) {
-        EXPECT_TRUE(adjusted.frameList.isEmpty());
-        EXPECT_TRUE(adjusted.timelineInfoList[0].areaList.isEmpty());
-    }
+    const AnimDirection &adjusted = animation->motionList[0].directionList[0];
+    EXPECT_TRUE(adjusted.frameList.isEmpty());
+    EXPECT_TRUE(adjusted.timelineInfoList[0].areaList.isEmpty());
 }
 
 TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)
