@@ -17,3 +17,15 @@ void AddTreeNodeCommand::logBadDataType(const char *function) const
     qWarning() << "cpp/UndoRedo" << function << __LINE__ << "Bad mDataType" << mDataType;
 }
 
+
+int AddTreeNodeCommand::topLevelPartPosition(const QVector<int> &partTypes, int position) const
+{
+    if (mParentId >= 0)
+        return position;
+    const int partType = ownPartType();
+    for (int i = partTypes.count() - 1; i >= 0; i--) {
+        if (partTypes[i] >= 0 && partTypes[i] <= partType)
+            return i + 1;
+    }
+    return position;
+}

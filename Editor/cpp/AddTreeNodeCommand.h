@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUndoCommand>
+#include <QVector>
 #include <QVariantMap>
 
 // What folder and item creation share: where the new node goes, how it is taken out
@@ -28,6 +29,11 @@ protected:
 
     // The part type of the scene part the command adds.
     virtual int ownPartType() const { return mParams.value("partType", 0).toInt(); }
+
+    // Where a new top-level scene part goes, given the part types of the top-level nodes and
+    // the position chosen so far. Into the root, it goes after the last part of its own type or
+    // lower (the chosen position when there is none); beside an item, directly after that item.
+    virtual int topLevelPartPosition(const QVector<int> &partTypes, int position) const;
 
     // Appends the record and inserts its node, both under mNewId.
     template<class T> void insert(TreeDataTemplate<T> *list, T *record, const QString &name, bool folder,
@@ -65,21 +71,13 @@ bool AddTreeNodeCommand::findPlace(TreeDataTemplate<T> *list, TreeItem<T> **pare
         *position = mIndex < 0 ? itemPosition + 1 : mIndex;
     }
     *parent = holder;
-    // Top-level parts stay grouped by part type, as the scene reads them back: a part goes
-    // among those of its own type, never beside a part of another type.
     if (mDataType == ProjectData::DataTypeScenePart && holder == &list->root) {
-        const int partType = ownPartType();
-        int first = 0;
-        int last = 0;
-        for (int i = 0; i < holder->children.count(); i++) {
-            const T *record = list->getData(holder->children[i].id);
-            const int type = record ? record->getValue("partType").toInt() : -1;
-            if (type < partType)
-                first = i + 1;
-            if (type <= partType)
-                last = i + 1;
+        QVector<int> partTypes;
+        for (const TreeItem<T> &child : holder->children) {
+            const T *record = list->getData(child.id);
+            partTypes.append(record ? record->getValue("partType").toInt() : -1);
         }
-        *position = qBound(first, *position, last);
+        *position = topLevelPartPosition(partTypes, *position);
     }
     return true;
 }

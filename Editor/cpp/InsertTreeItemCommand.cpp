@@ -53,6 +53,22 @@ int InsertTreeItemCommand::ownPartType() const
     return part ? part->partType : AddTreeNodeCommand::ownPartType();
 }
 
+// A pasted part stays among those of its own type wherever it is dropped, as the scene reads
+// its top-level parts back grouped by type.
+int InsertTreeItemCommand::topLevelPartPosition(const QVector<int> &partTypes, int position) const
+{
+    const int partType = ownPartType();
+    int first = 0;
+    int last = 0;
+    for (int i = 0; i < partTypes.count(); i++) {
+        if (partTypes[i] < partType)
+            first = i + 1;
+        if (partTypes[i] <= partType)
+            last = i + 1;
+    }
+    return qBound(first, position, last);
+}
+
 template<class T>
 void InsertTreeItemCommand::redoT()
 {

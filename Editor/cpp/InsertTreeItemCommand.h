@@ -23,6 +23,7 @@ public:
 
 private:
     int ownPartType() const override;
+    int topLevelPartPosition(const QVector<int> &partTypes, int position) const override;
     template<class T> void redoT();
     template<class T> void undoT();
 

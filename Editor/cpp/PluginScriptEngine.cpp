@@ -14,19 +14,13 @@ namespace {
 
 const char *const kSource = "cpp/PluginScriptEngine";
 
-// The contract test's failure in the editor's language where the user is told what to mend:
-// every function the plug-in lacks, or what getInfo must answer; any other failure as the
-// bootstrap words it.
+// The contract test's failure in the editor's language where it names the function the
+// plug-in lacks; any other failure as the bootstrap words it.
 QString contractError(const QJSValue &answer)
 {
     const QJSValue missing = answer.property("missing");
-    if (missing.isArray()) {
-        QStringList names;
-        const int count = missing.property("length").toInt();
-        for (int i = 0; i < count; i++)
-            names.append('"' + missing.property(i).toString() + '"');
-        return QCoreApplication::translate("ProjectData", "The plugin does not have %1.").arg(names.join(", "));
-    }
+    if (missing.isString())
+        return QCoreApplication::translate("ProjectData", "The plugin does not have %1.").arg('"' + missing.toString() + '"');
     return answer.property("error").isNull() ? QString() : answer.property("error").toString();
 }
 

@@ -2328,12 +2328,12 @@ void ProjectData::projectSettingApplied(const QString &name, int index, bool fol
         emit gameTypeChanged();
     } else if (name == QLatin1String("tileWidth") || name == QLatin1String("tileHeight")) {
         const bool width = name == QLatin1String("tileWidth");
+        if (follow)
+            followTileSize(width);
         if (width)
             emit tileWidthChanged();
         else
             emit tileHeightChanged();
-        if (follow)
-            followTileSize(width);
     } else if (name == QLatin1String("screenWidth")) {
         // Only setScreenWidthHeight, the settings dialog's, lets the scenes follow the size.
         emit screenWidthChanged();
@@ -2472,12 +2472,12 @@ void ProjectData::setScreenWidthHeight(int screenWidth, int screenHeight)
     if (changeProjectSetting("screenHeight", screenHeight))
         emit screenHeightChanged();
     if (mScreenWidth != oldWidth) {
-        emit flipScreenWidthChanged();
         followScreenSize(true);
+        emit flipScreenWidthChanged();
     }
     if (mScreenHeight != oldHeight) {
-        emit flipScreenHeightChanged();
         followScreenSize(false);
+        emit flipScreenHeightChanged();
     }
 }
 
@@ -2716,6 +2716,8 @@ QStringList ProjectData::checkPlugins()
         }
         addProcessFileCount();
     }
+    // Conditions of a plug-in that did not load, or no longer declares them, take the lost code.
+    adjustPluginReference(-1);
     // Ids the load moved reach the parameters now that the plug-ins declare them.
     switchSupport().followPluginParameters();
     variableSupport().followPluginParameters();

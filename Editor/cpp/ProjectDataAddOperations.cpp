@@ -44,6 +44,10 @@ int ProjectData::appendAnimationFrameWithCopy(int animationId, int motionId, int
 
 int ProjectData::addObjectViewportLight(int objectId)
 {
+    if (!collection<ObjectData>().getData(objectId)) {
+        qWarning() << kSource << "ProjectData::addObjectViewportLight" << __LINE__ << "objectData not found" << objectId;
+        return -1;
+    }
     // The list's own rule names and numbers the light.
     ObjectViewportLightListModel lights;
     lights.setItemId(objectId);
@@ -78,7 +82,7 @@ void ProjectData::adjustAnimOnlyReference(int animOnlyId)
                     continue;
                 const QString name = direction.field("animationName").toString();
                 // A direction that names no animation of the resource has nothing to rebuild
-                // from: its frames stay as they were read.
+                // from: its frames and the areas drawn on them stay as they were read.
                 if (name.isEmpty())
                     continue;
                 const AnimOnlyData::AnimationInfoData *source = sourceOf(name);

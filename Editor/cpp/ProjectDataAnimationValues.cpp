@@ -684,7 +684,7 @@ QStringList ProjectData::getAnimOnlyAnimationNameList(int id) const
 int ProjectData::addAnimParticleLayer(int animationId)
 {
     AnimationData *animation = collection<AnimationData>().getData(animationId);
-    return animation && animation->type == AnimationData::Particle ? animation->addParticleLayer(true) : -1;
+    return animation ? animation->addParticleLayer(true) : -1;
 }
 
 // ---- Timeline ----

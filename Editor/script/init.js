@@ -3,20 +3,18 @@
     console.log("init.js: start");
     var plugins = [];
 
-    function callQuietly(what, action) {
-        try {
-            return { ok: true, value: action() };
-        } catch (e) {
-            console.log("init.js: " + what + " failed: " + e);
-            return { ok: false };
-        }
-    }
-
-    // The old instance's private data, then its end; an exception in either is only logged.
+    // The old instance's private data, then its end. An exception ends the step and is only
+    // logged: one of getInfo leaves the private data unread and skips finalize.
     function retire(plugin) {
-        var internal = callQuietly("getInfo('internal')", function () { return plugin.getInfo("internal"); });
-        callQuietly("finalize", function () { plugin.finalize(); });
-        return internal;
+        var old = { ok: false };
+        try {
+            old.value = plugin.getInfo("internal");
+            old.ok = true;
+            plugin.finalize();
+        } catch (e) {
+            console.log("init.js: retiring plugin " + plugin.id + " failed: " + e);
+        }
+        return old;
     }
 
     plugins.getIndexById = function (pluginId) {
@@ -39,11 +37,10 @@
             result.error = "The plugin is not a JavaScript object." + JSON.stringify(plugin);
             return result;
         }
-        // The first function the plug-in lacks, in the order of the contract.
         var members = ["getInfo", "initialize", "finalize", "setLocale", "call"];
         for (var i = 0; i < members.length; i++) {
             if (!(members[i] in plugin)) {
-                result.missing = [members[i]];
+                result.missing = members[i];
                 result.error = "The plugin does not have \"" + members[i] + "\".";
                 return result;
             }

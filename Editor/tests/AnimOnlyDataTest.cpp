@@ -3,6 +3,10 @@
 #include "SsbpFile.h"
 #include "sskit/SsKitFixture.h"
 #include "ProjectData.h"
+#include "ProjectData/AnimArea.h"
+#include "ProjectData/AnimDirection.h"
+#include "ProjectData/AnimFrame.h"
+#include "ProjectData/AnimMotion.h"
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/AnimOnlyImport.h"
 #include "ProjectData/AnimationData.h"
@@ -318,6 +322,40 @@ TEST_F(AnimOnlyDataTest, ThePageListsTheAnimationsInsideAndTheAnimationsDrawingF
               (QJsonObject { { "region", Gui::RegionAnimation }, { "animationId", 1 }, { "settingDialog", true },
                              { "resourceInfoId", 1 } }));
     EXPECT_TRUE(ReferrerListModel::entriesOf(ProjectData::DataTypeAnimOnly, 0, 4).isEmpty());
+}
+
+// At load, an animation or direction drawing from a resource that lacks the source animation it
+// names loses its frames and its keyframes.
+TEST_F(AnimOnlyDataTest, FramesOfAGoneSourceAnimationAreEmptiedAtLoad)
+{
+    addRecord(3);
+    auto *animation = new AnimationData();
+    animation->setId(1);
+    animation->animationName = "gone";
+    AnimResourceInfo info;
+    info.setField("id", 1);
+    info.setField("image", false);
+    info.setField("imageId", 3);
+    animation->resourceInfoList.append(info);
+    animation->frameList.append(AnimFrame());
+    AnimDirection direction;
+    direction.setField("resourceInfoId", 1);
+    direction.setField("animationName", "gone");
+    direction.frameList.append(AnimFrame());
+    AnimDirection::TimelineInfo timeline;
+    timeline.areaList.append(AnimArea());
+    direction.timelineInfoList.append(timeline);
+    AnimMotion motion;
+    motion.directionList = { direction };
+    animation->motionList.append(motion);
+    project.collection<AnimationData>().appendData(animation);
+
+    project.adjustAnimOnlyReference(3);
+
+    EXPECT_TRUE(animation->frameList.isEmpty());
+    const AnimDirection &adjusted = animation->motionList[0].directionList[0];
+    EXPECT_TRUE(adjusted.frameList.isEmpty());
+    EXPECT_TRUE(adjusted.timelineInfoList[0].areaList.isEmpty());
 }
 
 TEST_F(AnimOnlyDataTest, TheAnimationListNamesEachAnimationByItsPlace)

@@ -447,6 +447,15 @@ TEST_F(ObjCommandEditTest, FlagAndLayerEditsAreUndoableSteps)
     commands()[0].setValue(5, ObjCommand::Action, 1, "instanceConfigurable", false);
     EXPECT_FALSE(commands()[0].boolField("instanceConfigurable"));
     EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+
+    // A payload key changes only inside a transaction.
+    commands()[0].setValue(5, ObjCommand::Action, 1, "duration300", 90);
+    EXPECT_EQ(commands()[0].payload()->intField("duration300"), 60);
+    EXPECT_EQ(undoRedo.undoStack()->count(), steps + 1);
+    undoRedo.beginSequence("payload");
+    commands()[0].setValue(5, ObjCommand::Action, 1, "duration300", 90);
+    undoRedo.endSequence();
+    EXPECT_EQ(commands()[0].payload()->intField("duration300"), 90);
 }
 
 TEST_F(ObjCommandEditTest, PayloadTextFromTheSettingsPageReplacesThePayloadWithUndo)

@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ActionGraphFixture.h"
 #include "quick/ObjectActionLinkInputConditionListModel.h"
 
@@ -81,4 +82,21 @@ TEST_F(ObjectActionLinkInputConditionListModelTest, ANewConditionTakesOneIdFreeI
     EXPECT_EQ(ids(1), QList<int>({ 1 }));
     EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
     EXPECT_TRUE(ids(3).isEmpty());
+}
+
+// A condition the edited link lacks is changed nowhere, not even in a member that has one of
+// that id; the AND/OR edit and the model's end are logged.
+TEST_F(ObjectActionLinkInputConditionListModelTest, AnIdTheEditedLinkLacksChangesNoMember)
+{
+    MessageCapture messages;
+    model.applyTo(2, true, 6, 2, -1, 0);
+    model.applyCondAndTo(2, false);
+    EXPECT_EQ(object->getActionLink(2)->getInputCondition(2)->intField("operationKeyId"), 9);
+    EXPECT_TRUE(object->getActionLink(2)->getInputCondition(2)->boolField("condAnd"));
+    EXPECT_EQ(messages.count("inputCondition not found"), 2);
+    EXPECT_EQ(messages.count("ObjectActionLinkInputConditionListModel::applyCondAndTo 2 false"), 1);
+    {
+        ObjectActionLinkInputConditionListModel other;
+    }
+    EXPECT_EQ(messages.count("ObjectActionLinkInputConditionListModel::~ObjectActionLinkInputConditionListModel"), 1);
 }

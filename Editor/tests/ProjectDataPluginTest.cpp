@@ -1,6 +1,9 @@
 #include "MessageCapture.h"
 #include "PluginScriptEngine.h"
 #include "ProjectData.h"
+#include "ProjectData/ObjActionLink.h"
+#include "ProjectData/ObjActionLinkCondition.h"
+#include "ProjectData/ObjectData.h"
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
@@ -123,21 +126,29 @@ TEST_F(ProjectDataPluginTest, ARuntimeErrorOfACoffeeScriptPluginShowsTheCompiled
     EXPECT_TRUE(window.shown.at(0).contains("plugins/001.js")) << window.shown.at(0).toStdString();
 }
 
-// A plug-in whose private data cannot be read still gets its end at unload.
-TEST_F(ProjectDataPluginTest, APluginWhosePrivateDataThrowsIsStillFinalized)
+// A plug-in whose private data cannot be read is dropped without its end: a reload starts the
+// new instance from the private data it was given, and neither the reload nor the unload
+// finalizes the old one.
+TEST_F(ProjectDataPluginTest, APluginWhosePrivateDataThrowsIsDroppedWithoutItsEnd)
 {
-    loadWithPlugins({ R"JS(
+    const char *const thrower = R"JS(
 ({
     getInfo: function (name) { if (name === "internal") throw "no data"; return "Thrower " + name; },
-    initialize: function () {},
+    initialize: function (internal) { received = JSON.stringify(internal); },
     finalize: function () { finalized = (typeof finalized === "number" ? finalized : 0) + 1; },
     setLocale: function () {},
     call: function () {}
 })
-)JS" });
+)JS";
+    loadWithPlugins({ thrower }, QJsonObject { { "count", 4 } });
     ASSERT_TRUE(project.isPluginLoaded(1));
+    const QString given = global("received").toString();
+    EXPECT_TRUE(project.loadPlugin(thrower, 1).value("success").toBool());
+    EXPECT_EQ(global("received").toString(), given);
+    EXPECT_TRUE(global("finalized").isUndefined());
     project.unloadPlugin(1);
-    EXPECT_EQ(global("finalized").toInt(), 1);
+    EXPECT_TRUE(global("finalized").isUndefined());
+    EXPECT_FALSE(project.isPluginLoaded(1));
 }
 
 // The contract test runs the file apart from the plug-ins that run: a refused script's top level
@@ -176,9 +187,9 @@ TEST_F(ProjectDataPluginTest, TheContractIsChecked)
     } cases[] = {
         { "42", "The plugin is not a JavaScript object.42" },
         { "({ getInfo: 1, initialize: 1, finalize: 1, call: 1 })", "The plugin does not have \"setLocale\"." },
-        // The first missing function, in the order of the contract.
+        // The first missing function in the order of the contract.
         { "({ initialize: 1, call: 1 })", "The plugin does not have \"getInfo\"." },
-        { "({ getInfo: 1, call: 1 })", "The plugin does not have \"initialize\"." },
+        { "({ getInfo: 1, setLocale: 1 })", "The plugin does not have \"initialize\"." },
         { "({ getInfo: function(n) { if (n === 'author') throw 'no author'; }, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
           "Error at calling \"author\": no author" },
     };
@@ -189,12 +200,40 @@ TEST_F(ProjectDataPluginTest, TheContractIsChecked)
         EXPECT_EQ(result.value("error").toString(), c.error);
     }
     EXPECT_TRUE(project.isValidPlugin(kCounterPlugin, 1).value("success").toBool());
-    // Whatever getInfo answers, a plug-in that has the five functions and whose getInfo does not
-    // throw keeps the contract.
+    // Whatever getInfo answers, a plug-in whose five info calls return is valid.
     for (const char *script : { "({ getInfo: function() {}, initialize: 1, finalize: 1, setLocale: function() {}, call: 1 })",
-                                "({ getInfo: function(n) { return n === 'name' ? '' : n; }, initialize: 1, finalize: 1,"
-                                " setLocale: function() {}, call: 1 })" })
+                                "({ getInfo: function() { return { name: 'Mover' }; }, initialize: 1, finalize: 1,"
+                                " setLocale: function() {}, call: 1 })" }) {
         EXPECT_TRUE(project.isValidPlugin(script, 1).value("success").toBool()) << script;
+    }
+}
+
+// Once the plug-ins are checked, a condition of a plug-in that did not load takes the lost code;
+// a command of it keeps its kind.
+TEST_F(ProjectDataPluginTest, ConditionsOfAPluginThatDidNotLoadTakeTheLostCode)
+{
+    folder.write("plugins/001.js", "({})");
+    QJsonObject json = ProjectFolder::minimalJson();
+    json.insert("pluginList", QJsonArray { QJsonObject { { "id", 1 }, { "name", "Broken" },
+                                                         { "filename", "plugins/001.js" }, { "enabled", true } } });
+    folder.writeJson(json);
+    ASSERT_TRUE(project.loadProject(folder.projectFile())) << project.getError().toStdString();
+    auto *object = new ObjectData();
+    object->setId(5);
+    ObjActionLink link;
+    link.setField("id", 1);
+    ObjActionLinkCondition condition;
+    condition.setField("id", 1);
+    condition.setField("type", 1100);
+    condition.payload()->setField("customId", 4);
+    link.linkConditionList.append(condition);
+    object->actionLinkList.append(link);
+    project.collection<ObjectData>().appendData(object);
+
+    project.runPlugins();
+
+    EXPECT_FALSE(project.isPluginLoaded(1));
+    EXPECT_EQ(object->actionLinkList[0].linkConditionList[0].intField("type"), 1199);
 }
 
 TEST_F(ProjectDataPluginTest, BrokenPluginsAreDisabledAtLoadAndNamedInOneAlert)

@@ -1,4 +1,6 @@
 #include "ProjectData.h"
+#include "ProjectData/LayerData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectData/VariableData.h"
 #include "ProjectFolder.h"
@@ -213,6 +215,27 @@ TEST_F(ProjectDataSettingsTest, BothScreenSizesChangeBeforeEitherFlipSignal)
     project.setScreenWidthHeight(800, 600);
     EXPECT_EQ(order, QStringList({ "screenWidthChanged 800x720", "screenHeightChanged 800x600",
                                    "flipScreenWidthChanged 800x600", "flipScreenHeightChanged 800x600" }));
+}
+
+// The scenes have followed a new tile or screen size by the time its signal arrives.
+TEST_F(ProjectDataSettingsTest, ScenesFollowASizeBeforeItsSignal)
+{
+    auto *scene = new SceneData();
+    scene->setId(1);
+    project.collection<SceneData>().appendData(scene);
+    scene->setValue("limitAreaX", 1000);
+    int layerTileWidth = -1;
+    int limitAreaX = -1;
+    QObject::connect(&project, &ProjectData::tileWidthChanged, &project,
+                     [&] { layerTileWidth = scene->layerList[0]->tileWidth(); });
+    QObject::connect(&project, &ProjectData::flipScreenWidthChanged, &project,
+                     [&] { limitAreaX = scene->getValue("limitAreaX").toInt(); });
+
+    project.setTileWidth(48);
+    project.setScreenWidthHeight(800, 720);
+
+    EXPECT_EQ(layerTileWidth, 48);
+    EXPECT_EQ(limitAreaX, 0);
 }
 
 TEST_F(ProjectDataSettingsTest, ThePlayerCountAndItsCommonVariableChangeAndUndoTogether)

@@ -209,7 +209,22 @@ TEST_F(ProjectDataValuesTest, ANewViewportLightGetsTheNextIdAndNameAndIsOneUndoS
     EXPECT_EQ(project.getObjectViewportLightIdList(1), (QList<int> { 1, 2 }));
     undoRedo.undo();
     EXPECT_EQ(project.getObjectViewportLightIdList(1), QList<int> { 1 });
+    MessageCapture capture;
     EXPECT_EQ(project.addObjectViewportLight(99), -1);
+    ASSERT_EQ(capture.warnings().size(), 1) << capture.warningText().toStdString();
+    EXPECT_TRUE(capture.warnings()[0].contains("ProjectData::addObjectViewportLight"));
+    EXPECT_TRUE(capture.warnings()[0].endsWith("objectData not found 99"));
+}
+
+// A particle emitter is added to any animation there is; only a missing one answers -1.
+TEST_F(ProjectDataValuesTest, AParticleLayerIsAddedToAnyAnimationThereIs)
+{
+    ASSERT_NE(project.collection<AnimationData>().getData(1)->type, AnimationData::Particle);
+    undoRedo.beginSequence("addParticleLayer");
+    EXPECT_EQ(project.addAnimParticleLayer(1), 1);
+    undoRedo.endSequence();
+    EXPECT_EQ(project.collection<AnimationData>().getData(1)->particleList.size(), 1);
+    EXPECT_EQ(project.addAnimParticleLayer(99), -1);
 }
 
 } // namespace

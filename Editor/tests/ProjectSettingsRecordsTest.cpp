@@ -163,6 +163,13 @@ TEST_F(ProjectSettingsRecordsTest, SoundVolumesReadWriteAndUndo)
     EXPECT_EQ(sound.bgmVolume, 100);
     undoRedo.redo();
     EXPECT_EQ(sound.bgmVolume, 40);
+
+    // Outside a transaction the edit is still a step of its own, so the project knows it changed.
+    project.setSoundSettingDataValue("seVolume", 70);
+    EXPECT_EQ(sound.seVolume, 70);
+    undoRedo.undo();
+    EXPECT_EQ(sound.seVolume, 100);
+    EXPECT_EQ(sound.bgmVolume, 40);
 }
 
 TEST(MenuDataTest, HasNoDataAndNoProperties)

@@ -541,7 +541,8 @@ TEST_F(ScenePartCanvasTest, aTurnedLoopResizedByASideHandleKeepsTheOppositeSide)
         ASSERT_TRUE(before.valid);
         ASSERT_EQ(handle.getHandle(qRound(at.x()), qRound(at.y())), c.handle);
         const QPointF to = onScreen(c.to);
-        drag({ at.toPoint(), ((at + to) / 2).toPoint(), to.toPoint() });
+        // Steps that stay at one place change nothing more.
+        drag({ at.toPoint(), ((at + to) / 2).toPoint(), to.toPoint(), to.toPoint(), to.toPoint() });
         // Off the quarter turns the pointer's whole pixels lie off the loop's axes.
         const double slack = std::fmod(c.rotation, 90) == 0 ? 1e-9 : 1.0;
         EXPECT_NEAR(value(loop, "radius"), c.radius, slack);

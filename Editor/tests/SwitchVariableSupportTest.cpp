@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SwitchData.h"
@@ -189,6 +190,31 @@ TEST_F(SwitchVariableSupportTest, FirstObjectDecidesBetweenLocalVariables)
     EXPECT_EQ(assignReferences(link), (QList<QPair<int, int>>{ { 6, 2004 }, { 5, 2009 } }));
     EXPECT_EQ(link->switchVariableConditionList[0].intField("variableId"), 2004);
     EXPECT_EQ(link->switchVariableConditionList[0].intField("switchId"), 2009) << "switch pairs are not variable references";
+}
+
+// The switch walk names each object and each record it meets; both walks name every first registration.
+TEST_F(SwitchVariableSupportTest, TheWalkLogsObjectsRecordsAndFirstRegistrations)
+{
+    addObject(5);
+    project.treeData(static_cast<ObjectData *>(nullptr), QVariant())->getData(5)->name = "Hero";
+    addSwitch(0, 2000, "Door");
+    addSwitch(5, 2003, "Door");
+    addSwitch(5, 2004, "Lamp");
+    add<VariableData>(0, 2000, "hp");
+    MessageCapture messages;
+
+    project.switchSupport().construct();
+
+    EXPECT_EQ(messages.count("SwitchVariableSupport<class SwitchData>::construct"), 7);
+    EXPECT_EQ(messages.count(" 5 \"Hero\""), 1);
+    EXPECT_EQ(messages.count("2003 \"Door\""), 2) << "the record line and the name batting";
+    EXPECT_EQ(messages.count("reassign register"), 2);
+    EXPECT_EQ(messages.count("reassign register 2004 \"Lamp\""), 1);
+
+    project.variableSupport().construct();
+
+    EXPECT_EQ(messages.count("SwitchVariableSupport<class VariableData>::construct"), 1);
+    EXPECT_EQ(messages.count("reassign register 2000 \"hp\""), 1);
 }
 
 TEST_F(SwitchVariableSupportTest, SystemIdsAndMissingRecordsAreSkippedButTheirChildrenWalked)

@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "ProjectData.h"
 #include "ProjectData/GameInformationData.h"
 #include "ImageFileFixture.h"
@@ -777,11 +778,34 @@ TEST_F(TilesetSceneTest, GimmickRowValuesComeInTheirFieldsTypes)
         { assigns.getAssignValue("assignValue", 0), QMetaType::Double },
         { assigns.getAssignValue("assignScript", 0), QMetaType::QString },
         { assigns.getAssignValue("useCoffeeScript", 0), QMetaType::Bool },
+        { conditions.getConditionValue(TilesetGimmickConditionListModel::ComparedValue, 0), QMetaType::Double },
+        { assigns.getAssignValue(TilesetGimmickAssignListModel::JavaScript, 0), QMetaType::QString },
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.value.userType(), c.type) << c.value.typeName();
     EXPECT_EQ(conditions.getConditionValue("switchId", 0), QVariant(3));
     EXPECT_FALSE(conditions.getConditionValue("folder", 0).isValid()) << "a name outside the table reads nothing";
+    EXPECT_EQ(conditions.getConditionValue(TilesetGimmickConditionListModel::SwitchId, 0), QVariant(3));
+    step([&] { assigns.setAssignValue(TilesetGimmickAssignListModel::RandomMax, 0, 20); });
+    EXPECT_EQ(assigns.getAssignValue("randomMax", 0), QVariant(20));
+}
+
+// Only the assignment list logs its steps: the new row's mapping, the mapping an edit reaches,
+// and the rows a refresh found.
+TEST_F(TilesetSceneTest, TheAssignmentListLogsItsSteps)
+{
+    MessageCapture messages;
+    FirstTileGimmickRows rows;
+    step([&] {
+        rows.conditions.setConditionValue("switchId", rows.conditions.appendNew(), 4);
+        rows.assigns.setAssignValue("randomMin", rows.assigns.appendNew(), 2);
+    });
+    rows.conditions.refresh();
+    rows.assigns.refresh();
+    EXPECT_EQ(messages.count("TilesetGimmickConditionListModel::"), 0);
+    EXPECT_EQ(messages.count("TilesetGimmickAssignListModel::appendNew"), 1);
+    EXPECT_EQ(messages.count("TilesetGimmickAssignListModel::setAssignValue"), 1);
+    EXPECT_EQ(messages.count("TilesetGimmickAssignListModel::refresh"), 3) << "set-up, selection and the call";
 }
 
 TEST_F(TilesetSceneTest, RemovingAnAnimationKeyOfATileWithoutAnEntryChangesNothing)

@@ -226,9 +226,9 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
     EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), -1);
 }
 
-// The scene reads its top-level parts back grouped by type: a new part lands at the end of its
-// type's group, before every part of a higher type, also when it has no group yet.
-TEST_F(TreeCommandTest, TopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower)
+// A new part created into the root goes after the last top-level part of its own type or lower,
+// and at the end when there is none; created beside an item, it goes directly after that item.
+TEST_F(TreeCommandTest, NewTopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower)
 {
     auto *scene = new SceneData();
     scene->setId(1);
@@ -260,11 +260,11 @@ TEST_F(TreeCommandTest, TopLevelScenePartsLandAfterTheLastPartOfTheirTypeOrLower
         return -1;
     };
     EXPECT_EQ(place({ 2, 0, 0, 1, 2 }, 1), 4);
-    EXPECT_EQ(place({ 2 }, 0), 0) << "the first object goes before the camera";
-    EXPECT_EQ(place({ 1, 2 }, 0), 0);
+    EXPECT_EQ(place({ 2 }, 0), 1) << "no part of type 0 or lower: after the last child";
+    EXPECT_EQ(place({ 1, 2 }, 0), 2);
     EXPECT_EQ(place({ 0, 2 }, 0), 1);
     EXPECT_EQ(place({}, 2), 0);
-    EXPECT_EQ(place({ 0, 2 }, 0, 2), 1) << "beside a camera an object still goes before it";
+    EXPECT_EQ(place({ 0, 2 }, 0, 2), 2) << "beside an item the part goes directly after it";
     EXPECT_EQ(place({ 0, 0, 2 }, 0, 1), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "SceneInstanceUpkeep.h"
+#include "UndoRedo.h"
 #include "tool/PropertyHash.h"
 
 #include <QDebug>
@@ -202,7 +203,10 @@ void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int 
 
 void ObjCommand::setValue(int objectId, int containerType, int actionId, const QString &name, const QVariant &value)
 {
-    if (name != "commandType" && name != "ignored" && name != "instanceConfigurable" && !payload())
+    const bool commonField = name == "commandType" || name == "ignored" || name == "instanceConfigurable";
+    // A payload key is known only to the object's edit command, inside a page's transaction.
+    UndoRedo *undoRedo = UndoRedo::instance();
+    if (!commonField && (!payload() || !undoRedo || !undoRedo->inTransaction()))
         return;
     if (name != "instanceConfigurable" || getValue(name) == value) {
         modify(false, objectId, containerType, actionId, name, value);

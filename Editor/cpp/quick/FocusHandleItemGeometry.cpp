@@ -819,13 +819,20 @@ bool FocusHandleItem::dragStep(int mouseX, int mouseY, int modifiers)
         moved.x += d.x();
         moved.y += d.y();
         // Frames laid out by their corners are pulled onto the grid by them, a scene object, disk or
-        // rectangle by its pivot too; joints, explosions and forces go by the pointer alone.
-        const bool body = mItemType == Gui::ItemTypeSceneObject
+        // rectangle by its pivot too, a start point by its upright corners; joints, explosions and
+        // forces go by the pointer alone.
+        const bool startPoint = mItemType == Gui::ItemTypeSceneObject && record && record->sceneObject.isStartPoint();
+        const bool body = (mItemType == Gui::ItemTypeSceneObject && !startPoint)
                 || (mItemType == Gui::ItemTypeScenePhysics
                     && (record->physics.type == Gui::PhysicsTypeDisk || record->physics.type == Gui::PhysicsTypeRectangle));
         QVector<QPointF> references;
-        if (body || mItemType == Gui::ItemTypePortal || isCamera(record))
+        if (startPoint) {
+            ItemInfo upright = moved;
+            upright.rotation = 0;
+            references = upright.corners();
+        } else if (body || mItemType == Gui::ItemTypePortal || isCamera(record)) {
             references = moved.corners();
+        }
         if (body)
             references.append(QPointF(moved.x, moved.y));
         const QPointF snap = getGridSnapOffset(references, modifiers);

@@ -26,6 +26,11 @@ ObjectActionLinkInputConditionListModel::ObjectActionLinkInputConditionListModel
 {
 }
 
+ObjectActionLinkInputConditionListModel::~ObjectActionLinkInputConditionListModel()
+{
+    qDebug() << kSource << "ObjectActionLinkInputConditionListModel::~ObjectActionLinkInputConditionListModel";
+}
+
 QHash<int, QByteArray> ObjectActionLinkInputConditionListModel::roleNames() const
 {
     return { { RoleName, "name" }, { RoleId, "id" }, { RoleUseKey, "useKey" }, { RoleOperationKeyId, "operationKeyId" },
@@ -57,6 +62,9 @@ void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPai
         const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index < 0) {
             qWarning() << kSource << "inputCondition not found" << itemId() << linkId() << id;
+            // Without it in the edited link, the links it stands for are left alone.
+            if (i == 0)
+                return;
             continue;
         }
         for (const auto &value : values)
@@ -85,6 +93,7 @@ void ObjectActionLinkInputConditionListModel::applyTo(int id, bool useKey, int o
 
 void ObjectActionLinkInputConditionListModel::applyCondAndTo(int id, bool condAnd)
 {
+    qDebug() << kSource << "ObjectActionLinkInputConditionListModel::applyCondAndTo" << id << condAnd;
     setValues(id, { { "condAnd", condAnd } });
 }
 

@@ -17,6 +17,7 @@ public:
     Q_ENUM(Role)
 
     explicit ObjectActionLinkInputConditionListModel(QObject *parent = nullptr);
+    ~ObjectActionLinkInputConditionListModel() override;
     QHash<int, QByteArray> roleNames() const override;
 
     void refresh() override;

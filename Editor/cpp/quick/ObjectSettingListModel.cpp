@@ -23,7 +23,6 @@ ObjectSettingListModel::ObjectSettingListModel(const Family &family, QObject *pa
     : ObjectItemListModel(parent)
     , mFamily(family)
 {
-    refresh();
 }
 
 QHash<int, QByteArray> ObjectSettingListModel::roleNames() const

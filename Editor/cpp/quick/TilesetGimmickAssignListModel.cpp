@@ -15,9 +15,19 @@ const QStringList &TilesetGimmickAssignListModel::propertyNames() const
     return names;
 }
 
+QVariant TilesetGimmickAssignListModel::getAssignValue(EnumProperty property, int id) const
+{
+    return value(property, id);
+}
+
 QVariant TilesetGimmickAssignListModel::getAssignValue(const QString &name, int id) const
 {
     return value(propertyNames().indexOf(name), id);
+}
+
+void TilesetGimmickAssignListModel::setAssignValue(EnumProperty property, int id, const QVariant &newValue)
+{
+    setValue(property, id, newValue);
 }
 
 void TilesetGimmickAssignListModel::setAssignValue(const QString &name, int id, const QVariant &newValue)

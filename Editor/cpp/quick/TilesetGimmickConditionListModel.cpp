@@ -14,9 +14,19 @@ const QStringList &TilesetGimmickConditionListModel::propertyNames() const
     return names;
 }
 
+QVariant TilesetGimmickConditionListModel::getConditionValue(EnumProperty property, int id) const
+{
+    return value(property, id);
+}
+
 QVariant TilesetGimmickConditionListModel::getConditionValue(const QString &name, int id) const
 {
     return value(propertyNames().indexOf(name), id);
+}
+
+void TilesetGimmickConditionListModel::setConditionValue(EnumProperty property, int id, const QVariant &newValue)
+{
+    setValue(property, id, newValue);
 }
 
 void TilesetGimmickConditionListModel::setConditionValue(const QString &name, int id, const QVariant &newValue)

@@ -29,6 +29,17 @@ TilesetGimmickListModel::TilesetGimmickListModel(TilesetData::TileList list, QOb
 {
 }
 
+// Only the assignment list tells its steps in the log.
+bool TilesetGimmickListModel::logsSteps() const
+{
+    return mList == TilesetData::AssignList;
+}
+
+QString TilesetGimmickListModel::functionText(const char *function) const
+{
+    return QString("%1::%2").arg(metaObject()->className(), function);
+}
+
 QHash<int, QByteArray> TilesetGimmickListModel::roleNames() const
 {
     return { { Qt::DisplayRole, "name" }, { RoleIdValue, "id" }, { RoleMappingValue, "mapping" } };
@@ -68,10 +79,10 @@ void TilesetGimmickListModel::refresh()
 {
     removeRows(0, rowCount());
     TilesetData *record = tileset();
+    QList<QVariantList> mappings;
+    QVariantList unmatched;
     if (record) {
         QList<QJsonObject> common;
-        QList<QVariantList> mappings;
-        QVariantList unmatched;
         bool first = true;
         for (const QPair<int, int> &pos : selectedTiles()) {
             const int x = pos.first, y = pos.second;
@@ -129,6 +140,8 @@ void TilesetGimmickListModel::refresh()
             appendRow(item);
         }
     }
+    if (logsSteps())
+        qDebug() << kSource << functionText("refresh") << __LINE__ << mappings << unmatched;
     updateCount();
 }
 
@@ -174,6 +187,8 @@ int TilesetGimmickListModel::appendNew()
             record->appendSwitchVariableAssign(pos.first, pos.second);
         mapping.append(QVariant(entry(pos.first, pos.second, n)));
     }
+    if (logsSteps())
+        qDebug() << kSource << functionText("appendNew") << __LINE__ << mapping;
     if (!mapping.isEmpty()) {
         const QVariantList first = mapping.first().toList();
         auto *item = new QStandardItem(label(this->record(record, first[0].toInt(), first[1].toInt(), first[2].toInt())));
@@ -227,6 +242,8 @@ QVariant TilesetGimmickListModel::value(int property, int id) const
 void TilesetGimmickListModel::setValue(int property, int id, const QVariant &newValue)
 {
     const QVariantList mapping = mappingOf(id);
+    if (logsSteps())
+        qDebug() << kSource << functionText("setAssignValue") << __LINE__ << mapping;
     TilesetData *record = tileset();
     if (mapping.isEmpty() || !record) {
         qWarning() << kSource << "TilesetGimmickListModel::setValue" << __LINE__ << "bad id" << id << mapping;

@@ -50,6 +50,8 @@ protected:
     void setValue(int property, int id, const QVariant &value);
 
 private:
+    bool logsSteps() const;
+    QString functionText(const char *function) const;
     QList<QPair<int, int>> selectedTiles() const;
     int recordCount(TilesetData *tileset, int x, int y) const;
     QJsonObject record(TilesetData *tileset, int x, int y, int n) const;

@@ -246,6 +246,9 @@ QList<TreeListModel::Row> TreeListModel::buildRows(Build purpose) const
         return { root };
     root.folder = list->root.folder;
 
+    const bool partial = purpose == Build::Partial;
+    std::function<bool(const TreeItem<T> &, Row *, bool)> buildChildren;
+
     // A node's own test when filtering: its name, and for parts and portals its layer.
     auto passes = [&](const T *record, bool folder) {
         if (!mFilterText.isEmpty() && !record->getName().contains(mFilterText))
@@ -270,30 +273,58 @@ QList<TreeListModel::Row> TreeListModel::buildRows(Build purpose) const
         return true;
     };
 
+    // The scene list marks the start scene, and greys the scenes placed on the flow while it
+    // filters by them.
+    auto markScene = [&](int id, bool folder, Row *row) {
+        row->infoBit = id == startSceneId ? 1 : 0;
+        if (mHideFilter >= 0 && !folder && placedOnFlow(id))
+            row->color = QStringLiteral("gray");
+    };
+
+    // A partial refresh keeps nodes without a record and applies no skip rule below an item;
+    // the other builds apply the rules everywhere and drop such nodes.
     std::function<bool(const TreeItem<T> &, Row *, bool)> build = [&](const TreeItem<T> &node, Row *row,
                                                                         bool applyRules) -> bool {
         bool passed = !filtered;
         if (node.id >= 0) {
+            const bool skipRules = applyRules || !partial;
             if constexpr (isScene) {
-                if (mHideFilter >= 0 && node.id == kReservedDataId)
+                if (skipRules && mHideFilter >= 0 && node.id == kReservedDataId) {
+                    if (partial)
+                        qDebug() << __FILE__ << "refreshPartialT" << __LINE__ << "skip MENU_SCENE_ID";
                     return false;
-                if (mHideFilter >= 1 && !node.folder && placedOnFlow(node.id))
+                }
+                if (skipRules && mHideFilter >= 1 && !node.folder && placedOnFlow(node.id)) {
+                    if (partial)
+                        qDebug() << __FILE__ << "refreshPartialT" << __LINE__ << "skip for placed" << node.id;
                     return false;
+                }
             }
             const T *record = list->getData(node.id);
-            if (!record)
-                return false;
+            row->id = node.id;
+            row->folder = node.folder;
+            if (!record) {
+                if (!partial)
+                    return false;
+                if constexpr (isScene)
+                    markScene(node.id, node.folder, row);
+                if (isPart && node.id == kStartPointId) {
+                    row->name = ProjectData::tr("Start point");
+                    row->infoBit = 4;
+                }
+                buildChildren(node, row, applyRules && node.folder);
+                return true;
+            }
             if constexpr (isPortal) {
                 if (portals && applyRules && !node.folder && !isPortalOfScene(record, mSceneId))
                     return false;
             }
             if constexpr (isPart) {
-                if (record->partType != mPartType)
+                if (skipRules && record->partType != mPartType)
                     return false;
             }
             row->name = record->getName();
-            row->id = node.id;
-            row->folder = node.folder;
+            row->recordName = row->name;
             if constexpr (isSwitchVariable) {
                 row->objectId = mObjectId;
                 row->checked = mCheckSet.contains({ mObjectId, node.id });
@@ -310,23 +341,29 @@ QList<TreeListModel::Row> TreeListModel::buildRows(Build purpose) const
                 if (portals)
                     row->infoBit = lockVisibleBits(record);
             } else if constexpr (isScene) {
-                row->infoBit = node.id == startSceneId ? 1 : 0;
-                if (mHideFilter >= 0 && !node.folder && placedOnFlow(node.id))
-                    row->color = QStringLiteral("gray");
+                markScene(node.id, node.folder, row);
+            }
+            if constexpr (isPart) {
+                if (partial && node.id == kStartPointId)
+                    row->name = ProjectData::tr("Start point");
             }
             if (filtered)
                 passed = passes(record, node.folder);
         }
-        const bool rules = applyRules && (node.id >= 0 || node.folder);
+        const bool rules = partial ? applyRules && node.folder : applyRules && (node.id >= 0 || node.folder);
+        buildChildren(node, row, partial ? rules : rules || node.id < 0);
+        if (portals && node.folder && row->children.isEmpty() && !partial)
+            return false;
+        return passed || !row->children.isEmpty() || node.id < 0;
+    };
+    buildChildren = [&](const TreeItem<T> &node, Row *row, bool applyRules) {
         for (const TreeItem<T> &child : node.children) {
             Row childRow;
             childRow.objectId = row->objectId;
-            if (build(child, &childRow, rules || node.id < 0))
+            if (build(child, &childRow, applyRules))
                 row->children.append(childRow);
         }
-        if (portals && node.folder && row->children.isEmpty() && purpose != Build::Partial)
-            return false;
-        return passed || !row->children.isEmpty() || node.id < 0;
+        return !row->children.isEmpty();
     };
     if (!build(list->root, &root, list->root.folder))
         return {};
@@ -428,7 +465,7 @@ void TreeListModel::refreshPartial()
         logBadDataType("TreeListModel::refreshPartial");
         return;
     }
-    mergeRows(rows);
+    mergeRows(rows, Build::Partial);
 }
 
 void TreeListModel::updateFiltering()
@@ -456,57 +493,70 @@ void TreeListModel::updateFiltering()
         bool known = false;
         rows = buildRowsForDataType(Build::Filtered, &known);
     }
-    mergeRows(rows, true);
+    mergeRows(rows, Build::Filtered);
 }
 
-void TreeListModel::mergeRows(const QList<Row> &rows, bool countBelowTop)
+void TreeListModel::mergeRows(const QList<Row> &rows, Build purpose)
 {
     int count = 0;
-    mergeChildren(invisibleRootItem(), rows, &count);
+    mergeChildren(invisibleRootItem(), rows, purpose, &count);
     finishRows();
-    setItemCount(countBelowTop ? rowsBelow(topItem()) : count);
+    setItemCount(purpose == Build::Filtered ? rowsBelow(topItem()) : count);
 }
 
-// Keeps each row whose (owner, id) matches the next wanted row further down, removing the rows
-// passed over; rows that match none are inserted. Views keep the state of kept rows.
-void TreeListModel::mergeChildren(QStandardItem *parent, const QList<Row> &rows, int *count)
+// The first wanted row of the (owner, id), or -1.
+int TreeListModel::wantedIndexOf(const QList<Row> &rows, const QStandardItem *item)
 {
-    int position = 0;
-    for (const Row &row : rows) {
-        int found = -1;
-        for (int i = position; i < parent->rowCount(); i++) {
-            QStandardItem *child = parent->child(i);
-            const QVariant id = child->data(IdRole);
-            if (id.type() == QVariant::Int && id.toInt() == row.id
-                && child->data(ObjectIdRole).toInt() == row.objectId) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0) {
-            parent->insertRow(position, makeItem(row, count));
-        } else {
-            if (found > position)
-                parent->removeRows(position, found - position);
-            QStandardItem *kept = parent->child(position);
-            updateRoles(kept, row);
-            ++*count;
-            mergeChildren(kept, row.children, count);
-        }
-        position++;
+    const QVariant id = item->data(IdRole);
+    if (id.type() != QVariant::Int)
+        return -1;
+    const int objectId = item->data(ObjectIdRole).toInt();
+    for (int k = 0; k < rows.size(); k++) {
+        if (rows[k].id == id.toInt() && rows[k].objectId == objectId)
+            return k;
     }
-    if (parent->rowCount() > position)
-        parent->removeRows(position, parent->rowCount() - position);
+    return -1;
 }
 
-void TreeListModel::updateRoles(QStandardItem *item, const Row &row)
+// Walks the rows from the bottom up: a row stays when its wanted row lies above the wanted row
+// of the last row kept, the others go, and the wanted rows without a row are inserted where
+// they belong. Views keep the state of kept rows.
+void TreeListModel::mergeChildren(QStandardItem *parent, const QList<Row> &rows, Build purpose, int *count)
+{
+    int end = rows.size();
+    for (int i = parent->rowCount() - 1; i >= 0; i--) {
+        QStandardItem *child = parent->child(i);
+        const int pos = wantedIndexOf(rows, child);
+        if (pos < 0 || pos >= end) {
+            parent->removeRow(i);
+            continue;
+        }
+        updateRoles(child, rows[pos], purpose);
+        ++*count;
+        for (int k = end - 1; k > pos; k--)
+            parent->insertRow(i + 1, makeItem(rows[k], count));
+        end = pos;
+        mergeChildren(child, rows[pos].children, purpose, count);
+    }
+    for (int k = end - 1; k >= 0; k--)
+        parent->insertRow(0, makeItem(rows[k], count));
+}
+
+// A kept row shows its record's values as they are now: the name (a row without a record keeps
+// its own), the bits (an undone lock or a saved flag shows at once) and the colour. Only
+// filtering rewrites the folder flag.
+void TreeListModel::updateRoles(QStandardItem *item, const Row &row, Build purpose)
 {
     auto set = [item](const QVariant &value, int role) {
         if (item->data(role) != value)
             item->setData(value, role);
     };
-    set(row.name, NameRole);
-    set(row.folder, FolderRole);
+    if (purpose != Build::Partial)
+        set(row.name, NameRole);
+    else if (row.recordName.isValid())
+        set(row.recordName, NameRole);
+    if (purpose != Build::Partial)
+        set(row.folder, FolderRole);
     if (row.infoBit.isValid())
         set(row.infoBit, InfoBitRole);
     set(row.color, ColorRole);
@@ -639,12 +689,12 @@ QString TreeListModel::getItemName(const QModelIndex &index)
 }
 
 template<class T>
-void TreeListModel::updateItemT(QStandardItem *item, int id)
+bool TreeListModel::updateItemT(QStandardItem *item, int id)
 {
     TreeDataTemplate<T> *list = treeList<T>(mDataType);
     T *record = list ? list->getData(id) : nullptr;
     if (!record)
-        return;
+        return false;
     item->setData(record->getName(), NameRole);
     if constexpr (std::is_same_v<T, SwitchData> || std::is_same_v<T, VariableData>)
         item->setData(record->toBeSaved() ? 0 : 1, InfoBitRole);
@@ -652,28 +702,38 @@ void TreeListModel::updateItemT(QStandardItem *item, int id)
         item->setData(record->getValue("operatable").toBool() ? 1 : 0, InfoBitRole);
     else if constexpr (std::is_same_v<T, ScenePartData> || std::is_same_v<T, TransitionPortalData>)
         item->setData(lockVisibleBits(record), InfoBitRole);
+    return true;
+}
+
+bool TreeListModel::updatePortalName(QStandardItem *item, int id)
+{
+    TreeDataTemplate<TransitionPortalData> *portals = treeList<TransitionPortalData>(mDataType);
+    TransitionPortalData *portal = portals ? portals->getData(id) : nullptr;
+    if (!portal)
+        return false;
+    item->setData(portal->getName(), NameRole);
+    return true;
 }
 
 void TreeListModel::updateItem(int id)
 {
     QStandardItem *item = findItemById(id);
-    const int dataType = showsPortals() ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
-    if (dataType == ProjectData::DataTypeTransitionPortal && !showsPortals()) {
+    const bool wanted = item && id >= 0 && id != kStartPointId;
+    bool found = false;
+    if (mDataType == ProjectData::DataTypeTransitionPortal && !showsPortals()) {
         // Portals outside a portal list carry no lock bits: only the name follows.
-        if (auto *portals = treeList<TransitionPortalData>(dataType); item && portals)
-            if (auto *portal = portals->getData(id))
-                item->setData(portal->getName(), NameRole);
-        return;
+        found = wanted && updatePortalName(item, id);
+    } else {
+        const int dataType = showsPortals() ? int(ProjectData::DataTypeTransitionPortal) : mDataType;
+        const bool known = ProjectData::forDataType(dataType, [&](auto *kind) {
+            found = wanted && updateItemT<Kind<decltype(kind)>>(item, id);
+        });
+        if (!known) {
+            logBadDataType("TreeListModel::updateItem");
+            return;
+        }
     }
-    const bool known = ProjectData::forDataType(dataType, [&](auto *kind) {
-        if (item && id >= 0 && id != kStartPointId)
-            updateItemT<Kind<decltype(kind)>>(item, id);
-    });
-    if (!known) {
-        logBadDataType("TreeListModel::updateItem");
-        return;
-    }
-    if (item && (mDataType == ProjectData::DataTypeScenePart || showsPortals())) {
+    if (found && (mDataType == ProjectData::DataTypeScenePart || mDataType == ProjectData::DataTypeTransitionPortal)) {
         int counts[4] = {};
         collectInfoBits(topItem(), counts);
     }
@@ -693,6 +753,27 @@ void TreeListModel::reassignItemId(int oldId, int newId)
         item->setData(newId, IdRole);
     else
         qWarning() << __FILE__ << "TreeListModel::reassignItemId" << __LINE__ << "item not found" << oldId;
+}
+
+void TreeListModel::DumpItem(QStandardItem *item) const
+{
+    QStringList lines;
+    QStandardItem *start = item;
+    if (item && item->parent()) {
+        lines.append("parent up");
+        start = item->parent();
+    }
+    dumpLines(start, QString(), &lines);
+    qDebug().noquote() << lines.join("\n");
+}
+
+void TreeListModel::dumpLines(const QStandardItem *item, const QString &indent, QStringList *lines) const
+{
+    if (!item)
+        return;
+    lines->append(indent + QString("%1: %2").arg(item->data(IdRole).toString(), item->data(NameRole).toString()));
+    for (int row = 0; row < item->rowCount(); row++)
+        dumpLines(item->child(row), indent + "   ", lines);
 }
 
 // Navigation. Walks start at the top item: in a model with the start point row that row is

@@ -60,6 +60,8 @@ public:
         int id = -1;
         bool folder = false;
         QString name;
+        // The name of the row's record; invalid for a node without one.
+        QVariant recordName;
         QVariant infoBit;
         QString color = QStringLiteral("black");
         int objectId = -1;
@@ -164,6 +166,8 @@ public:
 
     QStandardItem *findItemById(int id) const;
     QStandardItem *topItem() const;
+    // Writes the subtree of the item (from its parent, when it has one) to the debug log.
+    void DumpItem(QStandardItem *item) const;
     // An object palette's start point row stands beside the tree, above its top folder.
     bool showsObjectStartPoint() const;
     // The tree key that chooses the collection of dataType for this model's owners.
@@ -194,7 +198,10 @@ private:
     enum class Build { Full, Partial, Filtered };
     template<class T> TreeDataTemplate<T> *treeList(int dataType) const;
     template<class T> QList<Row> buildRows(Build purpose) const;
-    template<class T> void updateItemT(QStandardItem *item, int id);
+    // Re-reads the row of the id from its record; false when the collection has none.
+    template<class T> bool updateItemT(QStandardItem *item, int id);
+    bool updatePortalName(QStandardItem *item, int id);
+    void dumpLines(const QStandardItem *item, const QString &indent, QStringList *lines) const;
     // Rows of the switch or variable search across the project and every object.
     template<class T> QList<Row> buildAllOwnerRows() const;
     QList<Row> buildRowsForDataType(Build purpose, bool *known) const;
@@ -204,10 +211,11 @@ private:
     void updateFiltering();
     // Brings the rows in line with rows: matching rows stay, others go or come. The item count
     // is every row, or (for a filter run) the rows below the top item.
-    void mergeRows(const QList<Row> &rows, bool countBelowTop = false);
-    void mergeChildren(QStandardItem *parent, const QList<Row> &rows, int *count);
+    void mergeRows(const QList<Row> &rows, Build purpose);
+    static int wantedIndexOf(const QList<Row> &rows, const QStandardItem *item);
+    void mergeChildren(QStandardItem *parent, const QList<Row> &rows, Build purpose, int *count);
     QStandardItem *makeItem(const Row &row, int *count) const;
-    void updateRoles(QStandardItem *item, const Row &row);
+    void updateRoles(QStandardItem *item, const Row &row, Build purpose);
     void setItemCount(int count);
     bool markAncestorItems(QStandardItem *item, int id);
     void collectInfoBits(QStandardItem *item, int counts[4]);

@@ -25,6 +25,13 @@ QString functionText(const char *function)
     return QString("SwitchVariableSupport<class %1>::%2").arg(T::staticMetaObject.className(), function);
 }
 
+// The start of a debug line of the construct walk.
+template<class T>
+QDebug constructDebug(int line)
+{
+    return qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << line;
+}
+
 template<class T>
 constexpr SwitchVariableReferences::Kind kKind = std::is_same<T, SwitchData>::value ? SwitchVariableReferences::Switch
                                                                                     : SwitchVariableReferences::Variable;
@@ -193,6 +200,9 @@ void SwitchVariableSupport<T>::construct()
 
     constructNode(projectCollection->root, 0, projectCollection, &run);
     for (ObjectData *object : qAsConst(objects->items)) {
+        if (std::is_same<T, SwitchData>::value) {
+            constructDebug<T>(__LINE__) << object->getId() << object->getName();
+        }
         TreeDataTemplate<T> *collection = mProject->treeData(kind, object->getId());
         if (collection)
             constructNode(collection->root, object->getId(), collection, &run);
@@ -235,12 +245,15 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
         if (T *record = run->recordOf(collection, node.id)) {
             const QString name = record->getName();
             int id = node.id;
+            if (std::is_same<T, SwitchData>::value)
+                constructDebug<T>(__LINE__) << id << name;
             if (!mNameTable.contains(name)) {
-                if (mIdTable.contains(id)) {
+                if (!mIdTable.contains(id)) {
+                    constructDebug<T>(__LINE__) << "reassign register" << id << name;
+                } else {
                     // The id already belongs to another name: take the smallest id no list holds.
                     const int newId = DataSupport::allocateNewId(run->registeredIds + run->presentIds, kFirstUserId);
-                    qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
-                             << "id batting: reassignId" << owner << id << name << newId;
+                    constructDebug<T>(__LINE__) << "id batting: reassignId" << owner << id << name << newId;
                     run->moves[owner].insert(id, newId);
                     id = newId;
                 }
@@ -248,8 +261,7 @@ void SwitchVariableSupport<T>::constructNode(const TreeItem<T> &node, int owner,
             } else if (!isNameAvailable(name, id)) {
                 // The name is registered with another id: follow the name.
                 const int registeredId = getRegisteredId(name);
-                qDebug() << "cpp/tool/SwitchVariableSupport" << functionText<T>("construct") << __LINE__
-                         << "name batting: reassignId" << owner << id << name << registeredId;
+                constructDebug<T>(__LINE__) << "name batting: reassignId" << owner << id << name << registeredId;
                 const int folderId = vacateFolderId(collection, registeredId, run->registeredIds + run->presentIds);
                 if (folderId >= 0)
                     run->presentIds.append(folderId);

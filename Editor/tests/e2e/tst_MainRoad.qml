@@ -1015,17 +1015,20 @@ TestCase {
         var navigator = canvas.navigatorWindow
         verify(canvas.navigatorVisible)
         tryVerify(function() { return navigator.visible }, jobTimeout, "the navigator is not shown")
-        var frame = findChild(navigator.contentItem, "navigatorViewFrame")
+        var front = findChild(navigator.contentItem, "navigatorFrontItem")
         var area = findChild(navigator.contentItem, "navigatorMouseArea")
         canvas.scaling = 4
         canvas.scrollTo(0, 0)
-        tryVerify(function() { return frame.width > 0 && frame.width < area.width }, jobTimeout, "the view is not framed")
-        compare(frame.x, 0)
+        tryVerify(function() { return front.selectionCount === 1 && navigator.dispTileWidth > 0
+                                      && navigator.dispTileWidth < navigator.canvasTileWidth }, jobTimeout, "the view is not framed")
+        compare(navigator.dispTileX, 0)
+        // The miniature holds the canvas with its margins, the scene centred in it.
+        var sceneArea = findChild(navigator.contentItem, "navigatorSceneArea")
+        verify(sceneArea.x > 0 && sceneArea.x + sceneArea.width < area.width, "the margins are not shown")
         mouseClick(area, area.width - 1, area.height - 1)
-        tryVerify(function() { return canvas.contentX > 0 && frame.x > 0 }, jobTimeout, "the page's view did not move")
-        var rightEnd = navigator.canvasTileWidth * canvas.tileWidth * navigator.miniScaling
-        verify(frame.x + frame.width > rightEnd - 2 * canvas.tileWidth * navigator.miniScaling,
-               "the view did not go to the scene's right end")
+        tryVerify(function() { return canvas.contentX > 0 && navigator.dispTileX > 0 }, jobTimeout, "the page's view did not move")
+        verify(navigator.dispTileX + navigator.dispTileWidth > navigator.canvasTileWidth - 2,
+               "the view did not go to the canvas's right end")
         canvas.scaling = 1
         canvas.scrollTo(0, 0)
         // Its button hides it; closing it by its title bar turns the toggle off as well.

@@ -5,6 +5,7 @@
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionFlowData.h"
+#include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
 #include "quick/DeleteTreeItemCommand.h"
 #include "quick/Gui.h"
@@ -102,6 +103,81 @@ TEST_F(TreeListModelTest, ANewModelShowsNothingUntilItHasADataType)
     EXPECT_EQ(model.getRootIndex().data(TreeListModel::IdRole).toInt(), -1);
     EXPECT_EQ(model.getRootIndex().data(TreeListModel::NameRole).toString(), "/");
     EXPECT_EQ(model.getItemCount(), 1);
+}
+
+// One row follows its record without a rebuild: its name and bits come back from the record,
+// a rename or a new id the caller made is mirrored, and ids no row has change nothing.
+TEST_F(TreeListModelTest, SingleRowsFollowTheirRecordsInPlace)
+{
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeObject);
+    const int folderId = addFolder(model, -1);
+    model.refresh();
+    const int heroId = add(model, folderId, "hero");
+    model.refresh();
+    ObjectData *hero = project.collection<ObjectData>().getData(heroId);
+    const bool operatable = hero->operatable();
+    hero->name = "knight";
+    inSequence([&] { hero->setValue("operatable", !operatable); });
+    const QModelIndex row = model.getModelIndexById(heroId);
+    const QVariant folderFlag = row.data(TreeListModel::FolderRole);
+
+    model.updateItem(heroId);
+    EXPECT_EQ(row.data(TreeListModel::NameRole).toString(), "knight");
+    EXPECT_EQ(row.data(TreeListModel::InfoBitRole).toInt(), operatable ? 0 : 1);
+    EXPECT_EQ(row.data(TreeListModel::FolderRole), folderFlag);
+    model.updateItem(-1);
+    EXPECT_EQ(model.getRootIndex().data(TreeListModel::NameRole).toString(), "/");
+
+    MessageCapture messages;
+    model.updateName(heroId, "paladin");
+    EXPECT_EQ(row.data(TreeListModel::NameRole).toString(), "paladin");
+    model.reassignItemId(heroId, 9);
+    EXPECT_FALSE(model.exists(heroId));
+    EXPECT_TRUE(model.exists(9));
+    EXPECT_TRUE(messages.warnings().isEmpty());
+    model.updateItem(77);
+    model.updateName(77, "nobody");
+    model.reassignItemId(77, 78);
+    EXPECT_EQ(messages.count("TreeListModel::updateName"), 1);
+    EXPECT_EQ(messages.count("TreeListModel::reassignItemId"), 1);
+    EXPECT_EQ(messages.count("item not found 77"), 2);
+    EXPECT_FALSE(model.exists(78));
+
+    model.DumpItem(model.itemFromIndex(row));
+    EXPECT_EQ(messages.count(QString("parent up\n%1: folder1\n   9: paladin").arg(folderId)), 1);
+}
+
+// The merge walks up from the last row: of two rows of one id the lower stays; a kept row
+// keeps its folder flag, and a node without a record still gets a row.
+TEST_F(TreeListModelTest, APartialRefreshKeepsTheLowerOfTwoRowsAndNodesWithoutRecords)
+{
+    TreeListModel model;
+    model.setDataType(ProjectData::DataTypeObject);
+    const int walk = add(model, -1, "walk");
+    const int run = add(model, -1, "run");
+    model.refresh();
+    QStandardItem *root = model.topItem();
+    auto *copy = new QStandardItem("walk copy");
+    copy->setData(walk, TreeListModel::IdRole);
+    copy->setData(-1, TreeListModel::ObjectIdRole);
+    root->appendRow(copy);
+    model.findItemById(run)->setData(7, TreeListModel::InfoBitRole);
+    TreeItem<ObjectData> orphan;
+    orphan.id = 50;
+    project.collection<ObjectData>().root.children.append(orphan);
+
+    model.refreshPartial();
+
+    EXPECT_EQ(shape(model), "/(walk run )");
+    EXPECT_EQ(root->child(0), copy) << "the lower row of the id stays";
+    EXPECT_EQ(copy->text(), "walk");
+    EXPECT_EQ(model.findItemById(run)->data(TreeListModel::InfoBitRole).toInt(), 1)
+            << "the moved row is made anew";
+    EXPECT_NE(model.findItemById(50), nullptr);
+    model.findItemById(run)->setData(true, TreeListModel::FolderRole);
+    model.refreshPartial();
+    EXPECT_TRUE(model.findItemById(run)->data(TreeListModel::FolderRole).toBool()) << "a kept row keeps its flag";
 }
 
 TEST_F(TreeListModelTest, AFullRefreshShowsTheCollectionsTree)
@@ -215,7 +291,11 @@ TEST_F(TreeListModelTest, TheSceneListMarksTheStartSceneAndThePlacedScenes)
     auto color = [&](int id) { return flowList.findItemById(id)->data(TreeListModel::ColorRole).toString(); };
     EXPECT_EQ(color(start), "gray");
     EXPECT_EQ(color(other), "black");
-    flowList.setHideFilter(1);
+    {
+        MessageCapture messages;
+        flowList.setHideFilter(1);
+        EXPECT_EQ(messages.count("skip for placed " + QString::number(start)), 1);
+    }
     EXPECT_EQ(flowList.findItemById(start), nullptr);
     EXPECT_NE(flowList.findItemById(inner), nullptr) << "folders stay";
     EXPECT_NE(flowList.findItemById(other), nullptr);

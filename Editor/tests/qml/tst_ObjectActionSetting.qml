@@ -257,6 +257,7 @@ Item {
                     "the kinds with pages are offered")
             page.addConditions()
             tryVerify(function() { return conditionPicker.visible })
+            compare(conditionPicker.actionId, actionId, "the picker knows the action the link leaves from")
             conditionPicker.accept()
             verify(conditionPicker.visible, "nothing checked keeps the picker open")
             var message = findChild(conditionPicker, "MessageDialog")
@@ -292,6 +293,12 @@ Item {
             UndoRedo.undo()
             page.load()
             compare(conditions.data(conditions.index(0, 0), ObjectActionLinkConditionListModel.RoleNotFlag), false)
+
+            // Each section closes under its header.
+            var memo = findChild(page, "linkMemo")
+            verify(memo.visible)
+            mouseClick(findChild(page, "memoHeader"))
+            verify(!memo.visible, "the memo stays open")
         }
 
         // A click on a radio button or a check box leaves it following the link: the next link

@@ -409,6 +409,24 @@ Item {
             compare(slider.value, 12, "the slider does not show the number")
         }
 
+        // Unpainted, a light's opacity waits for "Paint by a color" while its colour stays open;
+        // the boxes of the three pages are 160 wide, and the preset box shows its first entry while
+        // the record names none of them.
+        function test_theLightsColourAndThePresetBox() {
+            var page = lightPage(false)
+            verify(!findChild(page.form, "aSlider").enabled)
+            verify(findChild(page.form, "rSlider").enabled)
+            verify(findChild(page.form, "bSlider").enabled)
+            compare(findChild(page.form, "connectionId").width, 160)
+            var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
+            damaged.appendNew()
+            ProjectData.setObjectDamagedValue(objectId, damaged.focusId, "attributePresetId", 99)
+            damaged.form.reload()
+            var preset = findChild(damaged.form, "attributePresetId")
+            compare(preset.width, 160)
+            compare(preset.currentIndex, 0)
+        }
+
         // A row under the one before it shows its branch mark before its label.
         function test_indentedRowsShowTheirBranchMarks_data() {
             return [["light", "a", "+"], ["light", "r", "L"], ["invincible", "winkInterval300", "L"],

@@ -46,6 +46,8 @@ Window {
     property string pageFolder: ""
     property string emptyMessage: ""
     property alias settingsCategory: placement.category
+    // Where the width of the kind list is kept; empty: it is not kept.
+    property string listWidthCategory: ""
     // Buttons the picker's own kind adds before OK.
     default property alias extraButtons: buttonRow.data
     // The last tab's kinds: what the loaded plug-ins declare of pluginCategory (see
@@ -66,6 +68,19 @@ Window {
         property alias y: root.y
         property alias width: root.width
         property alias height: root.height
+    }
+
+    Loader {
+        id: listWidthKeeper
+        active: root.listWidthCategory !== ""
+        sourceComponent: L.Settings {
+            category: root.listWidthCategory
+            property real listWidth: 0
+            Component.onCompleted: {
+                if (listWidth > 0)
+                    kindColumn.width = listWidth
+            }
+        }
     }
 
     // The settings page of a kind, next to this file; empty when the kind has none yet.
@@ -111,7 +126,7 @@ Window {
     // The pages take what they need of the owner; pages without such properties ignore them.
     function pageProperties(created) {
         var values = { "animationId": animationId, "motionId": motionId, "containerType": containerType,
-                       "selfObjectId": objectId, "objectId": objectId }
+                       "actionId": actionId, "selfObjectId": objectId, "objectId": objectId }
         for (var key in values) {
             if (created.hasOwnProperty(key))
                 created[key] = values[key]
@@ -286,6 +301,10 @@ Window {
             }
             width: Math.max(200, Math.ceil(labelWidth) + 40)
             Layout.minimumWidth: 200
+            onWidthChanged: {
+                if (listWidthKeeper.item)
+                    listWidthKeeper.item.listWidth = width
+            }
             enabled: root.checkChangable
             FontMetrics {
                 id: labelMetrics

@@ -37,6 +37,9 @@ KindPickerDialog {
     objectName: "ObjectActionLinkOtherConditionDialog"
     title: qsTr("Other condition settings")
     settingsCategory: "ObjectActionLinkOtherConditionDialog.root"
+    listWidthCategory: "ObjectActionLinkOtherConditionDialog.tabView"
+    width: 320
+    height: 240
     emptyMessage: qsTr("No checked conditions")
     pageFolder: "LinkCondition/"
     pageName: function(type) {

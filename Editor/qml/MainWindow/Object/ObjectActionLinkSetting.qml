@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import Brask.qel 1.0
 import "../../QtControls"
-import "../../Controls"
+import "../../Controls" as C
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
 import "../../Js/JsTool.js" as JsTool
@@ -25,8 +25,9 @@ Column {
     property var ends: ["", ""]
     readonly property var keys: ["priority", "a", "r", "g", "b", "changeConditionType", "noInput", "useInput",
         "memo", "linkType", "num"]
-    // A link that stands for a bunch of links shows only its colour.
+    // A link that stands for a group of links shows only its colour.
     readonly property bool groupLink: values.num > 0
+    // Only a plain link or an open bunch is edited; a closed bunch is shown as it is.
     readonly property bool editableType: values.linkType === undefined || values.linkType === Gui.LinkTypeNormal
                                          || values.linkType === Gui.LinkTypeOpenBunch
 
@@ -63,8 +64,12 @@ Column {
             return
         updating = true
         var loaded = {}
-        keys.forEach(function(key) { loaded[key] = page.commonAction && key === "linkType" ? Gui.LinkTypeNormal
-                                                 : page.commonAction && key === "num" ? 0 : page.value(key) })
+        keys.forEach(function(key) {
+            if (page.commonAction && (key === "linkType" || key === "num"))
+                loaded[key] = key === "linkType" ? Gui.LinkTypeNormal : 0
+            else
+                loaded[key] = page.value(key)
+        })
         values = loaded
         ends = endNames()
         inputModel.refresh()
@@ -125,9 +130,9 @@ Column {
         changedLook()
     }
 
-    // One edit of the input conditions, as one step of the given name.
-    function inputEdit(transactionName, edit) {
-        UndoRedo.beginSequence(transactionName)
+    // One edit of the input conditions, as one step of that name.
+    function inputEdit(stepName, edit) {
+        UndoRedo.beginSequence(stepName)
         edit()
         UndoRedo.endSequence()
         inputModel.refresh()
@@ -170,6 +175,12 @@ Column {
         conditionPicker.jsonObj = json
         conditionPicker.callback = callback
         conditionPicker.animationId = ProjectData.getObjectDataValue(objectId, "animationId")
+        // The action the link leaves from; a common action has none.
+        var pair = commonAction ? [] : ProjectData.getObjectActionLinkValue(objectId, linkId, "typeIdPair") || []
+        if (commonAction)
+            conditionPicker.actionId = -1
+        else if (pair[0] === Gui.TypeAction)
+            conditionPicker.actionId = pair[1]
         conditionPicker.open()
     }
 
@@ -290,13 +301,14 @@ Column {
         onPicked: page.editColor(a, r, g, b)
     }
 
-    OpenCloseHeader {
+    C.OpenCloseHeader {
         id: typeHeader
+        objectName: "changeConditionTypeHeader"
         visible: !page.groupLink
         headerName: qsTr("Condition type to change actions")
     }
     Repeater {
-        model: page.groupLink ? [] : [qsTr("All conditions satisfied"), qsTr("Any condition satisfied"),
+        model: page.groupLink || !typeHeader.contentVisible ? [] : [qsTr("All conditions satisfied"), qsTr("Any condition satisfied"),
                                       qsTr("Motion finished"), qsTr("Always")]
         RadioButton {
             objectName: "changeConditionType" + index
@@ -315,8 +327,9 @@ Column {
         }
     }
 
-    OpenCloseHeader {
+    C.OpenCloseHeader {
         id: inputHeader
+        objectName: "inputConditionsHeader"
         visible: !page.groupLink
         headerName: qsTr("Input conditions")
     }
@@ -365,7 +378,8 @@ Column {
                             text: "-"
                             onClicked: {
                                 Tutorial.report("onListSelected", inputRow.rowIndex)
-                                page.inputEdit("setObjectLink objectActionLinkInputConditionListModel.deleteById", function() { inputModel.deleteById(model.id) })
+                                page.inputEdit("setObjectLink objectActionLinkInputConditionListModel.deleteById",
+                                               function() { inputModel.deleteById(model.id) })
                             }
                         }
                         Label {
@@ -390,7 +404,8 @@ Column {
                         onActivated: {
                             Tutorial.report("onListSelected", inputRow.rowIndex)
                             var and = index === 0
-                            page.inputEdit("objectActionLinkInputConditionListModel.applyCondAndTo", function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
+                            page.inputEdit("objectActionLinkInputConditionListModel.applyCondAndTo",
+                                           function() { inputModel.applyCondAndTo(inputRow.conditionId, and) })
                         }
                     }
                 }
@@ -407,8 +422,9 @@ Column {
         }
     }
 
-    OpenCloseHeader {
+    C.OpenCloseHeader {
         id: otherHeader
+        objectName: "otherConditionsHeader"
         visible: !page.groupLink
         headerName: qsTr("Other conditions")
     }
@@ -452,8 +468,9 @@ Column {
                     }
                     Button {
                         objectName: "conditionNot" + conditionRow.conditionId
-                        width: 40
-                        text: qsTr("not")
+                        width: 24
+                        iconSource: "../../../icon/not.png"
+                        tooltip: qsTr("not")
                         opacity: conditionRow.negated ? 1 : 0.5
                         onClicked: {
                             Tutorial.report("onButtonClicked", "Not")
@@ -464,8 +481,9 @@ Column {
                     }
                     Button {
                         objectName: "conditionIgnored" + conditionRow.conditionId
-                        width: 40
-                        text: qsTr("off")
+                        width: 24
+                        iconSource: "../../../icon/prohibited.png"
+                        tooltip: qsTr("off")
                         opacity: conditionRow.switchedOff ? 1 : 0.5
                         onClicked: {
                             Tutorial.report("onButtonClicked", "Prohibited")
@@ -498,8 +516,9 @@ Column {
         }
     }
 
-    OpenCloseHeader {
+    C.OpenCloseHeader {
         id: memoHeader
+        objectName: "memoHeader"
         visible: !page.groupLink
         headerName: qsTr("Memo")
     }

@@ -12,6 +12,7 @@ ObjectSettingListPage {
     modelName: "objectDamagedListModel"
     listTitle: qsTr("Damage list")
     settingsCategory: "ObjectDamagedSetting.leftViewItem"
+    choiceWidth: 160
     getter: function(objectId, id, key) { return ProjectData.getObjectDamagedValue(objectId, id, key) }
     setter: function(objectId, id, key, value) { ProjectData.setObjectDamagedValue(objectId, id, key, value) }
     fields: [
@@ -31,7 +32,7 @@ ObjectSettingListPage {
         { "key": "attributeType", "label": qsTr("Attribute:"), "kind": "radio",
           "choices": [[0, qsTr("None"), "NoneAttribute"], [1, qsTr("Preset"), "Preset"], [2, qsTr("Attribute value"), "AttributeValue"]] },
         { "key": "attributePresetId", "label": qsTr("Preset"), "kind": "choice",
-          "choices": function() { return ProjectData.getDamageAttributeList() },
+          "choices": function() { return ProjectData.getDamageAttributeList() }, "firstWhenUnlisted": true,
           "enabledBy": { "key": "attributeType", "value": 1 } },
         { "key": "attributeEqual", "label": qsTr("Attribute value"), "kind": "choice", "choices": [[true, "="], [false, "!="]],
           "enabledBy": { "key": "attributeType", "value": 2 } },

@@ -13,6 +13,7 @@ ObjectSettingListPage {
     modelName: "objectInvincibleListModel"
     listTitle: qsTr("Invincible list")
     settingsCategory: "ObjectInvincibleSetting.leftViewItem"
+    choiceWidth: 160
     getter: function(objectId, id, key) { return ProjectData.getObjectInvincibleValue(objectId, id, key) }
     setter: function(objectId, id, key, value) { ProjectData.setObjectInvincibleValue(objectId, id, key, value) }
     fields: [

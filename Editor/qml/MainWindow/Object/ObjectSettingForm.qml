@@ -20,7 +20,8 @@ import "../../Js/Tutorial.js" as Tutorial
 //   { "key", "label", "kind": "number", "min", "max", "decimals", "slider": colour }
 //   { "key", "label", "kind": "seconds300" }          stored in 1/300 s, shown in seconds
 //   { "key", "label", "kind": "bool", "inverse" }     a check box, optionally of the negation
-//   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them }
+//   { "key", "label", "kind": "choice", "choices": [[value, text], ...] or a function giving them,
+//     "firstWhenUnlisted" }  with firstWhenUnlisted the first entry shows while the value is none of them
 //   { "key", "label", "kind": "pick", "tree": function() -> tree JSON,
 //     "newSwitch": { "owner": object id function, "name": function, "step" } }  an id, "None" first,
 //     with "New" making a switch of that owner and choosing it, in one step;
@@ -50,6 +51,8 @@ Column {
     property var setter: function(key, value, record) {}
     property var record: null
     property bool undoable: true
+    // The width of pickers and combo boxes.
+    property int choiceWidth: 200
     property var values: ({})
     signal loaded()
     // After an edit of the key was stored.
@@ -420,14 +423,16 @@ Column {
             ComboBox {
                 id: combo
                 objectName: field.key
-                width: 200
+                width: form.choiceWidth
                 property var values: []
                 function load() {
                     var choices = field.kind === "pick" ? form.pickChoices(field.tree(), field.excluded ? field.excluded() : undefined)
                                 : typeof field.choices === "function" ? field.choices() : field.choices
                     values = choices.map(function(choice) { return choice[0] })
                     model = choices.map(function(choice) { return String(choice[1]) })
-                    currentIndex = values.indexOf(form.values[field.key])
+                    var shown = values.indexOf(form.values[field.key])
+                    // A box that starts at its first entry shows it while the stored value is none of them.
+                    currentIndex = shown < 0 && field.firstWhenUnlisted ? 0 : shown
                 }
                 onActivated: form.store(field.key, values[index])
                 Connections { target: form; function onLoaded() { combo.load() } }

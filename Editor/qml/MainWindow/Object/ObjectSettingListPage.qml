@@ -30,6 +30,8 @@ Item {
     property alias form: form
     // With a "Preview" button at the bottom right.
     property bool previewable: false
+    // The width of the form's pickers and combo boxes.
+    property int choiceWidth: 200
     enabled: objectId >= 0
 
     L.Settings {
@@ -202,6 +204,7 @@ Item {
                     id: form
                     objectName: "settingForm"
                     enabled: page.focusId >= 0
+                    choiceWidth: page.choiceWidth
                     read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
                     record: ({ "objectId": page.objectId, "focusId": page.focusId })
                     setter: function(key, value, record) {

@@ -13,6 +13,7 @@ ObjectSettingListPage {
     modelName: "objectViewportLightListModel"
     listTitle: qsTr("Viewport/light list")
     settingsCategory: "ObjectViewportLightSetting.leftViewItem"
+    choiceWidth: 160
     getter: function(objectId, id, key) { return ProjectData.getObjectViewportLightValue(objectId, id, key) }
     setter: function(objectId, id, key, value) { ProjectData.setObjectViewportLightValue(objectId, id, key, value) }
     fields: [
@@ -34,7 +35,7 @@ ObjectSettingListPage {
         { "key": "a", "label": qsTr("Opacity:"), "kind": "number", "min": 0, "max": 255, "slider": "black",
           "branch": "+", "enabledBy": { "key": "coloring" } },
         { "key": "r", "label": qsTr("Color:"), "kind": "number", "min": 0, "max": 255, "slider": "red",
-          "branch": "L", "enabledBy": { "key": "coloring" },
+          "branch": "L",
           "more": [{ "key": "g", "kind": "number", "min": 0, "max": 255, "slider": "green" },
                    { "key": "b", "kind": "number", "min": 0, "max": 255, "slider": "blue" }] },
         { "note": qsTr("Option:") },

@@ -26,15 +26,26 @@ C.Window {
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property int sceneWidth: page ? page.sceneWidth : 0
     readonly property int sceneHeight: page ? page.sceneHeight : 0
+    readonly property int horzMargin: page ? page.horzMargin : 0
+    readonly property int vertMargin: page ? page.vertMargin : 0
+    // The page's canvas: the scene and its margins.
+    readonly property int canvasWidth: sceneWidth > 0 ? sceneWidth + 2 * horzMargin : 0
+    readonly property int canvasHeight: sceneHeight > 0 ? sceneHeight + 2 * vertMargin : 0
     // The canvas in whole tiles, and the tiles its view shows.
-    readonly property int canvasTileWidth: Math.floor(sceneWidth / tileWidth)
-    readonly property int canvasTileHeight: Math.floor(sceneHeight / tileHeight)
+    readonly property int canvasTileWidth: Math.floor(canvasWidth / tileWidth)
+    readonly property int canvasTileHeight: Math.floor(canvasHeight / tileHeight)
     readonly property int dispTileX: page ? Math.floor(page.contentX / page.scaling / tileWidth) : 0
     readonly property int dispTileY: page ? Math.floor(page.contentY / page.scaling / tileHeight) : 0
     readonly property int dispTileWidth: page ? Math.floor(page.viewportWidth / page.scaling / tileWidth) : 0
     readonly property int dispTileHeight: page ? Math.floor(page.viewportHeight / page.scaling / tileHeight) : 0
-    // Dots of the scene to pixels of the miniature.
-    readonly property double miniScaling: sceneWidth > 0 ? miniature.width / sceneWidth : 1
+    // Dots of the canvas to pixels of the miniature.
+    readonly property double miniScaling: canvasWidth > 0 ? miniature.width / canvasWidth : 1
+    // The page's view as the front item's selection, in tiles of the scene.
+    readonly property string viewSelection: sceneId < 0 ? ""
+        : [dispTileX - horzMargin / tileWidth, dispTileY - vertMargin / tileHeight,
+           dispTileX + dispTileWidth - 1 - horzMargin / tileWidth,
+           dispTileY + dispTileHeight - 1 - vertMargin / tileHeight].map(Math.floor).join(",")
+    onViewSelectionChanged: front.setSelection(viewSelection)
 
     Settings {
         category: "LayoutScreen.layoutNavigator"
@@ -68,10 +79,11 @@ C.Window {
 
     // The page's view goes to the tile under the pointer, the view centred there.
     function centreAt(px, py) {
-        if (!page || miniature.width <= 0 || miniature.height <= 0)
+        if (!page || miniature.width <= 0 || canvasTileWidth <= 0 || canvasTileHeight <= 0)
             return
         var x = Math.floor(px / miniature.width * canvasTileWidth - dispTileWidth / 2)
-        var y = Math.floor(py / miniature.height * canvasTileHeight - dispTileHeight / 2)
+        var y = Math.floor(py / (miniature.width / canvasTileWidth * canvasTileHeight) * canvasTileHeight
+                           - dispTileHeight / 2)
         x = Math.max(0, Math.min(canvasTileWidth - dispTileWidth, x))
         y = Math.max(0, Math.min(canvasTileHeight - dispTileHeight, y))
         page.scrollTo(x * tileWidth * page.scaling, y * tileHeight * page.scaling)
@@ -112,67 +124,70 @@ C.Window {
         }
     }
 
-    // The canvas's proportions, as large as the window allows.
+    // The canvas's proportions, as large as the window allows: the scene centred in its margins.
     Item {
         id: miniature
         objectName: "navigatorMiniature"
-        readonly property bool fitsWidth: navigator.sceneHeight > 0
-                                          && navigator.width * navigator.sceneHeight <= navigator.sceneWidth * navigator.height
-        width: navigator.sceneHeight <= 0 ? 0 : fitsWidth ? navigator.width
-                                                          : navigator.height * navigator.sceneWidth / navigator.sceneHeight
-        height: navigator.sceneWidth <= 0 ? 0 : fitsWidth ? navigator.width * navigator.sceneHeight / navigator.sceneWidth
-                                                          : navigator.height
+        readonly property bool fitsWidth: navigator.canvasHeight > 0
+                                          && navigator.width * navigator.canvasHeight <= navigator.canvasWidth * navigator.height
+        width: navigator.canvasHeight <= 0 ? 0 : fitsWidth ? navigator.width
+                                                           : navigator.height * navigator.canvasWidth / navigator.canvasHeight
+        height: navigator.canvasWidth <= 0 ? 0 : fitsWidth ? navigator.width * navigator.canvasHeight / navigator.canvasWidth
+                                                           : navigator.height
         anchors.centerIn: parent
         clip: true
 
-        LayoutBgItem {
-            id: background
-            sceneId: navigator.sceneId
-            scaling: navigator.miniScaling
-        }
-        Repeater {
-            id: layers
-            model: navigator.layerCount
-            Item {
-                readonly property int layerIndex: navigator.layerCount - 1 - index
-                readonly property alias tiles: tileItem
-                readonly property alias parts: partItem
-                anchors.fill: parent
-                // The menu scene shows its edit layer alone.
-                visible: navigator.sceneId !== Gui.MenuSceneId || !navigator.page || layerIndex === navigator.page.layerIndex
-                LayoutImageItem {
-                    id: tileItem
-                    sceneId: navigator.sceneId
-                    layerIndex: parent.layerIndex
-                    scaling: navigator.miniScaling
-                    wallVisible: false
-                }
-                ScenePartItem {
-                    id: partItem
-                    sceneId: navigator.sceneId
-                    layerIndex: parent.layerIndex
-                    scaling: navigator.miniScaling
+        Item {
+            id: sceneArea
+            objectName: "navigatorSceneArea"
+            width: navigator.sceneWidth * navigator.miniScaling
+            height: navigator.sceneHeight * navigator.miniScaling
+            anchors.centerIn: parent
+
+            LayoutBgItem {
+                id: background
+                sceneId: navigator.sceneId
+                scaling: navigator.miniScaling
+            }
+            Repeater {
+                id: layers
+                model: navigator.layerCount
+                Item {
+                    readonly property int layerIndex: navigator.layerCount - 1 - index
+                    readonly property alias tiles: tileItem
+                    readonly property alias parts: partItem
+                    anchors.fill: parent
+                    // The menu scene shows its edit layer alone.
+                    visible: navigator.sceneId !== Gui.MenuSceneId || !navigator.page || layerIndex === navigator.page.layerIndex
+                    LayoutImageItem {
+                        id: tileItem
+                        sceneId: navigator.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: navigator.miniScaling
+                        wallVisible: false
+                    }
+                    ScenePartItem {
+                        id: partItem
+                        sceneId: navigator.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: navigator.miniScaling
+                    }
                 }
             }
         }
+        // Over the whole canvas, margins included; the page's view is its selection.
         LayoutFrontItem {
+            id: front
+            objectName: "navigatorFrontItem"
+            anchors.fill: parent
             sceneId: navigator.sceneId
             scaling: navigator.miniScaling
+            horzMargin: navigator.horzMargin
+            vertMargin: navigator.vertMargin
             othersVisible: false
             gridVisible: false
             screenBorderVisible: true
-        }
-        // The part of the scene the page shows.
-        Rectangle {
-            objectName: "navigatorViewFrame"
-            visible: navigator.sceneId >= 0
-            x: navigator.dispTileX * navigator.tileWidth * navigator.miniScaling
-            y: navigator.dispTileY * navigator.tileHeight * navigator.miniScaling
-            width: navigator.dispTileWidth * navigator.tileWidth * navigator.miniScaling
-            height: navigator.dispTileHeight * navigator.tileHeight * navigator.miniScaling
-            color: "transparent"
-            border.color: "white"
-            border.width: 1
+            Component.onCompleted: setSelection(navigator.viewSelection)
         }
         MouseArea {
             objectName: "navigatorMouseArea"

@@ -368,7 +368,8 @@ Flickable {
         ListView {
             id: list
             width: parent.width
-            height: Math.min(240, count * 32)
+            // The assignments show all their rows; the page itself scrolls.
+            height: gimmickList.conditionList ? Math.min(240, count * 32) : count * 32
             clip: true
             delegate: Row {
                 readonly property int rowId: model.id
