@@ -46,6 +46,9 @@ public:
     void prefetchLookups() const;
     // Then, once those lines are in, the lists' heads and the entries of those ids.
     void prefetchEntries() const;
+    // The same for "Disabled" alone, which the wall step reads of every object it meets.
+    void prefetchSwitchLookup() const;
+    void prefetchSwitchEntry() const;
     PlayVariableData* getVariableData(int id) const
     {
         PlayVariableData* entry = mVariableIndex.find(mVariableList.get(), id);

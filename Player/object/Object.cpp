@@ -558,6 +558,18 @@ void Object::prefetchContactPassFields() const
     prefetchBytes(&mIsPortalWarped, 1);
 }
 
+void Object::prefetchWallCandidateFields() const
+{
+    prefetchBytes(&_objectCollision, 1);
+    prefetchBytes(&mPlayObjectData, 1);
+}
+
+void Object::prefetchDisabledLookup(int step) const
+{
+    if (const data::PlayObjectData* play = mPlayObjectData.get())
+        step == 0 ? play->prefetchSwitchLookup() : play->prefetchSwitchEntry();
+}
+
 void Object::prefetchCollision() const
 {
     if (_objectCollision)
