@@ -564,7 +564,7 @@ void Object::prefetchWallCandidateFields() const
     prefetchBytes(&mPlayObjectData, 1);
 }
 
-void Object::prefetchDisabledLookup(int step) const
+void Object::prefetchWallSwitchLookup(int step) const
 {
     if (const data::PlayObjectData* play = mPlayObjectData.get())
         step == 0 ? play->prefetchSwitchLookup() : play->prefetchSwitchEntry();

@@ -535,9 +535,10 @@ public:
     void prefetchCollision() const;
     void prefetchCurrentDirectionLookup(int step) const;
     // The same for the wall step's pass over the objects it meets, which reads each one's
-    // "Disabled": the object's pointers, then the index line of its play state, then the entry.
+    // "Disabled" and "Free move": the object's pointers, then the index line of its play state,
+    // then the entries.
     void prefetchWallCandidateFields() const;
-    void prefetchDisabledLookup(int step) const;
+    void prefetchWallSwitchLookup(int step) const;
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;
