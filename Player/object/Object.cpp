@@ -566,6 +566,8 @@ void Object::prefetchWallCandidateFields() const
 
 void Object::prefetchWallSwitchLookup(int step) const
 {
+    if (step == 0 && _objectMovement)
+        _objectMovement->prefetchLiftRiding();
     if (const data::PlayObjectData* play = mPlayObjectData.get())
         step == 0 ? play->prefetchSwitchLookup() : play->prefetchSwitchEntry();
 }
