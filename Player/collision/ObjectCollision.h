@@ -70,8 +70,9 @@ public:
         SceneLayer* layer = nullptr;
         bool playerGroup = false;
         const std::vector<Slope*>* slopes = nullptr;
-        // Where the area was when the last frame ended, when the step knows it: a one-way side
-        // stops only an area that arrived from that side. Without it, previous tells.
+        // Where the object's wall areas were when the last frame ended, when the step knows it: a
+        // one-way side stops only an area that arrived from that side, and an area that passed a
+        // tile completely returns to it. Without it, previous tells.
         const cocos2d::Rect* arrivedFrom = nullptr;
         // The slopes stop an area as they stop the object's whole slope-check rectangle: the
         // area's box is widened to that rectangle, placed so that the area keeps its place in it.

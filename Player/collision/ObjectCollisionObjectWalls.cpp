@@ -25,6 +25,19 @@ namespace {
 // How far ahead a pass over the candidates asks for their records.
 constexpr size_t kCandidatesAhead = 4;
 
+// Each object met is first asked whether it is disabled or moves freely, three records down from
+// the object: one record a stage, each asked for once the one above it is in.
+void prefetchCandidatesAhead(cocos2d::__Array* objects, ssize_t index)
+{
+    constexpr ssize_t kStage = 4;
+    if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 3 * kStage)))
+        ahead->prefetchWallCandidateFields();
+    for (int step = 0; step < 2; ++step) {
+        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + (2 - step) * kStage)))
+            ahead->prefetchWallSwitchLookup(step);
+    }
+}
+
 bool pushedBackByObjects(const Object* object)
 {
     const data::ObjectData* definition = object->getObjectData();
@@ -254,6 +267,7 @@ void ObjectCollision::takeWallCandidates()
     std::vector<WallCandidate>& candidates = stepLists().wallCandidates;
     candidates.clear();
     for (ssize_t i = 0; i < _objectList.get()->count(); ++i) {
+        prefetchCandidatesAhead(_objectList.get(), i);
         auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
         ObjectCollision* collision = other->getObjectCollision();
         if (other->getDisabled() || !collision || other->isIgnoringObjectWalls())

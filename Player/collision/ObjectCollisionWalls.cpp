@@ -218,13 +218,13 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
         } else if (step.x > 0.0f && test.getMaxX() >= t.getMinX()) {
             hit = tile.wallBits == kWallSolid ||
                   ((tile.wallBits & kWallLeft) && t.getMinX() >= from.getMaxX() - 1.6f);
-            // A box that passed the tile completely goes back to where it came from.
-            push = test.getMaxX() >= t.getMaxX() ? previous.getMaxX() - test.getMaxX()
+            // A box that passed the tile completely goes back to where the object was last frame.
+            push = test.getMaxX() >= t.getMaxX() ? from.getMaxX() - test.getMaxX()
                                                  : t.getMinX() - test.getMaxX() - kWallShrink;
         } else if (step.x < 0.0f && t.getMaxX() >= test.getMinX()) {
             hit = tile.wallBits == kWallSolid ||
                   ((tile.wallBits & kWallRight) && from.getMinX() + 1.6f >= t.getMaxX());
-            push = t.getMinX() >= test.getMinX() ? previous.getMinX() - test.getMinX()
+            push = t.getMinX() >= test.getMinX() ? from.getMinX() - test.getMinX()
                                                  : t.getMaxX() - test.getMinX() + kWallShrink;
         }
         if (hit) {
@@ -268,12 +268,12 @@ void ObjectCollision::pushBackFromTiles(WallHitInfo& info, bool* xHit, bool* yHi
         } else if (step.y > 0.0f && test.getMaxY() >= t.getMinY()) {
             hit = tile.wallBits == kWallSolid ||
                   ((tile.wallBits & kWallDown) && t.getMinY() >= from.getMaxY() - 1.6f);
-            push = test.getMaxY() >= t.getMaxY() ? previous.getMaxY() - test.getMaxY()
+            push = test.getMaxY() >= t.getMaxY() ? from.getMaxY() - test.getMaxY()
                                                  : t.getMinY() - test.getMaxY() - kWallShrink;
         } else if (step.y < 0.0f && t.getMaxY() >= test.getMinY()) {
             hit = tile.wallBits == kWallSolid ||
                   ((tile.wallBits & kWallUp) && from.getMinY() + 1.6f >= t.getMaxY());
-            push = t.getMinY() >= test.getMinY() ? previous.getMinY() - test.getMinY()
+            push = t.getMinY() >= test.getMinY() ? from.getMinY() - test.getMinY()
                                                  : t.getMaxY() - test.getMinY() + kWallShrink;
         }
         if (hit) {

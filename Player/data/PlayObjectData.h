@@ -46,6 +46,10 @@ public:
     void prefetchLookups() const;
     // Then, once those lines are in, the lists' heads and the entries of those ids.
     void prefetchEntries() const;
+    // The same for the switches alone: the wall step reads "Disabled" and "Free move" of every
+    // object it meets.
+    void prefetchSwitchLookup() const;
+    void prefetchSwitchEntry() const;
     PlayVariableData* getVariableData(int id) const
     {
         PlayVariableData* entry = mVariableIndex.find(mVariableList.get(), id);
@@ -135,7 +139,7 @@ private:
 
     // Covers the built-in ids and the first user ones; those every tick reads come first.
     static constexpr int kIndexedIds = 64;
-    static constexpr std::array<int, 1> kTickSwitchIds = {DisabledId};
+    static constexpr std::array<int, 2> kTickSwitchIds = {DisabledId, FreeMoveId};
     static constexpr std::array<int, 12> kTickVariableIds = {
         XId, YId, VelocityXId, VelocityYId, AreaAttributeId, ControllerIDId, HorizontalMoveId, VerticalMoveId,
         HorizontalAccelId, HorizontalMaxMoveId, VerticalMaxMoveId, DurationToTakeOverAccelerationMoveSpeedId};

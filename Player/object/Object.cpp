@@ -558,6 +558,20 @@ void Object::prefetchContactPassFields() const
     prefetchBytes(&mIsPortalWarped, 1);
 }
 
+void Object::prefetchWallCandidateFields() const
+{
+    prefetchBytes(&_objectCollision, 1);
+    prefetchBytes(&mPlayObjectData, 1);
+}
+
+void Object::prefetchWallSwitchLookup(int step) const
+{
+    if (step == 0 && _objectMovement)
+        _objectMovement->prefetchLiftRiding();
+    if (const data::PlayObjectData* play = mPlayObjectData.get())
+        step == 0 ? play->prefetchSwitchLookup() : play->prefetchSwitchEntry();
+}
+
 void Object::prefetchCollision() const
 {
     if (_objectCollision)

@@ -534,6 +534,11 @@ public:
     void prefetchContactPassFields() const;
     void prefetchCollision() const;
     void prefetchCurrentDirectionLookup(int step) const;
+    // The same for the wall step's pass over the objects it meets, which reads each one's
+    // "Disabled" and "Free move": the object's pointers, then the index line of its play state
+    // and its movement's lift setting, then the entries.
+    void prefetchWallCandidateFields() const;
+    void prefetchWallSwitchLookup(int step) const;
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;

@@ -145,6 +145,8 @@ public:
     // Starts loading the wall values a tick reads, each a record of its own, and the move speeds
     // while a speed timer runs.
     void prefetchValues() const;
+    // Whether it rides lifts, which the wall step of every object that meets this one reads.
+    void prefetchLiftRiding() const { prefetchBytes(&_canMoveLift, 1); }
     cocos2d::Vec2 move(float dt);
     cocos2d::Vec2 slip(const cocos2d::Vec2& v, bool steering);
     static cocos2d::Vec2 calcDiagonalMoveWithPolar(const cocos2d::Vec2& move, const cocos2d::Vec2& dir);

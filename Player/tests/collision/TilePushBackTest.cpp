@@ -53,6 +53,13 @@ TEST(TilePushBack, ABoxStopsOnTheEdgeAndNeverPassesAThinTile)
     EXPECT_FLOAT_EQ(pushedX(10, 20, thin, &hit), 10.0f) << "a box reaching past a thin tile goes back to where it was";
     EXPECT_TRUE(hit);
     EXPECT_FLOAT_EQ(pushedX(70, -10, solid, &hit), 64.0f) << "left edge on the tile's right edge";
+    // The walk's step starts at 10, but the object's areas ended the last frame at 4.
+    const cocos2d::Rect lastFrame(4, 0, 16, 32);
+    vexa::ObjectCollision::CornerSlide known;
+    known.arrivedFrom = &lastFrame;
+    EXPECT_FLOAT_EQ(pushedX(10, 20, thin, &hit, known), 4.0f)
+        << "a box reaching past a thin tile goes back to where the object was last frame";
+    EXPECT_TRUE(hit);
 }
 
 TEST(TilePushBack, OneWaySidesStopOnlyFromOutside)
