@@ -10,6 +10,7 @@
 #include "object/ObjectTemplateMove.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexa {
 
@@ -20,14 +21,16 @@ cocos2d::Rect grown(const cocos2d::Rect& box, float by)
     return cocos2d::Rect(box.origin.x - by, box.origin.y - by, box.size.width + 2.0f * by, box.size.height + 2.0f * by);
 }
 
-// The look-ahead box: a single wall area from its corner, a unit short of its size on each axis.
-// Every wall area counts, not only the last, so an object of several areas looks ahead with the
-// bounds of all of them in whole units, as the collision measures them.
+// The look-ahead box: a single wall area from its corner to a unit short of its far corner, both
+// truncated to whole units. Every wall area counts, not only the last, so an object of several
+// areas looks ahead with the bounds of all of them in whole units, as the collision measures them.
 cocos2d::Rect lookAheadBox(const std::vector<Vertex4>& areas)
 {
     if (areas.size() == 1) {
         const cocos2d::Rect area = areas.back().getRect();
-        return cocos2d::Rect(area.origin.x, area.origin.y, area.size.width - 1.0f, area.size.height - 1.0f);
+        const cocos2d::Vec2 min(std::trunc(area.getMinX()), std::trunc(area.getMinY()));
+        const cocos2d::Vec2 max(std::trunc(area.getMaxX() - 1.0f), std::trunc(area.getMaxY() - 1.0f));
+        return cocos2d::Rect(min.x, min.y, max.x - min.x, max.y - min.y);
     }
     cocos2d::Vec2 center, min, max;
     ObjectCollision::getRectBounds(Vertex4::getRectMerge(areas), center, min, max);
