@@ -87,7 +87,11 @@ bool ObjectMovement::checkWallCollision(const std::vector<Vertex4>& areas, const
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
     const std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 3.0f));
-    const cocos2d::Rect previous(box.origin - move, box.size);
+    // One-way sides are judged from where the areas stood at the end of the last frame, as the
+    // wall step judges them; before a first frame, from the box moved back.
+    const ObjectCollision* collision = _object->getObjectWallCollision();
+    const cocos2d::Rect former = collision ? collision->getOldWallHitInfoGroup()->getRect() : cocos2d::Rect::ZERO;
+    const cocos2d::Rect previous = former.size.width > 0.0f ? former : cocos2d::Rect(box.origin - move, box.size);
     const int bits = ObjectCollision::probeTileWallBits(box, cocos2d::Vec2(move.x, -move.y), tiles, previous, playerGroup);
     if (bitsOut)
         *bitsOut = bits;
