@@ -352,7 +352,8 @@ void TileMap::addTileReference(Tile* tile)
         return;
     const auto cell = static_cast<size_t>(index);
     const int wallBit = tile->getWallBit();
-    _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
+    // A tile stays in the wall grid without walls: a gimmick may give it some again.
+    _wallGrid[cell] = tile->getRecord();
     _wallBits[cell] = wallBit;
     _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
     if (_touchData[cell])

@@ -148,6 +148,10 @@ TEST_F(TileGimmickTest, AChangedTileTakesTheWallsAndDataOfItsNewCell)
     EXPECT_EQ(tile->getX(), 4);
     EXPECT_EQ(tile->getTileData(), nullptr) << "cell 4 has no settings";
     EXPECT_EQ(map->getWallBit(5, 5), 0) << "cell 4 has no walls";
+    EXPECT_NE(map->getTile(5, 5), nullptr) << "the tile stays in the wall grid";
+    const vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const cocos2d::Vec2 inCell(5.5f * project->getTileWidth(), _scene->getSceneSize().y - 5.5f * project->getTileHeight());
+    EXPECT_EQ(layer->getCollisionTileList(inCell, inCell, cocos2d::Vec2::ZERO).size(), 1u) << "and in the tile list";
     EXPECT_EQ(map->getTileSprite(5, 5), tile);
     EXPECT_FALSE(fired()) << "without tile data the tile does nothing more";
 }
