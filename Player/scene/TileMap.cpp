@@ -338,7 +338,18 @@ void TileMap::dropTilesForLackOfMemory(int width, int height)
                                    + std::to_string(height)
                                    + " cells) does not fit in the memory the game may use; the layer is played "
                                      "without its tiles");
-    // Tiles with neither walls nor effects would only mislead: the layer shows none.
+    dropTiles();
+}
+
+void TileMap::initWithoutTiles()
+{
+    setHasEffectTiles(false);
+    allocateGrids(0, 0);
+    dropTiles();
+}
+
+void TileMap::dropTiles()
+{
     for (Tile* tile : _sprites)
         removeChild(tile, true);
     _sprites.clear();
