@@ -223,7 +223,7 @@ void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sc
     }
     for (const TileBodyMerger::Box& box : TileBodyMerger::merge(cells, sceneRows)) {
         Tile* first = candidates[static_cast<size_t>(box.first)];
-        if (box.columns * box.rows == 1) {
+        if (!box.grouped) {
             first->setupPhysicsBody(15);
             continue;
         }
