@@ -119,7 +119,7 @@ void ObjectCollision::appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& 
 {
     if (!hasEffectTiles(layer))
         return;
-    walkTileCells(
+    walkPlacedTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
             // Touch effects come with the wall tiles the areas meet, overlap effects from the effect grid.
@@ -127,15 +127,14 @@ void ObjectCollision::appendEffectTiles(SceneLayer* layer, const cocos2d::Rect& 
                 conditionType == 0 ? map->getTouchTileData(column, row) : map->getTileData2(column, row);
             if (data)
                 found.push_back(data);
-        },
-        [](TileMap*) {});
+        });
 }
 
 void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& area, int objectType, GimmickMark mark)
 {
     if (mark != GimmickMark::Attack && !hasGimmickTiles(layer))
         return;
-    walkTileCells(
+    walkPlacedTileCells(
         layer, area,
         [&](TileMap* map, int column, int row, const cocos2d::Rect&) {
             Tile* tile = map->getTileSprite(column, row);
@@ -155,8 +154,7 @@ void ObjectCollision::markGimmickTiles(SceneLayer* layer, const cocos2d::Rect& a
                     tile->setObjectOverlapped(true);
                 break;
             }
-        },
-        [](TileMap*) {});
+        });
 }
 
 bool ObjectCollision::applyCentreTileEffects(const cocos2d::Vec2& correction)

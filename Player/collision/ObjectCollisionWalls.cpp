@@ -173,15 +173,13 @@ void ObjectCollision::collectTileWalls(const TileCellGrid& grid, const cocos2d::
                 walls.push_back({cell, bits});
         },
         [&](TileMap* map) {
-            const cocos2d::Vec2& offset = map->getPosition();
-            // Most areas lie well away from the limit walls of a map in its place.
-            if (offset == cocos2d::Vec2::ZERO && map->isClearOfLimits(area))
+            // Every map, a loop copy too, holds its limit walls around the scene's own limit area.
+            // Most areas lie well away from them.
+            if (map->isClearOfLimits(area))
                 return;
             for (const TileMap::LimitRect& limit : map->getLimitRects()) {
-                cocos2d::Rect r = limit.rect;
-                r.origin += offset;
-                if (r.intersectsRect(area))
-                    walls.push_back({r, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + limit.side)});
+                if (limit.rect.intersectsRect(area))
+                    walls.push_back({limit.rect, 0, static_cast<TileWall::Limit>(TileWall::LimitLeft + limit.side)});
             }
         });
 }
@@ -589,8 +587,6 @@ ObjectCollision::WallResult ObjectCollision::updateWall(const cocos2d::Vec2& sce
     cocos2d::Rect sweep(areas.origin.x, areas.origin.y - 1.0f, areas.size.width + 1.0f, areas.size.height + 2.0f);
     sweep.merge(moved(sweep, -layerMove.x, -layerMove.y));
     const cocos2d::Rect formerFrame = _oldWallHitInfoGroup.getRect();
-    if (formerFrame.size.width > 0.0f)
-        sweep.merge(formerFrame);
     SceneLayer* layer = _object->getSceneLayer();
     const TileCellGrid grid(layer);
     const std::vector<TileWall>& tiles = lists.sweepTiles;

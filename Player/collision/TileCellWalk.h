@@ -34,15 +34,12 @@ struct TileCellGrid {
     }
 };
 
-/**
- * Calls visitCell(map, column, row, cellRect) for every covered cell of each map, then
- * afterMap(map). Nothing is visited without maps or with a tile size of zero.
- */
-template <class VisitCell, class AfterMap>
-void walkTileCells(const TileCellGrid& grid, const cocos2d::Rect& area, VisitCell visitCell, AfterMap afterMap)
+// Calls visitCell(map, column, row, cellRect) for the cells of one map that an area in the map's
+// own frame covers; cellRect is placed at origin.
+template <class VisitCell>
+void walkMapCells(const TileCellGrid& grid, TileMap* map, const cocos2d::Rect& area, const cocos2d::Vec2& origin,
+                  VisitCell& visitCell)
 {
-    if (!grid.maps)
-        return;
     const float tw = grid.tileWidth;
     const float th = grid.tileHeight;
     const float height = grid.sceneHeight;
@@ -50,13 +47,44 @@ void walkTileCells(const TileCellGrid& grid, const cocos2d::Rect& area, VisitCel
     const int x1 = static_cast<int>(std::floor(area.getMaxX() / tw));
     const int y0 = static_cast<int>(std::floor((height - area.getMaxY()) / th));
     const int y1 = static_cast<int>(std::floor((height - area.getMinY()) / th));
+    for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
+        for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column)
+            visitCell(map, column, row, cocos2d::Rect(origin.x + column * tw, origin.y + height - (row + 1) * th, tw, th));
+    }
+}
+
+/**
+ * Calls visitCell(map, column, row, cellRect) for every covered cell of each map, then
+ * afterMap(map). Every map answers for the same cells, its loop copies included, so a wall
+ * cell comes once per map. Nothing is visited without maps or with a tile size of zero.
+ */
+template <class VisitCell, class AfterMap>
+void walkTileCells(const TileCellGrid& grid, const cocos2d::Rect& area, VisitCell visitCell, AfterMap afterMap)
+{
+    if (!grid.maps)
+        return;
     for (cocos2d::Ref* entry : *grid.maps) {
         auto* map = static_cast<TileMap*>(entry);
-        for (int row = std::max(0, y0); row <= y1 && row < map->getTileMapHeiht(); ++row) {
-            for (int column = std::max(0, x0); column <= x1 && column < map->getTileMapWidth(); ++column)
-                visitCell(map, column, row, cocos2d::Rect(column * tw, height - (row + 1) * th, tw, th));
-        }
+        walkMapCells(grid, map, area, cocos2d::Vec2::ZERO, visitCell);
         afterMap(map);
+    }
+}
+
+/**
+ * Calls visitCell(map, column, row, cellRect) for the cells that the area covers where each map
+ * stands: a loop copy answers only for the part of the area that lies over it, so a tile acts
+ * once wherever the area is.
+ */
+template <class VisitCell>
+void walkPlacedTileCells(SceneLayer* layer, const cocos2d::Rect& area, VisitCell visitCell)
+{
+    const TileCellGrid grid(layer);
+    if (!grid.maps)
+        return;
+    for (cocos2d::Ref* entry : *grid.maps) {
+        auto* map = static_cast<TileMap*>(entry);
+        const cocos2d::Vec2 origin = map->getPosition();
+        walkMapCells(grid, map, cocos2d::Rect(area.origin - origin, area.size), origin, visitCell);
     }
 }
 

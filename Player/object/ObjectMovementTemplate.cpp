@@ -10,6 +10,7 @@
 #include "object/ObjectTemplateMove.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexa {
 
@@ -20,14 +21,16 @@ cocos2d::Rect grown(const cocos2d::Rect& box, float by)
     return cocos2d::Rect(box.origin.x - by, box.origin.y - by, box.size.width + 2.0f * by, box.size.height + 2.0f * by);
 }
 
-// The look-ahead box: a single wall area from its corner, a unit short of its size on each axis.
-// Every wall area counts, not only the last, so an object of several areas looks ahead with the
-// bounds of all of them in whole units, as the collision measures them.
+// The look-ahead box: a single wall area from its corner to a unit short of its far corner, both
+// truncated to whole units. Every wall area counts, not only the last, so an object of several
+// areas looks ahead with the bounds of all of them in whole units, as the collision measures them.
 cocos2d::Rect lookAheadBox(const std::vector<Vertex4>& areas)
 {
     if (areas.size() == 1) {
         const cocos2d::Rect area = areas.back().getRect();
-        return cocos2d::Rect(area.origin.x, area.origin.y, area.size.width - 1.0f, area.size.height - 1.0f);
+        const cocos2d::Vec2 min(std::trunc(area.getMinX()), std::trunc(area.getMinY()));
+        const cocos2d::Vec2 max(std::trunc(area.getMaxX() - 1.0f), std::trunc(area.getMaxY() - 1.0f));
+        return cocos2d::Rect(min.x, min.y, max.x - min.x, max.y - min.y);
     }
     cocos2d::Vec2 center, min, max;
     ObjectCollision::getRectBounds(Vertex4::getRectMerge(areas), center, min, max);
@@ -84,7 +87,11 @@ bool ObjectMovement::checkWallCollision(const std::vector<Vertex4>& areas, const
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
     const std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 3.0f));
-    const cocos2d::Rect previous(box.origin - move, box.size);
+    // One-way sides are judged from where the areas stood at the end of the last frame, as the
+    // wall step judges them; before a first frame, from the box moved back.
+    const ObjectCollision* collision = _object->getObjectWallCollision();
+    const cocos2d::Rect former = collision ? collision->getOldWallHitInfoGroup()->getRect() : cocos2d::Rect::ZERO;
+    const cocos2d::Rect previous = former.size.width > 0.0f ? former : cocos2d::Rect(box.origin - move, box.size);
     const int bits = ObjectCollision::probeTileWallBits(box, cocos2d::Vec2(move.x, -move.y), tiles, previous, playerGroup);
     if (bitsOut)
         *bitsOut = bits;

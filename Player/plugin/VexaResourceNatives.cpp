@@ -76,8 +76,8 @@ void topLevel(cocos2d::__Dictionary* list, std::vector<int>& ids)
     }
 }
 
-// A collection of the project: its records are found through the project's own lookups; a
-// folder is no record.
+// A collection of the project: its records are found through the project's own lookups. Where
+// the list leaves folders out, a folder is no record either (notFolder).
 template <class Data>
 struct TopLevel {
     using Record = Data;
@@ -220,7 +220,7 @@ struct Animations : TopLevel<data::AnimationData> {
     static constexpr const char* collection = "animations";
     static constexpr const char* kind = "animation";
     static constexpr const char* idName = "animationId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getAnimationData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getAnimationData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getAnimationDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { topLevel<Record>(p->getAnimationList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
@@ -269,7 +269,7 @@ struct Objects : TopLevel<data::ObjectData> {
     static constexpr const char* collection = "objects";
     static constexpr const char* kind = "object";
     static constexpr const char* idName = "objectId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getObjectData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getObjectData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getObjectDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { topLevel<Record>(p->getObjectList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
@@ -280,23 +280,6 @@ struct Objects : TopLevel<data::ObjectData> {
     }
     static bool nested(JSContext* cx, JS::HandleObject r, Record*) { return VexaNestedCollections::defineOnObject(cx, r); }
 };
-
-// Portals may stand in folders like the other resources: listed and found through them, the
-// folders left out.
-template <class Match>
-data::TransitionPortalData* findPortal(const cocos2d::__Array* portals, const Match& match)
-{
-    for (int i = 0; i < data::elementCount(portals); ++i) {
-        auto* portal = data::elementAs<data::TransitionPortalData>(portals, i);
-        if (!portal)
-            continue;
-        if (!portal->getFolder() && match(portal))
-            return portal;
-        if (data::TransitionPortalData* inside = findPortal(portal->getChildren(), match))
-            return inside;
-    }
-    return nullptr;
-}
 
 // The area of that index as an object on the portal record: its scene, place and size and
 // whether it can be entered (0 or 1).
@@ -322,20 +305,18 @@ struct Portals : TopLevel<data::TransitionPortalData> {
     static constexpr const char* collection = "portals";
     static constexpr const char* kind = "portal";
     static constexpr const char* idName = "portalId";
-    static Record* find(ProjectData* p, int id)
-    {
-        return findPortal(p->getTransitionPortalList(), [id](Record* portal) { return portal->getId() == id; });
-    }
+    static Record* find(ProjectData* p, int id) { return p->getTransitionPortalData(id); }
     static Record* findByName(ProjectData* p, const std::string& name)
     {
-        return findPortal(p->getTransitionPortalList(), [&name](Record* portal) { return name == portal->getName(); });
+        return p->getTransitionPortalDataByName(name.c_str());
     }
+    // The entries of the portal list, folders among them; what lies inside a folder is not listed.
     static void ids(ProjectData* p, std::vector<int>& out)
     {
-        findPortal(p->getTransitionPortalList(), [&out](Record* portal) {
-            out.push_back(portal->getId());
-            return false;
-        });
+        for (int i = 0; i < data::elementCount(p->getTransitionPortalList()); ++i) {
+            if (auto* portal = data::elementAs<data::TransitionPortalData>(p->getTransitionPortalList(), i))
+                out.push_back(portal->getId());
+        }
     }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
     {

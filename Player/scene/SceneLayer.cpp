@@ -62,7 +62,7 @@ bool tileGridsAccepted(const data::SceneData* sceneData, double cellsPerMap, siz
                                    + std::to_string(sceneData->getVertScreenCount())
                                    + " screens make more tile cells than " + std::to_string(TileMap::kMaxCells)
                                    + " over its " + counted(layers, "layer") + " ("
-                                   + counted(mapsPerLayer, "tile map") + " each); its layers have no tile grid");
+                                   + counted(mapsPerLayer, "tile map") + " each); its layers are played without their tiles");
     return false;
 }
 
@@ -251,7 +251,7 @@ void SceneLayer::createTileMaps(bool loopCopies)
             map->initTileMap(static_cast<int>(std::ceil(w / static_cast<float>(tw))),
                              static_cast<int>(std::ceil(h / static_cast<float>(th))));
         else
-            map->initTileMap(0, 0);
+            map->initWithoutTiles();
         maps->addObject(map);
     }
     setTileMapList(maps);

@@ -228,8 +228,8 @@ private:
     static cocos2d::Vec2 rotateAnchor(const cocos2d::Vec2& anchor, float degrees);
     static PhysicsBase* getConnectedPhysicsPartsFromList(cocos2d::__Array* parts, int scenePartsId);
     cocos2d::Node* getConnectedTarget(int id, int subId, cocos2d::__Array* made, Object* owner, bool& isObject) const;
-    ConnectTarget resolveConnectTarget(int id, int subId, int x, int y, int pointIndex, cocos2d::__Array* made,
-                                       Object* owner) const;
+    // The end at offset (x, y) of what the id names; on a rope, x is the point the end holds.
+    ConnectTarget resolveConnectTarget(int id, int subId, int x, int y, cocos2d::__Array* made, Object* owner) const;
     // An end that names a rope holds on to the segment at the point index.
     static cocos2d::Node* checkConnectToRope(PhysicsRopeParts* named, int pointIndex, cocos2d::__Array* made,
                                              cocos2d::Vec2& anchor, cocos2d::Vec2& position);

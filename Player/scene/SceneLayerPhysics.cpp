@@ -264,7 +264,7 @@ cocos2d::Node* SceneLayer::getConnectedTarget(int id, int subId, cocos2d::__Arra
     return getConnectedPhysicsPartsFromList(getPhysicsObjectList(), id);
 }
 
-SceneLayer::ConnectTarget SceneLayer::resolveConnectTarget(int id, int subId, int x, int y, int pointIndex,
+SceneLayer::ConnectTarget SceneLayer::resolveConnectTarget(int id, int subId, int x, int y,
                                                            cocos2d::__Array* made, Object* owner) const
 {
     ConnectTarget target;
@@ -280,7 +280,8 @@ SceneLayer::ConnectTarget SceneLayer::resolveConnectTarget(int id, int subId, in
         if (object && object->getPlayer() && object->getPlayer()->getBasePlayer())
             target.anchor += object->getPlayer()->getBasePlayer()->getOrigin();
     } else if (auto* segment = dynamic_cast<PhysicsRopeParts*>(node)) {
-        node = checkConnectToRope(segment, pointIndex, made, target.anchor, target.position);
+        // An end on a rope names the rope's point in its x.
+        node = checkConnectToRope(segment, x, made, target.anchor, target.position);
     }
     target.node = node;
     target.anchor = rotateAnchor(target.anchor, node->getRotation());
@@ -327,7 +328,7 @@ SceneLayer::ConnectTarget SceneLayer::resolveOrFix(int id, int subId, int x, int
 {
     ConnectTarget target;
     if (id >= 0)
-        target = resolveConnectTarget(id, subId, x, y, subId, made, owner);
+        target = resolveConnectTarget(id, subId, x, y, made, owner);
     if (target.node && bodyOf(target.node))
         return target;
     // An end connected to nothing is held by a static node at its point.
@@ -364,9 +365,9 @@ void SceneLayer::createPinJoint(data::PhysicsPartData* part, cocos2d::__Array* m
     ConnectTarget lower;
     if (record->getLowerId() > 0)
         lower = resolveConnectTarget(record->getLowerId(), record->getLowerSubId(), record->getLowerX(),
-                                     record->getLowerY(), record->getLowerSubId(), made, owner);
+                                     record->getLowerY(), made, owner);
     const ConnectTarget upper = resolveConnectTarget(record->getUpperId(), record->getUpperSubId(), record->getUpperX(),
-                                                     record->getUpperY(), record->getUpperSubId(), made, owner);
+                                                     record->getUpperY(), made, owner);
     followEnds(pin, lower, upper, owner);
     const cocos2d::Vec2 point = upper.position + upper.anchor;
     pin->setPosition(point);
@@ -588,7 +589,8 @@ void SceneLayer::createAxisJoint(data::PhysicsPartData* part, cocos2d::__Array* 
     }
     if (a && b && eitherDynamic(a, b))
         addJoint(cocos2d::PhysicsJointPin::construct(a, b, upper.position + upper.anchor));
-    fileWithOwner(owner, axis, true);
+    // Drawn with its owner, but not one of the owner's physics parts.
+    fileWithOwner(owner, axis, true, false);
 }
 
 void SceneLayer::createForcePart(data::PhysicsPartData* part, cocos2d::__Array* made, Object* owner)
@@ -605,8 +607,8 @@ void SceneLayer::createForcePart(data::PhysicsPartData* part, cocos2d::__Array* 
         force->setPosition(partPlace(owner, record->getConnectX(), record->getConnectY()));
     } else {
         const ConnectTarget target = resolveConnectTarget(record->getConnectId(), record->getConnectSubId(),
-                                                          record->getConnectX(), record->getConnectY(),
-                                                          record->getConnectSubId(), made, owner);
+                                                          record->getConnectX(), record->getConnectY(), made,
+                                                          owner);
         if (target.node) {
             force->setPosition(target.position + target.anchor);
             force->setConnectedAnchor(target.anchor);

@@ -34,6 +34,7 @@ std::vector<TileBodyMerger::Box> TileBodyMerger::merge(const std::vector<Candida
         }
         if (columns.back().empty())
             columns.pop_back();
+        const bool grouped = columns.size() > 1 || columns.front().size() > 1;
         // A last column longer or shorter than the one before it starts the next group.
         if (columns.size() > 1 && columns.back().size() != columns[columns.size() - 2].size()) {
             i = columns.back().front();
@@ -47,6 +48,7 @@ std::vector<TileBodyMerger::Box> TileBodyMerger::merge(const std::vector<Candida
         box.rows = static_cast<int>(columns.front().size());
         box.friction = first.friction;
         box.repulsion = first.repulsion;
+        box.grouped = grouped;
         boxes.push_back(box);
     }
     return boxes;

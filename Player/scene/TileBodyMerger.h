@@ -23,6 +23,9 @@ public:
         int rows = 1;
         double friction = 0.5;
         double repulsion = 1.0;
+        // Made of more than one tile before a last column of another length was cut off: it
+        // keeps a box body even when one tile is left.
+        bool grouped = false;
     };
 
     // Walks the candidates in their order (column by column, top to bottom, gives rectangles;

@@ -223,7 +223,7 @@ void TileMap::mergeTilePhysicsBoxes(const std::vector<Tile*>& candidates, int sc
     }
     for (const TileBodyMerger::Box& box : TileBodyMerger::merge(cells, sceneRows)) {
         Tile* first = candidates[static_cast<size_t>(box.first)];
-        if (box.columns * box.rows == 1) {
+        if (!box.grouped) {
             first->setupPhysicsBody(15);
             continue;
         }
@@ -338,7 +338,18 @@ void TileMap::dropTilesForLackOfMemory(int width, int height)
                                    + std::to_string(height)
                                    + " cells) does not fit in the memory the game may use; the layer is played "
                                      "without its tiles");
-    // Tiles with neither walls nor effects would only mislead: the layer shows none.
+    dropTiles();
+}
+
+void TileMap::initWithoutTiles()
+{
+    setHasEffectTiles(false);
+    allocateGrids(0, 0);
+    dropTiles();
+}
+
+void TileMap::dropTiles()
+{
     for (Tile* tile : _sprites)
         removeChild(tile, true);
     _sprites.clear();
@@ -352,7 +363,8 @@ void TileMap::addTileReference(Tile* tile)
         return;
     const auto cell = static_cast<size_t>(index);
     const int wallBit = tile->getWallBit();
-    _wallGrid[cell] = wallBit != 0 ? tile->getRecord() : nullptr;
+    // A tile stays in the wall grid without walls: a gimmick may give it some again.
+    _wallGrid[cell] = tile->getRecord();
     _wallBits[cell] = wallBit;
     _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
     if (_touchData[cell])

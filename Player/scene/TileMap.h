@@ -32,6 +32,9 @@ public:
     // Builds the grid of width x height cells and files every tile inside it in its cell. When the
     // memory for it cannot be had, the map keeps no grid and no tiles, and says so.
     void initTileMap(int width, int height);
+    // Keeps no grid and takes the tiles away: a layer whose grid was refused plays without them,
+    // rather than showing walls that nothing meets.
+    void initWithoutTiles();
     int getTileMapWidth() const { return _width; }
     int getTileMapHeiht() const { return _height; }
     // The wall tile at a cell; none outside the grid or on an empty cell.
@@ -113,6 +116,8 @@ private:
     void releaseGrids();
     // Tells that the layer's grid did not fit and takes its tiles away.
     void dropTilesForLackOfMemory(int width, int height);
+    // Tiles with neither walls nor effects would only mislead: the layer shows none.
+    void dropTiles();
     // The two flags below, kept in the counts of the maps that have them set.
     void setHasGimmickTiles(bool has);
     void setHasEffectTiles(bool has);

@@ -1332,7 +1332,7 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
          "the movie 1: the size 16384 x 16384 makes more pixels than 33554432"},
         {"a scene of 100000 screens", [](rapidjson::Document& project) { project["sceneList"][0]["horzScreenCount"] = 100000; },
          "the scene 1: its 100000 x 1 screens make more tile cells than 16777216 over its 1 layer (1 tile map each); "
-         "its layers have no tile grid"},
+         "its layers are played without their tiles"},
         // Each layer's grid alone would be taken.
         {"a scene of four layers of 5000 screens",
          [](rapidjson::Document& project) {
@@ -1343,7 +1343,7 @@ TEST(PlayerProgram, SizesBeyondTheLimitsAreRefusedAndTheGamePlaysOn)
                                  rapidjson::Value(scene["layer1"], project.GetAllocator()), project.GetAllocator());
          },
          "the scene 1: its 5000 x 1 screens make more tile cells than 16777216 over its 4 layers (1 tile map each); "
-         "its layers have no tile grid"},
+         "its layers are played without their tiles"},
         {"a screen wider than a texture", [](rapidjson::Document& project) { project["screenWidth"] = 16385; },
          "the project's screen of 16385 x 360 is wider or taller than 16384; no scene of the game can be shown"},
     };

@@ -203,7 +203,8 @@ TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLe
         {true, 630.0f, 320.0f, {-2.0f, 0.0f}, false, true, "the leading edge still over the floor"},
         {false, 630.0f, 320.0f, {2.0f, 0.0f}, false, false, "ledges count without tile collision too"},
         {true, 368.0f, 320.0f, {2.0f, 0.0f}, false, true, "the box is a unit short of the area's edge"},
-        {true, 416.5f, 320.0f, {-2.0f, 0.0f}, false, true, "half a unit right of the block: the box starts at the area"},
+        {true, 416.5f, 320.0f, {-2.0f, 0.0f}, true, true,
+         "half a unit right of the block: the box starts at the whole unit, on the block's face"},
         {true, 624.5f, 320.0f, {2.0f, 0.0f}, false, true, "the leading strip ends a unit short of the area's edge"},
     };
     for (const auto& c : cases) {
@@ -436,6 +437,45 @@ TEST_F(ObjectTemplateMoveTest, AChaserThatIgnoresObjectWallsPassesThroughThePlay
             EXPECT_LE(deepest, 0.61f) << "it stops at the player's wall area";
             EXPECT_EQ(enemy->getObjectWallBit() & 4, 4);
         }
+        TearDown();
+    }
+}
+
+TEST_F(ObjectTemplateMoveTest, TheWallProbeJudgesOneWayFloorsFromWhereTheAreasStoodLastFrame)
+{
+    // A floor whose top only is a wall, layer y 288 to 320 from x 384 to 416; the area's bottom
+    // is 4 units into it and was 2 units in before this frame's move of 2 down.
+    const struct {
+        const char* name;
+        float formerBottom; // 0: no frame before
+        bool touches;
+    } cases[] = {
+        {"last frame above the floor: it lands", 330.0f, true},
+        {"last frame inside the floor: it passes", 318.0f, false},
+        {"no frame before: from the box moved back, inside", 0.0f, false},
+    };
+    const auto quadAt = [](float bottom) {
+        vexa::Vertex4 quad;
+        quad[0] = cocos2d::Vec2(390.0f, bottom + 32.0f);
+        quad[1] = cocos2d::Vec2(406.0f, bottom + 32.0f);
+        quad[2] = cocos2d::Vec2(406.0f, bottom);
+        quad[3] = cocos2d::Vec2(390.0f, bottom);
+        return quad;
+    };
+    for (const auto& c : cases) {
+        // Tile 1 of the runner game's tileset is the one-way floor.
+        GameParts game = runnerGame("[" + placedJson(7, 2, 100, 100) + "]", tileJson(12, 20, 1));
+        game.objects = "[" + enemyJson(2, {}, R"("gravity": 0)") + "]";
+        loadGame(game);
+        sizeRunnerImage();
+        ASSERT_NE(buildScene(1), nullptr);
+        enemy = objectAt(0);
+        ASSERT_NE(enemy, nullptr);
+        if (c.formerBottom > 0.0f)
+            enemy->getObjectWallCollision()->getOldWallHitInfoGroup()->addWallHitInfo(quadAt(c.formerBottom));
+        int bits = 0;
+        enemy->getObjectMovement()->checkWallCollision({quadAt(316.0f)}, cocos2d::Vec2(0.0f, -2.0f), &bits);
+        EXPECT_EQ(bits != 0, c.touches) << c.name << " (bits " << bits << ")";
         TearDown();
     }
 }

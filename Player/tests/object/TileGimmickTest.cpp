@@ -9,6 +9,7 @@
 #include "data/PlayObjectData.h"
 #include "data/PlaySwitchData.h"
 #include "data/ProjectData.h"
+#include "data/SceneData.h"
 #include "object/Object.h"
 #include "scene/SceneLayer.h"
 #include "scene/Tile.h"
@@ -50,6 +51,9 @@ protected:
         }
         loadGame(game);
         sizeRunnerImage();
+        vexa::data::SceneData* scene = GameManager::getInstance()->getProjectData()->getSceneData(1);
+        scene->setHorizontalLoop(loopsHorizontally);
+        scene->setVerticalLoop(loopsVertically);
         ASSERT_NE(buildScene(1), nullptr);
         layer = _scene->getSceneLayer(1);
         ASSERT_NE(layer, nullptr);
@@ -72,6 +76,8 @@ protected:
         return static_cast<vexa::Object*>(layer->getObjectList()->getObjectAtIndex(0));
     }
 
+    bool loopsHorizontally = false;
+    bool loopsVertically = false;
     vexa::SceneLayer* layer = nullptr;
     vexa::TileMap* map = nullptr;
 };
@@ -142,6 +148,10 @@ TEST_F(TileGimmickTest, AChangedTileTakesTheWallsAndDataOfItsNewCell)
     EXPECT_EQ(tile->getX(), 4);
     EXPECT_EQ(tile->getTileData(), nullptr) << "cell 4 has no settings";
     EXPECT_EQ(map->getWallBit(5, 5), 0) << "cell 4 has no walls";
+    EXPECT_NE(map->getTile(5, 5), nullptr) << "the tile stays in the wall grid";
+    const vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+    const cocos2d::Vec2 inCell(5.5f * project->getTileWidth(), _scene->getSceneSize().y - 5.5f * project->getTileHeight());
+    EXPECT_EQ(layer->getCollisionTileList(inCell, inCell, cocos2d::Vec2::ZERO).size(), 1u) << "and in the tile list";
     EXPECT_EQ(map->getTileSprite(5, 5), tile);
     EXPECT_FALSE(fired()) << "without tile data the tile does nothing more";
 }
@@ -211,6 +221,51 @@ TEST_F(TileGimmickTest, AnObjectMarksTheTileItStandsOnAndTheTilesItsAttackMeets)
     runner()->getPlayObjectData()->setHitTileGroup(true);
     runner()->wallCollisionCorrection();
     EXPECT_TRUE(block->getTouchAttackBox());
+}
+
+TEST_F(TileGimmickTest, ATileActsOnceWhereverTheSceneLoops)
+{
+    // The runner stands with its centre on a tile without walls that costs 10 HP a frame while it
+    // is overlapped and makes another runner appear when stood on. A looping scene holds copies
+    // of its tile maps around it; the tile under the runner is still met once.
+    const struct {
+        const char* name;
+        bool horizontal, vertical;
+        ssize_t maps;
+    } cases[] = {
+        {"no loop", false, false, 1},
+        {"looping sideways", true, false, 3},
+        {"looping both ways", true, true, 9},
+    };
+    std::string tiles = tileJson(6, 28, 2);
+    for (int column = 0; column < 12; ++column)
+        tiles += "," + tileJson(column, 29, 0);
+    for (const auto& c : cases) {
+        loopsHorizontally = c.horizontal;
+        loopsVertically = c.vertical;
+        build(R"("conditionType": 1, "hpChanged": true, "hpChange": -10, "playerMoveType": 3, "changeTileType": 1,
+                 "appearObject": true, "appearObjectId": 1)",
+              "[" + placedJson(10, 1, 192, 880) + "]", tiles, R"("jumpInitialSpeed": 0, "hp": 1000, "maxHp": 1000)");
+        ASSERT_EQ(layer->getTileMapList()->count(), c.maps) << c.name;
+        vexa::Object* standing = runner();
+        bool stood = false;
+        for (int i = 0; i < 120 && !stood; ++i) {
+            tick(_scene, 1);
+            stood = commonSwitch(1)->getValue();
+        }
+        ASSERT_TRUE(stood) << c.name << ": the tile under the runner's centre went off";
+        EXPECT_EQ(layer->getObjectList()->count(), 2) << c.name << ": one runner appeared";
+        const double before = standing->getPlayObjectData()->getHp();
+        tick(_scene, 1);
+        EXPECT_DOUBLE_EQ(standing->getPlayObjectData()->getHp(), before - 10.0) << c.name << ": HP changed once";
+
+        // Past the right edge the copy's tile is met; without a copy there is none.
+        const vexa::data::ProjectData* project = GameManager::getInstance()->getProjectData();
+        const cocos2d::Vec2 inCell(6.5f * project->getTileWidth(), _scene->getSceneSize().y - 28.5f * project->getTileHeight());
+        const cocos2d::Rect pastEdge(inCell + cocos2d::Vec2(_scene->getSceneSize().x, 0.0f), cocos2d::Size::ZERO);
+        EXPECT_EQ(vexa::ObjectCollision::collectEffectTiles(layer, pastEdge, 1).size(), c.horizontal ? 1u : 0u)
+            << c.name;
+    }
 }
 
 } // namespace

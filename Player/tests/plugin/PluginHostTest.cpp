@@ -208,6 +208,7 @@ TEST_F(PluginHostTest, NestedCollectionsCarryTheirParentsIds)
         << "an object that fires no bullets lists none";
     EXPECT_EQ(value("Vexa.objects.getIdList().join(',')"), "7,8,9") << "the top level, folders included, not their insides";
     EXPECT_EQ(value("Vexa.objects.get(10).name"), "Object 10") << "an object in a folder is found by its id";
+    EXPECT_EQ(value("Vexa.objects.get(9).name"), "Kin") << "a listed folder is found too";
     ASSERT_TRUE(run("var orphan = Vexa.animations.get(1).motions; orphan.animationId;"));
     EXPECT_FALSE(run("({get: orphan.get}).get(1)")) << "a collection without its parent's id fails";
     EXPECT_EQ(value("({getIdList: orphan.getIdList}).getIdList().length"), "0");
@@ -219,8 +220,10 @@ TEST_F(PluginHostTest, PortalsSceneLayersAndPlayerCharactersAnswerByTheirRules)
     EXPECT_EQ(value("[door.a.sceneId, door.a.x, door.a.y, door.a.width, door.a.height, door.a.movable, door.a.portalId].join(',')"),
               "1,1,2,32,48,1,1");
     EXPECT_EQ(value("[door.b.sceneId, door.b.movable, typeof door.b.movable].join(',')"), "2,0,number");
-    EXPECT_EQ(value("Vexa.portals.getIdList().join(',')"), "1,2");
-    EXPECT_EQ(value("Vexa.portals.getIdByName('Cave') + ',' + Vexa.portals.get(80)"), "2,null");
+    EXPECT_EQ(value("Vexa.portals.getIdList().join(',')"), "1,80") << "the portal list's entries, its folder among them";
+    EXPECT_EQ(value("Vexa.portals.getIdByName('Cave') + ',' + Vexa.portals.get(2)"), "-1,null")
+        << "a portal inside a folder is not looked for";
+    EXPECT_EQ(value("Vexa.portals.get(80).name + ',' + Vexa.portals.getIdByName('More')"), "More,80");
 
     ASSERT_TRUE(run("var scene = Vexa.scenes.get(1);"));
     EXPECT_EQ(value("scene.getLayerIdList().join(',')"), "1,2");

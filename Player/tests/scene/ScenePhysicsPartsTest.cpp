@@ -8,6 +8,7 @@
 #include "GameScene.h"
 #include "object/Object.h"
 #include "physics/PhysicsBase.h"
+#include "physics/PhysicsForceBase.h"
 #include "physics/PhysicsRopeParts.h"
 #include "physics/PhysicsSpring.h"
 #include "scene/Scene.h"
@@ -287,10 +288,14 @@ TEST_F(ScenePhysicsParts, OnlyAnObjectsPinThatFollowsItIsAmongItsParts)
 {
     // Pin 2 ties the object's disk to the object itself (99999998, its body: the object has an
     // animation), so it follows the object; pin 3 holds the disk with a free lower end and follows
-    // nothing.
+    // nothing; axis 4 turns the disk.
+    std::string axis = test_support::physicsAxisJson(10, false, false);
+    const std::string unconnected = R"("upperId": 0)";
+    axis.replace(axis.find(unconnected), unconnected.size(), R"("upperId": 1)");
     const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
                               "," + physicsPartJson(2, 2, pinJson(1, 99999998), 0, 3) + "," +
-                              physicsPartJson(3, 2, pinJson(1, -1), 0, 4) + "]";
+                              physicsPartJson(3, 2, pinJson(1, -1), 0, 4) + "," + physicsPartJson(4, 5, axis, 0, 5) +
+                              "]";
     const std::string objects = "[" +
                                 objectJson(1, R"([{"id": 1, "name": "Run", "objCommandList": [], "animMotionId": 1}])", "[]",
                                            R"("type": 1, "physicsSettingFlag": true, "priorityInPhysics": 2,
@@ -306,9 +311,9 @@ TEST_F(ScenePhysicsParts, OnlyAnObjectsPinThatFollowsItIsAmongItsParts)
     for (ssize_t i = 0; i < object->getPhysicsPartsList()->count(); ++i)
         listed.push_back(static_cast<vexa::PhysicsBase*>(object->getPhysicsPartsList()->getObjectAtIndex(i))
                              ->getScenePartsId());
-    EXPECT_EQ(listed, (std::vector<int>{1, 2})) << "the disk and the pin that follows the object";
+    EXPECT_EQ(listed, (std::vector<int>{1, 2})) << "the disk and the pin that follows the object, not the axis";
     cocos2d::__Array* front = object->getDrawFrontPhysicsPartsList();
-    ASSERT_EQ(front->count(), 2) << "both pins are drawn with the object";
+    ASSERT_EQ(front->count(), 3) << "both pins and the axis are drawn with the object";
     auto* idle = static_cast<vexa::PhysicsBase*>(front->getObjectAtIndex(1));
     ASSERT_EQ(idle->getScenePartsId(), 3);
     EXPECT_EQ(idle->getFollowObject(), nullptr);
@@ -318,4 +323,37 @@ TEST_F(ScenePhysicsParts, OnlyAnObjectsPinThatFollowsItIsAmongItsParts)
     EXPECT_EQ(idle->getParent(), nullptr) << "the pin that follows nothing goes with the object too";
     EXPECT_EQ(idle->getRootObject(), nullptr);
     idle->release();
+}
+
+TEST_F(ScenePhysicsParts, AnEndOnARopePointHoldsTheSegmentAtThatPoint)
+{
+    // The rope of five points runs from (400, 40) through (400, 60) .. (400, 100) to (400, 200) in
+    // six segments; an explosion is tied to one of its points, numbered from 0 at its start. The
+    // point's number is the x of the explosion's connection.
+    const struct {
+        const char* name;
+        int point;
+        int segment;
+    } cases[] = {
+        {"the rope's start", 0, 0},
+        {"its second inner point", 2, 2},
+        {"its end", 6, 5},
+    };
+    for (const auto& c : cases) {
+        std::string force = forceJson(c.point, 0, 90, 0, kExplosion);
+        const std::string unconnected = R"("connectId": 0)";
+        force.replace(force.find(unconnected), unconnected.size(), R"("connectId": 20, "connectSubId": -1)");
+        play({physicsPartJson(20, 3, ropeFrom(4, 2, 5)), physicsPartJson(21, 6, force)});
+        vexa::PhysicsForceBase* tied = nullptr;
+        cocos2d::__Array* made = layer(1)->getPhysicsObjectList();
+        for (ssize_t i = 0; i < made->count() && !tied; ++i)
+            tied = dynamic_cast<vexa::PhysicsForceBase*>(made->getObjectAtIndex(i));
+        ASSERT_NE(tied, nullptr) << c.name;
+        auto* segment = dynamic_cast<vexa::PhysicsRopeParts*>(tied->getConnectedTarget());
+        ASSERT_NE(segment, nullptr) << c.name << ": the explosion holds a segment of the rope";
+        EXPECT_EQ(segment->getIdx(), c.segment) << c.name;
+        const float half = segment->getContentSize().height * 0.5f;
+        EXPECT_NEAR(tied->getConnectedAnchor().getLength(), half, 0.01f) << c.name << ": at the segment's end";
+        TearDown(); // each case on a canvas of its own
+    }
 }

@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "data/ProjectData.h"
 #include "scene/SceneLayer.h"
+#include "scene/Tile.h"
 #include "scene/TileMap.h"
 
 namespace {
@@ -17,6 +18,17 @@ vexa::TileMap* firstTileMap(vexa::Scene* scene)
     return maps && maps->count() > 0 ? static_cast<vexa::TileMap*>(maps->getObjectAtIndex(0)) : nullptr;
 }
 
+// The map's own tiles, its limit tiles left out.
+int drawnTiles(const vexa::TileMap* map)
+{
+    int count = 0;
+    for (const cocos2d::Node* child : map->getChildren()) {
+        const auto* tile = dynamic_cast<const vexa::Tile*>(child);
+        count += tile && tile->getType() != vexa::Tile::kTypeLimitTile ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 // 8000 screens of 20 x 12 cells make 1,920,000 cells a map: one map takes them, but a scene that
@@ -24,7 +36,14 @@ vexa::TileMap* firstTileMap(vexa::Scene* scene)
 TEST_F(SceneTest, TheTileGridsOfASceneAreBoundedOverEveryMapOfEveryLayer)
 {
     GameParts game;
-    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[]", R"("horzScreenCount": 8000)") + "]";
+    game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
+                        "horzTileCount": 1, "vertTileCount": 1, "wallSetting": [15], "tileData": {}}])";
+    game.images = R"([{"id": 1, "name": "Tiles", "filename": ")" + writeImage("tiles.bmp", 32, 32) +
+                  R"(", "folder": false}])";
+    game.scenes = "[" +
+                  sceneJson(1, R"("layer1": {"name": "L", "tile": {"0,0": {"tilesetId": 1, "x": 0, "y": 0}}})", "[]",
+                            R"("horzScreenCount": 8000)") +
+                  "]";
     const struct {
         bool loops;
         int gridWidth;
@@ -32,7 +51,7 @@ TEST_F(SceneTest, TheTileGridsOfASceneAreBoundedOverEveryMapOfEveryLayer)
     } cases[] = {
         {false, 160000, nullptr},
         {true, 0, "the scene 1: its 8000 x 1 screens make more tile cells than 16777216 over its 1 layer (9 tile maps "
-                  "each); its layers have no tile grid"},
+                  "each); its layers are played without their tiles"},
     };
     for (const auto& c : cases) {
         loadGame(game);
@@ -46,6 +65,8 @@ TEST_F(SceneTest, TheTileGridsOfASceneAreBoundedOverEveryMapOfEveryLayer)
         ASSERT_NE(firstTileMap(scene), nullptr);
         EXPECT_EQ(scene->getSceneLayer(1)->getTileMapList()->count(), c.loops ? 9 : 1);
         EXPECT_EQ(firstTileMap(scene)->getTileMapWidth(), c.gridWidth) << c.loops;
+        EXPECT_EQ(drawnTiles(firstTileMap(scene)), c.gridWidth > 0 ? 1 : 0)
+            << c.loops << ": a layer without a grid shows no tiles that nothing would meet";
         if (c.told)
             EXPECT_NE(told.find(c.told), std::string::npos) << told;
         else

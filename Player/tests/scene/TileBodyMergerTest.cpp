@@ -86,4 +86,21 @@ TEST(TileBodyMergerTest, ALoneTileIsItsOwnBox)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].columns, 1);
     EXPECT_EQ(boxes[0].rows, 1);
+    EXPECT_FALSE(boxes[0].grouped);
+}
+
+TEST(TileBodyMergerTest, AGroupCutBackToOneTileStaysAGroup)
+{
+    // Columns of 1 and 2 tiles: the longer column is cut off and starts the next group; the tile
+    // left is still a group's box, not a lone tile.
+    auto tiles = columnsOf(0, 0, 1, 1);
+    auto tail = columnsOf(1, 0, 1, 2);
+    tiles.insert(tiles.end(), tail.begin(), tail.end());
+    const auto boxes = TileBodyMerger::merge(tiles, 20);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].columns * boxes[0].rows, 1);
+    EXPECT_TRUE(boxes[0].grouped);
+    EXPECT_EQ(boxes[1].column, 1);
+    EXPECT_EQ(boxes[1].rows, 2);
+    EXPECT_TRUE(boxes[1].grouped);
 }

@@ -202,6 +202,33 @@ TEST_F(TileMapTest, EffectTilesAreFoundInTheCopiesAroundALoopingScene)
         EXPECT_EQ(static_cast<ssize_t>(layer->getCollisionTile2List(c.p0, c.p1).size()), c.expected) << c.name;
 }
 
+TEST_F(TileMapTest, TheLoopCopiesPutNoLimitWallsInsideTheScene)
+{
+    // The limit area is the whole 640 x 360 scene, which loops both ways: the copies' limit walls
+    // stand where the scene's own do, around the limit area.
+    ASSERT_NE(build(32, 16, true, R"("limitAreaX": 0, "limitAreaY": 0, "limitAreaWidth": 640, "limitAreaHeight": 360)"),
+              nullptr);
+    using Wall = vexa::TileWall;
+    const struct {
+        const char* name;
+        cocos2d::Rect area;
+        int limits;
+    } cases[] = {
+        {"in the last column", {620, 200, 10, 10}, 0},
+        {"in the first column", {10, 200, 10, 10}, 0},
+        {"in the top row", {100, 345, 10, 10}, 0},
+        {"in the bottom row", {100, 5, 10, 10}, 0},
+        {"touching the right wall", {630, 200, 10, 10}, 1 << Wall::LimitRight},
+        {"touching the left wall", {0, 200, 10, 10}, 1 << Wall::LimitLeft},
+    };
+    for (const auto& c : cases) {
+        int limits = 0;
+        for (const Wall& wall : vexa::ObjectCollision::collectTileWalls(_scene->getSceneLayer(1), c.area))
+            limits |= wall.limit != Wall::None ? 1 << wall.limit : 0;
+        EXPECT_EQ(limits, c.limits) << c.name;
+    }
+}
+
 TEST_F(TileMapTest, AreasMeetTheLimitWallsTheyReachOrTouch)
 {
     // A 320 x 160 limit area 64 in and 32 down in a 640 x 360 scene: layer x 64 to 384, y 168 to 328.
