@@ -457,7 +457,7 @@ Column {
                     Label {
                         objectName: "linkCondition" + conditionRow.conditionId
                         height: 24
-                        width: Math.max(120, page.width - 24 - 40 - 40 - 3 * parent.spacing)
+                        width: Math.max(120, page.width - 3 * 24 - 3 * parent.spacing)
                         elide: Text.ElideRight
                         text: model.name
                         MouseArea {
