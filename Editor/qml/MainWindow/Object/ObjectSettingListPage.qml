@@ -202,7 +202,10 @@ Item {
                     id: form
                     objectName: "settingForm"
                     enabled: page.focusId >= 0
-                    read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
+                    read: function(key, record) {
+                        var of = record === undefined ? form.record : record
+                        return of.focusId >= 0 ? page.getter(of.objectId, of.focusId, key) : undefined
+                    }
                     record: ({ "objectId": page.objectId, "focusId": page.focusId })
                     setter: function(key, value, record) {
                         if (record.focusId >= 0)
