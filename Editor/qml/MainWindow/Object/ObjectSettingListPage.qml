@@ -203,7 +203,7 @@ Item {
                     objectName: "settingForm"
                     enabled: page.focusId >= 0
                     read: function(key, record) {
-                        var of = record === undefined ? form.record : record
+                        var of = record === undefined ? { "objectId": page.objectId, "focusId": page.focusId } : record
                         return of.focusId >= 0 ? page.getter(of.objectId, of.focusId, key) : undefined
                     }
                     record: ({ "objectId": page.objectId, "focusId": page.focusId })
