@@ -84,5 +84,5 @@ void AddFolderCommand::undo()
 {
     if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("AddFolderCommand::undo");
-    UndoRedo::showJumpLink(undoJumpLink());
+    UndoRedo::showJumpLink(mJumpLink);
 }

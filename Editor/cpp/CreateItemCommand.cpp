@@ -89,13 +89,13 @@ void CreateItemCommand::prepareRecord(T *, TreeDataTemplate<T> *)
 }
 
 // A switch or variable takes the id its name already has elsewhere, else a fresh one,
-// and is entered in the tables on every redo.
+// and is entered in the tables on every redo; a folder holding that id moves aside until undo.
 template<class T>
 void CreateItemCommand::chooseSwitchVariableId(SwitchVariableSupport<T> &support, TreeDataTemplate<T> *list)
 {
     const int registeredId = support.getRegisteredId(mName);
     mNewId = registeredId >= 0 ? registeredId : support.getUnusedId(list->getIdList());
-    support.vacateFolderId(list, mNewId);
+    mMovedFolderId = support.vacateFolderId(list, mNewId);
     support.registerNameId(mName, mNewId);
 }
 
@@ -158,9 +158,20 @@ void CreateItemCommand::redo()
     UndoRedo::showRedoJumpLink(&mFirstRedo, mJumpLink);
 }
 
+template<class T>
+void CreateItemCommand::undoT()
+{
+    removeT<T>();
+    if (mMovedFolderId < 0)
+        return;
+    if (TreeDataTemplate<T> *list = collection<T>())
+        list->changeId(mMovedFolderId, mNewId);
+    mMovedFolderId = -1;
+}
+
 void CreateItemCommand::undo()
 {
-    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { removeT<std::remove_pointer_t<decltype(kind)>>(); }))
+    if (!ProjectData::forDataType(mDataType, [this](auto *kind) { undoT<std::remove_pointer_t<decltype(kind)>>(); }))
         logBadDataType("CreateItemCommand::undo");
-    UndoRedo::showJumpLink(undoJumpLink());
+    UndoRedo::showJumpLink(mJumpLink);
 }

@@ -19,12 +19,14 @@ public:
 
 private:
     template<class T> void redoT();
+    template<class T> void undoT();
     template<class T> void prepareRecord(T *record, TreeDataTemplate<T> *list);
     void placeInstance(class ScenePartData *record);
     template<class T> void finishRecord(T *record);
     template<class T> void chooseSwitchVariableId(SwitchVariableSupport<T> &support, TreeDataTemplate<T> *list);
 
     QString mName;
+    int mMovedFolderId = -1; // where the folder that held mNewId went, until undo
 };
 
 #endif // CREATEITEMCOMMAND_H

@@ -413,8 +413,9 @@ TEST_F(ImportExportTest, AnOperationKeyIsTheProjectsFirstKeyOfItsName)
     }
 }
 
-// A project file that cannot be read stops the preview, which names it: a lost picture, or the
-// script of a plug-in switched off when it was not found, and the project is left as it was.
+// A project file that cannot be read stops the preview, which names it in the log: a lost
+// picture, or the script of a plug-in switched off when it was not found, and the project is
+// left as it was. The archive's description is checked first.
 TEST_F(ImportExportTest, AProjectFileThatCannotBeReadStopsThePreviewAndIsNamed)
 {
     const QString archive = exportHero();
@@ -430,15 +431,26 @@ TEST_F(ImportExportTest, AProjectFileThatCannotBeReadStopsThePreviewAndIsNamed)
         MessageCapture messages;
         EXPECT_FALSE(exchange.refreshForImport(archive, &error));
         const QString lost = target.path() + "/img/007.png";
-        EXPECT_EQ(error, "Failed to get digest " + lost);
-        EXPECT_TRUE(messages.hasWarning(QString("Failed to get digest \"%1\"").arg(lost))) << messages.warningText().toStdString();
+        EXPECT_EQ(error, "Failed to get the assets.");
+        EXPECT_TRUE(messages.hasWarning("Failed to get digest " + lost)) << messages.warningText().toStdString();
         EXPECT_FALSE(exchange.importAssets(&error)) << "nothing to import";
+    }
+    {
+        const QString headless = target.filePath("headless.tslexport");
+        ZipSupport zip;
+        ASSERT_TRUE(zip.create(headless) && zip.addData("data/asset.json", "{}") && zip.addData("data/digest.json", "{}")
+                    && zip.close());
+        MessageCapture messages;
+        EXPECT_FALSE(exchange.refreshForImport(headless, &error));
+        EXPECT_EQ(messages.count("meta.json not found"), 1) << messages.warningText().toStdString();
+        EXPECT_FALSE(messages.hasWarning("Failed to get digest")) << "the archive's description fails first";
+        QFile::remove(headless);
     }
     project->collection<ImageData>().deleteData(7);
     {
         MessageCapture messages;
         EXPECT_FALSE(exchange.refreshForImport(archive, &error));
-        EXPECT_EQ(error, "Failed to get digest " + target.path() + "/plugins/002.js");
+        EXPECT_TRUE(messages.hasWarning("Failed to get digest " + target.path() + "/plugins/002.js"));
     }
     project->collection<PluginData>().deleteData(2);
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
@@ -1546,12 +1558,13 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         const char *what;
         QList<QPair<QString, QByteArray>> members;
         const char *logged = "";
+        const char *title = nullptr; // what the title reads after the failure, when checked
     } cases[] = {
         { "no author", { { "meta.json", "{\"title\":\"t\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
-          "author not found" },
+          "author not found", "t" },
         { "no title", { { "meta.json", "{\"author\":\"a\",\"description\":\"d\"}" }, { "data/asset.json", "{}" } },
           "title not found" },
-        { "no items", { { "meta.json", meta } }, "data/asset.json not found" },
+        { "no items", { { "meta.json", meta } }, "data/asset.json not found", "t" },
         { "numbers for items", { { "meta.json", meta }, { "data/asset.json", "{\"objectList\":[1, 2]}" } },
           "Failed to parse objectData" },
         { "a number for an image", { { "meta.json", meta }, { "data/asset.json", "{\"imageList\":[3]}" } },
@@ -1579,6 +1592,8 @@ TEST_F(ImportExportTest, AFailedExportKeepsTheOldFileAndABadArchiveAddsNothing)
         EXPECT_FALSE(exchange.refreshForImport(path, &error)) << c.what;
         if (c.logged[0])
             EXPECT_EQ(messages.count(c.logged), 1) << c.what;
+        if (c.title)
+            EXPECT_EQ(exchange.title(), c.title) << c.what << ": the description's members are kept as read";
         EXPECT_FALSE(exchange.importAssets(&error)) << c.what;
         EXPECT_EQ(project->collection<ObjectData>().items.size(), 1) << c.what;
     }

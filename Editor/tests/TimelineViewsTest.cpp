@@ -289,3 +289,22 @@ TEST_F(TimelineViewsTest, TheEmitterOverlayMarksTheSpawnRectangle)
     root.reset(overlay.updatePaintNode(root.release(), nullptr));
     EXPECT_EQ(root->childCount(), 2) << "a hidden emitter has no markers";
 }
+
+// An area keyframe removal that misses its motion, direction or timeline removes nothing and
+// names the four ids.
+TEST_F(TimelineViewsTest, AreaKeyframeRemovalWarnsWhenItsTimelineIsMissing)
+{
+    struct Case {
+        int motionId, directionId, timelineId;
+    };
+    for (const Case &c : { Case { 9, 1, 5 }, Case { 1, 9, 5 }, Case { 1, 1, 9 } }) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.motionId).arg(c.directionId).arg(c.timelineId).toStdString());
+        MessageCapture messages;
+        animation->deleteKeyframe(c.motionId, c.directionId, c.timelineId, 5);
+        const QString line = messages.warnings().filter("ProjectData::deleteTimelineAreaKeyframes").value(0);
+        EXPECT_TRUE(line.contains("not found")) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QString(" 7 %1 %2 %3").arg(c.motionId).arg(c.directionId).arg(c.timelineId)))
+                << line.toStdString();
+        EXPECT_EQ(areaFrames(5), (QList<int> { 3, 5, 7 }));
+    }
+}

@@ -106,6 +106,27 @@ TEST_F(TreeCommandTest, NewNodesLandBesideItemsInsideFoldersOrLast)
     EXPECT_EQ(imageShape(), QString("1(%1 %2 %3 %4 %5 %6)").arg(first).arg(a).arg(b).arg(c).arg(afterC).arg(last));
 }
 
+// Undo and redo send the command's jump link as it was given, also when it names the new entry.
+TEST_F(TreeCommandTest, UndoAndRedoSendTheJumpLinkAsGiven)
+{
+    const QString link = "{\"region\": 4, \"imageId\": 1}";
+    const std::function<void()> pushes[] = {
+        [&] { AddFolderCommand::Register(ProjectData::DataTypeImage, -1, -1, link, {}); },
+        [&] { CreateItemCommand::Register(ProjectData::DataTypeImage, -1, -1, "a", link, {}); },
+    };
+    for (const auto &push : pushes) {
+        inSequence(push);
+        ASSERT_EQ(images()->getIdList(), QList<int>{ 1 });
+        undoRedo.undo();
+        EXPECT_EQ(project.getPendingJumpLink(), link);
+        project.jumpLinkJson("");
+        undoRedo.redo();
+        EXPECT_EQ(project.getPendingJumpLink(), link);
+        project.jumpLinkJson("");
+        undoRedo.undo();
+    }
+}
+
 TEST_F(TreeCommandTest, FolderWithGivenIdAndNameKeepsThemThroughUndo)
 {
     const int id = addImageFolder(-1, 0, { { "newId", 40 }, { "folderName", "Imported assets" } });
@@ -224,6 +245,70 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
     EXPECT_EQ(ModifySwitchDataCommand::Register(3, moved, PropertyHash("target", "name"), "Lamp", QString()), moved);
     EXPECT_EQ(heroSwitches->getData(moved)->getName(), "Lamp");
     EXPECT_EQ(project.switchSupport().getRegisteredId("Lamp"), -1);
+}
+
+// The folder an item pushed aside takes its id back on undo, so that the folder's own undo
+// finds it and a redo makes no second folder; both for a new switch and for a rename.
+TEST_F(TreeCommandTest, UndoGivesAMovedFolderItsIdBack)
+{
+    auto *hero = new ObjectData();
+    hero->setId(3);
+    project.treeData(static_cast<ObjectData *>(nullptr), QVariant())->appendData(hero);
+    auto *heroSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 3);
+    const auto create = [this](int owner, const QString &name) {
+        int id = -1;
+        inSequence([&] {
+            id = static_cast<CreateItemCommand *>(
+                     CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, name, "", { { "objectId", owner } }))
+                     ->getNewId();
+        });
+        return id;
+    };
+    const auto heroState = [&] {
+        QStringList parts;
+        for (const TreeItem<SwitchData> &node : heroSwitches->root.children)
+            parts.append(QString("%1:%2%3").arg(node.id).arg(heroSwitches->getData(node.id)->getName(),
+                                                          node.folder ? "/" : ""));
+        return parts.join(" ") + QString(" [%1 records]").arg(heroSwitches->items.count());
+    };
+    const int door = create(0, "Door");
+    inSequence([&] { AddFolderCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 } }); });
+    ASSERT_EQ(heroSwitches->root.children.value(0).id, door) << "the folder takes the id the project's Door has";
+    const QString folderOnly = heroState();
+
+    struct Case {
+        const char *name;
+        std::function<void()> edit;
+        int undos;
+    };
+    const QList<Case> cases = {
+        { "a new switch", [&] { create(3, "Door"); }, 1 },
+        { "a rename", [&] {
+              const int lamp = create(3, "Lamp");
+              ModifySwitchDataCommand::Register(3, lamp, PropertyHash("target", "name"), "Door", QString());
+          }, 2 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit();
+        const QString done = heroState();
+        ASSERT_EQ(heroSwitches->getData(door)->getName(), "Door");
+        EXPECT_FALSE(SwitchVariableSupport<SwitchData>::isFolder(heroSwitches, door));
+        for (int round = 0; round < 2; round++) {
+            for (int i = 0; i < c.undos; i++)
+                undoRedo.undo();
+            EXPECT_EQ(heroState(), folderOnly);
+            for (int i = 0; i < c.undos; i++)
+                undoRedo.redo();
+            EXPECT_EQ(heroState(), done);
+        }
+        for (int i = 0; i < c.undos; i++)
+            undoRedo.undo();
+        undoRedo.undo();
+        EXPECT_EQ(heroState(), " [0 records]") << "the folder's own undo finds it";
+        undoRedo.redo();
+        EXPECT_EQ(heroState(), folderOnly) << "one folder, on its own id";
+    }
 }
 
 // A new part created into the root goes after the last top-level part of its own type or lower,

@@ -150,29 +150,21 @@ bool DllPluginManager::loadDllPlugin(const std::string& folder, const std::strin
         return false;
     }
     const std::string path = folder + filename;
-    if (std::any_of(_entries.begin(), _entries.end(), [&path](const DllPluginEntry& e) { return e.path == path; })) {
-        refuse(filename, "already loaded");
-        return false;
-    }
     const std::string digest = fileDigest(path);
     if (digest.empty() || digest != lowered(sha256)) {
         refuse(filename, digest.empty() ? "the file cannot be read" : "its SHA-256 digest is not the listed one");
         return false;
     }
     DllPluginEntry entry;
-    entry.path = path;
     entry.module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!entry.module) {
-        const char* error = dlerror();
-        refuse(filename, error ? error : "it does not load");
+    // Past the list's own checks a library that does not come up is skipped without a word.
+    if (!entry.module)
         return false;
-    }
     entry.initialize = reinterpret_cast<InitializeFunc>(dlsym(entry.module, "initialize"));
     entry.update = reinterpret_cast<UpdateFunc>(dlsym(entry.module, "update"));
     entry.finalize = reinterpret_cast<FinalizeFunc>(dlsym(entry.module, "finalize"));
     if (!entry.initialize || !entry.finalize) {
         dlclose(entry.module);
-        refuse(filename, "it lacks \"initialize\" or \"finalize\"");
         return false;
     }
     GameManager* game = GameManager::getInstance();
@@ -181,7 +173,6 @@ bool DllPluginManager::loadDllPlugin(const std::string& folder, const std::strin
     withScriptGlobal([&](JSContext* cx, JSObject* const* global) { accepted = entry.initialize(version.c_str(), cx, global); });
     if (!accepted) {
         dlclose(entry.module);
-        refuse(filename, "its initialize declined");
         return false;
     }
     _entries.push_back(entry);

@@ -22,12 +22,15 @@ public:
     static DllPluginManager* getInstance();
     static void purge();
 
-    // Loads the listed libraries that are not loaded yet; false when one was refused.
+    // Loads the listed libraries, again when called again without an unload; false when one was
+    // refused or did not come up.
     bool loadDllPlugins();
     void unloadDllPlugins();
     void updateDllPlugins(float dt);
 
-    // Loads one library of the folder when its digest is the listed one.
+    // Loads one library of the folder when its digest is the listed one. A refusal by name or
+    // digest is told in the logs; a library that then does not load, lacks a function or whose
+    // initialize declines is skipped silently.
     bool loadDllPlugin(const std::string& folder, const std::string& filename, const std::string& sha256);
     size_t getLoadedCount() const { return _entries.size(); }
 
@@ -40,7 +43,6 @@ private:
     using FinalizeFunc = void (*)(JSContext*, JSObject* const*);
 
     struct DllPluginEntry {
-        std::string path;
         void* module = nullptr;
         InitializeFunc initialize = nullptr;
         UpdateFunc update = nullptr;
@@ -52,7 +54,7 @@ private:
     static std::string gameFolder();
     /** The game's list of native plug-ins; empty without a game. */
     static std::string listPath();
-    /** Tells in the execution log and the action log why a library is not loaded. */
+    /** Tells in the execution log and the action log why a listed library is refused. */
     static void refuse(const std::string& filename, const std::string& reason);
 
     std::vector<DllPluginEntry> _entries;

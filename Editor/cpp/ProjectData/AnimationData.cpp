@@ -2302,7 +2302,12 @@ void AnimationData::deleteKeyframe(int motionId, int directionId, int timelineId
     if (timelineId != kFrameTimelineId) {
         AnimDirection *direction = type == Effect ? nullptr : getDirection(motionId, directionId);
         const QList<AnimArea> *areas = direction ? direction->getAreaList(timelineId) : nullptr;
-        for (int i = 0; areas && i < areas->size(); i++) {
+        if (!areas) {
+            qWarning() << "cpp/ProjectData" << "ProjectData::deleteTimelineAreaKeyframes" << __LINE__ << "not found"
+                       << id << motionId << directionId << timelineId;
+            return;
+        }
+        for (int i = 0; i < areas->size(); i++) {
             if (areas->at(i).frame() == cell) {
                 deleteArea(motionId, directionId, timelineId, i);
                 return;

@@ -933,7 +933,8 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
 {
     reset();
     const QString failed = tr("Failed to get the assets.");
-    if (!ran)
+    // A file of the project that could not be digested is told after the archive's description.
+    if (!ran && job.undigested.isEmpty())
         return fail(error, job.failure.isEmpty() ? failed : job.failure, "the archive was not read");
     if (!checkMemberNames(job.entries))
         return fail(error, failed, "no archive, or member names leave it");
@@ -941,13 +942,18 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
     const QJsonObject meta = readObject(job.read, "meta.json", &ok);
     if (!ok)
         return fail(error, failed, "meta.json not found");
-    for (const char *member : { "title", "author", "description" }) {
-        if (!meta.value(member).isString())
-            return fail(error, failed, QString("%1 not found").arg(member));
+    QString *const fields[] = { &mTitle, &mAuthor, &mDescription };
+    const char *const members[] = { "title", "author", "description" };
+    for (int i = 0; i < 3; i++) {
+        if (!meta.value(members[i]).isString())
+            return fail(error, failed, QString("%1 not found").arg(members[i]));
+        *fields[i] = meta.value(members[i]).toString();
     }
     const QJsonObject assets = readObject(job.read, "data/asset.json", &ok);
     if (!ok)
         return fail(error, failed, "data/asset.json not found");
+    if (!job.undigested.isEmpty())
+        return fail(error, failed, "Failed to get digest " + job.undigested);
     const QJsonObject digests = readObject(job.read, "data/digest.json", &ok);
     if (!ok)
         return fail(error, failed, "Failed to get digest.json");
@@ -974,9 +980,6 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
         }
     }
     mArchive = job.archive();
-    mTitle = meta.value("title").toString();
-    mAuthor = meta.value("author").toString();
-    mDescription = meta.value("description").toString();
     return true;
 }
 

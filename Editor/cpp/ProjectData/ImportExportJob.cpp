@@ -4,7 +4,6 @@
 #include "tool/JsonWrapper.h"
 #include "tool/ZipSupport.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -112,17 +111,10 @@ bool ImportExportJob::runExport(ProjectData &project)
 
 bool ImportExportJob::runPreview(ProjectData &project)
 {
-    // The comparison on the interface thread then finds every digest in the table. A project
-    // file that cannot be read could not be told from an archive's: the preview stops and names it.
-    for (const QString &path : qAsConst(paths)) {
-        if (project.getDigest(path).isEmpty()) {
-            qWarning() << kSource << "ImportExportJob::runPreview" << "Failed to get digest" << path;
-            failure = QCoreApplication::translate("ImportExport", "Failed to get digest %1").arg(path);
-            return false;
-        }
-        if (!step())
-            return false;
-    }
+    // The archive's description is read first, then the project's digests, so that the
+    // comparison on the interface thread finds every digest in the table. A project file that
+    // cannot be read could not be told from an archive's: the preview stops there, and the
+    // finish tells it after what the archive's description lacks.
     ZipSupport zip;
     entries = zip.getZipFilelist(mArchive);
     if (!zip.readEntries(mArchive, previewMembers(), &read, maxTotal)) {
@@ -133,7 +125,17 @@ bool ImportExportJob::runPreview(ProjectData &project)
         if (!step())
             return false;
     }
-    return !entries.isEmpty();
+    if (entries.isEmpty())
+        return false;
+    for (const QString &path : qAsConst(paths)) {
+        if (project.getDigest(path).isEmpty()) {
+            undigested = path;
+            return false;
+        }
+        if (!step())
+            return false;
+    }
+    return true;
 }
 
 bool ImportExportJob::runImport()

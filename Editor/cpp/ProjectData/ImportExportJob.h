@@ -53,6 +53,8 @@ public:
     QHash<QString, QByteArray> read;
     // Why the archive could not be read, for the user; empty for a plain failure.
     QString failure;
+    // Preview: the project file whose digest could not be taken, after the archive was read.
+    QString undigested;
     // The most the archive may unpack to in one job.
     qint64 maxTotal;
     // Import: the kind whose region undo and redo of the import show; -1 for none.

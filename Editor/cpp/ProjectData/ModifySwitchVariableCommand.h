@@ -61,9 +61,9 @@ protected:
             return -1;
         }
         command->mNewId = renamedId(command->mOwner, record, command->mValue.toString());
-        if (command->mNewId != oldId)
-            support().vacateFolderId(collection(command->mOwner), command->mNewId);
-        if (command->mNewId != command->mRecordId && collection(command->mOwner)->getData(command->mNewId)) {
+        // A folder holding the new id moves aside when the rename is done, not here.
+        if (command->mNewId != oldId && collection(command->mOwner)->getData(command->mNewId)
+            && !isFolder(command->mOwner, command->mNewId)) {
             qWarning() << "cpp/ProjectData/ModifySwitchVariableCommand" << "Register" << __LINE__
                        << "id already used by the owner" << command->mOwner << command->mRecordId << command->mValue
                        << command->mNewId;
@@ -144,16 +144,28 @@ private:
         names.unregisterNameId(record->getName(), fromId);
         // The record, its tree item and the references to it move together; the undo takes
         // back only the references the rename moved, not those that held the new id already.
-        if (toId != fromId && redo)
+        if (toId != fromId && redo) {
+            mMovedFolderId = names.vacateFolderId(records, toId);
             mMoved = names.reassignId(mOwner, fromId, toId);
-        else if (toId != fromId)
+        } else if (toId != fromId) {
             names.takeBack(mOwner, fromId, toId, mMoved);
+            restoreFolder(records);
+        }
         record->name = name;
         names.registerNameId(name, toId);
     }
 
+    // The folder that held the new id goes back to it once the record has left it.
+    void restoreFolder(TreeDataTemplate<T> *records)
+    {
+        if (mMovedFolderId >= 0)
+            records->changeId(mMovedFolderId, mNewId);
+        mMovedFolderId = -1;
+    }
+
     int mOwner;
     int mNewId = -1;
+    int mMovedFolderId = -1; // where the folder that held mNewId went, until undo
     typename SwitchVariableSupport<T>::MovedReferences mMoved;
 };
 

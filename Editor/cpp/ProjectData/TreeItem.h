@@ -185,6 +185,15 @@ public:
     TreeItem<T> *getTreeItem(int id) { return root.find(id); }
     bool deleteTreeItem(int id) { return root.remove(id); }
 
+    // Gives the record and the node of id the id newId; references to it are not followed.
+    void changeId(int id, int newId)
+    {
+        if (T *record = getData(id))
+            record->setId(newId);
+        if (TreeItem<T> *node = getTreeItem(id))
+            node->id = newId;
+    }
+
     // The compact tree text the tree views read.
     QString toCompactJson() const;
 

@@ -148,9 +148,7 @@ int SwitchVariableSupport<T>::vacateFolderId(TreeDataTemplate<T> *collection, in
     if (!isFolder(collection, id))
         return -1;
     const int newId = getUnusedId(collection->getIdList() + avoid);
-    if (T *record = collection->getData(id))
-        record->setId(newId);
-    collection->getTreeItem(id)->id = newId;
+    collection->changeId(id, newId);
     return newId;
 }
 

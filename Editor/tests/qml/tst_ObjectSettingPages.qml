@@ -696,6 +696,42 @@ Item {
             compare(ProjectData.getObjectDamagedValue(objectId, other, "useCoffeeScript"), false)
         }
 
+        // The rate/script radio chooses what is used; it disables neither the rate, the script
+        // nor its CoffeeScript box.
+        function test_theDamageRadioDisablesNoRow() {
+            var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
+            damaged.appendNew()
+            var id = damaged.focusId
+            var rows = ["damagedRate", "damagedScript", "useCoffeeScript"]
+            ;[true, false].forEach(function(byRate) {
+                ProjectData.setObjectDamagedValue(objectId, id, "damagedRateFlag", byRate)
+                damaged.form.reload()
+                rows.forEach(function(row) {
+                    verify(findChild(damaged.form, row).enabled, row + " with the rate radio " + byRate)
+                })
+            })
+        }
+
+        // An answer for a script that was edited while it was compiled is dropped: the record
+        // keeps the new script, uncompiled.
+        function test_aCompiledScriptIsDroppedWhenTheScriptChangedMeanwhile() {
+            var damaged = createTemporaryObject(damagedComponent, area, { "objectId": objectId })
+            damaged.appendNew()
+            var id = damaged.focusId
+            ProjectData.setObjectDamagedValue(objectId, id, "damagedScript", "damage = 3")
+            damaged.form.reload()
+            var field = damaged.form.fields.filter(function(f) { return f.kind === "coffee" })[0]
+            applicationWindow.compileAnswer = null
+            damaged.form.compileScript(field, true)
+            verify(applicationWindow.compileAnswer !== null, "the script went to the compiler")
+            findChild(damaged.form, "damagedScript").text = "damage = 4"
+            applicationWindow.compileAnswer({ "javascript": "var damage = 3;\n", "error": "" })
+            compare(ProjectData.getObjectDamagedValue(objectId, id, "damagedScript"), "damage = 4")
+            compare(ProjectData.getObjectDamagedValue(objectId, id, "javaScript"), "")
+            compare(ProjectData.getObjectDamagedValue(objectId, id, "useCoffeeScript"), false)
+            compare(findChild(damaged.form, "useCoffeeScript").checked, false)
+        }
+
         // A used-by row's jump target names the setting by the key its row carries.
         function test_usedByRowsChooseTheDamageSettingAndShowTheDisplayTheyName() {
             ProjectData.setObjectDataValue(objectId, "damagedSettingFlag", true)

@@ -147,6 +147,34 @@ Item {
             verify(top >= 0 && top + row.height <= disappear.height, "the linked command's row is out of sight at " + top)
         }
 
+        // The action program's toggles and its list pane are kept between sessions, each under
+        // a settings group of its own.
+        function test_theActionProgramKeepsItsTogglesAndListPane() {
+            var objectPage = page("Object/Object")
+            var rows = [["emphasisButton", "ObjectActionProgram.emphasisButton", "checked"],
+                        ["magnetButton", "ObjectActionProgram.magnetButton", "checked"],
+                        ["gridButton", "ObjectActionProgram.griddingButton", "checked"],
+                        ["graphItemListButton", "ObjectActionProgram.graphItemRectangle", "enabled"]]
+            var before = rows.map(function(row) { return findChild(objectPage, row[0]).checked })
+            rows.forEach(function(row) { findChild(objectPage, row[0]).checked = !findChild(objectPage, row[0]).checked })
+            findChild(objectPage, "objectGraphItemList").width = 200
+            objectPage.destroy()
+            tryVerify(function() { return findChild(area, "objectGraphItemList") === null }, 5000, "the page is gone")
+            rows.forEach(function(row, i) {
+                var kept = Qt.createQmlObject("import Qt.labs.settings 1.0; Settings { category: '" + row[1]
+                                              + "'; property var " + row[2] + " }", testCase)
+                compare(String(kept[row[2]]), String(!before[i]), row[1])
+                kept.destroy()
+            })
+            var again = page("Object/Object")
+            compare(findChild(again, "objectGraphItemList").width, 200, "the list pane comes back at its width")
+            rows.forEach(function(row, i) {
+                compare(findChild(again, row[0]).checked, !before[i], row[0])
+                findChild(again, row[0]).checked = before[i]
+            })
+            findChild(again, "objectGraphItemList").width = 180
+        }
+
         // A common action chosen on the graph is edited as a common action: its settings, its
         // commands (which the placed instances' copies follow) and its group, whose members and
         // the box itself are not touched from the graph.

@@ -143,12 +143,14 @@ Item {
         graphView: actionGraph
     }
 
-    // The grid and snapping are the editor's own choice, kept between sessions.
+    // The canvas toggles and the list pane are the editor's own choice, kept between sessions.
+    L.Settings { category: "ObjectActionProgram.emphasisButton"; property alias checked: emphasisButton.checked }
+    L.Settings { category: "ObjectActionProgram.magnetButton"; property alias checked: magnetButton.checked }
+    L.Settings { category: "ObjectActionProgram.griddingButton"; property alias checked: gridButton.checked }
     L.Settings {
-        category: "ObjectActionProgram"
-        property alias gridShow: gridButton.checked
-        property alias gridMagnet: magnetButton.checked
-        property alias emphasisButton: emphasisButton.checked
+        category: "ObjectActionProgram.graphItemRectangle"
+        property alias width: graphItemList.width
+        property alias enabled: listButton.checked
     }
 
     // The canvas toolbar wraps within the canvas's width.

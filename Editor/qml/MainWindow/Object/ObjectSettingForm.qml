@@ -40,14 +40,15 @@ import "../../Js/Tutorial.js" as Tutorial
 // before it (the mark shown as a tree branch before its label), and "enabledBy": { "key", "value" } (a bool
 // key's true when value is left out, or "values": [...]), or "shownBy" of the same form for a row
 // that is hidden rather than disabled.
-// read(key) gives a stored value; setter(key, value, record) stores it in the record, the value of
-// record (the object or setting the form shows) when the edit began, so that an answer that comes
-// later, such as a compiled script, lands where it was asked for. With undoable each edit is one
+// read(key, record) gives a stored value of the record (the form's record when left out);
+// setter(key, value, record) stores it in the record, the value of record (the object or setting
+// the form shows) when the edit began, so that an answer that comes later, such as a compiled
+// script, lands where it was asked for. With undoable each edit is one
 // step "setObject <key>" (or the row's step), inside the one already open when there is one.
 Column {
     id: form
     property var fields: []
-    property var read: function(key) { return undefined }
+    property var read: function(key, record) { return undefined }
     property var setter: function(key, value, record) {}
     property var record: null
     property bool undoable: true
@@ -122,7 +123,8 @@ Column {
         reload()
     }
 
-    // Checking compiles the source first; an error is shown and nothing is written.
+    // Checking compiles the source first; an error is shown and nothing is written. An answer
+    // for a source the record no longer holds is dropped.
     function compileScript(field, checked) {
         if (!checked) {
             store(field.key, false)
@@ -131,6 +133,10 @@ Column {
         var source = String(values[field.source] || "")
         var asked = form.record
         CoffeeScript.compile(null, source, function(result) {
+            if (String(form.read(field.source, asked) || "") !== source) {
+                form.reload()
+                return
+            }
             if (result.error !== undefined) {
                 CoffeeScript.showError(scriptError, result.error, source, result.line)
                 form.reload()

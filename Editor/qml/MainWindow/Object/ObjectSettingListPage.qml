@@ -205,7 +205,10 @@ Item {
                     objectName: "settingForm"
                     enabled: page.focusId >= 0
                     choiceWidth: page.choiceWidth
-                    read: function(key) { return page.focusId >= 0 ? page.getter(page.objectId, page.focusId, key) : undefined }
+                    read: function(key, record) {
+                        var of = record === undefined ? { "objectId": page.objectId, "focusId": page.focusId } : record
+                        return of.focusId >= 0 ? page.getter(of.objectId, of.focusId, key) : undefined
+                    }
                     record: ({ "objectId": page.objectId, "focusId": page.focusId })
                     setter: function(key, value, record) {
                         if (record.focusId >= 0)

@@ -38,7 +38,7 @@ Item {
         ObjectSettingForm {
             id: form
             objectName: "settingForm"
-            read: function(key) { return page.getter(page.objectId, key) }
+            read: function(key, objectId) { return page.getter(objectId === undefined ? page.objectId : objectId, key) }
             record: page.objectId
             setter: function(key, value, objectId) { page.setter(objectId, key, value) }
         }
