@@ -1015,17 +1015,21 @@ TestCase {
         var navigator = canvas.navigatorWindow
         verify(canvas.navigatorVisible)
         tryVerify(function() { return navigator.visible }, jobTimeout, "the navigator is not shown")
-        var frame = findChild(navigator.contentItem, "navigatorViewFrame")
+        var front = findChild(navigator.contentItem, "navigatorFrontItem")
         var area = findChild(navigator.contentItem, "navigatorMouseArea")
+        // The miniature is the whole canvas, the scene with its margins.
+        compare(navigator.canvasWidth, canvas.sceneWidth + 2 * canvas.horzMargin)
+        compare(front.horzMargin, canvas.horzMargin)
         canvas.scaling = 4
         canvas.scrollTo(0, 0)
-        tryVerify(function() { return frame.width > 0 && frame.width < area.width }, jobTimeout, "the view is not framed")
-        compare(frame.x, 0)
+        tryVerify(function() { return navigator.dispTileWidth > 0 && navigator.dispTileWidth < navigator.canvasTileWidth },
+                  jobTimeout, "the view is not framed")
+        compare(front.selectionCount, 1, "the view is not framed")
+        compare(navigator.dispTileX, canvas.horzMargin / canvas.tileWidth, "the scene's corner is not right of the margin")
         mouseClick(area, area.width - 1, area.height - 1)
-        tryVerify(function() { return canvas.contentX > 0 && frame.x > 0 }, jobTimeout, "the page's view did not move")
-        var rightEnd = navigator.canvasTileWidth * canvas.tileWidth * navigator.miniScaling
-        verify(frame.x + frame.width > rightEnd - 2 * canvas.tileWidth * navigator.miniScaling,
-               "the view did not go to the scene's right end")
+        tryVerify(function() { return navigator.dispTileX + navigator.dispTileWidth >= navigator.canvasTileWidth - 1 },
+                  jobTimeout, "the view did not go to the canvas's right end")
+        verify(canvas.contentX > 0, "the page's view did not move")
         canvas.scaling = 1
         canvas.scrollTo(0, 0)
         // Its button hides it; closing it by its title bar turns the toggle off as well.

@@ -26,15 +26,29 @@ C.Window {
     readonly property int tileHeight: Math.max(1, ProjectData.tileHeight)
     readonly property int sceneWidth: page ? page.sceneWidth : 0
     readonly property int sceneHeight: page ? page.sceneHeight : 0
-    // The canvas in whole tiles, and the tiles its view shows.
-    readonly property int canvasTileWidth: Math.floor(sceneWidth / tileWidth)
-    readonly property int canvasTileHeight: Math.floor(sceneHeight / tileHeight)
-    readonly property int dispTileX: page ? Math.floor(page.contentX / page.scaling / tileWidth) : 0
-    readonly property int dispTileY: page ? Math.floor(page.contentY / page.scaling / tileHeight) : 0
+    readonly property int horzMargin: page ? page.horzMargin : 0
+    readonly property int vertMargin: page ? page.vertMargin : 0
+    // The page's whole canvas in dots, the scene with a margin on every side, and in whole tiles.
+    readonly property int canvasWidth: sceneWidth + 2 * horzMargin
+    readonly property int canvasHeight: sceneHeight + 2 * vertMargin
+    readonly property int canvasTileWidth: Math.floor(canvasWidth / tileWidth)
+    readonly property int canvasTileHeight: Math.floor(canvasHeight / tileHeight)
+    // The tiles of the canvas its view shows.
+    readonly property int dispTileX: page ? Math.floor((page.contentX + page.sceneOrigin.x) / page.scaling / tileWidth) : 0
+    readonly property int dispTileY: page ? Math.floor((page.contentY + page.sceneOrigin.y) / page.scaling / tileHeight) : 0
     readonly property int dispTileWidth: page ? Math.floor(page.viewportWidth / page.scaling / tileWidth) : 0
     readonly property int dispTileHeight: page ? Math.floor(page.viewportHeight / page.scaling / tileHeight) : 0
-    // Dots of the scene to pixels of the miniature.
-    readonly property double miniScaling: sceneWidth > 0 ? miniature.width / sceneWidth : 1
+    // Dots of the canvas to pixels of the miniature.
+    readonly property double miniScaling: canvasWidth > 0 ? miniature.width / canvasWidth : 1
+    // The view's tiles framed on the miniature, in the scene's tiles (negative over the margins).
+    readonly property string viewSelection: {
+        if (sceneId < 0)
+            return ""
+        var left = dispTileX - horzMargin / tileWidth, top = dispTileY - vertMargin / tileHeight
+        return [left, top, left + dispTileWidth - 1, top + dispTileHeight - 1].join(",")
+    }
+    onViewSelectionChanged: frontItem.setSelection(viewSelection)
+    Component.onCompleted: frontItem.setSelection(viewSelection)
 
     Settings {
         category: "LayoutScreen.layoutNavigator"
@@ -68,13 +82,13 @@ C.Window {
 
     // The page's view goes to the tile under the pointer, the view centred there.
     function centreAt(px, py) {
-        if (!page || miniature.width <= 0 || miniature.height <= 0)
+        if (!page || miniature.width <= 0 || miniature.height <= 0 || canvasTileWidth <= 0)
             return
-        var x = Math.floor(px / miniature.width * canvasTileWidth - dispTileWidth / 2)
-        var y = Math.floor(py / miniature.height * canvasTileHeight - dispTileHeight / 2)
-        x = Math.max(0, Math.min(canvasTileWidth - dispTileWidth, x))
-        y = Math.max(0, Math.min(canvasTileHeight - dispTileHeight, y))
-        page.scrollTo(x * tileWidth * page.scaling, y * tileHeight * page.scaling)
+        var x = px / miniature.width * canvasTileWidth - dispTileWidth / 2
+        var y = py / (miniature.width / canvasTileWidth * canvasTileHeight) * canvasTileHeight - dispTileHeight / 2
+        x = Math.floor(Math.max(0, Math.min(canvasTileWidth - dispTileWidth, x)))
+        y = Math.floor(Math.max(0, Math.min(canvasTileHeight - dispTileHeight, y)))
+        page.scrollTo(x * tileWidth * page.scaling - page.sceneOrigin.x, y * tileHeight * page.scaling - page.sceneOrigin.y)
     }
 
     function layerGroup(layerIndex) {
@@ -116,63 +130,64 @@ C.Window {
     Item {
         id: miniature
         objectName: "navigatorMiniature"
-        readonly property bool fitsWidth: navigator.sceneHeight > 0
-                                          && navigator.width * navigator.sceneHeight <= navigator.sceneWidth * navigator.height
-        width: navigator.sceneHeight <= 0 ? 0 : fitsWidth ? navigator.width
-                                                          : navigator.height * navigator.sceneWidth / navigator.sceneHeight
-        height: navigator.sceneWidth <= 0 ? 0 : fitsWidth ? navigator.width * navigator.sceneHeight / navigator.sceneWidth
-                                                          : navigator.height
+        readonly property bool fitsWidth: navigator.canvasHeight > 0
+                                          && navigator.width * navigator.canvasHeight <= navigator.canvasWidth * navigator.height
+        width: navigator.canvasHeight <= 0 ? 0 : fitsWidth ? navigator.width
+                                                           : navigator.height * navigator.canvasWidth / navigator.canvasHeight
+        height: navigator.canvasWidth <= 0 ? 0 : fitsWidth ? navigator.width * navigator.canvasHeight / navigator.canvasWidth
+                                                           : navigator.height
         anchors.centerIn: parent
         clip: true
 
-        LayoutBgItem {
-            id: background
-            sceneId: navigator.sceneId
-            scaling: navigator.miniScaling
-        }
-        Repeater {
-            id: layers
-            model: navigator.layerCount
-            Item {
-                readonly property int layerIndex: navigator.layerCount - 1 - index
-                readonly property alias tiles: tileItem
-                readonly property alias parts: partItem
-                anchors.fill: parent
-                // The menu scene shows its edit layer alone.
-                visible: navigator.sceneId !== Gui.MenuSceneId || !navigator.page || layerIndex === navigator.page.layerIndex
-                LayoutImageItem {
-                    id: tileItem
-                    sceneId: navigator.sceneId
-                    layerIndex: parent.layerIndex
-                    scaling: navigator.miniScaling
-                    wallVisible: false
-                }
-                ScenePartItem {
-                    id: partItem
-                    sceneId: navigator.sceneId
-                    layerIndex: parent.layerIndex
-                    scaling: navigator.miniScaling
+        // The scene in the middle of its margins.
+        Item {
+            x: navigator.horzMargin * navigator.miniScaling
+            y: navigator.vertMargin * navigator.miniScaling
+            width: navigator.sceneWidth * navigator.miniScaling
+            height: navigator.sceneHeight * navigator.miniScaling
+            LayoutBgItem {
+                id: background
+                sceneId: navigator.sceneId
+                scaling: navigator.miniScaling
+            }
+            Repeater {
+                id: layers
+                model: navigator.layerCount
+                Item {
+                    readonly property int layerIndex: navigator.layerCount - 1 - index
+                    readonly property alias tiles: tileItem
+                    readonly property alias parts: partItem
+                    anchors.fill: parent
+                    // The menu scene shows its edit layer alone.
+                    visible: navigator.sceneId !== Gui.MenuSceneId || !navigator.page || layerIndex === navigator.page.layerIndex
+                    LayoutImageItem {
+                        id: tileItem
+                        sceneId: navigator.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: navigator.miniScaling
+                        wallVisible: false
+                    }
+                    ScenePartItem {
+                        id: partItem
+                        sceneId: navigator.sceneId
+                        layerIndex: parent.layerIndex
+                        scaling: navigator.miniScaling
+                    }
                 }
             }
         }
+        // The screens' borders over the whole canvas, and the page's view as its selection.
         LayoutFrontItem {
+            id: frontItem
+            objectName: "navigatorFrontItem"
+            anchors.fill: parent
             sceneId: navigator.sceneId
             scaling: navigator.miniScaling
+            horzMargin: navigator.horzMargin
+            vertMargin: navigator.vertMargin
             othersVisible: false
             gridVisible: false
             screenBorderVisible: true
-        }
-        // The part of the scene the page shows.
-        Rectangle {
-            objectName: "navigatorViewFrame"
-            visible: navigator.sceneId >= 0
-            x: navigator.dispTileX * navigator.tileWidth * navigator.miniScaling
-            y: navigator.dispTileY * navigator.tileHeight * navigator.miniScaling
-            width: navigator.dispTileWidth * navigator.tileWidth * navigator.miniScaling
-            height: navigator.dispTileHeight * navigator.tileHeight * navigator.miniScaling
-            color: "transparent"
-            border.color: "white"
-            border.width: 1
         }
         MouseArea {
             objectName: "navigatorMouseArea"
