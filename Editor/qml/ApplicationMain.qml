@@ -789,17 +789,13 @@ W.Window {
         return createResource("addVariable()", function() { return ProjectData.addVariable(containerId) }, container)
     }
 
-    // The cell of an image sheet that a frame shows becomes the frame's icons; the editor draws
-    // no other animation off screen, so other requests end without a picture. Every request's
-    // callback runs, so that whoever waits goes on. False: nothing is captured.
+    // The picture of a frame, drawn off screen by the animation capture item, becomes its icons.
+    // False: nothing is captured; every request's callback runs, so that whoever waits goes on.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
-        if (image && itemId >= 0 && made(animationCapture))
-            return animationCapture.item.captureCell(itemId, horzDivCount, vertDivCount, animationIndex, animationId,
-                                                     motionId, directionId, frameId, callback, argument)
-        if (callback)
-            callback(argument)
-        return false
+        return made(animationCapture).captureImage(image, itemId, horzDivCount, vertDivCount, animationIndex,
+                                                   animationName, animationId, motionId, directionId, frameId,
+                                                   callback, argument)
     }
 
     function captureAnimationImage2(animationId, motionId, directionId, frame, motionIdToSave,

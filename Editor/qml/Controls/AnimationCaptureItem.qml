@@ -13,9 +13,15 @@ Item {
     property var queue: []
     property var current: null
 
-    // False when the cell cannot be drawn: no image, or the sheet's picture does not load.
-    function captureCell(imageId, horzDivCount, vertDivCount, cellIndex, animationId, motionId, directionId, frameId,
-                        callback, argument) {
+    // The cell of an image sheet that a frame shows is drawn; the editor draws no other animation
+    // off screen, so other requests end at once. False when nothing can be captured.
+    function captureImage(image, imageId, horzDivCount, vertDivCount, cellIndex, animationName, animationId,
+                          motionId, directionId, frameId, callback, argument) {
+        if (!image || imageId < 0) {
+            if (callback)
+                callback(argument)
+            return false
+        }
         queue.push({ "imageId": imageId, "horz": Math.max(1, horzDivCount), "vert": Math.max(1, vertDivCount),
                      "cell": cellIndex, "animationId": animationId, "motionId": motionId,
                      "directionId": directionId, "frameId": frameId, "callback": callback, "argument": argument })
