@@ -54,9 +54,11 @@ public:
     }
 
     // getValue of the records: the member, or a warning in the family's wording.
-    QVariant valueOrWarn(const QString &key, const char *message) const
+    // The field's value; a warning with the message and an invalid value for a name the record
+    // has no field of, or for its id where that is not one of its values.
+    QVariant valueOrWarn(const QString &key, const char *message, bool idIsValue = true) const
     {
-        const QVariant value = field(key);
+        const QVariant value = idIsValue || key != QLatin1String("id") ? field(key) : QVariant();
         if (!value.isValid())
             qWarning() << "cpp/ProjectData" << mTable->className() + "::getValue" << message << key;
         return value;
