@@ -28,14 +28,14 @@ public:
     bool setField(const QString &key, const QVariant &value) { return mTable->assign(&mValues, key, value); }
     bool hasField(const QString &key) const { return mTable->contains(key); }
 
-    bool sameFields(const FieldRecord &other) const { return mTable == other.mTable && mValues == other.mValues; }
+    bool sameFields(const FieldRecord &other) const { return sameFieldsExcept(other, QStringList()); }
     // The same, but for the value members named in skipped.
     bool sameFieldsExcept(const FieldRecord &other, const QStringList &skipped) const
     {
         if (mTable != other.mTable)
             return false;
         for (int i = 0; i < mValues.size(); i++) {
-            if (mValues[i] != other.mValues[i] && !skipped.contains(mTable->fields()[i].key))
+            if (!FieldValue::same(mValues[i], other.mValues[i]) && !skipped.contains(mTable->fields()[i].key))
                 return false;
         }
         return true;
