@@ -6911,7 +6911,9 @@ TestCase {
             var saved = false
             shell.contentItem.grabToImage(function(result) { saved = result.saveToFile(picture) })
             tryVerify(function() { return saved })
-            faults = faults.concat(testFiles.faintTextFaults(panel, picture, [Theme.disabledText]).map(function(f) { return where + " " + f }))
+            // Selected tabs and rows are written in the palette's own colours for them, lighter in some themes.
+            faults = faults.concat(testFiles.faintTextFaults(panel, picture, [Theme.disabledText, Theme.selectedText])
+                                   .map(function(f) { return where + " " + f }))
         }
         try {
             fitsOpenStarter("Fits61Panels")
