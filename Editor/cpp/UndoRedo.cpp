@@ -243,8 +243,7 @@ void UndoRedo::createTemporaryFolder()
 
 bool UndoRedo::canUndo() const
 {
-    // An open sequence is a gesture under way: the undo asked for cancels it and takes it back.
-    return mSequenceDepth > 0 || mUndoStack->canUndo();
+    return mUndoStack->canUndo();
 }
 
 bool UndoRedo::canRedo() const
@@ -267,7 +266,6 @@ void UndoRedo::beginSequence(const QString &name)
     mRollBackRequested = false;
     mTransactionName = name;
     mTransactionTime = mClock();
-    // Counted first: the stack's change signal then reads the open sequence.
     mSequenceDepth++;
     mUndoStack->beginMacro(name);
 }
@@ -496,8 +494,7 @@ void UndoRedo::updateModified()
 
 void UndoRedo::onCanUndoChanged(bool canUndo)
 {
-    Q_UNUSED(canUndo)
-    emit canUndoChanged(this->canUndo());
+    emit canUndoChanged(canUndo);
 }
 
 void UndoRedo::onCanRedoChanged(bool canRedo)

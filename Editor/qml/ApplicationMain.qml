@@ -789,22 +789,13 @@ W.Window {
         return createResource("addVariable()", function() { return ProjectData.addVariable(containerId) }, container)
     }
 
-    // The cell of an image sheet that a frame shows, or the moment of a SpriteStudio animation
-    // it starts at (the animation index is then its time in 1/300 s), becomes the frame's
-    // icons; a GIF is not drawn off screen, so its requests end without a picture. Every
-    // request's callback runs, so that whoever waits goes on. False: nothing is captured.
+    // The picture of a frame, drawn off screen by the animation capture item, becomes its icons.
+    // False: nothing is captured; every request's callback runs, so that whoever waits goes on.
     function captureAnimationImage(image, itemId, horzDivCount, vertDivCount, animationIndex, animationName,
                                    animationId, motionId, directionId, frameId, callback, argument) {
-        if (image && itemId >= 0 && made(animationCapture))
-            return animationCapture.item.captureCell(itemId, horzDivCount, vertDivCount, animationIndex, animationId,
-                                                     motionId, directionId, frameId, callback, argument)
-        var animOnlyFile = !image && itemId >= 0 ? ProjectData.getAnimOnlyFilename(itemId) : ""
-        if (animOnlyFile.slice(-5) === ".sspj" && animationName !== "" && made(animationCapture))
-            return animationCapture.item.captureSpriteStudio(animOnlyFile, animationName, animationIndex, animationId,
-                                                             motionId, directionId, frameId, callback, argument)
-        if (callback)
-            callback(argument)
-        return false
+        return made(animationCapture).captureImage(image, itemId, horzDivCount, vertDivCount, animationIndex,
+                                                   animationName, animationId, motionId, directionId, frameId,
+                                                   callback, argument)
     }
 
     function captureAnimationImage2(animationId, motionId, directionId, frame, motionIdToSave,

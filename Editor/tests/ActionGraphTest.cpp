@@ -277,6 +277,20 @@ TEST_F(ActionGraphTest, LinkQueriesCompareWhatABunchLinkMayStandFor)
     EXPECT_TRUE(a.hasSameSettings(b)) << "another start, other points and another order are alike";
     b.setField("memo", "other");
     EXPECT_FALSE(a.hasSameSettings(b));
+
+    // Conditions compare their numbers exactly: 0.1 + 0.2 is not 0.3.
+    b.setField("memo", a.textField("memo"));
+    ObjActionLinkCondition compared;
+    compared.setField("id", 1);
+    compared.setField("type", 17);
+    compared.payload()->setField("compareValue", 0.3);
+    ObjActionLinkCondition near = compared;
+    near.payload()->setField("compareValue", 0.1 + 0.2);
+    a.linkConditionList = { compared };
+    b.linkConditionList = { compared };
+    EXPECT_TRUE(a.hasSameSettings(b));
+    b.linkConditionList = { near };
+    EXPECT_FALSE(a.hasSameSettings(b)) << "a compared value a rounding apart";
 }
 
 TEST(FilterEffectLabel, NamesTheTypeWithItsLevelOrColourAndDuration)

@@ -1,15 +1,19 @@
 #include "ImageFileFixture.h"
+#include "ObjectRecordFixture.h"
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
 #include "ProjectData/MotionIcon.h"
 #include "ProjectData/ModifyAnimationDataCommand.h"
+#include "ProjectData/ObjAction.h"
 #include "ProjectData/ObjectData.h"
 #include "UndoRedo.h"
+#include "tool/JsonWrapper.h"
 #include "WaitFor.h"
 #include "quick/AnimationImageProvider.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 namespace {
@@ -103,6 +107,31 @@ TEST_F(AnimationImageProviderTest, AMotionShowsItsCachedIconAndAsksForItWhileItI
         EXPECT_EQ(picture.size(), QSize(8, 4)) << id;
         EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::green)) << id << ": a direction the motion lacks";
     }
+    project.setApplicationMain(nullptr);
+}
+
+// An action's picture and icon are empty until the capture of its motion's first frame,
+// asked for by the look-up itself, arrives.
+TEST_F(AnimationImageProviderTest, AnActionsPictureIsAskedForAndEmptyUntilItsCaptureArrives)
+{
+    CaptureRecorder shell;
+    project.setApplicationMain(&shell);
+    const QJsonObject stand { { "id", 3 }, { "animMotionId", 3 }, { "objCommandList", QJsonArray() } };
+    ObjectData *object = ObjectData::fromJson(JsonWrapper(readableObjectJson(8, "walker", {
+            { "animationId", 7 }, { "initialActionId", 3 }, { "actionList", QJsonArray { stand } } })));
+    ASSERT_NE(object, nullptr);
+    project.collection<ObjectData>().appendData(object);
+    const ObjAction *action = object->getAction(3);
+    ASSERT_NE(action, nullptr);
+
+    EXPECT_TRUE(action->getActionImage(8).isNull()) << "not the image sheet's cell";
+    EXPECT_TRUE(action->getActionIcon(8).isNull());
+    ASSERT_TRUE(waitFor([&shell] { return !shell.captures.isEmpty(); }));
+    EXPECT_EQ(shell.captures, QList<QList<int>>({ { 7, 3, 1, 1, 0 } })) << "one request while it is pending";
+
+    ASSERT_TRUE(project.saveAnimImage(7, 3, 1, 1, MotionIcon::firstCell(project, 7, 3), 32, 32));
+    EXPECT_EQ(action->getActionImage(8).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_FALSE(action->getActionIcon(8).isNull());
     project.setApplicationMain(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <QSGOpacityNode>
 #include <QSGTransformNode>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -53,6 +54,31 @@ TEST_F(ObjectActionGraphItemTest, ShowsWhatIsDrawnOfTheChosenObjectOnly)
     EXPECT_TRUE(item.groups().at(0).toMap().value("collapsed").toBool());
     item.setObjectId(99);
     EXPECT_TRUE(item.actions().isEmpty() && item.links().isEmpty()) << "an object that is not there shows nothing";
+}
+
+// The content's extent, with a margin of 8 around each box and group, is the implicit size;
+// its corner is the extent's top left. Boxes inside a collapsed group do not count.
+TEST_F(ObjectActionGraphItemTest, TheImplicitSizeIsTheExtentOfTheShownBoxesAndGroups)
+{
+    load(objectJson({ action(1, 0, 0, 100, 40), action(2, 300, 200, 50, 50) }, {}, { group(7, { 2 }, true) }));
+    ObjectActionGraphItem item;
+    EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF(17, 17)) << "no object shown";
+    EXPECT_EQ(item.getMinXy(), QPoint(0, 0));
+
+    item.setObjectId(5);
+    EXPECT_EQ(item.getMinXy(), QPoint(-8, -8));
+    EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF(107 + 8 + 2, 71 + 8 + 2))
+            << "the first action's right edge, the group's bottom edge";
+
+    item.onPressed(6, 6, 0);
+    item.onReleased(6, 6, 0);
+    ASSERT_FALSE(object->getActionGroup(7)->boolField("collapsed")) << "the press opened the group";
+    const ObjActionGroup *opened = object->getActionGroup(7);
+    const int right = std::max(357, int(opened->doubleField("x") - 8) + int(opened->doubleField("width") + 16) - 1);
+    const int bottom = std::max(257, int(opened->doubleField("y") - 8) + int(opened->doubleField("height") + 16) - 1);
+    EXPECT_GT(right, 107);
+    EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF(right + 8 + 2, bottom + 8 + 2))
+            << "the second action counts once its group is open, and the group as it has grown";
 }
 
 namespace {

@@ -155,6 +155,18 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
     project.setObjectActionLinkItemArrayItemValue(5, 1, "linkConditionList", 1, "notFlag", true);
     undoRedo.endSequence();
     EXPECT_TRUE(link->linkConditionList.at(1).boolField("notFlag"));
+
+    // A condition's value set to what it holds is a step all the same, in both lists.
+    for (const char *list : { "inputConditionList", "linkConditionList" }) {
+        const char *key = QString(list) == "inputConditionList" ? "keyId" : "wallBit";
+        const int stored = QString(list) == "inputConditionList" ? link->inputConditionList.at(0).intField("operationKeyId")
+                                                                 : link->linkConditionList.at(0).payload()->intField("wallBit");
+        const int before = undoRedo.undoStack()->count();
+        undoRedo.beginSequence("same");
+        project.setObjectActionLinkItemArrayItemValue(5, 1, list, 0, key, stored);
+        undoRedo.endSequence();
+        EXPECT_EQ(undoRedo.undoStack()->count(), before + 1) << list;
+    }
 }
 
 TEST_F(ObjectSettersTest, TheInitialActionJumpsToTheAction)

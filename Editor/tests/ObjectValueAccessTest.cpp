@@ -238,6 +238,30 @@ TEST(ObjectSettingValueTest, AMissingRecordAnswersTheDefaultWithItsWarning)
     }
 }
 
+// The settings kept in lists by their ids do not answer their id as one of their values; the
+// filter effect and the records that are no list entries do.
+TEST(ObjectSettingValueTest, ListedSettingsDoNotAnswerTheirIdAsAValue)
+{
+    struct Case {
+        QVariant value;
+        const char *warning;
+    };
+    MessageCapture messages;
+    const QList<Case> refused = {
+        { ObjFireBulletSetting().getValue("id"), "ObjFireBulletSetting::getValue\" unknown attributeName \"id\"" },
+        { ObjEffectSetting().getValue("id"), "ObjEffectSetting::getValue\" unknown attributeName \"id\"" },
+        { ObjConnectSetting().getValue("id"), "ObjConnectSetting::getValue\" unknown propertyName \"id\"" },
+        { ObjViewportLightSetting().getValue("id"), "ObjViewportLightSetting::getValue\" unknown propertyName \"id\"" },
+        { ObjInvincibleSetting().getValue("id"), "ObjInvincibleSetting::getValue\" unknown propertyName \"id\"" },
+        { ObjDamagedSetting().getValue("id"), "ObjDamagedSetting::getValue\" unknown propertyName \"id\"" },
+    };
+    for (const Case &c : refused) {
+        EXPECT_FALSE(c.value.isValid()) << c.warning;
+        EXPECT_TRUE(messages.hasWarning(c.warning)) << messages.warningText().toStdString();
+    }
+    EXPECT_EQ(ObjViewportLightSetting().getValue("rotation"), 270.0) << "the other values are answered";
+}
+
 TEST(ObjectImageTest, TheInitialActionStandsForTheObject)
 {
     ObjectData object;

@@ -356,9 +356,9 @@ TEST_F(PhysicsLayoutGeometryTest, PlacedObjectsTakeTheSizeAndOriginOfTheirPictur
     EXPECT_EQ(first.position, QPointF(5, 5));
 }
 
-// Before any picture of the motion is cached, the object is drawn by its motion's first
-// cell of the image sheet, with the animation's origin.
-TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFirstCell)
+// Before any picture of the motion is cached, the object has none: its part takes no picture
+// size, and the origin comes from the size the direction stored. The capture fills it.
+TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureHasNoneUntilTheCaptureArrives)
 {
     QTemporaryDir folder;
     AnimationData *animation = addSheetAnimation(folder);
@@ -368,28 +368,25 @@ TEST_F(PhysicsLayoutGeometryTest, AnObjectWithoutACachedPictureTakesItsMotionsFi
     QJsonObject pictured = picturedObject();
     loadParts({ placedObject(4, 8, 100, 100), marker(5, 0, 0) });
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(pictured)));
-    EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartImage().size(), QSize(40, 24));
+    EXPECT_TRUE(object->physicsPartList.getData(4)->getScenePartImage().isNull());
     EXPECT_TRUE(object->physicsPartList.getData(5)->getScenePartImage().isNull()) << "a start point has no picture";
 
+    const ObjAction *action = project.collection<ObjectData>().getData(8)->getAction(3);
     double originX = -1, originY = -1;
-    const QImage picture = project.collection<ObjectData>().getData(8)->getAction(3)->getActionImage(8, &originX, &originY);
-    EXPECT_EQ(picture.size(), QSize(40, 24));
-    EXPECT_EQ(picture.pixelColor(3, 3), QColor(Qt::green));
+    EXPECT_TRUE(action->getActionImage(8, &originX, &originY).isNull());
     EXPECT_EQ(QPointF(originX, originY), QPointF(20, 12));
+
+    QImage cell(40, 24, QImage::Format_ARGB32);
+    cell.fill(Qt::green);
+    ASSERT_TRUE(project.saveAnimImage(2, 1, animation->motionList[0].directionList[0].id(), 0, cell, 40, 24));
+    EXPECT_EQ(action->getActionImage(8).pixelColor(3, 3), QColor(Qt::green));
     int kind = -1;
     EXPECT_EQ(object->physicsPartList.getData(4)->getScenePartSize(false, object->getId(), &kind), QSize(40, 24));
     EXPECT_EQ(kind, 3);
-
-    // A direction never captured has no stored size yet (as in a new project): the cell is
-    // placed by its own, so the object does not move when the capture arrives.
-    animation->motionList[0].directionList[0].setField("imageWidth", 0);
-    animation->motionList[0].directionList[0].setField("imageHeight", 0);
-    project.collection<ObjectData>().getData(8)->getAction(3)->getActionImage(8, &originX, &originY);
-    EXPECT_EQ(QPointF(originX, originY), QPointF(20, 12));
 }
 
 // The action graph's icon is the direction's other cached picture; the picture that draws the
-// object is not taken for it, and without an icon the sheet's first cell stands in.
+// object is not taken for it, and without an icon there is none.
 TEST_F(PhysicsLayoutGeometryTest, TheActionIconIsTheDirectionsIconNotItsPicture)
 {
     QTemporaryDir folder;
@@ -397,10 +394,11 @@ TEST_F(PhysicsLayoutGeometryTest, TheActionIconIsTheDirectionsIconNotItsPicture)
     ASSERT_NE(animation, nullptr);
     AnimDirection &direction = animation->motionList[0].directionList[0];
     direction.image.fill(Qt::red);
+    direction.icon = QImage();
     project.collection<ObjectData>().appendData(ObjectData::fromJson(JsonWrapper(picturedObject())));
     const ObjAction *action = project.collection<ObjectData>().getData(8)->getAction(3);
 
-    EXPECT_EQ(action->getActionIcon(8).pixelColor(3, 3), QColor(Qt::green)) << "the picture was taken for the icon";
+    EXPECT_TRUE(action->getActionIcon(8).isNull()) << "the picture was taken for the icon";
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::blue);
     direction.icon = icon;

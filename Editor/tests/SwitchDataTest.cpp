@@ -145,6 +145,28 @@ TEST_F(SwitchDataTest, ANewObjectFromTheTreeHasTheBuiltInSwitchesAndVariables)
     EXPECT_EQ(object->switchList.getData(7)->preset, 7);
 }
 
+// The built-in names are those of the language in force at each setup: a translation
+// installed after an earlier setup renames the records of the next one.
+TEST_F(SwitchDataTest, TheBuiltInNamesFollowTheLanguageInForce)
+{
+    std::unique_ptr<ObjectData> object(new ObjectData());
+    object->setupSystemVariableList();
+    object->setupSystemSwitchList();
+    const QString variableName = object->variableList.getData(4)->name;
+    const QString switchName = object->switchList.getData(1)->name;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("ja_JP", EDITOR_TRANSLATIONS_DIR));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    object->setupSystemVariableList();
+    object->setupSystemSwitchList();
+    const QString translatedVariable = object->variableList.getData(4)->name;
+    const QString translatedSwitch = object->switchList.getData(1)->name;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_NE(translatedVariable, variableName);
+    EXPECT_NE(translatedSwitch, switchName);
+    EXPECT_EQ(translatedVariable, translator.translate("VariableData", variableName.toUtf8().constData()));
+}
+
 // The switch page's rename: the id it ends with, which a name used elsewhere in the project
 // decides, and a name another switch of the same owner has is refused.
 TEST_F(SwitchDataTest, ThePageRenameAnswersTheIdItEndsWith)

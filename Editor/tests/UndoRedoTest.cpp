@@ -184,21 +184,21 @@ TEST_F(UndoRedoTest, UndoAndMakeUnredoableWithdrawsTheLastStep)
     EXPECT_EQ(log, QStringList({ "undo a" }));
 }
 
-// The undo stays offered while a gesture's sequence is open, so that it can cancel the gesture.
-TEST_F(UndoRedoTest, AnOpenSequenceCanBeUndone)
+// While a sequence is open there is nothing to undo yet; its close makes the step to undo.
+TEST_F(UndoRedoTest, AnOpenSequenceHasNothingToUndoUntilItCloses)
 {
     QList<bool> reported;
     QObject::connect(&undoRedo, &UndoRedo::canUndoChanged, [&](bool canUndo) { reported << canUndo; });
-    undoRedo.beginSequence("drag");
-    EXPECT_TRUE(undoRedo.canUndo());
     push("a");
+    EXPECT_TRUE(undoRedo.canUndo());
+    reported.clear();
+    undoRedo.beginSequence("drag");
+    EXPECT_FALSE(undoRedo.canUndo()) << "the step before the open one is not offered either";
+    push("b");
+    EXPECT_FALSE(undoRedo.canUndo());
     undoRedo.endSequence();
     EXPECT_TRUE(undoRedo.canUndo());
-    undoRedo.undo();
-    EXPECT_FALSE(undoRedo.canUndo());
-    ASSERT_FALSE(reported.isEmpty());
-    EXPECT_TRUE(reported.first()) << "the open sequence was reported as nothing to undo";
-    EXPECT_FALSE(reported.last());
+    EXPECT_EQ(reported, QList<bool>({ false, true }));
 }
 
 // A gesture cut short by the user's undo or redo: that request takes the gesture back, for

@@ -28,14 +28,14 @@ public:
     bool setField(const QString &key, const QVariant &value) { return mTable->assign(&mValues, key, value); }
     bool hasField(const QString &key) const { return mTable->contains(key); }
 
-    bool sameFields(const FieldRecord &other) const { return mTable == other.mTable && mValues == other.mValues; }
+    bool sameFields(const FieldRecord &other) const { return sameFieldsExcept(other, QStringList()); }
     // The same, but for the value members named in skipped.
     bool sameFieldsExcept(const FieldRecord &other, const QStringList &skipped) const
     {
         if (mTable != other.mTable)
             return false;
         for (int i = 0; i < mValues.size(); i++) {
-            if (mValues[i] != other.mValues[i] && !skipped.contains(mTable->fields()[i].key))
+            if (!FieldValue::same(mValues[i], other.mValues[i]) && !skipped.contains(mTable->fields()[i].key))
                 return false;
         }
         return true;
@@ -54,9 +54,11 @@ public:
     }
 
     // getValue of the records: the member, or a warning in the family's wording.
-    QVariant valueOrWarn(const QString &key, const char *message) const
+    // The field's value; a warning with the message and an invalid value for a name the record
+    // has no field of, or for its id where that is not one of its values.
+    QVariant valueOrWarn(const QString &key, const char *message, bool idIsValue = true) const
     {
-        const QVariant value = field(key);
+        const QVariant value = idIsValue || key != QLatin1String("id") ? field(key) : QVariant();
         if (!value.isValid())
             qWarning() << "cpp/ProjectData" << mTable->className() + "::getValue" << message << key;
         return value;

@@ -75,6 +75,33 @@ QString FieldValue::compactText(const QVariant &value, FieldType type)
     return text(value, type == FieldType::Double ? FieldType::Fixed : type);
 }
 
+namespace {
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool FieldValue::same(const QVariant &a, const QVariant &b)
+{
+    // QVariant's own comparison of doubles is fuzzy: 0.3 would equal 0.30000000000000004.
+    if (isNumber(a) && isNumber(b))
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
 QJsonObject FieldValue::object(const JsonWrapper &item)
 {
     return item.toObject();

@@ -30,6 +30,9 @@ QString text(const QVariant &value, FieldType type);
 QString compactText(const QVariant &value, FieldType type);
 // The name a page's rows know the type by: "int", "bool", "text" or "double".
 QString typeName(FieldType type);
+// Whether two field values are the same: numbers by value and exactly (a NaN equals nothing),
+// other values as Qt compares them.
+bool same(const QVariant &a, const QVariant &b);
 
 // The item as an object; throws JsonWrapperException when it is none.
 QJsonObject object(const JsonWrapper &item);

@@ -1,7 +1,6 @@
 #include "ObjAction.h"
 
 #include "AnimationData.h"
-#include "MotionIcon.h"
 #include "ObjectData.h"
 #include "ProjectData.h"
 #include "RecordLists.h"
@@ -168,17 +167,11 @@ QImage ObjAction::getCachedPicture(int objectId, bool icon, double *originX, dou
     if (!motion || motion->directionList.isEmpty())
         return QImage();
     const AnimDirection &direction = motion->directionList.first();
-    const QImage &cached = icon ? direction.icon : direction.image;
-    // Until a picture is cached, the motion's first cell of its image sheet stands in for it,
-    // placed by its own size: the direction's stored one comes with the capture. A capture is
-    // asked for only when there is no such cell.
-    const QImage cell = cached.isNull() ? MotionIcon::firstCell(*project, animation->getId(), motion->id()) : QImage();
     if (originX || originY)
-        animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY,
-                                    cell.isNull() ? QSize() : cell.size());
-    if (!cached.isNull())
-        return cached;
-    if (cell.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
+        animation->getImageOriginXy(motion->id(), direction.id(), -1, originX, originY);
+    const QImage &cached = icon ? direction.icon : direction.image;
+    // Until the picture is cached, nothing is returned; the capture fills it.
+    if (cached.isNull() && !direction.frameList.isEmpty() && direction.frameList.first().id() >= 0)
         project->captureIcon(animation->getId(), motion->id(), direction.id(), direction.frameList.first().id(), 0);
-    return cell;
+    return cached;
 }

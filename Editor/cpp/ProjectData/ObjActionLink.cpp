@@ -370,14 +370,12 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
     // The input condition's key is named "keyId" by its edits.
     const QString key = inputs && propertyName == "keyId" ? QStringLiteral("operationKeyId") : propertyName;
     const int elementId = inputs ? inputConditionList.at(index).intField("id") : linkConditionList.at(index).intField("id");
+    // A value equal to the stored one is an edit step as well.
     auto assign = [&](auto *record) {
-        const QVariant current = record->field(key);
-        if (!current.isValid()) {
+        if (!record->field(key).isValid()) {
             qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << propertyName;
             return;
         }
-        if (current == value)
-            return;
         int place = -1;
         ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
         if (!owner) {

@@ -11,7 +11,7 @@ public:
 
     static const FieldTable<ObjConnectSetting> &fields();
     static ObjConnectSetting *fromJson(const JsonWrapper &json);
-    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName", false); }
 };
 
 #endif // OBJCONNECTSETTING_H

@@ -63,5 +63,5 @@ QVariant ObjDamagedSetting::getValue(const QString &name) const
 {
     if (name == "filterEffect")
         return filterEffect.toJson();
-    return valueOrWarn(name, "unknown propertyName");
+    return valueOrWarn(name, "unknown propertyName", false);
 }

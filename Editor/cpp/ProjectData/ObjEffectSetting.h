@@ -11,7 +11,7 @@ public:
 
     static const FieldTable<ObjEffectSetting> &fields();
     static ObjEffectSetting *fromJson(const JsonWrapper &json);
-    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown attributeName"); }
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown attributeName", false); }
 };
 
 #endif // OBJEFFECTSETTING_H

@@ -11,7 +11,7 @@ public:
 
     static const FieldTable<ObjFireBulletSetting> &fields();
     static ObjFireBulletSetting *fromJson(const JsonWrapper &json);
-    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown attributeName"); }
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown attributeName", false); }
 };
 
 #endif // OBJFIREBULLETSETTING_H

@@ -58,5 +58,5 @@ QVariant ObjInvincibleSetting::getValue(const QString &name) const
 {
     if (name == "filterEffect")
         return filterEffect.toJson();
-    return valueOrWarn(name, "unknown propertyName");
+    return valueOrWarn(name, "unknown propertyName", false);
 }

@@ -11,7 +11,7 @@ public:
 
     static const FieldTable<ObjViewportLightSetting> &fields();
     static ObjViewportLightSetting *fromJson(const JsonWrapper &json);
-    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
+    QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName", false); }
 };
 
 #endif // OBJVIEWPORTLIGHTSETTING_H

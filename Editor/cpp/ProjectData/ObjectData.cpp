@@ -1163,8 +1163,7 @@ struct SystemRecordName {
     int id;
 };
 
-// The built-in records' table in the names of the program's language, made once for every
-// object of a kind (its translator is installed before any project is read).
+// The built-in records' table in the names of the program's language as it is now.
 QVector<SystemRecordName> systemRecordNames(const QVariantList &table)
 {
     QVector<SystemRecordName> names;
@@ -1199,8 +1198,7 @@ void setupSystemRecords(TreeDataTemplate<T> *list, const QVector<SystemRecordNam
 
 void ObjectData::setupSystemVariableList()
 {
-    static const QVector<SystemRecordName> table = systemRecordNames(VariableData::getObjectSystemVariableList());
-    setupSystemRecords(&variableList, table, [](int id) {
+    setupSystemRecords(&variableList, systemRecordNames(VariableData::getObjectSystemVariableList()), [](int id) {
         auto *record = new VariableData();
         record->id = id;
         record->assignValue(VariableData::indexOf("initialValue"), systemVariableSetup(id).initialValue);
@@ -1214,8 +1212,7 @@ void ObjectData::setupSystemVariableList()
 
 void ObjectData::setupSystemSwitchList()
 {
-    static const QVector<SystemRecordName> table = systemRecordNames(SwitchData::getObjectSystemSwitchList());
-    setupSystemRecords(&switchList, table, [](int id) {
+    setupSystemRecords(&switchList, systemRecordNames(SwitchData::getObjectSystemSwitchList()), [](int id) {
         auto *record = new SwitchData();
         record->id = id;
         return record;

@@ -64,6 +64,7 @@ ObjectActionGraphItem::ObjectActionGraphItem(QQuickItem *parent)
 {
     setFlag(ItemHasContents);
     ActionGraphChanges::addObserver(this);
+    updateSize();
     mFadeTimer = new QTimer(this);
     mFadeTimer->setInterval(10);
     connect(mFadeTimer, &QTimer::timeout, this, &ObjectActionGraphItem::advanceFades);
@@ -98,6 +99,7 @@ void ObjectActionGraphItem::setActionGraph(bool actionGraph)
     setFocus({}, true);
     watch();
     emit actionGraphChanged();
+    updateSize();
     scheduleRefresh();
 }
 
@@ -136,6 +138,7 @@ void ObjectActionGraphItem::setObjectId(int objectId)
     mIconImages.clear();
     watch();
     emit objectIdChanged();
+    updateSize();
     scheduleRefresh();
 }
 
@@ -506,6 +509,45 @@ void ObjectActionGraphItem::applyApart()
     data->applyingApart = inLayout;
     ActionGraphEdit(*data).applyApart();
     data->applyingApart = false;
+    updateSize();
+}
+
+void ObjectActionGraphItem::updateSize()
+{
+    QList<QRectF> boxes;
+    if (const TransitionFlowData *data = flow()) {
+        for (const TransitionFlowScreen &screen : data->flowScreenList) {
+            if (!isInCollapsedGroup(screen.id()))
+                boxes.append(screen.rect());
+        }
+        for (const TransitionFlowGroup &group : data->flowGroupList)
+            boxes.append(groupRect(group));
+    } else if (const ObjectData *data = object()) {
+        for (const ObjAction &action : data->actionList) {
+            if (!isInCollapsedGroup(action.id()))
+                boxes.append(action.getCoord(-1));
+        }
+        if (data->field("commonActionSettingFlag").toBool()) {
+            for (const ObjCommonActionSetting &setting : data->commonActionSettingList) {
+                if (!isInCollapsedGroup(setting.objAction.id()))
+                    boxes.append(setting.objAction.getCoord(-1));
+            }
+        }
+        for (const ObjActionGroup &group : data->actionGroupList)
+            boxes.append(groupRect(group));
+        boxes.append(groupRect(data->commonActionGroup));
+    }
+    int minX = 0, minY = 0, maxX = 15, maxY = 15;
+    for (const QRectF &box : qAsConst(boxes)) {
+        const int left = int(box.x() - 8);
+        const int top = int(box.y() - 8);
+        minX = qMin(minX, left);
+        minY = qMin(minY, top);
+        maxX = qMax(maxX, left + int(box.width() + 16) - 1);
+        maxY = qMax(maxY, top + int(box.height() + 16) - 1);
+    }
+    mMinXy = QPoint(minX, minY);
+    setImplicitSize(maxX - minX + 2, maxY - minY + 2);
 }
 
 QVariantList ObjectActionGraphItem::focusGraphItem() const
@@ -675,18 +717,26 @@ void ObjectActionGraphItem::setMode(Mode mode)
 bool ObjectActionGraphItem::onPressed(double x, double y, int modifiers)
 {
     Q_UNUSED(modifiers)
+    bool changed = false;
     switch (mMode) {
     case Linking:
-        return mActionGraph ? pressLinking(x, y) : flowPressLinking(x, y);
+        changed = mActionGraph ? pressLinking(x, y) : flowPressLinking(x, y);
+        break;
     case PasteLinking:
-        return mActionGraph ? pressPasteLinking(x, y) : flowPressPasteLinking(x, y);
+        changed = mActionGraph ? pressPasteLinking(x, y) : flowPressPasteLinking(x, y);
+        break;
     case GroupSelecting:
-        return mActionGraph ? pressGroupSelecting(x, y) : flowPressGroupSelecting(x, y);
+        changed = mActionGraph ? pressGroupSelecting(x, y) : flowPressGroupSelecting(x, y);
+        break;
     case ActionSelecting:
-        return mActionGraph ? pressActionSelecting(x, y) : flowPressActionSelecting(x, y);
+        changed = mActionGraph ? pressActionSelecting(x, y) : flowPressActionSelecting(x, y);
+        break;
     default:
-        return pressIdle(x, y);
+        changed = pressIdle(x, y);
+        break;
     }
+    updateSize();
+    return changed;
 }
 
 bool ObjectActionGraphItem::pressIdle(double x, double y)
@@ -1003,6 +1053,7 @@ bool ObjectActionGraphItem::onReleased(double x, double y, int modifiers)
     const bool changed = onPositionChanged(x, y, modifiers);
     if (mMode == Dragging)
         setMode(Idle);
+    updateSize();
     return changed;
 }
 

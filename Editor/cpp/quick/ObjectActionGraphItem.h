@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHash>
 #include <QMutex>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QVariantList>
@@ -100,6 +101,8 @@ public:
     Q_INVOKABLE QVariantList getBoxAt(double x, double y) const;
     // The handle of the focused element under the point (see ActionGraphGeometry::handleAt).
     Q_INVOKABLE int getHandleAt(double x, double y) const;
+    // The top left corner of the content's extent, (0, 0) or above and left of it.
+    Q_INVOKABLE QPoint getMinXy() const { return mMinXy; }
     Q_INVOKABLE int snapX(double value) const;
     Q_INVOKABLE int snapY(double value) const;
 
@@ -217,6 +220,8 @@ private:
     QList<const ObjActionGroup *> shownGroups(const ObjectData &data) const;
     void redraw();
     void scheduleRefresh();
+    // The extent of the boxes and groups, a margin of 8 around each, becomes the implicit size.
+    void updateSize();
     void watch();
     Element elementAt(double x, double y) const;
     Element boxAt(double x, double y) const;
@@ -303,6 +308,8 @@ private:
     bool mRefreshPending = false;
     bool mGridSnapped = true;
     bool mGestureOpen = false;
+
+    QPoint mMinXy;
 
     Element mFocus;
     int mPressedHandle = -1;

@@ -1,6 +1,7 @@
 #include "ScenePartItem.h"
 
 #include "ProjectData.h"
+#include "ProjectData/AnimationData.h"
 #include "ProjectData/SceneData.h"
 #include "ProjectData/MotionIcon.h"
 #include "ProjectData/ObjAction.h"
@@ -53,7 +54,14 @@ QImage objectImage(ProjectData &project, int objectId, int actionId, double *ori
     const QImage image = action->getActionImage(objectId, originX, originY);
     if (!image.isNull())
         return image;
-    return MotionIcon::firstCell(project, object->field("animationId").toInt(), action->intField("animMotionId"));
+    // Until the capture arrives, the cell is placed by its own size, so that it does not move then.
+    AnimationData *animation = project.collection<AnimationData>().getData(object->field("animationId").toInt());
+    const int motionId = action->intField("animMotionId");
+    const QImage cell = animation ? MotionIcon::firstCell(project, animation->getId(), motionId) : QImage();
+    const AnimMotion *motion = animation ? animation->getMotion(motionId) : nullptr;
+    if (!cell.isNull() && motion && !motion->directionList.isEmpty() && (originX || originY))
+        animation->getImageOriginXy(motionId, motion->directionList.first().id(), -1, originX, originY, cell.size());
+    return cell;
 }
 
 // A placed object's picture: its own starting action's, the object's in its own layout.

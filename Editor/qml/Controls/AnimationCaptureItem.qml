@@ -13,9 +13,20 @@ Item {
     property var queue: []
     property var current: null
 
-    // False when the cell cannot be drawn: no image, or the sheet's picture does not load.
-    function captureCell(imageId, horzDivCount, vertDivCount, cellIndex, animationId, motionId, directionId, frameId,
-                        callback, argument) {
+    // The cell of an image sheet that a frame shows is drawn, or the moment of a SpriteStudio
+    // animation it starts at (the cell index is then its time in 1/300 s); a GIF is not drawn
+    // off screen, so its requests end at once. False when nothing can be captured.
+    function captureImage(image, imageId, horzDivCount, vertDivCount, cellIndex, animationName, animationId,
+                          motionId, directionId, frameId, callback, argument) {
+        var animOnlyFile = !image && imageId >= 0 ? ProjectData.getAnimOnlyFilename(imageId) : ""
+        if (animOnlyFile.slice(-5) === ".sspj" && animationName !== "")
+            return captureSpriteStudio(animOnlyFile, animationName, cellIndex, animationId, motionId, directionId,
+                                       frameId, callback, argument)
+        if (!image || imageId < 0) {
+            if (callback)
+                callback(argument)
+            return false
+        }
         queue.push({ "imageId": imageId, "horz": Math.max(1, horzDivCount), "vert": Math.max(1, vertDivCount),
                      "cell": cellIndex, "animationId": animationId, "motionId": motionId,
                      "directionId": directionId, "frameId": frameId, "callback": callback, "argument": argument })

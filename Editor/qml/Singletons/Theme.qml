@@ -135,9 +135,9 @@ QtObject {
             controlFrame: "#111618", scrollBar1: "#898989", scrollBar2: "#313131",
             focusFrame: "#4e78a1", normalText: "#dddddd", presetNameText: "#ddffdd", cautionText: "#f0c040",
             normalBack1: "#595959", normalBack2: "#434343", selectedText: "#ffffff",
-            selectedBack: "#4f7396", selectedEdBack: "#494989", disabledText: "#777777",
+            selectedBack: "#6688AA", selectedEdBack: "#494989", disabledText: "#777777",
             disabledOpacity: 0.5, tabBack: "#2e2e2e", tabSelectedBack: "#434343",
-            tabSelectedBack2: "#707070", treeSelectedBack1: "#4488AA",
+            tabSelectedBack2: "#898989", treeSelectedBack1: "#4488AA",
             treeSelectedBack2: "#224466", controlBack: "#313131", controlPressedBack: "#595959",
             controlText: "#eeeeee", controlText2: "#999999", tableViewHeadBack: "#1b1b1b",
             border1: "#a0a0a0", border2: "#a0a0a0", border3: "#a0a0a0",
@@ -149,9 +149,8 @@ QtObject {
             recentProjectBack: "#595959", isDarkMode: true
         }
         p.selectedEdText = p.normalText
-        // Button labels sit on the buttons' light faces, whatever the palette's own text.
-        p.pressedButtonText = p.normalButtonText
-        p.hotButtonText = "#003366"
+        p.pressedButtonText = p.normalText
+        p.hotButtonText = p.normalText
         return p
     }
 
@@ -162,7 +161,7 @@ QtObject {
             presetNameText: "#307209", cautionText: "#5c3c00", normalBack1: "#ffffff", normalBack2: "#e4ecf2",
             selectedText: "#ffffff", selectedBack: "#0064c8", selectedEdBack: "#bbddff",
             disabledText: "#80000000", disabledOpacity: 0.5, tabBack: "#81878f",
-            tabSelectedBack: "#56606b", tabSelectedBack2: "#5f6a76",
+            tabSelectedBack: "#adb6c1", tabSelectedBack2: "#bcc6d1",
             treeSelectedBack1: "#3399FF", treeSelectedBack2: Qt.darker("#3399FF", 1.5),
             controlPressedBack: "#aaaaaa", controlText2: "#aaaaaa",
             border1: "green", border2: "red", border3: "cyan", selectedEdBack2: "#A5CFFF",
@@ -213,15 +212,15 @@ QtObject {
             animBaseColor3: pick("#40FF40", "#102010"), animBaseColor4: pick("#8080FF", "#202040"),
             animBaseColor5: pick("#FF4040", "#401010"), animBaseColor6: pick("yellow", "#404020"),
             animSelectColor1: pick("lime", "#B0B0B0"), animSelectColor2: pick("lightseagreen", "#808080"),
-            pressedButtonText: pick("#00009F", "#000000"), hotButtonText: pick("#00009F", "#000000"),
+            pressedButtonText: pick("#FFFFFF", "#000000"), hotButtonText: pick("#FFFFFF", "#000000"),
             groupBox1: pick("#FFFFFF", "#000000"), groupBox2: pick("#FFFFFF", "#000000"),
             groupBoxFrame: pick("#000000", "#ffffff"), recentProjectBack: pick("#FFFFFF", "#000000"),
             isDarkMode: !white
         }
         p.outsideAreaTreeList = p.outsideArea
         p.tabBack = p.normalBack2
-        p.tabSelectedBack = p.selectedBack
-        p.tabSelectedBack2 = p.selectedBack
+        p.tabSelectedBack = white ? p.selectedBack : "#434343"
+        p.tabSelectedBack2 = white ? p.selectedBack : "#898989"
         p.controlBack = p.normalBack1
         p.controlText = p.normalText
         p.tableViewHeadBack = p.normalBack1

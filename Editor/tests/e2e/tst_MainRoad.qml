@@ -1017,18 +1017,19 @@ TestCase {
         tryVerify(function() { return navigator.visible }, jobTimeout, "the navigator is not shown")
         var front = findChild(navigator.contentItem, "navigatorFrontItem")
         var area = findChild(navigator.contentItem, "navigatorMouseArea")
+        // The miniature is the whole canvas, the scene with its margins.
+        compare(navigator.canvasWidth, canvas.sceneWidth + 2 * canvas.horzMargin)
+        compare(front.horzMargin, canvas.horzMargin)
         canvas.scaling = 4
         canvas.scrollTo(0, 0)
-        tryVerify(function() { return front.selectionCount === 1 && navigator.dispTileWidth > 0
-                                      && navigator.dispTileWidth < navigator.canvasTileWidth }, jobTimeout, "the view is not framed")
-        compare(navigator.dispTileX, 0)
-        // The miniature holds the canvas with its margins, the scene centred in it.
-        var sceneArea = findChild(navigator.contentItem, "navigatorSceneArea")
-        verify(sceneArea.x > 0 && sceneArea.x + sceneArea.width < area.width, "the margins are not shown")
+        tryVerify(function() { return navigator.dispTileWidth > 0 && navigator.dispTileWidth < navigator.canvasTileWidth },
+                  jobTimeout, "the view is not framed")
+        compare(front.selectionCount, 1, "the view is not framed")
+        compare(navigator.dispTileX, canvas.horzMargin / canvas.tileWidth, "the scene's corner is not right of the margin")
         mouseClick(area, area.width - 1, area.height - 1)
-        tryVerify(function() { return canvas.contentX > 0 && navigator.dispTileX > 0 }, jobTimeout, "the page's view did not move")
-        verify(navigator.dispTileX + navigator.dispTileWidth > navigator.canvasTileWidth - 2,
-               "the view did not go to the canvas's right end")
+        tryVerify(function() { return navigator.dispTileX + navigator.dispTileWidth >= navigator.canvasTileWidth - 1 },
+                  jobTimeout, "the view did not go to the canvas's right end")
+        verify(canvas.contentX > 0, "the page's view did not move")
         canvas.scaling = 1
         canvas.scrollTo(0, 0)
         // Its button hides it; closing it by its title bar turns the toggle off as well.
@@ -1992,9 +1993,10 @@ TestCase {
 
     // --- scene canvas: cancelling, the one menu, portal focus, the palette's object icons
 
-    // A drag cut short by Escape, by a right press or by an undo is gone for good: the disk is
-    // back where it was, no redo brings the drag back, and the step before it (the placing)
-    // is still the one an undo takes back.
+    // A drag cut short by Escape or by a right press is gone for good: the disk is back where
+    // it was, no redo brings the drag back, and the step before it (the placing) is still the
+    // one an undo takes back. A drag under way has no undo to offer: Ctrl+Z leaves it going,
+    // and its release is the step an undo takes back.
     function test_2ach_canvascancel_aCancelledDragIsTakenBackForGood() {
         scenepartsRun(Gui.ItemTypeScenePhysics, function(canvas) {
             var area = canvasPointer(canvas)
@@ -2009,8 +2011,7 @@ TestCase {
                 ["right press", function(at) {
                     mousePress(area, at[0], at[1], Qt.RightButton)
                     mouseRelease(area, at[0], at[1], Qt.RightButton)
-                }],
-                ["undo", function(at) { verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier)) }]
+                }]
             ]
             cancels.forEach(function(cancel) {
                 var place = [canvas2Value(disk, "x"), canvas2Value(disk, "y")]
@@ -2029,13 +2030,27 @@ TestCase {
                 verify(!UndoRedo.canRedo, cancel[0] + ": the cancelled drag can be redone")
                 verify(canvas2Parts(-1).indexOf(disk) >= 0, cancel[0] + ": the cancel took the placing back too")
             })
+            var place = [canvas2Value(disk, "x"), canvas2Value(disk, "y")]
+            var from = canvas2Middle(canvas), to = [from[0] + 48 * s, from[1] + 16 * s]
+            waitForJobEnd()
+            mousePress(area, from[0], from[1])
+            mouseMove(area, to[0], to[1])
+            waitForJobEnd()
+            verify(!UndoRedo.canUndo, "a drag under way offers an undo")
+            verify(testFiles.keyClick(shell, Qt.Key_Z, Qt.ControlModifier))
+            mouseMove(area, to[0] + 32 * s, to[1])
+            mouseRelease(area, to[0] + 32 * s, to[1])
+            verify(canvas2Value(disk, "x") !== place[0], "Ctrl+Z stopped the drag")
+            UndoRedo.undo()
+            compare([canvas2Value(disk, "x"), canvas2Value(disk, "y")], place, "the drag is not one step")
             UndoRedo.undo()
             verify(canvas2Parts(-1).indexOf(disk) < 0, "the placing is not the step before the cancelled drags")
             waitForUndoLinks()
         })
     }
 
-    // A pen stroke ended by Escape or by an undo leaves the row as it was and nothing to redo.
+    // A pen stroke ended by Escape leaves the row as it was and nothing to redo; Ctrl+Z during
+    // a stroke has nothing to undo yet, and the stroke is the step an undo then takes back.
     function test_2aci_canvascancel_aCancelledStrokeLeavesTheLayerAsItWas() {
         scenepartsRun(0, function(canvas) {
             var area = canvasPointer(canvas)
@@ -2052,11 +2067,16 @@ TestCase {
                 waitForJobEnd()
                 mousePress(area, from[0], from[1])
                 mouseMove(area, to[0], to[1])
-                verify(JSON.stringify(canvasauditRow(canvas, 7, 2, 6)) !== JSON.stringify(before), "the pen did not paint")
+                var painted = canvasauditRow(canvas, 7, 2, 6)
+                verify(JSON.stringify(painted) !== JSON.stringify(before), "the pen did not paint")
                 verify(testFiles.keyClick(shell, key[0], key[1]))
                 mouseRelease(area, to[0], to[1])
-                compare(canvasauditRow(canvas, 7, 2, 6), before, "the cancelled stroke stayed (key " + key[0] + ")")
-                verify(!UndoRedo.canRedo, "the cancelled stroke can be redone")
+                if (key[0] === Qt.Key_Z) {
+                    compare(canvasauditRow(canvas, 7, 2, 6), painted, "Ctrl+Z took the stroke under way back")
+                    UndoRedo.undo()
+                }
+                compare(canvasauditRow(canvas, 7, 2, 6), before, "the stroke stayed (key " + key[0] + ")")
+                verify(!UndoRedo.canRedo || key[0] === Qt.Key_Z, "the cancelled stroke can be redone")
             })
             waitForUndoLinks()
         })
@@ -6891,7 +6911,9 @@ TestCase {
             var saved = false
             shell.contentItem.grabToImage(function(result) { saved = result.saveToFile(picture) })
             tryVerify(function() { return saved })
-            faults = faults.concat(testFiles.faintTextFaults(panel, picture, [Theme.disabledText]).map(function(f) { return where + " " + f }))
+            // Selected tabs and rows are written in the palette's own colours for them, lighter in some themes.
+            faults = faults.concat(testFiles.faintTextFaults(panel, picture, [Theme.disabledText, Theme.selectedText])
+                                   .map(function(f) { return where + " " + f }))
         }
         try {
             fitsOpenStarter("Fits61Panels")

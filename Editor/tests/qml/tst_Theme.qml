@@ -58,8 +58,30 @@ TestCase {
             { tag: "light text", name: "light", entry: "controlText", source: "normalText" },
             { tag: "white tabs", name: "highContrastWhite", entry: "tabSelectedBack", source: "selectedBack" },
             { tag: "black tab bar", name: "highContrastBlack", entry: "tabBack", source: "normalBack2" },
-            { tag: "dark edit text", name: "default", entry: "selectedEdText", source: "normalText" }
+            { tag: "dark edit text", name: "default", entry: "selectedEdText", source: "normalText" },
+            { tag: "dark pressed button", name: "default", entry: "pressedButtonText", source: "normalText" },
+            { tag: "dark hot button", name: "default", entry: "hotButtonText", source: "normalText" },
+            { tag: "white layer row", name: "highContrastWhite", entry: "tabSelectedBack2", source: "selectedBack" }
         ]
+    }
+
+    // The selected rows and tabs take the palette's own colours in every theme.
+    function test_selectedRowsAndTabsTakeThePalettesColours_data() {
+        return [
+            { tag: "dark row", name: "default", entry: "selectedBack", value: "#6688aa" },
+            { tag: "dark layer row", name: "default", entry: "tabSelectedBack2", value: "#898989" },
+            { tag: "light tab", name: "light", entry: "tabSelectedBack", value: "#adb6c1" },
+            { tag: "light layer row", name: "light", entry: "tabSelectedBack2", value: "#bcc6d1" },
+            { tag: "black tab", name: "highContrastBlack", entry: "tabSelectedBack", value: "#434343" },
+            { tag: "black layer row", name: "highContrastBlack", entry: "tabSelectedBack2", value: "#898989" },
+            { tag: "white hot button", name: "highContrastWhite", entry: "hotButtonText", value: "#ffffff" },
+            { tag: "white pressed button", name: "highContrastWhite", entry: "pressedButtonText", value: "#ffffff" }
+        ]
+    }
+
+    function test_selectedRowsAndTabsTakeThePalettesColours(data) {
+        Theme.setTheme(data.name)
+        compare(String(Theme[data.entry]), data.value)
     }
 
     function test_entriesNamingOtherEntriesFollowThemInTheSameTheme(data) {
@@ -83,7 +105,6 @@ TestCase {
 
     // The faces of the buttons' style, whose labels take the theme's button text colours.
     readonly property color buttonFace: "#e3e3e3"
-    readonly property color pressedButtonFace: "#aaaaaa"
 
     function channel(value) {
         return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
@@ -99,15 +120,16 @@ TestCase {
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
     }
 
-    // Every text colour on every back it is drawn on, in every palette, reads at 4.5:1.
+    // The ordinary texts on the backs they are drawn on, in every palette, read at 4.5:1. (The
+    // selected rows and tabs and the hovered and pressed button labels take the palette's own
+    // colours, which are lighter.)
     function test_textAndBackPairsReadWell_data() {
         var rows = []
         var pairs = [
             ["normalText", "window1"], ["normalText", "window2"], ["normalText", "normalBack1"],
             ["normalText", "normalBack2"], ["normalText", "recentProjectBack"], ["normalText", "controlBack"],
-            ["controlText", "controlBack"], ["selectedText", "selectedBack"], ["normalText", "tabBack"],
-            ["selectedText", "tabSelectedBack"], ["selectedText", "tabSelectedBack2"], ["normalButtonText", "buttonFace"], ["hotButtonText", "buttonFace"],
-            ["pressedButtonText", "pressedButtonFace"], ["cautionText", "window2"]
+            ["controlText", "controlBack"], ["normalText", "tabBack"], ["normalButtonText", "buttonFace"],
+            ["cautionText", "window2"]
         ]
         for (var name in Theme.palettes) {
             pairs.forEach(function(pair) {

@@ -28,24 +28,27 @@ C.Window {
     readonly property int sceneHeight: page ? page.sceneHeight : 0
     readonly property int horzMargin: page ? page.horzMargin : 0
     readonly property int vertMargin: page ? page.vertMargin : 0
-    // The page's canvas: the scene and its margins.
-    readonly property int canvasWidth: sceneWidth > 0 ? sceneWidth + 2 * horzMargin : 0
-    readonly property int canvasHeight: sceneHeight > 0 ? sceneHeight + 2 * vertMargin : 0
-    // The canvas in whole tiles, and the tiles its view shows.
+    // The page's whole canvas in dots, the scene with a margin on every side, and in whole tiles.
+    readonly property int canvasWidth: sceneWidth + 2 * horzMargin
+    readonly property int canvasHeight: sceneHeight + 2 * vertMargin
     readonly property int canvasTileWidth: Math.floor(canvasWidth / tileWidth)
     readonly property int canvasTileHeight: Math.floor(canvasHeight / tileHeight)
-    readonly property int dispTileX: page ? Math.floor(page.contentX / page.scaling / tileWidth) : 0
-    readonly property int dispTileY: page ? Math.floor(page.contentY / page.scaling / tileHeight) : 0
+    // The tiles of the canvas its view shows.
+    readonly property int dispTileX: page ? Math.floor((page.contentX + page.sceneOrigin.x) / page.scaling / tileWidth) : 0
+    readonly property int dispTileY: page ? Math.floor((page.contentY + page.sceneOrigin.y) / page.scaling / tileHeight) : 0
     readonly property int dispTileWidth: page ? Math.floor(page.viewportWidth / page.scaling / tileWidth) : 0
     readonly property int dispTileHeight: page ? Math.floor(page.viewportHeight / page.scaling / tileHeight) : 0
     // Dots of the canvas to pixels of the miniature.
     readonly property double miniScaling: canvasWidth > 0 ? miniature.width / canvasWidth : 1
-    // The page's view as the front item's selection, in tiles of the scene.
-    readonly property string viewSelection: sceneId < 0 ? ""
-        : [dispTileX - horzMargin / tileWidth, dispTileY - vertMargin / tileHeight,
-           dispTileX + dispTileWidth - 1 - horzMargin / tileWidth,
-           dispTileY + dispTileHeight - 1 - vertMargin / tileHeight].map(Math.floor).join(",")
-    onViewSelectionChanged: front.setSelection(viewSelection)
+    // The view's tiles framed on the miniature, in the scene's tiles (negative over the margins).
+    readonly property string viewSelection: {
+        if (sceneId < 0)
+            return ""
+        var left = dispTileX - horzMargin / tileWidth, top = dispTileY - vertMargin / tileHeight
+        return [left, top, left + dispTileWidth - 1, top + dispTileHeight - 1].join(",")
+    }
+    onViewSelectionChanged: frontItem.setSelection(viewSelection)
+    Component.onCompleted: frontItem.setSelection(viewSelection)
 
     Settings {
         category: "LayoutScreen.layoutNavigator"
@@ -79,14 +82,13 @@ C.Window {
 
     // The page's view goes to the tile under the pointer, the view centred there.
     function centreAt(px, py) {
-        if (!page || miniature.width <= 0 || canvasTileWidth <= 0 || canvasTileHeight <= 0)
+        if (!page || miniature.width <= 0 || miniature.height <= 0 || canvasTileWidth <= 0)
             return
-        var x = Math.floor(px / miniature.width * canvasTileWidth - dispTileWidth / 2)
-        var y = Math.floor(py / (miniature.width / canvasTileWidth * canvasTileHeight) * canvasTileHeight
-                           - dispTileHeight / 2)
-        x = Math.max(0, Math.min(canvasTileWidth - dispTileWidth, x))
-        y = Math.max(0, Math.min(canvasTileHeight - dispTileHeight, y))
-        page.scrollTo(x * tileWidth * page.scaling, y * tileHeight * page.scaling)
+        var x = px / miniature.width * canvasTileWidth - dispTileWidth / 2
+        var y = py / (miniature.width / canvasTileWidth * canvasTileHeight) * canvasTileHeight - dispTileHeight / 2
+        x = Math.floor(Math.max(0, Math.min(canvasTileWidth - dispTileWidth, x)))
+        y = Math.floor(Math.max(0, Math.min(canvasTileHeight - dispTileHeight, y)))
+        page.scrollTo(x * tileWidth * page.scaling - page.sceneOrigin.x, y * tileHeight * page.scaling - page.sceneOrigin.y)
     }
 
     function layerGroup(layerIndex) {
@@ -124,7 +126,7 @@ C.Window {
         }
     }
 
-    // The canvas's proportions, as large as the window allows: the scene centred in its margins.
+    // The canvas's proportions, as large as the window allows.
     Item {
         id: miniature
         objectName: "navigatorMiniature"
@@ -137,13 +139,12 @@ C.Window {
         anchors.centerIn: parent
         clip: true
 
+        // The scene in the middle of its margins.
         Item {
-            id: sceneArea
-            objectName: "navigatorSceneArea"
+            x: navigator.horzMargin * navigator.miniScaling
+            y: navigator.vertMargin * navigator.miniScaling
             width: navigator.sceneWidth * navigator.miniScaling
             height: navigator.sceneHeight * navigator.miniScaling
-            anchors.centerIn: parent
-
             LayoutBgItem {
                 id: background
                 sceneId: navigator.sceneId
@@ -175,9 +176,9 @@ C.Window {
                 }
             }
         }
-        // Over the whole canvas, margins included; the page's view is its selection.
+        // The screens' borders over the whole canvas, and the page's view as its selection.
         LayoutFrontItem {
-            id: front
+            id: frontItem
             objectName: "navigatorFrontItem"
             anchors.fill: parent
             sceneId: navigator.sceneId
@@ -187,7 +188,6 @@ C.Window {
             othersVisible: false
             gridVisible: false
             screenBorderVisible: true
-            Component.onCompleted: setSelection(navigator.viewSelection)
         }
         MouseArea {
             objectName: "navigatorMouseArea"
