@@ -52,22 +52,44 @@ TEST_F(SsImageItemDrawingTest, DrawsTheFrameItIsGivenInTheTint)
     EXPECT_EQ(at(frame, 40, 40), QColor(230, 0, 0)) << "the tint multiplies the colours";
 }
 
+// The shared blends project drawn in a window of its canvas's size over black.
+class SsImageItemBlendTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QQuickWindow::sceneGraphBackend() == "software")
+            GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
+        window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+        window.setColor(Qt::black);
+    }
+
+    // An item in the window showing the blends project's animation at its own size.
+    SsImageItem *showing(const char *animation)
+    {
+        auto *item = new SsImageItem(window.contentItem());
+        item->setAnimationName(animation);
+        item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
+        item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+        return item;
+    }
+
+    QImage firstFrame(SsImageItem *item)
+    {
+        item->setPlayFrame(0);
+        return drawnFrame(window, [&] { item->update(); });
+    }
+
+    QQuickWindow window;
+};
+
 // Every part colour under every blend type, over a ground part: the preview draws the shared
 // table's colours (the window behind is black, so a cell shows its own colour).
-TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
+TEST_F(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
-    QQuickWindow window;
-    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setAnimationName("blends/table");
-    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    SsImageItem *item = showing("blends/table");
     ASSERT_TRUE(item->isLoaded());
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     for (int colour = 0; colour < ss_blends::kColourCount; ++colour) {
         for (int blend = 0; blend < ss_blends::kBlendCount; ++blend) {
             const auto expected = ss_blends::shownOver(colour, blend, { 0, 0, 0 });
@@ -81,20 +103,11 @@ TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
 
 // A part faded by its opacity fades whatever its part colour, and a mask with a part colour still
 // tests its own threshold.
-TEST(SsImageItemBlendTest, FadedColoursAndAColouredMask)
+TEST_F(SsImageItemBlendTest, FadedColoursAndAColouredMask)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
-    QQuickWindow window;
-    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setAnimationName("blends/faded");
-    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    SsImageItem *item = showing("blends/faded");
     ASSERT_TRUE(item->isLoaded());
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     for (const ss_blends::FadedProbe &probe : ss_blends::kFaded) {
         const QColor shown = frame.pixelColor(ss_blends::cellX(probe.blend), ss_blends::cellY(probe.colour));
         EXPECT_NEAR(shown.red(), probe.shown[0], 3) << probe.what;
@@ -105,20 +118,11 @@ TEST(SsImageItemBlendTest, FadedColoursAndAColouredMask)
 
 // A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
 // mirrored to the right.
-TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
+TEST_F(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
-    QQuickWindow window;
-    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setAnimationName("blends/corner");
-    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    SsImageItem *item = showing("blends/corner");
     ASSERT_TRUE(item->isLoaded());
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     const QColor ground(ss_blends::kGround[0], ss_blends::kGround[1], ss_blends::kGround[2]);
     EXPECT_EQ(frame.pixelColor(1, 1), ground) << "the top-left corner";
     EXPECT_EQ(frame.pixelColor(ss_blends::kCanvasWidth - 2, 1), QColor(Qt::black)) << "not the top-right one";
