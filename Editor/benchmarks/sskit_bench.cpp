@@ -119,22 +119,34 @@ std::string writeProject(const std::string &folder)
     return folder + "/bench.sspj";
 }
 
-// The effect's frames; the median time, or -1 when a frame's particles are not all where their
-// speed takes them.
-double decodeEffectFrames(const SsProject &project, int frames)
+// Sets the decoder to the animation of the project's first pack at index anime.
+void playAnimation(SsAnimeDecoder &decoder, const SsProject &project, int anime)
 {
     const SsAnimePack &pack = project.animeList[0];
     auto *list = new SsCellMapList;
     list->set(&project, &pack);
+    decoder.setAnimation(&pack.model, &pack.animeList[anime], list, &project);
+}
+
+// Decodes the frame; the milliseconds that took.
+double decodeTimed(SsAnimeDecoder &decoder, int frame)
+{
+    const auto start = std::chrono::steady_clock::now();
+    decoder.nowPlatTime = static_cast<float>(frame);
+    decoder.update(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The effect's frames; the median time, or -1 when a frame's particles are not all where their
+// speed takes them.
+double decodeEffectFrames(const SsProject &project, int frames)
+{
     SsAnimeDecoder decoder;
-    decoder.setAnimation(&pack.model, &pack.animeList[1], list, &project);
+    playAnimation(decoder, project, 1);
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         const int frame = i % kFrames;
-        const auto start = std::chrono::steady_clock::now();
-        decoder.nowPlatTime = static_cast<float>(frame);
-        decoder.update(1);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(decodeTimed(decoder, frame));
         const std::vector<SsParticle> &particles = decoder.partStates().back().particles;
         bool placed = particles.size() == static_cast<size_t>(kParticles);
         for (const SsParticle &particle : particles)
@@ -167,19 +179,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "sskit_bench: %s\n", error.c_str());
         return 1;
     }
-    const SsAnimePack &pack = project->animeList[0];
-    auto *list = new SsCellMapList;
-    list->set(project.get(), &pack);
     SsAnimeDecoder decoder;
-    decoder.setAnimation(&pack.model, &pack.animeList[0], list, project.get());
+    playAnimation(decoder, *project, 0);
     const int frames = small ? 10 : 2000;
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         const int frame = i % kFrames;
-        const auto start = std::chrono::steady_clock::now();
-        decoder.nowPlatTime = static_cast<float>(frame);
-        decoder.update(1);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(decodeTimed(decoder, frame));
         int drawn = 0;
         bool placed = true;
         decoder.visitDrawn([&](const SsPartState &state) {

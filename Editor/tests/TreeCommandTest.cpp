@@ -56,6 +56,18 @@ protected:
         return id;
     }
 
+    // A switch of the owner's list (0 the project's), its id.
+    int createSwitch(int owner, const QString &name)
+    {
+        int id = -1;
+        inSequence([&] {
+            id = static_cast<CreateItemCommand *>(
+                     CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, name, "", { { "objectId", owner } }))
+                     ->getNewId();
+        });
+        return id;
+    }
+
     int addImageFolder(int parentId, int index, const QVariantMap &params = {})
     {
         int id = -1;
@@ -205,22 +217,13 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
     objects->appendData(hero);
     auto *projectSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 0);
     auto *heroSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 3);
-    const auto create = [this](int owner, const QString &name) {
-        int id = -1;
-        inSequence([&] {
-            id = static_cast<CreateItemCommand *>(
-                     CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, name, "", { { "objectId", owner } }))
-                     ->getNewId();
-        });
-        return id;
-    };
     int folder = -1;
     inSequence([&] {
         folder = static_cast<AddFolderCommand *>(AddFolderCommand::Register(
                      ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 0 }, { "folderName", "Door" } }))
                      ->getNewId();
     });
-    const int door = create(0, "Door");
+    const int door = createSwitch(0, "Door");
     EXPECT_NE(door, folder);
     EXPECT_EQ(project.switchSupport().getRegisteredId("Door"), door);
     EXPECT_EQ(projectSwitches->getData(folder)->getName(), "Door");
@@ -233,7 +236,7 @@ TEST_F(TreeCommandTest, SwitchesNeverTakeTheIdOfAFolder)
                          ->getNewId();
     });
     ASSERT_EQ(heroFolder, door);
-    const int lamp = create(3, "Lamp");
+    const int lamp = createSwitch(3, "Lamp");
     EXPECT_EQ(ModifySwitchDataCommand::Register(3, lamp, PropertyHash("target", "name"), "Door", QString()), door);
     EXPECT_EQ(heroSwitches->getData(door)->getName(), "Door");
     EXPECT_EQ(heroSwitches->getIdList().count(door), 1);
@@ -255,15 +258,6 @@ TEST_F(TreeCommandTest, UndoGivesAMovedFolderItsIdBack)
     hero->setId(3);
     project.treeData(static_cast<ObjectData *>(nullptr), QVariant())->appendData(hero);
     auto *heroSwitches = project.treeData(static_cast<SwitchData *>(nullptr), 3);
-    const auto create = [this](int owner, const QString &name) {
-        int id = -1;
-        inSequence([&] {
-            id = static_cast<CreateItemCommand *>(
-                     CreateItemCommand::Register(ProjectData::DataTypeSwitch, -1, -1, name, "", { { "objectId", owner } }))
-                     ->getNewId();
-        });
-        return id;
-    };
     const auto heroState = [&] {
         QStringList parts;
         for (const TreeItem<SwitchData> &node : heroSwitches->root.children)
@@ -271,7 +265,7 @@ TEST_F(TreeCommandTest, UndoGivesAMovedFolderItsIdBack)
                                                           node.folder ? "/" : ""));
         return parts.join(" ") + QString(" [%1 records]").arg(heroSwitches->items.count());
     };
-    const int door = create(0, "Door");
+    const int door = createSwitch(0, "Door");
     inSequence([&] { AddFolderCommand::Register(ProjectData::DataTypeSwitch, -1, -1, "", { { "objectId", 3 } }); });
     ASSERT_EQ(heroSwitches->root.children.value(0).id, door) << "the folder takes the id the project's Door has";
     const QString folderOnly = heroState();
@@ -282,9 +276,9 @@ TEST_F(TreeCommandTest, UndoGivesAMovedFolderItsIdBack)
         int undos;
     };
     const QList<Case> cases = {
-        { "a new switch", [&] { create(3, "Door"); }, 1 },
+        { "a new switch", [&] { createSwitch(3, "Door"); }, 1 },
         { "a rename", [&] {
-              const int lamp = create(3, "Lamp");
+              const int lamp = createSwitch(3, "Lamp");
               ModifySwitchDataCommand::Register(3, lamp, PropertyHash("target", "name"), "Door", QString());
           }, 2 },
     };

@@ -5,6 +5,7 @@
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
 #include "renderer/backend/CCRenderBackend.h"
+#include "renderer/ccShaders.h"
 
 #include <array>
 #include <string>
@@ -17,20 +18,6 @@ namespace {
 // colour), a whole-part mix by its rate, a mix by each corner's alpha (the opacity then in the
 // rate), add and subtract.
 enum Rule { kPlain, kMix, kCornerMix, kAdd, kSub, kRuleCount };
-
-const char* const kVertexShader = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-void main()
-{
-    gl_Position = CC_PMatrix * a_position;
-    v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
 
 const char* const kRuleBodies[kRuleCount] = {
     "gl_FragColor = c * p;",
@@ -80,7 +67,8 @@ cocos2d::GLProgram* programOf(Rule rule)
         madeWith = cocos2d::backend::Device::get();
     }
     if (!programs[rule]) {
-        programs[rule] = cocos2d::GLProgram::createWithByteArrays(kVertexShader, fragmentShader(rule).c_str());
+        programs[rule] = cocos2d::GLProgram::createWithByteArrays(cocos2d::ccPositionTextureColor_noMVP_vert,
+                                                                  fragmentShader(rule).c_str());
         CC_SAFE_RETAIN(programs[rule]);
     }
     return programs[rule];

@@ -5,10 +5,8 @@
 
 #include <QQuickWindow>
 
-// The Starter sample's spinner: a 32 x 32 square of four coloured quarters (red top-left, green
-// top-right, blue bottom-left, yellow bottom-right) at the centre of its 64 x 64 canvas, turned
-// by 36 degrees a frame at 10 frames a second.
-class SsImageItemDrawingTest : public ::testing::Test
+// A 64 x 64 window over black for a preview item.
+class SsImageItemWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -17,15 +15,44 @@ protected:
             GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
         window.resize(64, 64);
         window.setColor(Qt::black);
-        item = new SsImageItem(window.contentItem());
-        item->setAnimationName("spin/spin");
-        item->setFilename(QStringLiteral(TESSAL_SAMPLES_DIR "/Starter/animations/001/spin.sspj"));
+    }
+
+    // An item in the window showing the project's animation (without a name, its first) at its own size.
+    SsImageItem *showing(const QString &file, const QString &animation = QString())
+    {
+        auto *item = new SsImageItem(window.contentItem());
+        if (!animation.isEmpty())
+            item->setAnimationName(animation);
+        item->setFilename(file);
         item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+        return item;
+    }
+
+    QImage firstFrame(SsImageItem *item)
+    {
+        item->setPlayFrame(0);
+        return drawnFrame(window, [&] { item->update(); });
+    }
+
+    QQuickWindow window;
+};
+
+// The Starter sample's spinner: a 32 x 32 square of four coloured quarters (red top-left, green
+// top-right, blue bottom-left, yellow bottom-right) at the centre of its 64 x 64 canvas, turned
+// by 36 degrees a frame at 10 frames a second.
+class SsImageItemDrawingTest : public SsImageItemWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        SsImageItemWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        item = showing(QStringLiteral(TESSAL_SAMPLES_DIR "/Starter/animations/001/spin.sspj"), "spin/spin");
     }
 
     static QColor at(const QImage &frame, int x, int y) { return frame.pixelColor(x, y); }
 
-    QQuickWindow window;
     SsImageItem *item = nullptr;
 };
 
@@ -52,22 +79,29 @@ TEST_F(SsImageItemDrawingTest, DrawsTheFrameItIsGivenInTheTint)
     EXPECT_EQ(at(frame, 40, 40), QColor(230, 0, 0)) << "the tint multiplies the colours";
 }
 
+// The shared blends project drawn in a window of its canvas's size over black.
+class SsImageItemBlendTest : public SsImageItemWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        SsImageItemWindowTest::SetUp();
+        window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
+    }
+
+    SsImageItem *showingBlends(const QString &animation)
+    {
+        return showing(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"), animation);
+    }
+};
+
 // Every part colour under every blend type, over a ground part: the preview draws the shared
 // table's colours (the window behind is black, so a cell shows its own colour).
-TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
+TEST_F(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
-    QQuickWindow window;
-    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setAnimationName("blends/table");
-    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    SsImageItem *item = showingBlends("blends/table");
     ASSERT_TRUE(item->isLoaded());
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     for (int colour = 0; colour < ss_blends::kColourCount; ++colour) {
         for (int blend = 0; blend < ss_blends::kBlendCount; ++blend) {
             const auto expected = ss_blends::shownOver(colour, blend, { 0, 0, 0 });
@@ -81,20 +115,11 @@ TEST(SsImageItemBlendTest, DrawsEveryPartColourUnderEveryBlendType)
 
 // A part faded by its opacity fades whatever its part colour, and a mask with a part colour still
 // tests its own threshold.
-TEST(SsImageItemBlendTest, FadedColoursAndAColouredMask)
+TEST_F(SsImageItemBlendTest, FadedColoursAndAColouredMask)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
-    QQuickWindow window;
-    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setAnimationName("blends/faded");
-    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    SsImageItem *item = showingBlends("blends/faded");
     ASSERT_TRUE(item->isLoaded());
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     for (const ss_blends::FadedProbe &probe : ss_blends::kFaded) {
         const QColor shown = frame.pixelColor(ss_blends::cellX(probe.blend), ss_blends::cellY(probe.colour));
         EXPECT_NEAR(shown.red(), probe.shown[0], 3) << probe.what;
@@ -105,24 +130,17 @@ TEST(SsImageItemBlendTest, FadedColoursAndAColouredMask)
 
 // A pivot of -0.5 0.5 is the canvas's top-left corner: a part at the origin is drawn there, not
 // mirrored to the right.
-TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
+TEST_F(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
-    QQuickWindow window;
-    window.resize(ss_blends::kCanvasWidth, ss_blends::kCanvasHeight);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setAnimationName("blends/corner");
-    item->setFilename(QStringLiteral(TESSAL_SS_BLENDS_DIR "/blends.sspj"));
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    SsImageItem *item = showingBlends("blends/corner");
     ASSERT_TRUE(item->isLoaded());
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     const QColor ground(ss_blends::kGround[0], ss_blends::kGround[1], ss_blends::kGround[2]);
     EXPECT_EQ(frame.pixelColor(1, 1), ground) << "the top-left corner";
     EXPECT_EQ(frame.pixelColor(ss_blends::kCanvasWidth - 2, 1), QColor(Qt::black)) << "not the top-right one";
 }
+
+using SsImageItemMaskDrawingTest = SsImageItemWindowTest;
 
 // A mask hides what is drawn before it where it lies, and nothing drawn after it; a part that
 // masks do not influence shows whole; a particle shows where its emitter puts it. The 64 x 64
@@ -130,10 +148,8 @@ TEST(SsImageItemBlendTest, APivotOfMinusHalfPlacesTheOriginAtTheLeftEdge)
 // the canvas's right half, a blue cell inside the mask that masks do not influence, a green
 // cell drawn after the mask, a blue cell at half its opacity over the square, and a still green
 // particle at the top left.
-TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
+TEST_F(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
     using namespace sskit;
     Folder folder;
     folder.writeImage("image.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });
@@ -162,15 +178,9 @@ TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
     folder.write("pack.ssae", pack("pack", { "map.ssce" }, parts, anime("a", animes, settings(30, 10, "64 64"))));
     folder.write("test.sspj", project({ "map.ssce" }, { "pack.ssae" }, { "fx.ssee" }));
 
-    QQuickWindow window;
-    window.resize(64, 64);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setFilename(QString::fromStdString(folder.path("test.sspj")));
+    SsImageItem *item = showing(QString::fromStdString(folder.path("test.sspj")));
     ASSERT_TRUE(item->isLoaded());
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     EXPECT_EQ(frame.pixelColor(24, 32), QColor(255, 0, 0)) << "the square outside the mask";
     EXPECT_EQ(frame.pixelColor(40, 32), QColor(Qt::black)) << "the square under the mask, and the mask unseen";
     EXPECT_EQ(frame.pixelColor(48, 56), QColor(0, 0, 255)) << "a part masks do not influence";
@@ -182,14 +192,14 @@ TEST(SsImageItemMaskDrawingTest, AMaskHidesThePartsBeneathItAndParticlesShow)
     EXPECT_NEAR(mixed.blue(), 128, 3);
 }
 
+using SsImageItemSamplingTest = SsImageItemWindowTest;
+
 // Two cell maps of one image, one filtered linearly and one not: each part is sampled as its own
 // map says, though both draw from one texture. A 2 x 2 image, red on the left and blue on the
 // right, is stretched to 32 x 32 pixels twice: the linear part blends near the middle, the
 // nearest one keeps a sharp edge.
-TEST(SsImageItemSamplingTest, EachPartIsSampledAsItsCellMapSays)
+TEST_F(SsImageItemSamplingTest, EachPartIsSampledAsItsCellMapSays)
 {
-    if (QQuickWindow::sceneGraphBackend() == "software")
-        GTEST_SKIP() << "the SpriteStudio preview draws through OpenGL only";
     using namespace sskit;
     Folder folder;
     folder.writeImage("image.png", 2, 2, { 0xff0000ff, 0x0000ffff, 0xff0000ff, 0x0000ffff });
@@ -206,15 +216,9 @@ TEST(SsImageItemSamplingTest, EachPartIsSampledAsItsCellMapSays)
                  pack("pack", { "soft.ssce", "sharp.ssce" }, parts, anime("a", animes, settings(30, 10, "64 64"))));
     folder.write("test.sspj", project({ "soft.ssce", "sharp.ssce" }, { "pack.ssae" }));
 
-    QQuickWindow window;
-    window.resize(64, 64);
-    window.setColor(Qt::black);
-    auto *item = new SsImageItem(window.contentItem());
-    item->setFilename(QString::fromStdString(folder.path("test.sspj")));
+    SsImageItem *item = showing(QString::fromStdString(folder.path("test.sspj")));
     ASSERT_TRUE(item->isLoaded());
-    item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
-    item->setPlayFrame(0);
-    const QImage frame = drawnFrame(window, [&] { item->update(); });
+    const QImage frame = firstFrame(item);
     const QColor soft = frame.pixelColor(30, 16), sharp = frame.pixelColor(30, 48);
     EXPECT_GT(soft.blue(), 60) << "the linear part blends red into blue near the middle";
     EXPECT_LT(soft.red(), 200);

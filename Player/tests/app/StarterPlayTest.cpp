@@ -1160,6 +1160,13 @@ int pixelsOtherThanSky(const std::string& file, int left, int top, int right, in
     return count;
 }
 
+// The game played 170 frames from home's copy of the Starter sample, its 160th captured to frame.
+int playCapturing(const std::string& home, const std::string& frame)
+{
+    return runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
+                     home + "/Starter/data/project.json");
+}
+
 // The format's MeshBone knight sample: 29 normal parts under 12 bones, with joints and meshes
 // kept undrawn and an effect part drawn, imported with all eight animations (canvases up to 2000 wide, so the
 // render texture is far larger than the one played). The program draws the knight standing on
@@ -1178,8 +1185,7 @@ TEST(StarterPlay, TheMeshBoneKnightIsDrawnWithItsUndrawnKindsNoted)
     ASSERT_FALSE(home.empty());
     const std::string frame = home + "/frame.png", file = home + "/Starter/animations/001/knight.ssbp";
     testing::internal::CaptureStderr();
-    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
-                                 home + "/Starter/data/project.json");
+    const int status = playCapturing(home, frame);
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(status, 0) << told;
     const std::string note = "player: Note on \"" + file
@@ -1199,18 +1205,35 @@ TEST(StarterPlay, TheMeshBoneKnightIsDrawnWithItsUndrawnKindsNoted)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// A copy of the Starter sample playing an animation of the shared blends project in the spinner's place.
+std::string starterShowingBlends(const std::string& label, const std::string& animation, float pivotX = 0,
+                                 float pivotY = 0)
+{
+    return starterShowing(label, PLAYER_SS_BLENDS_DIR, "blends.sspj",
+                          { { animation.c_str(), 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, pivotX, pivotY } },
+                          animation);
+}
+
+// The blends canvas's top-left corner in a captured frame: it stands on (576, 96), the spinner's place.
+int blendsCanvasLeft()
+{
+    return 576 - ss_blends::kCanvasWidth / 2;
+}
+
+int blendsCanvasTop(const cocos2d::Image& image)
+{
+    return 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+}
+
 // Every part colour under every blend type, over a ground part: the game shows the shared
 // table's colours, the same the editor's preview draws, each over the sky where it lets it through.
 TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
 {
-    const std::string home = starterShowing("blends", PLAYER_SS_BLENDS_DIR, "blends.sspj",
-                                            { { "blends/table", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, 0, 0 } },
-                                            "blends/table");
+    const std::string home = starterShowingBlends("blends", "blends/table");
     ASSERT_FALSE(home.empty());
     const std::string frame = home + "/frame.png";
     testing::internal::CaptureStderr();
-    const int status = runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
-                                 home + "/Starter/data/project.json");
+    const int status = playCapturing(home, frame);
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(status, 0) << told;
     EXPECT_EQ(told.find("Could not read"), std::string::npos) << told;
@@ -1219,8 +1242,7 @@ TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
         std::system(("rm -rf '" + home + "'").c_str());
         GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
     }
-    // The canvas stands on (576, 96), the spinner's place.
-    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    const int left = blendsCanvasLeft(), top = blendsCanvasTop(image);
     for (int colour = 0; colour < ss_blends::kColourCount; ++colour) {
         for (int blend = 0; blend < ss_blends::kBlendCount; ++blend) {
             SCOPED_TRACE(std::string(ss_blends::kColours[colour]) + " " + ss_blends::kBlends[blend]);
@@ -1238,20 +1260,16 @@ TEST(StarterPlay, EveryPartColourAndBlendTypeIsDrawnAsThePreviewDrawsIt)
 // tests its own threshold, as in the preview.
 TEST(StarterPlay, FadedColoursAndAColouredMaskAreDrawnAsThePreviewDrawsThem)
 {
-    const std::string home = starterShowing("faded", PLAYER_SS_BLENDS_DIR, "blends.sspj",
-                                            { { "blends/faded", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, 0, 0 } },
-                                            "blends/faded");
+    const std::string home = starterShowingBlends("faded", "blends/faded");
     ASSERT_FALSE(home.empty());
     const std::string frame = home + "/frame.png";
-    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
-                        home + "/Starter/data/project.json"),
-              0);
+    ASSERT_EQ(playCapturing(home, frame), 0);
     cocos2d::Image image;
     if (!image.initWithImageFile(frame)) {
         std::system(("rm -rf '" + home + "'").c_str());
         GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
     }
-    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    const int left = blendsCanvasLeft(), top = blendsCanvasTop(image);
     for (const ss_blends::FadedProbe &probe : ss_blends::kFaded) {
         SCOPED_TRACE(probe.what);
         uint8_t rgba[4];
@@ -1266,20 +1284,16 @@ TEST(StarterPlay, FadedColoursAndAColouredMaskAreDrawnAsThePreviewDrawsThem)
 // as the preview does, not mirrored to the right.
 TEST(StarterPlay, APivotOfMinusHalfPlacesTheOriginAtTheCanvassLeftEdge)
 {
-    const std::string home = starterShowing("pivot", PLAYER_SS_BLENDS_DIR, "blends.sspj",
-                                            { { "blends/corner", 1, ss_blends::kCanvasWidth, ss_blends::kCanvasHeight, -0.5f, 0.5f } },
-                                            "blends/corner");
+    const std::string home = starterShowingBlends("pivot", "blends/corner", -0.5f, 0.5f);
     ASSERT_FALSE(home.empty());
     const std::string frame = home + "/frame.png";
-    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=170", "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_CAPTURE=160:" + frame},
-                        home + "/Starter/data/project.json"),
-              0);
+    ASSERT_EQ(playCapturing(home, frame), 0);
     cocos2d::Image image;
     if (!image.initWithImageFile(frame)) {
         std::system(("rm -rf '" + home + "'").c_str());
         GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
     }
-    const int left = 576 - ss_blends::kCanvasWidth / 2, top = 96 - ss_blends::kCanvasHeight + image.getHeight() - 360;
+    const int left = blendsCanvasLeft(), top = blendsCanvasTop(image);
     uint8_t corner[4], opposite[4];
     image.getPixel(left + 1, top + 1, corner);
     image.getPixel(left + ss_blends::kCanvasWidth - 2, top + 1, opposite);
