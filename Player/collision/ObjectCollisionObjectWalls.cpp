@@ -25,17 +25,16 @@ namespace {
 // How far ahead a pass over the candidates asks for their records.
 constexpr size_t kCandidatesAhead = 4;
 
-// Each object met is first asked whether it is disabled or moves freely, three records down from
-// the object: one record a stage, each asked for once the one above it is in.
+// Each object met is first asked whether it is disabled or moves freely, which its own record
+// keeps, then whether it rides lifts, which its movement keeps: one record a stage, each asked
+// for once the one above it is in.
 void prefetchCandidatesAhead(cocos2d::__Array* objects, ssize_t index)
 {
     constexpr ssize_t kStage = 4;
     if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 3 * kStage)))
         ahead->prefetchWallCandidateFields();
-    for (int step = 0; step < 2; ++step) {
-        if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + (2 - step) * kStage)))
-            ahead->prefetchWallSwitchLookup(step);
-    }
+    if (auto* ahead = static_cast<Object*>(objects->getObjectAtIndex(index + 2 * kStage)))
+        ahead->prefetchWallLiftRiding();
 }
 
 bool pushedBackByObjects(const Object* object)

@@ -18,6 +18,7 @@ inline void addEntry(cocos2d::__Dictionary* entries, cocos2d::Ref* entry, unsign
 
 inline void addEntry(cocos2d::__Dictionary* entries, PlaySwitchData* entry)
 {
+    PlaySwitchData::noteChange();
     addEntry(entries, entry, entry->getId());
 }
 

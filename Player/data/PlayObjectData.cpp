@@ -212,18 +212,6 @@ void PlayObjectData::prefetchEntries() const
     mVariableIndex.prefetchEntries(kTickVariableIds.size());
 }
 
-void PlayObjectData::prefetchSwitchLookup() const
-{
-    prefetchBytes(this, 1);
-    mSwitchIndex.prefetchSlots(kTickSwitchIds.size());
-}
-
-void PlayObjectData::prefetchSwitchEntry() const
-{
-    prefetchObject(getSwitchList());
-    mSwitchIndex.prefetchEntries(kTickSwitchIds.size());
-}
-
 PlaySwitchData* PlayObjectData::getSwitchDataByName(const char* name) const
 {
     return entryByName<PlaySwitchData>(getSwitchList(), name,

@@ -46,10 +46,6 @@ public:
     void prefetchLookups() const;
     // Then, once those lines are in, the lists' heads and the entries of those ids.
     void prefetchEntries() const;
-    // The same for the switches alone: the wall step reads "Disabled" and "Free move" of every
-    // object it meets.
-    void prefetchSwitchLookup() const;
-    void prefetchSwitchEntry() const;
     PlayVariableData* getVariableData(int id) const
     {
         PlayVariableData* entry = mVariableIndex.find(mVariableList.get(), id);
@@ -118,7 +114,14 @@ public:
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(unsigned int, ObjectId, 0)
-    VEXA_RETAIN(cocos2d::__Dictionary, SwitchList)
+public:
+    // A new list is a change of which entries the switches are.
+    virtual cocos2d::__Dictionary* getSwitchList() const { return mSwitchList.get(); }
+    virtual void setSwitchList(cocos2d::__Dictionary* list)
+    {
+        PlaySwitchData::noteChange();
+        mSwitchList.reset(list);
+    }
     VEXA_RETAIN(cocos2d::__Dictionary, VariableList)
     VEXA_RETAIN(ObjectData, ObjectData)
     VEXA_VALUE(bool, HitPlayerGroup, false)
@@ -133,6 +136,7 @@ protected:
 
 private:
     VEXA_RECORD
+    Retained<cocos2d::__Dictionary> mSwitchList;
     void addSystemSwitches();
     void addSystemVariables(const ObjectData& definition);
     int systemInt(int id) const;

@@ -7,6 +7,9 @@
 
 #include <rapidjson/fwd.h>
 
+#include <atomic>
+#include <cstdint>
+
 namespace vexa {
 namespace data {
 
@@ -21,15 +24,33 @@ public:
 
     bool getValue() const { return mState.value(); }
     // Answer the previous value.
-    bool setValue(bool value) { return mState.set(value, getType() == Linked); }
-    bool setExternalValue(bool value) { return mState.setExternal(value, getType() == Linked); }
+    bool setValue(bool value)
+    {
+        noteChange();
+        return mState.set(value, getType() == Linked);
+    }
+    bool setExternalValue(bool value)
+    {
+        noteChange();
+        return mState.setExternal(value, getType() == Linked);
+    }
     bool isExternalValue() const { return mState.hasExternalValue(); }
     EnumState isState() const;
-    void initValue(bool value) { mState.initValue(value); }
+    void initValue(bool value)
+    {
+        noteChange();
+        mState.initValue(value);
+    }
     // Back to the definition's initial value.
     void reset();
     // {"id", "value"}: the definition's initial value instead when the definition is not saved.
     rapidjson::Value json(rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) const;
+
+    // Counts the writes of every switch value, and the changes of which entries an object's
+    // switches are (noted by whoever makes them): a reader that keeps a value it read knows it
+    // still holds while the count is the same.
+    static uint64_t getChangeCount() { return sChangeCount.load(std::memory_order_relaxed); }
+    static void noteChange() { sChangeCount.fetch_add(1, std::memory_order_relaxed); }
 
     VEXA_VALUE(unsigned int, Id, 0)
     VEXA_VALUE(int, Type, Plain)
@@ -43,6 +64,7 @@ protected:
 private:
     VEXA_RECORD
     PlayValueState<bool> mState;
+    static inline std::atomic<uint64_t> sChangeCount {0};
 };
 
 } // namespace data

@@ -107,6 +107,7 @@ Object* Object::_createWithSceneDataAndScenePartObjectData(SceneLayer* layer, da
 
 void Object::setPlayObjectData(data::PlayObjectData* play)
 {
+    data::PlaySwitchData::noteChange();
     mPlayObjectData.reset(play);
     if (play)
         play->followKindInstanceCount();
@@ -560,16 +561,15 @@ void Object::prefetchContactPassFields() const
 
 void Object::prefetchWallCandidateFields() const
 {
-    prefetchBytes(&_objectCollision, 1);
+    prefetchBytes(&_objectCollision, reinterpret_cast<const char*>(&_freeMoveRead + 1) -
+                                          reinterpret_cast<const char*>(&_objectCollision));
     prefetchBytes(&mPlayObjectData, 1);
 }
 
-void Object::prefetchWallSwitchLookup(int step) const
+void Object::prefetchWallLiftRiding() const
 {
-    if (step == 0 && _objectMovement)
+    if (_objectMovement)
         _objectMovement->prefetchLiftRiding();
-    if (const data::PlayObjectData* play = mPlayObjectData.get())
-        step == 0 ? play->prefetchSwitchLookup() : play->prefetchSwitchEntry();
 }
 
 void Object::prefetchCollision() const
@@ -834,14 +834,11 @@ bool Object::isSwitchOn(int switchId) const
     return entry && entry->getValue();
 }
 
-bool Object::getDisabled() const
+void Object::readWallSwitches() const
 {
-    return isSwitchOn(kSwitchDisabled);
-}
-
-bool Object::isFreeMoveOn() const
-{
-    return isSwitchOn(kSwitchFreeMove);
+    _wallSwitchesReadAt = data::PlaySwitchData::getChangeCount();
+    _disabledRead = isSwitchOn(kSwitchDisabled);
+    _freeMoveRead = isSwitchOn(kSwitchFreeMove);
 }
 
 bool Object::setDisabled(bool disabled)

@@ -219,7 +219,11 @@ public:
     int getControllerId() const;
     // The value of one of the object's own variables; 0 when it has none of that id.
     double getVariableValue(int id) const;
-    bool getDisabled() const;
+    bool getDisabled() const
+    {
+        takeWallSwitches();
+        return _disabledRead;
+    }
     // Writes switch 6 as a command does; answers the previous value.
     bool setDisabled(bool disabled);
     int getDispDirection() const { return _dispDirection; }
@@ -289,7 +293,11 @@ public:
     {
         return (_templateMoveActive && getObjectTemplateMove()->isIgnoredObjectWall()) || isFreeMoveOn();
     }
-    bool isFreeMoveOn() const;
+    bool isFreeMoveOn() const
+    {
+        takeWallSwitches();
+        return _freeMoveRead;
+    }
     // The node of the scene's wall broad phase that files this object; told when the areas move.
     void setWallCollisionNode(CollisionNode* node) { _wallCollisionNode = node; }
     CollisionNode* getWallCollisionNode() const { return _wallCollisionNode; }
@@ -430,6 +438,17 @@ private:
     CollisionNode* _wallCollisionNode = nullptr; // owned by the object's wall collision component
     ObjectCollision* _objectWallCollision = nullptr;
     ObjectCollision* _objectCollision = nullptr;
+    // "Disabled" and "Free move" as last read, and the switch change count then: the wall step
+    // asks them of every object it meets, and they seldom change.
+    void takeWallSwitches() const
+    {
+        if (_wallSwitchesReadAt != data::PlaySwitchData::getChangeCount())
+            readWallSwitches();
+    }
+    void readWallSwitches() const;
+    mutable uint64_t _wallSwitchesReadAt = ~uint64_t{0};
+    mutable bool _disabledRead = false;
+    mutable bool _freeMoveRead = false;
     VEXA_RETAIN(Object, OwnParentObject)
 public:
     virtual ObjectVisible* getObjectVisible() const { return mObjectVisible.get(); }
@@ -535,10 +554,10 @@ public:
     void prefetchCollision() const;
     void prefetchCurrentDirectionLookup(int step) const;
     // The same for the wall step's pass over the objects it meets, which reads each one's
-    // "Disabled" and "Free move": the object's pointers, then the index line of its play state
-    // and its movement's lift setting, then the entries.
+    // "Disabled" and "Free move" as last read, with the object's pointers; then its movement's
+    // lift setting.
     void prefetchWallCandidateFields() const;
-    void prefetchWallSwitchLookup(int step) const;
+    void prefetchWallLiftRiding() const;
 
 private:
     data::Retained<data::ScenePartObjectData> mScenePartObjectData;

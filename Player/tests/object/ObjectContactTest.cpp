@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace scenetest;
@@ -142,6 +143,60 @@ TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSi
     EXPECT_EQ(front->getObjectWallBit() & 2, 2);
     EXPECT_EQ(back->getObjectSameLayerWallBit() & 4, 4);
 }
+
+// The ways "Disabled" and "Free move" of an object change: a value written by a command or a
+// plug-in (setValue), one taken over from the live object (setExternalValue), a loaded save's new
+// switch list or new state (loaded holds the switch on).
+struct SwitchChange {
+    const char* name;
+    void (*turnOn)(vexa::Object* object, int id, vexa::data::PlayObjectData* loaded);
+};
+const SwitchChange switchChanges[] = {
+    {"setValue", [](vexa::Object* o, int id, vexa::data::PlayObjectData*) {
+         o->getPlayObjectData()->getSwitchData(id)->setValue(true);
+     }},
+    {"setExternalValue", [](vexa::Object* o, int id, vexa::data::PlayObjectData*) {
+         o->getPlayObjectData()->getSwitchData(id)->setExternalValue(true);
+     }},
+    {"loadedSwitchList", [](vexa::Object* o, int, vexa::data::PlayObjectData* loaded) {
+         o->getPlayObjectData()->setSwitchList(loaded->getSwitchList());
+     }},
+    {"loadedState", [](vexa::Object* o, int, vexa::data::PlayObjectData* loaded) { o->setPlayObjectData(loaded); }},
+};
+
+class ObjectWallSwitchTest : public ObjectContactTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+// What the wall step asks of every object it meets ("Disabled", and "Free move" through
+// isIgnoringObjectWalls) follows each way the switch changes, after it was asked once, and a
+// reset that turns it back off.
+TEST_P(ObjectWallSwitchTest, TheWallStepSeesTheOthersSwitchHoweverItChanges)
+{
+    const int id = std::get<0>(GetParam());
+    const SwitchChange& change = switchChanges[std::get<1>(GetParam())];
+    SCOPED_TRACE(change.name);
+    build("[" + placedJson(100, 1, 560, 880) + "]", floorAndWall(), R"("collideWithPlayerGroup": true)");
+    vexa::Object* object = placed(100);
+    ASSERT_NE(object, nullptr);
+    auto asked = [object, id] {
+        return id == vexa::Object::kSwitchDisabled ? object->getDisabled() : object->isIgnoringObjectWalls();
+    };
+    vexa::data::Retained<vexa::data::PlayObjectData> loaded;
+    loaded.reset(vexa::data::PlayObjectData::create(object->getObjectData()));
+    ASSERT_NE(loaded.get(), nullptr);
+    loaded.get()->getSwitchData(id)->setValue(true);
+    tick(_scene, 1);
+    ASSERT_FALSE(asked());
+    change.turnOn(object, id, loaded.get());
+    EXPECT_TRUE(asked()) << "after the change";
+    tick(_scene, 1);
+    EXPECT_TRUE(asked()) << "in the next tick";
+    object->getPlayObjectData()->reset();
+    EXPECT_FALSE(asked()) << "after a reset";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ObjectWallSwitchTest,
+                         testing::Combine(testing::Values(vexa::Object::kSwitchDisabled, vexa::Object::kSwitchFreeMove),
+                                          testing::Range(0, static_cast<int>(std::size(switchChanges)))));
 
 TEST_F(ObjectContactTest, AnObjectItsPhysicsPartsCarryMeetsNoOtherObjectsWallAreas)
 {
