@@ -35,24 +35,21 @@ Q.ScrollView {
     property int pasteLinkSourceShortcut: -1
     property alias graph: graph
 
-    // The canvas spans a fixed area of graph units; its top left is graph point (originX, originY).
-    readonly property int graphMinX: -16368
-    readonly property int graphMaxX: 16367
-    readonly property int graphMinY: -16368
-    readonly property int graphMaxY: 16367
-    readonly property real originX: graphMinX
-    readonly property real originY: graphMinY
-    readonly property real areaWidth: graphMaxX - graphMinX + 1
-    readonly property real areaHeight: graphMaxY - graphMinY + 1
-    // The zoom the scroll position was last laid out for, so that a zoom keeps the middle.
-    property real shownScaling: 1
-    // Graph point (0, 0) goes to the middle once the view has its size.
-    property bool centrePending: true
+    // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
+    // The extent stays as it is while a gesture runs, so that the canvas holds still under the mouse.
+    property real originX: -100
+    property real originY: -100
+    property real extentRight: 0
+    property real extentBottom: 0
+    readonly property real areaWidth: Math.max(viewport.width / scaling, extentRight - originX + 200)
+    readonly property real areaHeight: Math.max(viewport.height / scaling, extentBottom - originY + 200)
 
     function refresh() {
         actions = graph.actions()
         links = graph.links()
         groups = graph.groups()
+        if (!graph.gestureOpen())
+            updateExtent()
         if (!actions.some(function(a) { return a.id === actionId }))
             actionId = -1
         if (!links.some(function(l) { return l.id === linkId }))
@@ -125,19 +122,20 @@ Q.ScrollView {
     function graphX(mouseX) { return mouseX + originX }
     function graphY(mouseY) { return mouseY + originY }
 
-    // Scrolls the view so that the graph point is in its middle.
-    function showInMiddle(point) {
-        flickableItem.contentX = Math.max(0, Math.min((point.x - originX) * scaling - viewport.width / 2,
-                                                      areaWidth * scaling - viewport.width))
-        flickableItem.contentY = Math.max(0, Math.min((point.y - originY) * scaling - viewport.height / 2,
-                                                      areaHeight * scaling - viewport.height))
+    function updateExtent() {
+        originX = Math.min(0, extent("x", "x", Math.min, 0)) - 100
+        originY = Math.min(0, extent("y", "y", Math.min, 0)) - 100
+        extentRight = extent("x", "width", Math.max, 0)
+        extentBottom = extent("y", "height", Math.max, 0)
     }
 
-    function placePendingCentre() {
-        if (!centrePending || viewport.width <= 0 || viewport.height <= 0)
-            return
-        centrePending = false
-        showInMiddle(Qt.point(0, 0))
+    // The far edge of the boxes along an axis (start + size), or their near edge when size is the start.
+    function extent(position, size, pick, start) {
+        var result = start
+        actions.concat(groups).forEach(function(box) {
+            result = pick(result, box[position] + (size === position ? 0 : box[size]))
+        })
+        return result
     }
 
     function isCollapsed(groupId) {
@@ -279,13 +277,6 @@ Q.ScrollView {
             Qt.callLater(focusInitialAction)
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
-    onScalingChanged: {
-        var middle = Qt.point((flickableItem.contentX + viewport.width / 2) / shownScaling + originX,
-                              (flickableItem.contentY + viewport.height / 2) / shownScaling + originY)
-        shownScaling = scaling
-        showInMiddle(middle)
-    }
-    Component.onCompleted: placePendingCentre()
 
     onLinkIdChanged: focusOn(Gui.TypeActionLink, linkId)
 
@@ -294,11 +285,6 @@ Q.ScrollView {
     Item {
         width: view.areaWidth * view.scaling
         height: view.areaHeight * view.scaling
-        Connections {
-            target: view.viewport
-            function onWidthChanged() { Qt.callLater(view.placePendingCentre) }
-            function onHeightChanged() { Qt.callLater(view.placePendingCentre) }
-        }
         Item {
             width: view.areaWidth
             height: view.areaHeight
@@ -611,12 +597,14 @@ Q.ScrollView {
                     } else {
                         graph.endGesture(x, y, mouse.modifiers)
                     }
+                    view.updateExtent()
                     view.readFocus()
                 }
                 onCanceled: {
                     shiftLinking = false
                     graph.stopLinking()
                     graph.cancelGesture()
+                    view.updateExtent()
                 }
                 onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
             }
