@@ -313,6 +313,51 @@ TEST_F(ImportExportTest, AnObjectTravelsWithWhatItUsesAndComesBackWithNewIdsInOn
     EXPECT_EQ(input.inputMappingList.size(), 1);
 }
 
+// The preview's progress counts the archive's items: their number once, then each item as it
+// is compared, the ones found equal included. The project's files it digests are no items.
+TEST_F(ImportExportTest, ThePreviewsProgressCountsEveryArchiveItem)
+{
+    const QString archive = exportHero();
+    std::unique_ptr<ProjectData> project = openProject(target);
+    add<ImageData>(*project, 8, "mine")->assignFilename(picture(target, "008.png", Qt::red));
+    add<ImageData>(*project, 9, "more")->assignFilename(picture(target, "009.png", Qt::green));
+    addKey(*project, 1010, "dash", 1);
+    ImportExportTreeListModel model;
+    QSignalSpy ended(&model, &ImportExportTreeListModel::finished);
+    QSignalSpy max(&model, &ImportExportTreeListModel::exportMaxChanged);
+    QSignalSpy counted(&model, &ImportExportTreeListModel::exportCountChanged);
+    QList<qreal> progress;
+    QObject::connect(&model, &ImportExportTreeListModel::progressChanged, &model,
+                     [&] { progress.append(model.progress()); });
+    ASSERT_TRUE(model.startPreview(archive));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 1; }));
+    ASSERT_TRUE(ended.first().at(1).toBool()) << model.errorText().toStdString();
+    // An image, an operation key (its input mapping is none of its own), an animation, an object.
+    ASSERT_EQ(max.count(), 1);
+    EXPECT_EQ(max.first().at(0).toInt(), 4);
+    EXPECT_EQ(counted.count(), 4);
+    EXPECT_EQ(progress, QList<qreal>({ 0.25, 0.5, 0.75, 1 }));
+
+    // An archive whose first item cannot be read is counted in full and compared no further.
+    const QString broken = folder.filePath("broken.tslexport");
+    {
+        ZipSupport zip;
+        ASSERT_TRUE(zip.create(broken));
+        ASSERT_TRUE(zip.addData("meta.json", ImportExport::metaJson("t", "a", "d")));
+        ASSERT_TRUE(zip.addData("data/asset.json", R"({"imageList":[7,8],"sceneList":[]})"));
+        ASSERT_TRUE(zip.addData("data/digest.json", "{}"));
+        ASSERT_TRUE(zip.close());
+    }
+    max.clear();
+    counted.clear();
+    ASSERT_TRUE(model.startPreview(broken));
+    ASSERT_TRUE(waitFor([&] { return ended.count() == 2; }));
+    EXPECT_FALSE(ended.last().at(1).toBool());
+    ASSERT_EQ(max.count(), 1);
+    EXPECT_EQ(max.first().at(0).toInt(), 2);
+    EXPECT_EQ(counted.count(), 0);
+}
+
 TEST_F(ImportExportTest, EqualItemsOfTheProjectAreUsedInsteadOfCopies)
 {
     const QString archive = exportHero();

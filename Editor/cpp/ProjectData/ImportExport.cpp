@@ -880,6 +880,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
             mIdMaps[type].insert(archiveId, equal->getId());
             mIdSets[type].insert(archiveId, { equal->getName(), true });
             delete record;
+            tellItemCompared();
             continue;
         }
         const int first = FirstDataId<T>::value;
@@ -893,6 +894,7 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
         mIdMaps[type].insert(archiveId, newId);
         mIdSets[type].insert(archiveId, { newName, false });
         mNewRecords[type].append(record);
+        tellItemCompared();
     }
     return true;
 }
@@ -952,6 +954,7 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
     const QJsonObject assets = readObject(job.read, "data/asset.json", &ok);
     if (!ok)
         return fail(error, failed, "data/asset.json not found");
+    tellCompareCount(assets);
     if (!job.undigested.isEmpty())
         return fail(error, failed, "Failed to get digest " + job.undigested);
     const QJsonObject digests = readObject(job.read, "data/digest.json", &ok);
@@ -981,6 +984,25 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
     }
     mArchive = job.archive();
     return true;
+}
+
+void ImportExport::tellCompareCount(const QJsonObject &assets) const
+{
+    if (!exportMaxChanged)
+        return;
+    QStringList keys { "operationKeyList", "particleImageIdList", "fontNameList" };
+    for (int type : importOrder())
+        keys.append(listKey(type));
+    int count = 0;
+    for (const QString &key : qAsConst(keys))
+        count += assets.value(key).toArray().size();
+    exportMaxChanged(count);
+}
+
+void ImportExport::tellItemCompared() const
+{
+    if (exportCountChanged)
+        exportCountChanged();
 }
 
 bool ImportExport::refreshForImport(const QString &path, QString *error)
@@ -1038,6 +1060,7 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
         if (equal != input.operationKeyList.end() && equal->id >= 0) {
             keyMap.insert(key->id, equal->id);
             mIdSets[ImportExportReferences::kOperationKey].insert(key->id, { equal->name, true });
+            tellItemCompared();
             continue;
         }
         // Keys below the first user key are built into the editor: a new key never takes one.
@@ -1062,6 +1085,7 @@ bool ImportExport::previewOperationKeys(const QJsonObject &assets)
             mMappingIdMap.insert(mapping->id, mappingId);
             mNewMappings.append(*mapping);
         }
+        tellItemCompared();
     }
     return true;
 }
@@ -1090,6 +1114,7 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
         if (!digest.isEmpty() && projectImages.contains(digest)) {
             map.insert(id, projectImages.value(digest));
             mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(projectImages.value(digest)), true });
+            tellItemCompared();
             continue;
         }
         const int newId = !ids.contains(id) ? id : DataSupport::allocateNewId(ids, 1);
@@ -1097,6 +1122,7 @@ bool ImportExport::previewParticleImages(const QJsonObject &assets)
         map.insert(id, newId);
         mIdSets[ImportExportReferences::kParticleImage].insert(id, { particleName(newId), false });
         mNewParticleImages.append(id);
+        tellItemCompared();
     }
     return true;
 }
@@ -1129,6 +1155,7 @@ bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList
         if (!digest.isEmpty() && projectFonts.contains(digest)) {
             mFontNameMap.insert(name, projectFonts.value(digest));
             mFontFiles.insert(name, { projectFonts.value(digest), true });
+            tellItemCompared();
             continue;
         }
         // A project file of that name holds another font: the new one gets a free name.
@@ -1137,6 +1164,7 @@ bool ImportExport::previewFontFiles(const QJsonObject &assets, const QStringList
         mFontNameMap.insert(name, newName);
         mFontFiles.insert(name, { newName, false });
         mFontMembers.insert(name, memberName);
+        tellItemCompared();
     }
     return true;
 }

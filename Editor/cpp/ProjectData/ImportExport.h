@@ -14,6 +14,7 @@
 #include "OperationKey.h"
 #include "PluginData.h"
 
+#include <functional>
 #include <memory>
 
 class FontData;
@@ -107,6 +108,11 @@ public:
     QString author() const { return mAuthor; }
     QString description() const { return mDescription; }
 
+    // The progress of a preview's comparison: told once with the number of archive items to
+    // compare, then once per item compared (an item found equal too).
+    std::function<void(int count)> exportMaxChanged;
+    std::function<void()> exportCountChanged;
+
 private:
     // One file of a record with the member it travels as: its main file (role empty), an
     // asset file of an animation-only resource (the asset's name) or a plug-in's JavaScript.
@@ -149,6 +155,8 @@ private:
     QString exportPluginInfos() const;
     bool previewFontFiles(const QJsonObject &assets, const QStringList &members);
     bool previewPluginInfos(const QJsonObject &assets);
+    void tellCompareCount(const QJsonObject &assets) const;
+    void tellItemCompared() const;
     bool importFontFiles(const ImportExportJob &job);
     QStringList projectFilesToHash() const;
     QStringList importMembers() const;

@@ -48,11 +48,7 @@ QByteArray ImportExportJob::member(const QString &name) const
 
 int ImportExportJob::stepCount() const
 {
-    switch (mMode) {
-    case Export: return members.size() + 1;
-    case Preview: return paths.size() + previewMembers().size();
-    default: return paths.size();
-    }
+    return mMode == Export ? members.size() + 1 : paths.size();
 }
 
 bool ImportExportJob::step()
@@ -60,7 +56,8 @@ bool ImportExportJob::step()
     if (mCancelled)
         return false;
     mDone++;
-    if (progress)
+    // A preview's progress is its comparison's, counted per archive item when it is finished.
+    if (progress && mMode != Preview)
         progress(mDone, stepCount());
     return true;
 }
@@ -120,10 +117,6 @@ bool ImportExportJob::runPreview(ProjectData &project)
     if (!zip.readEntries(mArchive, previewMembers(), &read, maxTotal)) {
         noteFailure(zip);
         return false;
-    }
-    for (int i = 0; i < previewMembers().size(); i++) {
-        if (!step())
-            return false;
     }
     if (entries.isEmpty())
         return false;

@@ -73,7 +73,8 @@ public:
     bool cancelled() const { return mCancelled; }
     // The number of steps the job takes, known before it starts.
     int stepCount() const;
-    // Called on the job's thread after each step with the steps done and the step count.
+    // Called on the job's thread after each step of an export or an import with the steps
+    // done and the step count.
     std::function<void(int done, int total)> progress;
 
 private:

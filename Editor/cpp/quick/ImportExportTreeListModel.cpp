@@ -10,6 +10,9 @@
 ImportExportTreeListModel::ImportExportTreeListModel(QObject *parent)
     : QObject(parent)
 {
+    connect(this, &ImportExportTreeListModel::exportMaxChanged, this, &ImportExportTreeListModel::onExportMaxChanged);
+    connect(this, &ImportExportTreeListModel::exportCountChanged, this,
+            &ImportExportTreeListModel::onExportCountChanged);
 }
 
 ImportExportTreeListModel::~ImportExportTreeListModel()
@@ -29,9 +32,25 @@ ImportExport *ImportExportTreeListModel::worker()
     ProjectData *project = ProjectData::instance();
     if (!project)
         return nullptr;
-    if (!mWorker)
+    if (!mWorker) {
         mWorker = std::make_unique<ImportExport>(*project);
+        mWorker->exportMaxChanged = [this](int count) { emit exportMaxChanged(count); };
+        mWorker->exportCountChanged = [this] { emit exportCountChanged(); };
+    }
     return mWorker.get();
+}
+
+void ImportExportTreeListModel::onExportMaxChanged(int count)
+{
+    mCompareCount = count;
+    mCompared = 0;
+    setProgress(0);
+}
+
+void ImportExportTreeListModel::onExportCountChanged()
+{
+    mCompared++;
+    setProgress(mCompareCount > 0 ? qreal(mCompared) / mCompareCount : 1);
 }
 
 void ImportExportTreeListModel::setErrorText(const QString &text)

@@ -77,6 +77,9 @@ signals:
     void archiveChanged();
     void progressChanged();
     void busyChanged();
+    // A preview's comparison: the number of archive items once, then once per item compared.
+    void exportMaxChanged(int count);
+    void exportCountChanged();
     // mode 0 export, 1 preview, 2 import. A failure has set the error text before.
     void finished(int mode, bool result);
 
@@ -99,11 +102,15 @@ private:
     void setProgress(qreal progress);
     bool start(std::unique_ptr<ImportExportJob> job, const QString &error);
     void onJobEnded();
+    void onExportMaxChanged(int count);
+    void onExportCountChanged();
 
     int mType = -1;
     QList<int> mItemIdList;
     QString mErrorText;
     qreal mProgress = 0;
+    int mCompareCount = 0;
+    int mCompared = 0;
     std::unique_ptr<ImportExport> mWorker;
     std::unique_ptr<ImportExportJob> mJob;
     QThread *mThread = nullptr;
