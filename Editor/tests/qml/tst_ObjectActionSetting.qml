@@ -232,6 +232,24 @@ Item {
     
         // The link page shows its id's last four digits, and its input conditions are added and
         // edited through the input editor, each one step.
+        // The host hears of the edits that change the link's look, and of no other.
+        function test_theLinkPageCallsBackOnlyForEditsOfItsLook() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            UndoRedo.endSequence()
+            var calls = []
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            page.updateCallback = function() { calls.push(1) }
+            page.edit("priority", 7, true)
+            page.edit("memo", "quiet", false)
+            compare(calls.length, 0, "a priority or memo edit called back")
+            page.edit("changeConditionType", 3, false)
+            page.edit("noInput", !page.values.noInput, false)
+            page.edit("useInput", !page.values.useInput, false)
+            compare(calls.length, 3)
+        }
+
         function test_theLinkPageEditsItsInputConditions() {
             var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
             UndoRedo.beginSequence("appendNewObjLink")
