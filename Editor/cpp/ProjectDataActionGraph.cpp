@@ -39,7 +39,7 @@ bool setLinkListValue(ObjActionLink &link, int objectId, const QString &property
         link.setCoordList(objectId, points);
     } else if (propertyName == "endPointFactor") {
         const QVariantList factors = value.toList();
-        link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt());
+        link.setEndPointFactor(objectId, factors.value(0, -1).toInt(), factors.value(1, -1).toInt(), true);
     } else if (propertyName == "appendInputConditionList") {
         // Each gets an id of its own, so that its values can be set one entry at a time.
         for (int i = 0; i < value.toInt(); i++) {

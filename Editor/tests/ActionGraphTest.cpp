@@ -2,6 +2,7 @@
 #include "ProjectData.h"
 #include "ProjectData/ObjectData.h"
 #include "ProjectData/ObjectUpkeep.h"
+#include "UndoMergeableCommand.h"
 #include "UndoRedo.h"
 #include "GraphChangeRecorder.h"
 #include "quick/ActionGraphChanges.h"
@@ -73,11 +74,17 @@ protected:
         project.collection<ObjectData>().appendData(object);
     }
 
-    // The commands that one sequence pushed.
+    // The commands that one sequence pushed, with those merged into an earlier one.
     int pushedIn(int step) const
     {
         const QUndoCommand *command = undoRedo.undoStack()->command(step);
-        return command ? command->childCount() : 0;
+        const int children = command ? command->childCount() : 0;
+        int count = children;
+        for (int i = 0; i < children; i++) {
+            if (const auto *merging = dynamic_cast<const UndoMergeableCommand *>(command->child(i)))
+                count += merging->mergedCommandCount();
+        }
+        return count;
     }
 
     UndoRedo undoRedo;
@@ -199,6 +206,13 @@ TEST_F(ActionGraphTest, PointAndFactorEditsPushOnlyWhatChangedAndUndo)
     l->setEndPointFactor(5, 100, -1);
     undoRedo.endSequence();
     EXPECT_EQ(pushedIn(1), 1);
+
+    // The page's value setter pushes both factors, changed or not.
+    undoRedo.beginSequence("setObjectActionLink");
+    project.setObjectActionLinkValue(5, 1, "endPointFactor", QVariantList { 100, -1 });
+    undoRedo.endSequence();
+    EXPECT_EQ(pushedIn(2), 2);
+    undoRedo.undo();
     undoRedo.undo();
     undoRedo.undo();
     EXPECT_EQ(l->coordList.at(1), QPoint(1, 1));

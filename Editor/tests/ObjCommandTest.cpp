@@ -500,6 +500,24 @@ TEST_F(ObjCommandEditTest, PayloadTextForAKindWithoutAPayloadSaysSoAndChangesNot
     EXPECT_TRUE(commands()[0] == before);
 }
 
+// Inside a transaction a payload key is handed to the edit command even for a kind without a
+// payload: the step is taken, and the command keeps its fields.
+TEST_F(ObjCommandEditTest, APayloadKeyOfAKindWithoutAPayloadReachesTheEditCommand)
+{
+    commands()[0].setField("commandType", 22);
+    const ObjCommand before = commands()[0];
+    ASSERT_EQ(before.payload(), nullptr);
+    MessageCapture capture;
+    undoRedo.beginSequence("payload");
+    commands()[0].setValue(5, ObjCommand::Action, 1, "duration300", 90);
+    undoRedo.endSequence();
+    ASSERT_EQ(undoRedo.undoStack()->count(), 1);
+    EXPECT_EQ(undoRedo.undoStack()->command(0)->childCount(), 1) << "the name was dropped before the edit command";
+    EXPECT_TRUE(commands()[0] == before);
+    undoRedo.undo();
+    EXPECT_TRUE(commands()[0] == before);
+}
+
 // The filter effect of an object's or a scene's effect command, whole or one setting at a time.
 TEST_F(ObjCommandEditTest, TheFilterEffectOfAnEffectCommandIsReplacedOrEditedWithUndo)
 {

@@ -100,3 +100,20 @@ TEST_F(ObjectActionLinkInputConditionListModelTest, AnIdTheEditedLinkLacksChange
     }
     EXPECT_EQ(messages.count("ObjectActionLinkInputConditionListModel::~ObjectActionLinkInputConditionListModel"), 1);
 }
+
+// The rows take the values before the link is looked at: a row whose condition the link has
+// lost since still shows the edit.
+TEST_F(ObjectActionLinkInputConditionListModelTest, TheRowsShowAnEditBeforeTheLinkIsFound)
+{
+    ASSERT_EQ(model.rowCount(), 1);
+    const int id = model.index(0, 0).data(ObjectActionLinkInputConditionListModel::RoleId).toInt();
+    object->getActionLink(1)->inputConditionList.clear();
+    MessageCapture messages;
+    model.applyTo(id, true, 6, 2, -1, 0);
+    model.applyCondAndTo(id, false);
+    EXPECT_EQ(messages.count("inputCondition not found"), 2);
+    const QModelIndex row = model.index(0, 0);
+    EXPECT_EQ(row.data(ObjectActionLinkInputConditionListModel::RoleOperationKeyId).toInt(), 6);
+    EXPECT_EQ(row.data(ObjectActionLinkInputConditionListModel::RoleTriggerType).toInt(), 2);
+    EXPECT_FALSE(row.data(ObjectActionLinkInputConditionListModel::RoleCondAnd).toBool());
+}

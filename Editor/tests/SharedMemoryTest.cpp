@@ -71,4 +71,16 @@ TEST(SharedMemoryTest, SlotsFollowOneAnotherAndWrapToTheStart)
     EXPECT_EQ(memory.allocate(memory.size() + 1), nullptr);
 }
 
+// An empty slot is a reservation like any other: it answers the cursor and leaves it there.
+TEST(SharedMemoryTest, AnEmptySlotAnswersTheCursor)
+{
+    SharedMemory memory(nullptr, testNumber() + 3);
+    const qint64 slot = memory.size() / 4;
+    EXPECT_EQ(memory.allocateOffset(slot), 0);
+    EXPECT_EQ(memory.allocateOffset(0), slot);
+    EXPECT_EQ(memory.allocateOffset(slot), slot);
+    EXPECT_EQ(memory.allocateOffset(-1), -1) << "a negative length moved the cursor back";
+    EXPECT_EQ(memory.allocateOffset(slot), 2 * slot);
+}
+
 } // namespace

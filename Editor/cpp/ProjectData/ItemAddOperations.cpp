@@ -104,9 +104,6 @@ QVariant ItemAddOperations::addVariable(int containerId)
 
 namespace {
 
-void assignName(SwitchData *record, int, const QString &name) { record->name = name; }
-void assignName(VariableData *record, int owner, const QString &name) { record->setName(owner, name); }
-
 SwitchVariableSupport<SwitchData> &support(ProjectData &project, SwitchData *) { return project.switchSupport(); }
 SwitchVariableSupport<VariableData> &support(ProjectData &project, VariableData *) { return project.variableSupport(); }
 
@@ -133,7 +130,7 @@ QVariant ItemAddOperations::addSwitchVariable(int owner, int dataType, int subRe
     names.registerNameId(name, id);
     auto *record = new T();
     record->setId(id);
-    assignName(record, owner, name);
+    record->setName(owner, name);
     TreeItem<T> node;
     node.id = record->getId();
     list->root.children.append(node);

@@ -294,7 +294,7 @@ void ObjActionLink::setCoordList(int objectId, const QList<QPoint> &points)
         owner->modify(linkTarget("addCoord", place, -1), QVariantList { point.x(), point.y() }, jump);
 }
 
-void ObjActionLink::setEndPointFactor(int objectId, int first, int second)
+void ObjActionLink::setEndPointFactor(int objectId, int first, int second, bool everyFactor)
 {
     int place = -1;
     ObjectData *owner = recordedOwner(objectId, -1, this, &place);
@@ -303,17 +303,17 @@ void ObjActionLink::setEndPointFactor(int objectId, int first, int second)
         endPointFactor[1] = second;
         return;
     }
-    if (first == endPointFactor[0] && second == endPointFactor[1])
+    if (!everyFactor && first == endPointFactor[0] && second == endPointFactor[1])
         return;
     const QVariantMap jump { { "objectActionProgram", true }, { "linkId", id() } };
     RecordEdit edit("setEndPointFactor");
     const PropertyHash target = linkTarget("endPointFactor", place, -1);
-    if (first != endPointFactor[0]) {
+    if (everyFactor || first != endPointFactor[0]) {
         PropertyHash start = target;
         start.insert("first", true);
         owner->modify(start, first, jump);
     }
-    if (second != endPointFactor[1]) {
+    if (everyFactor || second != endPointFactor[1]) {
         PropertyHash finish = target;
         finish.insert("second", true);
         owner->modify(finish, second, jump);

@@ -43,7 +43,9 @@ public:
     void setCoord(int objectId, int index, const QPoint &point);
     // The bend points replaced by the list, in its order, whatever their number was.
     void setCoordList(int objectId, const QList<QPoint> &points);
-    void setEndPointFactor(int objectId, int first, int second);
+    // everyFactor pushes both factors even where they keep their value (the generic value
+    // setter of the page does so).
+    void setEndPointFactor(int objectId, int first, int second, bool everyFactor = false);
     void setShortcutIndex(int objectId, bool isLast, int shortcutIndex);
     void setVisible(int objectId, int commonActionSettingId, bool visible);
     // One value of the element at index of "inputConditionList" or "linkConditionList"; of the

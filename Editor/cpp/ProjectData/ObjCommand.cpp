@@ -204,9 +204,10 @@ void ObjCommand::modify(bool sceneInstance, int ownerId, int containerType, int 
 void ObjCommand::setValue(int objectId, int containerType, int actionId, const QString &name, const QVariant &value)
 {
     const bool commonField = name == "commandType" || name == "ignored" || name == "instanceConfigurable";
-    // A payload key is known only to the object's edit command, inside a page's transaction.
+    // A payload key is known only to the object's edit command, inside a page's transaction,
+    // whatever the kind's payload.
     UndoRedo *undoRedo = UndoRedo::instance();
-    if (!commonField && (!payload() || !undoRedo || !undoRedo->inTransaction()))
+    if (!commonField && (!undoRedo || !undoRedo->inTransaction()))
         return;
     if (name != "instanceConfigurable" || getValue(name) == value) {
         modify(false, objectId, containerType, actionId, name, value);

@@ -58,7 +58,7 @@ uchar *SharedMemory::data(qint64 offset) const
 
 qint64 SharedMemory::allocateOffset(qint64 length)
 {
-    if (!mRegion || length <= 0 || length > mSize)
+    if (!mRegion || length < 0 || length > mSize)
         return -1;
     qint64 start = mCursor;
     if (start + length > mSize)

@@ -55,8 +55,29 @@ void ObjectActionLinkInputConditionListModel::refresh()
         appendRow(makeRow(condition));
 }
 
-void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPair<QString, QVariant>> &values)
+int ObjectActionLinkInputConditionListModel::roleOf(const QString &key)
 {
+    static const QHash<QString, int> roles { { "useKey", RoleUseKey },
+                                             { "operationKeyId", RoleOperationKeyId },
+                                             { "triggerType", RoleTriggerType },
+                                             { "directionInputType", RoleDirectionInputType },
+                                             { "directionBit", RoleDirectionBit },
+                                             { "condAnd", RoleCondAnd } };
+    return roles.value(key, -1);
+}
+
+void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPair<QString, QVariant>> &values,
+                                                       bool everyRow)
+{
+    // The rows show the values first, also when the link turns out not to hold the condition.
+    for (int row = 0; row < rowCount(); row++) {
+        if (item(row)->data(RoleId).toInt() != id)
+            continue;
+        for (const auto &value : values)
+            item(row)->setData(value.second, roleOf(value.first));
+        if (!everyRow)
+            break;
+    }
     const QList<ObjActionLink *> found = links();
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOfId(found.at(i)->inputConditionList, id);
@@ -88,13 +109,14 @@ void ObjectActionLinkInputConditionListModel::applyTo(int id, bool useKey, int o
                                                       int directionInputType, int directionBit)
 {
     setValues(id, { { "useKey", useKey }, { "operationKeyId", operationKeyId }, { "triggerType", triggerType },
-                    { "directionInputType", directionInputType }, { "directionBit", directionBit } });
+                    { "directionInputType", directionInputType }, { "directionBit", directionBit } },
+              false);
 }
 
 void ObjectActionLinkInputConditionListModel::applyCondAndTo(int id, bool condAnd)
 {
     qDebug() << kSource << "ObjectActionLinkInputConditionListModel::applyCondAndTo" << id << condAnd;
-    setValues(id, { { "condAnd", condAnd } });
+    setValues(id, { { "condAnd", condAnd } }, true);
 }
 
 void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operationKeyId, int triggerType,

@@ -31,8 +31,11 @@ public:
 
 private:
     QStandardItem *makeRow(const LinkInputCondition &condition) const;
-    // Sets the values on the condition id of every link that holds it.
-    void setValues(int id, const QList<QPair<QString, QVariant>> &values);
+    // The role that shows a condition field; -1 for another key.
+    static int roleOf(const QString &key);
+    // Sets the values on the first row showing the condition id (on every such row with
+    // everyRow), then on the condition id of every link that holds it.
+    void setValues(int id, const QList<QPair<QString, QVariant>> &values, bool everyRow);
 };
 
 #endif // OBJECTACTIONLINKINPUTCONDITIONLISTMODEL_H

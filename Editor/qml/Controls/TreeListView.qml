@@ -785,14 +785,23 @@ Q.TreeView {
         runFocus(request.path, request.reselect)
     }
 
+    // Each id of the path that the model does not hold is told and passed over.
+    function focusIndex(id) {
+        var index = treeListModel.getModelIndexById(id)
+        if (!index.valid)
+            console.warn("TreeListView.autoFocusTimer: id not found:", id)
+        return index
+    }
+
     function runFocus(path, reselect) {
-        for (var i = 0; i < path.length - 1; i++)
-            expand(treeListModel.getModelIndexById(path[i]))
-        var index = treeListModel.getModelIndexById(path[path.length - 1])
-        if (!index.valid) {
-            console.warn("TreeListView.autoFocusTimer: id not found:", path[path.length - 1])
-            return
+        for (var i = 0; i < path.length - 1; i++) {
+            var folder = focusIndex(path[i])
+            if (folder.valid)
+                expand(folder)
         }
+        var index = focusIndex(path[path.length - 1])
+        if (!index.valid)
+            return
         if (reselect)
             selectionModel.setSelectedIdList(reselect)
         else

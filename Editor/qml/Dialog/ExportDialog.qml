@@ -8,8 +8,8 @@ import "../QtControls" as C
 import "../Js/Tutorial.js" as Tutorial
 
 // Writes the listed items of one list, with everything they use, into an archive file that
-// another project imports. Showing it lists what the archive will hold; OK asks where to save
-// it, writes it there and closes.
+// another project imports. Showing it lists what the archive will hold and fills the fields
+// anew; OK asks where to save it, writes it there and closes.
 C.DialogWindow {
     id: dialog
     objectName: "ExportDialog"
@@ -46,10 +46,9 @@ C.DialogWindow {
             return
         model.refreshForExport()
         rows = model.getRowList()
-        if (archiveTitle === "")
-            archiveTitle = "export file"
-        if (author === "")
-            author = ProjectData.getGameInformationDataValue("author") || ""
+        archiveTitle = "export file"
+        author = ProjectData.getGameInformationDataValue("author") || ""
+        description = ""
     }
 
     // Writes the archive behind a progress dialog with Cancel; the dialog closes when it was

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Brask.qel 1.0
 
 // The dialogs a background job or a short request waits behind.
 TestCase {
@@ -35,5 +36,22 @@ TestCase {
         compare(second.x, 37)
         compare(second.y, 41)
         second.destroy()
+    }
+
+    // Each showing of the export dialog starts from the default texts, not the last ones typed.
+    function test_theExportDialogFillsItsFieldsWhenShown() {
+        var component = Qt.createComponent("../../qml/Dialog/ExportDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var dialog = createTemporaryObject(component, testCase, { "type": ProjectData.DataTypeObject })
+        var author = ProjectData.getGameInformationDataValue("author") || ""
+        for (var shown = 0; shown < 2; shown++) {
+            dialog.show()
+            compare([dialog.archiveTitle, dialog.author, dialog.description], ["export file", author, ""],
+                    "showing " + shown)
+            dialog.archiveTitle = "Road pack"
+            dialog.author = "someone else"
+            dialog.description = "old words"
+            dialog.close()
+        }
     }
 }

@@ -81,6 +81,24 @@ Item {
             verify(!UndoRedo.canUndo, "four edits, four steps")
         }
 
+        // The jump speed's step keeps its name; the gravity box follows its check box with a unit
+        // after it; the memo is 200 high.
+        function test_jumpSpeedStepGravityUnitAndMemoHeight() {
+            var page = createTemporaryObject(settingComponent, area, { "objectId": objectId, "actionId": actionId })
+            page.edit("jumpSpeed", 120, true)
+            compare(UndoRedo.lastTransactionName(), "setObjectAction upDownJumpSpeed")
+            compare(ProjectData.getObjectActionValue(objectId, actionId, "jumpSpeed"), 120)
+            var row = findChild(page, "gravity").parent
+            var texts = []
+            for (var i = 0; i < row.children.length; i++) {
+                if (row.children[i].visible && row.children[i].text !== undefined)
+                    texts.push(row.children[i].text)
+            }
+            compare(texts, ["%"])
+            verify(row.children[row.children.length - 1].x > findChild(page, "gravity").x, "the unit comes first")
+            compare(findChild(page, "actionMemo").height, 200)
+        }
+
         // A memo is written as it is typed, one step a change, on the action and the link pages;
         // the next action's page shows its own.
         function test_memosAreWrittenAsTheyAreTyped() {
@@ -214,6 +232,24 @@ Item {
     
         // The link page shows its id's last four digits, and its input conditions are added and
         // edited through the input editor, each one step.
+        // The host hears of the edits that change the link's look, and of no other.
+        function test_theLinkPageCallsBackOnlyForEditsOfItsLook() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            UndoRedo.endSequence()
+            var calls = []
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            page.updateCallback = function() { calls.push(1) }
+            page.edit("priority", 7, true)
+            page.edit("memo", "quiet", false)
+            compare(calls.length, 0, "a priority or memo edit called back")
+            page.edit("changeConditionType", 3, false)
+            page.edit("noInput", !page.values.noInput, false)
+            page.edit("useInput", !page.values.useInput, false)
+            compare(calls.length, 3)
+        }
+
         function test_theLinkPageEditsItsInputConditions() {
             var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
             UndoRedo.beginSequence("appendNewObjLink")

@@ -290,6 +290,17 @@ Item {
             tryCompare(mask, "count", 0)
         }
 
+        // A path through a folder the model no longer holds is told for that id and still
+        // reaches the item.
+        function test_anUnknownIdOnThePathIsToldAndPassedOver() {
+            var view = pane.treeListView
+            ignoreWarning(/TreeListView.autoFocusTimer: id not found: 987654/)
+            view.runFocus([ids.F, 987654, ids.G, ids.b], null)
+            tryCompare(mask, "count", 0)
+            compare(view.focusId, ids.b)
+            verify(view.isExpanded(index("G")), "the folders above it are opened")
+        }
+
         function test_aRequestForAnotherItemDropsTheWaitingOne() {
             var view = pane.treeListView
             mask.disable()

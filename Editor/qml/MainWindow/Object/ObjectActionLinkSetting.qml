@@ -95,6 +95,9 @@ Column {
         return ""
     }
 
+    // The values whose change the graph and the host's list show; priority and memo are not drawn.
+    readonly property var lookKeys: ["changeConditionType", "noInput", "useInput"]
+
     function edit(key, newValue, single) {
         if (updating || values[key] === newValue)
             return
@@ -108,7 +111,8 @@ Column {
         else
             UndoRedo.endSequence()
         load()
-        changedLook()
+        if (lookKeys.indexOf(key) >= 0)
+            changedLook()
     }
 
     // A click sets the box itself; the box writes its state and then follows the link's flag

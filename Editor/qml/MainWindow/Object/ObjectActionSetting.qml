@@ -57,12 +57,13 @@ Column {
         motionPreview.reload()
     }
 
-    // One user edit: the sequence is named after the key, numbers merge as a single edit.
+    // One user edit: the sequence is named after the key (the jump speed's after
+    // "upDownJumpSpeed"), numbers merge as a single edit.
     function edit(key, newValue, single) {
         if (updating || values[key] === newValue)
             return
         if (single)
-            UndoRedo.beginSingle("setObjectAction " + key)
+            UndoRedo.beginSingle("setObjectAction " + (key === "jumpSpeed" ? "upDownJumpSpeed" : key))
         else
             UndoRedo.beginSequence(key === "name" ? "setObjectActionName" : "setObjectAction " + key)
         write(key, newValue)
@@ -170,14 +171,16 @@ Column {
             }
         }
         Repeater {
-            model: [["gravity", qsTr("Gravity(%):"), 0, 100], ["moveSpeed", qsTr("Change left/right move speed(%):"), -99999, 99999],
+            model: [["gravity", "", 0, 100, "%"], ["moveSpeed", qsTr("Change left/right move speed(%):"), -99999, 99999],
                     ["upDownMoveSpeed", qsTr("Change up/down(forth/back) move speed(%):"), -99999, 99999],
                     ["jumpSpeed", qsTr("Change jump speed(%):"), -99999, 99999],
                     ["turnSpeed", qsTr("Change turn speed(%):"), -99999, 99999]]
-            // The label wraps beside a box wide enough for its value, within the narrow pane.
+            // The label wraps beside a box wide enough for its value, within the narrow pane; the
+            // gravity box follows its check box with only a unit after it.
             Row {
                 spacing: 4
                 Label {
+                    visible: text !== ""
                     width: Math.max(80, page.width - 128)
                     height: Math.max(24, implicitHeight)
                     wrapMode: Text.Wrap
@@ -194,6 +197,11 @@ Column {
                     value: page.values[modelData[0]] || 0
                     onEditingFinished: page.edit(modelData[0], value, true)
                 }
+                Label {
+                    visible: modelData.length > 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData[4] || ""
+                }
             }
         }
     }
@@ -205,7 +213,7 @@ Column {
         TextEdit {
             objectName: "actionMemo"
             width: Math.max(200, page.width)
-            height: 120
+            height: 200
             text: page.values.memo || ""
             // Written as it is typed: the page may be given another action before the field loses
             // the keyboard.
