@@ -38,8 +38,6 @@ KindPickerDialog {
     title: qsTr("Other condition settings")
     settingsCategory: "ObjectActionLinkOtherConditionDialog.root"
     listWidthCategory: "ObjectActionLinkOtherConditionDialog.tabView"
-    width: 320
-    height: 240
     emptyMessage: qsTr("No checked conditions")
     pageFolder: "LinkCondition/"
     pageName: function(type) {
