@@ -394,11 +394,7 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         triangles.indices = _indices.data() + _indexStarts[runStart];
         triangles.indexCount = static_cast<int>(_indexStarts[runEnd] - _indexStarts[runStart]);
         _commands.emplace_back();
-        cocos2d::GLProgramState* program =
-            runStencil == tessal::SsbpQuad::StencilMaskIncrement || runStencil == tessal::SsbpQuad::StencilMaskReplace
-                ? _masks.maskProgram()
-                : runState;
-        _commands.back().init(_globalZOrder, runTexture, program, SSPartColor::blendOf(runBlend), triangles, transform,
+        _commands.back().init(_globalZOrder, runTexture, runState, SSPartColor::blendOf(runBlend), triangles, transform,
                               flags);
         renderer->addCommand(&_commands.back());
     };
@@ -414,7 +410,9 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        cocos2d::GLProgramState* state = _partColor.programStateOf(quad, getDisplayedOpacity());
+        // A mask draws with the threshold program, whatever colour it carries.
+        cocos2d::GLProgramState* state =
+            quad.isMask() ? _masks.maskProgram() : _partColor.programStateOf(quad, getDisplayedOpacity());
         if (texture != runTexture || quad.blend != runBlend || state != runState || quad.stencil != runStencil) {
             flush(quadIndex);
             runStart = quadIndex;
