@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -96,6 +97,21 @@ protected:
     QByteArray savedHome;
 };
 
+// The help tests put folders beside the test program, which every test
+// process shares: one at a time, across processes.
+class HelpFolderTest : public SystemServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        SystemServiceTest::SetUp();
+        lock.setStaleLockTime(0);
+        ASSERT_TRUE(lock.lock());
+    }
+
+    QLockFile lock { QCoreApplication::applicationDirPath() + "/.help-folder-test.lock" };
+};
+
 } // namespace
 
 // ---- Paths
@@ -112,7 +128,7 @@ TEST_F(SystemServiceTest, PlayerIsBesideTheEditorAndTheRuntimePackageInItsResour
     EXPECT_EQ(SystemService::getRuntimePathname(), app + "/resource/runtime.zip");
 }
 
-TEST_F(SystemServiceTest, HelpPathFallsBackToEnglishWhenTheLocaleHasNoPage)
+TEST_F(HelpFolderTest, HelpPathFallsBackToEnglishWhenTheLocaleHasNoPage)
 {
     SystemService::setDebugLocale("Raw");
     // The English page, or the user guide standing in for it when there is none.
@@ -120,7 +136,7 @@ TEST_F(SystemServiceTest, HelpPathFallsBackToEnglishWhenTheLocaleHasNoPage)
               SystemService::userGuidePath(QCoreApplication::applicationDirPath() + "/Help/en_US/index.html"));
 }
 
-TEST_F(SystemServiceTest, HelpPathUsesTheDisplayLocalesPageWhenItExists)
+TEST_F(HelpFolderTest, HelpPathUsesTheDisplayLocalesPageWhenItExists)
 {
     // A locale folder of the test's own, removed again, beside the test program.
     const QString locale = "zz_SystemServiceTest";
@@ -136,7 +152,7 @@ TEST_F(SystemServiceTest, HelpPathUsesTheDisplayLocalesPageWhenItExists)
     EXPECT_EQ(help, folder + "/index.html");
 }
 
-TEST_F(SystemServiceTest, WithoutAHelpPageTheHelpIsTheUserGuideInTheDocsFolder)
+TEST_F(HelpFolderTest, WithoutAHelpPageTheHelpIsTheUserGuideInTheDocsFolder)
 {
     // A docs folder of the test's own beside the test program, removed again.
     const QString docs = QCoreApplication::applicationDirPath() + "/docs";
@@ -155,7 +171,7 @@ TEST_F(SystemServiceTest, WithoutAHelpPageTheHelpIsTheUserGuideInTheDocsFolder)
     EXPECT_EQ(withIndex, docs + "/index.md") << "the folder's index stands in for a guide";
 }
 
-TEST_F(SystemServiceTest, HelpPathIgnoresALocaleThatLeavesTheHelpFolder)
+TEST_F(HelpFolderTest, HelpPathIgnoresALocaleThatLeavesTheHelpFolder)
 {
     SystemService::setDebugLocale("../..");
     // The English page, or the user guide standing in for it when there is none.
