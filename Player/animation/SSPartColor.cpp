@@ -14,13 +14,12 @@ namespace vexa {
 
 namespace {
 
-// The colour rules, c the vertex colour and p the texel: plain (c × p, also the multiplying part
-// colour), a whole-part mix by its rate, a mix by each corner's alpha (the opacity then in the
-// rate), add and subtract.
-enum Rule { kPlain, kMix, kCornerMix, kAdd, kSub, kRuleCount };
+// The colour rules with programs of their own, c the vertex colour and p the texel: a whole-part
+// mix by its rate, a mix by each corner's alpha (the opacity then in the rate), add and subtract.
+// Plain (c × p, also the multiplying part colour) is what any sprite program draws.
+enum Rule { kMix, kCornerMix, kAdd, kSub, kRuleCount, kPlain = kRuleCount };
 
 const char* const kRuleBodies[kRuleCount] = {
-    "gl_FragColor = c * p;",
     "gl_FragColor = vec4(c.rgb * u_rate + p.rgb * (1.0 - u_rate), p.a * c.a);",
     "gl_FragColor = vec4(c.rgb * c.a + p.rgb * (1.0 - c.a), p.a * u_rate);",
     "gl_FragColor = vec4(p.rgb + c.rgb, p.a * c.a);",
@@ -87,9 +86,12 @@ SSPartColor::~SSPartColor()
         CC_SAFE_RELEASE(entry.second);
 }
 
-cocos2d::GLProgramState* SSPartColor::programStateOf(const tessal::SsbpQuad& quad, uint8_t opacity)
+cocos2d::GLProgramState* SSPartColor::programStateOf(const tessal::SsbpQuad& quad, uint8_t opacity,
+                                                     cocos2d::GLProgramState* plain)
 {
     const Rule rule = ruleOf(quad);
+    if (rule == kPlain)
+        return plain;
     const uint8_t rate = rule == kCornerMix ? scaled(quad.rate[0], opacity) : quad.rate[0];
     const int key = rule * 256 + (rule == kMix || rule == kCornerMix ? rate : 0);
     const auto found = _states.find(key);

@@ -26,8 +26,10 @@ public:
     ~SSPartColor();
 
     // The program state the quad draws with: its colour rule, and for a whole-part mix its rate
-    // (for a corner mix the opacity, times the node's).
-    cocos2d::GLProgramState* programStateOf(const tessal::SsbpQuad& quad, uint8_t opacity);
+    // (for a corner mix the opacity, times the node's). A quad drawn as texel times vertex colour
+    // (no part colour, or a multiplying one) takes the given plain state.
+    cocos2d::GLProgramState* programStateOf(const tessal::SsbpQuad& quad, uint8_t opacity,
+                                            cocos2d::GLProgramState* plain);
     // The blend with what is drawn for the part's blend type (mix, mul, add, sub, mulalpha,
     // screen, exclusion, invert).
     static cocos2d::BlendFunc blendOf(uint8_t blend);

@@ -368,6 +368,16 @@ void SSPlayer::addCentreFan(unsigned short base)
     }
 }
 
+// A mask draws with the threshold program, whatever colour it carries; a part with a part colour
+// with the program of its colour rule; any other part with the node's own program, so that a
+// program given to the node applies to it as to any sprite.
+cocos2d::GLProgramState* SSPlayer::programStateOf(const tessal::SsbpQuad& quad)
+{
+    if (quad.isMask())
+        return _masks.maskProgram();
+    return _partColor.programStateOf(quad, getDisplayedOpacity(), getGLProgramState());
+}
+
 void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags)
 {
     if (!renderer || !_animation)
@@ -410,9 +420,7 @@ void SSPlayer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform,
         cocos2d::Texture2D* texture = _textures[quad.image];
         if (!texture)
             continue;
-        // A mask draws with the threshold program, whatever colour it carries.
-        cocos2d::GLProgramState* state =
-            quad.isMask() ? _masks.maskProgram() : _partColor.programStateOf(quad, getDisplayedOpacity());
+        cocos2d::GLProgramState* state = programStateOf(quad);
         if (texture != runTexture || quad.blend != runBlend || state != runState || quad.stencil != runStencil) {
             flush(quadIndex);
             runStart = quadIndex;

@@ -20,9 +20,11 @@
 namespace tessal {
 struct SsbpAnimation;
 struct SsbpData;
+struct SsbpQuad;
 }
 
 namespace cocos2d {
+class GLProgramState;
 class Texture2D;
 }
 
@@ -73,6 +75,7 @@ private:
     data::AnimationInfoData* describedAnimation(const std::string& name) const;
     void buildFrameQuads();
     void addCentreFan(unsigned short base);
+    cocos2d::GLProgramState* programStateOf(const tessal::SsbpQuad& quad);
 
     cocos2d::__String* _dataName = nullptr;
     data::AnimationOnlyData* _animationOnlyData = nullptr;
