@@ -37,7 +37,6 @@ public:
     ~SsImageItem() override;
 
     Renderer *createRenderer() const override;
-    void releaseResources() override {}
 
     double scaling() const { return mScaling; }
     void setScaling(double scaling);

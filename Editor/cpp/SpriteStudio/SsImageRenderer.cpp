@@ -2,6 +2,7 @@
 
 #include "SSTextureQt.h"
 #include "SsImageItem.h"
+#include "SsRenderQt.h"
 #include "quick/DeleteResourceRunnable.h"
 
 #include <QDebug>
@@ -85,10 +86,13 @@ SsImageRenderer::SsImageRenderer()
 
 SsImageRenderer::~SsImageRenderer()
 {
+    if (mAdaptor)
+        mAdaptor->forgetRenderer(this);
     clearCommands();
     for (Program &entry : mPrograms)
         delete entry.program;
     qDeleteAll(mTextures);
+    qDeleteAll(mReleasedTextures);
 }
 
 QOpenGLFramebufferObject *SsImageRenderer::createFramebufferObject(const QSize &size)
@@ -100,6 +104,8 @@ QOpenGLFramebufferObject *SsImageRenderer::createFramebufferObject(const QSize &
 
 void SsImageRenderer::synchronize(QQuickFramebufferObject *item)
 {
+    qDeleteAll(mReleasedTextures);
+    mReleasedTextures.clear();
     if (auto *image = qobject_cast<SsImageItem *>(item))
         image->synchronizeRenderer(this);
 }
@@ -306,12 +312,11 @@ QSGTexture *SsImageRenderer::getTexture(const SSTextureQt *texture, QQuickWindow
 
 void SsImageRenderer::releaseTextures(QQuickWindow *window)
 {
-    auto *job = new DeleteResourceRunnable(mTextures.values());
-    mTextures.clear();
     if (window)
-        window->scheduleRenderJob(job, QQuickWindow::BeforeSynchronizingStage);
+        window->scheduleRenderJob(new DeleteResourceRunnable(mTextures.values()), QQuickWindow::BeforeSynchronizingStage);
     else
-        delete job;
+        mReleasedTextures.append(mTextures.values());
+    mTextures.clear();
 }
 
 void SsImageRenderer::replayDraw(QOpenGLFunctions *gl, GLenum mode, const SsGLDrawState &state)

@@ -13,6 +13,7 @@
 class QOpenGLShaderProgram;
 class QQuickWindow;
 class SSTextureQt;
+class SsRenderQt;
 
 // The SpriteStudio preview's renderer: the render adaptor records the kit's drawing as commands
 // while the item synchronises; render replays them into the item's framebuffer. It owns the six
@@ -71,8 +72,12 @@ public:
 
     // The scene-graph texture of a kit texture's image, made once per file for the window.
     QSGTexture *getTexture(const SSTextureQt *texture, QQuickWindow *window);
-    // From the user interface thread: the cached textures are deleted by a render job.
+    // From the user interface thread: the cached textures are deleted by a render job of the
+    // window; without one, on the render thread at the next synchronisation or with the renderer.
     void releaseTextures(QQuickWindow *window);
+
+    // The render adaptor that records into this renderer, told when the renderer is deleted.
+    void setAdaptor(SsRenderQt *adaptor) { mAdaptor = adaptor; }
 
     // Draw replay: binds the draw's program and hands it the captured vertices.
     void replayDraw(QOpenGLFunctions *gl, GLenum mode, const SsGLDrawState &state);
@@ -89,6 +94,8 @@ private:
 
     std::vector<std::unique_ptr<SsGLCommandBase>> mCommands;
     QHash<QString, QSGTexture *> mTextures;
+    QList<QSGTexture *> mReleasedTextures; // released while the item had no window
+    SsRenderQt *mAdaptor = nullptr;
     std::array<Program, kProgramCount> mPrograms;
     SsGLDrawState mCurrent;
 };

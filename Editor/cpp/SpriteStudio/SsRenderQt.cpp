@@ -28,10 +28,28 @@ int programOf(SsBlendType blend, bool perVertex)
 
 } // namespace
 
+SsRenderQt::~SsRenderQt()
+{
+    if (mRenderer)
+        mRenderer->setAdaptor(nullptr);
+}
+
 void SsRenderQt::setRenderer(SsImageRenderer *renderer, SsImageItem *item)
 {
+    if (renderer != mRenderer) {
+        if (mRenderer)
+            mRenderer->setAdaptor(nullptr);
+        if (renderer)
+            renderer->setAdaptor(this);
+    }
     mRenderer = renderer;
     mItem = item;
+}
+
+void SsRenderQt::forgetRenderer(const SsImageRenderer *renderer)
+{
+    if (renderer == mRenderer)
+        mRenderer = nullptr;
 }
 
 void SsRenderQt::setTint(int r, int g, int b, int alpha)

@@ -15,6 +15,11 @@ class SsImageRenderer;
 class SsRenderQt : public ISsRenderer
 {
 public:
+    SsRenderQt() = default;
+    ~SsRenderQt() override;
+    SsRenderQt(const SsRenderQt &) = delete;
+    SsRenderQt &operator=(const SsRenderQt &) = delete;
+
     void renderPart(const SsPartState &state) override;
     void clipping(const SsPartState &state) override;
     void clearMask() override;
@@ -24,8 +29,11 @@ public:
     void drawSprite(const SsSprite &sprite) override;
     void setTexture(int cellMap, const SsCell *cell) override;
 
+    // The renderer the item's window made; it tells this adaptor when the scene graph deletes it,
+    // which the window does with the item's node while the item may live on.
     void setRenderer(SsImageRenderer *renderer, SsImageItem *item);
     SsImageRenderer *renderer() const { return mRenderer; }
+    void forgetRenderer(const SsImageRenderer *renderer);
     void setTint(int r, int g, int b, int alpha);
     // From the animation's space (origin at its pivot, y up) to the framebuffer.
     QMatrix4x4 viewMatrix() const;

@@ -1,9 +1,16 @@
+#include "SpriteStudio/SSTextureQt.h"
 #include "SpriteStudio/SsImageItem.h"
+#include "SpriteStudio/SsImageRenderer.h"
+#include "SpriteStudio/SsRenderQt.h"
 #include "SsBlendTable.h"
+#include "SsCellMapList.h"
 #include "WindowFrame.h"
 #include "../sskit/SsKitFixture.h"
 
 #include <QQuickWindow>
+#include <QSGTexture>
+
+#include <atomic>
 
 // A 64 x 64 window over black for a preview item.
 class SsImageItemWindowTest : public ::testing::Test
@@ -77,6 +84,32 @@ TEST_F(SsImageItemDrawingTest, DrawsTheFrameItIsGivenInTheTint)
     item->setRgba(255, 0, 0, 255);
     frame = drawnFrame(window, [&] { item->update(); });
     EXPECT_EQ(at(frame, 40, 40), QColor(230, 0, 0)) << "the tint multiplies the colours";
+}
+
+// The window drops an item's renderer with its node when the item leaves it, while the item lives
+// on. Loading outside any window hands the renderer's textures to nothing that could delete them
+// on the render thread, so they go with the renderer; loading again reaches no renderer that is
+// gone; and the item draws once it is back in the window.
+TEST_F(SsImageItemDrawingTest, AnItemOutsideItsWindowOutlivesItsRendererAndLeavesNoTextureBehind)
+{
+    firstFrame(item);
+    SsImageRenderer *renderer = item->renderAdaptor()->renderer();
+    ASSERT_NE(renderer, nullptr);
+    const auto *image = dynamic_cast<const SSTextureQt *>(item->decoderCellMapList()->entry(0)->texture.get());
+    QSGTexture *texture = renderer->getTexture(image, &window); // the one the frame was drawn with
+    ASSERT_NE(texture, nullptr);
+    std::atomic<bool> textureDeleted { false };
+    QObject::connect(texture, &QObject::destroyed, [&] { textureDeleted = true; });
+
+    item->setParentItem(nullptr);
+    item->Load();
+    drawnFrame(window, [&] { window.update(); });
+    EXPECT_EQ(item->renderAdaptor()->renderer(), nullptr) << "the window's frame dropped the renderer";
+    EXPECT_TRUE(waitFor([&] { return textureDeleted.load(); })) << "the texture went with its renderer";
+
+    item->Load();
+    item->setParentItem(window.contentItem());
+    EXPECT_EQ(firstFrame(item).pixelColor(24, 24), QColor(230, 40, 40)) << "red at the top left again";
 }
 
 // The shared blends project drawn in a window of its canvas's size over black.
