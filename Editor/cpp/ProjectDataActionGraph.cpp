@@ -160,7 +160,8 @@ void ProjectData::setObjectActionGroupValue(int objectId, int groupId, const QSt
                    << value;
         return;
     }
-    if (group->field(propertyName) == value)
+    // The box's collapsing is never skipped as unchanged: the group sizes itself anew either way.
+    if (propertyName != "collapsed" && group->field(propertyName) == value)
         return;
     const bool common = groupId == ObjectData::kCommonActionGroupId;
     PropertyHash target("target", propertyName);
@@ -203,7 +204,7 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
         target.insert("commonActionSetting", true);
         target.insert("actionId", id);
     }
-    object->modify(target, value, { { "CommonAction", true } });
+    object->modify(target, value, { { "CommonAction", true }, { "commonActionId", id }, { "index", index } });
 }
 
 void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)

@@ -233,12 +233,9 @@ void UndoRedo::createTemporaryFolder()
         DataSupport::writeFile((mBaseFolder.isEmpty() ? getTemporaryDirPath() : mBaseFolder) + '/' + kUndoFolderMark,
                                QByteArray());
     }
-    if (isTemporaryDirAvailable())
-        qDebug() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()
-                 << getTemporaryDirPath() << QDir::tempPath();
-    else
-        qWarning() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()
-                   << "Temporary directory unavailable" << QDir::tempPath() << error;
+    // Written on success too: the log of every session names where its undo files are.
+    qWarning() << kSource << "UndoRedo::UndoRedo" << __LINE__ << QCoreApplication::applicationName()
+               << getTemporaryDirPath() << QDir::tempPath() << error;
 }
 
 bool UndoRedo::canUndo() const

@@ -126,3 +126,51 @@ TEST_F(ObjectActionLinkConditionListModelTest, AnEditOfTheSettingsIsUndoneAloneA
         undoRedo.undo();
     }
 }
+
+// After an undo and a redo the editor shows the condition's link again: in the action program, or
+// the link's place in its common action.
+namespace {
+class LinkConditionJumpTest : public ActionGraphTestBase
+{
+};
+} // namespace
+
+TEST_F(LinkConditionJumpTest, AnUndoneSwitchOfAConditionJumpsToItsLink)
+{
+    QJsonObject json = objectJson({ action(1, 0, 0, 96, 48) },
+                                  { withConditions(link(2, end(A, 1), end(A, 1), 0), { condition(1, kProbability) }) },
+                                  {});
+    const QJsonObject commonLink = withConditions(link(0, end(A, 1), end(A, 1), 0), { condition(1, kProbability) });
+    QJsonObject backLink = commonLink;
+    backLink.insert("id", 2);
+    json.insert("commonActionSettingFlag", true);
+    json.insert("commonActionSettingList",
+                QJsonArray { QJsonObject { { "id", 4 }, { "objActionLink", commonLink },
+                                           { "objAction", action(9, 0, 0, 96, 48) }, { "objActionLink2", backLink } } });
+    load(json);
+    struct Case {
+        bool commonAction;
+        int linkId, itemIndex;
+        QVariantMap jump;
+    };
+    const Case cases[] = {
+        { false, 2, -1, { { "objectActionProgram", true }, { "linkId", 2 } } },
+        { true, 4, 0, { { "CommonAction", true }, { "commonActionId", 4 }, { "index", 0 } } },
+        { true, 4, 1, { { "CommonAction", true }, { "commonActionId", 4 }, { "index", 2 } } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.itemIndex);
+        ObjectActionLinkConditionListModel conditions;
+        conditions.setItemId(5);
+        conditions.setCommonAction(c.commonAction);
+        conditions.setLinkId(c.linkId);
+        conditions.setItemIndex(c.itemIndex);
+        undoRedo.beginSequence("objectActionLinkConditionListModel.setIgnored");
+        conditions.setIgnored(1, true);
+        undoRedo.endSequence();
+        undoRedo.undo();
+        undoRedo.redo();
+        EXPECT_EQ(project.getPendingJumpLink(), ObjectData::getObjectLinkJson(5, c.jump));
+    }
+    EXPECT_TRUE(object->commonActionSettingList[0].objActionLink2.getLinkCondition(1)->boolField("ignored"));
+}

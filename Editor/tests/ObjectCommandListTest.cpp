@@ -61,13 +61,20 @@ TEST_F(ObjectCommandListTest, CommandsAreAddedAndDeletedUndoably)
     loose->addCommand(ObjCommand::Action, 1, wait);
     loose->deleteCommand(ObjCommand::Action, 1, 1);
     EXPECT_EQ(loose->getAction(1)->objCommandList.size(), 1);
+    // The common action and the disappearance have no list while they are switched off.
     MessageCapture capture;
-    loose->addCommand(ObjCommand::CommonAction, -1, wait);
+    loose->addCommand(ObjCommand::CommonAction, 5, wait);
+    loose->addCommand(ObjCommand::Disappear, -1, wait);
     EXPECT_TRUE(capture.warnings().isEmpty());
+    EXPECT_TRUE(loose->disappearSetting.objCommandList.isEmpty());
+    loose->setValue("commonActionSettingFlag", true);
+    loose->setValue("disappearSettingFlag", true);
     loose->addCommand(ObjCommand::CommonAction, 5, wait);
     EXPECT_TRUE(capture.hasWarning("commonActionSetting not found"));
+    loose->addCommand(ObjCommand::Disappear, -1, wait);
+    EXPECT_EQ(loose->disappearSetting.objCommandList.size(), 1);
     loose->addCommand(ObjCommand::Action, 9, wait);
-    EXPECT_TRUE(capture.hasWarning("action id not found"));
+    EXPECT_TRUE(capture.hasWarning("actionData not found"));
 }
 
 TEST_F(ObjectCommandListTest, LinkConditionsTakeTheSmallestFreeIdAndStayInRange)

@@ -136,13 +136,15 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
     undoRedo.undo();
     EXPECT_NE(link->inputConditionList.at(0).intField("operationKeyId"), 12);
 
-    // A condition's own switches are set for every kind; only the wall-touched kind's settings are.
+    // Only the wall-touched kind is set element by element; a condition's own switches go through
+    // the condition itself.
     const struct {
         const char *list;
         int index;
         const char *key;
         const char *warning;
     } refused[] = { { "linkConditionList", 1, "wallBit", "Unimplemented type" },
+                    { "linkConditionList", 1, "notFlag", "Unimplemented type" },
                     { "inputConditionList", 1, "condAnd", "out of index" },
                     { "linkConditionList", -1, "condAnd", "out of index" },
                     { "coordList", 0, "condAnd", "unknown propertyName" } };
@@ -151,21 +153,18 @@ TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
         project.setObjectActionLinkItemArrayItemValue(5, 1, r.list, r.index, r.key, false);
         EXPECT_TRUE(capture.hasWarning(r.warning)) << r.list << r.index;
     }
-    undoRedo.beginSequence("setObjectLink notFlag");
-    project.setObjectActionLinkItemArrayItemValue(5, 1, "linkConditionList", 1, "notFlag", true);
-    undoRedo.endSequence();
-    EXPECT_TRUE(link->linkConditionList.at(1).boolField("notFlag"));
+    EXPECT_FALSE(link->linkConditionList.at(1).boolField("notFlag"));
 
     // A condition's value set to what it holds is a step all the same, in both lists.
     for (const char *list : { "inputConditionList", "linkConditionList" }) {
         const char *key = QString(list) == "inputConditionList" ? "keyId" : "wallBit";
         const int stored = QString(list) == "inputConditionList" ? link->inputConditionList.at(0).intField("operationKeyId")
                                                                  : link->linkConditionList.at(0).payload()->intField("wallBit");
-        const int before = undoRedo.undoStack()->count();
+        const int before = undoRedo.undoStack()->index();
         undoRedo.beginSequence("same");
         project.setObjectActionLinkItemArrayItemValue(5, 1, list, 0, key, stored);
         undoRedo.endSequence();
-        EXPECT_EQ(undoRedo.undoStack()->count(), before + 1) << list;
+        EXPECT_EQ(undoRedo.undoStack()->index(), before + 1) << list;
     }
 }
 

@@ -95,6 +95,24 @@ TEST_F(ObjectValueAccessTest, GroupsAndTheThreePartsOfACommonActionAreSetUndoabl
     EXPECT_EQ(messages.count("object not found"), 1);
 }
 
+// After an undo and a redo the common action page shows the edited part again; a group's
+// collapsing is a step even when it changes nothing.
+TEST_F(ObjectValueAccessTest, ACommonActionsPartsJumpToTheirPlaceAndCollapsingIsNeverSkipped)
+{
+    for (int index : { 0, 1, 2 }) {
+        SCOPED_TRACE(index);
+        inStep([&] { project.setObjectCommonActionValue2(5, 7, index, "memo", QString("m%1").arg(index)); });
+        undoRedo.undo();
+        undoRedo.redo();
+        EXPECT_EQ(project.getPendingJumpLink(),
+                  ObjectData::getObjectLinkJson(5, { { "CommonAction", true }, { "commonActionId", 7 }, { "index", index } }));
+    }
+    const bool collapsed = object->getActionGroup(2)->boolField("collapsed");
+    const int steps = undoRedo.undoStack()->index();
+    inStep([&] { project.setObjectActionGroupValue(5, 2, "collapsed", collapsed); });
+    EXPECT_EQ(undoRedo.undoStack()->index(), steps + 1);
+}
+
 TEST_F(ObjectValueAccessTest, TheDisappearSettingIsReadThroughTheProject)
 {
     project.setObjectDisappearValue(5, "decrement", 4);

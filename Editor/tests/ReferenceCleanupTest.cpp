@@ -1283,10 +1283,10 @@ TEST_F(ReferenceCleanupTest, EachPluginParameterOfTheItemsTypeIsResetByAnEditInW
         row.remove();
         undoRedo.endSequence();
         const QStringList edits = recordEdits(undoRedo);
-        const QStringList expected { "commandId:950:actionId:1,", "linkConditionId:81:linkId:1,",
+        const QStringList expected { "commandId:950:actionId:1,", "linkId:1:linkConditionId:81,",
                                      "commandId:951:commonActionSetting:true:actionId:77,",
-                                     "linkConditionId:82:commonActionSettingId:77:linkId:0,",
-                                     "linkConditionId:83:commonActionSettingId:77:linkId:2,",
+                                     "commonActionSettingId:77:linkId:0:linkConditionId:82,",
+                                     "commonActionSettingId:77:linkId:2:linkConditionId:83,",
                                      "commandId:952:disappearSetting:true:actionId:-1,", "commandId:953,actionId:1,",
                                      "ModifyPluginDataCommand(1:" };
         ASSERT_EQ(edits.size(), expected.size()) << edits.join('\n').toStdString();

@@ -1,5 +1,6 @@
 #include "FakeNodeFactory.h"
 #include "SceneCanvasFixture.h"
+#include "MessageCapture.h"
 #include "SignalCounter.h"
 #include "WaitFor.h"
 #include "ProjectData/TileGrid.h"
@@ -370,7 +371,10 @@ TEST_F(SceneCanvasTest, QuartersCountHalfCellsAndResetInOneStep)
     EXPECT_EQ(read, *layer0()->tileData(1, 2));
     EXPECT_EQ(LayerData::TileData().toJson(),
               "{\"tilesetId\":-1,\"tileX\":0,\"tileY\":0,\"subtileList\":[[[-1,-1],[-1,-1]],[[-1,-1],[-1,-1]]]}");
+    MessageCapture capture;
     EXPECT_FALSE(LayerData::TileData::fromJson("{\"tilesetId\":1}", &read)) << "a cell needs its quarters";
+    EXPECT_FALSE(LayerData::TileData::fromJson("{\"subtileList\":[[[1,2]],[[1,2],[3,4]]]}", &read));
+    EXPECT_EQ(capture.count("LayerData::TileData::fromJson"), 2);
 }
 
 TEST_F(SceneCanvasTest, FloatingTilesAreSavedWhereTheyFloatAndStayWithinReach)

@@ -4,6 +4,7 @@
 #include "ProjectData/PluginData.h"
 #include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
+#include "MessageCapture.h"
 #include "tool/DataSupport.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,10 @@ TEST_F(UndoRedoTest, TemporaryFolderIsPrivateAndInsideTheProcessFolder)
         EXPECT_EQ(info.ownerId(), ::getuid());
         EXPECT_EQ(int(info.permissions() & kGroupOrOther), 0) << std::hex << int(info.permissions());
     }
+    // Every start names its folder in a warning line, on success too.
+    MessageCapture capture;
+    UndoRedo second;
+    EXPECT_EQ(capture.warnings().filter("UndoRedo::UndoRedo").filter(second.getTemporaryDirPath()).size(), 1);
 }
 
 TEST_F(UndoRedoTest, LinkPlantedAtTheProcessFolderIsReplaced)

@@ -74,19 +74,23 @@ QString LayerData::TileData::toJson() const
 
 bool LayerData::TileData::fromJson(const QString &text, TileData *cell)
 {
-    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    const char *function = "LayerData::TileData::fromJson";
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8(), &error).object();
     const QJsonArray rows = object.value("subtileList").toArray();
-    if (rows.size() != 2)
+    if (rows.size() != 2) {
+        qDebug() << kSource << function << "subtileList is not two rows" << error.errorString() << text;
         return false;
+    }
     TileData read;
     for (int sy = 0; sy < 2; sy++) {
         const QJsonArray row = rows.at(sy).toArray();
-        if (row.size() != 2)
-            return false;
         for (int sx = 0; sx < 2; sx++) {
             const QJsonArray pair = row.at(sx).toArray();
-            if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+            if (row.size() != 2 || pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble()) {
+                qDebug() << kSource << function << "subtileList row" << sy << "is not two pairs of numbers" << text;
                 return false;
+            }
             read.subTileX[sx][sy] = pair.at(0).toInt();
             read.subTileY[sx][sy] = pair.at(1).toInt();
         }

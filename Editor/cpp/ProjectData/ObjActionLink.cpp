@@ -242,6 +242,23 @@ PropertyHash linkTarget(const QString &target, int place, int commonActionSettin
     return hash;
 }
 
+// Where the object editor shows a condition of the link again after an undo: the link of the
+// action program, or only the common action page.
+QVariantMap conditionJump(int commonActionSettingId, int linkId)
+{
+    if (commonActionSettingId >= 0)
+        return { { "CommonAction", true } };
+    return { { "objectActionProgram", true }, { "linkId", linkId } };
+}
+
+// Where it shows the link itself: in the action program, or its place in its common action.
+QVariantMap linkJump(int commonActionSettingId, int place)
+{
+    if (commonActionSettingId >= 0)
+        return { { "CommonAction", true }, { "commonActionId", commonActionSettingId }, { "index", place } };
+    return { { "objectActionProgram", true }, { "linkId", place } };
+}
+
 template<class T, class Less>
 QList<T> sortedById(QList<T> list, Less less)
 {
@@ -340,7 +357,7 @@ void ObjActionLink::setVisible(int objectId, int commonActionSettingId, bool vis
     int place = -1;
     if (ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place))
         owner->modify(linkTarget("visible", place, commonActionSettingId), visible,
-                      { { "objectActionProgram", true }, { "linkId", id() } });
+                      linkJump(commonActionSettingId, place));
     else
         setField("visible", visible);
     ActionGraphChanges::notifyGraphItemChanged(Gui::TypeActionLink, id(), -1);
@@ -360,53 +377,38 @@ void ObjActionLink::setItemArrayItemValue(int objectId, int commonActionSettingI
         return;
     }
     const int wallTouched = 0;
-    // A condition's own switches (ignored, negated, AND/OR) are set for every kind alike.
-    if (!inputs && linkConditionList.at(index).intField("type") != wallTouched
-        && !linkConditionList.at(index).hasField(propertyName)) {
-        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "Unimplemented type"
-                   << linkConditionList.at(index).intField("type");
+    if (!inputs) {
+        // Only the wall-touched kind is edited element by element; the list's own switches go
+        // through the condition's common members.
+        ObjActionLinkCondition &condition = linkConditionList[index];
+        if (condition.intField("type") != wallTouched) {
+            qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "Unimplemented type"
+                       << condition.intField("type");
+            return;
+        }
+        int place = id();
+        recordedOwner(objectId, commonActionSettingId, this, &place);
+        condition.setPayloadValue(objectId, commonActionSettingId, place, propertyName, value);
         return;
     }
     // The input condition's key is named "keyId" by its edits.
-    const QString key = inputs && propertyName == "keyId" ? QStringLiteral("operationKeyId") : propertyName;
-    const int elementId = inputs ? inputConditionList.at(index).intField("id") : linkConditionList.at(index).intField("id");
-    // A value equal to the stored one is an edit step as well.
-    auto assign = [&](auto *record) {
-        if (!record->field(key).isValid()) {
-            qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << propertyName;
-            return;
-        }
-        int place = -1;
-        ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
-        if (!owner) {
-            record->setField(key, value);
-            return;
-        }
-        PropertyHash target = linkTarget(propertyName, place, commonActionSettingId);
-        target.insert(inputs ? "inputConditionId" : "linkConditionId", elementId);
-        owner->modify(target, value, { { "objectActionProgram", true }, { "linkId", id() } });
-    };
-    if (inputs) {
-        assign(&inputConditionList[index]);
+    const QString key = propertyName == "keyId" ? QStringLiteral("operationKeyId") : propertyName;
+    LinkInputCondition &record = inputConditionList[index];
+    if (!record.field(key).isValid()) {
+        qWarning() << kSource << "ObjActionLink::setItemArrayItemValue" << "unknown propertyName" << propertyName;
         return;
     }
-    ObjActionLinkCondition &condition = linkConditionList[index];
-    if (condition.hasField(key))
-        assign(&condition);
-    else
-        assign(condition.payload());
+    // A value equal to the stored one is an edit step as well.
+    int place = -1;
+    ObjectData *owner = recordedOwner(objectId, commonActionSettingId, this, &place);
+    if (!owner) {
+        record.setField(key, value);
+        return;
+    }
+    PropertyHash target = linkTarget(propertyName, place, commonActionSettingId);
+    target.insert("inputConditionId", record.intField("id"));
+    owner->modify(target, value, conditionJump(commonActionSettingId, id()));
 }
-
-namespace {
-
-QVariantMap conditionJump(int commonActionSettingId, int linkId)
-{
-    if (commonActionSettingId >= 0)
-        return { { "CommonAction", true } };
-    return { { "objectActionProgram", true }, { "linkId", linkId } };
-}
-
-} // namespace
 
 void ObjActionLink::addInputCondition(int objectId, int commonActionSettingId, const LinkInputCondition &condition)
 {

@@ -11,6 +11,8 @@
 
 namespace {
 
+const char kSource[] = "cpp/ProjectData/ObjActionLinkCondition";
+
 using Table = FieldTable<ObjActionLinkCondition>;
 
 // A payload member that is missing or unreadable leaves that kind's default payload.
@@ -150,27 +152,55 @@ void ObjActionLinkCondition::adjustPluginReference(int objectId, int commonActio
     const int newType = first + range * plugin + (index >= 0 ? index : range - 1);
     if (newType == type)
         return;
-    qDebug() << "cpp/ProjectData/ObjActionLinkCondition" << "ObjActionLinkCondition::adjustPluginReference" << type
+    qDebug() << kSource << "ObjActionLinkCondition::adjustPluginReference" << type
              << newType;
     setValue(objectId, commonActionSettingId, linkId, "type", newType);
+}
+
+bool ObjActionLinkCondition::pushEdit(int objectId, int commonActionSettingId, int linkId, const QString &name,
+                                      const QVariant &value, bool commonField) const
+{
+    ObjectData *object = ObjectData::recordedObject(objectId);
+    if (!object)
+        return false;
+    PropertyHash target("target", name);
+    QVariantMap jump;
+    if (commonActionSettingId >= 0) {
+        target.insert("commonActionSettingId", commonActionSettingId);
+        jump.insert("CommonAction", true);
+        // Only the common members name the link's place for the common action page.
+        if (commonField) {
+            jump.insert("commonActionId", commonActionSettingId);
+            jump.insert("index", linkId);
+        }
+    } else {
+        jump.insert("objectActionProgram", true);
+        jump.insert("linkId", linkId);
+    }
+    target.insert("linkId", linkId);
+    target.insert("linkConditionId", intField("id"));
+    object->modify(target, value, jump);
+    return true;
 }
 
 void ObjActionLinkCondition::setValue(int objectId, int commonActionSettingId, int linkId, const QString &name,
                                       const QVariant &value)
 {
-    ObjectData *object = ObjectData::recordedObject(objectId);
-    if (!object) {
-        if (hasField(name))
-            setField(name, value);
-        else if (payload())
-            payload()->setField(name, value);
+    if (pushEdit(objectId, commonActionSettingId, linkId, name, value, true))
         return;
-    }
-    PropertyHash target("target", name);
-    target.insert("linkConditionId", intField("id"));
-    if (commonActionSettingId >= 0)
-        target.insert("commonActionSettingId", commonActionSettingId);
-    target.insert("linkId", linkId);
-    object->modify(target, value, { { commonActionSettingId >= 0 ? "CommonAction" : "objectActionProgram", true },
-                                    { "linkId", linkId } });
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerObjectDataDirty(objectId);
+    setField(name, value);
+}
+
+void ObjActionLinkCondition::setPayloadValue(int objectId, int commonActionSettingId, int linkId,
+                                             const QString &name, const QVariant &value)
+{
+    if (pushEdit(objectId, commonActionSettingId, linkId, name, value, false))
+        return;
+    if (ProjectData *project = ProjectData::instance())
+        project->setPlayerObjectDataDirty(objectId);
+    ObjActionLinkConditionPayload *kind = payload();
+    if (!kind || !kind->setField(name, value))
+        qWarning() << kSource << "ObjActionLinkCondition::setPayloadValue" << "unknown propertyName" << name << value;
 }

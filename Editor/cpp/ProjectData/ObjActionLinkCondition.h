@@ -31,15 +31,23 @@ public:
     // A plug-in kind follows its custom id to its place in its plug-in; a custom id the plug-in
     // lost moves the kind to the plug-in's last one (99).
     void adjustPluginReference(int objectId, int commonActionSettingId, int linkId, int pluginId);
-    // Sets a member (common or of the payload) of the condition of the object's link linkId, or
-    // of link place linkId (0 or 2) of common action commonActionSettingId: an edit of the object
-    // when it is recorded.
+    // Sets a common member of the condition of the object's link linkId, or of link place linkId
+    // (0 or 2) of common action commonActionSettingId: an edit of the object when it is recorded,
+    // which may name a payload member too; else an assignment of a common member only.
     void setValue(int objectId, int commonActionSettingId, int linkId, const QString &name, const QVariant &value);
+    // The same for a member of the payload of the condition's own kind.
+    void setPayloadValue(int objectId, int commonActionSettingId, int linkId, const QString &name,
+                         const QVariant &value);
 
     // Equal in everything but the id.
     bool operator==(const ObjActionLinkCondition &other) const;
 
     QVector<ObjActionLinkConditionPayload> payloads;
+
+private:
+    // Pushes the edit when the object is recorded; false when it is not.
+    bool pushEdit(int objectId, int commonActionSettingId, int linkId, const QString &name, const QVariant &value,
+                  bool commonField) const;
 };
 
 #endif // OBJACTIONLINKCONDITION_H

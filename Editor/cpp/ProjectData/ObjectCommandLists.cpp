@@ -37,18 +37,23 @@ void addContainerKeys(int containerType, int id, PropertyHash *target, QVariantM
 
 QList<ObjCommand> *ObjectData::commandList(int containerType, int id)
 {
+    const char *function = "ObjectData::getCommandListDataById";
+    // The common action and the disappearance have commands only while they are switched on.
     if (containerType == ObjCommand::Disappear)
-        return &disappearSetting.objCommandList;
+        return field("disappearSettingFlag").toBool() ? &disappearSetting.objCommandList : nullptr;
     if (containerType == ObjCommand::CommonAction) {
+        if (!field("commonActionSettingFlag").toBool())
+            return nullptr;
         if (ObjCommonActionSetting *setting = getCommonActionSetting(id))
             return &setting->objAction.objCommandList;
-        if (id >= 0)
-            qWarning() << kSource << "ObjectData::commandList" << "commonActionSetting not found" << getId() << id;
+        qWarning() << kSource << function << "commonActionSetting not found" << getId() << id;
         return nullptr;
     }
+    if (containerType != ObjCommand::Action)
+        return nullptr;
     if (ObjAction *action = getAction(id))
         return &action->objCommandList;
-    qWarning() << kSource << "ObjectData::commandList" << "action id not found" << id;
+    qWarning() << kSource << function << "actionData not found" << id;
     return nullptr;
 }
 

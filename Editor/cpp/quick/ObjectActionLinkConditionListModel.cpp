@@ -77,7 +77,8 @@ void ObjectActionLinkConditionListModel::setCommonField(int id, const char *key,
             qWarning() << kSource << "linkCondition not found" << itemId() << linkId() << id;
             continue;
         }
-        found.at(i)->setItemArrayItemValue(itemId(), settingIdOf(i), "linkConditionList", index, key, value);
+        found.at(i)->linkConditionList[index].setValue(itemId(), settingIdOf(i), linkIdOf(i, *found.at(i)), key,
+                                                       value);
     }
 }
 

@@ -63,6 +63,13 @@ void ObjectActionLinkListModel::removeFirstRowOf(int id)
     }
 }
 
+int ObjectActionLinkListModel::linkIdOf(int position, const ObjActionLink &link) const
+{
+    if (settingIdOf(position) >= 0)
+        return mItemIndex == 0 ? 0 : 2;
+    return link.id();
+}
+
 QList<ObjActionLink *> ObjectActionLinkListModel::links() const
 {
     ProjectData *project = ProjectData::instance();

@@ -41,6 +41,9 @@ protected:
     // The common action setting that owns the link at this place of links(); -1 for a link of
     // the action program.
     int settingIdOf(int position) const { return mCommonAction && position == 0 ? mLinkId : -1; }
+    // The id that names the link at this place of links() in its edits: its place in its common
+    // action (0 or 2), else its own id.
+    int linkIdOf(int position, const ObjActionLink &link) const;
     // Rows keep their condition's id in this role.
     static constexpr int kIdRole = 257;
     void removeFirstRowOf(int id);
