@@ -177,14 +177,47 @@ Item {
             tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 })
         }
 
+        // The canvas spans far more than the view: the box comes into the middle of the view
+        // before the mouse goes to it, at the canvas position of a point dx, dy into the box.
+        function pointOnBox(box, dx, dy) {
+            view.showInMiddle(Qt.point(box.x, box.y))
+            return Qt.point(box.x - view.originX + dx, box.y - view.originY + dy)
+        }
+
+        // The canvas is the fixed area of graph units, whatever the graph holds; it opens with
+        // graph point (0, 0) in the middle, and a zoom keeps the point in the middle there.
+        function test_theCanvasIsFixedAndOpensOnTheGraphsOrigin() {
+            compare(view.areaWidth, 32736)
+            compare(view.areaHeight, 32736)
+            var area = findChild(view, "objectActionGraphMouseArea")
+            compare(area.parent.parent.width, 32736)
+            tryVerify(function() { return !view.centrePending })
+            compare(view.viewCentre(), Qt.point(0, 0))
+            view.addAction(-16000, 15000)
+            tryVerify(function() { return view.actions.length === 1 })
+            compare(view.areaWidth, 32736, "boxes do not size the canvas")
+            view.showInMiddle(Qt.point(480, -240))
+            view.scaling = 2
+            inMiddle(480, -240)
+            view.scaling = 1
+            inMiddle(480, -240)
+        }
+
+        // The view's middle in graph units, within the unit a half pixel of the view rounds to.
+        function inMiddle(x, y) {
+            var middle = view.viewCentre()
+            fuzzyCompare(middle.x, x, 1)
+            fuzzyCompare(middle.y, y, 1)
+        }
+
         // The mouse on the canvas: a press, drags and a release move a box by the grid as one step.
         function test_draggingABoxWithTheMouseIsOneStep() {
             var id = view.addAction(0, 0)
             tryVerify(function() { return actionBox(id) !== undefined })
             UndoRedo.clear()
             var area = findChild(view, "objectActionGraphMouseArea")
-            var box = actionBox(id)
-            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            var at = pointOnBox(actionBox(id), 10, 10)
+            var x = at.x, y = at.y
             mousePress(area, x, y)
             mouseMove(area, x + 20, y + 5)
             mouseMove(area, x + 50, y + 30)
@@ -205,8 +238,8 @@ Item {
             view.scaling = 2
             var area = findChild(view, "objectActionGraphMouseArea")
             compare(area.parent.parent.width, view.areaWidth * 2)
-            var box = actionBox(id)
-            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            var at = pointOnBox(actionBox(id), 10, 10)
+            var x = at.x, y = at.y
             mousePress(area, x, y)
             mouseMove(area, x + 20, y)
             mouseMove(area, x + 30, y)
