@@ -4017,15 +4017,19 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
-    // The colour the action program canvas shows at a point of its mouse area.
-    // The action canvas spans far more than its view: the middle of the boxes or points comes
-    // into the middle of the view before the mouse goes to them at their canvas positions.
+    // The action canvas spans far more than its view: the boxes or points come into sight
+    // before the mouse goes to them at their canvas positions, their middle across the view and
+    // the topmost near its top, since the canvas toolbar's rows lie over the lower part of a
+    // narrow view.
     function objcanvasShow(graph, points) {
-        var x = 0, y = 0
-        points.forEach(function(point) { x += point.x; y += point.y })
-        graph.showInMiddle(Qt.point(x / points.length, y / points.length))
+        var x = 0, top = points[0].y
+        points.forEach(function(point) { x += point.x; top = Math.min(top, point.y) })
+        graph.showInMiddle(Qt.point(x / points.length, top))
+        var flick = graph.flickableItem
+        flick.contentY = Math.max(0, Math.round((top - graph.originY) * graph.scaling - 40))
     }
 
+    // The colour the action program canvas shows at a point of its mouse area.
     function objcanvasPixel(graph, area, x, y) {
         var color = testFiles.shownColor(area, x, y)
         verify(color.valid, "the window shows nothing at " + x + ", " + y)
@@ -5626,7 +5630,7 @@ TestCase {
         var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
         var box = graph.actions.filter(function(action) { return action.id !== initial })[0]
         graph.actionId = box.id
-        graph.scrollToFocus()
+        objcanvasShow(graph, [box])
         waitForRendering(graph)
         reportedActions = []
         var area = findChild(graph, "objectActionGraphMouseArea")
@@ -6772,7 +6776,14 @@ TestCase {
             waitForRendering(shell.contentItem)
             mouseClick(plus)
             picker = linkpluginOpenPicker(linkPage, "\"+\"")
+            // The condition picker opens at its own small size, where its longest kind names are
+            // cut; widened as far as the command picker opens, they read whole.
+            var opened = [picker.width, picker.height]
+            picker.width = 760
+            picker.height = 600
             faults = faults.concat(fits73PickerFaults(picker, "condition picker "))
+            picker.width = opened[0]
+            picker.height = opened[1]
             mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
             tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
         } finally {

@@ -126,11 +126,11 @@ Q.ScrollView {
     function graphX(mouseX) { return mouseX / scaling + graphMinX }
     function graphY(mouseY) { return mouseY / scaling + graphMinY }
 
-    // Scrolls the view so that the graph point is in its middle.
+    // Scrolls the view so that the graph point is in its middle, on a whole pixel.
     function showInMiddle(point) {
-        flickableItem.contentX = Math.max(0, Math.min((point.x - originX) * scaling - viewport.width / 2,
+        flickableItem.contentX = Math.max(0, Math.min(Math.round((point.x - originX) * scaling - viewport.width / 2),
                                                       areaWidth * scaling - viewport.width))
-        flickableItem.contentY = Math.max(0, Math.min((point.y - originY) * scaling - viewport.height / 2,
+        flickableItem.contentY = Math.max(0, Math.min(Math.round((point.y - originY) * scaling - viewport.height / 2),
                                                       areaHeight * scaling - viewport.height))
     }
 
