@@ -326,8 +326,6 @@ Item {
         target: actionLists.commands
         function onSettingsSwitched() { page.readFlags() }
     }
-    // The object's setting tabs follow the new setting.
-    onViewportLightSettingAdded: readFlags()
     Connections {
         target: actionGraph.graph
         function onGraphChanged() {
