@@ -79,6 +79,11 @@ TEST_F(ObjectActionGraphItemTest, TheImplicitSizeIsTheExtentOfTheShownBoxesAndGr
     EXPECT_GT(right, 107);
     EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF(right + 8 + 2, bottom + 8 + 2))
             << "the second action counts once its group is open, and the group as it has grown";
+
+    // A zoom scales the extent in units, plus the one pixel of the far edge.
+    item.setScaling(2);
+    EXPECT_EQ(QSizeF(item.implicitWidth(), item.implicitHeight()), QSizeF((right + 9) * 2 + 1, (bottom + 9) * 2 + 1));
+    EXPECT_EQ(item.getMinXy(), QPoint(-8, -8)) << "the corner is in graph units";
 }
 
 namespace {

@@ -117,3 +117,43 @@ TEST_F(ObjectActionLinkInputConditionListModelTest, TheRowsShowAnEditBeforeTheLi
     EXPECT_EQ(row.data(ObjectActionLinkInputConditionListModel::RoleTriggerType).toInt(), 2);
     EXPECT_FALSE(row.data(ObjectActionLinkInputConditionListModel::RoleCondAnd).toBool());
 }
+
+// A model with nothing to edit (no object, no such link or common action) changes nothing and
+// tells what it missed: the edits the link, a delete the first of object, setting and link.
+TEST_F(ObjectActionLinkInputConditionListModelTest, AModelWithNothingToEditTellsWhatIsMissing)
+{
+    struct Case {
+        const char *what;
+        int itemId;
+        bool commonAction;
+        int linkId;
+        const char *edit;
+        const char *deletion;
+    };
+    const Case cases[] = {
+        { "no object", -1, false, -1, "linkData not found", "object id not found" },
+        { "an object that is not there", 99, false, 1, "linkData not found", "object id not found" },
+        { "no link", 5, false, -1, "linkData not found", "link id not found" },
+        { "no common action", 5, true, 4, "commonActionSetting not found", "commonActionSetting not found" },
+    };
+    for (const Case &c : cases) {
+        ObjectActionLinkInputConditionListModel empty;
+        empty.setItemId(c.itemId);
+        empty.setCommonAction(c.commonAction);
+        empty.setLinkId(c.linkId);
+        ASSERT_EQ(empty.rowCount(), 0) << c.what;
+        MessageCapture messages;
+        empty.applyTo(1, true, 6, 2, -1, 0);
+        empty.applyCondAndTo(1, false);
+        empty.appendNew(true, 6, 2, -1, 0, true);
+        EXPECT_EQ(messages.count(c.edit), 3) << c.what << messages.warningText().toStdString();
+        MessageCapture deletion;
+        empty.deleteById(1);
+        EXPECT_EQ(deletion.count(c.deletion), 1) << c.what << deletion.warningText().toStdString();
+        EXPECT_EQ(empty.rowCount(), 0) << c.what;
+    }
+    EXPECT_EQ(ids(1), QList<int>({ 1 })) << "the object's links were changed";
+    EXPECT_EQ(ids(2), QList<int>({ 1, 2 }));
+    EXPECT_EQ(object->getActionLink(1)->getInputCondition(1)->intField("operationKeyId"), 5);
+    EXPECT_FALSE(undoRedo.canUndo());
+}

@@ -25,8 +25,9 @@ public:
     ActionGraphNodes &operator=(const ActionGraphNodes &) = delete;
     ~ActionGraphNodes();
 
-    // Brings the tree under root in step with the picture and returns its root: a new one when
-    // root is null (the scene graph dropped the old tree) or when no piece stays as it was.
+    // Brings the tree under root in step with the picture and returns its root, a transform node
+    // whose matrix the caller may set: a new one when root is null (the scene graph dropped the
+    // old tree) or when no piece stays as it was.
     QSGNode *update(QSGNode *root, const ActionGraphPicture &picture, const QuickNodeFactory &factory);
     // Hands every texture to the caller (to be deleted on the render thread) and forgets them;
     // the next update builds every piece again.

@@ -89,6 +89,16 @@ ObjectActionGraphItem::~ObjectActionGraphItem()
     releaseResources();
 }
 
+void ObjectActionGraphItem::setScaling(double scaling)
+{
+    if (qFuzzyCompare(mScaling, scaling))
+        return;
+    mScaling = scaling;
+    emit scalingChanged();
+    updateSize();
+    redraw();
+}
+
 void ObjectActionGraphItem::setActionGraph(bool actionGraph)
 {
     if (mActionGraph == actionGraph)
@@ -547,7 +557,7 @@ void ObjectActionGraphItem::updateSize()
         maxY = qMax(maxY, top + int(box.height() + 16) - 1);
     }
     mMinXy = QPoint(minX, minY);
-    setImplicitSize(maxX - minX + 2, maxY - minY + 2);
+    setImplicitSize((maxX - minX + 1) * mScaling + 1, (maxY - minY + 1) * mScaling + 1);
 }
 
 QVariantList ObjectActionGraphItem::focusGraphItem() const

@@ -32,6 +32,8 @@ class TransitionFlowLink;
 class ObjectActionGraphItem : public QuickItem, public ActionGraphChanges::Observer
 {
     Q_OBJECT
+    // Item pixels per graph unit: the item draws graph point (0, 0) at its own origin, zoomed.
+    Q_PROPERTY(double scaling READ scaling WRITE setScaling NOTIFY scalingChanged)
     Q_PROPERTY(bool actionGraph READ actionGraph WRITE setActionGraph NOTIFY actionGraphChanged)
     Q_PROPERTY(int objectId READ objectId WRITE setObjectId NOTIFY objectIdChanged)
     // With a box or link focused, the boxes and links it does not touch are drawn faint.
@@ -54,6 +56,8 @@ public:
     explicit ObjectActionGraphItem(QQuickItem *parent = nullptr);
     ~ObjectActionGraphItem() override;
 
+    double scaling() const { return mScaling; }
+    void setScaling(double scaling);
     bool actionGraph() const { return mActionGraph; }
     void setActionGraph(bool actionGraph);
     int objectId() const { return mObjectId; }
@@ -159,6 +163,7 @@ public:
     ActionGraphPicture picture();
 
 signals:
+    void scalingChanged();
     void actionGraphChanged();
     void objectIdChanged();
     void iconHiddenChanged();
@@ -299,6 +304,7 @@ private:
     }
     void applyBoxRect(const Element &box, const QRectF &from, const QRectF &to);
 
+    double mScaling = 1.0;
     bool mActionGraph = true;
     int mObjectId = -1;
     bool mIconHidden = true;

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QSGTransformNode>
 
 #include <algorithm>
 
@@ -94,9 +95,15 @@ void ObjectActionGraphItem::updatePolish()
     mPicture = picture();
 }
 
+// The picture is in graph units; the root's transform zooms it.
 QSGNode *ObjectActionGraphItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    return mNodes.update(oldNode, mPicture, nodeFactory());
+    auto *root = static_cast<QSGTransformNode *>(mNodes.update(oldNode, mPicture, nodeFactory()));
+    QMatrix4x4 zoom;
+    zoom.scale(float(mScaling), float(mScaling));
+    if (root->matrix() != zoom)
+        root->setMatrix(zoom);
+    return root;
 }
 
 void ObjectActionGraphItem::releaseResources()

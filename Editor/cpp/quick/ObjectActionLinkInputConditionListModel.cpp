@@ -78,7 +78,7 @@ void ObjectActionLinkInputConditionListModel::setValues(int id, const QList<QPai
         if (!everyRow)
             break;
     }
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToEdit();
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index < 0) {
@@ -122,7 +122,7 @@ void ObjectActionLinkInputConditionListModel::applyCondAndTo(int id, bool condAn
 void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operationKeyId, int triggerType,
                                                         int directionInputType, int directionBit, bool condAnd)
 {
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToEdit();
     if (found.isEmpty())
         return;
     // One id free in the link and in every link it stands for, so that later edits by id hit
@@ -148,7 +148,7 @@ void ObjectActionLinkInputConditionListModel::appendNew(bool useKey, int operati
 void ObjectActionLinkInputConditionListModel::deleteById(int id)
 {
     removeFirstRowOf(id);
-    const QList<ObjActionLink *> found = links();
+    const QList<ObjActionLink *> found = linksToDelete();
     for (int i = 0; i < found.size(); i++) {
         const int index = indexOfId(found.at(i)->inputConditionList, id);
         if (index >= 0)

@@ -70,27 +70,59 @@ int ObjectActionLinkListModel::linkIdOf(int position, const ObjActionLink &link)
     return link.id();
 }
 
-QList<ObjActionLink *> ObjectActionLinkListModel::links() const
+ObjectData *ObjectActionLinkListModel::object() const
 {
     ProjectData *project = ProjectData::instance();
-    ObjectData *object = project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
-    ObjActionLink *link = nullptr;
-    if (object && mCommonAction) {
-        if (ObjCommonActionSetting *setting = object->getCommonActionSetting(mLinkId))
-            link = setting->link(mItemIndex == 0 ? 0 : 2);
-    } else if (object) {
-        link = object->getActionLink(mLinkId);
+    return project && mItemId >= 0 ? project->collection<ObjectData>().getData(mItemId) : nullptr;
+}
+
+ObjActionLink *ObjectActionLinkListModel::editedLink(ObjectData *object) const
+{
+    if (!object)
+        return nullptr;
+    if (!mCommonAction)
+        return object->getActionLink(mLinkId);
+    ObjCommonActionSetting *setting = object->getCommonActionSetting(mLinkId);
+    return setting ? setting->link(mItemIndex == 0 ? 0 : 2) : nullptr;
+}
+
+QList<ObjActionLink *> ObjectActionLinkListModel::withMembers(ObjectData &object, ObjActionLink *link)
+{
+    QList<ObjActionLink *> result { link };
+    for (int member : link->actionLinkIdList) {
+        if (ObjActionLink *memberLink = object.getActionLink(member))
+            result.append(memberLink);
     }
+    return result;
+}
+
+QList<ObjActionLink *> ObjectActionLinkListModel::findLinks(bool told) const
+{
+    ObjectData *found = object();
+    ObjActionLink *link = editedLink(found);
     if (!link) {
-        if (mItemId >= 0 && mLinkId >= 0)
+        if (told)
             qWarning() << kSource << (mCommonAction ? "commonActionSetting not found" : "linkData not found") << mItemId
                        << mLinkId;
         return {};
     }
-    QList<ObjActionLink *> result { link };
-    for (int member : link->actionLinkIdList) {
-        if (ObjActionLink *memberLink = object->getActionLink(member))
-            result.append(memberLink);
+    return withMembers(*found, link);
+}
+
+QList<ObjActionLink *> ObjectActionLinkListModel::linksToDelete() const
+{
+    ObjectData *found = object();
+    if (!found) {
+        qWarning() << kSource << "object id not found" << mItemId;
+        return {};
     }
-    return result;
+    ObjActionLink *link = editedLink(found);
+    if (!link) {
+        if (mCommonAction)
+            qWarning() << kSource << "commonActionSetting not found" << mItemId << mLinkId;
+        else
+            qWarning() << kSource << "link id not found" << mLinkId;
+        return {};
+    }
+    return withMembers(*found, link);
 }

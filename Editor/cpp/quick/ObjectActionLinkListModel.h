@@ -4,6 +4,7 @@
 #include <QStandardItemModel>
 
 class ObjActionLink;
+class ObjectData;
 
 // The rows of one list of a link: an action program's link, or with commonAction one of the
 // two links of a common action (itemIndex 0 the way in, else the way back). Edits of such a
@@ -36,8 +37,14 @@ signals:
     void itemIndexChanged();
 
 protected:
-    // The edited link, then the links a bunch link stands for; empty, with a warning, when missing.
-    QList<ObjActionLink *> links() const;
+    // The edited link, then the links a bunch link stands for; empty, with a warning, when missing
+    // while an object and a link are set.
+    QList<ObjActionLink *> links() const { return findLinks(mItemId >= 0 && mLinkId >= 0); }
+    // As links(), for an edit: a missing link is told also while no object or link is set.
+    QList<ObjActionLink *> linksToEdit() const { return findLinks(true); }
+    // As linksToEdit(), for a delete: the warning names what is missing, the object, the common
+    // action setting or the link.
+    QList<ObjActionLink *> linksToDelete() const;
     // The common action setting that owns the link at this place of links(); -1 for a link of
     // the action program.
     int settingIdOf(int position) const { return mCommonAction && position == 0 ? mLinkId : -1; }
@@ -59,6 +66,11 @@ protected:
     }
 
 private:
+    ObjectData *object() const;
+    ObjActionLink *editedLink(ObjectData *object) const;
+    static QList<ObjActionLink *> withMembers(ObjectData &object, ObjActionLink *link);
+    QList<ObjActionLink *> findLinks(bool told) const;
+
     int mItemId = -1;
     bool mCommonAction = false;
     int mLinkId = -1;

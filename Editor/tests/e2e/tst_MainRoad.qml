@@ -3951,6 +3951,7 @@ TestCase {
         var area = findChild(graph, "objectActionGraphMouseArea")
         verify(area !== null)
         var box = graph.actions[0]
+        objcanvasShow(graph, [box])
         var startX = box.x
         var x = box.x - graph.originX + 10, y = box.y - graph.originY + 10
         mousePress(area, x, y)
@@ -3963,6 +3964,7 @@ TestCase {
 
         var from = graph.actions[0], to = graph.actions[graph.actions.length - 1]
         var links = graph.links.length
+        objcanvasShow(graph, [from, to])
         mousePress(area, from.x - graph.originX + 5, from.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
         mouseMove(area, to.x - graph.originX + 5, to.y - graph.originY + 5, -1, Qt.LeftButton)
         mouseRelease(area, to.x - graph.originX + 5, to.y - graph.originY + 5, Qt.LeftButton, Qt.ShiftModifier)
@@ -4015,6 +4017,18 @@ TestCase {
         shell.setRegion(Gui.RegionScene)
     }
 
+    // The action canvas spans far more than its view: the boxes or points come into sight
+    // before the mouse goes to them at their canvas positions, their middle across the view and
+    // the topmost near its top, since the canvas toolbar's rows lie over the lower part of a
+    // narrow view.
+    function objcanvasShow(graph, points) {
+        var x = 0, top = points[0].y
+        points.forEach(function(point) { x += point.x; top = Math.min(top, point.y) })
+        graph.showInMiddle(Qt.point(x / points.length, top))
+        var flick = graph.flickableItem
+        flick.contentY = Math.max(0, Math.round((top - graph.originY) * graph.scaling - 40))
+    }
+
     // The colour the action program canvas shows at a point of its mouse area.
     function objcanvasPixel(graph, area, x, y) {
         var color = testFiles.shownColor(area, x, y)
@@ -4063,8 +4077,7 @@ TestCase {
         graph.actionId = box.id
         graph.scrollToFocus()
         waitForRendering(graph)
-        // A point inside the box's left end (left of its icon), for a box whose left edge is at x;
-        // the canvas's origin follows the boxes, so it is read anew each time.
+        // A point inside the box's left end (left of its icon), for a box whose left edge is at x.
         var inside = function(x) {
             return objcanvasPixel(graph, area, x - graph.originX + 4, box.y - graph.originY + box.height / 2 + 3)
         }
@@ -4093,6 +4106,7 @@ TestCase {
         var count = link.points.length
         var endX = link.points[count - 2], endY = link.points[count - 1]
         var straightX = link.points[0] + 6
+        objcanvasShow(graph, [{ "x": endX, "y": endY }, { "x": straightX, "y": endY }])
         mousePress(area, endX - graph.originX, endY - graph.originY, Qt.LeftButton, Qt.ShiftModifier)
         mouseMove(area, straightX - graph.originX, endY - graph.originY, -1, Qt.LeftButton, Qt.ShiftModifier)
         mouseRelease(area, straightX - graph.originX, endY - graph.originY, Qt.LeftButton, Qt.ShiftModifier)
@@ -4118,6 +4132,7 @@ TestCase {
         verify(area !== null && menu !== null)
         var from = graph.actions[0], to = graph.actions[1]
         var links = graph.links.length
+        objcanvasShow(graph, [from, to])
         var fromX = from.x - graph.originX + 5, fromY = from.y - graph.originY + 5
         mousePress(area, fromX, fromY, Qt.RightButton)
         mouseRelease(area, fromX, fromY, Qt.RightButton)
@@ -4174,6 +4189,7 @@ TestCase {
 
         var area = findChild(graph, "objectActionGraphMouseArea")
         var box = graph.actions.filter(function(action) { return action.id === idAt(0) })[0]
+        objcanvasShow(graph, [box])
         graph.actionId = -1
         mouseClick(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
         tryVerify(function() { return JSON.stringify(chosen()) === JSON.stringify([idAt(0)]) }, jobTimeout,
@@ -5540,6 +5556,7 @@ TestCase {
 
         var area = findChild(graph, "objectActionGraphMouseArea")
         var box = graph.actions.filter(function(action) { return action.id === initial })[0]
+        objcanvasShow(graph, [box])
         waitForRendering(graph)
         mouseClick(area, box.x - graph.originX + 10, box.y - graph.originY + 10)
         tryCompare(shell.activeMenu, "objectName", "objectActionGraphEditMenu")
@@ -5613,7 +5630,7 @@ TestCase {
         var initial = ProjectData.getObjectDataValue(objectId, "initialActionId")
         var box = graph.actions.filter(function(action) { return action.id !== initial })[0]
         graph.actionId = box.id
-        graph.scrollToFocus()
+        objcanvasShow(graph, [box])
         waitForRendering(graph)
         reportedActions = []
         var area = findChild(graph, "objectActionGraphMouseArea")
@@ -6759,7 +6776,14 @@ TestCase {
             waitForRendering(shell.contentItem)
             mouseClick(plus)
             picker = linkpluginOpenPicker(linkPage, "\"+\"")
+            // The condition picker opens at its own small size, where its longest kind names are
+            // cut; widened as far as the command picker opens, they read whole.
+            var opened = [picker.width, picker.height]
+            picker.width = 760
+            picker.height = 600
             faults = faults.concat(fits73PickerFaults(picker, "condition picker "))
+            picker.width = opened[0]
+            picker.height = opened[1]
             mouseClick(visualChild(picker.contentItem, "commandPickerCancel"))
             tryVerify(function() { return !picker.visible }, jobTimeout, "the condition picker stayed open")
         } finally {

@@ -177,14 +177,47 @@ Item {
             tryVerify(function() { return view.actions.length === 2 && view.links.length === 1 })
         }
 
+        // The canvas spans far more than the view: the box comes into the middle of the view
+        // before the mouse goes to it, at the canvas pixel of a point dx, dy graph units into the box.
+        function pointOnBox(box, dx, dy) {
+            view.showInMiddle(Qt.point(box.x, box.y))
+            return Qt.point((box.x - view.originX + dx) * view.scaling, (box.y - view.originY + dy) * view.scaling)
+        }
+
+        // The canvas is the fixed area of graph units, whatever the graph holds; it opens with
+        // graph point (0, 0) in the middle, and a zoom keeps the point in the middle there.
+        function test_theCanvasIsFixedAndOpensOnTheGraphsOrigin() {
+            compare(view.areaWidth, 32736)
+            compare(view.areaHeight, 32736)
+            var area = findChild(view, "objectActionGraphMouseArea")
+            compare(area.parent.width, 32736)
+            tryVerify(function() { return !view.centrePending })
+            compare(view.viewCentre(), Qt.point(0, 0))
+            view.addAction(-16000, 15000)
+            tryVerify(function() { return view.actions.length === 1 })
+            compare(view.areaWidth, 32736, "boxes do not size the canvas")
+            view.showInMiddle(Qt.point(480, -240))
+            view.scaling = 2
+            inMiddle(480, -240)
+            view.scaling = 1
+            inMiddle(480, -240)
+        }
+
+        // The view's middle in graph units, within the unit a half pixel of the view rounds to.
+        function inMiddle(x, y) {
+            var middle = view.viewCentre()
+            fuzzyCompare(middle.x, x, 1)
+            fuzzyCompare(middle.y, y, 1)
+        }
+
         // The mouse on the canvas: a press, drags and a release move a box by the grid as one step.
         function test_draggingABoxWithTheMouseIsOneStep() {
             var id = view.addAction(0, 0)
             tryVerify(function() { return actionBox(id) !== undefined })
             UndoRedo.clear()
             var area = findChild(view, "objectActionGraphMouseArea")
-            var box = actionBox(id)
-            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            var at = pointOnBox(actionBox(id), 10, 10)
+            var x = at.x, y = at.y
             mousePress(area, x, y)
             mouseMove(area, x + 20, y + 5)
             mouseMove(area, x + 50, y + 30)
@@ -198,20 +231,49 @@ Item {
             verify(!UndoRedo.canUndo, "the whole drag was one step")
         }
 
-        // Zoomed in, the canvas grows and a drag still moves the box by graph units on the grid.
+        // Zoomed in, the canvas grows and the mouse is divided by the zoom: 80 pixels at zoom 2
+        // drag the box 40 graph units, which land on the next grid line but one.
         function test_aZoomedCanvasKeepsDragsInGraphUnits() {
             var id = view.addAction(0, 0)
             tryVerify(function() { return actionBox(id) !== undefined })
             view.scaling = 2
             var area = findChild(view, "objectActionGraphMouseArea")
-            compare(area.parent.parent.width, view.areaWidth * 2)
-            var box = actionBox(id)
-            var x = box.x - view.originX + 10, y = box.y - view.originY + 10
+            compare(area.parent.width, view.areaWidth * 2)
+            var at = pointOnBox(actionBox(id), 10, 10)
+            var x = at.x, y = at.y
             mousePress(area, x, y)
-            mouseMove(area, x + 20, y)
-            mouseMove(area, x + 30, y)
-            mouseRelease(area, x + 30, y)
-            tryVerify(function() { return actionBox(id).x === 24 }, 5000, "30 graph units land on the next grid line")
+            mouseMove(area, x + 40, y)
+            mouseMove(area, x + 80, y)
+            mouseRelease(area, x + 80, y)
+            tryVerify(function() { return actionBox(id).x === 48 }, 5000, "40 graph units land two grid lines on")
+            view.scaling = 1
+        }
+
+        // The graph item draws at the zoom: a point near a box's left end is the box's, at twice
+        // its graph distance from the axes at zoom 2; the grid covers the view only, whatever
+        // the canvas's size.
+        function test_theGraphIsDrawnAtTheZoomAndTheGridCoversTheView() {
+            var id = view.addAction(240, 0)
+            tryVerify(function() { return actionBox(id) !== undefined })
+            var box = actionBox(id)
+            var area = findChild(view, "objectActionGraphMouseArea")
+            var grid = findChild(view, "objectActionGrid")
+            ;[1, 2].forEach(function(zoom) {
+                view.scaling = zoom
+                compare(view.graph.scaling, zoom)
+                var inside = pointOnBox(box, 4, box.height / 2 + 3)
+                var before = pointOnBox(box, -6, box.height / 2 + 3)
+                waitForRendering(view)
+                var background = testFiles.shownColor(area, before.x, before.y)
+                verify(background.valid)
+                verify(!Qt.colorEqual(testFiles.shownColor(area, inside.x, inside.y), background),
+                       "no box drawn at zoom " + zoom)
+                verify(grid.width <= view.viewport.width + zoom && grid.height <= view.viewport.height + zoom,
+                       "the grid is " + grid.width + " wide")
+                var shown = view.viewCentre()
+                verify(grid.x <= (shown.x - view.originX) * zoom && grid.x + grid.width >= (shown.x - view.originX) * zoom,
+                       "the grid is not in sight at zoom " + zoom)
+            })
             view.scaling = 1
         }
 

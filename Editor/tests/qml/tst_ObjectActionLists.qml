@@ -46,10 +46,19 @@ Item {
             verify(lists.commandList.enabled)
             compare(lists.commandModel.containerType, Gui.CommandContainerAction)
         }
+        // The ways a chosen command row goes: the list's Delete, its Cut and the "-" button.
+        function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings_data() {
+            return [
+                { "tag": "Delete", "remove": function() { lists.commandList.deleteSelectedRequested() } },
+                { "tag": "Cut", "remove": function() { lists.commandList.cutRequested() } },
+                { "tag": "-", "remove": function() { mouseClick(findChild(lists.commands, "deleteCommandButton")) } }
+            ]
+        }
+
         // A bullet firing switches the bullet settings on; deleting the object's last one
         // switches them off again in the same step while no bullet was set up, and the tabs
         // are told both times.
-        function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings() {
+        function test_theLastBulletFiringDeletedTakesBackItsUnusedSettings(data) {
             var actionId = ProjectData.appendNewObjAction(objectId, 0, 0, -1)
             lists.actionId = actionId
             var spy = createTemporaryObject(switchSpyComponent, testCase, { "target": lists.commands })
@@ -64,7 +73,7 @@ Item {
             compare(model.rowCount(), 2)
             var deleteRow = function(row) {
                 model.setSelected(model.getIdByIndex(row), true, true)
-                lists.commandList.deleteSelectedRequested()
+                data.remove()
             }
             deleteRow(0)
             compare(ProjectData.getObjectDataValue(objectId, "fireBulletSettingFlag"), true, "another firing is left")

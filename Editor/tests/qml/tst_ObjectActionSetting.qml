@@ -250,6 +250,30 @@ Item {
             compare(calls.length, 3)
         }
 
+        // The condition picker opens at 320 x 240, and a viewport light added from the
+        // object-found page is told by the picker and by the link page as their own.
+        function test_theConditionPickerIsSmallAndPassesOnAnAddedViewportLight() {
+            var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
+            UndoRedo.beginSequence("appendNewObjLink")
+            var linkId = ProjectData.appendNewObjLink(objectId, actionId, other)
+            UndoRedo.endSequence()
+            var page = createTemporaryObject(linkComponent, area, { "objectId": objectId, "linkId": linkId })
+            var picker = findChild(page, "ObjectActionLinkOtherConditionDialog")
+            compare([picker.width, picker.height], [320, 240])
+            var pickerSpy = createTemporaryObject(spyComponent, testCase,
+                                                  { "target": picker, "signalName": "viewportLightSettingAdded" })
+            var pageSpy = createTemporaryObject(spyComponent, testCase,
+                                                { "target": page, "signalName": "viewportLightSettingAdded" })
+            page.addConditions()
+            tryVerify(function() { return picker.visible })
+            var found = picker.page(ProjectData.LinkConditionObjectFound)
+            verify(found !== null)
+            found.viewportLightSettingAdded()
+            compare(pickerSpy.count, 1, "the picker did not pass it on")
+            compare(pageSpy.count, 1, "the link page did not tell it")
+            picker.close()
+        }
+
         function test_theLinkPageEditsItsInputConditions() {
             var other = ProjectData.appendNewObjAction(objectId, 300, 0, -1)
             UndoRedo.beginSequence("appendNewObjLink")

@@ -115,6 +115,25 @@ Item {
             tryCompare(graph, "objectId", -1)
         }
 
+        // A viewport light setting added from the link settings is told by the page as its own.
+        function test_aViewportLightAddedFromTheLinkSettingsIsThePagesOwnSignal() {
+            var objectPage = page("Object/Object")
+            var list = findChild(objectPage, "objectList")
+            var graph = findChild(objectPage, "objectActionGraph")
+            var id = inSequence(function() {
+                return list.treeListModel.addItem(list.treeListModel.getRootIndex(), "watcher")
+            })
+            list.refreshPartial()
+            list.setSelectedIdList([id])
+            tryCompare(graph, "objectId", id)
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: \"viewportLightSettingAdded\" }",
+                                               testCase)
+            spy.target = objectPage
+            findChild(objectPage, "objectActionLinkSetting").viewportLightSettingAdded()
+            compare(spy.count, 1)
+            list.setSelectedIdList([])
+        }
+
         // A link to one of the commands run at disappear time shows the disappear page with that
         // command chosen and in sight.
         function test_aLinkToADisappearCommandShowsItOnTheDisappearPage() {

@@ -57,6 +57,9 @@ Window {
     property int pluginKindMax: 1
     property var pluginTypes: []
 
+    // A kind's settings page was made (each is made once, when first needed).
+    signal pageMade(var page)
+
     modality: Qt.WindowModal
     // Room for the longest tab and a settings page beside it.
     width: 760
@@ -120,6 +123,7 @@ Window {
         created.reset()
         created.changed.connect(function() { setChecked(type, true) })
         pages[type] = created
+        pageMade(created)
         return created
     }
 

@@ -18,6 +18,8 @@ Item {
     // The chosen object's optional setting groups, by flag key; each shows its tab while on.
     property var settingFlags: ({})
     property string currentTab: "actionProgram"
+    // A viewport light setting was added from the action program's link settings.
+    signal viewportLightSettingAdded()
     // The action, link and command panes beside the graph: room for their widest rows (the
     // motion preview, the link's priority) and a scroll bar from the smallest window up; a
     // narrower window keeps the graph its room.
@@ -293,6 +295,7 @@ Item {
                 objectId: actionGraph.objectId
                 linkId: actionGraph.linkId
                 objectActionGraphItem: actionGraph.graph
+                onViewportLightSettingAdded: page.viewportLightSettingAdded()
             }
             ObjectActionGroupSetting {
                 id: groupSetting

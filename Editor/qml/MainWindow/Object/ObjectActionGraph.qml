@@ -35,21 +35,24 @@ Q.ScrollView {
     property int pasteLinkSourceShortcut: -1
     property alias graph: graph
 
-    // Graph units may be negative: the drawing starts a margin before the leftmost, topmost box.
-    // The extent stays as it is while a gesture runs, so that the canvas holds still under the mouse.
-    property real originX: -100
-    property real originY: -100
-    property real extentRight: 0
-    property real extentBottom: 0
-    readonly property real areaWidth: Math.max(viewport.width / scaling, extentRight - originX + 200)
-    readonly property real areaHeight: Math.max(viewport.height / scaling, extentBottom - originY + 200)
+    // The canvas spans a fixed area of graph units; its top left is graph point (originX, originY).
+    readonly property int graphMinX: -16368
+    readonly property int graphMaxX: 16367
+    readonly property int graphMinY: -16368
+    readonly property int graphMaxY: 16367
+    readonly property real originX: graphMinX
+    readonly property real originY: graphMinY
+    readonly property real areaWidth: graphMaxX - graphMinX + 1
+    readonly property real areaHeight: graphMaxY - graphMinY + 1
+    // The zoom the scroll position was last laid out for, so that a zoom keeps the middle.
+    property real shownScaling: 1
+    // Graph point (0, 0) goes to the middle once the view has its size.
+    property bool centrePending: true
 
     function refresh() {
         actions = graph.actions()
         links = graph.links()
         groups = graph.groups()
-        if (!graph.gestureOpen())
-            updateExtent()
         if (!actions.some(function(a) { return a.id === actionId }))
             actionId = -1
         if (!links.some(function(l) { return l.id === linkId }))
@@ -119,23 +122,25 @@ Q.ScrollView {
         graph.refresh()
     }
 
-    function graphX(mouseX) { return mouseX + originX }
-    function graphY(mouseY) { return mouseY + originY }
+    // A point of the canvas in graph units.
+    function graphX(mouseX) { return mouseX / scaling + graphMinX }
+    function graphY(mouseY) { return mouseY / scaling + graphMinY }
 
-    function updateExtent() {
-        originX = Math.min(0, extent("x", "x", Math.min, 0)) - 100
-        originY = Math.min(0, extent("y", "y", Math.min, 0)) - 100
-        extentRight = extent("x", "width", Math.max, 0)
-        extentBottom = extent("y", "height", Math.max, 0)
+    // Scrolls the view so that the graph point is in its middle, on a whole pixel.
+    function showInMiddle(point) {
+        flickableItem.contentX = Math.max(0, Math.min(Math.round((point.x - originX) * scaling - viewport.width / 2),
+                                                      areaWidth * scaling - viewport.width))
+        flickableItem.contentY = Math.max(0, Math.min(Math.round((point.y - originY) * scaling - viewport.height / 2),
+                                                      areaHeight * scaling - viewport.height))
     }
 
-    // The far edge of the boxes along an axis (start + size), or their near edge when size is the start.
-    function extent(position, size, pick, start) {
-        var result = start
-        actions.concat(groups).forEach(function(box) {
-            result = pick(result, box[position] + (size === position ? 0 : box[size]))
-        })
-        return result
+    function placePendingCentre() {
+        if (!centrePending || viewport.width <= 0 || viewport.height <= 0)
+            return
+        centrePending = false
+        showInMiddle(Qt.point(0, 0))
+        // A focus chosen before the view had its size is brought into sight.
+        scrollToFocus()
     }
 
     function isCollapsed(groupId) {
@@ -277,337 +282,345 @@ Q.ScrollView {
             Qt.callLater(focusInitialAction)
     }
     onActionIdChanged: focusOn(Gui.TypeAction, actionId)
+    onScalingChanged: {
+        var middle = Qt.point((flickableItem.contentX + viewport.width / 2) / shownScaling + originX,
+                              (flickableItem.contentY + viewport.height / 2) / shownScaling + originY)
+        shownScaling = scaling
+        showInMiddle(middle)
+    }
+    Component.onCompleted: placePendingCentre()
 
     onLinkIdChanged: focusOn(Gui.TypeActionLink, linkId)
 
-    // The canvas is drawn in graph units and scaled as a whole, so that mouse positions on it
-    // stay graph units.
+    // The canvas in item pixels: graph units times the zoom. What is drawn over all of it is one
+    // node each; the grid covers only the part in sight.
     Item {
         width: view.areaWidth * view.scaling
         height: view.areaHeight * view.scaling
-        Item {
-            width: view.areaWidth
-            height: view.areaHeight
-            scale: view.scaling
-            transformOrigin: Item.TopLeft
+        Connections {
+            target: view.viewport
+            function onWidthChanged() { Qt.callLater(view.placePendingCentre) }
+            function onHeightChanged() { Qt.callLater(view.placePendingCentre) }
+        }
+        // The running game tells which action and link of its object run now.
+        Connections {
+            target: ProjectData
+            function onPlayerActionIdChanged() {
+                if (ProjectData.playerObjectId === view.objectId)
+                    graph.lightupAction(ProjectData.playerActionId)
+            }
+            function onPlayerLinkIdChanged() {
+                if (ProjectData.playerObjectId === view.objectId)
+                    graph.lightupLink(ProjectData.playerLinkId)
+            }
+            function onPlayerInstanceIdChanged() { graph.lightupAction(-1) }
+        }
 
-            // The running game tells which action and link of its object run now.
-            Connections {
-                target: ProjectData
-                function onPlayerActionIdChanged() {
-                    if (ProjectData.playerObjectId === view.objectId)
-                        graph.lightupAction(ProjectData.playerActionId)
-                }
-                function onPlayerLinkIdChanged() {
-                    if (ProjectData.playerObjectId === view.objectId)
-                        graph.lightupLink(ProjectData.playerLinkId)
-                }
-                function onPlayerInstanceIdChanged() { graph.lightupAction(-1) }
+        Rectangle {
+            anchors.fill: parent
+            color: "#404040"
+        }
+        // The grid boxes snap to, over the view from the whole graph unit at its top left.
+        GridItem {
+            objectName: "objectActionGrid"
+            readonly property int firstUnitX: Math.floor(view.flickableItem.contentX / view.scaling)
+            readonly property int firstUnitY: Math.floor(view.flickableItem.contentY / view.scaling)
+            x: firstUnitX * view.scaling
+            y: firstUnitY * view.scaling
+            width: view.viewport.width + view.scaling
+            height: view.viewport.height + view.scaling
+            visible: view.gridShown
+            scaling: view.scaling
+            gridWidth: 24
+            gridHeight: 24
+            originX: -(firstUnitX + view.graphMinX)
+            originY: -(firstUnitY + view.graphMinY)
+        }
+        // The axes through graph point (0, 0).
+        Rectangle {
+            x: -view.graphMinX * view.scaling
+            width: 1
+            height: parent.height
+            color: "#4169E1"
+        }
+        Rectangle {
+            y: -view.graphMinY * view.scaling
+            width: parent.width
+            height: 1
+            color: "#4169E1"
+        }
+        ObjectActionGraphItem {
+            id: graph
+            objectId: view.objectId
+            iconHidden: false
+            scaling: view.scaling
+            // Its own (0, 0) is the graph's; it is as large as what it draws.
+            x: -view.graphMinX * view.scaling
+            y: -view.graphMinY * view.scaling
+            onGraphChanged: view.refresh()
+            onFocusGraphItemChanged: view.readFocus()
+            onLinkingChanged: {
+                if (!linking)
+                    view.linkSource = -1
             }
+            onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, view.pasteLinkSourceShortcut, actionId, shortcutIndex)
+            // The Edit menu acts on the graph while it has the keyboard.
+            onActiveFocusChanged: {
+                if (typeof applicationWindow === "undefined")
+                    return
+                if (activeFocus)
+                    applicationWindow.activeMenu = editItems
+                else if (applicationWindow.activeMenu === editItems)
+                    applicationWindow.activeMenu = null
+            }
+        }
 
-            Rectangle {
-                width: view.areaWidth
-                height: view.areaHeight
-                color: "#404040"
-            }
-            // The grid boxes snap to, and the axes through graph point (0, 0).
-            GridItem {
-                objectName: "objectActionGrid"
-                anchors.fill: parent
-                visible: view.gridShown
-                gridWidth: 24
-                gridHeight: 24
-                originX: -view.originX
-                originY: -view.originY
-            }
-            Rectangle {
-                x: -view.originX
-                width: 1
-                height: view.areaHeight
-                color: "#4169E1"
-            }
-            Rectangle {
-                y: -view.originY
-                width: view.areaWidth
-                height: 1
-                color: "#4169E1"
-            }
-            ObjectActionGraphItem {
-                id: graph
-                objectId: view.objectId
-                iconHidden: false
-                // Drawn in graph units: its own (0, 0) is the graph's.
-                x: -view.originX
-                y: -view.originY
-                width: view.areaWidth
-                height: view.areaHeight
-                onGraphChanged: view.refresh()
-                onFocusGraphItemChanged: view.readFocus()
-                onLinkingChanged: {
-                    if (!linking)
-                        view.linkSource = -1
-                }
-                onPasteLinkingFinished: view.pasteLink(view.pasteLinkSource, view.pasteLinkSourceShortcut, actionId, shortcutIndex)
-                // The Edit menu acts on the graph while it has the keyboard.
-                onActiveFocusChanged: {
-                    if (typeof applicationWindow === "undefined")
-                        return
-                    if (activeFocus)
-                        applicationWindow.activeMenu = editItems
-                    else if (applicationWindow.activeMenu === editItems)
-                        applicationWindow.activeMenu = null
-                }
-            }
-
-            // The entries the main window's Edit menu runs on the graph's choice.
-            QtObject {
-                id: editItems
-                objectName: "objectActionGraphEditMenu"
-                readonly property bool copyable: view.actionId >= 0 || view.linkId >= 0
-                readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
-                                                     && view.actionId < 0 && view.linkId < 0
-                readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
-                property Q.MenuItem addFolderMi: Q.MenuItem {
-                    enabled: view.objectId >= 0
-                    onTriggered: view.addGroupInView()
-                }
-                property Q.MenuItem addItemMi: Q.MenuItem {
-                    enabled: view.objectId >= 0
-                    onTriggered: view.addActionInView()
-                }
-                property Q.MenuItem copyMi: Q.MenuItem {
-                    enabled: editItems.copyable
-                    onTriggered: view.copySelected(view.actionId, view.linkId)
-                }
-                property Q.MenuItem cutMi: Q.MenuItem {
-                    enabled: editItems.copyable
-                    onTriggered: view.cutSelected(view.actionId, view.linkId)
-                }
-                property Q.MenuItem pasteMi: Q.MenuItem {
-                    enabled: editItems.pastesAction || editItems.pastesLink
-                    onTriggered: {
-                        if (editItems.pastesAction) {
-                            var at = view.viewCentre()
-                            view.pasteAction(at.x, at.y, view.groupId)
-                            return
-                        }
-                        var shortcut = graph.focusGraphItem()[3]
-                        var box = graph.getRect(Gui.TypeAction, view.actionId, shortcut)
-                        view.startPasteLink(view.actionId, shortcut, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
-                    }
-                }
-                property Q.MenuItem deleteMi: Q.MenuItem {
-                    enabled: view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0
-                    onTriggered: view.deleteFocused()
-                }
-            }
-
-
-            Q.Menu {
-                id: contextMenu
-                objectName: "objectActionGraphMenu"
-                property point at
-                property int actionId: -1
-                property int linkId: -1
-                property int groupId: -1
-                // A shortcut box clicked: its index, else -1.
-                property int shortcutIndex: -1
-                property bool common: false
-                // An action box of the object's own program, neither common nor a shortcut.
-                readonly property bool ownBox: actionId >= 0 && !common && shortcutIndex < 0
-                Q.MenuItem {
-                    text: qsTr("Add action")
-                    visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "AddAction")
-                        UndoRedo.beginSequence("appendNewObjAction")
-                        var id = view.addAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
-                        UndoRedo.endSequence()
-                        if (id >= 0)
-                            graph.setFocusGraphItem(Gui.TypeAction, id, -1)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Add link")
-                    visible: contextMenu.actionId >= 0 && !contextMenu.common
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "AddLink")
-                        view.linkSource = contextMenu.actionId
-                        graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Add group box")
-                    visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && contextMenu.groupId < 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "AddGroup")
-                        UndoRedo.beginSequence("appendNewObjGroup")
-                        var id = ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
-                                                               Math.round(contextMenu.at.y))
-                        UndoRedo.endSequence()
-                        if (id >= 0)
-                            graph.setFocusGraphItem(Gui.TypeActionGroup, id, -1)
-                    }
-                }
-                Q.MenuItem {
-                    text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
-                    visible: contextMenu.actionId >= 0 && !contextMenu.common
-                    onTriggered: {
-                        UndoRedo.beginSequence("removeObjectAction/Link/Group")
-                        ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
-                        UndoRedo.endSequence()
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Move into group")
-                    visible: contextMenu.ownBox && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MoveIntoGroup")
-                        graph.startGroupSelecting(contextMenu.actionId)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Move into this group")
-                    visible: contextMenu.groupId >= 0 && !contextMenu.common
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
-                        graph.startActionSelecting(contextMenu.groupId)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Move out of group")
-                    visible: contextMenu.actionId >= 0 && !contextMenu.common && view.groupOf(contextMenu.actionId) >= 0
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MoveOutOfGroup")
-                        graph.moveOutOfGroup(contextMenu.actionId)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Make a shortcut")
-                    visible: contextMenu.ownBox
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "MakeShortcut")
-                        UndoRedo.beginSequence("make shortcut")
-                        var index = graph.makeShortcut(contextMenu.actionId)
-                        UndoRedo.endSequence()
-                        if (index >= 0)
-                            graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Initial action")
-                    visible: contextMenu.ownBox
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "InitialAction")
-                        UndoRedo.beginSequence("set initialActionId")
-                        ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
-                        UndoRedo.endSequence()
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Reverse link")
-                    visible: contextMenu.linkId >= 0 && !contextMenu.common
-                             && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
-                    onTriggered: {
-                        Tutorial.report("onActionTriggered", "ReverseLink")
-                        graph.reverseLink(contextMenu.linkId)
-                    }
-                }
-                Q.MenuItem {
-                    text: qsTr("Remove link")
-                    visible: contextMenu.linkId >= 0
-                    onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
-                }
-                Q.MenuItem {
-                    text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
-                    visible: contextMenu.groupId >= 0
-                    onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
-                                                                           !view.isCollapsed(contextMenu.groupId))
-                }
-                Q.MenuItem {
-                    text: qsTr("Remove group box")
-                    visible: contextMenu.groupId >= 0 && !contextMenu.common
-                    onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
-                }
-                Q.MenuSeparator {}
-                Q.MenuItem {
-                    text: qsTr("Copy")
-                    visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
-                    onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
-                }
-                Q.MenuItem {
-                    text: qsTr("Cut")
-                    visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
-                    onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
-                }
-                Q.MenuItem {
-                    text: qsTr("Paste action")
-                    visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
-                             && contextMenu.linkId < 0 && !contextMenu.common
-                    onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
-                }
-                Q.MenuItem {
-                    text: qsTr("Paste link")
-                    visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
-                    onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
-                                                     contextMenu.at.y)
-                }
-                Q.MenuSeparator {}
-                Q.MenuItem {
-                    text: qsTr("Lay boxes apart")
-                    enabled: view.actions.length > 1
-                    onTriggered: view.layApart(60)
-                }
-            }
-
-            // Every gesture goes to the graph item, in graph units.
-            MouseArea {
-                id: mouseArea
-                objectName: "objectActionGraphMouseArea"
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
+        // The entries the main window's Edit menu runs on the graph's choice.
+        QtObject {
+            id: editItems
+            objectName: "objectActionGraphEditMenu"
+            readonly property bool copyable: view.actionId >= 0 || view.linkId >= 0
+            readonly property bool pastesAction: ProjectData.mimeType === "ObjectActionBox/Item"
+                                                 && view.actionId < 0 && view.linkId < 0
+            readonly property bool pastesLink: ProjectData.mimeType === "ObjectActionLink/Item" && view.actionId >= 0
+            property Q.MenuItem addFolderMi: Q.MenuItem {
                 enabled: view.objectId >= 0
-                hoverEnabled: graph.linking || graph.pasteLinking
-                // A Shift-drag from an action draws a link to the action it is released on.
-                property bool shiftLinking: false
-                onPressed: {
-                    graph.forceActiveFocus()
-                    var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
-                    if (mouse.button === Qt.RightButton) {
-                        if (!graph.onRightPressed())
-                            view.openMenuAt(x, y)
-                        return
-                    }
-                    var hit = graph.getGraphItemAt(x, y)
-                    if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
-                        shiftLinking = true
-                        view.linkSource = hit[1]
-                        graph.startLinking(hit[0], hit[1], hit[2], x, y)
-                        return
-                    }
-                    graph.beginGesture(x, y, mouse.modifiers)
-                    view.readFocus()
-                }
-                onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
-                onReleased: {
-                    var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
-                    if (shiftLinking) {
-                        shiftLinking = false
-                        graph.beginGesture(x, y, mouse.modifiers)
-                    } else {
-                        graph.endGesture(x, y, mouse.modifiers)
-                    }
-                    view.updateExtent()
-                    view.readFocus()
-                }
-                onCanceled: {
-                    shiftLinking = false
-                    graph.stopLinking()
-                    graph.cancelGesture()
-                    view.updateExtent()
-                }
-                onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
+                onTriggered: view.addGroupInView()
             }
+            property Q.MenuItem addItemMi: Q.MenuItem {
+                enabled: view.objectId >= 0
+                onTriggered: view.addActionInView()
+            }
+            property Q.MenuItem copyMi: Q.MenuItem {
+                enabled: editItems.copyable
+                onTriggered: view.copySelected(view.actionId, view.linkId)
+            }
+            property Q.MenuItem cutMi: Q.MenuItem {
+                enabled: editItems.copyable
+                onTriggered: view.cutSelected(view.actionId, view.linkId)
+            }
+            property Q.MenuItem pasteMi: Q.MenuItem {
+                enabled: editItems.pastesAction || editItems.pastesLink
+                onTriggered: {
+                    if (editItems.pastesAction) {
+                        var at = view.viewCentre()
+                        view.pasteAction(at.x, at.y, view.groupId)
+                        return
+                    }
+                    var shortcut = graph.focusGraphItem()[3]
+                    var box = graph.getRect(Gui.TypeAction, view.actionId, shortcut)
+                    view.startPasteLink(view.actionId, shortcut, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+                }
+            }
+            property Q.MenuItem deleteMi: Q.MenuItem {
+                enabled: view.actionId >= 0 || view.linkId >= 0 || view.groupId >= 0
+                onTriggered: view.deleteFocused()
+            }
+        }
+
+
+        Q.Menu {
+            id: contextMenu
+            objectName: "objectActionGraphMenu"
+            property point at
+            property int actionId: -1
+            property int linkId: -1
+            property int groupId: -1
+            // A shortcut box clicked: its index, else -1.
+            property int shortcutIndex: -1
+            property bool common: false
+            // An action box of the object's own program, neither common nor a shortcut.
+            readonly property bool ownBox: actionId >= 0 && !common && shortcutIndex < 0
+            Q.MenuItem {
+                text: qsTr("Add action")
+                visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && !contextMenu.common
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "AddAction")
+                    UndoRedo.beginSequence("appendNewObjAction")
+                    var id = view.addAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
+                    UndoRedo.endSequence()
+                    if (id >= 0)
+                        graph.setFocusGraphItem(Gui.TypeAction, id, -1)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Add link")
+                visible: contextMenu.actionId >= 0 && !contextMenu.common
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "AddLink")
+                    view.linkSource = contextMenu.actionId
+                    graph.startLinking(Gui.TypeAction, contextMenu.actionId, -1, contextMenu.at.x, contextMenu.at.y)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Add group box")
+                visible: contextMenu.actionId < 0 && contextMenu.linkId < 0 && contextMenu.groupId < 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "AddGroup")
+                    UndoRedo.beginSequence("appendNewObjGroup")
+                    var id = ProjectData.appendNewObjGroup(view.objectId, Math.round(contextMenu.at.x),
+                                                           Math.round(contextMenu.at.y))
+                    UndoRedo.endSequence()
+                    if (id >= 0)
+                        graph.setFocusGraphItem(Gui.TypeActionGroup, id, -1)
+                }
+            }
+            Q.MenuItem {
+                text: contextMenu.shortcutIndex >= 0 ? qsTr("Remove shortcut") : qsTr("Remove action")
+                visible: contextMenu.actionId >= 0 && !contextMenu.common
+                onTriggered: {
+                    UndoRedo.beginSequence("removeObjectAction/Link/Group")
+                    ProjectData.removeObjAction(view.objectId, contextMenu.actionId, contextMenu.shortcutIndex)
+                    UndoRedo.endSequence()
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Move into group")
+                visible: contextMenu.ownBox && view.groupOf(contextMenu.actionId) < 0 && view.groups.length > 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MoveIntoGroup")
+                    graph.startGroupSelecting(contextMenu.actionId)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Move into this group")
+                visible: contextMenu.groupId >= 0 && !contextMenu.common
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MoveIntoThisGroup")
+                    graph.startActionSelecting(contextMenu.groupId)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Move out of group")
+                visible: contextMenu.actionId >= 0 && !contextMenu.common && view.groupOf(contextMenu.actionId) >= 0
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MoveOutOfGroup")
+                    graph.moveOutOfGroup(contextMenu.actionId)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Make a shortcut")
+                visible: contextMenu.ownBox
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "MakeShortcut")
+                    UndoRedo.beginSequence("make shortcut")
+                    var index = graph.makeShortcut(contextMenu.actionId)
+                    UndoRedo.endSequence()
+                    if (index >= 0)
+                        graph.setFocusGraphItem(Gui.TypeAction, contextMenu.actionId, index)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Initial action")
+                visible: contextMenu.ownBox
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "InitialAction")
+                    UndoRedo.beginSequence("set initialActionId")
+                    ProjectData.setObjectDataValue(view.objectId, "initialActionId", contextMenu.actionId)
+                    UndoRedo.endSequence()
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Reverse link")
+                visible: contextMenu.linkId >= 0 && !contextMenu.common
+                         && ProjectData.getObjectActionLinkValue(view.objectId, contextMenu.linkId, "linkType") === Gui.LinkTypeNormal
+                onTriggered: {
+                    Tutorial.report("onActionTriggered", "ReverseLink")
+                    graph.reverseLink(contextMenu.linkId)
+                }
+            }
+            Q.MenuItem {
+                text: qsTr("Remove link")
+                visible: contextMenu.linkId >= 0
+                onTriggered: ProjectData.removeObjLink(view.objectId, contextMenu.linkId)
+            }
+            Q.MenuItem {
+                text: view.isCollapsed(contextMenu.groupId) ? qsTr("Expand group box") : qsTr("Collapse group box")
+                visible: contextMenu.groupId >= 0
+                onTriggered: ProjectData.setObjectActionGroupCollapsed(view.objectId, contextMenu.groupId,
+                                                                       !view.isCollapsed(contextMenu.groupId))
+            }
+            Q.MenuItem {
+                text: qsTr("Remove group box")
+                visible: contextMenu.groupId >= 0 && !contextMenu.common
+                onTriggered: ProjectData.removeObjGroup(view.objectId, contextMenu.groupId)
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("Copy")
+                visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
+                onTriggered: view.copySelected(contextMenu.actionId, contextMenu.linkId)
+            }
+            Q.MenuItem {
+                text: qsTr("Cut")
+                visible: contextMenu.ownBox || contextMenu.linkId >= 0 && !contextMenu.common
+                onTriggered: view.cutSelected(contextMenu.actionId, contextMenu.linkId)
+            }
+            Q.MenuItem {
+                text: qsTr("Paste action")
+                visible: ProjectData.mimeType === "ObjectActionBox/Item" && contextMenu.actionId < 0
+                         && contextMenu.linkId < 0 && !contextMenu.common
+                onTriggered: view.pasteAction(contextMenu.at.x, contextMenu.at.y, contextMenu.groupId)
+            }
+            Q.MenuItem {
+                text: qsTr("Paste link")
+                visible: ProjectData.mimeType === "ObjectActionLink/Item" && contextMenu.actionId >= 0 && !contextMenu.common
+                onTriggered: view.startPasteLink(contextMenu.actionId, contextMenu.shortcutIndex, contextMenu.at.x,
+                                                 contextMenu.at.y)
+            }
+            Q.MenuSeparator {}
+            Q.MenuItem {
+                text: qsTr("Lay boxes apart")
+                enabled: view.actions.length > 1
+                onTriggered: view.layApart(60)
+            }
+        }
+
+        // Every gesture goes to the graph item, in graph units.
+        MouseArea {
+            id: mouseArea
+            objectName: "objectActionGraphMouseArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            enabled: view.objectId >= 0
+            hoverEnabled: graph.linking || graph.pasteLinking
+            // A Shift-drag from an action draws a link to the action it is released on.
+            property bool shiftLinking: false
+            onPressed: {
+                graph.forceActiveFocus()
+                var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
+                if (mouse.button === Qt.RightButton) {
+                    if (!graph.onRightPressed())
+                        view.openMenuAt(x, y)
+                    return
+                }
+                var hit = graph.getGraphItemAt(x, y)
+                if ((mouse.modifiers & Qt.ShiftModifier) && hit[0] === Gui.TypeAction && !graph.linking) {
+                    shiftLinking = true
+                    view.linkSource = hit[1]
+                    graph.startLinking(hit[0], hit[1], hit[2], x, y)
+                    return
+                }
+                graph.beginGesture(x, y, mouse.modifiers)
+                view.readFocus()
+            }
+            onPositionChanged: graph.onPositionChanged(view.graphX(mouse.x), view.graphY(mouse.y), mouse.modifiers)
+            onReleased: {
+                var x = view.graphX(mouse.x), y = view.graphY(mouse.y)
+                if (shiftLinking) {
+                    shiftLinking = false
+                    graph.beginGesture(x, y, mouse.modifiers)
+                } else {
+                    graph.endGesture(x, y, mouse.modifiers)
+                }
+                view.readFocus()
+            }
+            onCanceled: {
+                shiftLinking = false
+                graph.stopLinking()
+                graph.cancelGesture()
+            }
+            onDoubleClicked: view.doubleClickAt(view.graphX(mouse.x), view.graphY(mouse.y))
         }
     }
 }

@@ -5,6 +5,13 @@ import Brask.qel 1.0
 // the tabs "1", "2" and "Plugin1". Checked kinds are handed back on OK as one object from kind
 // to the settings' JSON text.
 KindPickerDialog {
+    // The object-found page added a viewport light setting to the object.
+    signal viewportLightSettingAdded()
+    onPageMade: {
+        if (page.viewportLightSettingAdded)
+            page.viewportLightSettingAdded.connect(picker.viewportLightSettingAdded)
+    }
+
     // The page of each offered kind is named after its constant.
     readonly property var kindNames: {
         var names = {}
@@ -34,7 +41,10 @@ KindPickerDialog {
         return names
     }
 
+    id: picker
     objectName: "ObjectActionLinkOtherConditionDialog"
+    width: 320
+    height: 240
     title: qsTr("Other condition settings")
     settingsCategory: "ObjectActionLinkOtherConditionDialog.root"
     listWidthCategory: "ObjectActionLinkOtherConditionDialog.tabView"

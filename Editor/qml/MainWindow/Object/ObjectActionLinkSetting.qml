@@ -31,6 +31,9 @@ Column {
     readonly property bool editableType: values.linkType === undefined || values.linkType === Gui.LinkTypeNormal
                                          || values.linkType === Gui.LinkTypeOpenBunch
 
+    // The condition picker's object-found page added a viewport light setting to the object.
+    signal viewportLightSettingAdded()
+
     objectName: "objectActionLinkSetting"
     spacing: 4
     enabled: objectId >= 0 && linkId >= 0 && (!commonAction || index >= 0) && editableType
@@ -232,6 +235,7 @@ Column {
     ObjectActionLinkOtherConditionDialog {
         id: conditionPicker
         objectId: page.objectId
+        onViewportLightSettingAdded: page.viewportLightSettingAdded()
     }
 
     ObjectActionLinkConditionListModel {

@@ -6,6 +6,8 @@ import "LinkConditionRows.js" as R
 
 // The condition that another object is in the object's field of view.
 CommandSettingPage {
+    // A viewport light setting was added to the object for this condition.
+    signal viewportLightSettingAdded()
     type: ProjectData.LinkConditionObjectFound
     kinds: ObjectActionLinkConditionListModel {}
     previewable: false
