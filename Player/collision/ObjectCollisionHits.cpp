@@ -78,7 +78,7 @@ bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const 
             if (!Vertex4::intersectsVertex4(reach, hit))
                 continue;
             int attackerSides = 0, targetSides = 0;
-            ObjectWallIntersect::getWallBits(reach, hit, &attackerSides, &targetSides);
+            ObjectWallIntersect::getWallBits(reach, hit, &attackerSides, &targetSides, true);
             if (attackerSides == 0 || target->isInvincible())
                 continue;
             touched = true;
@@ -103,7 +103,7 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
             if (!Vertex4::intersectsVertex4(reach, hit))
                 continue;
             int sides = 0;
-            ObjectWallIntersect::getWallBits(reach, hit, &sides, nullptr);
+            ObjectWallIntersect::getWallBits(reach, hit, &sides, nullptr, true);
             if (sides == 0)
                 continue;
             touched = true;
