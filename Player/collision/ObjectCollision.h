@@ -340,7 +340,6 @@ private:
         Object* object;
         ObjectCollision* collision; // its hit instance
         const Player* player;       // its animation player, null when none
-        bool stops;      // its wall areas can stop this object's
         bool pushedBack; // it is pushed back by objects
         bool rides;      // it may ride on this object's areas
     };

@@ -69,7 +69,8 @@ void append(Object* owner, ObjectContactList* list, Object* other, int wallBit)
 // The attacker's attack areas against the target's hit areas; true when a contact counted.
 bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const Areas& targetAreas)
 {
-    if (!mayAttack(attacker, target))
+    // Most pairs have no attack area against a hit area: the play data is not read for them.
+    if (attackerAreas.attack.empty() || targetAreas.hit.empty() || !mayAttack(attacker, target))
         return false;
     bool touched = false;
     for (const Vertex4& area : attackerAreas.attack) {

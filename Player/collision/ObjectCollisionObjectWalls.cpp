@@ -269,14 +269,14 @@ void ObjectCollision::takeWallCandidates()
         prefetchCandidatesAhead(_objectList.get(), i);
         auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
         ObjectCollision* collision = other->getObjectCollision();
+        // The list holds only objects of this layer whose wall areas meet this object's
+        // (collectWallCandidates): each of them stops it.
         if (other->getDisabled() || !collision || other->isIgnoringObjectWalls())
             continue;
-        const bool stops = other->getLayerId() == _object->getLayerId() && isWallPair(_object, other);
         // A rider that a course carries is not taken along.
         ObjectMovement* movement = other->getObjectMovement();
         const bool rides = movement && movement->getCanMoveLift() && !other->isMovingOnCourse();
-        if (stops || rides)
-            candidates.push_back({other, collision, other->getPlayer(), stops, pushedBackByObjects(other), rides});
+        candidates.push_back({other, collision, other->getPlayer(), pushedBackByObjects(other), rides});
     }
 }
 
@@ -338,8 +338,6 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
                 ahead.player->prefetchWallQuadsVersion();
         }
         const WallCandidate& candidate = candidates[i];
-        if (!candidate.stops)
-            continue;
         Object* other = candidate.object;
         ObjectCollision* collision = candidate.collision;
         collision->updateWallHitInfoGroup(candidate.player);
