@@ -145,6 +145,10 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
                                                const cocos2d::Vec2& step)
 {
     *xHit = *yHit = false;
+    // Without a step there is no side to push out to: an area at rest among others (a pile of
+    // objects) is left where it is.
+    if (step.x == 0.0f && step.y == 0.0f)
+        return 0;
     const cocos2d::Vec2 start = info.boundMin - step;
     const cocos2d::Size size(info.boundMax.x - info.boundMin.x, info.boundMax.y - info.boundMin.y);
     cocos2d::Rect test(info.boundMin.x, start.y, size.width, size.height);
