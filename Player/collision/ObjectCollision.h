@@ -369,7 +369,8 @@ private:
     cocos2d::Vec2 newUpdateWallHitInfo(WallHitInfo& record, int index, WallStep& wall, WallResult& result);
     // The list's candidates into the step lists' table, with the object list as it is now.
     void takeWallCandidates();
-    // One sub-step of the area against the other objects' wall areas; true when one stopped it.
+    // One sub-step of the area against the other objects' wall areas; true when one stopped it or
+    // it shoved one out of its way.
     // target is where the area is going this frame; an axis another object stops ends there.
     bool resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
                             const cocos2d::Vec2& to, cocos2d::Vec2& step);

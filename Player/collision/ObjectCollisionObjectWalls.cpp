@@ -329,7 +329,7 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
 bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
                                          const cocos2d::Vec2& to, cocos2d::Vec2& step)
 {
-    bool stopped = false;
+    bool acted = false;
     const cocos2d::Rect oldFrame = _oldWallHitInfoGroup.getRect();
     const std::vector<WallCandidate>& candidates = stepLists().wallCandidates;
     for (size_t i = 0; i < candidates.size(); ++i) {
@@ -359,6 +359,7 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
             if (shoved && !other->isMovingOnCourse()) {
                 shoved->pushObject(push, record.getBoundRect(), _object);
                 collision->updateWallHitInfoGroup(candidate.player);
+                acted = true;
             }
         }
         // A course carries this object through the other's areas.
@@ -376,10 +377,10 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
             target.y = record.boundMin.y;
         if (xHit || yHit) {
             step = record.boundMin - previous.origin;
-            stopped = true;
+            acted = true;
         }
     }
-    return stopped;
+    return acted;
 }
 
 void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction)
