@@ -116,7 +116,7 @@ bool polygonContainsPoint(const cocos2d::Vec2* corners, unsigned int count, cons
         return false;
     bool reference = false;
     for (unsigned int i = 0; i < count; ++i) {
-        const cocos2d::Vec2& from = corners[(i + 1) % count];
+        const cocos2d::Vec2& from = corners[i + 1 < count ? i + 1 : 0];
         const cocos2d::Vec2 edge = corners[i] - from;
         const cocos2d::Vec2 toPoint = point - from;
         const float c = toPoint.y * edge.x - toPoint.x * edge.y;
@@ -134,7 +134,7 @@ bool polygonCrossesSegment(const cocos2d::Vec2* corners, unsigned int count, con
                            const cocos2d::Vec2& end)
 {
     for (unsigned int i = 0; corners && i < count; ++i) {
-        if (cocos2d::Vec2::isSegmentIntersect(corners[i], corners[(i + 1) % count], start, end))
+        if (cocos2d::Vec2::isSegmentIntersect(corners[i], corners[i + 1 < count ? i + 1 : 0], start, end))
             return true;
     }
     return false;
@@ -143,16 +143,26 @@ bool polygonCrossesSegment(const cocos2d::Vec2* corners, unsigned int count, con
 bool polygonsTouch(const cocos2d::Vec2* first, unsigned int firstCount, const cocos2d::Vec2* second,
                    unsigned int secondCount)
 {
-    const auto walk = [](const cocos2d::Vec2* from, unsigned int fromCount, const cocos2d::Vec2* into,
-                         unsigned int intoCount) {
+    // A corner inside the other is the cheap and common answer (areas laid over each other): every
+    // corner is asked first, the crossing edges only after.
+    const auto cornerInside = [](const cocos2d::Vec2* from, unsigned int fromCount, const cocos2d::Vec2* into,
+                                 unsigned int intoCount) {
         for (unsigned int i = 0; i < fromCount; ++i) {
-            if (polygonContainsPoint(into, intoCount, from[i])
-                || polygonCrossesSegment(into, intoCount, from[i], from[(i + 1) % fromCount]))
+            if (polygonContainsPoint(into, intoCount, from[i]))
                 return true;
         }
         return false;
     };
-    return walk(first, firstCount, second, secondCount) || walk(second, secondCount, first, firstCount);
+    const auto edgeCrossing = [](const cocos2d::Vec2* from, unsigned int fromCount, const cocos2d::Vec2* into,
+                                 unsigned int intoCount) {
+        for (unsigned int i = 0; i < fromCount; ++i) {
+            if (polygonCrossesSegment(into, intoCount, from[i], from[i + 1 < fromCount ? i + 1 : 0]))
+                return true;
+        }
+        return false;
+    };
+    return cornerInside(first, firstCount, second, secondCount) || cornerInside(second, secondCount, first, firstCount)
+           || edgeCrossing(first, firstCount, second, secondCount) || edgeCrossing(second, secondCount, first, firstCount);
 }
 
 } // namespace vexa

@@ -38,7 +38,7 @@ bool polygonContainsPoint(const cocos2d::Vec2* corners, unsigned int count, cons
 /** Whether any edge of the polygon crosses the segment (parallel segments never cross). */
 bool polygonCrossesSegment(const cocos2d::Vec2* corners, unsigned int count, const cocos2d::Vec2& start,
                            const cocos2d::Vec2& end);
-/** A corner of one inside the other, or an edge of one crossing the other, in that order. */
+/** A corner of one inside the other, or an edge of one crossing the other. */
 bool polygonsTouch(const cocos2d::Vec2* first, unsigned int firstCount, const cocos2d::Vec2* second,
                    unsigned int secondCount);
 

@@ -324,7 +324,9 @@ void CollisionDetaction::checkNodeList(CollisionNodeList* a, CollisionNodeList* 
     // Only the pairs whose boxes meet are offered, in the order of the lists: within one list
     // (i, j) for i < j, i outer; across two lists every (x of a, y of b), x outer.
     collectMeetingPairs(first, second, a == b);
-    std::sort(_pairs.begin(), _pairs.end());
+    // Nodes laid over each other come out of the sweep in list order already.
+    if (!std::is_sorted(_pairs.begin(), _pairs.end()))
+        std::sort(_pairs.begin(), _pairs.end());
     for (const auto& pair : _pairs) {
         CollisionNode* x = first.at(static_cast<size_t>(pair.first));
         CollisionNode* y = second.at(static_cast<size_t>(pair.second));
@@ -374,7 +376,13 @@ void CollisionDetaction::collectMeetingPairs(const std::vector<CollisionNode*>& 
     for (ssize_t j = 0; !same && j < secondCount; ++j)
         if (at(second, j)->hasPairBox())
             entries.push_back({at(second, j)->getPairBox().getMinX(), false, j, &at(second, j)->getPairBox()});
-    std::sort(entries.begin(), entries.end(), [](const SweepEntry& l, const SweepEntry& r) { return l.minX < r.minX; });
+    // Equal left edges keep the order of the lists, so that a pile of nodes on one spot gives its
+    // pairs in list order.
+    std::sort(entries.begin(), entries.end(), [](const SweepEntry& l, const SweepEntry& r) {
+        if (l.minX != r.minX)
+            return l.minX < r.minX;
+        return l.inFirst != r.inFirst ? l.inFirst : l.index < r.index;
+    });
     for (size_t p = 0; p < entries.size(); ++p) {
         const float right = entries[p].box->getMaxX();
         for (size_t q = p + 1; q < entries.size() && entries[q].minX <= right; ++q) {
@@ -445,9 +453,11 @@ void CollisionDetaction::checkNode(CollisionNode* node)
         --level;
         collectMeeting(_cells[static_cast<size_t>(cell)]->getList(), node, box, meeting);
     }
-    // In the order of the node list, whatever cells they were found in.
-    std::sort(meeting.begin(), meeting.end(),
-              [](const CollisionNode* a, const CollisionNode* b) { return a->getOrdinal() < b->getOrdinal(); });
+    // In the order of the node list, whatever cells they were found in (those of one cell are in
+    // that order already).
+    const auto byOrdinal = [](const CollisionNode* a, const CollisionNode* b) { return a->getOrdinal() < b->getOrdinal(); };
+    if (!std::is_sorted(meeting.begin(), meeting.end(), byOrdinal))
+        std::sort(meeting.begin(), meeting.end(), byOrdinal);
     for (CollisionNode* other : meeting)
         other->retain();
     for (CollisionNode* other : meeting)

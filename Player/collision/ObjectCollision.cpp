@@ -142,7 +142,8 @@ bool ObjectCollision::isWallPair(const Object* a, const Object* b)
         return (other->getType() == 0 && self->getCollideWithPlayerGroup()) ||
                (other->getType() == 1 && self->getCollideWithEnemyGroup());
     };
-    return collidesWith(da, db) && collidesWith(db, da);
+    // Copies of one object meet each other as one of them meets another.
+    return collidesWith(da, db) && (da == db || collidesWith(db, da));
 }
 
 } // namespace vexa

@@ -340,7 +340,6 @@ private:
         Object* object;
         ObjectCollision* collision; // its hit instance
         const Player* player;       // its animation player, null when none
-        bool stops;      // its wall areas can stop this object's
         bool pushedBack; // it is pushed back by objects
         bool rides;      // it may ride on this object's areas
     };
@@ -370,7 +369,8 @@ private:
     cocos2d::Vec2 newUpdateWallHitInfo(WallHitInfo& record, int index, WallStep& wall, WallResult& result);
     // The list's candidates into the step lists' table, with the object list as it is now.
     void takeWallCandidates();
-    // One sub-step of the area against the other objects' wall areas; true when one stopped it.
+    // One sub-step of the area against the other objects' wall areas; true when one stopped it or
+    // it shoved one out of its way.
     // target is where the area is going this frame; an axis another object stops ends there.
     bool resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
                             const cocos2d::Vec2& to, cocos2d::Vec2& step);

@@ -69,7 +69,8 @@ void append(Object* owner, ObjectContactList* list, Object* other, int wallBit)
 // The attacker's attack areas against the target's hit areas; true when a contact counted.
 bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const Areas& targetAreas)
 {
-    if (!mayAttack(attacker, target))
+    // Most pairs have no attack area against a hit area: the play data is not read for them.
+    if (attackerAreas.attack.empty() || targetAreas.hit.empty() || !mayAttack(attacker, target))
         return false;
     bool touched = false;
     for (const Vertex4& area : attackerAreas.attack) {
@@ -78,7 +79,7 @@ bool attack(Object* attacker, const Areas& attackerAreas, Object* target, const 
             if (!Vertex4::intersectsVertex4(reach, hit))
                 continue;
             int attackerSides = 0, targetSides = 0;
-            ObjectWallIntersect::getWallBits(reach, hit, &attackerSides, &targetSides);
+            ObjectWallIntersect::getWallBits(reach, hit, &attackerSides, &targetSides, true);
             if (attackerSides == 0 || target->isInvincible())
                 continue;
             touched = true;
@@ -103,7 +104,7 @@ bool hitEachOther(Object* a, const Areas& aAreas, Object* b, const Areas& bAreas
             if (!Vertex4::intersectsVertex4(reach, hit))
                 continue;
             int sides = 0;
-            ObjectWallIntersect::getWallBits(reach, hit, &sides, nullptr);
+            ObjectWallIntersect::getWallBits(reach, hit, &sides, nullptr, true);
             if (sides == 0)
                 continue;
             touched = true;

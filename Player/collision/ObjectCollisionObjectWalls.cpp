@@ -145,6 +145,10 @@ int ObjectCollision::pushOutOfWallHitInfoGroup(WallHitInfo& info, bool* xHit, bo
                                                const cocos2d::Vec2& step)
 {
     *xHit = *yHit = false;
+    // Without a step there is no side to push out to: an area at rest among others (a pile of
+    // objects) is left where it is.
+    if (step.x == 0.0f && step.y == 0.0f)
+        return 0;
     const cocos2d::Vec2 start = info.boundMin - step;
     const cocos2d::Size size(info.boundMax.x - info.boundMin.x, info.boundMax.y - info.boundMin.y);
     cocos2d::Rect test(info.boundMin.x, start.y, size.width, size.height);
@@ -269,14 +273,14 @@ void ObjectCollision::takeWallCandidates()
         prefetchCandidatesAhead(_objectList.get(), i);
         auto* other = static_cast<Object*>(_objectList.get()->getObjectAtIndex(i));
         ObjectCollision* collision = other->getObjectCollision();
+        // The list holds only objects of this layer whose wall areas meet this object's
+        // (collectWallCandidates): each of them stops it.
         if (other->getDisabled() || !collision || other->isIgnoringObjectWalls())
             continue;
-        const bool stops = other->getLayerId() == _object->getLayerId() && isWallPair(_object, other);
         // A rider that a course carries is not taken along.
         ObjectMovement* movement = other->getObjectMovement();
         const bool rides = movement && movement->getCanMoveLift() && !other->isMovingOnCourse();
-        if (stops || rides)
-            candidates.push_back({other, collision, other->getPlayer(), stops, pushedBackByObjects(other), rides});
+        candidates.push_back({other, collision, other->getPlayer(), pushedBackByObjects(other), rides});
     }
 }
 
@@ -325,7 +329,7 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
 bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rect& previous, cocos2d::Vec2& target,
                                          const cocos2d::Vec2& to, cocos2d::Vec2& step)
 {
-    bool stopped = false;
+    bool acted = false;
     const cocos2d::Rect oldFrame = _oldWallHitInfoGroup.getRect();
     const std::vector<WallCandidate>& candidates = stepLists().wallCandidates;
     for (size_t i = 0; i < candidates.size(); ++i) {
@@ -338,8 +342,6 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
                 ahead.player->prefetchWallQuadsVersion();
         }
         const WallCandidate& candidate = candidates[i];
-        if (!candidate.stops)
-            continue;
         Object* other = candidate.object;
         ObjectCollision* collision = candidate.collision;
         collision->updateWallHitInfoGroup(candidate.player);
@@ -357,6 +359,7 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
             if (shoved && !other->isMovingOnCourse()) {
                 shoved->pushObject(push, record.getBoundRect(), _object);
                 collision->updateWallHitInfoGroup(candidate.player);
+                acted = true;
             }
         }
         // A course carries this object through the other's areas.
@@ -374,10 +377,10 @@ bool ObjectCollision::resolveObjectWalls(WallHitInfo& record, const cocos2d::Rec
             target.y = record.boundMin.y;
         if (xHit || yHit) {
             step = record.boundMin - previous.origin;
-            stopped = true;
+            acted = true;
         }
     }
-    return stopped;
+    return acted;
 }
 
 void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::Vec2& correction)

@@ -508,10 +508,14 @@ cocos2d::Vec2 ObjectCollision::newUpdateWallHitInfo(WallHitInfo& record, int ind
             record.boundMax = to + cocos2d::Vec2(record.size.width, record.size.height);
             bool xHit = false;
             bool yHit = false;
-            if (meetsObjects)
-                resolveObjectWalls(record, previous, target, to, step);
+            const bool atRest = step == cocos2d::Vec2::ZERO && target == previous.origin;
+            const bool acted = meetsObjects && resolveObjectWalls(record, previous, target, to, step);
             if (stopsAtTiles)
                 pushBackFromTiles(record, &xHit, &yHit, tiles, &step, previous, slide);
+            // An area at rest that the other objects neither stopped nor made shove one meets the
+            // same in every sub-step left: each would start where this one did and end the same.
+            if (atRest && !acted && !stopsAtTiles && record.boundMin == to)
+                break;
             // A slope that carries the area keeps its horizontal speed against a wall.
             result.xHit = result.xHit || (xHit && !wall.slopeTaken);
             result.yHit = result.yHit || (yHit && !wall.slopeTaken);

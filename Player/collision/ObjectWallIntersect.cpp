@@ -26,9 +26,11 @@ struct Area {
 
 // The sides of p that run into q, each given to record with its point. withContainment: the quad
 // and area forms, which complete a vertical span only after an upper crossing and record a
-// contained area.
+// contained area. oncePerSide: a side already found is not tested again (its bit is all that is
+// kept).
 template <class Record>
-void findSides(const Area& p, const Area& q, Record&& record, bool withContainment, bool overlapping)
+void findSides(const Area& p, const Area& q, Record&& record, bool withContainment, bool overlapping,
+               bool oncePerSide)
 {
     bool sides[4] = {false, false, false, false};
     cocos2d::Vec2 last;
@@ -47,6 +49,8 @@ void findSides(const Area& p, const Area& q, Record&& record, bool withContainme
         {p.down(), q.right(), ObjectWallIntersect::kWallTypeDown},
     };
     for (const auto& test : tests) {
+        if (oncePerSide && sides[test.type])
+            continue;
         last = getSegmentIntersectPoint(test.mine, test.theirs);
         // A crossing exactly at the origin reads as none.
         if (last == cocos2d::Vec2::ZERO)
@@ -79,13 +83,13 @@ void findSides(const Area& p, const Area& q, Record&& record, bool withContainme
 // record(into, type, point); a null one skips its pass.
 template <class Into, class Record>
 void findBoth(const Area& a, const Area& b, Into* intoA, Into* intoB, Record&& record, bool withContainment,
-              bool overlapping)
+              bool overlapping, bool oncePerSide = false)
 {
     for (auto [p, q, into] : {std::make_tuple(&a, &b, intoA), std::make_tuple(&b, &a, intoB)}) {
         if (into)
             findSides(
                 *p, *q, [into, &record](int type, const cocos2d::Vec2& at) { record(into, type, at); },
-                withContainment, overlapping);
+                withContainment, overlapping, oncePerSide);
     }
 }
 
@@ -109,9 +113,9 @@ bool ObjectWallIntersect::getWallIntersect(const Vertex4& a, const Vertex4& b, c
     return true;
 }
 
-void ObjectWallIntersect::getWallBits(const Vertex4& a, const Vertex4& b, int* bitsA, int* bitsB)
+void ObjectWallIntersect::getWallBits(const Vertex4& a, const Vertex4& b, int* bitsA, int* bitsB, bool touching)
 {
-    findBoth(areaOf(a), areaOf(b), bitsA, bitsB, addBit, true, Vertex4::intersectsVertex4(a, b));
+    findBoth(areaOf(a), areaOf(b), bitsA, bitsB, addBit, true, touching, true);
 }
 
 bool ObjectWallIntersect::getWallIntersect(const AreaData* a, const AreaData* b, cocos2d::__Array* listA,

@@ -23,8 +23,9 @@ public:
     // (a null list skips its pass). Corners run top left, top right, bottom right, bottom left.
     static bool getWallIntersect(const Vertex4& a, const Vertex4& b, cocos2d::__Array* listA, cocos2d::__Array* listB);
     // The side bits that getWallIntersect would record for each quad, ORed into bitsA and bitsB
-    // (a null one is skipped), without making the records.
-    static void getWallBits(const Vertex4& a, const Vertex4& b, int* bitsA, int* bitsB);
+    // (a null one is skipped), without making the records. touching: Vertex4::intersectsVertex4 of
+    // the two, which the caller has asked already.
+    static void getWallBits(const Vertex4& a, const Vertex4& b, int* bitsA, int* bitsB, bool touching);
     static bool getWallIntersect(const AreaData* a, const AreaData* b, cocos2d::__Array* listA,
                                  cocos2d::__Array* listB);
     // False, with nothing appended, for rectangles that do not overlap (touching edges overlap).

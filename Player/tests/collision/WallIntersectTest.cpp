@@ -80,8 +80,9 @@ TEST_F(WallIntersectTest, TheBitsAloneAreThoseOfTheRecordedSides)
         listB->removeAllObjects();
         vexa::ObjectWallIntersect::getWallIntersect(c.a, c.b, listA, listB);
         int a = 0, b = 0, aOnly = 0;
-        vexa::ObjectWallIntersect::getWallBits(c.a, c.b, &a, &b);
-        vexa::ObjectWallIntersect::getWallBits(c.a, c.b, &aOnly, nullptr);
+        const bool touching = vexa::Vertex4::intersectsVertex4(c.a, c.b);
+        vexa::ObjectWallIntersect::getWallBits(c.a, c.b, &a, &b, touching);
+        vexa::ObjectWallIntersect::getWallBits(c.a, c.b, &aOnly, nullptr, touching);
         EXPECT_EQ(a, bitsA()) << c.a.getRect().origin.x << " " << c.b.getRect().origin.x;
         EXPECT_EQ(b, bitsB()) << c.a.getRect().origin.x << " " << c.b.getRect().origin.x;
         EXPECT_EQ(aOnly, a) << "a null one is skipped";

@@ -437,6 +437,13 @@ TEST_F(ObjectContactTest, WallAreasOfAnotherObjectPushAnAreaBackOutOfThem)
     EXPECT_EQ(vexa::ObjectCollision::pushOutOfWallHitInfoGroup(info, &xHit, &yHit, group, {0, -6}), 1);
     EXPECT_TRUE(yHit);
     EXPECT_NEAR(info.boundMin.y, 132.0f, 0.001f);
+    // At rest inside it (a pile on one spot): no side to leave by, nothing moves, both flags clear.
+    info.boundMin = {108, 108};
+    info.boundMax = {124, 124};
+    EXPECT_EQ(vexa::ObjectCollision::pushOutOfWallHitInfoGroup(info, &xHit, &yHit, group, {0, 0}), 0);
+    EXPECT_FALSE(xHit);
+    EXPECT_FALSE(yHit);
+    EXPECT_EQ(info.boundMin, cocos2d::Vec2(108, 108));
 
     // A previous place overlapping only the group's upper-left is freed upwards and to the left.
     cocos2d::Rect box(90, 125, 16, 16);
