@@ -35,10 +35,7 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
     _objectList.reset(list);
     _objectsHeld = true;
     _candidatesMark = 0;
-    _objectSet.clear();
     _pairMutual.clear();
-    for (ssize_t i = 0; list && i < list->count(); ++i)
-        _objectSet.insert(static_cast<Object*>(list->getObjectAtIndex(i)));
 }
 
 void ObjectCollision::clearObjects()
@@ -46,13 +43,12 @@ void ObjectCollision::clearObjects()
     _candidatesMark = 0;
     if (_objectList.get()->count() > 0)
         _objectList.get()->removeAllObjects();
-    _objectSet.clear();
     _pairMutual.clear();
 }
 
 void ObjectCollision::addObject(Object* object)
 {
-    if (object && _objectSet.insert(object)) {
+    if (object && stepLists().candidateSet.insert(object)) {
         _objectList.get()->addObject(object);
         _objectsHeld = true;
         _candidatesMark = 0;

@@ -186,7 +186,8 @@ public:
     void setBuriedInWallFlag(bool buried) { _buriedInWallFlag = buried; }
     // Empties the current wall areas, the correction and the lists of the frame.
     void reset();
-    // Appends the object unless the list holds it, in constant time.
+    // Appends the object unless the list holds it, in constant time. Only while the wall broad
+    // phase fills the list: the set that finds repeats is the step lists', shared by every object.
     void addObject(Object* object);
     // Appends an object that the hit broad phase offers (once a pass); mutual: this one goes into
     // the other's list too, so that whichever of the two steps first meets the other for both.
@@ -395,6 +396,9 @@ private:
         std::vector<Vertex4> quads;
         std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
         std::vector<WallCandidate> wallCandidates; // of the object list, for one area's step
+        // What the object list holds while the wall broad phase fills it: repeats are kept out
+        // there only, so no object keeps a set as large as its list.
+        ObjectPointerSet candidateSet;
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> probeTiles; // around one resolved area, for its touch probes
         std::vector<TileWall> aheadTiles;
@@ -418,7 +422,6 @@ private:
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
-    ObjectPointerSet _objectSet; // what _objectList holds (wall instance)
     // The mark of the wall query that _objectList holds the answer of (Scene::getWallQueryMark);
     // 0 once the list was changed otherwise.
     std::uint64_t _candidatesMark = 0;

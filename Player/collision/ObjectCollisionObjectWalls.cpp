@@ -59,6 +59,7 @@ float takeOver(float own, float other)
 void ObjectCollision::collectWallCandidates()
 {
     clearObjects();
+    stepLists().candidateSet.clear();
     SceneLayer* layer = _object->getSceneLayer();
     Scene* scene = layer ? layer->getScene() : nullptr;
     if (!scene)
