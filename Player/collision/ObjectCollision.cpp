@@ -17,10 +17,7 @@ void ObjectCollision::reset()
     _returnedPos = cocos2d::Vec2::ZERO;
     _buriedInWallFlag = false;
     if (_sidesFilled) {
-        for (cocos2d::__Array* list : {_leftWallObjectList.get(), _rightWallObjectList.get(), _upWallObjectList.get(),
-                                       _downWallObjectList.get()})
-            if (list->count() > 0)
-                list->removeAllObjects();
+        _wallSides.clear();
         _sidesFilled = false;
     }
     // Most objects meet no other: their list, a block of its own, is not looked at then.

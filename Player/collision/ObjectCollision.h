@@ -8,6 +8,7 @@
 #include "base/CCPrefetch.h"
 #include "base/CCRef.h"
 #include "collision/ObjectPointerSet.h"
+#include "collision/ObjectSideList.h"
 #include "collision/TileWall.h"
 #include "collision/WallHitInfoGroup.h"
 #include "data/Retained.h"
@@ -155,31 +156,6 @@ public:
     void setObjectList(cocos2d::__Array* list);
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
     void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
-    // Other objects whose wall areas touch this object's on that side this frame.
-    cocos2d::__Array* getLeftWallObjectList() const { return _leftWallObjectList.get(); }
-    void setLeftWallObjectList(cocos2d::__Array* list)
-    {
-        _leftWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
-    cocos2d::__Array* getRightWallObjectList() const { return _rightWallObjectList.get(); }
-    void setRightWallObjectList(cocos2d::__Array* list)
-    {
-        _rightWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
-    cocos2d::__Array* getUpWallObjectList() const { return _upWallObjectList.get(); }
-    void setUpWallObjectList(cocos2d::__Array* list)
-    {
-        _upWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
-    cocos2d::__Array* getDownWallObjectList() const { return _downWallObjectList.get(); }
-    void setDownWallObjectList(cocos2d::__Array* list)
-    {
-        _downWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
     const cocos2d::Vec2& getReturnedPos() const { return _returnedPos; }
     void setReturnedPos(const cocos2d::Vec2& pos) { _returnedPos = pos; }
     bool getBuriedInWallFlag() const { return _buriedInWallFlag; }
@@ -252,10 +228,9 @@ public:
 
     // Two objects' wall areas meet only when each collides with the other's group.
     static bool isWallPair(const Object* a, const Object* b);
-    // The side lists of the area: other objects whose wall quads touch it on each side.
+    // The side list of the area: other objects whose wall quads touch it, and on which sides.
     static void collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
-                                       cocos2d::__Array* left, cocos2d::__Array* right, cocos2d::__Array* up,
-                                       cocos2d::__Array* down);
+                                       ObjectSideList& sides);
     // Narrows the area's limits by the wall quads of the paired objects; an area that meets an
     // object pushed back by objects takes over its move in wallMove.
     static void checkObjectWallHits(Object* object, WallHitInfo& info, cocos2d::__Array* objects);
@@ -428,15 +403,13 @@ private:
     std::vector<char> _pairMutual; // of each entry of _objectList (hit instance): see addPairCandidate
     bool _pairStepDone = false;    // this tick's hit step has run
     data::Retained<cocos2d::__Array> _portalList;
-    data::Retained<cocos2d::__Array> _leftWallObjectList;
-    data::Retained<cocos2d::__Array> _rightWallObjectList;
-    data::Retained<cocos2d::__Array> _upWallObjectList;
-    data::Retained<cocos2d::__Array> _downWallObjectList;
+    // Other objects whose wall areas touch this object's this frame, until they are handed over.
+    ObjectSideList _wallSides;
     cocos2d::Vec2 _returnedPos;
     bool _buriedInWallFlag = false;
     // The object's side lists hold what the last hand-over gave them.
     bool _sidesHeld = true;
-    // The side lists above may hold objects: set where they are filled or replaced, cleared by reset.
+    // The side list above may hold objects: set where it is filled, cleared by reset.
     bool _sidesFilled = true;
     // The object list may hold objects: set where objects go in, cleared by reset.
     bool _objectsHeld = true;

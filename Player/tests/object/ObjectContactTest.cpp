@@ -137,8 +137,8 @@ TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSi
     pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f) << "the front runner stands at the tile wall";
     EXPECT_NEAR(wall(back).getMaxX(), wall(front).getMinX(), 0.61f) << "the back runner stands against it";
-    EXPECT_TRUE(back->getRightWallObjectList()->containsObject(front));
-    EXPECT_TRUE(front->getLeftWallObjectList()->containsObject(back));
+    EXPECT_TRUE(back->getWallObjectSides().contains(front, 4));
+    EXPECT_TRUE(front->getWallObjectSides().contains(back, 2));
     EXPECT_EQ(back->getObjectWallBit() & 4, 4);
     EXPECT_EQ(front->getObjectWallBit() & 2, 2);
     EXPECT_EQ(back->getObjectSameLayerWallBit() & 4, 4);
@@ -216,8 +216,8 @@ TEST_F(ObjectContactTest, AnObjectItsPhysicsPartsCarryMeetsNoOtherObjectsWallAre
     tick(_scene, 120);
     pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(runner).getMaxX(), wall(carried).getMinX(), 0.61f) << "the runner stands against it";
-    EXPECT_TRUE(runner->getRightWallObjectList()->containsObject(carried));
-    EXPECT_EQ(carried->getLeftWallObjectList()->count(), 0);
+    EXPECT_TRUE(runner->getWallObjectSides().contains(carried, 4));
+    EXPECT_FALSE(carried->getWallObjectSides().touches(2));
     EXPECT_EQ(carried->getObjectWallBit(), 0);
 }
 
@@ -232,7 +232,7 @@ TEST_F(ObjectContactTest, RunnersThatDoNotCollideWithTheirGroupPassEachOther)
     pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(back).getMaxX(), 640.0f, 0.01f) << "both end at the tile wall";
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f);
-    EXPECT_EQ(back->getRightWallObjectList()->count(), 0);
+    EXPECT_FALSE(back->getWallObjectSides().touches(4));
     EXPECT_EQ(back->getObjectWallBit(), 0);
 }
 
@@ -294,7 +294,7 @@ TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)
     ASSERT_NE(rider, nullptr);
     tick(_scene, 90);
     ASSERT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "the rider stands on the lift";
-    ASSERT_TRUE(rider->getDownWallObjectList()->containsObject(lift));
+    ASSERT_TRUE(rider->getWallObjectSides().contains(lift, 8));
     const float offset = wall(rider).getMinX() - wall(lift).getMinX();
     const float start = wall(rider).getMinX();
     pressOperationKey(kRightKey, true);
