@@ -10,6 +10,13 @@
 
 namespace vexa {
 
+namespace {
+
+// The most candidates whose block an object keeps from one step to the next.
+constexpr ssize_t kKeptCandidates = 64;
+
+} // namespace
+
 void ObjectCollision::reset()
 {
     _wallHitInfoGroup.remove();
@@ -38,9 +45,16 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
 void ObjectCollision::clearObjects()
 {
     _candidatesMark = 0;
-    if (_objectList.get()->count() > 0)
-        _objectList.get()->removeAllObjects();
+    cocos2d::__Array* list = _objectList.get();
+    if (list->count() > 0)
+        list->removeAllObjects();
     _pairMutual.clear();
+    // Nothing reads the list once the step is over: a crowd's block goes with it, or every object
+    // of the crowd would keep one as large as the crowd. A small block stays, sparing its allocation.
+    if (list->capacity() > kKeptCandidates) {
+        list->reduceMemoryFootprint();
+        _pairMutual.shrink_to_fit();
+    }
 }
 
 void ObjectCollision::addObject(Object* object)
