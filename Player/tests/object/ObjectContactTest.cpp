@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -372,6 +373,36 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_LT(a->getPlayObjectData()->getHp(), 100.0);
     EXPECT_LT(b->getPlayObjectData()->getHp(), 100.0);
     EXPECT_EQ(a->getObjectCollision()->getObjectList()->count(), 0) << "no candidate is kept past the tick";
+}
+
+TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCrowdSizedCandidateBlock)
+{
+    // Runners stacked on one spot, each meeting every other with its wall and hit areas: more
+    // of them than an object keeps the candidate block of from one step to the next.
+    constexpr int kCrowd = 80;
+    std::string parts;
+    for (int i = 0; i < kCrowd; ++i)
+        parts += (parts.empty() ? "" : ",") + placedJson(100 + i, 1, 300, 880);
+    build("[" + parts + "]", floorAndWall(), R"("collideWithTile": true, "collideWithPlayerGroup": true)", true);
+    vexa::Object* first = placed(100);
+    ASSERT_NE(first, nullptr);
+    tick(_scene, 2);
+    const vexa::ObjectSideList& sides = first->getWallObjectSides();
+    std::set<const vexa::Object*> named;
+    for (std::size_t i = 0; i < sides.count(); ++i)
+        EXPECT_TRUE(named.insert(sides.objectAt(i)).second) << "listed twice: entry " << i;
+    EXPECT_EQ(named.size(), static_cast<std::size_t>(kCrowd - 1)) << "every other runner touches it";
+    EXPECT_EQ(sides.touchedSides(), vexa::kWallUp | vexa::kWallLeft | vexa::kWallRight | vexa::kWallDown) << "on every side";
+    EXPECT_EQ(first->getObjectWallBit(), sides.touchedSides());
+    int hits = 0;
+    for (const vexa::ObjectContactList::Contact& entry : *first->getCollisionHitHitList())
+        hits += entry.object != first && entry.wallBit != 0 ? 1 : 0;
+    EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
+    for (int i = 0; i < kCrowd; ++i) {
+        vexa::Object* runner = placed(100 + i);
+        for (vexa::ObjectCollision* collision : {runner->getObjectCollision(), runner->getObjectWallCollision()})
+            EXPECT_LT(collision->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
+    }
 }
 
 TEST_F(ObjectContactTest, ContactsFollowTheAnimationIntoAndOutOfAMotionWithHitAndAttackAreas)
