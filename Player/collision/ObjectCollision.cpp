@@ -29,7 +29,7 @@ void ObjectCollision::reset()
     }
     // Most objects meet no other: their list, a block of its own, is not looked at then.
     if (_objectsHeld) {
-        clearObjects();
+        releaseObjects();
         _objectsHeld = false;
     }
 }
@@ -45,16 +45,29 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
 void ObjectCollision::clearObjects()
 {
     _candidatesMark = 0;
-    cocos2d::__Array* list = _objectList.get();
-    if (list->count() > 0)
-        list->removeAllObjects();
+    if (_objectList.get()->count() > 0)
+        _objectList.get()->removeAllObjects();
     _pairMutual.clear();
+}
+
+void ObjectCollision::releaseObjects()
+{
+    cocos2d::__Array* list = _objectList.get();
+    _candidatesHint = list->count();
+    clearObjects();
     // Nothing reads the list once the step is over: a crowd's block goes with it, or every object
     // of the crowd would keep one as large as the crowd. A small block stays, sparing its allocation.
     if (list->capacity() > kKeptCandidates) {
         list->reduceMemoryFootprint();
         _pairMutual.shrink_to_fit();
     }
+}
+
+void ObjectCollision::reserveObjects()
+{
+    // The last step's count: a crowd's list takes one block of its size instead of growing into it.
+    if (_objectList.get()->capacity() < _candidatesHint)
+        _objectList.get()->reserve(_candidatesHint);
 }
 
 void ObjectCollision::addObject(Object* object)

@@ -308,6 +308,10 @@ private:
     bool wallCandidatesHold() const;
     // Empties the list of other objects.
     void clearObjects();
+    // The same once the step is done with the list: a crowd's block is given back.
+    void releaseObjects();
+    // Makes room in the list for as many objects as it held when it was last given back.
+    void reserveObjects();
     // Objects standing on the area (previous: where it was) move with it by travel.
     void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
     // What the wall step asks of each object of its list, taken once when the list is made (none
@@ -400,6 +404,7 @@ private:
     // The mark of the wall query that _objectList holds the answer of (Scene::getWallQueryMark);
     // 0 once the list was changed otherwise.
     std::uint64_t _candidatesMark = 0;
+    ssize_t _candidatesHint = 0; // how many objects the list held when it was last given back
     std::vector<char> _pairMutual; // of each entry of _objectList (hit instance): see addPairCandidate
     bool _pairStepDone = false;    // this tick's hit step has run
     data::Retained<cocos2d::__Array> _portalList;

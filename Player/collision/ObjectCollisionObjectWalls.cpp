@@ -59,6 +59,7 @@ float takeOver(float own, float other)
 void ObjectCollision::collectWallCandidates()
 {
     clearObjects();
+    reserveObjects();
     stepLists().candidateSet.clear();
     SceneLayer* layer = _object->getSceneLayer();
     Scene* scene = layer ? layer->getScene() : nullptr;
@@ -401,6 +402,9 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
     const cocos2d::Vec2 size(record.size.width, record.size.height);
     info.boundMax = info.boundMin + size;
     info.center = info.boundMin + size * 0.5f;
+    // The list given back at the last hand-over held as many as the object holds now.
+    if (_wallSides.count() == 0)
+        _wallSides.reserve(_object->getWallObjectSides().count());
     collectObjectWallSides(info, _object, _objectList.get(), _wallSides);
     _sidesFilled = true;
 }

@@ -50,6 +50,12 @@ void ObjectSideList::release()
     std::vector<unsigned char>().swap(_sides);
 }
 
+void ObjectSideList::reserve(std::size_t count)
+{
+    _objects.reserve(count);
+    _sides.reserve(count);
+}
+
 void ObjectSideList::swap(ObjectSideList& other)
 {
     _objects.swap(other._objects);

@@ -25,6 +25,8 @@ public:
     void clear();
     // Clears and gives the block back too.
     void release();
+    // Makes room for count entries in all.
+    void reserve(std::size_t count);
     void swap(ObjectSideList& other);
 
     std::size_t count() const { return _objects.size(); }
