@@ -10,6 +10,13 @@
 
 namespace vexa {
 
+namespace {
+
+// The most candidates whose block an object keeps from one step to the next.
+constexpr ssize_t kKeptCandidates = 64;
+
+} // namespace
+
 void ObjectCollision::reset()
 {
     _wallHitInfoGroup.remove();
@@ -17,15 +24,12 @@ void ObjectCollision::reset()
     _returnedPos = cocos2d::Vec2::ZERO;
     _buriedInWallFlag = false;
     if (_sidesFilled) {
-        for (cocos2d::__Array* list : {_leftWallObjectList.get(), _rightWallObjectList.get(), _upWallObjectList.get(),
-                                       _downWallObjectList.get()})
-            if (list->count() > 0)
-                list->removeAllObjects();
+        _wallSides.clear();
         _sidesFilled = false;
     }
     // Most objects meet no other: their list, a block of its own, is not looked at then.
     if (_objectsHeld) {
-        clearObjects();
+        releaseObjects();
         _objectsHeld = false;
     }
 }
@@ -35,10 +39,7 @@ void ObjectCollision::setObjectList(cocos2d::__Array* list)
     _objectList.reset(list);
     _objectsHeld = true;
     _candidatesMark = 0;
-    _objectSet.clear();
     _pairMutual.clear();
-    for (ssize_t i = 0; list && i < list->count(); ++i)
-        _objectSet.insert(static_cast<Object*>(list->getObjectAtIndex(i)));
 }
 
 void ObjectCollision::clearObjects()
@@ -46,13 +47,32 @@ void ObjectCollision::clearObjects()
     _candidatesMark = 0;
     if (_objectList.get()->count() > 0)
         _objectList.get()->removeAllObjects();
-    _objectSet.clear();
     _pairMutual.clear();
+}
+
+void ObjectCollision::releaseObjects()
+{
+    cocos2d::__Array* list = _objectList.get();
+    _candidatesHint = list->count();
+    clearObjects();
+    // Nothing reads the list once the step is over: a crowd's block goes with it, or every object
+    // of the crowd would keep one as large as the crowd. A small block stays, sparing its allocation.
+    if (list->capacity() > kKeptCandidates) {
+        list->reduceMemoryFootprint();
+        _pairMutual.shrink_to_fit();
+    }
+}
+
+void ObjectCollision::reserveObjects()
+{
+    // The last step's count: a crowd's list takes one block of its size instead of growing into it.
+    if (_objectList.get()->capacity() < _candidatesHint)
+        _objectList.get()->reserve(_candidatesHint);
 }
 
 void ObjectCollision::addObject(Object* object)
 {
-    if (object && _objectSet.insert(object)) {
+    if (object && stepLists().candidateSet.insert(object)) {
         _objectList.get()->addObject(object);
         _objectsHeld = true;
         _candidatesMark = 0;

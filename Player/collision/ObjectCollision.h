@@ -8,6 +8,7 @@
 #include "base/CCPrefetch.h"
 #include "base/CCRef.h"
 #include "collision/ObjectPointerSet.h"
+#include "collision/ObjectSideList.h"
 #include "collision/TileWall.h"
 #include "collision/WallHitInfoGroup.h"
 #include "data/Retained.h"
@@ -155,38 +156,14 @@ public:
     void setObjectList(cocos2d::__Array* list);
     cocos2d::__Array* getPortalList() const { return _portalList.get(); }
     void setPortalList(cocos2d::__Array* list) { _portalList.reset(list); }
-    // Other objects whose wall areas touch this object's on that side this frame.
-    cocos2d::__Array* getLeftWallObjectList() const { return _leftWallObjectList.get(); }
-    void setLeftWallObjectList(cocos2d::__Array* list)
-    {
-        _leftWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
-    cocos2d::__Array* getRightWallObjectList() const { return _rightWallObjectList.get(); }
-    void setRightWallObjectList(cocos2d::__Array* list)
-    {
-        _rightWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
-    cocos2d::__Array* getUpWallObjectList() const { return _upWallObjectList.get(); }
-    void setUpWallObjectList(cocos2d::__Array* list)
-    {
-        _upWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
-    cocos2d::__Array* getDownWallObjectList() const { return _downWallObjectList.get(); }
-    void setDownWallObjectList(cocos2d::__Array* list)
-    {
-        _downWallObjectList.reset(list);
-        _sidesFilled = true;
-    }
     const cocos2d::Vec2& getReturnedPos() const { return _returnedPos; }
     void setReturnedPos(const cocos2d::Vec2& pos) { _returnedPos = pos; }
     bool getBuriedInWallFlag() const { return _buriedInWallFlag; }
     void setBuriedInWallFlag(bool buried) { _buriedInWallFlag = buried; }
     // Empties the current wall areas, the correction and the lists of the frame.
     void reset();
-    // Appends the object unless the list holds it, in constant time.
+    // Appends the object unless the list holds it, in constant time. Only while the wall broad
+    // phase fills the list: the set that finds repeats is the step lists', shared by every object.
     void addObject(Object* object);
     // Appends an object that the hit broad phase offers (once a pass); mutual: this one goes into
     // the other's list too, so that whichever of the two steps first meets the other for both.
@@ -251,10 +228,9 @@ public:
 
     // Two objects' wall areas meet only when each collides with the other's group.
     static bool isWallPair(const Object* a, const Object* b);
-    // The side lists of the area: other objects whose wall quads touch it on each side.
+    // The side list of the area: other objects whose wall quads touch it, and on which sides.
     static void collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
-                                       cocos2d::__Array* left, cocos2d::__Array* right, cocos2d::__Array* up,
-                                       cocos2d::__Array* down);
+                                       ObjectSideList& sides);
     // Narrows the area's limits by the wall quads of the paired objects; an area that meets an
     // object pushed back by objects takes over its move in wallMove.
     static void checkObjectWallHits(Object* object, WallHitInfo& info, cocos2d::__Array* objects);
@@ -332,6 +308,10 @@ private:
     bool wallCandidatesHold() const;
     // Empties the list of other objects.
     void clearObjects();
+    // The same once the step is done with the list: a crowd's block is given back.
+    void releaseObjects();
+    // Makes room in the list for as many objects as it held when it was last given back.
+    void reserveObjects();
     // Objects standing on the area (previous: where it was) move with it by travel.
     void carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel);
     // What the wall step asks of each object of its list, taken once when the list is made (none
@@ -395,6 +375,9 @@ private:
         std::vector<Vertex4> quads;
         std::vector<Vertex4> otherQuads; // another object's areas, read and done with at once
         std::vector<WallCandidate> wallCandidates; // of the object list, for one area's step
+        // What the object list holds while the wall broad phase fills it: repeats are kept out
+        // there only, so no object keeps a set as large as its list.
+        ObjectPointerSet candidateSet;
         std::vector<TileWall> sweepTiles;
         std::vector<TileWall> probeTiles; // around one resolved area, for its touch probes
         std::vector<TileWall> aheadTiles;
@@ -418,22 +401,20 @@ private:
     mutable WallHitInfoGroup _oldWallHitInfoGroup;
     mutable SlopeCheckRect _slopeCheckRect;
     data::Retained<cocos2d::__Array> _objectList;
-    ObjectPointerSet _objectSet; // what _objectList holds (wall instance)
     // The mark of the wall query that _objectList holds the answer of (Scene::getWallQueryMark);
     // 0 once the list was changed otherwise.
     std::uint64_t _candidatesMark = 0;
+    ssize_t _candidatesHint = 0; // how many objects the list held when it was last given back
     std::vector<char> _pairMutual; // of each entry of _objectList (hit instance): see addPairCandidate
     bool _pairStepDone = false;    // this tick's hit step has run
     data::Retained<cocos2d::__Array> _portalList;
-    data::Retained<cocos2d::__Array> _leftWallObjectList;
-    data::Retained<cocos2d::__Array> _rightWallObjectList;
-    data::Retained<cocos2d::__Array> _upWallObjectList;
-    data::Retained<cocos2d::__Array> _downWallObjectList;
+    // Other objects whose wall areas touch this object's this frame, until they are handed over.
+    ObjectSideList _wallSides;
     cocos2d::Vec2 _returnedPos;
     bool _buriedInWallFlag = false;
     // The object's side lists hold what the last hand-over gave them.
     bool _sidesHeld = true;
-    // The side lists above may hold objects: set where they are filled or replaced, cleared by reset.
+    // The side list above may hold objects: set where it is filled, cleared by reset.
     bool _sidesFilled = true;
     // The object list may hold objects: set where objects go in, cleared by reset.
     bool _objectsHeld = true;

@@ -123,6 +123,7 @@ void ObjectCollision::preparePairs(bool withConnections)
     _attackAreas.clear();
     _hasPairRect = false;
     _pairStepDone = false;
+    reserveObjects();
     // A direction's timelines are fixed: it has hit or attack areas in some frames or in none.
     Player* player = _object->getPlayer();
     AnimationDirection* direction = player ? player->getCurrentDirection() : nullptr;
@@ -226,7 +227,7 @@ void ObjectCollision::update()
     if (portals->count() > 0)
         portals->removeAllObjects();
     // The pair pass offers the candidates afresh every tick; none is kept.
-    clearObjects();
+    releaseObjects();
     self->setAttackedFlag(touched);
 }
 

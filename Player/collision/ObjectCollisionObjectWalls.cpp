@@ -59,6 +59,8 @@ float takeOver(float own, float other)
 void ObjectCollision::collectWallCandidates()
 {
     clearObjects();
+    reserveObjects();
+    stepLists().candidateSet.clear();
     SceneLayer* layer = _object->getSceneLayer();
     Scene* scene = layer ? layer->getScene() : nullptr;
     if (!scene)
@@ -81,8 +83,7 @@ bool ObjectCollision::wallCandidatesHold() const
 }
 
 void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* object, cocos2d::__Array* objects,
-                                             cocos2d::__Array* left, cocos2d::__Array* right, cocos2d::__Array* up,
-                                             cocos2d::__Array* down)
+                                             ObjectSideList& sides)
 {
     const float minX = info.boundMin.x, minY = info.boundMin.y, maxX = info.boundMax.x, maxY = info.boundMax.y;
     const cocos2d::Vec2 center = info.center;
@@ -90,19 +91,20 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
         auto* other = static_cast<Object*>(objects->getObjectAtIndex(i));
         if (!isWallPair(object, other))
             continue;
+        int touched = 0;
         auto side = [&](const cocos2d::Rect& r) {
             const float x = r.getMinX(), y = r.getMinY(), X = r.getMaxX(), Y = r.getMaxY();
             if (maxY >= y + kWallShrink && minY <= Y - 2.0f * kWallShrink) {
                 if (x <= center.x && X >= minX - kWallShrink)
-                    left->addObject(other);
+                    touched |= kWallLeft;
                 if (X >= center.x && x <= maxX + kWallShrink)
-                    right->addObject(other);
+                    touched |= kWallRight;
             }
             if (maxX >= x + kWallShrink && minX <= X - 2.0f * kWallShrink) {
                 if (center.y >= y && Y >= minY - kWallShrink)
-                    down->addObject(other);
+                    touched |= kWallDown;
                 if (Y >= center.y && y <= maxY + kWallShrink)
-                    up->addObject(other);
+                    touched |= kWallUp;
             }
         };
         // The other's group of wall areas holds its quads in their order and is made again only
@@ -115,6 +117,7 @@ void ObjectCollision::collectObjectWallSides(const WallHitInfo& info, Object* ob
             for (const Vertex4& quad : wallAreasOf(other))
                 side(quad.getRect());
         }
+        sides.add(other, touched);
     }
 }
 
@@ -286,7 +289,7 @@ void ObjectCollision::takeWallCandidates()
 
 void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 travel)
 {
-    cocos2d::__Array* ownUp = _object->getUpWallObjectList();
+    const ObjectSideList& own = _object->getWallObjectSides();
     // Carrying moves the riders only: the table of the list stands.
     for (const WallCandidate& candidate : stepLists().wallCandidates) {
         // Riders are the objects that stood on this one last frame and can ride lifts; the lists
@@ -295,8 +298,7 @@ void ObjectCollision::carryRiders(const cocos2d::Rect& previous, cocos2d::Vec2 t
             continue;
         Object* rider = candidate.object;
         ObjectCollision* collision = candidate.collision;
-        cocos2d::__Array* riderDown = rider->getDownWallObjectList();
-        if (!(riderDown && riderDown->containsObject(_object)) && !(ownUp && ownUp->containsObject(rider)))
+        if (!rider->getWallObjectSides().contains(_object, kWallDown) && !own.contains(rider, kWallUp))
             continue;
         collision->updateWallHitInfoGroup(candidate.player);
         WallHitInfoGroup* group = collision->getWallHitInfoGroup();
@@ -403,52 +405,31 @@ void ObjectCollision::collectSidesAt(const WallHitInfo& record, const cocos2d::V
     const cocos2d::Vec2 size(record.size.width, record.size.height);
     info.boundMax = info.boundMin + size;
     info.center = info.boundMin + size * 0.5f;
-    collectObjectWallSides(info, _object, _objectList.get(), _leftWallObjectList.get(), _rightWallObjectList.get(),
-                           _upWallObjectList.get(), _downWallObjectList.get());
+    // The list given back at the last hand-over held as many as the object holds now.
+    if (_wallSides.count() == 0)
+        _wallSides.reserve(_object->getWallObjectSides().count());
+    collectObjectWallSides(info, _object, _objectList.get(), _wallSides);
     _sidesFilled = true;
 }
 
 void ObjectCollision::handOverSideLists()
 {
-    // Lists that nothing filled since the last reset are not looked at: each is a block of its own.
-    const bool nothing = !_sidesFilled ||
-                         (_leftWallObjectList.get()->count() == 0 && _rightWallObjectList.get()->count() == 0 &&
-                          _upWallObjectList.get()->count() == 0 && _downWallObjectList.get()->count() == 0);
-    // Most objects meet no other object: nothing to hand over once the object's lists are empty.
+    // A list that nothing filled since the last reset is not looked at: it is a block of its own.
+    const bool nothing = !_sidesFilled || _wallSides.count() == 0;
+    // Most objects meet no other object: nothing to hand over once the object's list is empty.
     if (nothing && !_sidesHeld)
         return;
     _sidesHeld = !nothing;
-    const struct {
-        cocos2d::__Array* own;
-        cocos2d::__Array* object;
-        int bit;
-    } sides[] = {
-        {_leftWallObjectList.get(), _object->getLeftWallObjectList(), 2},
-        {_rightWallObjectList.get(), _object->getRightWallObjectList(), 4},
-        {_upWallObjectList.get(), _object->getUpWallObjectList(), 1},
-        {_downWallObjectList.get(), _object->getDownWallObjectList(), 8},
-    };
-    int bits = 0;
+    // The object takes the step's list as it is, and the list it held goes with its block: an
+    // object keeps one block, however many others it meets.
+    ObjectSideList& held = _object->getWallObjectSides();
+    held.swap(_wallSides);
+    _wallSides.release();
+    const int bits = held.touchedSides();
     int sameLayerBits = 0;
-    for (const auto& side : sides) {
-        if (!side.object)
-            continue;
-        // The object takes the step's list as it is, and the list it held goes with its block:
-        // an object keeps one block of each side, however many others it meets.
-        side.object->exchangeContents(side.own);
-        if (side.own->count() > 0 || side.own->capacity() > 0) {
-            side.own->removeAllObjects();
-            side.own->reduceMemoryFootprint();
-        }
-        if (side.object->count() == 0)
-            continue;
-        bits |= side.bit;
-        for (ssize_t i = 0; i < side.object->count(); ++i) {
-            if (static_cast<Object*>(side.object->getObjectAtIndex(i))->getLayerId() == _object->getLayerId()) {
-                sameLayerBits |= side.bit;
-                break;
-            }
-        }
+    for (std::size_t i = 0; i < held.count() && sameLayerBits != bits; ++i) {
+        if (held.objectAt(i)->getLayerId() == _object->getLayerId())
+            sameLayerBits |= held.sidesAt(i);
     }
     _object->setObjectWallBit(bits);
     _object->setObjectSameLayerWallBit(sameLayerBits);

@@ -117,8 +117,7 @@ ObjectCollision::~ObjectCollision() = default;
 bool ObjectCollision::init(Object* object)
 {
     _object = object;
-    for (auto* list : {&_objectList, &_portalList, &_leftWallObjectList, &_rightWallObjectList, &_upWallObjectList,
-                       &_downWallObjectList}) {
+    for (auto* list : {&_objectList, &_portalList}) {
         list->reset(cocos2d::__Array::create());
         if (!list->get())
             return false;

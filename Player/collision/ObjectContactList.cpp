@@ -2,32 +2,35 @@
 
 #include "object/Object.h"
 
+#include <algorithm>
+
 namespace vexa {
 
 void ObjectContactList::add(Object* object, int wallBit)
 {
     object->retain();
-    _contacts.push_back({object, wallBit});
+    _objects.push_back(object);
+    _sides.push_back(static_cast<unsigned char>(wallBit));
 }
 
 void ObjectContactList::removeFirst(const Object* object)
 {
-    for (auto it = _contacts.begin(); it != _contacts.end(); ++it) {
-        if (it->object == object) {
-            Object* listed = it->object;
-            _contacts.erase(it);
-            listed->release();
-            return;
-        }
-    }
+    const auto it = std::find(_objects.begin(), _objects.end(), object);
+    if (it == _objects.end())
+        return;
+    Object* listed = *it;
+    _sides.erase(_sides.begin() + (it - _objects.begin()));
+    _objects.erase(it);
+    listed->release();
 }
 
 void ObjectContactList::clear()
 {
     // Taken off before it is let go: an object freed here clears its own lists, never this one.
-    while (!_contacts.empty()) {
-        Object* listed = _contacts.back().object;
-        _contacts.pop_back();
+    while (!_objects.empty()) {
+        Object* listed = _objects.back();
+        _objects.pop_back();
+        _sides.pop_back();
         listed->release();
     }
 }

@@ -1,6 +1,8 @@
 // The contacts an object made with other objects in the last hit step: for each, the other
 // object and the sides on which their areas meet. The list keeps its block from one step to the
 // next, so that recording a contact allocates nothing once the block has grown to the step's size.
+// The objects and their sides lie in two blocks: on a crowded spot an object meets thousands of
+// others a step, and a record of both would be padded to twice the pointer's size.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,23 @@ public:
         int wallBit;    // 1 up, 2 left, 4 right, 8 down
     };
 
+    // Reads the contacts in their order; each is handed out as a value.
+    class Iterator {
+    public:
+        Iterator(const ObjectContactList& list, std::size_t index) : _list(&list), _index(index) {}
+        Contact operator*() const { return {_list->_objects[_index], _list->_sides[_index]}; }
+        Iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return _index != other._index; }
+
+    private:
+        const ObjectContactList* _list;
+        std::size_t _index;
+    };
+
     ObjectContactList() = default;
     ~ObjectContactList() { clear(); }
     ObjectContactList(const ObjectContactList&) = delete;
@@ -28,13 +47,14 @@ public:
     void removeFirst(const Object* object);
     void clear();
 
-    std::size_t count() const { return _contacts.size(); }
-    bool empty() const { return _contacts.empty(); }
-    std::vector<Contact>::const_iterator begin() const { return _contacts.begin(); }
-    std::vector<Contact>::const_iterator end() const { return _contacts.end(); }
+    std::size_t count() const { return _objects.size(); }
+    bool empty() const { return _objects.empty(); }
+    Iterator begin() const { return Iterator(*this, 0); }
+    Iterator end() const { return Iterator(*this, _objects.size()); }
 
 private:
-    std::vector<Contact> _contacts;
+    std::vector<Object*> _objects;
+    std::vector<unsigned char> _sides; // of each contact: wall bits fit in one byte
 };
 
 } // namespace vexa

@@ -54,7 +54,11 @@ bool ObjectPointerSet::erase(const Object* object)
 
 void ObjectPointerSet::clear()
 {
-    if (_taken > 0)
+    // A block grown for a crowd goes once a clear finds it mostly empty: each clear would
+    // otherwise cost a crowd's size, however few objects went in since.
+    if (_slots.size() > kFirstCapacity && _taken * 8 < _slots.size())
+        std::vector<const Object*>().swap(_slots);
+    else if (_taken > 0)
         std::fill(_slots.begin(), _slots.end(), nullptr);
     _live = 0;
     _taken = 0;

@@ -203,8 +203,7 @@ bool Object::init(SceneLayer* layer, int objectId, int actionId, cocos2d::Vec2 p
     reappear->setInitialMoveDirectionId(moveDirectionId);
     setObjectReappearData(reappear);
     for (auto setter : {&Object::setCollisionPortalHitList,
-                        &Object::setLeftWallObjectList, &Object::setRightWallObjectList, &Object::setUpWallObjectList,
-                        &Object::setDownWallObjectList, &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
+                        &Object::setSlopeTouchedList, &Object::setPassableSlopeTouchedList,
                         &Object::setChildrenObjectList, &Object::setConnectObjectDispPriorityList,
                         &Object::setHitPhysicsObjList, &Object::setPhysicsPartsList,
                         &Object::setDrawBackPhysicsPartsList, &Object::setDrawFrontPhysicsPartsList})

@@ -7,6 +7,7 @@
 #include "base/CCArray.h"
 #include "base/CCDictionary.h"
 #include "collision/ObjectContactList.h"
+#include "collision/ObjectSideList.h"
 #include "data/DirectionData.h"
 #include "data/MotionData.h"
 #include "EventTimer.h"
@@ -393,6 +394,9 @@ public:
     const ObjectContactList* getCollisionHitAttackList() const { return &_collisionHitAttackList; }
     ObjectContactList* getCollisionHitHitList() { return &_collisionHitHitList; }
     const ObjectContactList* getCollisionHitHitList() const { return &_collisionHitHitList; }
+    // Other objects whose wall areas touched this one's in the last wall step, with the sides.
+    ObjectSideList& getWallObjectSides() { return _wallObjectSides; }
+    const ObjectSideList& getWallObjectSides() const { return _wallObjectSides; }
     // Remove the first contact record naming the object.
     void removeCollisionHitAttack(Object* object);
     void removeCollisionAttackHit(Object* object);
@@ -524,10 +528,7 @@ private:
     // The definition has connect settings or after-images: the others' ticks never look for them.
     bool _connectsObjects = false;
     bool _leavesAfterimages = false;
-    VEXA_RETAIN(cocos2d::__Array, LeftWallObjectList)
-    VEXA_RETAIN(cocos2d::__Array, RightWallObjectList)
-    VEXA_RETAIN(cocos2d::__Array, UpWallObjectList)
-    VEXA_RETAIN(cocos2d::__Array, DownWallObjectList)
+    ObjectSideList _wallObjectSides;
     VEXA_RETAIN(cocos2d::__Array, SlopeTouchedList)
     // Slopes the object is passing through this frame, and the frames it has stood on slopes.
     VEXA_RETAIN(cocos2d::__Array, PassableSlopeTouchedList)

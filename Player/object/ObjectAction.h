@@ -221,8 +221,6 @@ private:
     data::PlayVariableData* ownedVariable(int owner, int variableId, bool& missingInstance) const;
     // The kinds that relate the object to other objects.
     bool checkRelationCondition(data::ObjectActionLinkConditionData* condition);
-    // The wall-object list of one side bit (1 up, 2 left, 4 right, 8 down).
-    cocos2d::__Array* wallObjectList(int side) const;
     // Every selected other object passes (the facing kinds); true when none is selected.
     template <class Passes>
     bool everySelectedObject(data::ObjectActionLinkConditionData* condition, Passes passes) const;

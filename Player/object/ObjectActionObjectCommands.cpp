@@ -23,6 +23,7 @@
 #include "data/ProjectData.h"
 #include "debug/DebugManager.h"
 #include "collision/PolygonShape.h"
+#include "collision/TileWall.h"
 #include "object/Object.h"
 #include "object/ObjectFilterEffect.h"
 #include "object/ValueComparison.h"
@@ -90,8 +91,13 @@ void ObjectAction::execActionObjectLock(data::ObjectCommandData* command)
     cocos2d::__Array* candidates = scene->getObjectAll(ownLayerType());
     std::vector<Object*> locked;
     if (c->getLockTouchedObject()) {
-        for (int side : {1, 2, 4, 8})
-            appendAll(locked, wallObjectList(side));
+        // Side by side, up, left, right and down: an object touching on two sides is there twice.
+        const ObjectSideList& sides = _object->getWallObjectSides();
+        for (int side : {kWallUp, kWallLeft, kWallRight, kWallDown}) {
+            for (std::size_t i = 0; i < sides.count(); ++i)
+                if (sides.sidesAt(i) & side)
+                    locked.push_back(sides.objectAt(i));
+        }
     }
     if (c->getLockViewportLightObject())
         appendLitObjects(locked, candidates);

@@ -242,35 +242,16 @@ bool ObjectAction::checkRelationCondition(Condition* condition)
     }
 }
 
-cocos2d::__Array* ObjectAction::wallObjectList(int side) const
-{
-    switch (side) {
-    case 1:
-        return _object->getUpWallObjectList();
-    case 2:
-        return _object->getLeftWallObjectList();
-    case 4:
-        return _object->getRightWallObjectList();
-    case 8:
-        return _object->getDownWallObjectList();
-    default:
-        return nullptr;
-    }
-}
-
 bool ObjectAction::checkLinkConditionObjectWallTouched(Condition* condition)
 {
     auto* c = dynamic_cast<data::ObjectActionLinkConditionObjectWallData*>(condition);
     if (!c)
         return false;
-    for (int side : {1, 2, 4, 8}) {
-        cocos2d::__Array* list = (c->getWallBit() & side) ? wallObjectList(side) : nullptr;
-        for (ssize_t i = 0; list && i < list->count(); ++i) {
-            auto* other = static_cast<Object*>(list->getObjectAtIndex(i));
-            if (c->getObjectType() != 2 &&
-                selects(_object, other, c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
-                return true;
-        }
+    const ObjectSideList& sides = _object->getWallObjectSides();
+    for (std::size_t i = 0; i < sides.count(); ++i) {
+        if ((sides.sidesAt(i) & c->getWallBit()) && c->getObjectType() != 2 &&
+            selects(_object, sides.objectAt(i), c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
+            return true;
     }
     return false;
 }
@@ -280,15 +261,13 @@ bool ObjectAction::checkLinkConditionNoObjectWallTouched(Condition* condition)
     auto* c = dynamic_cast<data::ObjectActionLinkConditionObjectWallData*>(condition);
     if (!c)
         return false;
-    for (int side : {1, 2, 4, 8}) {
-        cocos2d::__Array* list = (c->getWallBit() & side) ? wallObjectList(side) : nullptr;
-        for (ssize_t i = 0; list && i < list->count(); ++i) {
-            auto* other = static_cast<Object*>(list->getObjectAtIndex(i));
-            // Here -2 names nothing on the other side of a wall.
-            const bool self = c->getObjectType() == 1 && c->getObjectId() == -2;
-            if (!self && selects(_object, other, c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
-                return false;
-        }
+    // Here -2 names nothing on the other side of a wall.
+    const bool self = c->getObjectType() == 1 && c->getObjectId() == -2;
+    const ObjectSideList& sides = _object->getWallObjectSides();
+    for (std::size_t i = 0; i < sides.count(); ++i) {
+        if ((sides.sidesAt(i) & c->getWallBit()) && !self &&
+            selects(_object, sides.objectAt(i), c->getObjectType(), c->getObjectTypeByType(), c->getObjectId()))
+            return false;
     }
     return true;
 }

@@ -261,11 +261,7 @@ void Object::leaveFamily()
 
 void Object::forget(Object* other)
 {
-    for (cocos2d::__Array* list : {getUpWallObjectList(), getLeftWallObjectList(), getRightWallObjectList(),
-                                   getDownWallObjectList()}) {
-        if (list)
-            list->removeObject(other);
-    }
+    _wallObjectSides.remove(other);
     removeCollisionHitAttack(other);
     removeCollisionAttackHit(other);
     removeCollisionHitHit(other);
@@ -296,11 +292,9 @@ void Object::clearContacts()
 {
     for (ObjectContactList* list : {&_collisionAttackHitList, &_collisionHitAttackList, &_collisionHitHitList})
         list->clear();
-    for (cocos2d::__Array* list : {getCollisionPortalHitList(), getUpWallObjectList(), getLeftWallObjectList(),
-                                   getRightWallObjectList(), getDownWallObjectList()}) {
-        if (list)
-            list->removeAllObjects();
-    }
+    if (cocos2d::__Array* portals = getCollisionPortalHitList())
+        portals->removeAllObjects();
+    _wallObjectSides.clear();
 }
 
 } // namespace vexa

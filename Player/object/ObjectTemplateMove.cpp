@@ -15,15 +15,6 @@
 
 namespace vexa {
 
-namespace {
-
-bool hasEntries(cocos2d::__Array* list)
-{
-    return list && list->count() > 0;
-}
-
-} // namespace
-
 ObjectTemplateMove* ObjectTemplateMove::create(Object* object)
 {
     auto* result = new (std::nothrow) ObjectTemplateMove();
@@ -171,10 +162,7 @@ void ObjectTemplateMove::updateBound()
         setState(kStateRunning);
         break;
     case kStateRunning: {
-        const bool touching = hasEntries(_object->getLeftWallObjectList()) ||
-                              hasEntries(_object->getRightWallObjectList()) ||
-                              hasEntries(_object->getUpWallObjectList()) ||
-                              hasEntries(_object->getDownWallObjectList()) || _object->getTileWallBit() != 0;
+        const bool touching = _object->getWallObjectSides().touchedSides() != 0 || _object->getTileWallBit() != 0;
         ObjectMovement* movement = _object->getObjectMovement();
         if (touching) {
             if (movement->getMoveX() == 0.0f || movement->getMoveY() == 0.0f) {
@@ -201,11 +189,11 @@ void ObjectTemplateMove::reflect()
 {
     cocos2d::Vec2 v = getDirectionVectorFromDegree(_boundAngle);
     const int bits = _object->getTileWallBit();
-    if (hasEntries(_object->getLeftWallObjectList()) || (v.x < 0.0f && (bits & kWallLeft)) ||
-        hasEntries(_object->getRightWallObjectList()) || (v.x > 0.0f && (bits & kWallRight)))
+    const ObjectSideList& objects = _object->getWallObjectSides();
+    if (objects.touches(kWallLeft | kWallRight) || (v.x < 0.0f && (bits & kWallLeft)) ||
+        (v.x > 0.0f && (bits & kWallRight)))
         v.x = -v.x;
-    if (hasEntries(_object->getUpWallObjectList()) || (v.y < 0.0f && (bits & kWallDown)) ||
-        hasEntries(_object->getDownWallObjectList()) || (v.y > 0.0f && (bits & kWallUp)))
+    if (objects.touches(kWallUp | kWallDown) || (v.y < 0.0f && (bits & kWallDown)) || (v.y > 0.0f && (bits & kWallUp)))
         v.y = -v.y;
     setBoundColliedWall(true);
     _boundAngle = getDegreeFromVector(v);

@@ -59,6 +59,8 @@ public:
     void exchangeObjectAtIndex(ssize_t index1, ssize_t index2);
     void reverseObjects();
     void reduceMemoryFootprint() { _data.shrink_to_fit(); }
+    /** Makes room for capacity objects in all, so that adding up to that many moves nothing. */
+    void reserve(ssize_t capacity) { _data.reserve(static_cast<size_t>(capacity > 0 ? capacity : 0)); }
     /** Each array takes what the other held, with its retains: nothing is copied. */
     void exchangeContents(__Array* other) { _data.swap(other->_data); }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,8 +138,8 @@ TEST_F(ObjectContactTest, ARunnerStopsAtAnotherRunnersWallAreaAndBothReportTheSi
     pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f) << "the front runner stands at the tile wall";
     EXPECT_NEAR(wall(back).getMaxX(), wall(front).getMinX(), 0.61f) << "the back runner stands against it";
-    EXPECT_TRUE(back->getRightWallObjectList()->containsObject(front));
-    EXPECT_TRUE(front->getLeftWallObjectList()->containsObject(back));
+    EXPECT_TRUE(back->getWallObjectSides().contains(front, 4));
+    EXPECT_TRUE(front->getWallObjectSides().contains(back, 2));
     EXPECT_EQ(back->getObjectWallBit() & 4, 4);
     EXPECT_EQ(front->getObjectWallBit() & 2, 2);
     EXPECT_EQ(back->getObjectSameLayerWallBit() & 4, 4);
@@ -216,8 +217,8 @@ TEST_F(ObjectContactTest, AnObjectItsPhysicsPartsCarryMeetsNoOtherObjectsWallAre
     tick(_scene, 120);
     pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(runner).getMaxX(), wall(carried).getMinX(), 0.61f) << "the runner stands against it";
-    EXPECT_TRUE(runner->getRightWallObjectList()->containsObject(carried));
-    EXPECT_EQ(carried->getLeftWallObjectList()->count(), 0);
+    EXPECT_TRUE(runner->getWallObjectSides().contains(carried, 4));
+    EXPECT_FALSE(carried->getWallObjectSides().touches(2));
     EXPECT_EQ(carried->getObjectWallBit(), 0);
 }
 
@@ -232,7 +233,7 @@ TEST_F(ObjectContactTest, RunnersThatDoNotCollideWithTheirGroupPassEachOther)
     pressOperationKey(kRightKey, false);
     EXPECT_NEAR(wall(back).getMaxX(), 640.0f, 0.01f) << "both end at the tile wall";
     EXPECT_NEAR(wall(front).getMaxX(), 640.0f, 0.01f);
-    EXPECT_EQ(back->getRightWallObjectList()->count(), 0);
+    EXPECT_FALSE(back->getWallObjectSides().touches(4));
     EXPECT_EQ(back->getObjectWallBit(), 0);
 }
 
@@ -294,7 +295,7 @@ TEST_F(ObjectContactTest, ARiderStandingOnAMovingObjectIsCarriedAlong)
     ASSERT_NE(rider, nullptr);
     tick(_scene, 90);
     ASSERT_NEAR(wall(rider).getMinY(), wall(lift).getMaxY(), 0.61f) << "the rider stands on the lift";
-    ASSERT_TRUE(rider->getDownWallObjectList()->containsObject(lift));
+    ASSERT_TRUE(rider->getWallObjectSides().contains(lift, 8));
     const float offset = wall(rider).getMinX() - wall(lift).getMinX();
     const float start = wall(rider).getMinX();
     pressOperationKey(kRightKey, true);
@@ -372,6 +373,36 @@ TEST_F(ObjectContactTest, AttackAndHitContactsAreRecordedOnBothObjectsOncePerTic
     EXPECT_LT(a->getPlayObjectData()->getHp(), 100.0);
     EXPECT_LT(b->getPlayObjectData()->getHp(), 100.0);
     EXPECT_EQ(a->getObjectCollision()->getObjectList()->count(), 0) << "no candidate is kept past the tick";
+}
+
+TEST_F(ObjectContactTest, ACrowdOnOneSpotListsEachTouchingObjectOnceAndKeepsNoCrowdSizedCandidateBlock)
+{
+    // Runners stacked on one spot, each meeting every other with its wall and hit areas: more
+    // of them than an object keeps the candidate block of from one step to the next.
+    constexpr int kCrowd = 80;
+    std::string parts;
+    for (int i = 0; i < kCrowd; ++i)
+        parts += (parts.empty() ? "" : ",") + placedJson(100 + i, 1, 300, 880);
+    build("[" + parts + "]", floorAndWall(), R"("collideWithTile": true, "collideWithPlayerGroup": true)", true);
+    vexa::Object* first = placed(100);
+    ASSERT_NE(first, nullptr);
+    tick(_scene, 2);
+    const vexa::ObjectSideList& sides = first->getWallObjectSides();
+    std::set<const vexa::Object*> named;
+    for (std::size_t i = 0; i < sides.count(); ++i)
+        EXPECT_TRUE(named.insert(sides.objectAt(i)).second) << "listed twice: entry " << i;
+    EXPECT_EQ(named.size(), static_cast<std::size_t>(kCrowd - 1)) << "every other runner touches it";
+    EXPECT_EQ(sides.touchedSides(), vexa::kWallUp | vexa::kWallLeft | vexa::kWallRight | vexa::kWallDown) << "on every side";
+    EXPECT_EQ(first->getObjectWallBit(), sides.touchedSides());
+    int hits = 0;
+    for (const vexa::ObjectContactList::Contact& entry : *first->getCollisionHitHitList())
+        hits += entry.object != first && entry.wallBit != 0 ? 1 : 0;
+    EXPECT_EQ(hits, kCrowd - 1) << "a hit contact with each other runner";
+    for (int i = 0; i < kCrowd; ++i) {
+        vexa::Object* runner = placed(100 + i);
+        for (vexa::ObjectCollision* collision : {runner->getObjectCollision(), runner->getObjectWallCollision()})
+            EXPECT_LT(collision->getObjectList()->capacity(), kCrowd - 1) << "runner " << i;
+    }
 }
 
 TEST_F(ObjectContactTest, ContactsFollowTheAnimationIntoAndOutOfAMotionWithHitAndAttackAreas)

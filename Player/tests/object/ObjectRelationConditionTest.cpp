@@ -155,7 +155,7 @@ TEST_F(ObjectRelationConditionTest, FacingRequiresEverySelectedObjectAhead)
 TEST_F(ObjectRelationConditionTest, WallObjectListsAnswerTouchingAndNotTouching)
 {
     vexa::Object* enemy = add(3, 132, 100, 4);
-    _self->getRightWallObjectList()->addObject(enemy);
+    _self->getWallObjectSides().add(enemy, 4);
     struct Case {
         const char* settings;
         bool touched;
