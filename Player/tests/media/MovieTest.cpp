@@ -4,6 +4,7 @@
 #include "../Y4mWriter.h"
 
 #include "GameManager.h"
+#include "base/CCDirector.h"
 #include "data/ObjectCommandData.h"
 #include "media/ImageManager.h"
 #include "media/Movie.h"
