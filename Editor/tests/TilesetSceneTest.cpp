@@ -266,19 +266,23 @@ TEST_F(TilesetSceneTest, SelectionsAnswerWhetherTheirTilesAgree)
     EXPECT_FALSE(tileset->findTileData(8, 0)) << "walls outside the grid are refused";
 }
 
-TEST_F(TilesetSceneTest, ClearingAGroupOverASelectionIsUndoneExactly)
+TEST_F(TilesetSceneTest, ClearingAGroupOverASelectionCountsItsEntriesAndIsUndoneExactly)
 {
     step([&] {
         tileset->setTileAnimationList(1, 1, { { 2, 2, 10 } });
         tileset->setTileValue(2, 1, "hpChange", 3.0);
     });
     const TileData before = *tileset->findTileData(1, 1);
-    step([&] { tileset->clearTileDataDetail({ 0, 0, 2, 2 }, TileData::GroupAnimation); });
+    int cleared = -1;
+    step([&] { cleared = project.clearTilesetSelectionArea(1, { 0, 0, 2, 2 }, TileData::GroupAnimation); });
+    EXPECT_EQ(cleared, 2) << "the two entries inside the rectangle";
     EXPECT_FALSE(tileset->findTileData(1, 1)) << "an entry with nothing left is dropped";
     EXPECT_TRUE(tileset->findTileData(2, 1)) << "other groups stay";
     undoRedo.undo();
     ASSERT_TRUE(tileset->findTileData(1, 1));
     EXPECT_TRUE(tileset->findTileData(1, 1)->compare(before));
+    EXPECT_EQ(project.clearTilesetSelectionArea(1, { 5, 5, 7, 5 }, TileData::GroupAnimation), 0) << "no entry there";
+    EXPECT_EQ(project.clearTilesetSelectionArea(42, { 0, 0, 2, 2 }, TileData::GroupAnimation), 0) << "no tileset 42";
 }
 
 TEST_F(TilesetSceneTest, ASmallerTileCountClearsSceneCellsAndUndoRestoresThem)
