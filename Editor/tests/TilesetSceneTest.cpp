@@ -655,6 +655,24 @@ TEST_F(TilesetSceneTest, ANewLayerTakesTheNextNameAndTheSmallestFreeId)
     EXPECT_EQ(scene->layerList.size(), 1);
 }
 
+// A new layer is a step of its own: it may take the id of a layer deleted before it, and undoing
+// both brings back the deleted layer alone, never two layers of one id.
+TEST_F(TilesetSceneTest, ALayerAddedAfterADeletedOneIsUndoneBeforeIt)
+{
+    project.addSceneLayer(1);
+    const int deletedId = scene->layerData(1)->id;
+    undoRedo.clear();
+    step([&] { project.removeSceneLayer(1, deletedId); });
+    project.addSceneLayer(1);
+    ASSERT_EQ(scene->layerList.size(), 2);
+    EXPECT_EQ(scene->layerData(1)->id, deletedId) << "the smallest free id";
+    EXPECT_EQ(stack()->count(), 2) << "the add is not a step of its own";
+    undoRedo.undo();
+    undoRedo.undo();
+    ASSERT_EQ(scene->layerList.size(), 2);
+    EXPECT_NE(scene->layerData(0)->id, scene->layerData(1)->id);
+}
+
 namespace {
 
 // Conditions told apart by their switch.
