@@ -4961,6 +4961,14 @@ TestCase {
                     && ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId") === -1
         }, jobTimeout, "the undo did not take the switch back")
         tryCompare(tabs, "currentIndex", Gui.RegionMaterial, jobTimeout, "the undo did not show the material tab")
+        var switches = null
+        tryVerify(function() { switches = testFiles.visibleObject(shell, "materialSwitch"); return switches !== null },
+                  jobTimeout, "the undo did not show the switches")
+        compare(switches.ownerId, objsettingsObjectId, "the undo did not show the object's switches")
+        // The material tab shows its last link whenever it is shown again: back to the project's
+        // switches, as the later steps expect them.
+        shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionMaterial, "subRegion": Gui.SubRegionSwitch, "objectId": 0 }))
+        tryCompare(switches, "ownerId", 0, jobTimeout, "the link did not show the project's switches")
         objsettings3Jumps.clear()
         UndoRedo.redo()
         tryVerify(function() {
