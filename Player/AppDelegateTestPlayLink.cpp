@@ -11,8 +11,11 @@ void AppDelegate::startTestPlayLink()
 {
     if (!_testPlayLink)
         return;
+    // A game the editor started is its editor's: without the link (the editor is gone, or has
+    // given up on this start) there is nobody to play for.
     if (!_testPlayLink->open()) {
         _testPlayLink.reset();
+        Director::getInstance()->end();
         return;
     }
     Director::getInstance()->getScheduler()->schedule(

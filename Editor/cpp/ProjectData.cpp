@@ -2949,10 +2949,10 @@ QList<int> ProjectData::pasteTilesetTileList(int id, const QList<int> &origin)
     return pasted;
 }
 
-void ProjectData::clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex)
+int ProjectData::clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex)
 {
-    if (TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::clearTilesetSelectionArea"))
-        tileset->clearTileDataDetail(rectangles, detailTabIndex);
+    TilesetData *tileset = tilesetOrWarn(mCollections->tilesetList, id, "ProjectData::clearTilesetSelectionArea");
+    return tileset ? tileset->clearTileDataDetail(rectangles, detailTabIndex) : 0;
 }
 
 QVariantList ProjectData::getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const

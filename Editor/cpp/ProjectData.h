@@ -626,7 +626,8 @@ public:
     // Flat corner lists, four numbers per rectangle.
     Q_INVOKABLE void copyTilesetTileList(int id, const QList<int> &rectangles);
     Q_INVOKABLE QList<int> pasteTilesetTileList(int id, const QList<int> &origin);
-    Q_INVOKABLE void clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
+    // The number of tile entries cleared; 0 for an unknown tileset.
+    Q_INVOKABLE int clearTilesetSelectionArea(int id, const QList<int> &rectangles, int detailTabIndex);
     Q_INVOKABLE QVariantList getTilesetTileDeleteableInfo(int id, const QList<int> &rectangles) const;
     Q_INVOKABLE void setSceneDataValue(int id, const QString &propertyName, const QVariant &value);
     // The scene part views' read and write path: the part's own fields, else its kind's.

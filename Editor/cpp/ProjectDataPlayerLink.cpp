@@ -12,7 +12,6 @@
 #include "ProjectData/TransitionFlowData.h"
 #include "SystemService.h"
 #include "UndoRedo.h"
-#include "comm/PlayerProcess.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
@@ -193,16 +192,11 @@ void ProjectData::askPlayerToLoad()
 void ProjectData::endPlayerLink()
 {
     // Closing the link ends the game, and nothing it still sends is heard. A game still starting
-    // has no link yet: it is ended, and the token it was given no longer opens one, so that it
-    // never plays the last project in this one.
-    const bool linked = getConnectionCount() > 0;
+    // has no link yet: the token it was given no longer opens one, so it ends instead of playing
+    // the last project in this one.
     if (WebSocket *webSocket = WebSocket::instance()) {
         webSocket->closeConnections();
         webSocket->newLaunchToken();
-    }
-    if (!linked) {
-        for (PlayerProcess *process : findChildren<PlayerProcess *>(QString(), Qt::FindDirectChildrenOnly))
-            process->terminate();
     }
     mStartScene = true;
     mPlayerDataFilename.clear();
@@ -237,19 +231,19 @@ bool ProjectData::execPlayer()
         failPlayerStart(tr("The game runtime was not found: %1").arg(SystemService::getPlayerPathname()));
         return false;
     }
-    // A child of the editor, not a detached program: it goes when the editor goes.
-    auto *process = new PlayerProcess(this);
-    process->setProgram(program);
-    process->setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
-                            SystemService::getDebugLocale() });
-    process->setWorkingDirectory(QFileInfo(program).absolutePath());
-    process->setProcessEnvironment(playerEnvironment(webSocket->port(), webSocket->newLaunchToken()));
-    qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process->arguments()
-             << process->workingDirectory();
-    process->start();
-    if (!process->waitForStarted()) {
-        qWarning() << kSource << "ProjectData::execPlayer" << __LINE__ << "failed to start" << process->errorString();
-        failPlayerStart(tr("The game runtime could not be started: %1").arg(process->errorString()));
+    // Detached: the editor keeps no handle to the game and hears of it through the link alone.
+    // The game ends itself when its link closes or cannot be opened.
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({ QString::number(mProcessId), mStartScene ? mPlayerDataFilename : mPlayerEmptyDataFilename,
+                           SystemService::getDebugLocale() });
+    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    process.setProcessEnvironment(playerEnvironment(webSocket->port(), webSocket->newLaunchToken()));
+    qDebug() << kSource << "ProjectData::execPlayer" << __LINE__ << program << process.arguments()
+             << process.workingDirectory();
+    if (!process.startDetached()) {
+        qWarning() << kSource << "ProjectData::execPlayer" << __LINE__ << "failed to start" << process.errorString();
+        failPlayerStart(tr("The game runtime could not be started: %1").arg(process.errorString()));
         return false;
     }
     return true;

@@ -335,6 +335,33 @@ TEST(FilterEffectLabel, NamesTheTypeWithItsLevelOrColourAndDuration)
     EXPECT_EQ(ProjectData::getFilterEffectLabel("not json"), QString());
 }
 
+// A copy is a new object beside the copied one; an assignment takes the values only.
+TEST(FilterEffectObject, ACopySharesTheParentAndAnAssignmentKeepsTheTargetsOwn)
+{
+    QObject owner;
+    FilterEffect original(&owner);
+    original.setField("effectType", 9);
+    original.setField("fillR", 12);
+    EXPECT_EQ(original.parent(), &owner);
+    EXPECT_EQ(FilterEffect().intField("effectType"), 1) << "the defaults";
+
+    const FilterEffect copy(original);
+    EXPECT_EQ(copy.parent(), &owner);
+    EXPECT_TRUE(copy == original);
+    EXPECT_EQ(owner.children().size(), 2);
+
+    QObject other;
+    FilterEffect target(&other);
+    target.setObjectName("kept");
+    target = original;
+    EXPECT_TRUE(target == original);
+    EXPECT_EQ(target.parent(), &other);
+    EXPECT_EQ(target.objectName(), "kept");
+
+    const FilterEffect alone;
+    EXPECT_EQ(FilterEffect(alone).parent(), nullptr) << "a member's copy stays without a parent";
+}
+
 TEST(ObjectUpkeepTest, OwnerIdsMapToWhereTheirSwitchesAreLookedUp)
 {
     const struct {

@@ -1,5 +1,4 @@
 #include "ProjectData.h"
-#include "comm/PlayerProcess.h"
 #include "comm/SharedMemory.h"
 #include "comm/WebSocket.h"
 #include "quick/PlayerIf.h"
@@ -15,7 +14,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
-#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +51,31 @@ int savedVariable(const QString &saveFile, int variableId)
     const QRegularExpression entry(QString("\"id\":%1,\"value\":(-?\\d+)").arg(variableId));
     const QRegularExpressionMatch match = entry.match(QString::fromUtf8(file.readAll()));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Whether the process still runs: neither gone nor a zombie waiting for its new parent.
+bool running(const QString &pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && line[state] != 'Z';
+}
+
+// The running programs that were given that data file, found as any other program finds them:
+// the editor keeps no handle to the games it starts.
+QStringList gamesPlaying(const QString &dataFile)
+{
+    QStringList games;
+    for (const QString &pid : QDir("/proc").entryList({ "[0-9]*" }, QDir::Dirs)) {
+        QFile commandLine(QString("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(dataFile.toLocal8Bit())
+            && running(pid))
+            games.append(pid);
+    }
+    return games;
 }
 
 // The sample project open in the editor, with the link's server, and the runtime program
@@ -267,15 +290,14 @@ TEST_F(PlayerRuntimeLinkTest, AGameStillStartingEndsWhenAnotherProjectIsOpened)
         qputenv(setting.first, setting.second);
     }
     project.startPlayer({ { "startScene", true } });
-    const QList<PlayerProcess *> started = project.findChildren<PlayerProcess *>();
-    ASSERT_EQ(started.size(), 1) << "the game was not started";
-    QPointer<PlayerProcess> game = started.first();
+    const QString testData = folder.file("data/test.json");
+    EXPECT_EQ(gamesPlaying(testData).size(), 1) << "the game was not started";
     SignalCounter links(&server, &WebSocket::connectionCountChanged);
 
     ProjectFolder other("Other");
     other.copyFrom(kStarterSample);
     ASSERT_TRUE(project.loadProject(other.projectFile())) << project.getError().toStdString();
-    EXPECT_TRUE(waitFor([&] { return !game || game->state() == QProcess::NotRunning; })) << "the old game plays on";
+    EXPECT_TRUE(waitFor([&] { return gamesPlaying(testData).isEmpty(); })) << "the old game plays on";
     EXPECT_EQ(links.count(), 0);
     EXPECT_EQ(project.getConnectionCount(), 0);
     for (const auto &setting : before) {

@@ -329,21 +329,21 @@ TEST_F(ProjectEditOperationsTest, SwitchesAndVariablesTakeUserIdsAndNumberedName
     EXPECT_EQ(project.addVariable(77), QVariant(-1)) << "no object 77";
 }
 
-// Undo shows a new switch or variable where the user made it: a page of the object tab makes
-// them as well as the material tab, and an undo must not take the user away from that page.
-TEST_F(ProjectEditOperationsTest, UndoingANewSwitchOrVariableShowsTheTabItWasMadeIn)
+// Undo shows a new switch or variable in the material tab, whichever tab it was made in.
+TEST_F(ProjectEditOperationsTest, UndoingANewSwitchOrVariableShowsTheMaterialTab)
 {
     QObject window;
     project.setApplicationMain(&window);
     for (const int region : { int(Gui::RegionObject), int(Gui::RegionMaterial), int(Gui::RegionScene) }) {
         window.setProperty("lastRegion", region);
-        const int expected = region == Gui::RegionObject ? region : int(Gui::RegionMaterial);
         for (const bool isSwitch : { true, false }) {
             inSequence([&] { isSwitch ? project.addSwitch(0, "made") : project.addVariable(0); });
             project.jumpLinkJson(QString());
             undoRedo.undo();
             const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
-            EXPECT_EQ(link.value("region").toInt(), expected) << "made in region " << region << " switch " << isSwitch;
+            EXPECT_EQ(link.value("region").toInt(), int(Gui::RegionMaterial))
+                << "made in region " << region << " switch " << isSwitch;
+            EXPECT_EQ(link.value("subRegion").toInt(), int(isSwitch ? Gui::SubRegionSwitch : Gui::SubRegionVariable));
         }
     }
     project.setApplicationMain(nullptr);

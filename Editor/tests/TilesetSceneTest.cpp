@@ -266,19 +266,23 @@ TEST_F(TilesetSceneTest, SelectionsAnswerWhetherTheirTilesAgree)
     EXPECT_FALSE(tileset->findTileData(8, 0)) << "walls outside the grid are refused";
 }
 
-TEST_F(TilesetSceneTest, ClearingAGroupOverASelectionIsUndoneExactly)
+TEST_F(TilesetSceneTest, ClearingAGroupOverASelectionCountsItsEntriesAndIsUndoneExactly)
 {
     step([&] {
         tileset->setTileAnimationList(1, 1, { { 2, 2, 10 } });
         tileset->setTileValue(2, 1, "hpChange", 3.0);
     });
     const TileData before = *tileset->findTileData(1, 1);
-    step([&] { tileset->clearTileDataDetail({ 0, 0, 2, 2 }, TileData::GroupAnimation); });
+    int cleared = -1;
+    step([&] { cleared = project.clearTilesetSelectionArea(1, { 0, 0, 2, 2 }, TileData::GroupAnimation); });
+    EXPECT_EQ(cleared, 2) << "the two entries inside the rectangle";
     EXPECT_FALSE(tileset->findTileData(1, 1)) << "an entry with nothing left is dropped";
     EXPECT_TRUE(tileset->findTileData(2, 1)) << "other groups stay";
     undoRedo.undo();
     ASSERT_TRUE(tileset->findTileData(1, 1));
     EXPECT_TRUE(tileset->findTileData(1, 1)->compare(before));
+    EXPECT_EQ(project.clearTilesetSelectionArea(1, { 5, 5, 7, 5 }, TileData::GroupAnimation), 0) << "no entry there";
+    EXPECT_EQ(project.clearTilesetSelectionArea(42, { 0, 0, 2, 2 }, TileData::GroupAnimation), 0) << "no tileset 42";
 }
 
 TEST_F(TilesetSceneTest, ASmallerTileCountClearsSceneCellsAndUndoRestoresThem)
@@ -649,6 +653,24 @@ TEST_F(TilesetSceneTest, ANewLayerTakesTheNextNameAndTheSmallestFreeId)
     EXPECT_EQ(scene->layerData(1)->id, 2);
     undoRedo.undo();
     EXPECT_EQ(scene->layerList.size(), 1);
+}
+
+// A new layer is a step of its own: it may take the id of a layer deleted before it, and undoing
+// both brings back the deleted layer alone, never two layers of one id.
+TEST_F(TilesetSceneTest, ALayerAddedAfterADeletedOneIsUndoneBeforeIt)
+{
+    project.addSceneLayer(1);
+    const int deletedId = scene->layerData(1)->id;
+    undoRedo.clear();
+    step([&] { project.removeSceneLayer(1, deletedId); });
+    project.addSceneLayer(1);
+    ASSERT_EQ(scene->layerList.size(), 2);
+    EXPECT_EQ(scene->layerData(1)->id, deletedId) << "the smallest free id";
+    EXPECT_EQ(stack()->count(), 2) << "the add is not a step of its own";
+    undoRedo.undo();
+    undoRedo.undo();
+    ASSERT_EQ(scene->layerList.size(), 2);
+    EXPECT_NE(scene->layerData(0)->id, scene->layerData(1)->id);
 }
 
 namespace {

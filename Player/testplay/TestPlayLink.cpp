@@ -127,7 +127,7 @@ TestPlayLink::~TestPlayLink()
 bool TestPlayLink::open()
 {
     if (!_client.open(_port, "/?token=" + _token, kHandshakeMilliseconds)) {
-        std::fprintf(stderr, "player: the editor's test-play link on port %u did not answer\n", unsigned(_port));
+        std::fprintf(stderr, "player: the editor's test-play link on port %u did not answer; the game ends\n", unsigned(_port));
         return false;
     }
     reportProject();

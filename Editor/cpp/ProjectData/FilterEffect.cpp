@@ -11,16 +11,24 @@ using Table = FieldTable<FilterEffect>;
 const int kImageDisplay = 8;
 const int kFillColor = 9;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FilterEffect", text);
-}
-
 } // namespace
 
-FilterEffect::FilterEffect()
-    : FieldRecord(fields())
+FilterEffect::FilterEffect(QObject *parent)
+    : QObject(parent)
+    , FieldRecord(fields())
 {
+}
+
+FilterEffect::FilterEffect(const FilterEffect &other)
+    : QObject(other.parent())
+    , FieldRecord(other)
+{
+}
+
+FilterEffect &FilterEffect::operator=(const FilterEffect &other)
+{
+    mValues = other.mValues;
+    return *this;
 }
 
 const FieldTable<FilterEffect> &FilterEffect::fields()

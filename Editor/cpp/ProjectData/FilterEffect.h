@@ -3,18 +3,25 @@
 
 #include "FieldRecord.h"
 
+#include <QObject>
+
 // A filter effect (noise, mosaic, ... image display, fill colour) of a damage or invincibility
-// setting, an action command or a scene. A plain value: copies own nothing of the original.
-class FilterEffect : public FieldRecord<FilterEffect>
+// setting, an action command or a scene. Its values copy as a plain record's do; the records
+// that hold one as a member leave it without a parent.
+class FilterEffect : public QObject, public FieldRecord<FilterEffect>
 {
+    Q_OBJECT
+
 public:
-    FilterEffect();
+    explicit FilterEffect(QObject *parent = nullptr);
+    // A new object under the parent of other, with its seventeen values.
+    FilterEffect(const FilterEffect &other);
+    // Takes the seventeen values of other; parent and object name stay as they are.
+    FilterEffect &operator=(const FilterEffect &other);
 
     static const FieldTable<FilterEffect> &fields();
     static FilterEffect *fromJson(const JsonWrapper &json);
     QVariant getValue(const QString &name) const { return valueOrWarn(name, "unknown propertyName"); }
-    // Takes the seventeen settings of other.
-    void assign(const FilterEffect &other) { mValues = other.mValues; }
 
     bool operator==(const FilterEffect &other) const { return sameFields(other); }
 

@@ -55,9 +55,7 @@ int ItemAddOperations::createItem(int dataType, int subRegion, const char *idMem
         ids.insert(idMember, -1);
     else if (params.contains("objectId"))
         ids = params;
-    const bool switchVariable = dataType == ProjectData::DataTypeSwitch || dataType == ProjectData::DataTypeVariable;
-    const int region = switchVariable ? Gui::switchVariableRegion() : int(Gui::RegionMaterial);
-    const QString jumpLink = RecordJson::linkJson(region, subRegion, ids);
+    const QString jumpLink = RecordJson::linkJson(Gui::RegionMaterial, subRegion, ids);
     auto *command = static_cast<CreateItemCommand *>(
         CreateItemCommand::Register(dataType, -1, -1, name, jumpLink, params));
     return command->getNewId();

@@ -758,11 +758,11 @@ bool ModifyObjectDataCommand::replaceFilterEffect(FilterEffect &target, const St
         mApplied = effect != nullptr;
         if (mApplied) {
             mSaved = std::make_shared<FilterEffect>(target);
-            target.assign(*effect);
+            target = *effect;
         }
     }, [&] {
         if (mApplied)
-            target.assign(*std::static_pointer_cast<FilterEffect>(mSaved));
+            target = *std::static_pointer_cast<FilterEffect>(mSaved);
         mApplied = false;
     });
 }

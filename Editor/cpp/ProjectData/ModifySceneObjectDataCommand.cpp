@@ -300,11 +300,11 @@ bool ModifySceneObjectDataCommand::command(SceneObjectData &instance, const Step
             return false;
         return structural(step, [&] {
             FilterEffect &effect = command.payload()->filterEffect;
-            mSavedFilterEffect.assign(effect);
+            mSavedFilterEffect = effect;
             std::unique_ptr<FilterEffect> read(FilterEffect::fromJson(JsonWrapper(step.value.toString())));
             if (read)
-                effect.assign(*read);
-        }, [&] { command.payload()->filterEffect.assign(mSavedFilterEffect); });
+                effect = *read;
+        }, [&] { command.payload()->filterEffect = mSavedFilterEffect; });
     }
     if (type == kSwitchVariableReset && !command.hasField(step.target))
         return payloadField(command, step);

@@ -52,7 +52,7 @@ SceneFilterEffect SceneFilterEffect::fromItem(const QJsonValue &item)
     const std::unique_ptr<FilterEffect> effect(
             object.value("filterEffect").isObject() ? FilterEffect::fromJson(JsonWrapper(object.value("filterEffect").toObject())) : nullptr);
     if (effect)
-        entry.filterEffect.assign(*effect);
+        entry.filterEffect = *effect;
     return entry;
 }
 

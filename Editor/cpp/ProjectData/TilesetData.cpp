@@ -719,8 +719,9 @@ void TilesetData::removeTileDataHash(const TilePos &pos, bool direct)
     registerEdit(target, 0, { { "basic", true } });
 }
 
-void TilesetData::clearTileDataDetail(const QList<int> &selection, int detailTabIndex)
+int TilesetData::clearTileDataDetail(const QList<int> &selection, int detailTabIndex)
 {
+    int cleared = 0;
     const QVariantList rects = getSelectionListForBackTile(rectangles(selection));
     for (const QVariant &rect : rects) {
         const QVariantList c = rect.toList();
@@ -741,8 +742,10 @@ void TilesetData::clearTileDataDetail(const QList<int> &selection, int detailTab
                 tile->clear(detailTabIndex);
             }
             removeTileDataHash(pos, false);
+            cleared++;
         }
     }
+    return cleared;
 }
 
 void TilesetData::copyTileDataDetail(const TilePos &pos, const TileData &source, int detailTabIndex)

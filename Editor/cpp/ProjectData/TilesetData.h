@@ -112,7 +112,8 @@ public:
     QString getTilesetLinkJson(const QVariantHash &extra) const;
     void insertTileDataHash(const TilePos &pos, bool direct);
     void removeTileDataHash(const TilePos &pos, bool direct);
-    void clearTileDataDetail(const QList<int> &selection, int detailTabIndex);
+    // Answers how many tile entries it cleared.
+    int clearTileDataDetail(const QList<int> &selection, int detailTabIndex);
     void copyTileDataDetail(const TilePos &pos, const TileData &source, int detailTabIndex);
     bool compare(const TilesetData &other) const;
 

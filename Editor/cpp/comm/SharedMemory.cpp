@@ -89,6 +89,9 @@ SharedMemory::~SharedMemory()
     mRegion.reset();
     if (mObject) {
         mObject.reset();
+        // Removed by name too: the name holds this editor's process id, which a later editor
+        // seldom gets again, so a block left behind would keep its memory until the machine
+        // restarts. A runtime that still has it open keeps its view until it lets go.
         bip::shared_memory_object::remove(mName.c_str());
     }
 }

@@ -131,7 +131,7 @@ int SceneFilterEffectListModel::appendNew(int layerIndex, const QString &json)
     SceneFilterEffect entry;
     entry.id = DataSupport::allocateNewId(ids, 1);
     entry.layerIndex = layerIndex;
-    entry.filterEffect.assign(*effect);
+    entry.filterEffect = *effect;
     setRow(rowCount(), *scene, entry);
     return entry.id;
 }
@@ -159,7 +159,7 @@ void SceneFilterEffectListModel::updateItem(int id, int layerIndex, const QStrin
     entry.id = id;
     entry.layerIndex = layerIndex;
     entry.disabled = ignored;
-    entry.filterEffect.assign(*effect);
+    entry.filterEffect = *effect;
     setRow(row, *scene, entry);
 }
 
@@ -184,7 +184,7 @@ void SceneFilterEffectListModel::applyToScene(int sceneId) const
         entry.id = cell->data(RoleIdValue).toInt();
         entry.disabled = cell->data(RoleIgnoredValue).toBool();
         entry.layerIndex = cell->data(RoleLayerIndexValue).toInt();
-        entry.filterEffect.assign(*effect);
+        entry.filterEffect = *effect;
         entries.append(entry);
     }
     scene->clearSceneFilterEffect();

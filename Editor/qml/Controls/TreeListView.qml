@@ -701,13 +701,90 @@ Q.TreeView {
             __listView.contentY = Math.max(0, __listView.contentHeight - __listView.height) + __listView.originY
     }
 
-    // Scrolls just far enough for the row of the id to show, when its folders are open.
+    // Brings the row of the id into sight when its folders are open: towards a row above the
+    // view the list scrolls a row's height at a time; a row below comes in one jump to where the
+    // bottom row was.
     function showRow(id) {
-        if (!__listView || !treeListModel)
+        var list = __listView
+        if (!list || !treeListModel || rowOfId(id) < 0)
             return
-        var row = rowOfId(id)
-        if (row >= 0)
-            __listView.positionViewAtIndex(row, ListView.Contain)
+        list.forceLayout()
+        var topId = topRowId()
+        if (topId !== undefined && topId !== id && treeListModel.isLower(topId, id)) {
+            if (list.contentY > list.originY) {
+                list.contentY = Math.max(list.originY, list.contentY - simpleDisplayHeight)
+                topScrollTimer.startFor(id)
+            }
+            return
+        }
+        if (topId === id) {
+            // Up to the row above it, so that its upper edge shows.
+            var offset = -1
+            while (offset >= -simpleDisplayHeight && viewRowId(offset) === id)
+                offset--
+            list.contentY = Math.max(list.originY, list.contentY + offset)
+            return
+        }
+        var bottomId = viewRowId(list.height - 1)
+        if (bottomId !== undefined && bottomId !== id && treeListModel.isLower(id, bottomId))
+            list.contentY += reachHeight(JSON.parse(treeListModel.getReachTree(bottomId, id)))
+    }
+
+    // The id of the row y pixels below the top of the view (above it for a negative y), taken
+    // 64 from the left edge; undefined where no row is drawn.
+    function viewRowId(y) {
+        var row = __listView.indexAt(64, __listView.contentY + y)
+        return row < 0 ? undefined : treeListModel.data(__model.mapRowToModelIndex(row), treeListModel.RoleId)
+    }
+
+    // The top row; one without an id of its own, but for the root folder's, gives way to the
+    // next row down.
+    function topRowId() {
+        var id = viewRowId(0)
+        if (id === undefined || id >= 0
+                || treeListModel.data(treeListModel.getModelIndexById(id), treeListModel.RoleName) === "/")
+            return id
+        for (var y = 5; y <= 28; y++) {
+            var next = viewRowId(y)
+            if (next !== undefined && next !== id)
+                return next
+        }
+        return id
+    }
+
+    // The height of the rows a reach tree lists: its skipped entries are the open folders
+    // around the first row, whose own rows lie above it.
+    function reachHeight(entries) {
+        var height = 0
+        for (var i = 0; i < entries.length; i++) {
+            var entry = entries[i]
+            if (!entry.skip)
+                height += entry.folder || simpleDisplay ? simpleDisplayHeight : richDisplayHeight
+            if (entry.folder && entry.children && isExpanded(treeListModel.getModelIndexById(entry.id)))
+                height += reachHeight(entry.children)
+        }
+        return height
+    }
+
+    // The upward scrolling comes back for its row until the row shows; the input waits.
+    Timer {
+        id: topScrollTimer
+        interval: 1
+        property var targetId: undefined
+        function startFor(id) {
+            targetId = id
+            if (running)
+                return
+            if (treeView.inputMask) {
+                treeView.inputMask.disableInput()
+                treeView.focusMasks++
+            }
+            start()
+        }
+        onTriggered: {
+            treeView.releaseFocusMasks(1)
+            treeView.showRow(targetId)
+        }
     }
 
     // The display item that shows the id, null when no drawn row shows it: the id is published
@@ -818,8 +895,7 @@ Q.TreeView {
         }
         Qt.callLater(function() {
             if (token === treeView.focusRunToken) {
-                if (treeView.__listView)
-                    treeView.__listView.positionViewAtIndex(treeView.__listView.currentIndex, ListView.Contain)
+                treeView.showRow(treeView.focusRunId)
                 treeView.focusRunId = -2
             }
             treeView.releaseFocusMasks(1)

@@ -4960,27 +4960,42 @@ TestCase {
 
     SignalSpy { id: objsettings3Jumps; signalName: "linkInfoChanged" }
 
-    // Undoing that "New" takes the switch back and leaves the user on the effect page; redo
-    // brings it back.
-    function test_2oa_objsettings3_undoingTheNewSwitchKeepsTheEffectPage() {
+    // Undoing that "New" takes the switch back and shows the material tab, where the switches
+    // are made; redo brings it back and shows the effect page that chose it.
+    function test_2oa_objsettings3_undoingTheNewSwitchShowsTheMaterialTab() {
         var page = objsettingsPage("objectEffectSetting")
         compare(UndoRedo.lastTransactionName(), "addObjectSwitch")
         var effectId = page.focusId
         var switchId = ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId")
+        var tabs = testFiles.visibleObject(shell, "MainWindow")
         objsettings3Jumps.target = shell.mainWindow
         objsettings3Jumps.clear()
         // As the Edit menu's Undo does it.
         shell.undo()
-        tryVerify(function() { return objsettings3Jumps.count > 0 && page.form.values.objectSwitchId === -1 },
-                  jobTimeout, "the undo did not reach the effect page")
-        compare(testFiles.visibleObject(shell, "MainWindow").currentIndex, Gui.RegionObject, "the undo left the object tab")
-        verify(objsettingsTabButton("effectTab").checked, "the undo left the effect page")
+        tryVerify(function() {
+            return objsettings3Jumps.count > 0
+                    && ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId") === -1
+        }, jobTimeout, "the undo did not take the switch back")
+        tryCompare(tabs, "currentIndex", Gui.RegionMaterial, jobTimeout, "the undo did not show the material tab")
+        var switches = null
+        tryVerify(function() { switches = testFiles.visibleObject(shell, "materialSwitch"); return switches !== null },
+                  jobTimeout, "the undo did not show the switches")
+        compare(switches.ownerId, objsettingsObjectId, "the undo did not show the object's switches")
+        // The material tab shows its last link whenever it is shown again: back to the project's
+        // switches, as the later steps expect them.
+        shell.jumpLinkJson(JSON.stringify({ "region": Gui.RegionMaterial, "subRegion": Gui.SubRegionSwitch, "objectId": 0 }))
+        tryCompare(switches, "ownerId", 0, jobTimeout, "the link did not show the project's switches")
         objsettings3Jumps.clear()
         UndoRedo.redo()
-        tryVerify(function() { return page.form.values.objectSwitchId === switchId }, jobTimeout, "the redo did not come back")
-        // The redo's link shows the effect page, before the next step picks another tab.
+        tryVerify(function() {
+            return ProjectData.getObjectEffectValue(objsettingsObjectId, effectId, "objectSwitchId") === switchId
+        }, jobTimeout, "the redo did not come back")
         tryVerify(function() { return objsettings3Jumps.count > 0 }, jobTimeout, "the redo's link did not arrive")
-        verify(objsettingsTabButton("effectTab").checked, "the redo left the effect page")
+        tryCompare(tabs, "currentIndex", Gui.RegionObject, jobTimeout, "the redo did not show the object tab")
+        tryVerify(function() {
+            var button = objsettingsTabButton("effectTab")
+            return button !== null && button.checked
+        }, jobTimeout, "the redo did not show the effect page")
         compare(ProjectData.getSwitchDataValue(objsettingsObjectId, switchId, "name"), "EffectDisplay001")
     }
 

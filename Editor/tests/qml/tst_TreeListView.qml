@@ -40,6 +40,13 @@ Item {
         Component { id: maskComponent; InputMaskCounter {} }
         Component { id: paneComponent; TreeListPane { width: 300; height: 360 } }
         Component { id: spyComponent; SignalSpy {} }
+        // The content positions a list passes through.
+        Connections {
+            id: scrollSteps
+            target: null
+            property var ys: []
+            function onContentYChanged() { ys.push(target.contentY) }
+        }
 
         property var pane
         property var model
@@ -515,9 +522,7 @@ Item {
             compare(list.contentY, list.originY)
             view.selection.setSelectedIdList([more[29]])
             tryVerify(function() { return list.contentY > list.originY }, 5000, "the selected row stayed out of view")
-            var row = view.rowOfId(more[29])
-            verify(row >= 0)
-            verify(list.contentY + list.height >= (row + 1) * view.rowHeight + list.originY, "the row is not in view")
+            compare(view.viewRowId(list.height - 1), more[29], "the row did not take the bottom row's place")
 
             view.selection.setSelectedIdList([more[27]])
             waitForRendering(view)
@@ -526,6 +531,42 @@ Item {
             verify(view.endDrag(150, view.height - view.rowHeight * 4 - 6))
             tryCompare(mask, "count", 0)
             compare(list.contentY, scrolled, "the drop moved the list")
+
+            UndoRedo.beginSequence("clean")
+            model.deleteIdList(more)
+            UndoRedo.endSequence()
+        }
+
+        // A row above the view is approached a row's height at a time until its upper edge
+        // shows; a row below comes in one jump to where the bottom row was.
+        function test_aRowAboveComesInStepsOfARowAndOneBelowInOneJump() {
+            var view = pane.treeListView
+            var more = []
+            for (var i = 0; i < 30; i++)
+                more.push(add(-1, "row" + i))
+            view.refreshPartial()
+            var list = view.__listView
+            waitForRendering(view)
+            scrollSteps.target = list
+            scrollSteps.ys = [list.contentY]
+            view.showRow(more[29])
+            compare(scrollSteps.ys.length, 2, "not one jump down")
+            compare(view.viewRowId(list.height - 1), more[29], "the row is not where the bottom row was")
+
+            waitForRendering(view)
+            scrollSteps.ys = [list.contentY]
+            view.showRow(more[2])
+            compare(mask.count, 1, "the input is not masked while the list scrolls")
+            tryCompare(mask, "count", 0)
+            var ys = scrollSteps.ys
+            verify(ys.length > 3, "not in steps: " + ys)
+            for (var step = 1; step < ys.length - 1; step++)
+                compare(ys[step] - ys[step - 1], -view.simpleDisplayHeight, "step " + step + " of " + ys)
+            var last = ys[ys.length - 1] - ys[ys.length - 2]
+            verify(last < 0 && last > -2 * view.simpleDisplayHeight, "the last step " + last)
+            var top = list.originY + view.rowOfId(more[2]) * view.rowHeight
+            verify(top >= list.contentY && top < list.contentY + view.rowHeight, "the row is not at the top: " + ys)
+            scrollSteps.target = null
 
             UndoRedo.beginSequence("clean")
             model.deleteIdList(more)
