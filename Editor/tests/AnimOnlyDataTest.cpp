@@ -168,6 +168,9 @@ TEST_F(AnimOnlyDataTest, RefusedImportsLeaveNothingBehind)
     EXPECT_EQ(messages.count("Failed to load as an animated GIF"), 1);
     EXPECT_EQ(change(record, source("walk.png", "png")), QVariant("Failed to change animOnly"));
     EXPECT_EQ(messages.count("Unknown animation"), 1);
+    // Both are told under the record's source path and the step's name.
+    EXPECT_EQ(messages.count("..\\Editor\\cpp\\ProjectData\\AnimOnlyData "
+                             "ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly"), 2);
     EXPECT_TRUE(record->filename.isEmpty());
     EXPECT_TRUE(record->animationInfoList.isEmpty());
     EXPECT_TRUE(record->srcFilename().isEmpty()) << "no step was recorded";
