@@ -168,6 +168,9 @@ TEST_F(AnimOnlyDataTest, RefusedImportsLeaveNothingBehind)
     EXPECT_EQ(messages.count("Failed to load as an animated GIF"), 1);
     EXPECT_EQ(change(record, source("walk.png", "png")), QVariant("Failed to change animOnly"));
     EXPECT_EQ(messages.count("Unknown animation"), 1);
+    // Both are told under the record's source path and the step's name.
+    EXPECT_EQ(messages.count("..\\Editor\\cpp\\ProjectData\\AnimOnlyData "
+                             "ModifyAnimOnlyDataCommand::RegisterChangeAnimOnly"), 2);
     EXPECT_TRUE(record->filename.isEmpty());
     EXPECT_TRUE(record->animationInfoList.isEmpty());
     EXPECT_TRUE(record->srcFilename().isEmpty()) << "no step was recorded";
@@ -198,19 +201,11 @@ QString writeSpriteStudioProject(const QString &folder, const QString &name)
 
 } // namespace
 
-// The converter shipped beside the editor runs when no setting is given; the setting overrides
-// it, and one that cannot run is named on the line after the import's message.
-TEST_F(AnimOnlyDataTest, TheConverterIsFoundBesideTheEditorAndTheSettingOverridesIt)
+// The converter shipped beside the editor converts the copy; the record keeps the name of the
+// project file as it was, blanks and quotes included.
+TEST_F(AnimOnlyDataTest, TheConverterShippedBesideTheEditorConvertsTheCopy)
 {
     AnimOnlyData *record = addRecord(4);
-    const QString notRunnable = source("convert.txt", "text");
-    setSpriteStudioConverterPath(notRunnable);
-    EXPECT_EQ(change(record, writeSpriteStudioProject(sourceDir.path(), "hero.sspj")),
-              QVariant(QString("Failed to load SpriteStudio project.\nThe SpriteStudio converter \"%1\" cannot be "
-                               "run. Check the setting \"spriteStudio/converterPath\".").arg(notRunnable)));
-    EXPECT_TRUE(record->filename.isEmpty());
-
-    setSpriteStudioConverterPath(QString());
     ASSERT_EQ(change(record, writeSpriteStudioProject(sourceDir.path(), "hero.sspj")), QVariant(true));
     EXPECT_EQ(record->assetFilenameList, QStringList({ "map.ssce", "pack.ssae", "image.png", "hero.ssbp" }));
     tessal::SsbpData converted;
@@ -219,25 +214,51 @@ TEST_F(AnimOnlyDataTest, TheConverterIsFoundBesideTheEditorAndTheSettingOverride
             << error;
     EXPECT_TRUE(converted.animation("pack/walk"));
 
-    // A stand-in converter that writes the runtime file beside the copy and marks the copy it
-    // read; its path argument arrives as one argument, blanks and quotes included.
-    const QString converter = source("convert.sh", "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n"
-                                                   "printf converted >> \"$1\"\n");
-    QFile(converter).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setSpriteStudioConverterPath(converter);
     AnimOnlyData *other = addRecord(5);
     ASSERT_EQ(change(other, writeSpriteStudioProject(sourceDir.path(), "my 'hero'.sspj")), QVariant(true));
-    setSpriteStudioConverterPath(QString());
     EXPECT_EQ(other->assetFilenameList.last(), "my 'hero'.ssbp");
     EXPECT_TRUE(QFileInfo::exists(QFileInfo(other->filename).path() + "/my 'hero'.ssbp"));
     EXPECT_EQ(other->regularFilename(), "animations/005/my 'hero'.sspj");
-    QByteArray kept;
-    ASSERT_TRUE(DataSupport::readFile(other->filename, kept));
-    EXPECT_TRUE(kept.endsWith("converted")) << "the converter ran on the copy";
-
     ASSERT_TRUE(other->save());
     EXPECT_EQ(other->filename, projectDir.path() + "/animations/005/my 'hero'.sspj");
     EXPECT_TRUE(QFileInfo::exists(projectDir.path() + "/animations/005/my 'hero'.ssbp"));
+}
+
+// The converter gets the path of the copy as one argument; one that cannot run fails the import
+// after the files are copied, and the user is told only that the project did not load.
+TEST_F(AnimOnlyDataTest, TheConverterRunsOnTheCopyAfterEveryFileIsCopied)
+{
+    const QString project = writeSpriteStudioProject(sourceDir.path(), "my 'hero'.sspj");
+    const QString standIn = source("convert.sh", "#!/bin/sh\nbase=\"${1%.sspj}\"\nprintf ok > \"$base.ssbp\"\n"
+                                                 "printf converted >> \"$1\"\n");
+    QFile(standIn).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const struct {
+        const char *name;
+        QString converter;
+        bool converts;
+    } cases[] = {
+        { "a stand-in that marks the copy", standIn, true },
+        { "a converter that is missing", sourceDir.path() + "/missing/ss6converter", false },
+        { "a file that cannot be run", source("convert.txt", "text"), false },
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir destination;
+        QList<AnimOnlyData::AnimationInfoData> animations;
+        QStringList assets;
+        QString error;
+        const bool converted =
+                loadAndCopySpriteStudioProject(c.converter, destination.path(), project, &animations, &assets, &error);
+        EXPECT_EQ(converted, c.converts) << c.name;
+        const QStringList copied { "map.ssce", "pack.ssae", "image.png" };
+        EXPECT_EQ(assets, c.converts ? copied + QStringList { "my 'hero'.ssbp" } : copied) << c.name;
+        for (const QString &name : copied + QStringList { "my 'hero'.sspj" })
+            EXPECT_TRUE(QFileInfo::exists(destination.path() + '/' + name)) << c.name << ": " << name.toStdString();
+        EXPECT_EQ(animations.size(), c.converts ? 1 : 0) << c.name;
+        EXPECT_EQ(error.toStdString(), c.converts ? "" : "Failed to load SpriteStudio project.") << c.name;
+        QByteArray kept;
+        ASSERT_TRUE(DataSupport::readFile(destination.path() + "/my 'hero'.sspj", kept));
+        EXPECT_EQ(kept.endsWith("converted"), c.converts) << c.name << ": the converter ran on the copy";
+    }
 }
 
 TEST_F(AnimOnlyDataTest, RecordsRoundTripAndAssetNamesStayInTheirFolder)
@@ -401,7 +422,6 @@ std::string playing(std::string settings, int first, int last)
 TEST_F(AnimOnlyDataTest, ASpriteStudioProjectOfSeveralPacksComesWithEveryFileItNamesAndItsAnimations)
 {
     using namespace sskit;
-    setSpriteStudioConverterPath(QString());
     const std::string parts = part("root", 0, -1, "null") + part("p", 1, 0, "normal");
     Folder images;
     images.writeImage("hero.png", 16, 16, { 0xff0000ff, 0x00ff00ff, 0x0000ffff, 0xffffffff });

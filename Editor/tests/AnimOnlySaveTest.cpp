@@ -3,7 +3,6 @@
 #include "ProjectData/AnimOnlyData.h"
 #include "ProjectData/TreeItem.h"
 #include "ProjectFolder.h"
-#include "SpriteStudio/SsUtil.h"
 #include "UndoRedo.h"
 #include "tool/DataSupport.h"
 
@@ -25,7 +24,6 @@ class AnimOnlySaveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setSpriteStudioConverterPath(QString());
         UndoRedo::clearRemoveFilename();
         folder.copyFrom(kStarterSample);
     }

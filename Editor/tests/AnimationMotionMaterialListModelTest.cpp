@@ -203,7 +203,7 @@ TEST_F(AnimationMotionMaterialListModelTest, ADirectionChoosesItsMaterialInOneSt
     EXPECT_FALSE(undoRedo.canUndo()) << "one step";
 }
 
-TEST_F(AnimationMotionMaterialListModelTest, ASheetCutIntoFewerCellsBringsTheFramesBackInsideIt)
+TEST_F(AnimationMotionMaterialListModelTest, ARowsMaterialTakesTheValuesAsTheyAreInOneStep)
 {
     Model model;
     model.setItemId(4);
@@ -213,14 +213,18 @@ TEST_F(AnimationMotionMaterialListModelTest, ASheetCutIntoFewerCellsBringsTheFra
         return QPoint(frame.intField("imageTileX"), frame.intField("imageTileY"));
     };
 
+    MessageCapture log;
     model.applyTo(2, true, 12, 2, 2);
-    EXPECT_EQ(cellOf(1), QPoint(0, 0)) << "cell (3, 1) lies outside the 2 x 2 sheet";
-    EXPECT_EQ(cellOf(2), QPoint(0, 0)) << "every direction drawing from the sheet";
+    EXPECT_EQ(animation->resourceInfoById(2)->intField("hdivCount"), 2);
+    EXPECT_EQ(cellOf(1), QPoint(3, 1)) << "the frames keep their cells";
+    EXPECT_EQ(cellOf(2), QPoint(3, 1));
     undoRedo.undo();
     EXPECT_EQ(animation->resourceInfoById(2)->intField("hdivCount"), 4);
-    EXPECT_EQ(cellOf(1), QPoint(3, 1)) << "one undo step brings sheet and cells back";
-    EXPECT_FALSE(undoRedo.canUndo());
+    EXPECT_FALSE(undoRedo.canUndo()) << "one step";
 
-    model.applyTo(2, true, 12, 4, 4);
-    EXPECT_EQ(cellOf(1), QPoint(3, 1)) << "a cell inside the new division stays";
+    // A material of the row that is gone meanwhile is passed over without a word.
+    animation->resourceInfoList.removeLast();
+    model.applyTo(2, true, 12, 8, 8);
+    EXPECT_EQ(model.item(model.rowCount() - 1)->text(), AnimationData::getResourceInfoLabel(true, 12, 8, 8));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join('\n').toStdString();
 }

@@ -16,7 +16,6 @@ TEST(JapaneseTranslationTest, TheTestPlayAndBuildTextsAreTranslated)
         { "BuildGameItem", "an unknown platform" },
         { "ScenePartsPalette", "The physics simulation could not start the test play." },
         { "ProjectData", "Failed to load SpriteStudio project." },
-        { "SsUtil", "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\"." },
         { "ParticlePreviewView", "Preview scene" },
         { "AnimationSettingDialog", "The effect's picture holds no named animations." },
         { "AnimationSettingDialog", "None" },

@@ -9729,13 +9729,6 @@ Are you sure?</source>
     </message>
 </context>
 <context>
-    <name>SsUtil</name>
-    <message>
-        <source>The SpriteStudio converter &quot;%1&quot; cannot be run. Check the setting &quot;%2&quot;.</source>
-        <translation>SpriteStudioのコンバーター「%1」を実行できません。設定「%2」を確認してください。</translation>
-    </message>
-</context>
-<context>
     <name>SwitchData</name>
     <message>
         <source>Invincible</source>

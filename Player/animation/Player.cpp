@@ -355,10 +355,9 @@ void Player::play(int motionId, int directionId, bool keepTime)
         _basePlayer->play(motionId, directionId, keepTime && sameMotion ? current->getPlayTime() : 0.0f);
         setContentSize(getNodePlayer()->getContentSize());
     }
-    // The debug shapes follow the new direction once one of them is shown again; without a
-    // player for it they no longer show the last one's areas.
+    // The debug shapes of the new direction, hidden until they are asked for.
+    createDisplayTimeline();
     setVisibelTimelineAll(false);
-    _shapesStale = true;
     if (_basePlayer)
         update(0.0f);
 }
@@ -1075,8 +1074,6 @@ void Player::removeDisplayTimelineAll()
 
 void Player::setVisibleTimeline(int type, bool visible)
 {
-    if (visible && _shapesStale)
-        rebuildHiddenShapes();
     cocos2d::__Array* list = getTimelineList(type);
     for (ssize_t i = 0; list && i < list->count(); ++i)
         static_cast<cocos2d::Node*>(list->getObjectAtIndex(i))->setVisible(visible);
@@ -1084,15 +1081,6 @@ void Player::setVisibleTimeline(int type, bool visible)
         _shapesMayShow = true;
         updateDisplayTimeline();
     }
-}
-
-void Player::rebuildHiddenShapes()
-{
-    // Every shape is hidden while they are stale, the new ones too until they are asked for.
-    _shapesStale = false;
-    createDisplayTimeline();
-    for (int type = kTimelineWall; type <= kTimelineConnect; ++type)
-        setVisibleTimeline(type, false);
 }
 
 bool Player::isAnyTimelineShapeVisible() const

@@ -191,8 +191,6 @@ private:
     bool displayCorners(AnimationTimeline* timeline, const cocos2d::Mat4& toNode, cocos2d::Vec2 corners[4]) const;
     void updateShaders();
     bool isAnyTimelineShapeVisible() const;
-    // Brings the shapes, all hidden, to the current direction before one of them is shown.
-    void rebuildHiddenShapes();
     void updateExecActionSprites(float dt);
     // Updates the nodes below in depth-first child order, leaving out those whose update does nothing.
     void updateNodesBelow(float dt);
@@ -230,8 +228,6 @@ private:
     std::uint64_t _wallQuadsVersion = 0;
     // False once no debug shape was visible and none has been shown or made since.
     mutable bool _shapesMayShow = true;
-    // Set by a play while every shape is hidden: they are made again only when one is shown.
-    bool _shapesStale = true;
     // The nodes below whose update does something, in the order of the depth-first walk; rebuilt
     // after the tree below changed.
     std::vector<cocos2d::Node*> _updatedNodes;

@@ -106,6 +106,11 @@ public:
     // Narrows the area's limits by a wall rectangle (origin of wall, size), shrunk by 0.6; 1 when
     // the two overlap, else 0.
     static int addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size);
+    // Narrows the limits of an area by the walls of the tiles, whatever the object's tile settings
+    // (a one-way side only for an area that arrived from that side, previous: where it was), then
+    // holds them to the area's centre.
+    static void checkWallHits(WallHitInfo& info, const cocos2d::Vec2& sceneMove, const std::vector<TileWall>& tiles,
+                              const cocos2d::Rect& previous, bool playerGroup);
     // The sides of the box on which a tile touches it.
     static int probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,
                                  const std::vector<TileWall>& tiles, const cocos2d::Rect& previous, bool playerGroup);

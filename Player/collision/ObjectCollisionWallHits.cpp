@@ -130,11 +130,9 @@ void probeTiles(SideProbe (&probes)[N], size_t count, const std::vector<TileWall
     });
 }
 
-} // namespace
-
-int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size)
+// addWallRect on the edges of a wall rectangle shrunk by 0.6.
+int addWallEdges(WallHitInfo& info, const WallEdges& e)
 {
-    const WallEdges e = edgesOf(wall, size);
     const float l = e.l, b = e.b, r = e.r, t = e.t;
     const float minX = info.boundMin.x, minY = info.boundMin.y, maxX = info.boundMax.x, maxY = info.boundMax.y;
     const float cx = info.center.x, cy = info.center.y;
@@ -167,6 +165,25 @@ int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, c
     info.wallMinY = std::min(info.wallMinY, b);
     info.wallMaxY = std::max(info.wallMaxY, t);
     return 1;
+}
+
+} // namespace
+
+int ObjectCollision::addWallRect(WallHitInfo& info, const cocos2d::Rect& wall, const cocos2d::Size& size)
+{
+    return addWallEdges(info, edgesOf(wall, size));
+}
+
+void ObjectCollision::checkWallHits(WallHitInfo& info, const cocos2d::Vec2& sceneMove, const std::vector<TileWall>& tiles,
+                                    const cocos2d::Rect& previous, bool playerGroup)
+{
+    const float near[4] = {info.boundMin.x, info.boundMin.y, info.boundMax.x, info.boundMax.y};
+    forEachTileWall(tiles, sceneMove, previous, playerGroup, near,
+                    [&info](const WallEdges& e) { addWallEdges(info, e); });
+    info.hitLeft = std::min(info.hitLeft, info.center.x);
+    info.hitRight = std::max(info.hitRight, info.center.x);
+    info.hitDown = std::min(info.hitDown, info.center.y);
+    info.hitUp = std::max(info.hitUp, info.center.y);
 }
 
 int ObjectCollision::probeTileWallBits(const cocos2d::Rect& box, const cocos2d::Vec2& sceneMove,

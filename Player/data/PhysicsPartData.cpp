@@ -11,9 +11,6 @@
 #include "data/PhysicsRopeData.h"
 #include "data/PhysicsSpringData.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace vexa {
 namespace data {
 
@@ -92,17 +89,12 @@ cocos2d::__Dictionary* PhysicsPartData::createListByPriority(const rapidjson::Va
 
 cocos2d::__Array* PhysicsPartData::byPriority(const cocos2d::__Dictionary* parts)
 {
-    std::vector<PhysicsPartData*> ordered;
-    forEachEntry(parts, [&ordered](cocos2d::Ref* entry, int) {
-        if (auto* part = dynamic_cast<PhysicsPartData*>(entry))
-            ordered.push_back(part);
-        return true;
-    });
-    std::stable_sort(ordered.begin(), ordered.end(),
-        [](const PhysicsPartData* a, const PhysicsPartData* b) { return a->getPriority() < b->getPriority(); });
     auto* result = cocos2d::__Array::create();
-    for (PhysicsPartData* part : ordered)
-        result->addObject(part);
+    const int count = parts ? static_cast<int>(parts->count()) : 0;
+    for (int key = 0; key <= count; ++key) {
+        if (auto* part = entryAs<PhysicsPartData>(parts, key))
+            result->addObject(part);
+    }
     return result;
 }
 

@@ -19,7 +19,8 @@ public:
     // The parts of a part list (folders walked through), keyed by their priority: the editor
     // numbers them 0, 1, 2 ..., and of two with one priority the later replaces the earlier.
     static cocos2d::__Dictionary* createListByPriority(const rapidjson::Value* array);
-    // A new array of the parts ordered by priority.
+    // A new array of the parts under the keys 0 to the part count, in key order; a part whose
+    // priority lies outside that range is not among them.
     static cocos2d::__Array* byPriority(const cocos2d::__Dictionary* parts);
 
     VEXA_VALUE(int, Id, 0)

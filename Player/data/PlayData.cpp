@@ -92,7 +92,6 @@ bool PlayData::init(ProjectData* project)
         addEntry(getCommonVariableList(),
             PlayVariableData::create(VariableData::create(row.id, row.name, row.initialValue, row.toBeSaved, row.memo)));
     }
-    setProjectData(project);
     setup(project);
     return true;
 }

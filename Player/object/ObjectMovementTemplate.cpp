@@ -86,13 +86,33 @@ bool ObjectMovement::checkWallCollision(const std::vector<Vertex4>& areas, const
     const cocos2d::Rect box = lookAheadBox(areas);
     const data::ObjectData* definition = _object->getObjectData();
     const bool playerGroup = definition && definition->getType() == data::ObjectData::PlayerGroup;
-    const std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 3.0f));
+    // The box one unit out on every side, its centre that of the box itself.
+    WallHitInfo hit;
+    hit.center = cocos2d::Vec2(std::floor(box.getMidX()), std::floor(box.getMidY()));
+    hit.boundMin = box.origin - cocos2d::Vec2(1.0f, 1.0f);
+    hit.boundMax = cocos2d::Vec2(box.getMaxX() + 1.0f, box.getMaxY() + 1.0f);
+    // The tiles under every probe: each reaches a unit beyond the bounds on its side.
+    const std::vector<TileWall> tiles = ObjectCollision::collectTileWalls(_object->getSceneLayer(), grown(box, 2.0f));
     // One-way sides are judged from where the areas stood at the end of the last frame, as the
     // wall step judges them; before a first frame, from the box moved back.
     const ObjectCollision* collision = _object->getObjectWallCollision();
     const cocos2d::Rect former = collision ? collision->getOldWallHitInfoGroup()->getRect() : cocos2d::Rect::ZERO;
     const cocos2d::Rect previous = former.size.width > 0.0f ? former : cocos2d::Rect(box.origin - move, box.size);
-    const int bits = ObjectCollision::probeTileWallBits(box, cocos2d::Vec2(move.x, -move.y), tiles, previous, playerGroup);
+    const cocos2d::Vec2 sceneMove(move.x, -move.y);
+    // Each side in turn moved out by one unit more: a wall there when the limit on it reaches the edge.
+    int bits = 0;
+    auto probe = [&](float& edge, float by, int bit, const float& limit) {
+        edge += by;
+        hit.initHit();
+        ObjectCollision::checkWallHits(hit, sceneMove, tiles, previous, playerGroup);
+        if (by < 0.0f ? edge <= limit : edge >= limit)
+            bits |= bit;
+        edge -= by;
+    };
+    probe(hit.boundMin.x, -1.0f, kWallLeft, hit.hitLeft);
+    probe(hit.boundMin.y, -1.0f, kWallDown, hit.hitDown);
+    probe(hit.boundMax.x, 1.0f, kWallRight, hit.hitRight);
+    probe(hit.boundMax.y, 1.0f, kWallUp, hit.hitUp);
     if (bitsOut)
         *bitsOut = bits;
     return bits != 0;

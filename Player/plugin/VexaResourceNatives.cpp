@@ -76,8 +76,8 @@ void topLevel(cocos2d::__Dictionary* list, std::vector<int>& ids)
     }
 }
 
-// A collection of the project: its records are found through the project's own lookups. Where
-// the list leaves folders out, a folder is no record either (notFolder).
+// A collection of the project: its records are found through the project's own lookups, folders
+// among them, whether or not its id list names folders.
 template <class Data>
 struct TopLevel {
     using Record = Data;
@@ -89,7 +89,6 @@ struct TopLevel {
     }
     static std::vector<const char*> parentIds() { return {}; }
     static std::vector<const char*> recordIds() { return {}; }
-    static Record* notFolder(Record* record) { return record && !record->getFolder() ? record : nullptr; }
     static bool members(JSContext*, JS::HandleObject, Record*) { return true; }
     static bool nested(JSContext*, JS::HandleObject, Record*) { return true; }
 };
@@ -98,7 +97,7 @@ struct Images : TopLevel<data::ImageData> {
     static constexpr const char* collection = "images";
     static constexpr const char* kind = "image";
     static constexpr const char* idName = "imageId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getImageData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getImageData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getImageDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getImageList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
@@ -122,7 +121,7 @@ struct Movies : FileRecords<data::MovieData> {
     static constexpr const char* collection = "movies";
     static constexpr const char* kind = "movie";
     static constexpr const char* idName = "movieId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getMovieData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getMovieData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getMovieDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getMovieList(), out); }
 };
@@ -131,7 +130,7 @@ struct Bgms : FileRecords<data::BgmData> {
     static constexpr const char* collection = "bgms";
     static constexpr const char* kind = "bgm";
     static constexpr const char* idName = "bgmId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getBgmData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getBgmData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getBgmDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getBgmList(), out); }
 };
@@ -140,7 +139,7 @@ struct Ses : FileRecords<data::SeData> {
     static constexpr const char* collection = "ses";
     static constexpr const char* kind = "se";
     static constexpr const char* idName = "seId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getSeData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getSeData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getSeDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getSeList(), out); }
 };
@@ -149,7 +148,7 @@ struct Voices : FileRecords<data::VoiceData> {
     static constexpr const char* collection = "voices";
     static constexpr const char* kind = "voice";
     static constexpr const char* idName = "voiceId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getVoiceData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getVoiceData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getVoiceDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getVoiceList(), out); }
 };
@@ -158,7 +157,7 @@ struct Fonts : TopLevel<data::FontData> {
     static constexpr const char* collection = "fonts";
     static constexpr const char* kind = "font";
     static constexpr const char* idName = "fontId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getFontData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getFontData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getFontDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getFontList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
@@ -180,7 +179,7 @@ struct Texts : TopLevel<data::TextData> {
     static constexpr const char* collection = "texts";
     static constexpr const char* kind = "text";
     static constexpr const char* idName = "textId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getTextData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getTextData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getTextDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getTextList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)
@@ -205,7 +204,7 @@ struct Scenes : TopLevel<data::SceneData> {
     static constexpr const char* collection = "scenes";
     static constexpr const char* kind = "scene";
     static constexpr const char* idName = "sceneId";
-    static Record* find(ProjectData* p, int id) { return notFolder(p->getSceneData(id)); }
+    static Record* find(ProjectData* p, int id) { return p->getSceneData(id); }
     static Record* findByName(ProjectData* p, const std::string& name) { return p->getSceneDataByName(name.c_str()); }
     static void ids(ProjectData* p, std::vector<int>& out) { walk<Record>(p->getSceneList(), out); }
     static bool members(JSContext* cx, JS::HandleObject r, Record* d)

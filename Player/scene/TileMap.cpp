@@ -293,8 +293,12 @@ void TileMap::initTileMap(int width, int height)
         const int index = cellIndex(tile->getTileX(), tile->getTileY());
         if (index < 0)
             continue;
-        _spriteGrid[static_cast<size_t>(index)] = tile;
-        addTileReference(tile);
+        const auto cell = static_cast<size_t>(index);
+        _spriteGrid[cell] = tile;
+        // A tile without walls is no wall tile: only its effects are filed.
+        if (tile->getWallBit() != 0)
+            fileWalls(tile, cell);
+        fileEffects(tile, cell);
     }
 }
 
@@ -361,14 +365,23 @@ void TileMap::addTileReference(Tile* tile)
     const int index = tile ? cellIndex(tile->getTileX(), tile->getTileY()) : -1;
     if (index < 0)
         return;
-    const auto cell = static_cast<size_t>(index);
+    // A changed tile joins the wall grid whatever its walls are now.
+    fileWalls(tile, static_cast<size_t>(index));
+    fileEffects(tile, static_cast<size_t>(index));
+}
+
+void TileMap::fileWalls(Tile* tile, size_t cell)
+{
     const int wallBit = tile->getWallBit();
-    // A tile stays in the wall grid without walls: a gimmick may give it some again.
     _wallGrid[cell] = tile->getRecord();
     _wallBits[cell] = wallBit;
     _touchData[cell] = wallBit != 0 ? touchEffects(tile->getTileData()) : nullptr;
     if (_touchData[cell])
         setHasEffectTiles(true);
+}
+
+void TileMap::fileEffects(Tile* tile, size_t cell)
+{
     if (actsOnObjects(tile->getTileData())) {
         _effectGrid[cell] = tile->getRecord();
         _effectData[cell] = tile->getTileData();

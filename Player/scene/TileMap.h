@@ -113,6 +113,9 @@ private:
     // Makes the grids of width x height empty cells; false, with no grid at all, when the memory
     // for them cannot be had.
     bool allocateGrids(int width, int height);
+    // Put a tile into the wall grid (with its walls and touch effects) or the effect grid at a cell.
+    void fileWalls(Tile* tile, size_t cell);
+    void fileEffects(Tile* tile, size_t cell);
     void releaseGrids();
     // Tells that the layer's grid did not fit and takes its tiles away.
     void dropTilesForLackOfMemory(int width, int height);

@@ -82,7 +82,7 @@ bool AnimOnlyImport::bringIn(const QString &path, const QString &folder, AnimOnl
             return failed(error);
         side->filename = folder + "/new/" + DataSupport::getFileName(path);
     } else {
-        qWarning() << kSource << kFunction << __LINE__ << "Unknown animation" << path;
+        qWarning() << kRecordSource << kFunction << __LINE__ << "Unknown animation" << path;
         return failed(error);
     }
     // A SpriteStudio project is copied with the files it names into the empty folder and

@@ -2393,10 +2393,8 @@ void adjustDirectionFrames(AnimationData &animation, Uses uses)
 void AnimationData::setResourceInfo(int resourceInfoId, bool image, int imageId, int hdivCount, int vdivCount)
 {
     const int index = idsOf(resourceInfoList).indexOf(resourceInfoId);
-    if (index < 0) {
-        warn("AnimationData::setResourceInfo", "resourceInfo not found", resourceInfoId);
+    if (index < 0)
         return;
-    }
     QList<std::pair<QString, QVariant>> changes;
     for (const auto &value : QList<std::pair<QString, QVariant>> {
              { "image", image }, { "imageId", imageId }, { "hdivCount", hdivCount }, { "vdivCount", vdivCount } }) {
@@ -2408,9 +2406,6 @@ void AnimationData::setResourceInfo(int resourceInfoId, bool image, int imageId,
     const auto recorded = openEdit("setResourceInfo");
     for (const auto &change : changes)
         setResourceInfoValue(index, change.first, change.second);
-    // The frames drawn from a changed sheet keep their cells inside its division.
-    if (image)
-        adjustDirectionFrames(*this, [resourceInfoId](const AnimResourceInfo &info) { return info.id() == resourceInfoId; });
 }
 
 void AnimationData::chooseDirectionResourceInfo(int motionId, int directionId, int resourceInfoId)

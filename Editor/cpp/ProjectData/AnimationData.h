@@ -131,7 +131,8 @@ public:
     void deleteResourceInfo(int resourceInfoId);
     // A resource info with the smallest free id of at least 0; its id.
     int appendResourceInfo(bool image, int imageId, int hdivCount, int vdivCount);
-    // Takes the four values into the resource info of that id.
+    // Takes the four values into the resource info of that id, if there is one, as they are: the
+    // frames drawn from it keep their cells.
     void setResourceInfo(int resourceInfoId, bool image, int imageId, int hdivCount, int vdivCount);
     // Points a direction at a resource of the animation: its frames' cells stay inside a
     // sheet, an animation-only resource brings the frames of its first animation.

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 
 #include <set>
 
@@ -16,7 +15,6 @@ namespace {
 
 const char *const kSource = "cpp/SpriteStudio/SsUtil";
 const char *const kFunction = "loadAndCopySpriteStudioProject";
-const char *const kConverterKey = "spriteStudio/converterPath";
 const char *const kShippedConverter = "/SpriteStudioConverter/ss6converter";
 
 // Copies a file the project names from its folder into the destination, once; a name that is
@@ -138,32 +136,23 @@ bool runConverter(const QString &converter, const QString &copy)
 
 QString spriteStudioConverterPath()
 {
-    const QString configured = QSettings().value(kConverterKey).toString();
-    return configured.isEmpty() ? QCoreApplication::applicationDirPath() + kShippedConverter : configured;
-}
-
-void setSpriteStudioConverterPath(const QString &path)
-{
-    QSettings settings;
-    settings.setValue(kConverterKey, path);
+    return QCoreApplication::applicationDirPath() + kShippedConverter;
 }
 
 bool loadAndCopySpriteStudioProject(const QString &destination, const QString &projectFile,
                                     QList<AnimOnlyData::AnimationInfoData> *animations, QStringList *assets,
                                     QString *error)
 {
+    return loadAndCopySpriteStudioProject(spriteStudioConverterPath(), destination, projectFile, animations, assets,
+                                          error);
+}
+
+bool loadAndCopySpriteStudioProject(const QString &converter, const QString &destination, const QString &projectFile,
+                                    QList<AnimOnlyData::AnimationInfoData> *animations, QStringList *assets,
+                                    QString *error)
+{
     qDebug() << kSource << kFunction << __LINE__ << destination << projectFile;
     *error = QCoreApplication::translate("ProjectData", "Failed to load SpriteStudio project.");
-    const QString converter = spriteStudioConverterPath();
-    if (!QFileInfo(converter).isExecutable()) {
-        qWarning() << kFunction << __LINE__ << "the converter cannot run" << converter;
-        // Checked before anything is copied; the reason follows the import's own message.
-        *error += '\n'
-                  + QCoreApplication::translate("SsUtil",
-                                                "The SpriteStudio converter \"%1\" cannot be run. Check the setting \"%2\".")
-                        .arg(converter, kConverterKey);
-        return false;
-    }
     std::string reason;
     const std::unique_ptr<SsProject> project = loadSsProject(projectFile.toLocal8Bit().toStdString(), &reason);
     if (!project) {

@@ -61,6 +61,7 @@ Item {
     AnimGifItem {
         id: gif
         objectName: "animOnlyGif"
+        anchors.fill: parent
         visible: false
         scaling: control.scaling
         onPlayingChanged: control.playing = playing
@@ -71,6 +72,7 @@ Item {
     SsImageItem {
         id: spriteStudio
         objectName: "animOnlySpriteStudio"
+        anchors.fill: parent
         visible: false
         scaling: control.scaling
         onPlayingChanged: control.playing = playing

@@ -36,6 +36,19 @@ Item {
             compare(preview.height, gif.implicitHeight)
         }
 
+        function test_eachViewFillsTheControl_data() {
+            return [{ tag: "GIF", view: "animOnlyGif" }, { tag: "SpriteStudio", view: "animOnlySpriteStudio" }]
+        }
+
+        function test_eachViewFillsTheControl(data) {
+            var preview = createTemporaryObject(previewComponent, parent)
+            var view = findChild(preview, data.view)
+            compare(Qt.rect(view.x, view.y, view.width, view.height), Qt.rect(0, 0, 400, 400))
+            preview.width = 250
+            preview.height = 120
+            compare(Qt.rect(view.x, view.y, view.width, view.height), Qt.rect(0, 0, 250, 120))
+        }
+
         function test_aReloadKeepsPlayingAndFollowsTheZoom() {
             var preview = createTemporaryObject(previewComponent, parent, { "filename": source("walk.gif") })
             var gif = findChild(preview, "animOnlyGif")

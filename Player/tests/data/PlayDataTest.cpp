@@ -43,6 +43,8 @@ TEST(PlayData, HoldsTheBuiltInCommonEntries)
         EXPECT_NE(play->getCommonVariableData(id), nullptr) << id;
     EXPECT_STREQ(play->getVariableData(0, 12)->getVariableData()->getName(), "File slot");
     EXPECT_EQ(play->getVariableData(99, 12), nullptr);
+    // The play state reads the project only while it is made; it keeps no link to it.
+    EXPECT_EQ(play->getProjectData(), nullptr);
 }
 
 TEST(PlayData, ProjectEntriesJoinTheCommonLists)

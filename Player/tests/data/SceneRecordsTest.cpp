@@ -97,8 +97,9 @@ TEST(ScenePartObjectData, StartPointsAndPlacementCommands)
     ASSERT_NE(commands, nullptr);
     EXPECT_NE(commands->objectForKey(3), nullptr);
     EXPECT_EQ(heroPart->getDisappearActionCommandList()->count(), 1u);
+    // Parts are taken under the keys 0 to the part count: priority 3 lies beyond the two parts.
     cocos2d::__Array* physics = heroPart->getPhysicsPartArray();
-    ASSERT_EQ(physics->count(), 2);
+    ASSERT_EQ(physics->count(), 1);
     EXPECT_EQ(static_cast<PhysicsPartData*>(physics->getObjectAtIndex(0))->getPriority(), 1);
     // Keyed by priority as the object definition's own parts, not by id.
     cocos2d::__Dictionary* keyed = heroPart->getPhysicsPartList();

@@ -224,9 +224,8 @@ TEST_F(ObjectNewObjectTest, TheDebugMenuShowsTheWallAreasOfObjects)
         vexa::Object* made = find(1);
         ASSERT_NE(made, nullptr);
         cocos2d::__Array* walls = made->getPlayer()->getTimelineList(vexa::Player::kTimelineWall);
-        ASSERT_EQ(walls->count(), shown ? 1 : 0) << "hidden areas have no shapes made";
-        if (shown)
-            EXPECT_TRUE(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible());
+        ASSERT_EQ(walls->count(), 1) << "the play made the shape of the area";
+        EXPECT_EQ(static_cast<cocos2d::Node*>(walls->getObjectAtIndex(0))->isVisible(), shown);
     }
 }
 

@@ -226,6 +226,42 @@ TEST_F(ObjectTemplateMoveTest, TheLookAheadFindsWallsInTheWayAndFloorsUnderTheLe
     }
 }
 
+TEST_F(ObjectTemplateMoveTest, TheWallProbesFindTheSidesOnWhichATileTouchesTheBox)
+{
+    // The floor and block of the test above: floor tiles from layer y 288 to 320, the block from
+    // x 384 to 416 and y 320 to 352. The area is 16 x 32 with its lower left corner given.
+    std::string tiles;
+    for (int column = 0; column < 20; ++column)
+        tiles += (tiles.empty() ? "" : ",") + tileJson(column, 20);
+    tiles += "," + tileJson(12, 19);
+    const struct {
+        const char* what;
+        cocos2d::Vec2 corner;
+        int bits;
+    } cases[] = {
+        {"in the air, clear of everything", {200.0f, 330.0f}, 0},
+        {"standing on the floor", {200.0f, 320.0f}, 8},
+        {"touching the block's left face", {368.0f, 330.0f}, 4},
+        {"a unit short of the block's left face", {367.0f, 330.0f}, 0},
+        {"touching the block's right face", {416.0f, 330.0f}, 2},
+        {"under the floor, touching its underside", {200.0f, 256.0f}, 1},
+        {"on the floor against the block", {368.0f, 320.0f}, 4 | 8},
+    };
+    buildTiled({}, tiles, 100, 100, R"("gravity": 0, "collideWithTile": false)");
+    ASSERT_NE(enemy, nullptr);
+    for (const auto& c : cases) {
+        vexa::Vertex4 quad;
+        quad[0] = cocos2d::Vec2(c.corner.x, c.corner.y + 32.0f);
+        quad[1] = cocos2d::Vec2(c.corner.x + 16.0f, c.corner.y + 32.0f);
+        quad[2] = cocos2d::Vec2(c.corner.x + 16.0f, c.corner.y);
+        quad[3] = c.corner;
+        int bits = -1;
+        const bool hit = enemy->getObjectMovement()->checkWallCollision({quad}, cocos2d::Vec2::ZERO, &bits);
+        EXPECT_EQ(bits, c.bits) << c.what << " (tiles count without tile collision)";
+        EXPECT_EQ(hit, c.bits != 0) << c.what;
+    }
+}
+
 TEST_F(ObjectTemplateMoveTest, TheLookAheadMeasuresEveryWallAreaNotOnlyTheLast)
 {
     // The floor and block of the test above; the object's first area runs into the block, its

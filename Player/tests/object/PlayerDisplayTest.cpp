@@ -144,17 +144,18 @@ protected:
     vexa::Player* player = nullptr;
 };
 
-TEST_F(PlayerDisplayTest, AreaShapesAreMadeWhenShownAndFollowTheDirection)
+TEST_F(PlayerDisplayTest, EachPlayMakesTheAreaShapesOfItsDirectionHidden)
 {
-    for (int type = vexa::Player::kTimelineWall; type <= vexa::Player::kTimelineConnect; ++type)
-        EXPECT_EQ(shapeCount(type), 0) << "no shape is made while all are hidden, type " << type;
+    // The fixture's play: one wall, two hit, one attack area and one connection point.
+    const int made[] = {1, 2, 1, 1};
+    for (int type = vexa::Player::kTimelineWall; type <= vexa::Player::kTimelineConnect; ++type) {
+        ASSERT_EQ(shapeCount(type), made[type]) << "type " << type;
+        for (int i = 0; i < made[type]; ++i)
+            EXPECT_FALSE(player->getTimelinePrimitiveNode(type, i)->isVisible()) << "type " << type;
+    }
     EXPECT_EQ(player->getTimelineList(4), nullptr);
 
     player->setVisibleTimeline(vexa::Player::kTimelineWall, true);
-    EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 1);
-    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 2);
-    EXPECT_EQ(shapeCount(vexa::Player::kTimelineAttack), 1);
-    EXPECT_EQ(shapeCount(vexa::Player::kTimelineConnect), 1);
     PrimitiveNode* wall = player->getTimelinePrimitiveNode(vexa::Player::kTimelineWall, 0);
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->getParent(), player);
@@ -184,15 +185,15 @@ TEST_F(PlayerDisplayTest, AreaShapesAreMadeWhenShownAndFollowTheDirection)
     PrimitiveNode* attack = player->getTimelinePrimitiveNode(vexa::Player::kTimelineAttack, 0);
     player->play(1, 2, false);
     EXPECT_FALSE(hit->isVisible()) << "a new play hides them again";
-    player->setVisibleTimeline(vexa::Player::kTimelineHit, true);
-    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1) << "and fits them to its direction at once";
     EXPECT_EQ(player->getTimelinePrimitiveNode(vexa::Player::kTimelineHit, 0), hit) << "shapes are reused";
-    EXPECT_TRUE(hit->isVisible());
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineAttack), 0);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 0);
     EXPECT_EQ(secondHit->getParent(), nullptr) << "surplus shapes leave the node";
     EXPECT_FALSE(inPrimList(secondHit)) << "and the manager";
     EXPECT_FALSE(inPrimList(attack));
+    player->setVisibleTimeline(vexa::Player::kTimelineHit, true);
+    EXPECT_TRUE(hit->isVisible());
 
     player->play(1, 3, false);
     EXPECT_EQ(player->getNodePlayer(), nullptr) << "nothing to show the direction with";
@@ -206,11 +207,13 @@ TEST_F(PlayerDisplayTest, AreaShapesAreMadeWhenShownAndFollowTheDirection)
 TEST_F(PlayerDisplayTest, ShowingTheShapesAfterHiddenPlaysShowsTheCurrentDirection)
 {
     player->setVisibelTimelineAll(true);
-    // Hidden plays leave the shapes of the first direction as they were.
+    // Plays while the shapes are hidden fit them to their directions all the same.
     player->play(1, 2, false);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1);
     player->play(1, 1, false);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 2);
     player->play(1, 2, false);
+    EXPECT_EQ(shapeCount(vexa::Player::kTimelineHit), 1);
 
     player->setVisibelTimelineAll(true);
     EXPECT_EQ(shapeCount(vexa::Player::kTimelineWall), 0);

@@ -175,7 +175,8 @@ TEST_F(PluginHostTest, CollectionsListAndCopyTheProjectsResources)
     EXPECT_EQ(value("Vexa.images.getIdList().join(',')"), "1,2") << "images in folders, but not the folders";
     EXPECT_EQ(value("Vexa.images.getIdByName('Hero')"), "2");
     EXPECT_EQ(value("Vexa.images.getIdByName('Nobody')"), "-1");
-    EXPECT_EQ(value("Vexa.images.get(5)"), "null") << "a folder is no image";
+    EXPECT_EQ(value("[Vexa.images.get(5).name, Vexa.images.get(5).imageId, Vexa.images.get(5).filename].join(',')"),
+              "Folder,5,") << "a folder is not listed, but get finds its record";
     EXPECT_EQ(value("[Vexa.images.get(2).name, Vexa.images.get(2).imageId].join(',')"), "Hero,2");
     EXPECT_EQ(value("Vexa.texts.get(3).localeText.en_US + Vexa.texts.get(3).lineSpacing"), "Hello4");
     EXPECT_EQ(value("Vexa.settings.screenWidth"), "640");

@@ -251,9 +251,9 @@ TEST_F(ScenePhysicsParts, AnExplosionThrowsTheBoxAwayAndAMagnetPullsIt)
 
 TEST_F(ScenePhysicsParts, AnObjectsPartsAreMadeBesideItAndDrawnByItsPriority)
 {
-    // Object 1 carries a disk behind it (priority 0 below 2) and a rectangle in front (priority 3).
+    // Object 1 carries a disk behind it (priority 0 below 2) and a rectangle in front (priority 2).
     const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
-                              "," + physicsPartJson(2, 1, test_support::physicsBodyJson(0, 0, 8, 8, 1), 0, 3) + "]";
+                              "," + physicsPartJson(2, 1, test_support::physicsBodyJson(0, 0, 8, 8, 1), 0, 2) + "]";
     const std::string objects = "[" +
                                 objectJson(1, "[" + actionJson(1) + "]", "[]",
                                            R"("type": 1, "physicsSettingFlag": true, "priorityInPhysics": 2,
@@ -293,8 +293,8 @@ TEST_F(ScenePhysicsParts, OnlyAnObjectsPinThatFollowsItIsAmongItsParts)
     const std::string unconnected = R"("upperId": 0)";
     axis.replace(axis.find(unconnected), unconnected.size(), R"("upperId": 1)");
     const std::string parts = "[" + physicsPartJson(1, 0, test_support::physicsBodyJson(20, -10, 10, 10, 1), 0, 0) +
-                              "," + physicsPartJson(2, 2, pinJson(1, 99999998), 0, 3) + "," +
-                              physicsPartJson(3, 2, pinJson(1, -1), 0, 4) + "," + physicsPartJson(4, 5, axis, 0, 5) +
+                              "," + physicsPartJson(2, 2, pinJson(1, 99999998), 0, 2) + "," +
+                              physicsPartJson(3, 2, pinJson(1, -1), 0, 3) + "," + physicsPartJson(4, 5, axis, 0, 4) +
                               "]";
     const std::string objects = "[" +
                                 objectJson(1, R"([{"id": 1, "name": "Run", "objCommandList": [], "animMotionId": 1}])", "[]",

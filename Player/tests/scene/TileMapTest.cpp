@@ -20,13 +20,13 @@ namespace {
 class TileMapTest : public SceneTest {
 protected:
     vexa::TileMap* build(int tileWidth, int tileHeight, bool loops = false, const std::string& sceneExtra = "",
-                         bool pictureMissing = false)
+                         bool pictureMissing = false, const std::string& walls = "[15, 1]")
     {
         GameParts game;
         game.tileWidth = tileWidth;
         game.tileHeight = tileHeight;
         game.tilesets = R"([{"id": 1, "name": "Ground", "folder": false, "tilesetType": 0, "imageId": 1,
-                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": [15, 1],
+                             "horzTileCount": 2, "vertTileCount": 1, "wallSetting": )" + walls + R"(,
                              "tileData": {"0": {"conditionType": 1, "moveSpeedChanged": true, "changeTileType": 1},
                                           "1": {"conditionType": 1, "changeTileType": 1}}}])";
         game.images = R"([{"id": 1, "name": "Ground", "filename": ")" + (pictureMissing ? std::string("img/none.png") : writeImage("tiles.bmp", 64, 32)) +
@@ -65,6 +65,32 @@ TEST_F(TileMapTest, RowsCountTileHeightsAndColumnsTileWidths)
     EXPECT_EQ(map->getTile(3, 23), nullptr);
     EXPECT_EQ(map->getTile(25, 1), nullptr);
     EXPECT_TRUE(_scene->getSceneLayer(1)->isExist());
+}
+
+TEST_F(TileMapTest, OnlyTilesWithWallsAreWallTiles)
+{
+    // The tile at column 19, row 22 stands on the tileset's second cell; its walls decide.
+    const struct {
+        const char* walls;
+        bool wallTile;
+    } cases[] = {
+        {"[15, 1]", true},
+        {"[15, 0]", false},
+        {"[15]", false}, // beyond the wall list: no walls
+    };
+    for (const auto& c : cases) {
+        vexa::TileMap* map = build(32, 16, false, "", false, c.walls);
+        ASSERT_NE(map, nullptr) << c.walls;
+        vexa::Tile* tile = map->getTileSprite(19, 22);
+        ASSERT_NE(tile, nullptr) << c.walls << ": drawn all the same";
+        EXPECT_EQ(map->getTile(19, 22) != nullptr, c.wallTile) << c.walls;
+        const auto near = _scene->getSceneLayer(1)->getCollisionTileList({610, 2}, {620, 10}, {0, 0});
+        EXPECT_EQ(std::count(near.begin(), near.end(), tile), c.wallTile ? 1 : 0) << c.walls;
+        // A tile a gimmick registers again is a wall tile whatever its walls.
+        map->removeTileReference(19, 22);
+        map->addTileReference(tile);
+        EXPECT_NE(map->getTile(19, 22), nullptr) << c.walls;
+    }
 }
 
 // A tile is filed only when it was made: one whose tileset picture would not load has neither
