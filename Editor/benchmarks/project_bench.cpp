@@ -1,9 +1,11 @@
 // Times loading and saving a large generated project against the least each needs: loading
 // against parsing its "data/project.json" alone; saving against parsing the written text back,
-// indenting it and writing it through QSaveFile. Its objects, scenes and tileset are copies of the
-// Starter sample's, its pictures and sounds real files. The phases run in turns (parse, load,
-// save, least save, parse, ...), and every round's saved bytes must match the digest of the
-// format's known output: a failed load or save or a different byte ends the run with exit code 1.
+// indenting it and writing it through QSaveFile. The editor closes the open project before it
+// starts a load, so the close of the last round's project is timed on its own, not in the load.
+// Its objects, scenes and tileset are copies of the Starter sample's, its pictures and sounds
+// real files. The phases run in turns (parse, close, load, save, least save, parse, ...), and
+// every round's saved bytes must match the digest of the format's known output: a failed load or
+// save or a different byte ends the run with exit code 1.
 //   project_bench [records] [rounds]     (records: 10000, 1000 or 80)
 // Not a test, though the test suite runs it once small to see that it still runs and checks.
 
@@ -227,10 +229,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s failed: %s\n", what, qPrintable(project.getError()));
         return 1;
     };
-    Phase parse, load, save, writer, parseBack, indent, saveFile;
+    Phase parse, unload, load, save, writer, parseBack, indent, saveFile;
     QByteArray savedBytes;
     const QString referencePath = projectPath + "/data/reference.json";
-    Phase *const phases[] = { &parse, &load, &save, &writer, &parseBack, &indent, &saveFile };
+    Phase *const phases[] = { &parse, &unload, &load, &save, &writer, &parseBack, &indent, &saveFile };
     for (int round = -1; round < rounds; round++) {
         // The first round warms up and is not counted.
         if (round == 0) {
@@ -238,6 +240,7 @@ int main(int argc, char **argv)
                 phase->times.clear();
         }
         parse.time([&] { QJsonDocument::fromJson(projectJson); });
+        unload.time([&] { project.unloadProject(); });
         bool ok = false;
         load.time([&] { ok = project.loadProject(projectFile); });
         if (!ok)
@@ -276,6 +279,7 @@ int main(int argc, char **argv)
                 int(projectJson.size()), int(savedBytes.size()));
     std::printf("medians (min - max) of %d interleaved rounds\n", rounds);
     printPhase("parse alone:", parse.times);
+    printPhase("close before a load:", unload.times);
     printPhase("load:", load.times);
     printPhase("parse written text:", parseBack.times);
     printPhase("toJson(Indented):", indent.times);

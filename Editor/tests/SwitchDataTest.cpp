@@ -75,8 +75,8 @@ TEST_F(SwitchDataTest, TheBuiltInSwitchesCarryTheirEnglishNames)
     ASSERT_TRUE(translator.load("en_US", EDITOR_TRANSLATIONS_DIR));
     QCoreApplication::installTranslator(&translator);
     QStringList names;
-    for (const QVariant &entry : SwitchData::getObjectSystemSwitchList())
-        names.append(entry.toList().value(0).toString());
+    for (const auto &entry : SwitchData::getObjectSystemSwitchList())
+        names.append(entry.first);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(names, QStringList({ "Invincibility", "Free Movement", "Lock Target", "Portal Touched",
                                    "Critical Received", "Disable", "SlipOnSlope", "AffectOtherPhysics",

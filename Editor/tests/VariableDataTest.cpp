@@ -87,10 +87,10 @@ TEST_F(VariableDataTest, DecimalsAndMemoDependOnTheId)
         EXPECT_EQ(variable.getValue("decimals").toInt(), c.decimals) << c.id;
         EXPECT_EQ(variable.getValue("memo").toString(), c.memo) << c.id;
     }
-    const QVariantList list = VariableData::getObjectSystemVariableList();
+    const QVector<QPair<QString, int>> list = VariableData::getObjectSystemVariableList();
     ASSERT_EQ(list.count(), 35);
-    EXPECT_EQ(list[5].toList(), QVariantList({ "Critical ratio(%)", 15 }));
-    EXPECT_EQ(list[34].toList(), QVariantList({ "Display priority", 34 }));
+    EXPECT_EQ(list[5], qMakePair(QString("Critical ratio(%)"), 15));
+    EXPECT_EQ(list[34], qMakePair(QString("Display priority"), 34));
     EXPECT_TRUE(VariableData::getObjectSystemVariableDescription(36).isEmpty());
 }
 

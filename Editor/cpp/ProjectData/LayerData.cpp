@@ -512,12 +512,13 @@ LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScr
     try {
         const QJsonObject item = FieldValue::object(json);
         if (item.contains("tile")) {
-            // Tiles come by the thousand: their member names are made once.
+            // Tiles come by the thousand: their member names are made once, in Latin-1 as the
+            // names read from a file are held, which spares a conversion at every comparison.
             static const QString kEntry = QStringLiteral("[tile] entry");
-            static const QString kTilesetId = QStringLiteral("tilesetId");
-            static const QString kX = QStringLiteral("x");
-            static const QString kY = QStringLiteral("y");
-            static const QString kSubtileInfo = QStringLiteral("subtileInfo");
+            const QLatin1String kTilesetId("tilesetId");
+            const QLatin1String kX("x");
+            const QLatin1String kY("y");
+            const QLatin1String kSubtileInfo("subtileInfo");
             const QJsonObject tiles = FieldValue::object(item.value("tile"), "[tile]");
             QVector<TileData> &grid = layer->mGrid;
             for (auto it = tiles.constBegin(); it != tiles.constEnd(); ++it) {

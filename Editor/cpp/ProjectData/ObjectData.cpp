@@ -1158,29 +1158,14 @@ SystemVariableSetup systemVariableSetup(int id)
     return { id, readOnly.contains(id), initialValue };
 }
 
-struct SystemRecordName {
-    QString name;
-    int id;
-};
-
-// The built-in records' table in the names of the program's language as it is now.
-QVector<SystemRecordName> systemRecordNames(const QVariantList &table)
-{
-    QVector<SystemRecordName> names;
-    names.reserve(table.size());
-    for (const QVariant &entry : table)
-        names.append({ entry.toList().value(0).toString(), entry.toList().value(1).toInt() });
-    return names;
-}
-
 // A built-in record that exists keeps its values and place and takes the current name; a
 // missing one is made and put at its table position at the top of the tree.
 template<class T, class Make>
-void setupSystemRecords(TreeDataTemplate<T> *list, const QVector<SystemRecordName> &table, Make make)
+void setupSystemRecords(TreeDataTemplate<T> *list, const QVector<QPair<QString, int>> &table, Make make)
 {
     for (int position = 0; position < table.size(); position++) {
-        const QString &name = table[position].name;
-        const int id = table[position].id;
+        const QString &name = table[position].first;
+        const int id = table[position].second;
         T *record = list->getData(id);
         if (!record) {
             record = make(id);
@@ -1198,7 +1183,7 @@ void setupSystemRecords(TreeDataTemplate<T> *list, const QVector<SystemRecordNam
 
 void ObjectData::setupSystemVariableList()
 {
-    setupSystemRecords(&variableList, systemRecordNames(VariableData::getObjectSystemVariableList()), [](int id) {
+    setupSystemRecords(&variableList, VariableData::getObjectSystemVariableList(), [](int id) {
         auto *record = new VariableData();
         record->id = id;
         record->assignValue(VariableData::indexOf("initialValue"), systemVariableSetup(id).initialValue);
@@ -1212,7 +1197,7 @@ void ObjectData::setupSystemVariableList()
 
 void ObjectData::setupSystemSwitchList()
 {
-    setupSystemRecords(&switchList, systemRecordNames(SwitchData::getObjectSystemSwitchList()), [](int id) {
+    setupSystemRecords(&switchList, SwitchData::getObjectSystemSwitchList(), [](int id) {
         auto *record = new SwitchData();
         record->id = id;
         return record;

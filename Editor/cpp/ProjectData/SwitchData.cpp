@@ -104,11 +104,12 @@ QString SwitchData::getLinkJson(int owner) const
     return RecordJson::linkJson(Gui::switchVariableRegion(), Gui::SubRegionSwitch, { { "switchId", id }, { "objectId", owner } });
 }
 
-QVariantList SwitchData::getObjectSystemSwitchList()
+QVector<QPair<QString, int>> SwitchData::getObjectSystemSwitchList()
 {
-    QVariantList list;
+    QVector<QPair<QString, int>> list;
+    list.reserve(kSystemSwitchCount);
     for (int i = 0; i < kSystemSwitchCount; i++)
-        list.append(QVariant(QVariantList { QCoreApplication::translate("SwitchData", kSystemSwitches[i].name), i + 1 }));
+        list.append({ QCoreApplication::translate("SwitchData", kSystemSwitches[i].name), i + 1 });
     return list;
 }
 

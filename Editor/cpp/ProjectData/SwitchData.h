@@ -3,7 +3,9 @@
 
 #include "SwitchVariableRecord.h"
 
+#include <QPair>
 #include <QVariantList>
+#include <QVector>
 
 // A switch of the game, edited through ModifySwitchDataCommand.
 class SwitchData : public SwitchVariableRecord
@@ -26,8 +28,8 @@ public:
 
     QString getLinkJson(int owner) const;
 
-    // The built-in object switches in table order, each [display name, id].
-    static QVariantList getObjectSystemSwitchList();
+    // The built-in object switches in table order, each (display name, id).
+    static QVector<QPair<QString, int>> getObjectSystemSwitchList();
     // The description of built-in object switch 1 to 10; empty for any other id.
     static QString getObjectSystemSwitchDescription(int id);
 

@@ -12,6 +12,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -197,11 +198,12 @@ QString VariableData::getVariableLinkJson(int owner) const
     return RecordJson::linkJson(Gui::switchVariableRegion(), Gui::SubRegionVariable, { { "variableId", id }, { "objectId", owner } });
 }
 
-QVariantList VariableData::getObjectSystemVariableList()
+QVector<QPair<QString, int>> VariableData::getObjectSystemVariableList()
 {
-    QVariantList list;
+    QVector<QPair<QString, int>> list;
+    list.reserve(std::size(kSystemVariables));
     for (const SystemVariable &variable : kSystemVariables)
-        list.append(QVariant(QVariantList { QCoreApplication::translate("VariableData", variable.name), variable.id }));
+        list.append({ QCoreApplication::translate("VariableData", variable.name), variable.id });
     return list;
 }
 

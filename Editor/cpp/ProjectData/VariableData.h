@@ -3,7 +3,9 @@
 
 #include "SwitchVariableRecord.h"
 
+#include <QPair>
 #include <QVariantList>
+#include <QVector>
 
 // A variable of the game, edited through ModifyVariableDataCommand.
 class VariableData : public SwitchVariableRecord
@@ -29,8 +31,8 @@ public:
 
     QString getVariableLinkJson(int owner) const;
 
-    // The built-in object variables in display order, each [display name, id].
-    static QVariantList getObjectSystemVariableList();
+    // The built-in object variables in display order, each (display name, id).
+    static QVector<QPair<QString, int>> getObjectSystemVariableList();
     // The description of built-in object variable 1 to 35; empty for any other id.
     static QString getObjectSystemVariableDescription(int id);
 
