@@ -331,10 +331,10 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
             color.setAlpha(color.alpha() / 2);
-        // Without pictures a screen still shows its name.
+        // With the pictures hidden, as in the action graph, a box shows no name either.
         const bool pictured = screen.isScene() && !screen.isStart() && !mIconHidden;
         paintBox(picture, screen.rect(), color, 1, pictured ? screenImage(screen.sceneMenuId()) : QImage(),
-                 screen.getName(), false);
+                 screen.getName(), mIconHidden);
     }
     for (const TransitionFlowLink &link : data.flowLinkList) {
         if (!link.isVisible())
