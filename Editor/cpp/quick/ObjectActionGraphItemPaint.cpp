@@ -263,7 +263,10 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
                 focusedLinkEnds.append(end.id);
         }
     }
-    for (const ObjAction *action : shownActions(data)) {
+    // The common actions' boxes lie under the object's own, as their group lies under the others.
+    QList<const ObjAction *> painted = shownActions(data);
+    std::rotate(painted.begin(), painted.begin() + data.actionList.size(), painted.end());
+    for (const ObjAction *action : qAsConst(painted)) {
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
         picture.beginPiece(QStringLiteral("box:%1").arg(action->id()));
