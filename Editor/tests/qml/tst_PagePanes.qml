@@ -303,6 +303,16 @@ Item {
                     "the part focused before the right press was deleted")
             verify(ProjectData.getScenePartDataValue(true, id, disks[1], "type") === undefined,
                    "the part pressed was not deleted")
+
+            // Each left press is the step of what it does: focusing, or placing a kind.
+            var palette = findChild(scene, "partsPalette")
+            mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
+            compare(UndoRedo.lastTransactionName(), "scenePart onPressed")
+            palette.pickKind(Gui.PhysicsTypeExplosion)
+            tryVerify(function() { return canvas.placing })
+            mouseClick(pointer, at(200, 160)[0], at(200, 160)[1])
+            compare(UndoRedo.lastTransactionName(), "CreateScenePart")
+            palette.clearPick()
             scene.currentTab = 0
         }
 
