@@ -69,6 +69,26 @@ int InsertTreeItemCommand::topLevelPartPosition(const QVector<int> &partTypes, i
     return qBound(first, position, last);
 }
 
+// Beside a part of another type (or one without a record) a part goes after the last sibling
+// whose type is not above its own: the end of its own group, when the siblings are grouped.
+template<class T>
+int InsertTreeItemCommand::besidePartPosition(TreeDataTemplate<T> *list, const TreeItem<T> &holder, int position) const
+{
+    const TreeItem<T> *node = list->getTreeItem(mParentId);
+    if (mDataType != ProjectData::DataTypeScenePart || mParentId < 0 || !node || node->folder)
+        return position;
+    const int partType = ownPartType();
+    const T *beside = list->getData(mParentId);
+    if (beside && beside->getValue("partType").toInt() == partType)
+        return position;
+    for (int i = holder.children.count() - 1; i >= 0; i--) {
+        const T *record = list->getData(holder.children[i].id);
+        if (record && record->getValue("partType").toInt() <= partType)
+            return i + 1;
+    }
+    return position;
+}
+
 template<class T>
 void InsertTreeItemCommand::redoT()
 {
@@ -79,6 +99,7 @@ void InsertTreeItemCommand::redoT()
         qWarning() << "cpp/UndoRedo" << "InsertTreeItemCommand::redo" << __LINE__ << "no place for an item" << mParentId;
         return;
     }
+    position = besidePartPosition(list, *parent, position);
     auto *record = static_cast<T *>(mRecord);
     insert(list, record, record->getName(), mParams.value("folder").toBool(), parent, position);
     mInserted = true;

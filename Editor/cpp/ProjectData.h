@@ -1080,11 +1080,11 @@ public:
     // where an element is no declaration (PluginScriptEngine::declarations).
     Q_INVOKABLE QVariantList getPluginDeclarations(int pluginId, const QString &category);
     Q_INVOKABLE bool isPluginLoaded(int pluginId);
+    // Whether the loaded plug-in answers the category with a list (an empty one too).
+    Q_INVOKABLE bool pluginAnswersList(int pluginId, const QString &category);
     // The scene canvas after drawing tiles: the auto-tile plug-in of each tileset drawn into the
     // area (in tiles) of the layer lays out the quarters of its tiles, inside the open transaction.
     Q_INVOKABLE void updateAutoTileArea(int sceneId, int layerIndex, int x, int y, int width, int height);
-    // The folder of the plug-in's script when it is an existing folder inside the project; empty otherwise.
-    Q_INVOKABLE QString getPluginFolder(int pluginId) const;
     bool pluginsIdle() const { return mPluginsIdle; }
 
 public slots:

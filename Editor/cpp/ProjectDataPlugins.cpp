@@ -81,17 +81,9 @@ bool ProjectData::isPluginLoaded(int pluginId)
     return pluginScriptEngine().isLoaded(pluginId);
 }
 
-QString ProjectData::getPluginFolder(int pluginId) const
+bool ProjectData::pluginAnswersList(int pluginId, const QString &category)
 {
-    const PluginData *plugin = mCollections->pluginList.getData(pluginId);
-    if (!plugin || plugin->filename.isEmpty())
-        return QString();
-    // Resolved first: a name from the project file may lead out of the project with "..".
-    const QString folder = QFileInfo(QFileInfo(plugin->filename).absolutePath()).canonicalFilePath();
-    const QString project = QFileInfo(getProjectPath()).canonicalFilePath();
-    if (folder.isEmpty() || project.isEmpty() || !QFileInfo(folder).isDir())
-        return QString();
-    return folder == project || folder.startsWith(project + '/') ? folder : QString();
+    return pluginScriptEngine().infoAnswer(pluginId, category).type() == QVariant::List;
 }
 
 void ProjectData::installScriptObjects()

@@ -58,9 +58,11 @@ TEST_F(InsertTreeItemCommandTest, APartAlwaysLandsInItsOwnTypesGroup)
         const char *order;
     } cases[] = {
         { "beside a part of its type", 1, -1, 0, "a new b c d" },
-        { "beside a part of another type", 1, -1, 1, "a b new c d" },
+        { "beside a part of another type", 1, -1, 1, "a b c new d" },
+        { "beside a part of another type, a lower one", 4, -1, 0, "a b new c d" },
         { "beside another type, none lower", 3, -1, -1, "new a b c d" },
-        { "beside another type, an index given", 1, 0, 2, "a b c new d" },
+        { "beside another type, an index given", 1, 0, 2, "a b c d new" },
+        { "beside its own type, an index given", 4, 0, 2, "a b c new d" },
         { "at the end of the top level", -1, -1, 1, "a b c new d" },
         { "a given place outside its group", -1, 0, 2, "a b c new d" },
     };

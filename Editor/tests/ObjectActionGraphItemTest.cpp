@@ -423,6 +423,12 @@ TEST_F(ObjectActionGraphGestureTest, CommonActionsAreShownInTheirGroupWhileTheyA
     EXPECT_EQ(item.getGraphItemAt(710, 10).at(0).toInt(), -1);
     object->setValue("commonActionSettingFlag", true);
     EXPECT_EQ(imagesOf(item.picture(), "title:action 20").size(), 1);
+    QStringList order;
+    const ActionGraphPicture shown = item.picture();
+    for (const ActionGraphPicture::Piece &piece : shown.pieces())
+        order.append(piece.key);
+    EXPECT_LT(order.indexOf("box:20"), order.indexOf("box:1")) << "a common action's box draws under the object's own";
+    EXPECT_GE(order.indexOf("box:20"), 0);
     EXPECT_EQ(item.getGraphItemAt(710, 10), QVariantList({ A, 20, -1 }));
     EXPECT_EQ(item.getGraphItemAt(682, 60), QVariantList({ G, ObjectData::kCommonActionGroupId, -1 }));
     object->commonActionGroup.setField("x", 300.0);

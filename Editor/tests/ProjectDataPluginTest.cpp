@@ -419,6 +419,32 @@ TEST_F(ProjectDataPluginTest, TextsAndParameterListsAreTakenOnlyInTheirOwnShape)
     EXPECT_TRUE(project.getPluginParameters(2, "parameter").isEmpty()) << "no such plug-in";
 }
 
+// The preview offers auto tiles for any list a plug-in answers, an empty one too.
+TEST_F(ProjectDataPluginTest, AnyListAnswerCountsAsAList)
+{
+    const char *const answers = R"JS(
+({
+    getInfo: function (name) {
+        if (name === "autoTile") return [];
+        if (name === "parameter") return ["row"];
+        if (name === "actionCommand") return { id: 1 };
+        if (name === "linkCondition") return "[]";
+        return null;
+    },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS";
+    loadWithPlugins({ answers });
+    const struct {
+        int pluginId;
+        const char *category;
+        bool list;
+    } cases[] = { { 1, "autoTile", true },       { 1, "parameter", true }, { 1, "actionCommand", false },
+                  { 1, "linkCondition", false }, { 1, "help", false },     { 2, "autoTile", false } };
+    for (const auto &c : cases)
+        EXPECT_EQ(project.pluginAnswersList(c.pluginId, c.category), c.list) << c.pluginId << " " << c.category;
+}
+
 TEST_F(ProjectDataPluginTest, UnknownPluginsChangeNothing)
 {
     EXPECT_EQ(project.loadPlugin(kCounterPlugin, 9).value("error").toString(), "Plugin data not found.");
@@ -448,23 +474,6 @@ TEST_F(ProjectDataPluginTest, UndoingADeletionReloadsOnlyThePluginsOwnScript)
     EXPECT_EQ(engine->evaluate("Vexa.plugins.getIndexById(1)").toInt(), 0) << "its own script is loaded again";
     EXPECT_TRUE(engine->evaluate("Vexa.plugins.getById(2)").isNull()) << "a script of another place is not";
     EXPECT_EQ(engine->evaluate("Vexa.plugins.length").toInt(), 1);
-}
-
-// "Open folder" opens only a folder that exists inside the project, whatever a record names.
-TEST_F(ProjectDataPluginTest, OnlyAFolderInsideTheProjectIsOffered)
-{
-    loadWithPlugins({ kCounterPlugin });
-    PluginData *plugin = project.collection<PluginData>().getData(1);
-    EXPECT_EQ(project.getPluginFolder(1), QFileInfo(folder.file("plugins")).canonicalFilePath());
-    const struct {
-        QString filename;
-    } cases[] = { { folder.file("plugins/../../001.js") }, { folder.base() + "/elsewhere/001.js" },
-                  { folder.file("missing/001.js") }, { QString() } };
-    for (const auto &c : cases) {
-        plugin->filename = c.filename;
-        EXPECT_EQ(project.getPluginFolder(1), QString()) << c.filename.toStdString();
-    }
-    EXPECT_EQ(project.getPluginFolder(9), QString());
 }
 
 #include "ProjectDataPluginTest.moc"

@@ -560,3 +560,19 @@ TEST_F(TransitionFlowCanvasTest, ADraggedInSceneIsDrawnUnderThePointerUntilTheDr
     EXPECT_FALSE(item.dragging());
     EXPECT_EQ(item.picture().rects().size(), plain);
 }
+
+// As in the action graph, a screen box shows its name only while the pictures are shown.
+TEST_F(TransitionFlowCanvasTest, WithThePicturesHiddenTheScreensShowNoNames)
+{
+    const auto titles = [this] {
+        int count = 0;
+        const ActionGraphPicture picture = item.picture();
+        for (const ActionGraphPicture::Image &image : picture.images())
+            count += image.key.startsWith("title:") ? 1 : 0;
+        return count;
+    };
+    item.setIconHidden(false);
+    EXPECT_GT(titles(), 0) << "the screens show their names beside their pictures";
+    item.setIconHidden(true);
+    EXPECT_EQ(titles(), 0) << "a screen shows its name without its picture";
+}

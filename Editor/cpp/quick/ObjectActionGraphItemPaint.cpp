@@ -270,7 +270,10 @@ void ObjectActionGraphItem::paintBoxes(ActionGraphPicture &picture, ObjectData &
                 focusedLinkEnds.append(end.id);
         }
     }
-    for (const ObjAction *action : shownActions(data)) {
+    // The common actions' boxes lie under the object's own, as their group lies under the others.
+    QList<const ObjAction *> painted = shownActions(data);
+    std::rotate(painted.begin(), painted.begin() + data.actionList.size(), painted.end());
+    for (const ObjAction *action : qAsConst(painted)) {
         if (upkeep.isInCollapsedGroup(action->id()))
             continue;
         picture.beginPiece(QStringLiteral("box:%1").arg(action->id()));
@@ -338,10 +341,10 @@ void ObjectActionGraphItem::paintFlow(ActionGraphPicture &picture, TransitionFlo
         // A screen nothing leads to or from is drawn faint.
         if (!linked)
             color.setAlpha(color.alpha() / 2);
-        // Without pictures a screen still shows its name.
+        // With the pictures hidden, as in the action graph, a box shows no name either.
         const bool pictured = screen.isScene() && !screen.isStart() && !mIconHidden;
         paintBox(picture, screen.rect(), color, 1, pictured ? screenImage(screen.sceneMenuId()) : QImage(),
-                 screen.getName(), false);
+                 screen.getName(), mIconHidden);
     }
     for (const TransitionFlowLink &link : data.flowLinkList) {
         if (!link.isVisible())

@@ -7632,8 +7632,8 @@ TestCase {
             compare(ProjectData.getPluginDataValue(1, "srcFilename"), "")
         })
 
-        // A plug-in added under its new name takes the name its script declares, in the step
-        // that loads it; a plug-in the user named keeps its name.
+        // A plug-in keeps the name it has, also the one it was added under, whatever name its
+        // script declares.
         var list = findChild(page, "pluginList")
         var newName = ProjectData.getVacantPluginName("plugin_", 3)
         mouseClick(findChild(list, "treeAddButton"))
@@ -7644,8 +7644,8 @@ TestCase {
         verify(testFiles.writeFile(waver, pluginScript("Waves", numberParameterLine).replace("name: 'Greeter'", "name: 'Waver'")))
         setting.checkAndSetSrcFilename(waver)
         tryCompare(setting, "description", "Waves")
-        compare(ProjectData.getPluginDataValue(added, "name"), "Waver")
-        compare(list.treeListModel.getItemName(list.treeListModel.getModelIndexById(added)), "Waver")
+        compare(ProjectData.getPluginDataValue(added, "name"), newName)
+        compare(list.treeListModel.getItemName(list.treeListModel.getModelIndexById(added)), newName)
         compare(UndoRedo.lastTransactionName(), "setPlugin updatePlugin")
         UndoRedo.undo()
         tryCompare(setting, "description", "(Unloaded)")

@@ -263,6 +263,163 @@ Item {
             scene.currentTab = 0
         }
 
+        // A right press on a part focuses it before the layout menu opens, so the menu's entries
+        // act on that part and not on the one focused before; a right press beside every part
+        // drops the focus. Focusing alone leaves no undo step.
+        function test_aRightPressFocusesThePartUnderItBeforeTheMenu() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            scene.currentTab = 2
+            tryCompare(canvas, "partTab", Gui.ItemTypeScenePhysics)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            var menu = findChild(canvas, "sceneLayoutPopup")
+            // Points of the view in the pointer's pixels, and the same in the scene's.
+            var at = function(dx, dy) { return [flick.contentX + dx, flick.contentY + dy] }
+            var inScene = function(p) { return [p[0] - canvas.sceneOrigin.x, p[1] - canvas.sceneOrigin.y] }
+            var disks = [at(60, 60), at(160, 60)].map(function(p) {
+                var xy = inScene(p)
+                return inSequence(function() {
+                    return canvas.partItem(canvas.layerIndex).createScenePart(xy[0], xy[1], Gui.ItemTypeScenePhysics,
+                                                                              Gui.PhysicsTypeDisk)
+                })
+            })
+            verify(disks[0] >= 0 && disks[1] >= 0)
+            canvas.refreshParts()
+            // pressed point, focus before, focus after
+            var cases = [[at(164, 64), [disks[0]], [disks[1]], "a right press on a part did not focus it"],
+                         [at(64, 64), [disks[1]], [disks[0]], "a right press on the other part did not focus it"],
+                         [at(260, 200), [disks[0]], [], "a right press beside every part kept the focus"]]
+            cases.forEach(function(c) {
+                canvas.focusHandle.setFocusIdList(c[1])
+                mouseClick(pointer, c[0][0], c[0][1], Qt.RightButton)
+                tryVerify(function() { return menu.__popupVisible }, 5000, "the right press opened no menu")
+                compare(canvas.focusHandle.getFocusIdList(), c[2], c[3])
+                compare(canvas.focusHandle.mode, -1, "the right press left a rubber band")
+                compare(UndoRedo.lastTransactionName(), "scenePart onPressed")
+                menu.__dismissMenu()
+                tryVerify(function() { return !menu.__popupVisible })
+            })
+            // The last step is still the second disk's placing.
+            UndoRedo.undo()
+            verify(ProjectData.getScenePartDataValue(true, id, disks[1], "type") === undefined,
+                   "focusing by a right press left an undo step")
+            UndoRedo.redo()
+            canvas.refreshParts()
+
+            // Delete from the menu takes the part pressed, not the one focused before.
+            canvas.focusHandle.setFocusIdList([disks[0]])
+            mouseClick(pointer, at(164, 64)[0], at(164, 64)[1], Qt.RightButton)
+            tryVerify(function() { return menu.__popupVisible })
+            findChild(canvas, "deleteMi").trigger()
+            menu.__dismissMenu()
+            compare(ProjectData.getScenePartDataValue(true, id, disks[0], "type"), Gui.PhysicsTypeDisk,
+                    "the part focused before the right press was deleted")
+            verify(ProjectData.getScenePartDataValue(true, id, disks[1], "type") === undefined,
+                   "the part pressed was not deleted")
+
+            // Each left press is the step of what it does: focusing, or placing a kind.
+            var palette = findChild(scene, "partsPalette")
+            mouseClick(pointer, at(64, 64)[0], at(64, 64)[1])
+            compare(UndoRedo.lastTransactionName(), "scenePart onPressed")
+            palette.pickKind(Gui.PhysicsTypeExplosion)
+            tryVerify(function() { return canvas.placing })
+            mouseClick(pointer, at(200, 160)[0], at(200, 160)[1])
+            compare(UndoRedo.lastTransactionName(), "CreateScenePart")
+            palette.clearPick()
+            scene.currentTab = 0
+        }
+
+        // The tool letters choose the tool whatever modifier is held with them.
+        function test_theToolLettersHoldWithAnyModifier() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            var tiles = findChild(scene, "sceneTilesetList")
+            var cases = [[Qt.Key_E, Qt.ControlModifier, Gui.DrawModeEraser],
+                         [Qt.Key_F, Qt.ShiftModifier, Gui.DrawModeBucket],
+                         [Qt.Key_S, Qt.ControlModifier | Qt.ShiftModifier, Gui.DrawModeRectangle],
+                         [Qt.Key_R, Qt.AltModifier, Gui.DrawModeBounding],
+                         [Qt.Key_D, Qt.NoModifier, Gui.DrawModePen]]
+            // A window of another case may have taken the keyboard.
+            var shown = canvas.Window.window
+            shown.requestActivate()
+            tryVerify(function() { return shown.active })
+            canvas.forceActiveFocus()
+            tiles.setMode(Gui.DrawModeRectangle)
+            cases.forEach(function(c) {
+                keyClick(c[0], c[1])
+                compare(tiles.drawMode, c[2], "the letter " + c[0] + " with the modifiers " + c[1])
+            })
+        }
+
+        // A press with Ctrl inside the range selection takes the pressed cell out of it at once,
+        // and the drag shows the rectangle taken out as it grows; a cancelled drag gives the
+        // selection back whole, so no floating tile is left outside it.
+        function test_aCtrlDragInTheSelectionShowsWhatItTakesOut() {
+            var scene = page("Scene/Scene")
+            var sceneList = null
+            tryVerify(function() { sceneList = findChild(scene, "sceneList"); return sceneList !== null })
+            var canvas = findChild(scene, "sceneLayoutCanvas")
+            canvas.navigatorVisible = false
+            var id = sceneList.addItem(null)
+            tryCompare(scene, "sceneId", id)
+            tryCompare(canvas, "partTab", 0)
+            var tiles = findChild(scene, "sceneTilesetList")
+            tiles.setMode(Gui.DrawModeBounding)
+            var pointer = findChild(canvas, "sceneLayoutMouseArea")
+            var flick = findChild(canvas, "sceneLayoutView").flickableItem
+            canvas.scrollTo(0, 0)
+            var size = [canvas.tileWidth * canvas.scaling, canvas.tileHeight * canvas.scaling]
+            var first = [Math.max(0, Math.ceil((flick.contentX - canvas.sceneOrigin.x) / size[0])) + 1,
+                         Math.max(0, Math.ceil((flick.contentY - canvas.sceneOrigin.y) / size[1])) + 1]
+            // The middle of a cell, counted from the first cell in sight, in the pointer's pixels.
+            var cell = function(dx, dy) { return [first[0] + dx, first[1] + dy] }
+            var at = function(c) {
+                return [canvas.sceneOrigin.x + (c[0] + 0.5) * size[0], canvas.sceneOrigin.y + (c[1] + 0.5) * size[1]]
+            }
+            var taken = function(from, to) {
+                var out = []
+                for (var x = from[0]; x <= to[0]; x++)
+                    for (var y = from[1]; y <= to[1]; y++)
+                        out.push(!canvas.inBounding([x, y]))
+                return out
+            }
+            canvas.forceActiveFocus()
+            canvas.selectAll()
+            verify(canvas.inBounding(cell(0, 0)))
+
+            mousePress(pointer, at(cell(0, 0))[0], at(cell(0, 0))[1], Qt.LeftButton, Qt.ControlModifier)
+            verify(!canvas.inBounding(cell(0, 0)), "the pressed cell stayed in the selection")
+            verify(canvas.inBounding(cell(1, 1)))
+            mouseMove(pointer, at(cell(2, 2))[0], at(cell(2, 2))[1], -1, Qt.LeftButton)
+            compare(taken(cell(0, 0), cell(2, 2)), [true, true, true, true, true, true, true, true, true],
+                    "the drag did not show the rectangle taken out")
+            verify(canvas.inBounding(cell(3, 3)))
+            mouseMove(pointer, at(cell(1, 0))[0], at(cell(1, 0))[1], -1, Qt.LeftButton)
+            verify(canvas.inBounding(cell(2, 2)), "a rectangle drawn back kept its cells out")
+            canvas.cancelGesture(false)
+            mouseRelease(pointer, at(cell(1, 0))[0], at(cell(1, 0))[1], Qt.LeftButton, Qt.ControlModifier)
+            compare(taken(cell(0, 0), cell(1, 0)), [false, false], "the cancelled drag left cells out of the selection")
+
+            mousePress(pointer, at(cell(0, 0))[0], at(cell(0, 0))[1], Qt.LeftButton, Qt.ControlModifier)
+            mouseMove(pointer, at(cell(1, 1))[0], at(cell(1, 1))[1], -1, Qt.LeftButton)
+            mouseRelease(pointer, at(cell(1, 1))[0], at(cell(1, 1))[1], Qt.LeftButton, Qt.ControlModifier)
+            compare(taken(cell(0, 0), cell(2, 2)), [true, true, false, true, true, false, false, false, false],
+                    "the release did not keep the rectangle out")
+            canvas.placeBack()
+            tiles.setMode(Gui.DrawModePen)
+        }
+
         // The layout canvas follows the part lists and whatever edits parts without it: a part
         // chosen in its list brings its layer along, an edit or undo made elsewhere is drawn,
         // pastes land on the edit layer at the last press, and the tile tab drops the part focus.
@@ -459,6 +616,15 @@ Item {
             mouseMove(pointer, flick.contentX + 60, flick.contentY + 40)
             tryVerify(function() { return pointer.containsMouse })
             mouseMove(pointer, flick.contentX + 70, flick.contentY + 50)
+            tryCompare(front, "selectionCount", 1)
+            // Leaving the canvas takes the pen's frame away.
+            var bottomBar = findChild(canvas, "layoutBottomBar")
+            mouseMove(bottomBar, 20, bottomBar.height / 2)
+            tryVerify(function() { return !pointer.containsMouse })
+            compare(front.selectionCount, 0, "the pen's frame stayed on the last cell after the pointer left")
+            mouseMove(pointer, flick.contentX + 75, flick.contentY + 55)
+            tryVerify(function() { return pointer.containsMouse })
+            mouseMove(pointer, flick.contentX + 80, flick.contentY + 60)
             tryCompare(front, "selectionCount", 1)
             tiles.setMode(Gui.DrawModeBounding)
             compare(front.selectionCount, 0, "the range tool kept the pen's frame")
@@ -933,6 +1099,26 @@ Item {
                 var picture = createTemporaryObject(pictureComponent, testCase, { "source": button.imageSource })
                 tryCompare(picture, "status", Image.Ready)
                 compare([picture.sourceSize.width, picture.sourceSize.height], [30, 30], file)
+            }
+        }
+
+        // The palette shown again has no picked tile: the canvas then draws with none.
+        function test_theTilesetPaletteShownAgainForgetsItsPick() {
+            var tiles = page("Scene/SceneTilesetList")
+            var picked = createTemporaryObject(pickedComponent, testCase)
+            tiles.focusTilesetImageItem = picked
+            tiles.visible = false
+            compare(tiles.focusTilesetImageItem, picked, "hiding the palette lost its pick")
+            tiles.visible = true
+            compare(tiles.focusTilesetImageItem, null, "the palette shown again kept its pick")
+            compare(tiles.brushTilesetId(), -1)
+        }
+        Component {
+            id: pickedComponent
+            Item {
+                property int tilesetId: 3
+                property var selectionList: [Qt.rect(0, 0, 1, 1)]
+                function setSelection(text) {}
             }
         }
 

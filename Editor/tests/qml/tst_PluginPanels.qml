@@ -150,6 +150,20 @@ TestCase {
         function raiseHand(control) {}
     }
 
+    // "Open folder" opens the folder of the script file named in the panel, as a local path;
+    // without a file it is disabled.
+    function test_f_open_folder_takes_the_folder_of_the_script_file_data() {
+        return [{ tag: "path", file: "/home/ann/plugins/walk.js", folder: "/home/ann/plugins" },
+                { tag: "url", file: "file:///home/ann/my%20plugins/walk.js", folder: "/home/ann/my plugins" },
+                { tag: "none", file: "", folder: "" }]
+    }
+    function test_f_open_folder_takes_the_folder_of_the_script_file(data) {
+        var setting = createTemporaryObject(pluginSetting, testCase, { "width": 400, "height": 300, "pluginId": 9999 })
+        setting.fileName = data.file
+        compare(setting.scriptFolder(), data.folder)
+        compare(findChild(setting, "pluginOpenFolderButton").enabled, data.folder !== "")
+    }
+
     // An update that fails before it records anything leaves the user's last edit alone.
     function test_a_failed_plugin_update_keeps_the_previous_edit() {
         UndoRedo.clear()

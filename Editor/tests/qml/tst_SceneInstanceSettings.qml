@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Brask.qel 1.0
 import "../../qml/MainWindow/Scene"
+import "../../qml/MainWindow/Object/Command"
 
 // The settings page of a placed object: moves that carry the joined parts along, a layer
 // held by joints, and the course the instance goes along; and the course's own page.
@@ -22,6 +23,34 @@ Item {
         Component { id: cameraComponent; SceneCameraSetting {} }
         Component { id: slopeComponent; SceneSlopeSetting {} }
         Component { id: loopComponent; SceneLoopSetting {} }
+        Component { id: commandSectionComponent; SceneObjectCommandSection {} }
+        Component { id: customCommandComponent; ObjectActionCommandCustomSetting {} }
+        QtObject {
+            id: instanceView
+            property int objectId: -1
+            property bool locked: false
+            property int sceneId: -1
+            signal requested()
+        }
+
+        // A plug-in command's copy shows under the kind of its row, with the declaration the row
+        // carries, and its edits are written to the copy.
+        function test_aPluginCopyPageTakesTheRowsKindAndDeclaration() {
+            var section = createTemporaryObject(commandSectionComponent, testCase, { "view": instanceView })
+            var page = createTemporaryObject(customCommandComponent, testCase)
+            var kind = ProjectData.ActionCommandCustomHead + 3 * ProjectData.ActionCommandPluginCustomMax + 1
+            var applied = []
+            var copies = { "getJson": function() { return "{\"customId\": 7, \"valueJson\": \"[]\"}" },
+                           "applyTo": function(id, json) { applied.push(id) } }
+            section.showCopy(page, copies, 1, Gui.CommandContainerAction, -1,
+                             JSON.stringify({ "id": 7, "name": "Jump", "parameter": [] }), kind)
+            compare(page.type, kind, "the page did not get the row's kind")
+            compare(page.title, "Jump")
+            compare(page.customId, 7)
+            // Its edits reach the copy.
+            page.changed()
+            compare(applied, [1], "an edit of a plug-in command's copy was not written")
+        }
 
         property int sceneId: -1
 

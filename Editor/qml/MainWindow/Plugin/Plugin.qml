@@ -20,17 +20,6 @@ Item {
                                     ? pluginList.focusId : -1
     property alias pluginSetting: pluginSetting
     property alias logDialog: logDialog
-    // The name a new plug-in is given before its script says what it is.
-    readonly property string newNameBase: "plugin_"
-
-    // A plug-in still under the name it was added with takes the name its script declares, so
-    // that the list and the question whether a project's plug-ins may run tell what they are.
-    function takeDeclaredName(declaredName) {
-        var name = ProjectData.getPluginDataValue(pluginId, "name")
-        if (declaredName !== "" && new RegExp("^" + newNameBase + "\\d{3,}$").test(name))
-            pluginList.setItemName(pluginId, ProjectData.getValidPluginName(declaredName))
-    }
-
     function refresh() {
         pluginList.refreshPartial()
         pluginSetting.updateSettings()
@@ -75,7 +64,7 @@ Item {
             Layout.minimumWidth: 200
             dataType: ProjectData.DataTypePlugin
             title: qsTr("Plugin list")
-            newItemName: function() { return ProjectData.getVacantPluginName(page.newNameBase, 3) }
+            newItemName: function() { return ProjectData.getVacantPluginName("plugin_", 3) }
             treeListView.getIconFilename: function(id, folder) { return folder ? ListIcons.folder : "../../icon/plugin.png" }
         }
 
@@ -91,7 +80,6 @@ Item {
                 Layout.minimumWidth: 200
                 pluginId: page.pluginId
                 onPluginUpdated: page.refresh()
-                onScriptLoaded: page.takeDeclaredName(declaredName)
                 onShowLogRequested: {
                     logDialog.show()
                     logDialog.update()

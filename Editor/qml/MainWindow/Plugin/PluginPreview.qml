@@ -31,9 +31,8 @@ Item {
                                         ProjectData.ActionCommandPluginCustomMax)
             linkConditionList = entries("linkCondition", ProjectData.LinkConditionCustomHead,
                                         ProjectData.LinkConditionPluginCustomMax)
-            var parameter = ProjectData.getPluginParameters(pluginId, "autoTile")
-            if (parameter.length > 0)
-                autoTile = { "parameter": parameter, "width": 0, "valid": true }
+            if (ProjectData.pluginAnswersList(pluginId, "autoTile"))
+                autoTile = { "parameter": ProjectData.getPluginParameters(pluginId, "autoTile"), "width": 0, "valid": true }
         } catch (e) {
             console.log("PluginPreview.updateSettings: error: " + e)
         }

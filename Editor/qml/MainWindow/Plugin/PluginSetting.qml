@@ -6,6 +6,7 @@ import "../../Controls"
 import "../../Dialog"
 import "../../Singletons"
 import "../../Js/Tutorial.js" as Tutorial
+import "../../Js/ShellLogic.js" as ShellLogic
 
 // The settings of the plug-in chosen in the list: its script file, whether it is enabled,
 // what it says about itself and its parameters. Every change is one undo step.
@@ -24,11 +25,15 @@ Item {
 
     signal pluginUpdated()
     signal showLogRequested()
-    // A script was loaded and checked, inside the undo step that loads it; the name is the one
-    // the script declares.
-    signal scriptLoaded(string declaredName)
 
     function unloaded() { return qsTr("(Unloaded)") }
+
+    // The folder of the current script file, as a local path; only an existing local folder is
+    // ever opened.
+    function scriptFolder() {
+        var local = SystemService.getLocalFileFromUrl(fileNameInput.text)
+        return ShellLogic.parentFolder(local !== "" ? local : fileNameInput.text)
+    }
 
     function updateSettings() {
         updating = true
@@ -118,7 +123,6 @@ Item {
             store("srcFilename", file)
             enableCheckBox.checked = true
             store("enabled", true)
-            scriptLoaded(ProjectData.getPluginText(pluginId, "name"))
             inTransaction = false
             UndoRedo.endSequence()
         }
@@ -203,13 +207,10 @@ Item {
             Button {
                 objectName: "pluginOpenFolderButton"
                 text: qsTr("Open folder")
-                // Only a folder inside the project, never one a project file names elsewhere.
-                enabled: ProjectData.getPluginFolder(pluginSetting.pluginId) !== ""
+                enabled: pluginSetting.scriptFolder() !== ""
                 onClicked: {
                     Tutorial.report("onButtonClicked", "OpenFolder")
-                    var folder = ProjectData.getPluginFolder(pluginSetting.pluginId)
-                    if (folder !== "")
-                        SystemService.openDesktopFolder(folder)
+                    SystemService.openDesktopFolder(pluginSetting.scriptFolder())
                 }
             }
         }

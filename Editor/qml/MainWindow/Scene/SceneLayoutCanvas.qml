@@ -195,8 +195,6 @@ Item {
             partKey(event)
             return
         }
-        var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
-                      "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
         if (event.key === Qt.Key_Escape && gestureLive()) {
             cancelGesture(false)
             event.accepted = true
@@ -213,8 +211,10 @@ Item {
             event.accepted = true
             return
         }
-        var mode = modes[event.text.toUpperCase()]
-        if (palette && mode !== undefined && !(event.modifiers & Qt.ControlModifier)) {
+        var modes = { "D": Gui.DrawModePen, "S": Gui.DrawModeRectangle, "R": Gui.DrawModeBounding,
+                      "E": Gui.DrawModeEraser, "F": Gui.DrawModeBucket }
+        var mode = modes[toolLetter(event)]
+        if (palette && mode !== undefined) {
             palette.setMode(mode)
             endPick()
             event.accepted = true
@@ -232,8 +232,17 @@ Item {
         arrows[Qt.Key_Right] = "Right"
         if (arrows[event.key] !== undefined && !ctrl && !alt)
             return arrows[event.key]
-        var letter = event.text.toUpperCase()
-        return !ctrl && letter.length === 1 && "DSREF".indexOf(letter) >= 0 ? letter : ""
+        return toolLetter(event)
+    }
+    // The tool letter of the key, whatever modifiers are held with it; "" for other keys.
+    function toolLetter(event) {
+        var letters = {}
+        letters[Qt.Key_D] = "D"
+        letters[Qt.Key_S] = "S"
+        letters[Qt.Key_R] = "R"
+        letters[Qt.Key_E] = "E"
+        letters[Qt.Key_F] = "F"
+        return letters[event.key] || ""
     }
     // The Edit menu's Copy, Cut, Paste and Delete act on the floating tiles while the canvas
     // has the keyboard.
@@ -280,6 +289,8 @@ Item {
         spoiting = false
         if (removingStart) {
             removingStart = null
+            // Floating tiles outside the selection would be dropped with it.
+            setBounding(removingBase)
             inTransaction = false
             endEdit()
         }
@@ -373,6 +384,8 @@ Item {
     property var addingPress: [0, 0]
     property var addingBase: []
     property var removingStart: null
+    // The rectangles selected before the press that takes a part out of them.
+    property var removingBase: []
     property bool inTransaction: false
 
     function inGrid(tile) {
@@ -619,6 +632,8 @@ Item {
                 beginEdit("RemoveTile", true)
                 inTransaction = true
                 removingStart = tile
+                removingBase = boundingRects.slice()
+                removeTo(item, tile)
             } else if (inBounding(tile)) {
                 beginEdit("MovingTile", true)
                 inTransaction = true
@@ -654,6 +669,8 @@ Item {
             strokeTo(tile)
         if (movingLast)
             moveFloating(item, mouseX, mouseY)
+        if (removingStart)
+            removeTo(item, tile)
         if (addingStart && openedFar(mouseX, mouseY)) {
             var corner = gridTile(tile)
             boundingRects = addingBase.concat([[addingStart[0], addingStart[1], corner[0], corner[1]]])
@@ -682,6 +699,14 @@ Item {
         var item = editItem()
         if (item)
             spoitTile(item, item.tileAt(mouseX, mouseY))
+    }
+
+    // The selection shows without the rectangle from the press to the tile; its tiles go back
+    // into the layer at the release.
+    function removeTo(item, tile) {
+        item.setBoundingRects(removingBase)
+        item.removeBoundingRect(removingStart[0], removingStart[1], tile[0], tile[1])
+        syncBounding()
     }
 
     // Whether the pointer went more than 3 dots from the press that began an area.
@@ -724,6 +749,7 @@ Item {
             var last = item.tileAt(mouseX, mouseY)
             var taken = [removingStart[0], removingStart[1], last[0], last[1]]
             removingStart = null
+            item.setBoundingRects(removingBase)
             item.restoreHoverTileList(taken[0], taken[1], taken[2], taken[3])
             item.removeBoundingRect(taken[0], taken[1], taken[2], taken[3])
             syncBounding()
@@ -912,20 +938,38 @@ Item {
                 endPick()
                 return
             }
-            layoutMenu.popup()
+            rightPartPress(mouseX, mouseY, modifiers)
             return
         }
         // One press to its release is one undo step, also when it only focuses.
-        UndoRedo.beginSequence("SceneLayout.pressed")
+        var kind = placingKind()
+        var appendingPoint = appending() && !appendedSlope()
+        UndoRedo.beginSequence(appendingPoint ? "AppendPoint" : kind >= 0 ? "CreateScenePart" : "scenePart onPressed")
         coursePlaced = false
         partEditing = true
-        var kind = placingKind()
-        if (appending() && !appendedSlope())
+        if (appendingPoint)
             appendCoursePoint(mouseX, mouseY, modifiers)
         else if (kind < 0 || !placePart(mouseX, mouseY, kind, placingTab()))
             focusHandle.onPressed(mouseX, mouseY, modifiers)
         appendingFrom = appending() ? [mouseX, mouseY] : null
         partsChanged()
+    }
+
+    // A right press focuses what lies under it, as a left press does, so that the menu acts on
+    // it; a press beside every part drops the focus. The portal tab's menu keeps its focus; the
+    // tile tab's part gesture (with Alt) opens no menu.
+    function rightPartPress(mouseX, mouseY, modifiers) {
+        if (partTab !== Gui.ItemTypePortal) {
+            UndoRedo.beginSequence("scenePart onPressed")
+            focusHandle.onPressed(mouseX, mouseY, modifiers)
+            // No rubber band follows a right press.
+            if (focusHandle.mode === FocusHandleItem.ModeBoundingSelecting)
+                focusHandle.mode = -1
+            UndoRedo.endSequence()
+            partsChanged()
+        }
+        if (partMode)
+            layoutMenu.popup()
     }
 
     // Where the palette's pick would be placed, while it has one and the pointer is over the scene.
@@ -1689,8 +1733,10 @@ Item {
                         root.release(x, y)
                     partGesture = false
                 }
+                // The pointer gone, no cell is marked for the tool any more.
                 onExited: {
                     root.ghostXy = null
+                    frontItem.setSelection("")
                     var item = root.editItem()
                     if (item)
                         item.onHoverPositionChanged(0, 0, 0, 0, -1, Qt.rect(-1, -1, 0, 0))

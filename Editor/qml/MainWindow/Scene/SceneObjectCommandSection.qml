@@ -52,8 +52,9 @@ Column {
 
     // A page in instance mode on copy id of the list: it shows the copy and writes it back
     // through the model's applyTo, one "setSceneObjectCommand update" step per change.
-    // A plug-in copy's page shows the declaration its row carries, or the lost command.
-    function showCopy(page, copies, id, containerType, actionId, info) {
+    // A plug-in copy's page shows the declaration its row carries, under the row's kind, or the
+    // lost command.
+    function showCopy(page, copies, id, containerType, actionId, info, type) {
         var objectId = section.view.objectId
         var inputs = { "instanceMode": true, "locked": section.view.locked, "sceneId": section.view.sceneId,
                        "selfObjectId": objectId, "objectId": objectId, "containerType": containerType,
@@ -64,11 +65,16 @@ Column {
             if (page.hasOwnProperty(key))
                 page[key] = inputs[key]
         }
-        if (info && page.hasOwnProperty("info"))
+        if (info && page.hasOwnProperty("info")) {
+            if (page.hasOwnProperty("type"))
+                page.type = type
             page.info = JSON.parse(info)
+        }
         page.json = copies.getJson(id)
         page.updateSettings()
-        page.requested.connect(section.view.requested)
+        // A plug-in command's page asks nothing of the window.
+        if (page.requested)
+            page.requested.connect(section.view.requested)
         page.changed.connect(function() {
             page.updateJson()
             UndoRedo.beginSequence("setSceneObjectCommand update")
@@ -151,7 +157,8 @@ Column {
                     Loader {
                         objectName: "configurableCommand" + model.id
                         source: "../Object/Command/" + model.qmlName
-                        onLoaded: section.showCopy(item, copies, model.id, list.containerType, list.actionId, model.info)
+                        onLoaded: section.showCopy(item, copies, model.id, list.containerType, list.actionId, model.info,
+                                                         model.type)
                     }
                 }
             }

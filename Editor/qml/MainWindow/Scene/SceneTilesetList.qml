@@ -124,7 +124,13 @@ Item {
         emphasisRect = Qt.rect(-1, -1, 0, 0)
         closedList = {}
     }
-    onVisibleChanged: if (visible) tilesetModel.refresh()
+    // Shown again, the palette starts without a picked tile.
+    onVisibleChanged: {
+        if (!visible)
+            return
+        focusImage(null)
+        tilesetModel.refresh()
+    }
 
     SceneTilesetListModel {
         id: tilesetModel
