@@ -364,7 +364,9 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         setPrevObjectActionId(actionId);
     next->setPreActionID(getPrevObjectActionId());
     if (changed) {
-        if (!nextData->getTakeOverMotion() && _objectMovement)
+        // A running move pattern keeps steering: its heading is not the action's to reset.
+        const bool patternRunning = getObjectTemplateMove() && getObjectTemplateMove()->getState() != 0;
+        if (!nextData->getTakeOverMotion() && !patternRunning && _objectMovement)
             _objectMovement->resetDirectionForce();
         if (nextData->getJumpable())
             setJumpActionFlag(true);

@@ -8,6 +8,7 @@
 #include "data/PlayObjectData.h"
 #include "data/ProjectData.h"
 #include "object/Object.h"
+#include "object/ObjectAction.h"
 #include "object/ObjectMovement.h"
 #include "object/ObjectTemplateMove.h"
 #include "scene/SceneLayer.h"
@@ -411,6 +412,30 @@ TEST_F(ObjectTemplateMoveTest, ABouncingObjectStaysInsideAClosedRoom)
 }
 
 } // namespace
+
+// A bouncing object keeps its heading when its action changes while the pattern runs; without a
+// running pattern the change takes the forced heading back.
+TEST_F(ObjectTemplateMoveTest, AnActionChangeLeavesARunningPatternsHeadingAlone)
+{
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        buildOpen({{"moveType", "2"}}, 150, {});
+        ASSERT_NE(enemy, nullptr);
+        tick(_scene, 3);
+        vexa::ObjectMovement* movement = enemy->getObjectMovement();
+        ASSERT_TRUE(movement->getDirectionForceFlag()) << "the pattern steers by a forced heading";
+        if (!running)
+            enemy->getObjectTemplateMove()->setState(0);
+        // Another action of the object: a copy of its only one under a new id.
+        auto* actions = enemy->getObjectActionList();
+        auto* other =
+            vexa::ObjectAction::create(enemy->getCurrentObjectAction()->getObjectActionData(), enemy, false, -1);
+        ASSERT_NE(other, nullptr);
+        actions->setObject(other, 2);
+        enemy->setup(2, -1, -1, false);
+        EXPECT_EQ(movement->getDirectionForceFlag(), running);
+    }
+}
 
 TEST_F(ObjectTemplateMoveTest, AMoveThatIgnoresWallsFallsThroughTheFloorWhichStillCountsForLinks)
 {
