@@ -385,11 +385,11 @@ TEST_F(SceneCanvasTest, FloatingTilesAreSavedWhereTheyFloatAndStayWithinReach)
     ASSERT_FALSE(lifts.isEmpty());
     EXPECT_TRUE(lifts[0].contains(QString("(%1: target:updateHoverTile,operation:insert,tileIndex:").arg(layer0()->id)))
             << "the target leads the hover-tile edit: " << lifts[0].toStdString();
-    item->moveHoverTileList(2, 1);
+    EXPECT_TRUE(item->moveHoverTileList(2, 1));
     const QString saved = layer0()->toJson(QString());
     EXPECT_TRUE(saved.contains("\"2,1\": { \"tilesetId\": 4, \"x\": 1")) << saved.toStdString();
     EXPECT_FALSE(saved.contains("\"0,0\"")) << "the lifted cell is empty";
-    item->moveHoverTileList(-11, 0);
+    EXPECT_FALSE(item->moveHoverTileList(-11, 0)) << "the page keeps its frame on the tiles";
     EXPECT_EQ(layer0()->hoverTiles().keys(), (QList<int> { layer0()->hoverTileIndex(2, 1) }))
             << "a move beyond one scene's size around the scene is refused";
 }

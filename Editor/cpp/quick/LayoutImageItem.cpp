@@ -402,16 +402,16 @@ void LayoutImageItem::moveToHoverTileList(int x0, int y0, int x1, int y1)
     requestPaint();
 }
 
-void LayoutImageItem::moveHoverTileList(int dx, int dy)
+bool LayoutImageItem::moveHoverTileList(int dx, int dy)
 {
     LayerData *data = layer();
     if (!data)
-        return;
+        return false;
     const QMap<int, LayerData::TileData> moving = data->hoverTiles();
     // A move that would carry a tile beyond one scene's size around the scene is refused whole.
     for (int index : moving.keys()) {
         if (floatingIndex(floatingCell(index) + QPoint(dx, dy)) < 0)
-            return;
+            return false;
     }
     data->clearHoverTile();
     for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
@@ -421,6 +421,7 @@ void LayoutImageItem::moveHoverTileList(int dx, int dy)
         data->insertHoverTile(floatingIndex(to), it.value());
     }
     requestPaint();
+    return true;
 }
 
 void LayoutImageItem::clearHoverTileList()

@@ -76,7 +76,8 @@ public:
     // Floating tiles: a rectangle of the layer lifted out of its grid, moved, dropped back,
     // copied and pasted; drawn in place of the grid's tiles. Corners are inclusive cells.
     Q_INVOKABLE void moveToHoverTileList(int x0, int y0, int x1, int y1);
-    Q_INVOKABLE void moveHoverTileList(int dx, int dy);
+    // False when the move was refused: some tile would leave the reach of the floating grid.
+    Q_INVOKABLE bool moveHoverTileList(int dx, int dy);
     Q_INVOKABLE void clearHoverTileList();
     Q_INVOKABLE void restoreHoverTileList(int x0, int y0, int x1, int y1);
     // Puts the floating tiles on the clipboard as "Tile/ItemList"; [left, top] of their box.

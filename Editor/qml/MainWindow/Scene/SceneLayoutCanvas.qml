@@ -373,7 +373,9 @@ Item {
         var dy = Math.floor((mouseY / scaling - movingLast[1]) / tileHeight)
         if (dx === 0 && dy === 0)
             return
-        item.moveHoverTileList(dx, dy)
+        // A refused move leaves the frame on the tiles, which stay where they were.
+        if (!item.moveHoverTileList(dx, dy))
+            return
         shiftBounding(dx, dy)
         movingLast = [movingLast[0] + dx * tileWidth, movingLast[1] + dy * tileHeight]
     }
