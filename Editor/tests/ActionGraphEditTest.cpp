@@ -210,23 +210,27 @@ TEST_F(ActionGraphEditTest, RemovingABunchLinkRemovesTheLinksItStandsFor)
     EXPECT_TRUE(object->actionLinkList.isEmpty());
 }
 
-TEST_F(ActionGraphEditTest, RemovingAGroupKeepsTheLinksOfItsActions)
+TEST_F(ActionGraphEditTest, RemovingAGroupTakesTheLinksItsBunchLinksStandFor)
 {
-    load(objectJson({ action(1, 0, 0, 64, 64), action(3, 300, 0, 64, 64) },
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64),
+                      action(4, 300, 300, 64, 64) },
                     { link(1, end(A, 1), end(A, 3), 0), link(2, end(G, 7), end(A, 3), 1, { 1 }),
-                      link(3, end(G, 7), end(A, 3), 2, { 1 }) },
-                    { group(7, { 1 }) }));
+                      link(3, end(G, 7), end(A, 3), 2, { 1 }), link(4, end(A, 3), end(A, 2), 0),
+                      link(5, end(A, 3), end(G, 7), 2, { 4 }), link(6, end(A, 3), end(A, 4), 0) },
+                    { group(7, { 1, 2 }) }));
     object->getActionLink(1)->setField("visible", false);
     undoRedo.beginSequence("removeObjectGroup");
     project.removeObjGroup(5, 7);
     undoRedo.endSequence();
     EXPECT_FALSE(object->getActionGroup(7));
-    EXPECT_TRUE(object->getAction(1)) << "the member actions stay";
-    ASSERT_EQ(object->actionLinkList.size(), 1) << "only the group's own bunch links go";
-    EXPECT_TRUE(visible(1)) << "the link is drawn without its bunch";
+    EXPECT_TRUE(object->getAction(1) && object->getAction(2)) << "the member actions stay";
+    QList<int> links;
+    for (const ObjActionLink &l : object->actionLinkList)
+        links.append(l.id());
+    EXPECT_EQ(links, QList<int>({ 6 })) << "only the link that no bunch of the group stood for stays";
     undoRedo.undo();
     EXPECT_TRUE(object->getActionGroup(7));
-    EXPECT_EQ(object->actionLinkList.size(), 3);
+    EXPECT_EQ(object->actionLinkList.size(), 6);
     EXPECT_FALSE(visible(1));
 }
 

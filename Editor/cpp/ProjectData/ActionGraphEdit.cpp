@@ -434,30 +434,20 @@ void ActionGraphEdit::removeActionShortcut(int actionId, int shortcutIndex)
     mObject.modify(target, 0, jumpKeys());
 }
 
-// The group's bunch links go with it; the links they stood for stay, as the actions do, and
-// are drawn again as plain links.
+// The links on the group box go with it, and with its bunch links the links they stand for;
+// the member actions stay.
 void ActionGraphEdit::removeGroup(int groupId)
 {
     const auto step = ActionGraphUpkeep::oneStep(mObject, "removeGroup");
     const int index = idsOf(mObject.actionGroupList).indexOf(groupId);
-    const QList<int> members = index >= 0 ? mObject.actionGroupList.at(index).actionIdList : QList<int>();
     if (index >= 0)
         mObject.modify(PropertyHash("target", "deleteGroup"), index, jumpKeys());
-    for (int id : linkIds(mObject, Gui::TypeActionGroup, groupId, kAnyType, -1, -1)
-                 + linkIds(mObject, kAnyType, -1, Gui::TypeActionGroup, groupId, -1)) {
-        const ObjActionLink *link = mObject.getActionLink(id);
-        if (!link)
-            continue;
-        if (link->intField("linkType") == kLinkTypeNormal)
-            removeLink(id);
-        else
-            mObject.removeLinkSub(id);
-    }
-    for (int member : members) {
-        for (int id : linkIds(mObject, Gui::TypeAction, member, kAnyType, -1, kLinkTypeNormal)
-                     + linkIds(mObject, kAnyType, -1, Gui::TypeAction, member, kLinkTypeNormal)) {
-            if (mGraph.isNormalLinkShown(*mObject.getActionLink(id)))
-                mGraph.showLink(id, true);
+    for (int end = 0; end < 2; end++) {
+        const QList<int> ids = end == 0 ? linkIds(mObject, Gui::TypeActionGroup, groupId, kAnyType, -1, -1)
+                                        : linkIds(mObject, kAnyType, -1, Gui::TypeActionGroup, groupId, -1);
+        for (int id : ids) {
+            if (mObject.getActionLink(id))
+                removeLink(id);
         }
     }
 }
