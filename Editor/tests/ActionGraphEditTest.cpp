@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "CommandFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/ActionGraphEdit.h"
 
@@ -150,6 +151,25 @@ TEST_F(ActionGraphEditTest, RemovingAnActionTakesItsLinksAndMovesTheStart)
     for (int id : { 1, 2, 3, 4 })
         edit.removeAction(id);
     EXPECT_EQ(initialAction(), -1);
+}
+
+// References to the action from outside the graph are cleared before it leaves its group.
+TEST_F(ActionGraphEditTest, RemovingAGroupedActionClearsItsReferencesFirst)
+{
+    QJsonObject runner = action(2, 300, 0, 64, 64);
+    runner.insert("objCommandList", QJsonArray { runAction(4, 5, 1) });
+    load(objectJson({ action(1, 0, 0, 64, 64), runner }, {}, { group(7, { 1 }) }));
+    undoRedo.beginSequence("removeObjectAction");
+    project.removeObjAction(5, 1, -1);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->getAction(2)->objCommandList.at(0).payload()->intField("actionId"), -1);
+    // The step's first edit keeps its name when later edits of the object merge into it.
+    const QUndoCommand *step = undoRedo.undoStack()->command(0);
+    ASSERT_TRUE(step && step->childCount() > 0);
+    EXPECT_TRUE(step->child(0)->text().contains("commandId:4")) << step->child(0)->text().toStdString();
+    undoRedo.undo();
+    EXPECT_EQ(object->getAction(2)->objCommandList.at(0).payload()->intField("actionId"), 1);
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1 }));
 }
 
 TEST_F(ActionGraphEditTest, RemovingAShortcutBoxReanchorsTheLinksOnIt)

@@ -333,6 +333,7 @@ void ActionGraphEdit::removeLink(int linkId)
 void ActionGraphEdit::removeAction(int actionId)
 {
     const auto step = ActionGraphUpkeep::oneStep(mObject, "removeAction");
+    ReferrerListModel::removeActionReference(mObject.getId(), actionId);
     const int groupId = mGraph.getGroupIdByActionId(actionId);
     if (groupId >= 0) {
         removeActionFromGroup(groupId, actionId);
@@ -340,7 +341,6 @@ void ActionGraphEdit::removeAction(int actionId)
             mGraph.updateGroupSize(*group, -1, -1);
         mGraph.updateLinkEndPointsOfGroup(groupId);
     }
-    ReferrerListModel::removeActionReference(mObject.getId(), actionId);
     for (int id : linkIds(mObject, Gui::TypeAction, actionId, kAnyType, -1, kLinkTypeNormal)) {
         if (mObject.getActionLink(id))
             removeLink(id);
