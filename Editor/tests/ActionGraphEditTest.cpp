@@ -220,6 +220,22 @@ TEST_F(ActionGraphEditTest, ReversingALinkTurnsItsPointsAndFactors)
     EXPECT_EQ(messages.count("linkData not found"), 2);
 }
 
+// A link that stood hidden behind the open bunch of its action's group is drawn once it points
+// into the group, where no open bunch stands for it.
+TEST_F(ActionGraphEditTest, AReversedLinkIsDrawnAsItsNewEndsAllow)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(G, 7), end(A, 3), 1, { 1 }),
+                      link(3, end(G, 7), end(A, 3), 2, { 1 }) },
+                    { group(7, { 1 }) }));
+    object->getActionLink(1)->setField("visible", false);
+    project.reverseObjLink(5, 1);
+    EXPECT_EQ(object->getActionLink(1)->ends[0].id, 3);
+    for (const ObjActionLink &bunch : object->actionLinkList)
+        EXPECT_NE(bunch.intField("linkType"), 1) << "the open bunch went with its only member";
+    EXPECT_TRUE(visible(1));
+}
+
 TEST_F(ActionGraphEditTest, RemovingABunchLinkRemovesTheLinksItStandsFor)
 {
     load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },

@@ -461,6 +461,7 @@ void ActionGraphEdit::reverseLink(int linkId)
     const auto step = ActionGraphUpkeep::oneStep(mObject, "reverseLink");
     mGraph.updateBunchLinkByRemovingNormalLink(linkId);
     ObjectUpkeep::reverseLinkEnds(mObject, *mObject.getActionLink(linkId));
+    // A link that stood behind an open bunch before is drawn again when no bunch stands for it now.
     mGraph.showLink(linkId, mGraph.updateBunchLinkByAddingNormalLink(linkId).show);
 }
 
