@@ -93,6 +93,30 @@ TEST_F(ObjectSettersTest, UndoingANewAnimationShowsTheCommonActionWhoseMotionItT
     EXPECT_FALSE(link.contains("objectActionProgram")) << "no action of the graph holds that id";
 }
 
+// An action whose motion keeps its id under the new animation is not edited: the undo shows
+// the one action that changed.
+TEST_F(ObjectSettersTest, ANewAnimationEditsOnlyTheActionsWhoseMotionChanges)
+{
+    AnimationData *same = AnimationData::fromJson(JsonWrapper(animation(9, { motionJson(3, "Idle"), motionJson(1, "Walk") })));
+    ASSERT_TRUE(same);
+    project.collection<AnimationData>().appendData(same);
+    object->getAction(1)->setField("animMotionId", -1);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 2);
+    setting.objAction.setField("id", 9);
+    setting.objAction.setField("animMotionId", 4);
+    object->commonActionSettingList.append(setting);
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 9);
+    undoRedo.endSequence();
+    EXPECT_EQ(motionOf(2), 3) << "Idle keeps its id";
+    ASSERT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 1);
+    undoRedo.undo();
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_TRUE(link.value("CommonAction").toBool()) << project.getPendingJumpLink().toStdString();
+    EXPECT_FALSE(link.contains("objectActionProgram")) << project.getPendingJumpLink().toStdString();
+}
+
 TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
 {
     ObjActionLink replacement = *object->getActionLink(1);
@@ -261,6 +285,23 @@ TEST_F(ObjectSettingsForwardTest, ConnectionPointsFollowANewAnimationByNameEvery
     undoRedo.redo();
     EXPECT_EQ(commandConnection(0), 32);
     EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+}
+
+// An animation that cannot be found has none of the old points: each of them is cleared, and
+// an id that named none of them is left as it is.
+TEST_F(ObjectSettingsForwardTest, AnAnimationThatCannotBeFoundClearsTheOldPoints)
+{
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 99);
+    undoRedo.endSequence();
+    EXPECT_EQ(commandConnection(0), -1);
+    EXPECT_EQ(commandConnection(1), -1);
+    EXPECT_EQ(object->effectSettingList.at(0).intField("connectionId"), -1);
+    EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+    EXPECT_EQ(connection(object->connectSettingList, 1), 5);
+    undoRedo.undo();
+    EXPECT_EQ(commandConnection(0), 11);
+    EXPECT_EQ(connection(object->connectSettingList, 0), 12);
 }
 
 // The connection point ids of an object without an animation name no animation's points: a
