@@ -2,6 +2,7 @@
 #include "GraphChangeRecorder.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjAdditionalDisplay.h"
 #include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
@@ -9,6 +10,9 @@
 #include "tool/PropertyHash.h"
 
 #include <QJsonDocument>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -357,6 +361,63 @@ TEST_F(ObjectSettingsForwardTest, SettingsRecordsAreEditedByIdAsUndoableStepsAnd
     EXPECT_TRUE(capture.hasWarning("fireBulletData not found"));
     EXPECT_TRUE(capture.hasWarning("object not found"));
     EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "a missing record changes nothing";
+}
+
+// An object outside the project, as while it is being built, takes a settings edit at once; a
+// name its record does not know is reported by that record, and the object is marked either way.
+TEST_F(ObjectSettingsForwardTest, AnObjectOutsideTheProjectTakesSettingsEditsAtOnceAndReportsUnknownNames)
+{
+    QJsonObject json = objectJson({}, {}, {});
+    json.insert("id", 6);
+    json.insert("connectSettingList", QJsonArray { connectionRecord(3, 12) });
+    json.insert("effectSettingList", QJsonArray { connectionRecord(1, 11) });
+    json.insert("additionalDisplayList", QJsonArray { QJsonObject { { "id", 1 } } });
+    std::unique_ptr<ObjectData> detached(ObjectData::fromJson(JsonWrapper(json)));
+    ASSERT_TRUE(detached);
+    const struct {
+        const char *label;
+        std::function<void()> edit;
+        const char *warning;
+    } cases[] = {
+        { "connect", [&] { detached->setConnectValue(3, "noSuchKey", 1); }, "unknown propertyName" },
+        { "wrong case", [&] { detached->setConnectValue(3, "Name", "x"); }, "unknown propertyName" },
+        { "the id", [&] { detached->setConnectValue(3, "id", 9); }, "unknown propertyName" },
+        { "effect", [&] { detached->setEffectValue(1, "noSuchKey", 1); }, "unknown attributeName" },
+        { "disappear", [&] { detached->setDisappearValue("noSuchKey", 1); }, "unknown attributeName" },
+        { "physics", [&] { detached->setPhysicsValue("noSuchKey", 1); }, "unknown propertyName" },
+        { "additional display", [&] { detached->setAdditionalDisplayValue(1, "noSuchKey", 1); }, nullptr },
+    };
+    const QString before = detached->toJson(QString(), QString(), false, false, false);
+    for (const auto &c : cases) {
+        project.takePlayerObjectDirtySet();
+        MessageCapture capture;
+        c.edit();
+        if (c.warning)
+            EXPECT_TRUE(capture.hasWarning(c.warning)) << c.label << capture.warningText().toStdString();
+        else
+            EXPECT_TRUE(capture.warningText().isEmpty()) << c.label << capture.warningText().toStdString();
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 6 }) << c.label;
+        EXPECT_EQ(detached->toJson(QString(), QString(), false, false, false), before) << c.label;
+    }
+    detached->setConnectValue(3, "name", "grip");
+    EXPECT_EQ(detached->connectSettingList.at(0).textField("name"), "grip");
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 6 });
+}
+
+// The additional displays' tab is not brought forward by an undo: the jump names no tab.
+TEST_F(ObjectSettingsForwardTest, AnAdditionalDisplayEditJumpsToTheObjectOnly)
+{
+    object->additionalDisplayList.append(ObjAdditionalDisplay());
+    object->additionalDisplayList[0].setField("id", 1);
+    undoRedo.beginSequence("setHide");
+    object->setAdditionalDisplayValue(1, "hide", true);
+    undoRedo.endSequence();
+    ASSERT_TRUE(object->additionalDisplayList.at(0).boolField("hide"));
+    undoRedo.undo();
+    EXPECT_FALSE(object->additionalDisplayList.at(0).boolField("hide"));
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_EQ(link.value("objectId").toInt(), 5) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(link.keys(), QStringList({ "objectId", "refresh", "region" })) << project.getPendingJumpLink().toStdString();
 }
 
 TEST_F(ObjectSettingsForwardTest, APhysicsFlagSetsItsSwitchTwinInTheSameStep)
