@@ -107,6 +107,11 @@ void ConnectionPointReferences::remap(int objectId, const QHash<int, int> &mappi
     remapBy(objectId, [&mapping](int id) { return mapping.value(id, id); });
 }
 
+void ConnectionPointReferences::clearAll(int objectId)
+{
+    remapBy(objectId, [](int) { return -1; });
+}
+
 void ConnectionPointReferences::clear(int animationId, int timelineId)
 {
     ProjectData *project = ProjectData::instance();

@@ -11,6 +11,8 @@ namespace ConnectionPointReferences {
 
 // Moves every reference from an old connection point id to the id it maps to (-1 clears it).
 void remap(int objectId, const QHash<int, int> &mapping);
+// Clears every reference, whatever point it names (the object loses its animation).
+void clearAll(int objectId);
 // Clears the references to one connection point in every object that shows the animation.
 void clear(int animationId, int timelineId);
 
