@@ -1,4 +1,5 @@
 #include "ActionGraphFixture.h"
+#include "CommandFixture.h"
 #include "MessageCapture.h"
 #include "ProjectData/ActionGraphEdit.h"
 
@@ -152,6 +153,25 @@ TEST_F(ActionGraphEditTest, RemovingAnActionTakesItsLinksAndMovesTheStart)
     EXPECT_EQ(initialAction(), -1);
 }
 
+// References to the action from outside the graph are cleared before it leaves its group.
+TEST_F(ActionGraphEditTest, RemovingAGroupedActionClearsItsReferencesFirst)
+{
+    QJsonObject runner = action(2, 300, 0, 64, 64);
+    runner.insert("objCommandList", QJsonArray { runAction(4, 5, 1) });
+    load(objectJson({ action(1, 0, 0, 64, 64), runner }, {}, { group(7, { 1 }) }));
+    undoRedo.beginSequence("removeObjectAction");
+    project.removeObjAction(5, 1, -1);
+    undoRedo.endSequence();
+    EXPECT_EQ(object->getAction(2)->objCommandList.at(0).payload()->intField("actionId"), -1);
+    // The step's first edit keeps its name when later edits of the object merge into it.
+    const QUndoCommand *step = undoRedo.undoStack()->command(0);
+    ASSERT_TRUE(step && step->childCount() > 0);
+    EXPECT_TRUE(step->child(0)->text().contains("commandId:4")) << step->child(0)->text().toStdString();
+    undoRedo.undo();
+    EXPECT_EQ(object->getAction(2)->objCommandList.at(0).payload()->intField("actionId"), 1);
+    EXPECT_EQ(object->getActionGroup(7)->actionIdList, QList<int>({ 1 }));
+}
+
 TEST_F(ActionGraphEditTest, RemovingAShortcutBoxReanchorsTheLinksOnIt)
 {
     QJsonObject onOne = link(2, shortcutEnd(1, 1), end(A, 2), 0);
@@ -200,6 +220,22 @@ TEST_F(ActionGraphEditTest, ReversingALinkTurnsItsPointsAndFactors)
     EXPECT_EQ(messages.count("linkData not found"), 2);
 }
 
+// A link that stood hidden behind the open bunch of its action's group is drawn once it points
+// into the group, where no open bunch stands for it.
+TEST_F(ActionGraphEditTest, AReversedLinkIsDrawnAsItsNewEndsAllow)
+{
+    load(objectJson({ action(1, 0, 0, 64, 64), action(3, 300, 0, 64, 64) },
+                    { link(1, end(A, 1), end(A, 3), 0), link(2, end(G, 7), end(A, 3), 1, { 1 }),
+                      link(3, end(G, 7), end(A, 3), 2, { 1 }) },
+                    { group(7, { 1 }) }));
+    object->getActionLink(1)->setField("visible", false);
+    project.reverseObjLink(5, 1);
+    EXPECT_EQ(object->getActionLink(1)->ends[0].id, 3);
+    for (const ObjActionLink &bunch : object->actionLinkList)
+        EXPECT_NE(bunch.intField("linkType"), 1) << "the open bunch went with its only member";
+    EXPECT_TRUE(visible(1));
+}
+
 TEST_F(ActionGraphEditTest, RemovingABunchLinkRemovesTheLinksItStandsFor)
 {
     load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64) },
@@ -210,23 +246,27 @@ TEST_F(ActionGraphEditTest, RemovingABunchLinkRemovesTheLinksItStandsFor)
     EXPECT_TRUE(object->actionLinkList.isEmpty());
 }
 
-TEST_F(ActionGraphEditTest, RemovingAGroupKeepsTheLinksOfItsActions)
+TEST_F(ActionGraphEditTest, RemovingAGroupTakesTheLinksItsBunchLinksStandFor)
 {
-    load(objectJson({ action(1, 0, 0, 64, 64), action(3, 300, 0, 64, 64) },
+    load(objectJson({ action(1, 0, 0, 64, 64), action(2, 0, 100, 64, 64), action(3, 300, 0, 64, 64),
+                      action(4, 300, 300, 64, 64) },
                     { link(1, end(A, 1), end(A, 3), 0), link(2, end(G, 7), end(A, 3), 1, { 1 }),
-                      link(3, end(G, 7), end(A, 3), 2, { 1 }) },
-                    { group(7, { 1 }) }));
+                      link(3, end(G, 7), end(A, 3), 2, { 1 }), link(4, end(A, 3), end(A, 2), 0),
+                      link(5, end(A, 3), end(G, 7), 2, { 4 }), link(6, end(A, 3), end(A, 4), 0) },
+                    { group(7, { 1, 2 }) }));
     object->getActionLink(1)->setField("visible", false);
     undoRedo.beginSequence("removeObjectGroup");
     project.removeObjGroup(5, 7);
     undoRedo.endSequence();
     EXPECT_FALSE(object->getActionGroup(7));
-    EXPECT_TRUE(object->getAction(1)) << "the member actions stay";
-    ASSERT_EQ(object->actionLinkList.size(), 1) << "only the group's own bunch links go";
-    EXPECT_TRUE(visible(1)) << "the link is drawn without its bunch";
+    EXPECT_TRUE(object->getAction(1) && object->getAction(2)) << "the member actions stay";
+    QList<int> links;
+    for (const ObjActionLink &l : object->actionLinkList)
+        links.append(l.id());
+    EXPECT_EQ(links, QList<int>({ 6 })) << "only the link that no bunch of the group stood for stays";
     undoRedo.undo();
     EXPECT_TRUE(object->getActionGroup(7));
-    EXPECT_EQ(object->actionLinkList.size(), 3);
+    EXPECT_EQ(object->actionLinkList.size(), 6);
     EXPECT_FALSE(visible(1));
 }
 

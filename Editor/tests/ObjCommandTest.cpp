@@ -568,6 +568,27 @@ TEST_F(ObjCommandEditTest, AResetListEntryIsEditedAtItsIndexWithUndo)
     EXPECT_TRUE(commands()[0].payload()->resetList == original);
 }
 
+// The command list's toggles name no reset entry: the common fields of a reset command are
+// edited like those of any other command.
+TEST_F(ObjCommandEditTest, TheCommonFieldsOfAResetCommandAreEditedWithUndo)
+{
+    commands()[0].setField("commandType", 32);
+    commands()[0].payload()->resetList = { { true, 0, 2 } };
+    const ObjCommand before = commands()[0];
+    const struct {
+        const char *name;
+        QVariant value;
+    } cases[] = { { "ignored", false }, { "instanceConfigurable", false }, { "commandType", 31 } };
+    for (const auto &edit : cases) {
+        undoRedo.beginSequence(edit.name);
+        commands()[0].setValue(5, ObjCommand::Action, 1, edit.name, edit.value);
+        undoRedo.endSequence();
+        EXPECT_EQ(commands()[0].field(edit.name), edit.value) << edit.name;
+        undoRedo.undo();
+        EXPECT_TRUE(commands()[0] == before) << edit.name;
+    }
+}
+
 TEST_F(ObjCommandEditTest, SwitchAndVariableWalkReachesEveryCommandPayload)
 {
     ObjCommand change;

@@ -2,6 +2,7 @@
 #include "GraphChangeRecorder.h"
 #include "MessageCapture.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ObjAdditionalDisplay.h"
 #include "ProjectData/ObjCommonActionSetting.h"
 #include "ProjectData/ObjectListEdit.h"
 #include "ProjectData/SwitchData.h"
@@ -9,6 +10,9 @@
 #include "tool/PropertyHash.h"
 
 #include <QJsonDocument>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -91,6 +95,30 @@ TEST_F(ObjectSettersTest, UndoingANewAnimationShowsTheCommonActionWhoseMotionItT
     EXPECT_EQ(link.value("commonActionId").toInt(-1), 2);
     EXPECT_EQ(link.value("index").toInt(-1), 1) << "the common action's action box";
     EXPECT_FALSE(link.contains("objectActionProgram")) << "no action of the graph holds that id";
+}
+
+// An action whose motion keeps its id under the new animation is not edited: the undo shows
+// the one action that changed.
+TEST_F(ObjectSettersTest, ANewAnimationEditsOnlyTheActionsWhoseMotionChanges)
+{
+    AnimationData *same = AnimationData::fromJson(JsonWrapper(animation(9, { motionJson(3, "Idle"), motionJson(1, "Walk") })));
+    ASSERT_TRUE(same);
+    project.collection<AnimationData>().appendData(same);
+    object->getAction(1)->setField("animMotionId", -1);
+    ObjCommonActionSetting setting;
+    setting.setField("id", 2);
+    setting.objAction.setField("id", 9);
+    setting.objAction.setField("animMotionId", 4);
+    object->commonActionSettingList.append(setting);
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 9);
+    undoRedo.endSequence();
+    EXPECT_EQ(motionOf(2), 3) << "Idle keeps its id";
+    ASSERT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 1);
+    undoRedo.undo();
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_TRUE(link.value("CommonAction").toBool()) << project.getPendingJumpLink().toStdString();
+    EXPECT_FALSE(link.contains("objectActionProgram")) << project.getPendingJumpLink().toStdString();
 }
 
 TEST_F(ObjectSettersTest, LinksAreReplacedWholeAndTheirElementsOneByOne)
@@ -263,6 +291,23 @@ TEST_F(ObjectSettingsForwardTest, ConnectionPointsFollowANewAnimationByNameEvery
     EXPECT_EQ(connection(object->connectSettingList, 0), -1);
 }
 
+// An animation that cannot be found has none of the old points: each of them is cleared, and
+// an id that named none of them is left as it is.
+TEST_F(ObjectSettingsForwardTest, AnAnimationThatCannotBeFoundClearsTheOldPoints)
+{
+    undoRedo.beginSequence("setObjectValue");
+    project.setObjectDataValue(5, "animationId", 99);
+    undoRedo.endSequence();
+    EXPECT_EQ(commandConnection(0), -1);
+    EXPECT_EQ(commandConnection(1), -1);
+    EXPECT_EQ(object->effectSettingList.at(0).intField("connectionId"), -1);
+    EXPECT_EQ(connection(object->connectSettingList, 0), -1);
+    EXPECT_EQ(connection(object->connectSettingList, 1), 5);
+    undoRedo.undo();
+    EXPECT_EQ(commandConnection(0), 11);
+    EXPECT_EQ(connection(object->connectSettingList, 0), 12);
+}
+
 // The connection point ids of an object without an animation name no animation's points: a
 // remap and a new animation that cannot be found leave them as they are.
 TEST_F(ObjectSettingsForwardTest, AnObjectWithoutAnimationKeepsItsConnectionPoints)
@@ -316,6 +361,63 @@ TEST_F(ObjectSettingsForwardTest, SettingsRecordsAreEditedByIdAsUndoableStepsAnd
     EXPECT_TRUE(capture.hasWarning("fireBulletData not found"));
     EXPECT_TRUE(capture.hasWarning("object not found"));
     EXPECT_EQ(undoRedo.undoStack()->count(), steps) << "a missing record changes nothing";
+}
+
+// An object outside the project, as while it is being built, takes a settings edit at once; a
+// name its record does not know is reported by that record, and the object is marked either way.
+TEST_F(ObjectSettingsForwardTest, AnObjectOutsideTheProjectTakesSettingsEditsAtOnceAndReportsUnknownNames)
+{
+    QJsonObject json = objectJson({}, {}, {});
+    json.insert("id", 6);
+    json.insert("connectSettingList", QJsonArray { connectionRecord(3, 12) });
+    json.insert("effectSettingList", QJsonArray { connectionRecord(1, 11) });
+    json.insert("additionalDisplayList", QJsonArray { QJsonObject { { "id", 1 } } });
+    std::unique_ptr<ObjectData> detached(ObjectData::fromJson(JsonWrapper(json)));
+    ASSERT_TRUE(detached);
+    const struct {
+        const char *label;
+        std::function<void()> edit;
+        const char *warning;
+    } cases[] = {
+        { "connect", [&] { detached->setConnectValue(3, "noSuchKey", 1); }, "unknown propertyName" },
+        { "wrong case", [&] { detached->setConnectValue(3, "Name", "x"); }, "unknown propertyName" },
+        { "the id", [&] { detached->setConnectValue(3, "id", 9); }, "unknown propertyName" },
+        { "effect", [&] { detached->setEffectValue(1, "noSuchKey", 1); }, "unknown attributeName" },
+        { "disappear", [&] { detached->setDisappearValue("noSuchKey", 1); }, "unknown attributeName" },
+        { "physics", [&] { detached->setPhysicsValue("noSuchKey", 1); }, "unknown propertyName" },
+        { "additional display", [&] { detached->setAdditionalDisplayValue(1, "noSuchKey", 1); }, nullptr },
+    };
+    const QString before = detached->toJson(QString(), QString(), false, false, false);
+    for (const auto &c : cases) {
+        project.takePlayerObjectDirtySet();
+        MessageCapture capture;
+        c.edit();
+        if (c.warning)
+            EXPECT_TRUE(capture.hasWarning(c.warning)) << c.label << capture.warningText().toStdString();
+        else
+            EXPECT_TRUE(capture.warningText().isEmpty()) << c.label << capture.warningText().toStdString();
+        EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 6 }) << c.label;
+        EXPECT_EQ(detached->toJson(QString(), QString(), false, false, false), before) << c.label;
+    }
+    detached->setConnectValue(3, "name", "grip");
+    EXPECT_EQ(detached->connectSettingList.at(0).textField("name"), "grip");
+    EXPECT_EQ(project.takePlayerObjectDirtySet(), QSet<int> { 6 });
+}
+
+// The additional displays' tab is not brought forward by an undo: the jump names no tab.
+TEST_F(ObjectSettingsForwardTest, AnAdditionalDisplayEditJumpsToTheObjectOnly)
+{
+    object->additionalDisplayList.append(ObjAdditionalDisplay());
+    object->additionalDisplayList[0].setField("id", 1);
+    undoRedo.beginSequence("setHide");
+    object->setAdditionalDisplayValue(1, "hide", true);
+    undoRedo.endSequence();
+    ASSERT_TRUE(object->additionalDisplayList.at(0).boolField("hide"));
+    undoRedo.undo();
+    EXPECT_FALSE(object->additionalDisplayList.at(0).boolField("hide"));
+    const QJsonObject link = QJsonDocument::fromJson(project.getPendingJumpLink().toUtf8()).object();
+    EXPECT_EQ(link.value("objectId").toInt(), 5) << project.getPendingJumpLink().toStdString();
+    EXPECT_EQ(link.keys(), QStringList({ "objectId", "refresh", "region" })) << project.getPendingJumpLink().toStdString();
 }
 
 TEST_F(ObjectSettingsForwardTest, APhysicsFlagSetsItsSwitchTwinInTheSameStep)

@@ -333,6 +333,7 @@ void ActionGraphEdit::removeLink(int linkId)
 void ActionGraphEdit::removeAction(int actionId)
 {
     const auto step = ActionGraphUpkeep::oneStep(mObject, "removeAction");
+    ReferrerListModel::removeActionReference(mObject.getId(), actionId);
     const int groupId = mGraph.getGroupIdByActionId(actionId);
     if (groupId >= 0) {
         removeActionFromGroup(groupId, actionId);
@@ -340,7 +341,6 @@ void ActionGraphEdit::removeAction(int actionId)
             mGraph.updateGroupSize(*group, -1, -1);
         mGraph.updateLinkEndPointsOfGroup(groupId);
     }
-    ReferrerListModel::removeActionReference(mObject.getId(), actionId);
     for (int id : linkIds(mObject, Gui::TypeAction, actionId, kAnyType, -1, kLinkTypeNormal)) {
         if (mObject.getActionLink(id))
             removeLink(id);
@@ -434,30 +434,20 @@ void ActionGraphEdit::removeActionShortcut(int actionId, int shortcutIndex)
     mObject.modify(target, 0, jumpKeys());
 }
 
-// The group's bunch links go with it; the links they stood for stay, as the actions do, and
-// are drawn again as plain links.
+// The links on the group box go with it, and with its bunch links the links they stand for;
+// the member actions stay.
 void ActionGraphEdit::removeGroup(int groupId)
 {
     const auto step = ActionGraphUpkeep::oneStep(mObject, "removeGroup");
     const int index = idsOf(mObject.actionGroupList).indexOf(groupId);
-    const QList<int> members = index >= 0 ? mObject.actionGroupList.at(index).actionIdList : QList<int>();
     if (index >= 0)
         mObject.modify(PropertyHash("target", "deleteGroup"), index, jumpKeys());
-    for (int id : linkIds(mObject, Gui::TypeActionGroup, groupId, kAnyType, -1, -1)
-                 + linkIds(mObject, kAnyType, -1, Gui::TypeActionGroup, groupId, -1)) {
-        const ObjActionLink *link = mObject.getActionLink(id);
-        if (!link)
-            continue;
-        if (link->intField("linkType") == kLinkTypeNormal)
-            removeLink(id);
-        else
-            mObject.removeLinkSub(id);
-    }
-    for (int member : members) {
-        for (int id : linkIds(mObject, Gui::TypeAction, member, kAnyType, -1, kLinkTypeNormal)
-                     + linkIds(mObject, kAnyType, -1, Gui::TypeAction, member, kLinkTypeNormal)) {
-            if (mGraph.isNormalLinkShown(*mObject.getActionLink(id)))
-                mGraph.showLink(id, true);
+    for (int end = 0; end < 2; end++) {
+        const QList<int> ids = end == 0 ? linkIds(mObject, Gui::TypeActionGroup, groupId, kAnyType, -1, -1)
+                                        : linkIds(mObject, kAnyType, -1, Gui::TypeActionGroup, groupId, -1);
+        for (int id : ids) {
+            if (mObject.getActionLink(id))
+                removeLink(id);
         }
     }
 }
@@ -471,6 +461,7 @@ void ActionGraphEdit::reverseLink(int linkId)
     const auto step = ActionGraphUpkeep::oneStep(mObject, "reverseLink");
     mGraph.updateBunchLinkByRemovingNormalLink(linkId);
     ObjectUpkeep::reverseLinkEnds(mObject, *mObject.getActionLink(linkId));
+    // A link that stood behind an open bunch before is drawn again when no bunch stands for it now.
     mGraph.showLink(linkId, mGraph.updateBunchLinkByAddingNormalLink(linkId).show);
 }
 

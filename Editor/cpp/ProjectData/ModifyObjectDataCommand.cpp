@@ -356,7 +356,8 @@ bool ModifyObjectDataCommand::command(ObjectData *object, const Step &step)
             mApplied = false;
         });
     }
-    if (command->commandType() == ProjectData::ActionCommandSwitchVariableReset)
+    // The common fields come before the payload's, whatever the kind.
+    if (command->commandType() == ProjectData::ActionCommandSwitchVariableReset && !command->hasField(step.target))
         return resetEntryField(command->payload()->resetList, step);
     // A command's connection point is also named "connectionPointId".
     const QString name = step.target == "connectionPointId" ? QString("connectId") : step.target;

@@ -1011,23 +1011,42 @@ void ObjectData::setSwitchDataValue(int switchId, const QString &key, const QVar
 
 template<class Record>
 void ObjectData::setSettingValue(QList<Record> &list, int settingId, const char *function, const char *missing,
-                                 const char *idKey, const char *panel, const QString &name, const QVariant &value)
+                                 const SettingKeys &keys, const QString &name, const QVariant &value)
 {
-    if (!findById(list, settingId)) {
+    const Record *record = findById(list, settingId);
+    if (!record) {
         qWarning() << kSource << function << missing << id << settingId << name;
         return;
     }
     PropertyHash target("target", name);
-    target.insert(idKey, settingId);
-    modify(target, value, { { panel, true } });
+    target.insert(keys.locating, settingId);
+    setRecordValue(*record, target, keys, name, value);
 }
 
-void ObjectData::setSingleSettingValue(const char *recordKey, const char *panel, const QString &name,
+template<class Record>
+void ObjectData::setSingleSettingValue(const Record &record, const SettingKeys &keys, const QString &name,
                                        const QVariant &value)
 {
     PropertyHash target("target", name);
-    target.insert(recordKey, true);
-    modify(target, value, { { panel, true } });
+    target.insert(keys.locating, true);
+    setRecordValue(record, target, keys, name, value);
+}
+
+// Outside the project the edit is made at once: the object is marked for the test play, also
+// when the record does not know the name, which it then reports (or passes over silently).
+template<class Record>
+void ObjectData::setRecordValue(const Record &record, const PropertyHash &target, const SettingKeys &keys,
+                                const QString &name, const QVariant &value)
+{
+    if (!RecordEdit::isRecorded(this)) {
+        markForPlayer();
+        if (name == "id" || !record.hasField(name)) {
+            if (keys.unknown)
+                qWarning() << kSource << keys.unknown << name << value;
+            return;
+        }
+    }
+    modify(target, value, keys.panel ? QVariantMap { { keys.panel, true } } : QVariantMap());
 }
 
 void ObjectData::setCommonActionValue(int settingId, const QString &name, const QVariant &value)
@@ -1043,59 +1062,60 @@ void ObjectData::setCommonActionValue(int settingId, const QString &name, const 
 void ObjectData::setConnectValue(int settingId, const QString &name, const QVariant &value)
 {
     setSettingValue(connectSettingList, settingId, "ObjectData::setConnectValue", "connectData not found",
-                    "connectSettingId", "Connect", name, value);
+                    { "connectSettingId", "Connect", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setDamagedValue(int settingId, const QString &name, const QVariant &value)
 {
     setSettingValue(damagedSettingList, settingId, "ObjectData::setDamagedValue", "data not found",
-                    "damagedSettingId", "Damage", name, value);
+                    { "damagedSettingId", "Damage", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setEffectValue(int settingId, const QString &name, const QVariant &value)
 {
     setSettingValue(effectSettingList, settingId, "ObjectData::setEffectValue", "effectData not found",
-                    "effectSettingId", "Effect", name, value);
+                    { "effectSettingId", "Effect", "unknown attributeName" }, name, value);
 }
 
 void ObjectData::setFireBulletValue(int settingId, const QString &name, const QVariant &value)
 {
     setSettingValue(fireBulletSettingList, settingId, "ObjectData::setFireBulletValue", "fireBulletData not found",
-                    "fireBulletId", "FireBullet", name, value);
+                    { "fireBulletId", "FireBullet", "unknown attributeName" }, name, value);
 }
 
 void ObjectData::setInvincibleValue(int settingId, const QString &name, const QVariant &value)
 {
     setSettingValue(invincibleSettingList, settingId, "ObjectData::setInvincibleValue", "data not found",
-                    "invincibleSettingId", "Invincible", name, value);
+                    { "invincibleSettingId", "Invincible", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setViewportLightValue(int settingId, const QString &name, const QVariant &value)
 {
     setSettingValue(viewportLightSettingList, settingId, "ObjectData::setViewportLightValue", "data not found",
-                    "viewportLightSettingId", "ViewportLight", name, value);
+                    { "viewportLightSettingId", "ViewportLight", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setAdditionalDisplayValue(int displayId, const QString &name, const QVariant &value)
 {
     setSettingValue(additionalDisplayList, displayId, "ObjectData::setAdditionalDisplayValue",
-                    "additionalDisplayData not found", "additionalDisplayId", "objectDisplayParentChildSetting", name,
-                    value);
+                    "additionalDisplayData not found", { "additionalDisplayId", nullptr, nullptr }, name, value);
 }
 
 void ObjectData::setAroundCharacterViewValue(const QString &name, const QVariant &value)
 {
-    setSingleSettingValue("aroundCharacterViewSetting", "AroundCharacterView", name, value);
+    setSingleSettingValue(aroundCharacterViewSetting,
+                          { "aroundCharacterViewSetting", "AroundCharacterView", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setDisappearValue(const QString &name, const QVariant &value)
 {
-    setSingleSettingValue("disappearSetting", "Disappear", name, value);
+    setSingleSettingValue(disappearSetting, { "disappearSetting", "Disappear", "unknown attributeName" }, name, value);
 }
 
 void ObjectData::setMoveDispDirectionValue(const QString &name, const QVariant &value)
 {
-    setSingleSettingValue("moveDispDirectionSetting", "MoveDispDirection", name, value);
+    setSingleSettingValue(moveDispDirectionSetting,
+                          { "moveDispDirectionSetting", "MoveDispDirection", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setPhysicsValue(const QString &name, const QVariant &value)
@@ -1107,7 +1127,7 @@ void ObjectData::setPhysicsValue(const QString &name, const QVariant &value)
         if (twin)
             twin->setValue(id, "initialValue", value.toBool());
     }
-    setSingleSettingValue("physicsSetting", "Physics", name, value);
+    setSingleSettingValue(physicsSetting, { "physicsSetting", "Physics", "unknown propertyName" }, name, value);
 }
 
 void ObjectData::setScenePartDataValue(int partId, const QString &name, const QVariant &value)

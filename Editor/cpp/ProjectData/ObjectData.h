@@ -273,10 +273,22 @@ private:
     QString treeLine(const QString &indent, const QString &key, const TreeDataTemplate<T> &tree,
                      QVariantMap options = {}) const;
     QList<ObjCommand> *commandList(int containerType, int id);
+    // How an edit names a settings record: the target's locating key, the tab an undo shows
+    // (none: null), and the warning for a name the record does not know (none: null).
+    struct SettingKeys {
+        const char *locating;
+        const char *panel;
+        const char *unknown;
+    };
     template<class Record>
     void setSettingValue(QList<Record> &list, int settingId, const char *function, const char *missing,
-                         const char *idKey, const char *panel, const QString &name, const QVariant &value);
-    void setSingleSettingValue(const char *recordKey, const char *panel, const QString &name, const QVariant &value);
+                         const SettingKeys &keys, const QString &name, const QVariant &value);
+    template<class Record>
+    void setSingleSettingValue(const Record &record, const SettingKeys &keys, const QString &name,
+                               const QVariant &value);
+    template<class Record>
+    void setRecordValue(const Record &record, const PropertyHash &target, const SettingKeys &keys,
+                        const QString &name, const QVariant &value);
     void markForPlayer() const;
     void setPreviewAdditionalDisplay(const QString &text);
     static QString listLine(const QString &indent, const QString &key, const QStringList &items);

@@ -2,7 +2,6 @@
 
 #include "ActionGraphUpkeep.h"
 #include "AnimationData.h"
-#include "ConnectionPointReferences.h"
 #include "ProjectData.h"
 #include "RecordEdit.h"
 #include "quick/ActionGraphChanges.h"
@@ -61,12 +60,13 @@ void ObjectData::setAnimationId(int animationId)
     };
     auto remap = [&](const ObjAction &action, const QVariantMap &keys, const QVariantMap &jump) {
         const int motionId = action.intField("animMotionId");
-        if (motionId < 0)
+        const int mapped = motionId >= 0 ? newMotionId(motionId) : motionId;
+        if (mapped == motionId)
             return;
         PropertyHash target("target", "animMotionId");
         for (auto it = keys.begin(); it != keys.end(); ++it)
             target.insert(it.key(), it.value());
-        modify(target, newMotionId(motionId), jump);
+        modify(target, mapped, jump);
     };
     for (const ObjAction &action : QList<ObjAction>(actionList)) {
         const int actionId = action.intField("id");
@@ -92,11 +92,7 @@ void ObjectData::setAnimationId(int animationId)
         }
         connections.insert(timeline.id(), mapped);
     }
-    // Without a new animation no stored point is left to name.
-    if (newAnimation)
-        ReferrerListModel::removeObjectConnectionPointReference(id, connections);
-    else
-        ConnectionPointReferences::clearAll(id);
+    ReferrerListModel::removeObjectConnectionPointReference(id, connections);
     modify(PropertyHash("target", "animationId"), animationId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ProjectData.h"
 #include "ProjectData/AnimationData.h"
+#include "ProjectData/ConnectionPointReferences.h"
 #include "ProjectData/LayerData.h"
 #include "ProjectData/ObjCommandPayload.h"
 #include "ProjectData/ImportExportReferences.h"
@@ -441,8 +442,10 @@ void ReferrerListModel::removeAnimationReference(int animationId)
     // An object losing its body lets go of its motions and connection points with it, so that
     // a later change of animation does not map from one that is gone.
     for (ObjectData *object : QList<ObjectData *>(project->collection<ObjectData>().items)) {
-        if (object->field("animationId").toInt() == animationId)
-            object->setAnimationId(-1);
+        if (object->field("animationId").toInt() != animationId)
+            continue;
+        ConnectionPointReferences::clearAll(object->getId());
+        object->setAnimationId(-1);
     }
     resetRemaining(ProjectData::DataTypeAnimation, 0, animationId);
 }
