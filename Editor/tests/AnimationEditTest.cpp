@@ -12,6 +12,7 @@
 
 #include <QUndoStack>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -344,4 +345,31 @@ TEST_F(AnimationEditTest, FrameKeyframeMovesKeepTheTotalLengthAndStayInRange)
     }
     direction().setField("resourceInfoId", -1);
     EXPECT_TRUE(animation->moveKeyframes(1, 1, AnimationData::kFrameTimelineId, { 2 }, 1).isEmpty()) << "no image";
+}
+
+// An edit that is refused, or finds nothing to change, leaves the history as it was: what
+// could be redone before can still be redone.
+TEST_F(AnimationEditTest, ARefusedEditKeepsWhatCanBeRedone)
+{
+    const QList<std::pair<const char *, std::function<void()>>> refused = {
+        { "a resource index past the list", [this] { animation->setResourceInfoValue(5, 1, true); } },
+        { "an unknown resource property", [this] { animation->setResourceInfoValue(0, 9, 1); } },
+        { "a timeline no direction holds", [this] { animation->setTimelineName(99, "wall"); } },
+        { "a timeline that is no connection", [this] { animation->deleteConnectionTimeline(1); } },
+        { "a connection timeline that does not exist", [this] { animation->deleteConnectionTimeline(99); } },
+        { "a frame id in use", [this] { animation->setFrameValue(1, 1, 2, "id", 3); } },
+        { "an unchanged frame id", [this] { animation->setFrameValue(1, 1, 2, "id", 2); } },
+    };
+    for (const auto &edit : refused) {
+        animation->setMotionValue(1, "name", "Z");
+        undoRedo.undo();
+        ASSERT_TRUE(undoRedo.canRedo());
+        const int frames = direction().frameList.size();
+        edit.second();
+        EXPECT_EQ(direction().frameList.size(), frames) << edit.first;
+        EXPECT_TRUE(undoRedo.canRedo()) << edit.first;
+        undoRedo.redo();
+        EXPECT_EQ(animation->motionList[0].textField("name"), "Z") << edit.first;
+        undoRedo.undo();
+    }
 }

@@ -458,6 +458,41 @@ TEST_F(ScenePartPhysicsLinkTest, PartsReportTheirSizeAndTheBoxTheyCover)
     EXPECT_EQ(QList<float>({ minX, minY, maxX, maxY }), QList<float>({ 0, -2, 40, 2 })) << "half the width across";
 }
 
+// Once a simulation has moved an instance's copies, a rope of the copies hangs on the moved
+// bodies at both ends: its ends are placed, and hit, where the copied disk now stands.
+TEST_F(ScenePartPhysicsLinkTest, ACopiedRopesEndsFollowTheCopiedBodies)
+{
+    object->physicsPartList.appendData(body(9, 10, 0));
+    ScenePartData *rope = physicsPart(10, Gui::PhysicsTypeRope);
+    for (const auto &value : QList<QPair<QString, int>> { { "connectId1", 9 }, { "connectSubId1", -1 }, { "connectX1", 2 },
+                                                          { "connectY1", 0 }, { "connectId2", 10 }, { "connectSubId2", -1 },
+                                                          { "connectX2", 1 }, { "connectY2", 0 } })
+        rope->physics.assignField(value.first, value.second);
+    rope->physics.rope.setField("width", 4.0);
+    rope->physics.rope.pointList = { QPointF(20, 0) };
+    object->physicsPartList.appendData(rope);
+    ScenePartData *placed = instancePart(1, 5, 100, 50);
+    scene->scenePartList.appendData(placed);
+    physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId);
+    QMap<int, ScenePartData> &copies = placed->sceneObject.physicsPartList;
+    ASSERT_TRUE(copies.contains(9) && copies.contains(10));
+    copies[9].physics.disk.setField("x", 60.0);
+    copies[9].physics.disk.setField("y", 30.0);
+    copies[10].physics.rope.pointList = { QPointF(70, 30) };
+
+    EXPECT_EQ(placed->getScenePos(10, 0, 0), QPointF(62, 30)) << "the start hangs on the moved disk";
+    EXPECT_EQ(placed->getScenePos(10, 1, 0), QPointF(70, 30));
+    EXPECT_EQ(placed->getScenePos(10, 2, 0), QPointF(70, 30)) << "the end hangs on the rope's own moved point";
+    MessageCapture capture;
+    EXPECT_EQ(placed->getScenePos(10, 3, 0), QPointF());
+    EXPECT_TRUE(capture.hasWarning("Out of range of rope"));
+    bool hit = false;
+    EXPECT_EQ(placed->getScenePartOffset(10, 61, 31, &hit), QPointF(0, 0));
+    EXPECT_TRUE(hit) << "the start is hit where the moved disk stands";
+    placed->getScenePartOffset(10, 12, 0, &hit);
+    EXPECT_FALSE(hit) << "nothing is left where the disk stood before";
+}
+
 TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)
 {
     object->physicsPartList.appendData(body(9, 10, 0));

@@ -1139,6 +1139,18 @@ std::unique_ptr<RecordEdit> AnimationData::openEdit(const char *name) const
     return std::unique_ptr<RecordEdit>(RecordEdit::isRecorded(this) ? new RecordEdit(name) : nullptr);
 }
 
+bool AnimationData::holdsTimeline(int timelineId, int timelineType) const
+{
+    for (const AnimMotion &motion : motionList) {
+        for (const AnimDirection &direction : motion.directionList) {
+            const AnimDirection::TimelineInfo *timeline = direction.getTimelineInfo(timelineId);
+            if (timeline && (timelineType < 0 || timeline->intField("timelineType") == timelineType))
+                return true;
+        }
+    }
+    return false;
+}
+
 AnimDirection *AnimationData::getDirection(int motionId, int directionId)
 {
     AnimMotion *motion = getMotion(motionId);
@@ -1370,15 +1382,16 @@ void AnimationData::setFrameValue(int motionId, int directionId, int frameId, co
         warn("AnimFrame::setValue", "Unknown propertyName", name);
         return;
     }
-    const auto recorded = openEdit("setFrameValue");
     if (name == "id") {
         const int newId = value.toInt();
         if (newId == frameId || idsOf(*frames).contains(newId))
             return;
+        const auto recorded = openEdit("setFrameValue");
         edit(keyed("id", { { "motionId", motionId }, { "directionId", directionId }, { "frameId", frameId },
                            { "srcFrameId", frameId }, { "dstFrameId", newId } }), newId);
         return;
     }
+    const auto recorded = openEdit("setFrameValue");
     edit(keyed(name, { { "motionId", motionId }, { "directionId", directionId }, { "frameId", frameId } }), value);
 }
 
@@ -1438,13 +1451,15 @@ void AnimationData::setParticleValue(int particleId, const QString &name, const 
         warn("AnimParticle::setValue", "Unknown propertyName", name);
         return;
     }
-    const auto recorded = openEdit("setParticleValue");
     if (name == "id") {
         const int newId = value.toInt();
-        if (newId != particleId && !getParticle(newId))
-            edit(keyed("id", { { "particleId", particleId } }), newId);
+        if (newId == particleId || getParticle(newId))
+            return;
+        const auto recorded = openEdit("setParticleValue");
+        edit(keyed("id", { { "particleId", particleId } }), newId);
         return;
     }
+    const auto recorded = openEdit("setParticleValue");
     // The volume counts particles: a fraction is cut toward zero, as a stored layer's is when read.
     const QVariant stored = name == "emitVolume" ? QVariant(FieldValue::truncatedInt(QJsonValue(value.toDouble())))
                                                  : value;
@@ -1462,19 +1477,20 @@ void AnimationData::setParticle(int particleId, const AnimParticle &source)
 
 void AnimationData::setResourceInfoValue(int index, int property, const QVariant &value)
 {
-    const auto recorded = openEdit("setResourceInfoValue");
-    if (!isIndexOf(resourceInfoList, index)) {
-        if (type != Effect || index != 0) {
-            qWarning() << kSource << "AnimationData::setResourceInfoValue" << index << resourceInfoList.size();
-            return;
-        }
-        edit(PropertyHash("target", "appendResourceInfo"), 0);
+    // An effect's first resource is made by its first edit.
+    const bool appends = !isIndexOf(resourceInfoList, index);
+    if (appends && (type != Effect || index != 0)) {
+        qWarning() << kSource << "AnimationData::setResourceInfoValue" << index << resourceInfoList.size();
+        return;
     }
     static const QStringList names = { "id", "image", "imageId", "hdivCount", "vdivCount" };
     if (property < 0 || property >= names.size()) {
         warn("AnimationData::setResourceInfoValue", "invalid property value", property);
         return;
     }
+    const auto recorded = openEdit("setResourceInfoValue");
+    if (appends)
+        edit(PropertyHash("target", "appendResourceInfo"), 0);
     if (property == 0)
         edit(keyed("id", { { "resourceInfoIndex", index } }), value.toInt());
     else
@@ -1558,6 +1574,8 @@ void AnimationData::setResourceInfoList(const QVariantList &list)
 
 void AnimationData::setTimelineName(int timelineId, const QString &name)
 {
+    if (!holdsTimeline(timelineId))
+        return;
     const auto recorded = openEdit("setTimelineName");
     for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {
         for (const AnimDirection &direction : motion.directionList) {
@@ -2268,6 +2286,8 @@ void AnimationData::deleteTimelineInfo(int motionId, int directionId, int timeli
 
 void AnimationData::deleteConnectionTimeline(int timelineId)
 {
+    if (!holdsTimeline(timelineId, 3))
+        return;
     const auto recorded = openEdit("deleteTimelineInfo");
     bool cleared = false;
     for (const AnimMotion &motion : QList<AnimMotion>(motionList)) {

@@ -284,6 +284,8 @@ private:
     // Keeps the steps of one operation in one undo step when no transaction is open.
     std::unique_ptr<RecordEdit> openEdit(const char *name) const;
     AnimDirection *getDirection(int motionId, int directionId);
+    // Whether a direction holds the timeline, of the given type unless that is negative.
+    bool holdsTimeline(int timelineId, int timelineType = -1) const;
     // The default direction of a motion: timelines after the template's, the first resource.
     AnimDirection newDirection(const AnimMotion &motion) const;
     // The first direction of the first motion that has one: its connection timelines are those

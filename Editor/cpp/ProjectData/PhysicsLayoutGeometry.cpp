@@ -86,12 +86,20 @@ QPointF PhysicsLayoutGeometry::getScenePosWithSceneObject(const SceneObjectData 
     return partPos(*copy, u, v, rotation, &ropes, "ObjectData::getScenePosWithSceneObject");
 }
 
+const ScenePartData *PhysicsLayoutGeometry::findPart(int partId) const
+{
+    if (!mCopies)
+        return mParts.getData(partId);
+    const auto copy = mCopies->constFind(partId);
+    return copy == mCopies->constEnd() ? nullptr : &*copy;
+}
+
 QPointF PhysicsLayoutGeometry::scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes,
                                         const char *caller) const
 {
     if (rotation)
         *rotation = 0;
-    const ScenePartData *part = mParts.getData(partId);
+    const ScenePartData *part = findPart(partId);
     return part ? partPos(*part, u, v, rotation, ropes, caller) : QPointF(u, v);
 }
 

@@ -19,6 +19,12 @@ class PhysicsLayoutGeometry
 {
 public:
     explicit PhysicsLayoutGeometry(TreeDataTemplate<ScenePartData> &parts) : mParts(parts) {}
+    // Places the parts of a placed instance's own copies of the layout's parts instead; only an
+    // end hung on a sub-part of a placed object is still found in the layout.
+    PhysicsLayoutGeometry(TreeDataTemplate<ScenePartData> &parts, const QMap<int, ScenePartData> &copies)
+        : mParts(parts), mCopies(&copies)
+    {
+    }
 
     // The plane position of local point (u, v) of the part; the rotation output receives the
     // part's rotation. A missing part gives (u, v).
@@ -69,6 +75,7 @@ public:
     static bool isNear(const QPointF &point, const QPointF &other, double half);
 
 private:
+    const ScenePartData *findPart(int partId) const;
     QPointF scenePos(int partId, double u, double v, double *rotation, QSet<int> *ropes, const char *caller) const;
     QPointF partPos(const ScenePartData &part, double u, double v, double *rotation, QSet<int> *ropes,
                     const char *caller) const;
@@ -79,6 +86,7 @@ private:
     bool holdsOtherEnd(const ScenePartData &part, const QPointF &local, const ConnectFilter &filter) const;
 
     TreeDataTemplate<ScenePartData> &mParts;
+    const QMap<int, ScenePartData> *mCopies = nullptr;
 };
 
 #endif // PHYSICSLAYOUTGEOMETRY_H

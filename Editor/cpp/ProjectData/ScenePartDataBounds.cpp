@@ -443,38 +443,24 @@ void ScenePartData::getSceneOthersBoundingRect(double *x, double *y, double *wid
 
 QPointF ScenePartData::getScenePos(int subId, double u, double v, double *rotation) const
 {
-    double turn = 0.0;
-    if (!rotation)
-        rotation = &turn;
-    *rotation = 0.0;
+    if (rotation)
+        *rotation = 0.0;
     if (partType != Gui::PartTypeObject)
         return QPointF(u, v);
-    const SceneObjectData &record = sceneObject;
-    if (!record.physicsPartList.isEmpty()) {
-        const auto copy = record.physicsPartList.constFind(subId);
-        if (copy == record.physicsPartList.constEnd())
-            return QPointF(u, v);
-        const bool physics = copy->partType == Gui::PartTypePhysics;
-        if (const PhysicsDiskData *body = physics ? copy->physics.liveBody() : nullptr) {
-            const double cx = body->doubleField("x");
-            const double cy = body->doubleField("y");
-            *rotation = body->doubleField("rotation");
-            return PointRotation::rotatePoint(cx + u, cy + v, cx, cy, *rotation);
-        }
-        const PhysicsRopeData *rope = physics ? copy->physics.liveRope() : nullptr;
-        const int number = static_cast<int>(u);
-        if (rope && number >= 1 && number <= rope->pointList.size())
-            return rope->pointList.at(number - 1);
-    }
-    // Without copies, and for what the copies cannot answer alone, the object's own layout.
+    const QMap<int, ScenePartData> &copies = sceneObject.physicsPartList;
+    if (!copies.isEmpty() && !copies.contains(subId))
+        return QPointF(u, v);
     ProjectData *project = ProjectData::instance();
-    ObjectData *object = project ? project->collection<ObjectData>().getData(record.objectId()) : nullptr;
+    ObjectData *object = project ? project->collection<ObjectData>().getData(sceneObject.objectId()) : nullptr;
     if (!object) {
         qWarning() << kSource << "ScenePartData::getScenePos" << "objectData not found"
-                   << record.objectId();
+                   << sceneObject.objectId();
         return QPointF();
     }
-    return PhysicsLayoutGeometry(object->physicsPartList).getScenePos(subId, u, v, rotation);
+    // With copies of its own, the instance's parts, rope ends included, stand where the copies say.
+    if (copies.isEmpty())
+        return PhysicsLayoutGeometry(object->physicsPartList).getScenePos(subId, u, v, rotation);
+    return PhysicsLayoutGeometry(object->physicsPartList, copies).getScenePos(subId, u, v, rotation);
 }
 
 QPointF ScenePartData::getScenePartOffset(int subId, double x, double y, bool *hit) const

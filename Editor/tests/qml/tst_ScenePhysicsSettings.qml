@@ -149,6 +149,27 @@ Item {
             verify(findChild(view, "forceRange").enabled)
         }
 
+        // The width of a rope or spring is one step named "pwidth"; an unchanged width opens none.
+        function test_aWidthIsWrittenOnlyWhenItChanges_data() {
+            return [
+                { tag: "rope", component: ropeComponent, type: Gui.PhysicsTypeRope, prefix: "setPhysicsRope" },
+                { tag: "spring", component: springComponent, type: Gui.PhysicsTypeSpring, prefix: "setPhysicsSpring" }
+            ]
+        }
+
+        function test_aWidthIsWrittenOnlyWhenItChanges(data) {
+            var view = page(data.component, data.type)
+            enter(view, "width", 12)
+            compare(value(view, "width"), 12)
+            compare(UndoRedo.lastTransactionName(), data.prefix + " pwidth")
+            UndoRedo.beginSingle("test")
+            UndoRedo.endSingle()
+            enter(view, "width", 12)
+            compare(UndoRedo.lastTransactionName(), "test", "the unchanged width opened a transaction")
+            UndoRedo.undo()
+            verify(value(view, "width") !== 12)
+        }
+
         function test_ropeDivisionsFollowItsLength() {
             var view = page(ropeComponent, Gui.PhysicsTypeRope)
             compare(view.maxDivisionCount, 1, "a rope of no length offers one division")

@@ -40,7 +40,7 @@ ScenePartSetting {
         minimumValue: 1
         maximumValue: view.maxDivisionCount
     }
-    ScenePartNumber { view: view; key: "width"; label: qsTr("Width(for display):"); minimumValue: 0; writer: function(value) { view.write("width", value, true, "pwidth") } }
+    ScenePartNumber { view: view; key: "width"; label: qsTr("Width(for display):"); minimumValue: 0; writer: function(value) { view.write("width", value, true, "width", "pwidth") } }
     Text { text: qsTr("Connection information"); color: "#ffffff" }
     ScenePartConnection { view: view; label: qsTr("Connection point 1:"); idKey: "connectId1"; subIdKey: "connectSubId1" }
     ScenePartConnection { view: view; label: qsTr("Connection point 2:"); idKey: "connectId2"; subIdKey: "connectSubId2"; visible: view.secondConnected }
