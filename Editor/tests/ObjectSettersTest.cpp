@@ -51,6 +51,19 @@ protected:
     }
 
     int motionOf(int actionId) { return object->getAction(actionId)->intField("animMotionId"); }
+    // Common action setting 2, whose action box 9 plays motion 4 ("Walk"), then the object's
+    // change to the animation; one undo step.
+    void changeAnimationWithACommonWalk(int animationId)
+    {
+        ObjCommonActionSetting setting;
+        setting.setField("id", 2);
+        setting.objAction.setField("id", 9);
+        setting.objAction.setField("animMotionId", 4);
+        object->commonActionSettingList.append(setting);
+        undoRedo.beginSequence("setObjectValue");
+        project.setObjectDataValue(5, "animationId", animationId);
+        undoRedo.endSequence();
+    }
 };
 
 } // namespace
@@ -79,14 +92,7 @@ TEST_F(ObjectSettersTest, UndoingANewAnimationShowsTheCommonActionWhoseMotionItT
 {
     for (ObjAction &action : object->actionList)
         action.setField("animMotionId", -1);
-    ObjCommonActionSetting setting;
-    setting.setField("id", 2);
-    setting.objAction.setField("id", 9);
-    setting.objAction.setField("animMotionId", 4);
-    object->commonActionSettingList.append(setting);
-    undoRedo.beginSequence("setObjectValue");
-    project.setObjectDataValue(5, "animationId", 8);
-    undoRedo.endSequence();
+    changeAnimationWithACommonWalk(8);
     ASSERT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 1);
     undoRedo.undo();
     EXPECT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 4);
@@ -105,14 +111,7 @@ TEST_F(ObjectSettersTest, ANewAnimationEditsOnlyTheActionsWhoseMotionChanges)
     ASSERT_TRUE(same);
     project.collection<AnimationData>().appendData(same);
     object->getAction(1)->setField("animMotionId", -1);
-    ObjCommonActionSetting setting;
-    setting.setField("id", 2);
-    setting.objAction.setField("id", 9);
-    setting.objAction.setField("animMotionId", 4);
-    object->commonActionSettingList.append(setting);
-    undoRedo.beginSequence("setObjectValue");
-    project.setObjectDataValue(5, "animationId", 9);
-    undoRedo.endSequence();
+    changeAnimationWithACommonWalk(9);
     EXPECT_EQ(motionOf(2), 3) << "Idle keeps its id";
     ASSERT_EQ(object->getCommonActionSetting(2)->objAction.intField("animMotionId"), 1);
     undoRedo.undo();
