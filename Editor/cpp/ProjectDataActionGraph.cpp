@@ -204,7 +204,7 @@ void ProjectData::setObjectCommonActionValue2(int objectId, int id, int index, c
         target.insert("commonActionSetting", true);
         target.insert("actionId", id);
     }
-    object->modify(target, value, { { "CommonAction", true }, { "commonActionId", id }, { "index", index } });
+    object->modify(target, value, ObjCommonActionSetting::jumpKeys(id, index));
 }
 
 void ProjectData::moveObjActionToGroup(int objectId, int actionId, int groupId)

@@ -255,7 +255,7 @@ QVariantMap conditionJump(int commonActionSettingId, int linkId)
 QVariantMap linkJump(int commonActionSettingId, int place)
 {
     if (commonActionSettingId >= 0)
-        return { { "CommonAction", true }, { "commonActionId", commonActionSettingId }, { "index", place } };
+        return ObjCommonActionSetting::jumpKeys(commonActionSettingId, place);
     return { { "objectActionProgram", true }, { "linkId", place } };
 }
 

@@ -164,18 +164,12 @@ bool ObjActionLinkCondition::pushEdit(int objectId, int commonActionSettingId, i
     if (!object)
         return false;
     PropertyHash target("target", name);
-    QVariantMap jump;
+    QVariantMap jump { { "objectActionProgram", true }, { "linkId", linkId } };
     if (commonActionSettingId >= 0) {
         target.insert("commonActionSettingId", commonActionSettingId);
-        jump.insert("CommonAction", true);
         // Only the common members name the link's place for the common action page.
-        if (commonField) {
-            jump.insert("commonActionId", commonActionSettingId);
-            jump.insert("index", linkId);
-        }
-    } else {
-        jump.insert("objectActionProgram", true);
-        jump.insert("linkId", linkId);
+        jump = commonField ? ObjCommonActionSetting::jumpKeys(commonActionSettingId, linkId)
+                           : QVariantMap { { "CommonAction", true } };
     }
     target.insert("linkId", linkId);
     target.insert("linkConditionId", intField("id"));

@@ -80,3 +80,8 @@ ObjActionLink *ObjCommonActionSetting::link(int index)
         return &objActionLink;
     return index == 2 ? &objActionLink2 : nullptr;
 }
+
+QVariantMap ObjCommonActionSetting::jumpKeys(int settingId, int index)
+{
+    return { { "CommonAction", true }, { "commonActionId", settingId }, { "index", index } };
+}

@@ -18,6 +18,9 @@ public:
     int id() const { return intField("id"); }
     // 0 the first link, 2 the second; null for any other index.
     ObjActionLink *link(int index);
+    // The jump keys that show place index (0 and 2 the links, 1 the action box) of setting
+    // settingId on the common actions' tab.
+    static QVariantMap jumpKeys(int settingId, int index);
 
     ObjActionLink objActionLink;
     ObjAction objAction;

@@ -76,7 +76,7 @@ void ObjectData::setAnimationId(int animationId)
     for (const ObjCommonActionSetting &setting : QList<ObjCommonActionSetting>(commonActionSettingList)) {
         const int settingId = setting.intField("id");
         remap(setting.objAction, { { "actionId", settingId }, { "commonActionSetting", true } },
-              { { "CommonAction", true }, { "commonActionId", settingId }, { "index", 1 } });
+              ObjCommonActionSetting::jumpKeys(settingId, 1));
     }
 
     // A connection point goes to the new one of the same name.
