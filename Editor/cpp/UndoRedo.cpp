@@ -321,11 +321,13 @@ void UndoRedo::endSingle()
 
 void UndoRedo::endTransaction()
 {
+    // An empty transaction keeps a run of same-named edits going; under another name it would
+    // hand the window to the next edit, which would then fold into the edit before it.
+    if (!mTransactionPushed && mTransactionName != mLastTransactionName)
+        mTransactionTime.reset();
     mLastTransactionName = mTransactionName;
     mTransactionName.clear();
     mUnmergeable = false;
-    if (!mTransactionPushed)
-        mTransactionTime.reset();
 }
 
 void UndoRedo::breakMergeChain()

@@ -252,6 +252,20 @@ TEST_F(UndoMergeableCommandTest, ATransactionThatPushedNothingBreaksTheChain)
     EXPECT_EQ(value(1), 10);
 }
 
+// The window runs from the start of the previous transaction, also when that one changed nothing.
+TEST_F(UndoMergeableCommandTest, AnEmptyTransactionOfTheSameNameExtendsTheWindow)
+{
+    single("textLineSpacing", [&] { edit(1, 10); });
+    now += 800;
+    single("textLineSpacing", [] {});
+    now += 800;
+    single("textLineSpacing", [&] { edit(1, 11); });
+
+    EXPECT_EQ(stack()->count(), 1);
+    undoRedo.undo();
+    EXPECT_EQ(value(1), 0);
+}
+
 TEST_F(UndoMergeableCommandTest, ASaveInBetweenBreaksTheChain)
 {
     single("textLineSpacing", [&] { edit(1, 10); });
