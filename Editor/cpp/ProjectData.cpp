@@ -168,6 +168,7 @@ ProjectData::ProjectData(QQuickItem *parent)
     , mCollections(std::make_unique<ProjectCollections>(this))
 {
     sInstance = this;
+    SystemService::setProjectDocument(this);
     // moc sees the record only declared, so the property's type is registered here.
     qRegisterMetaType<PlayerCharacterData *>();
     mCollections->forEachCollection([](auto &collection) { collection.root.folder = true; });
@@ -202,6 +203,7 @@ ProjectData::~ProjectData()
     mScriptObjects.clear();
     if (sInstance == this) {
         sInstance = nullptr;
+        SystemService::setProjectDocument(nullptr);
         UndoRedo::setDocument(nullptr);
         setLogSizeListener(nullptr);
     }
@@ -247,18 +249,6 @@ void ProjectData::setApplicationMain(QObject *applicationMain)
 QObject *ProjectData::getApplicationMain()
 {
     return sApplicationMain;
-}
-
-void ProjectData::updateRecentByCurrentProject()
-{
-    const ProjectData *project = instance();
-    if (!project) {
-        qWarning() << kSource << "ProjectData::updateRecentByCurrentProject" << __LINE__ << "no project";
-        return;
-    }
-    SystemService::updateRecentProject(project->getProjectPath(),
-                                       project->getGameInformationDataValue("title").toString(),
-                                       project->getGameIcon());
 }
 
 void ProjectData::callApplicationMain(const char *function, const QVariantList &arguments)
@@ -1600,7 +1590,7 @@ bool ProjectData::saveProjectWithProjectJsonFilePath(const QString &path, const 
         return false;
     }
     addProcessFileCount();
-    updateRecentByCurrentProject();
+    SystemService::updateRecentByCurrentProject();
     setProcessFileCount(ProjectJsonWriter::kProgressSteps);
     return true;
 }

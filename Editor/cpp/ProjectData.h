@@ -192,8 +192,6 @@ public:
     // The application window, through which program code calls the shell's QML functions.
     Q_INVOKABLE void setApplicationMain(QObject *applicationMain);
     static QObject *getApplicationMain();
-    // Records the open project in the recent-project list (SystemService).
-    static void updateRecentByCurrentProject();
 
     // The project folder
     Q_INVOKABLE QString getProjectPath() const;
