@@ -1304,6 +1304,7 @@ void ProjectData::onSceneIconChanged(int sceneId)
 
 void ProjectData::setProcessFileMax(int maximum)
 {
+    qDebug() << kSource << "ProjectData::setProcessFileMax" << __LINE__ << maximum;
     mProcessFileMax = maximum;
 }
 
@@ -1312,17 +1313,13 @@ void ProjectData::setProcessFileCount(int count)
     if (mProcessFileCount == count)
         return;
     mProcessFileCount = count;
-    // Counted once per record: the views hear of it only when the shown tenth of a percent moves.
-    const int shown = mProcessFileMax > 0 ? static_cast<int>(qint64(count) * 1000 / mProcessFileMax) : count;
-    if (shown == mProgressShown)
-        return;
-    mProgressShown = shown;
     QMetaObject::invokeMethod(this, &ProjectData::progressChanged, Qt::AutoConnection);
 }
 
 double ProjectData::getProgress() const
 {
-    return mProcessFileMax > 0 ? static_cast<double>(mProcessFileCount) / mProcessFileMax : 0.0;
+    // Before any job this is 0 / 0: the views read it only while a job runs.
+    return static_cast<double>(mProcessFileCount) / mProcessFileMax;
 }
 
 bool ProjectData::loadProject(const QString &filename)

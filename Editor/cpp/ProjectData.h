@@ -1246,7 +1246,6 @@ private:
     int mKeyboardModifiers = 0;
     int mProcessFileMax = 0;
     int mProcessFileCount = 0;
-    int mProgressShown = 0;
     QString mPendingJumpLink;
     QMutex mCaptureMutex;
     QList<CaptureRequest> mCaptureRequests;
