@@ -1394,7 +1394,7 @@ void ProjectData::unloadProject()
     mCollections->digestTable.clear();
     setProjectLoaded(false);
     // The next project's "x.ttf" is another face than this one's.
-    FontSupport::removeProjectFonts();
+    FontSupport::unloadAllFonts();
     if (UndoRedo *undoRedo = UndoRedo::instance())
         undoRedo->clear();
     setModified(false);
