@@ -2036,8 +2036,9 @@ void ProjectData::setScenePartDataValue(bool isScene, int id, int scenePartId, c
     }
     // The instance becomes its object's single target in the scene.
     if (name == "objectSingleId") {
-        if (SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr)
-            scene->updateObjectSingleId(part->sceneObject.objectId(), scenePartId);
+        SceneData *scene = isScene ? mCollections->sceneList.getData(id) : nullptr;
+        if (scene && part->partType == Gui::PartTypeObject)
+            scene->updateObjectSingleId(part->sceneObject.objectId(), value.toInt());
         return;
     }
     // "#" keeps a body's mass and density in step with the value; "*" moves or turns the part.
