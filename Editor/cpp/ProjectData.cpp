@@ -2364,11 +2364,9 @@ void ProjectData::updateGameIcon(const QString &gameIconFilename)
     }
     // The icon names its copy only when there is one.
     const QString iconFilename = getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(gameIconFilename);
+    // An icon of another suffix stays beside the new one: the setting's undo may name it again.
     if (!makeProjectFolders() || !DataSupport::copyFile(gameIconFilename, iconFilename))
         return;
-    if (!mGameIcon.isEmpty() && mGameIcon != iconFilename
-        && mGameIcon == getProjectPath() + "/img/gameIcon." + DataSupport::getSuffix(mGameIcon))
-        UndoRedo::addRemoveFilename(mGameIcon);
     updateDigest(iconFilename, QByteArray());
     setGameIcon(iconFilename);
 }

@@ -300,6 +300,14 @@ TEST_F(ProjectDataSettingsTest, TheGameIconIsCopiedIntoTheProject)
     project.updateGameIcon(folder.base() + "/missing.png");
     EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.bmp")) << "a failed copy keeps the icon";
     EXPECT_FALSE(QFileInfo::exists(folder.file("img/gameIcon.png")));
+
+    // The icon of the other suffix stays in place, also through a save.
+    folder.write("../picked.png", "portable");
+    project.updateGameIcon(folder.base() + "/picked.png");
+    EXPECT_EQ(project.getGameIcon(), folder.file("img/gameIcon.png"));
+    ASSERT_TRUE(project.saveProject());
+    EXPECT_EQ(folder.read("img/gameIcon.bmp"), QByteArray("bitmap"));
+    EXPECT_EQ(folder.read("img/gameIcon.png"), QByteArray("portable"));
 }
 
 TEST_F(ProjectDataSettingsTest, AnIconPickedInsideATransactionWaitsInACopyUntilUndone)
