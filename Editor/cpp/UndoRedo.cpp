@@ -283,7 +283,7 @@ void UndoRedo::endSequence()
     if (closedOutermost) {
         const QUndoCommand *macro = mUndoStack->command(mUndoStack->index() - 1);
         if (macro && macro->childCount() == 0)
-            undoAndMakeUnredoable();
+            withdrawEmptySequence();
         else if (macro)
             mLastSequenceIndex = mUndoStack->index();
     }
@@ -371,6 +371,15 @@ void UndoRedo::clear()
     mUndoStack->clear();
     breakMergeChain();
     updateModified();
+}
+
+// Nothing was taken back: a run of same-named edits goes on past it.
+void UndoRedo::withdrawEmptySequence()
+{
+    const std::optional<qint64> started = mTransactionTime;
+    undoAndMakeUnredoable();
+    if (mTransactionName == mLastTransactionName)
+        mTransactionTime = started;
 }
 
 void UndoRedo::undoAndMakeUnredoable()
