@@ -261,6 +261,7 @@ void Scene::start(cocos2d::Layer* layer, bool applyWindowSettings)
     if (applyWindowSettings)
         applyWindowSettingsOfProject();
     selectInDebugManager();
+    DebugManager::getInstance()->createDisplayData();
     cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
     setScenePhase(kPhaseRunning);
 }
@@ -308,6 +309,8 @@ void Scene::stop()
 {
     setScenePhase(kPhaseStopped);
     getCamera()->end();
+    DebugManager::getInstance()->setDisplayData(nullptr);
+    DebugManager::getInstance()->setCaptureTexture(nullptr);
     if (GameManager::getInstance()->getCurrentScene() == this)
         GameManager::getInstance()->setCurrentScene(nullptr);
     cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);

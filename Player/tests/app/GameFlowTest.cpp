@@ -677,7 +677,6 @@ TEST_F(GameFlow, GameScreenSettingsEditAndCancelOrKeep)
     load("[" + linkJson(1, 1, 2, 0) + "]");
     GameScene* game = startCanvas();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
-    manager->startProjectData(-1);
     vexa::DebugManager* debug = vexa::DebugManager::getInstance();
     vexa::DebugDisplayData* display = debug->getDisplayData();
     ASSERT_NE(display, nullptr);
