@@ -18,6 +18,7 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "input/InputManager.h"
 #include "object/ObjectAction.h"
 #include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
@@ -826,7 +827,9 @@ int Object::getControllerId() const
         return -1;
     if (_placedOnStartPoint)
         return getPlayObjectData()->getPlayerId();
-    return getPlayObjectData()->getControllerId();
+    // The object's controller setting names a controller; its input is asked of the player who
+    // uses that controller, a free player claiming it first.
+    return InputManager::getInstance()->getPlayControllerId(getPlayObjectData()->getControllerId());
 }
 
 bool Object::isSwitchOn(int switchId) const
