@@ -442,8 +442,9 @@ void Scene::frozenUpdate(float t, float rawSeconds)
     pauseShader();
     // A display that stops the game must be able to end while the scene waits, or neither would.
     GuiManager::getInstance()->update(rawSeconds);
-    ImageManager::getInstance()->update(rawSeconds);
-    MovieManager::getInstance()->update(rawSeconds);
+    // Pictures and movies keep the game's time here too.
+    ImageManager::getInstance()->update(t);
+    MovieManager::getInstance()->update(t);
     updateCamera(t);
     updateSceneRenderTextureList(t, false);
 }
