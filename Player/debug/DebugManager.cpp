@@ -62,6 +62,8 @@ DebugManager* DebugManager::getExistingInstance() { return s_sharedDebugManager;
 
 void DebugManager::purge()
 {
+    DebugDisplayData::forgetEffectNames();
+    DebugInputNames::forget();
     if (!s_sharedDebugManager)
         return;
     s_sharedDebugManager->detach();
