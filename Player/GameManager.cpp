@@ -1261,11 +1261,10 @@ void GameManager::stopProjectData()
 {
     if (!_projectData)
         return;
-    vexa::PluginLifecycle::stop();
     if (_currentScene)
         _currentScene->end();
-    setCurrentScene(nullptr);
     setProjectData(nullptr);
+    vexa::PluginLifecycle::stop();
     InputManager::getInstance()->useInputMapping(nullptr);
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
@@ -1273,6 +1272,7 @@ void GameManager::stopProjectData()
                                    getNotReappearObjectList(), getCommandReappearObjectList(),
                                    getSceneEndTakeoverStatesObjectList()})
         list->removeAllObjects();
+    setCurrentScene(nullptr);
 }
 
 void GameManager::startScene(int sceneId)
