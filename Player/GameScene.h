@@ -72,6 +72,8 @@ public:
     ~GameScene() override;
 
     void update(float seconds) override;
+    /** The engine's end of an entering transition, under this scene's own name for it. */
+    virtual void onEnterTranslationDidFinish() { cocos2d::Node::onEnterTransitionDidFinish(); }
 
     int getCurSceneId() const { return _curSceneId; }
     /** Makes the links leaving that scene (−1 the flow's start node) the current ones. */
