@@ -355,10 +355,16 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
         _fixJumpDirectionPending = true;
     next->setup(changed);
-    // A bullet steers by its locus only in the action it was fired with.
-    if (current)
-        if (auto* bullet = asBullet())
+    // A bullet steers by its locus only in the action it was fired with; it falls and jumps as
+    // its actions say.
+    if (auto* bullet = asBullet()) {
+        if (current)
             bullet->setBulletIgnored(true);
+        if (_objectMovement) {
+            _objectMovement->setIgnoredGravity(false);
+            _objectMovement->setIgnoredJump(false);
+        }
+    }
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
     if (!common)
