@@ -465,6 +465,11 @@ void Object::update(float seconds)
             action->update(t);
         }
     }
+    // A disappearing object goes once its disappear commands have run, before it moves again.
+    if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0) {
+        removeSelf(false, false);
+        return;
+    }
     updateMovement(t);
     setupPhysicsBody(false);
     updateAsChild(t);
@@ -487,9 +492,6 @@ void Object::update(float seconds)
     if (fixedInCamera)
         _cameraFollowPosition = _scenePosition - _cameraOffset + _cameraBasePosition - cameraScenePosition();
     writeBackSystemVariables(startPosition);
-    // A disappearing object goes once its disappear commands have run.
-    if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
-        removeSelf(false, false);
 }
 
 void Object::prefetchUpdateParts() const
