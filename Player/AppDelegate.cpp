@@ -32,7 +32,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace cocos2d;
 
@@ -152,7 +151,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     GLView* view = director->getOpenGLView();
     view->setDesignResolutionSize(screen.width, screen.height, ResolutionPolicy::SHOW_ALL);
     director->setContentScaleFactor(1.0f);
-    view->setCursorVisible(project->getDisplayMousePointer());
+    GameManager::getInstance()->setCursorVisible(project->getDisplayMousePointer());
     if (view->isFullScreen() != (project->getScreenSettings() != 0))
         vexa::DebugManager::getInstance()->setFullScreen(project->getScreenSettings() != 0);
 
@@ -204,15 +203,9 @@ void AppDelegate::addSearchPaths(const std::string& projectFile)
     const std::string game = GameManager::getProjectPathFromProjectFile(projectFile);
     if (!game.empty())
         files->addSearchPath(game);
-    char program[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof(program) - 1);
-    if (length > 0) {
-        program[length] = '\0';
-        std::string folder(program);
-        folder = folder.substr(0, folder.rfind('/') + 1);
-        if (!folder.empty() && folder != game)
-            files->addSearchPath(folder);
-    }
+    const std::string folder = GameManager::getProgramFolder();
+    if (!folder.empty() && folder != game)
+        files->addSearchPath(folder);
 }
 
 std::string AppDelegate::windowTitle(const vexa::data::ProjectData* project)

@@ -42,6 +42,7 @@
 #include "2d/CCLayer.h"
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
+#include "platform/CCGLView.h"
 #include "base/CCScheduler.h"
 #include "data/ObjectActionData.h"
 #include "data/ObjectData.h"
@@ -78,6 +79,7 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <unistd.h>
 
 using vexa::data::PlayData;
 using vexa::data::PlayObjectData;
@@ -199,6 +201,32 @@ std::string GameManager::getProjectPathFromProjectFile(const std::string& path)
         return {};
     const size_t previous = path.rfind('/', last - 1);
     return previous == std::string::npos ? std::string() : path.substr(0, previous + 1);
+}
+
+bool GameManager::loadProjectData(const std::string& path)
+{
+    return loadJsonFile(path);
+}
+
+std::string GameManager::getProgramFolder()
+{
+    char program[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof(program) - 1);
+    if (length <= 0)
+        return std::string();
+    const std::string path(program, static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string GameManager::getFilePath()
+{
+    return getProgramFolder() + "game_data.json";
+}
+
+void GameManager::setCursorVisible(bool visible)
+{
+    if (cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView())
+        view->setCursorVisible(visible);
 }
 
 bool GameManager::loadJsonFile(const std::string& path)
@@ -1203,7 +1231,11 @@ void GameManager::startCanvas(bool withLoadingScene)
 void GameManager::restartCanvas(bool withLoadingScene)
 {
     setNextSceneId(0);
-    cocos2d::Scene* canvas = createCanvas(0, withLoadingScene);
+    runCanvas(createCanvas(0, withLoadingScene));
+}
+
+void GameManager::runCanvas(cocos2d::Scene* canvas)
+{
     if (!canvas)
         return;
     cocos2d::Director* director = cocos2d::Director::getInstance();
@@ -1212,15 +1244,27 @@ void GameManager::restartCanvas(bool withLoadingScene)
     director->startAnimation();
 }
 
+void GameManager::changeCanvas(int sceneId, bool withLoadingScene)
+{
+    setNextSceneId(sceneId);
+    runCanvas(createCanvas(sceneId, withLoadingScene));
+    InputManager::getInstance()->getInputDataRaw()->reset();
+}
+
+void GameManager::changeCanvas()
+{
+    runCanvas(createCanvas(_nextSceneId, false));
+    InputManager::getInstance()->getInputDataRaw()->reset();
+}
+
 void GameManager::stopProjectData()
 {
     if (!_projectData)
         return;
-    vexa::PluginLifecycle::stop();
     if (_currentScene)
         _currentScene->end();
-    setCurrentScene(nullptr);
     setProjectData(nullptr);
+    vexa::PluginLifecycle::stop();
     InputManager::getInstance()->useInputMapping(nullptr);
     vexa::DebugManager::getInstance()->setDisplayData(nullptr);
     vexa::DebugManager::getInstance()->setCaptureTexture(nullptr);
@@ -1228,6 +1272,7 @@ void GameManager::stopProjectData()
                                    getNotReappearObjectList(), getCommandReappearObjectList(),
                                    getSceneEndTakeoverStatesObjectList()})
         list->removeAllObjects();
+    setCurrentScene(nullptr);
 }
 
 void GameManager::startScene(int sceneId)

@@ -86,6 +86,14 @@ public:
      * manager has project data afterwards.
      */
     bool loadJsonFile(const std::string& path);
+    /** The same as loadJsonFile. */
+    bool loadProjectData(const std::string& path);
+    /** The folder of the running program, ending in "/"; empty when it cannot be told. */
+    static std::string getProgramFolder();
+    /** The program folder followed by "game_data.json". */
+    static std::string getFilePath();
+    /** Shows or hides the mouse cursor of the director's view. */
+    void setCursorVisible(bool visible);
 
     // The running scene and its canvas.
     vexa::data::ProjectData* getProjectData() const { return _projectData; }
@@ -244,6 +252,10 @@ public:    /** Drops the scene-end take-over records of that scene and layer. */
     void startCanvas(bool withLoadingScene);
     /** A new canvas replaces the running one. */
     void restartCanvas(bool withLoadingScene);
+    /** A new canvas for the scene replaces the running one, and the raw input starts afresh. */
+    void changeCanvas(int sceneId, bool withLoadingScene);
+    /** The same for the next scene, without a loading scene. */
+    void changeCanvas();
     // Requests served at the next frame; a later one replaces an unserved one.
     void loadAndStartScene(const std::string& path, int sceneId);
     void startScene(int sceneId);
@@ -312,6 +324,8 @@ protected:
     ~GameManager() override;
 
 private:
+    /** The canvas (when there is one) replaces the director's running scene. */
+    void runCanvas(cocos2d::Scene* canvas);
     /** The play data of the running scene's instances that (object id, qualifier) names. */
     std::vector<vexa::data::PlayObjectData*> addressedObjects(int objectId, int qualifier) const;
     /** The play data of the running scene's instances of that object, in scene order. */

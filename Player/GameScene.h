@@ -72,6 +72,8 @@ public:
     ~GameScene() override;
 
     void update(float seconds) override;
+    /** The engine's end of an entering transition, under this scene's own name for it. */
+    virtual void onEnterTranslationDidFinish() { cocos2d::Node::onEnterTransitionDidFinish(); }
 
     int getCurSceneId() const { return _curSceneId; }
     /** Makes the links leaving that scene (−1 the flow's start node) the current ones. */
@@ -135,8 +137,9 @@ private:
     void placePicturesAtCamera(cocos2d::RenderTexture* picture);
     /** Takes the save and starts its scene; false (the running scene kept) when the save cannot be taken. */
     bool loadSavedScene();
-    /** Snaps the scene's camera, updates and draws the scene twice so its pictures are current. */
-    void settleScene(vexa::Scene* scene);
+    /** Snaps the scene's camera, updates and draws the scene twice so its pictures are current;
+     *  then, when cameraSeconds is above 0, updates the snapping camera once more by that time. */
+    void settleScene(vexa::Scene* scene, float cameraSeconds = 0.0f);
     void stepCarriedObjects(float seconds);
     void RenderSceneToFadeSprite(cocos2d::Camera* camera, cocos2d::RenderTexture* picture, vexa::Scene* scene,
                                  cocos2d::Renderer* renderer, int kind);

@@ -350,7 +350,7 @@ void GameScene::placePicturesAtCamera(cocos2d::RenderTexture* picture)
     getMoveObjectParent()->setPosition(position);
 }
 
-void GameScene::settleScene(vexa::Scene* scene)
+void GameScene::settleScene(vexa::Scene* scene, float cameraSeconds)
 {
     vexa::Camera* camera = scene->getCamera();
     const float duration = camera ? camera->getMoveDuration() : 0.0f;
@@ -362,6 +362,8 @@ void GameScene::settleScene(vexa::Scene* scene)
         if (renderer)
             renderer->render();
     }
+    if (camera && cameraSeconds > 0.0f)
+        camera->update(cameraSeconds);
     if (camera)
         camera->setMoveDuration(duration);
 }
@@ -629,9 +631,7 @@ bool GameScene::loadSavedScene()
     scene->start(this, true);
     manager->attachLoadData();
     manager->setNextSceneId(static_cast<int>(data->getId()));
-    settleScene(scene);
-    if (vexa::Camera* camera = scene->getCamera())
-        camera->update(0.1f);
+    settleScene(scene, 0.1f);
     initCurSceneLinkDataList(static_cast<int>(data->getId()));
     return true;
 }

@@ -53,6 +53,29 @@ void pushKey(Uint32 type, SDL_Keycode key)
     SDL_PushEvent(&event);
 }
 
+// Uses a control of the open Game screen settings window by its untranslated label, as a click
+// would; "x2" to "x4" tick "Magnify" with that magnification. False when the window is closed
+// or has no such control.
+bool chooseGameScreenControl(const std::string& label)
+{
+    vexa::DebugManager* debug = vexa::DebugManager::getInstance();
+    if (!debug->getGameScreenWindowOpen())
+        return false;
+    if (label == "Window" || label == "Full screen")
+        debug->chooseFullScreen(label == "Full screen");
+    else if (label.size() == 2 && label[0] == 'x' && label[1] >= '2' && label[1] <= '4')
+        debug->chooseWindowMagnification(true, label[1] - '0');
+    else if (label == "Reset")
+        debug->resetGameScreen();
+    else if (label == "OK")
+        debug->confirmGameScreen();
+    else if (label == "Cancel")
+        debug->cancelGameScreen();
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 bool HeadlessRun::parseKeys(const std::string& text, std::vector<KeyHold>& holds)
@@ -167,7 +190,8 @@ void HeadlessRun::pressKeys(int frame) const
 void HeadlessRun::chooseMenuItems(int frame) const
 {
     for (const MenuChoice& choice : _menuChoices) {
-        if (choice.frame == frame && !vexa::DebugManager::getInstance()->chooseMenuItem(choice.item))
+        if (choice.frame == frame && !vexa::DebugManager::getInstance()->chooseMenuItem(choice.item) &&
+            !chooseGameScreenControl(choice.item))
             std::fprintf(stderr, "player: the debug menu bar has no entry \"%s\"\n", choice.item.c_str());
     }
 }

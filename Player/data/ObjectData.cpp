@@ -179,8 +179,9 @@ void ObjectData::readLists(const rapidjson::Value& json)
     readList<ObjectFireBulletSettingData>(mFireBulletSettingList, checked::findArray(json, "fireBulletSettingList"));
     readList<ObjectEffectSettingData>(mEffectSettingList, checked::findArray(json, "effectSettingList"));
     readList<ObjectConnectSettingData>(mConnectSettingList, checked::findArray(json, "connectSettingList"));
-    // Without the member the list is there and empty.
-    setAdditionalDisplayList(readDictionary<ObjectAdditionalDisplayData>(checked::findArray(json, "additionalDisplayList")));
+    // Without the member there is no list at all.
+    const rapidjson::Value* displays = checked::findArray(json, "additionalDisplayList");
+    setAdditionalDisplayList(displays ? readDictionary<ObjectAdditionalDisplayData>(displays) : nullptr);
     readList<ObjectViewportLightSettingData>(mViewportLightSettingList, checked::findArray(json, "viewportLightSettingList"));
     readList<ObjectCommonActionSettingData>(mCommonActionSettingList, checked::findArray(json, "commonActionSettingList"));
     readList<ObjectInvincibleSettingData>(mInvincibleSettingList, checked::findArray(json, "invincibleSettingList"));

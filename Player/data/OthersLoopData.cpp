@@ -13,10 +13,11 @@ void OthersLoopData::readFields(Fields& in)
     in.field("x", mX);
     in.field("y", mY);
     // The editor keeps the rotation as a real number and writes it with decimals ("90.000000");
-    // the loop turns by whole degrees, one turn at most.
+    // the loop keeps its whole degrees. A value no int holds reads as 0.
     double rotation = 0.0;
     in.field("rotation", rotation);
-    mRotation = std::isfinite(rotation) ? static_cast<int>(std::trunc(std::fmod(rotation, 360.0))) : 0;
+    const bool fits = std::isfinite(rotation) && std::fabs(rotation) < 2147483647.0;
+    mRotation = fits ? static_cast<int>(std::trunc(rotation)) : 0;
     in.field("radius", mRadius);
     in.field("startX", mStartX);
     in.field("startY", mStartY);

@@ -15,7 +15,7 @@ void PhysicsBaseData::readFields(Fields& in)
     in.required("g", mColorG);
     in.required("b", mColorB);
     in.required("imageId", mImageId);
-    in.optional("placementType", mPlacementType);
+    in.required("placementType", mPlacementType);
     in.required("placementX", mPlacementX);
     in.required("placementY", mPlacementY);
     in.required("scaling", mScaling);

@@ -12,14 +12,23 @@
 namespace vexa {
 namespace {
 
-// The debug screen effects: name and shader kind (Game Boy colours, blur, CRT monitor).
+std::vector<std::pair<std::string, int>>& effectNameCache()
+{
+    static std::vector<std::pair<std::string, int>> names;
+    return names;
+}
+
+// The debug screen effects: name and shader kind (Game Boy colours, blur, CRT monitor),
+// translated on first use.
 const std::vector<std::pair<std::string, int>>& effectNames()
 {
-    static const std::vector<std::pair<std::string, int>> names = {
-        {GameManager::tr("Retro game machine", ""), 7},
-        {GameManager::tr("Defocus", ""), 1},
-        {GameManager::tr("Analog TV", ""), 0},
-    };
+    std::vector<std::pair<std::string, int>>& names = effectNameCache();
+    if (names.empty())
+        names = {
+            {GameManager::tr("Retro game machine", ""), 7},
+            {GameManager::tr("Defocus", ""), 1},
+            {GameManager::tr("Analog TV", ""), 0},
+        };
     return names;
 }
 
@@ -34,6 +43,11 @@ cocos2d::__Dictionary* createLayerEntries(int layerId)
 }
 
 } // namespace
+
+void DebugDisplayData::forgetEffectNames()
+{
+    effectNameCache().clear();
+}
 
 bool DebugDisplayData::init(const data::SceneData* scene, bool fullScreen, bool magnifyWindow,
                             int windowMagnification)

@@ -26,6 +26,8 @@ public:
     static cocos2d::__Dictionary* createShaderTable(const data::SceneData* scene);
     /** Every entry of the target (made where missing) takes enabled and value of the source's. */
     static void copyShaderTable(cocos2d::__Dictionary* target, cocos2d::__Dictionary* source);
+    /** Empties the translated effect names; the next table translates them again. */
+    static void forgetEffectNames();
 
     VEXA_RETAIN(cocos2d::__Dictionary, ShaderTable)
     VEXA_VALUE(bool, FullScreen, false)

@@ -81,6 +81,12 @@ const std::vector<DebugInputNames::Entry>& DebugInputNames::getList(int kind)
     return list;
 }
 
+void DebugInputNames::forget()
+{
+    for (int kind = kCustom1; kind <= kPc; ++kind)
+        cache(kind).clear();
+}
+
 std::string DebugInputNames::getName(int kind, int id)
 {
     const int index = indexOf(kind, id);

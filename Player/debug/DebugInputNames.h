@@ -27,6 +27,8 @@ public:
     static const char* popupName(int kind);
     // Raw stick axes that a reassignment passes over on pads of the kind.
     static bool isRawAxis(int kind, int code);
+    // Empties every kind's list; the next question fills it again (translated anew).
+    static void forget();
 };
 
 } // namespace vexa

@@ -18,6 +18,8 @@
 #include "base/CCString.h"
 
 #include "2d/CCScene.h"
+#include "2d/CCSprite.h"
+#include "renderer/CCTexture2D.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "platform/CCGLView.h"
@@ -60,6 +62,8 @@ DebugManager* DebugManager::getExistingInstance() { return s_sharedDebugManager;
 
 void DebugManager::purge()
 {
+    DebugDisplayData::forgetEffectNames();
+    DebugInputNames::forget();
     if (!s_sharedDebugManager)
         return;
     s_sharedDebugManager->detach();
@@ -986,7 +990,14 @@ void DebugManager::createDisplayData()
         return;
     setDisplayData(DebugDisplayData::create(scene->getSceneData(), project->getScreenSettings() != 0,
                                             project->getMagnifyWindow(), project->getWindowMagnification()));
-    setCaptureTexture(cocos2d::RenderTexture::create(project->getScreenWidth(), project->getScreenHeight()));
+    const cocos2d::Size screen(static_cast<float>(project->getScreenWidth()), static_cast<float>(project->getScreenHeight()));
+    cocos2d::RenderTexture* capture = cocos2d::RenderTexture::create(
+        static_cast<int>(screen.width), static_cast<int>(screen.height), cocos2d::Texture2D::PixelFormat::RGBA8888);
+    if (capture) {
+        capture->setContentSize(screen);
+        capture->getSprite()->getTexture()->setAliasTexParameters();
+    }
+    setCaptureTexture(capture);
     getAddedDebugShaders()->removeAllObjects(); // those of the scene before
 }
 

@@ -18,6 +18,7 @@
 #include "data/PlaySwitchData.h"
 #include "data/PlayVariableData.h"
 #include "data/ProjectData.h"
+#include "input/InputManager.h"
 #include "object/ObjectAction.h"
 #include "collision/ObjectCollision.h"
 #include "collision/Slope.h"
@@ -354,10 +355,16 @@ ObjectAction* Object::setup(int actionId, int moveDirectionId, int directionId, 
         (definition->getMovableWhenJumping() || definition->getMovableWhenFalling()))
         _fixJumpDirectionPending = true;
     next->setup(changed);
-    // A bullet steers by its locus only in the action it was fired with.
-    if (current)
-        if (auto* bullet = asBullet())
+    // A bullet steers by its locus only in the action it was fired with; it falls and jumps as
+    // its actions say.
+    if (auto* bullet = asBullet()) {
+        if (current)
             bullet->setBulletIgnored(true);
+        if (_objectMovement) {
+            _objectMovement->setIgnoredGravity(false);
+            _objectMovement->setIgnoredJump(false);
+        }
+    }
     setCurrentObjectAction(next);
     const bool common = next->getIsCommon() || (current && current->getIsCommon());
     if (!common)
@@ -458,6 +465,11 @@ void Object::update(float seconds)
             action->update(t);
         }
     }
+    // A disappearing object goes once its disappear commands have run, before it moves again.
+    if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0) {
+        removeSelf(false, false);
+        return;
+    }
     updateMovement(t);
     setupPhysicsBody(false);
     updateAsChild(t);
@@ -480,9 +492,6 @@ void Object::update(float seconds)
     if (fixedInCamera)
         _cameraFollowPosition = _scenePosition - _cameraOffset + _cameraBasePosition - cameraScenePosition();
     writeBackSystemVariables(startPosition);
-    // A disappearing object goes once its disappear commands have run.
-    if (getDisappearFlag() && getCurrentObjectAction() && getCurrentObjectAction()->getObjCommandList()->count() == 0)
-        removeSelf(false, false);
 }
 
 void Object::prefetchUpdateParts() const
@@ -826,7 +835,9 @@ int Object::getControllerId() const
         return -1;
     if (_placedOnStartPoint)
         return getPlayObjectData()->getPlayerId();
-    return getPlayObjectData()->getControllerId();
+    // The object's controller setting names a controller; its input is asked of the player who
+    // uses that controller, a free player claiming it first.
+    return InputManager::getInstance()->getPlayControllerId(getPlayObjectData()->getControllerId());
 }
 
 bool Object::isSwitchOn(int switchId) const

@@ -43,7 +43,7 @@ bool Object::initAnimation(data::ObjectData* definition)
     });
     _player->setScale(_scale.x, _scale.y);
     _player->setRotation(_rotation);
-    addChild(_player);
+    addChild(_player, 0, "player");
     return true;
 }
 

@@ -92,8 +92,13 @@ ScriptRunner::Result ScriptRunner::runCommand(const std::string& script, int obj
 ScriptRunner::Result ScriptRunner::callPluginCommand(int pluginId, int index, const std::string& valueJson,
                                                      int objectId, int instanceId, int actionId, int commandId)
 {
+    // Without the plug-in interface the command gives 0, and no error.
     static const std::string body =
-        "return Vexa.plugins.execActionCommand(pluginId, index, valueJson, objectId, instanceId, actionId,"
+        "if (typeof Vexa === 'undefined' || Vexa === null || typeof Vexa.plugins !== 'object' ||"
+        "     Vexa.plugins === null || typeof Vexa.plugins.execActionCommand !== 'function') {"
+        "   return 0;"
+        " }"
+        " return Vexa.plugins.execActionCommand(pluginId, index, valueJson, objectId, instanceId, actionId,"
         " commandId);";
     return run(body, {{"pluginId", pluginId},
                       {"index", index},

@@ -182,6 +182,7 @@ void PrimitiveManager::showOnTop(cocos2d::Node* parent, PrimitiveNode* node, dou
 
 void PrimitiveManager::update(float dt)
 {
+    _timer += dt;
     // A lifetime is checked before it advances, so a shape lives through its whole duration.
     for (ssize_t i = _primList->count() - 1; i >= 0; --i) {
         auto* node = static_cast<PrimitiveNode*>(_primList->getObjectAtIndex(i));

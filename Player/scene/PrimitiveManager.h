@@ -40,6 +40,9 @@ public:
     void removeAll();
     // Gives the node a lifetime of the seconds: the update after it has run out drops it.
     void setTimer(PrimitiveNode* node, double seconds);
+    // The seconds the updates have counted since the manager was made.
+    virtual void setTimer(double seconds) { _timer = seconds; }
+    double getTimer() const { return _timer; }
     // Puts the node over everything else on the parent for the seconds (debug shapes that show
     // what just happened).
     void showOnTop(cocos2d::Node* parent, PrimitiveNode* node, double seconds);
@@ -58,4 +61,5 @@ private:
     PrimitiveNode* createRound(PrimitiveNode::Type type, float x, float y, float radius, const cocos2d::Color4F& color);
 
     cocos2d::__Array* _primList = nullptr;
+    double _timer = 0.0;
 };

@@ -261,6 +261,7 @@ void Scene::start(cocos2d::Layer* layer, bool applyWindowSettings)
     if (applyWindowSettings)
         applyWindowSettingsOfProject();
     selectInDebugManager();
+    DebugManager::getInstance()->createDisplayData();
     cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
     setScenePhase(kPhaseRunning);
 }
@@ -308,6 +309,8 @@ void Scene::stop()
 {
     setScenePhase(kPhaseStopped);
     getCamera()->end();
+    DebugManager::getInstance()->setDisplayData(nullptr);
+    DebugManager::getInstance()->setCaptureTexture(nullptr);
     if (GameManager::getInstance()->getCurrentScene() == this)
         GameManager::getInstance()->setCurrentScene(nullptr);
     cocos2d::Director::getInstance()->setNextDeltaTimeZero(true);
@@ -439,8 +442,9 @@ void Scene::frozenUpdate(float t, float rawSeconds)
     pauseShader();
     // A display that stops the game must be able to end while the scene waits, or neither would.
     GuiManager::getInstance()->update(rawSeconds);
-    ImageManager::getInstance()->update(rawSeconds);
-    MovieManager::getInstance()->update(rawSeconds);
+    // Pictures and movies keep the game's time here too.
+    ImageManager::getInstance()->update(t);
+    MovieManager::getInstance()->update(t);
     updateCamera(t);
     updateSceneRenderTextureList(t, false);
 }

@@ -677,7 +677,6 @@ TEST_F(GameFlow, GameScreenSettingsEditAndCancelOrKeep)
     load("[" + linkJson(1, 1, 2, 0) + "]");
     GameScene* game = startCanvas();
     ASSERT_GE(framesUntil([&] { return runningSceneId() == 10 && game->getMoveState() == 0; }, 10), 0);
-    manager->startProjectData(-1);
     vexa::DebugManager* debug = vexa::DebugManager::getInstance();
     vexa::DebugDisplayData* display = debug->getDisplayData();
     ASSERT_NE(display, nullptr);
@@ -703,6 +702,32 @@ TEST_F(GameFlow, GameScreenSettingsEditAndCancelOrKeep)
     debug->chooseLanguage(7);
     EXPECT_STREQ(information->getMainLanguage(), "ja_JP") << "an index outside the list changes nothing";
     frames(2);
+}
+
+// A canvas change builds a new canvas and runs it in place of the running one; the raw input
+// starts afresh.
+TEST_F(GameFlow, ACanvasChangeRunsANewCanvas)
+{
+    load("[" + linkJson(1, 1, 2, 0) + "]");
+    ASSERT_TRUE(InputManager::getInstance()->init(manager->getProjectData()->getInputMapping()));
+    startCanvas();
+    ASSERT_GE(framesUntil([&] { return runningSceneId() == 10; }, 10), 0);
+    InputManager::getInstance()->getInputDataRaw()->getKeyboard()->getInputData(115)->down();
+    manager->changeCanvas(30, false);
+    EXPECT_EQ(manager->getNextSceneId(), 30);
+    EXPECT_TRUE(InputManager::getInstance()->getInputDataRaw()->getKeyboard()->getInputData(115)->isIdle()) << "the raw input starts afresh";
+    frames(1);
+    cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene();
+    EXPECT_NE(running, canvas) << "the old canvas is gone";
+    EXPECT_EQ(running, manager->getCurrentLayer()->getParent()) << "the new canvas runs";
+}
+
+TEST(GameManagerFiles, TheGameDataFileLiesInTheProgramFolder)
+{
+    const std::string folder = GameManager::getProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_EQ(GameManager::getFilePath(), folder + "game_data.json");
 }
 
 TEST_F(GameFlow, RequestsAreServedAtTheNextFrameTheLatestOnly)

@@ -110,6 +110,12 @@ int frameHeight(const std::string& file)
     return image.initWithImageFile(file) ? image.getHeight() : 0;
 }
 
+int frameWidth(const std::string& file)
+{
+    cocos2d::Image image;
+    return image.initWithImageFile(file) ? image.getWidth() : 0;
+}
+
 // Runs the program with these variables added; its exit status, -1 when it did not end normally.
 // Runs the command (its first word a path) with the variables added to the test's environment;
 // its exit status, or -1 when it did not exit.
@@ -803,6 +809,38 @@ TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0) << told;
     EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
+// In a plain run, started from the logo through the screen flow, the Game screen window's
+// Cancel and its close box take the window back to the project's size (640 wide, no
+// magnification) after "x3" tripled it; OK leaves the choice in place.
+TEST(StarterPlay, TheGameScreenWindowUndoesItsMagnificationOnCancel)
+{
+    char pattern[] = "/tmp/tessal-game-screen-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const struct {
+        const char* closing;
+        int widthAfter;
+    } cases[] = {{"Cancel", 640}, {"Game screen", 640}, {"OK", 1920}};
+    for (const auto& c : cases) {
+        const std::string chosen = home + "/chosen.png";
+        const std::string closed = home + "/closed.png";
+        testing::internal::CaptureStderr();
+        const int status = runPlayer({"TESSAL_PLAYER_FRAMES=112", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                      "XDG_DATA_HOME=" + home,
+                                      "TESSAL_PLAYER_MENU=100:Game screen,102:x3,106:" + std::string(c.closing),
+                                      "TESSAL_PLAYER_CAPTURE=104:" + chosen + ",110:" + closed},
+                                     std::string(PLAYER_SAMPLES_DIR) + "/Starter/data/project.json");
+        const std::string told = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(status, 0) << told;
+        EXPECT_EQ(told.find("has no entry"), std::string::npos) << told;
+        if (told.find("could not be written") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL context offscreen: no frame was written";
+        EXPECT_EQ(frameWidth(chosen), 1920) << c.closing;
+        EXPECT_EQ(frameWidth(closed), c.widthAfter) << c.closing;
+    }
     std::system(("rm -rf '" + home + "'").c_str());
 }
 

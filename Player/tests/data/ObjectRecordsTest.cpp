@@ -201,8 +201,7 @@ TEST(ObjectData, MissingSettingsAndFolders)
 {
     ObjectData* bare = ObjectData::create(datatest::parse(R"({"id": 5, "disappearSetting": {"decrement": 1}})"));
     EXPECT_EQ(bare->getDisappearSetting(), nullptr);
-    ASSERT_NE(bare->getAdditionalDisplayList(), nullptr) << "an absent additional display list is an empty one";
-    EXPECT_EQ(bare->getAdditionalDisplayList()->count(), 0u);
+    EXPECT_EQ(bare->getAdditionalDisplayList(), nullptr) << "an absent additional display list is none";
     ASSERT_NE(bare->getPhysicsSetting(), nullptr);
     EXPECT_FALSE(bare->getPhysicsSetting()->getPhysicsAffected());
     EXPECT_EQ(bare->getMinAttack(), 0);

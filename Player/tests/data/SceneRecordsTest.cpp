@@ -163,8 +163,8 @@ TEST(OthersLoopData, TheRotationTheEditorWritesWithDecimalsIsTurnedToWholeDegree
     const struct {
         const char* rotation;
         int expected;
-    } cases[] = { { "90", 90 }, { "90.000000", 90 }, { "45.700000", 45 }, { "-30.500000", -30 }, { "450.000000", 90 },
-                    { "-720.000000", 0 }, { "\"9\"", 0 } };
+    } cases[] = { { "90", 90 }, { "90.000000", 90 }, { "45.700000", 45 }, { "-30.500000", -30 }, { "450.000000", 450 },
+                    { "-720.000000", -720 }, { "1e12", 0 }, { "\"9\"", 0 } };
     for (const auto& c : cases) {
         OthersLoopData* loop = OthersLoopData::create(
             datatest::parse(std::string(R"({"x": 16.000000, "radius": 16.000000, "rotation": )") + c.rotation + "}"));
@@ -217,9 +217,7 @@ TEST(PhysicsPartData, RequiredMembers)
         "placementX": 0, "placementY": 0, "scaling": 1, "invisible": false, "length": 5, "width": 1,
         "connectId1": 1, "connectX1": 0, "connectY1": 0, "connectId2": 2, "connectX2": 0, "connectY2": 0,
         "pointList": []})");
-    auto* unplacedData = dynamic_cast<PhysicsRopeData*>(unplaced->getPhysicsData());
-    ASSERT_NE(unplacedData, nullptr) << "a part without a placement type is placed by default";
-    EXPECT_EQ(unplacedData->getPlacementType(), 0);
+    EXPECT_TRUE(!unplaced || !unplaced->getPhysicsData()) << "a part without a placement type is refused";
 
     EXPECT_EQ(PhysicsPartData::create(datatest::parse(R"({"id": 1, "partType": 1, "layerIndex": 0, "priority": 0,
         "type": 0})")), nullptr);

@@ -11,6 +11,9 @@
 #include "data/ProjectData.h"
 #include "input/InputManager.h"
 #include "input/InputMouseData.h"
+#include "data/PlayObjectData.h"
+#include "object/Object.h"
+#include "scene/SceneLayer.h"
 
 #include <rapidjson/document.h>
 
@@ -26,11 +29,10 @@ constexpr int kOk = 26, kCancel = 27, kJump = 1;
 
 class InputManagerTest : public SceneTest {
 protected:
-    // A game with the given players whose mapping binds keys by keyboard input value and pad
-    // record: {key id, pc input, pad input}.
-    void load(int players, std::initializer_list<std::array<int, 3>> bindings)
+    // A game with the given players (and the other parts given) whose mapping binds keys by
+    // keyboard input value and pad record: {key id, pc input, pad input}.
+    void load(int players, std::initializer_list<std::array<int, 3>> bindings, GameParts game = {})
     {
-        GameParts game;
         game.playerCount = players;
         loadGame(game);
         auto* list = cocos2d::__Dictionary::create();
@@ -352,6 +354,37 @@ TEST_F(InputManagerTest, AnObjectsControllerClaimsAFreePlayer)
     EXPECT_EQ(input->getPlayControllerId(id), 1);
     EXPECT_EQ(variable(18), id);
     EXPECT_EQ(input->getPlayControllerId(id), 1) << "a second call finds the player directly";
+}
+
+// An object whose controller setting names a pad reads the keys of the player who uses that pad:
+// the first free player claims it, whatever player number the pad's id would be.
+TEST_F(InputManagerTest, AnObjectReadsTheKeysOfThePlayerWhoUsesItsController)
+{
+    GameParts game;
+    game.objects = "[" + objectJson(1, "[" + actionJson(1) + "]") + "]";
+    game.scenes = "[" + sceneJson(1, R"("layer1": {"name": "L", "tile": {}})", "[" + placedJson(7, 1, 40, 40) + "]") + "]";
+    load(2, {{kJump, -1, 0}}, game);
+    cocos2d::Controller* first = attachPad("Xbox 360 Controller", 921);
+    cocos2d::Controller* second = attachPad("Xbox 360 Controller", 922);
+    frame();
+    ASSERT_NE(buildScene(1), nullptr);
+    auto* object = static_cast<vexa::Object*>(_scene->getSceneLayer(1)->getObjectList()->getObjectAtIndex(0));
+    const int secondId = second->getDeviceId() + 1;
+    object->getPlayObjectData()->setControllerId(secondId);
+    EXPECT_EQ(object->getControllerId(), 1) << "player 1 claims the object's pad";
+    EXPECT_EQ(variable(18), secondId);
+    EXPECT_EQ(object->getControllerId(), 1) << "and keeps it";
+
+    input->getGamepad(first->getDeviceId())->getInput(0)->down();
+    frame();
+    EXPECT_FALSE(input->isPressed(kJump, object->getControllerId())) << "another pad's key";
+    input->getGamepad(first->getDeviceId())->getInput(0)->up();
+    input->getGamepad(second->getDeviceId())->getInput(0)->down();
+    frame();
+    EXPECT_TRUE(input->isPressed(kJump, object->getControllerId())) << "its own pad's key";
+
+    object->getPlayObjectData()->setControllerId(-2);
+    EXPECT_EQ(object->getControllerId(), -1) << "no controller set: every controller counts";
 }
 
 TEST_F(InputManagerTest, TheMouseOutsideTheSceneReadsMinusOne)

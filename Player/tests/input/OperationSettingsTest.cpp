@@ -20,6 +20,22 @@ using vexa::DebugInputNames;
 
 namespace {
 
+// The names are translated once and kept until the debug menu is purged: then the next question
+// reads them in the language of that time.
+TEST(DebugInputNames, APurgeOfTheDebugMenuTranslatesTheNamesAnew)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->setEditorLocale("en_US");
+    vexa::DebugManager::purge();
+    EXPECT_EQ(DebugInputNames::getName(DebugInputNames::kPc, 4), "Left click");
+    manager->setEditorLocale("ja_JP");
+    EXPECT_EQ(DebugInputNames::getName(DebugInputNames::kPc, 4), "Left click") << "kept while the menu lives";
+    vexa::DebugManager::purge();
+    EXPECT_EQ(DebugInputNames::getName(DebugInputNames::kPc, 4), "左クリック");
+    manager->setEditorLocale("en_US");
+    vexa::DebugManager::purge();
+}
+
 TEST(DebugInputNames, ListsAndPadKinds)
 {
     const struct {

@@ -10,6 +10,7 @@
 #include "bullet/NextBulletLocus.h"
 #include "bullet/NextBulletLocusBoomerang.h"
 #include "object/Object.h"
+#include "object/ObjectMovement.h"
 #include "scene/SceneLayer.h"
 
 #include <rapidjson/document.h>
@@ -184,9 +185,13 @@ TEST_F(BulletSceneTest, AFiredBulletFliesAlongItsLocusAndLeavesTheListWhenRemove
     tick(_scene, 2);
     EXPECT_FLOAT_EQ(bullet->getBulletLocus()->getDirection().x, 1.0f) << "one direction of 90 degrees: right";
 
-    // Switched to another action, the bullet leaves its locus.
+    // Switched to another action, the bullet leaves its locus, and falls and jumps as its action says.
+    bullet->getObjectMovement()->setIgnoredGravity(true);
+    bullet->getObjectMovement()->setIgnoredJump(true);
     bullet->setup(2, -1, -1, false);
     EXPECT_TRUE(bullet->getBulletIgnored());
+    EXPECT_FALSE(bullet->getObjectMovement()->getIgnoredGravity());
+    EXPECT_FALSE(bullet->getObjectMovement()->getIgnoredJump());
 
     bullet->removeSelf(false, false);
     EXPECT_EQ(records()->count(), 0) << "a removed bullet takes its record out at once";

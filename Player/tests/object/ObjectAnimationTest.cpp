@@ -100,6 +100,7 @@ protected:
 TEST_F(ObjectAnimationTest, TheActionsMotionPlaysAndTheWallAreaFollowsTheObject)
 {
     vexa::Player* player = object->getPlayer();
+    EXPECT_EQ(object->getChildByName("player"), player) << "the animation node goes by its name";
     EXPECT_EQ(player->getCurrentActionNo(), 1);
     EXPECT_EQ(object->getAnimationDirectionId(), 1);
     EXPECT_EQ(player->getType(), vexa::BasePlayer::kTypeImage);

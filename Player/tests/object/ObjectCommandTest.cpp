@@ -5,6 +5,7 @@
 #include "data/PlayVariableData.h"
 #include "object/Object.h"
 #include "object/ObjectAction.h"
+#include "object/ScriptRunner.h"
 #include "scene/SceneLayer.h"
 #include "scripting/ScriptingCore.h"
 
@@ -122,6 +123,36 @@ TEST_F(ObjectCommandTest, ACommandWhoseScriptAnswersOneStaysForTheNextTick)
         if (answer == 1)
             EXPECT_EQ(static_cast<vexa::data::ObjectCommandData*>(left->getObjectAtIndex(0))->getId(), 1);
     }
+    if (startedHere)
+        core->cleanup();
+}
+
+// A plug-in command asks the plug-in interface; where there is none, it gives 0 and no error.
+TEST_F(ObjectCommandTest, APlugInCommandWithoutThePlugInInterfaceGivesZeroSilently)
+{
+    cocos2d::ScriptingCore* core = cocos2d::ScriptingCore::getInstance();
+    const bool startedHere = !core->isStarted();
+    ASSERT_TRUE(core->isStarted() || core->start());
+    int errors = 0;
+    core->setErrorReporter([&errors](const std::string&, unsigned, const std::string&) { ++errors; });
+    const struct {
+        const char* setup;
+        int result;
+    } cases[] = {
+        {"globalThis.Vexa = undefined;", 0},
+        {"globalThis.Vexa = {};", 0},
+        {"globalThis.Vexa = {plugins: {}};", 0},
+        {"globalThis.Vexa = {plugins: {execActionCommand: function(p, i, v) { return p * 100 + i; }}};", 203},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(core->evalString(c.setup)) << c.setup;
+        const vexa::ScriptRunner::Result answer = vexa::ScriptRunner::callPluginCommand(2, 3, "{}", 1, 1, 1, 1);
+        EXPECT_TRUE(answer.ran) << c.setup;
+        EXPECT_EQ(answer.intValue, c.result) << c.setup;
+    }
+    EXPECT_EQ(errors, 0);
+    core->evalString("delete globalThis.Vexa;");
+    core->setErrorReporter(nullptr);
     if (startedHere)
         core->cleanup();
 }

@@ -111,7 +111,8 @@ TEST_F(ShownImageTest, ImagesStandAtTheirObjectOrAlignedInTheScene)
     EXPECT_EQ(following->getSprite()->getPosition(), start + cocos2d::Vec2(10.0f, -20.0f)) << "it follows its object";
 }
 
-// A display that stops the game stops the time of the pictures shown as well.
+// A display that stops the game stops the time of the pictures shown as well, whether the scene
+// runs or waits.
 TEST_F(ShownImageTest, APictureWaitsWhileADisplayStopsTheGame)
 {
     // A display that stops the game for as long as it is listed.
@@ -120,19 +121,22 @@ TEST_F(ShownImageTest, APictureWaitsWhileADisplayStopsTheGame)
         bool getGameStop() override { return true; }
         void remove() override {}
     };
-    auto* stopping = new Stopping();
-    stopping->init();
-    show(R"("imageId": 1, "positionType": 0, )" + timing(30, false, false));
-    ASSERT_EQ(images()->count(), 1);
-    GuiManager::getInstance()->getGuiList()->addObject(stopping);
-    GuiManager::getInstance()->update(0.0f);
-    tick(_scene, 30);
-    EXPECT_EQ(images()->count(), 1) << "its tenth of a second has not passed in the game";
-    GuiManager::getInstance()->getGuiList()->removeObject(stopping);
-    stopping->release();
-    GuiManager::getInstance()->update(0.0f);
-    tick(_scene, 8);
-    EXPECT_EQ(images()->count(), 0) << "it runs out once the game goes on";
+    for (const int wait300 : {0, -1}) {
+        _scene->setWaitDuration300(wait300);
+        auto* stopping = new Stopping();
+        stopping->init();
+        show(R"("imageId": 1, "positionType": 0, )" + timing(30, false, false));
+        ASSERT_EQ(images()->count(), 1) << wait300;
+        GuiManager::getInstance()->getGuiList()->addObject(stopping);
+        GuiManager::getInstance()->update(0.0f);
+        tick(_scene, 30);
+        EXPECT_EQ(images()->count(), 1) << "its tenth of a second has not passed in the game; wait " << wait300;
+        GuiManager::getInstance()->getGuiList()->removeObject(stopping);
+        stopping->release();
+        GuiManager::getInstance()->update(0.0f);
+        tick(_scene, 8);
+        EXPECT_EQ(images()->count(), 0) << "it runs out once the game goes on; wait " << wait300;
+    }
 }
 
 TEST_F(ShownImageTest, AnImageAtALockedObjectStandsAtItsCentreWhateverTheConnectionPoint)

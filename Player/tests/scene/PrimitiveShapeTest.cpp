@@ -32,11 +32,13 @@ TEST(PrimitiveShapeTest, RoundShapesAreSizedByTheirRadiiAndAnchoredAtTheirOrigin
 
     // A shape with a lifetime goes in the update after it has run out.
     manager->setTimer(cases[0].node, 0.5);
+    manager->setTimer(0.0);
     manager->update(0.4f);
     EXPECT_TRUE(manager->getPrimList()->containsObject(cases[0].node));
     manager->update(0.2f);
     manager->update(0.0f);
     EXPECT_FALSE(manager->getPrimList()->containsObject(cases[0].node));
+    EXPECT_NEAR(manager->getTimer(), 0.6, 1e-6) << "the manager counts every update's time";
     PrimitiveManager::purge();
 }
 

@@ -139,7 +139,9 @@ TEST_F(SceneTest, PlayersTooFarApartToScrollTogetherLeaveTheViewAtTheFirstContro
     cocos2d::__Dictionary* before = input->getSelectInputControllerList();
     CC_SAFE_RETAIN(before);
     auto* chosen = cocos2d::__Dictionary::create();
-    chosen->setObject(input->getController(0), 1);
+    // Player 1 uses controller 1, the controller the far player's setting names.
+    ASSERT_NE(input->getController(1), nullptr);
+    chosen->setObject(input->getController(1), 1);
     input->setSelectInputControllerList(chosen);
     scene->updateCamera(0.0f);
     input->setSelectInputControllerList(before);
