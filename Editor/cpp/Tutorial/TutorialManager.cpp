@@ -22,6 +22,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -110,11 +111,14 @@ TutorialManager::~TutorialManager()
 
 QObject *TutorialManager::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
-    Q_UNUSED(engine)
     Q_UNUSED(scriptEngine)
-    // The QML reaches the manager through the module's singleton. A root-context property
-    // set this late would make the engine re-evaluate every binding.
-    return sInstance ? sInstance : new TutorialManager();
+    TutorialManager *manager = sInstance ? sInstance : new TutorialManager();
+    // The same object under the same name for QML that does not import the module. The
+    // editor asks for the singleton before it loads the window, so that the new property
+    // does not make the engine re-evaluate the bindings of a window already built.
+    if (engine)
+        engine->rootContext()->setContextProperty(QStringLiteral("TutorialManager"), manager);
+    return manager;
 }
 
 TutorialManager *TutorialManager::instance()
