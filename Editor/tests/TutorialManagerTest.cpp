@@ -49,7 +49,7 @@ TEST(TutorialManagerTest, AStepWaitingForANewProjectMovesOnWhenOneIsMade)
 }
 
 // QML reaches the manager as the module's singleton and, by the same name, as a property of
-// the engine's root context, also where the module is not imported.
+// the engine's root context, also where the module is not imported: one object.
 TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
 {
     TutorialManager::setCompanionProgram(QString(""));
@@ -57,6 +57,7 @@ TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
                                                                &TutorialManager::provider);
     {
         QQmlEngine engine;
+        TutorialManager::addToRootContext(&engine);
         auto *manager = engine.singletonInstance<TutorialManager *>(type);
         ASSERT_TRUE(manager);
         EXPECT_EQ(engine.rootContext()->contextProperty("TutorialManager").value<QObject *>(), manager);

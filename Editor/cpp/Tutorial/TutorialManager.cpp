@@ -111,14 +111,16 @@ TutorialManager::~TutorialManager()
 
 QObject *TutorialManager::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
+    Q_UNUSED(engine)
     Q_UNUSED(scriptEngine)
-    TutorialManager *manager = sInstance ? sInstance : new TutorialManager();
-    // The same object under the same name for QML that does not import the module. The
-    // editor asks for the singleton before it loads the window, so that the new property
-    // does not make the engine re-evaluate the bindings of a window already built.
-    if (engine)
-        engine->rootContext()->setContextProperty(QStringLiteral("TutorialManager"), manager);
-    return manager;
+    return sInstance ? sInstance : new TutorialManager();
+}
+
+void TutorialManager::addToRootContext(QQmlEngine *engine)
+{
+    // Before anything is built: a root-context property added later makes the engine
+    // re-evaluate every binding it holds, in the middle of what the user is doing.
+    engine->rootContext()->setContextProperty(QStringLiteral("TutorialManager"), provider(engine, engine));
 }
 
 TutorialManager *TutorialManager::instance()

@@ -236,9 +236,7 @@ void QmlModule::addImageProviders(QQmlEngine *engine)
 
 void QmlModule::loadWindow(QQmlApplicationEngine *engine, const QUrl &url)
 {
-    // The tutorial manager also becomes a property of the root context: made before anything
-    // of the window, it adds the property to a context that holds nothing yet.
-    engine->singletonInstance<TutorialManager *>(qmlTypeId(kUri, 1, 0, "TutorialManager"));
+    TutorialManager::addToRootContext(engine);
     // The window's types load on the engine's loader thread while the font database fills
     // here; the load below then waits only for what is left of them.
     QQmlComponent typesAhead(engine, url, QQmlComponent::Asynchronous);
