@@ -1139,12 +1139,15 @@ void ImportExport::importOperationKeys()
 {
     InputMappingData &input = mProject.inputMappingData();
     const QHash<int, int> keyMap = mIdMaps.value(ImportExportReferences::kOperationKey);
-    for (InputMapping mapping : qAsConst(mNewMappings)) {
-        mapping.keyId = keyMap.value(mapping.keyId);
-        mapping.id = mMappingIdMap.value(mapping.id);
-        input.appendInputMapping(mapping);
-    }
+    // Key by key: the key's input mappings, then the key itself.
     for (OperationKey key : qAsConst(mNewKeys)) {
+        for (InputMapping mapping : qAsConst(mNewMappings)) {
+            if (mapping.keyId != key.id)
+                continue;
+            mapping.keyId = keyMap.value(mapping.keyId);
+            mapping.id = mMappingIdMap.value(mapping.id);
+            input.appendInputMapping(mapping);
+        }
         key.id = keyMap.value(key.id);
         input.appendOperationKey(key);
     }
