@@ -344,8 +344,15 @@ QString ProjectData::projectFilePath(const QString &filename) const
 
 QString ProjectData::projectRelativePath(const QString &path) const
 {
+    // Letter case tells folders apart only where the file system does: elsewhere a path into
+    // another folder of the same name would be taken for one inside the project.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    const Qt::CaseSensitivity letterCase = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity letterCase = Qt::CaseSensitive;
+#endif
     const QString prefix = getProjectPath() + '/';
-    return path.startsWith(prefix) ? path.mid(prefix.size()) : path;
+    return path.startsWith(prefix, letterCase) ? path.mid(prefix.size()) : path;
 }
 
 void ProjectData::setModified(bool modified)

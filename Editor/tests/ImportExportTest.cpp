@@ -155,8 +155,9 @@ protected:
     }
 
     // Object 4 runs a command of the CoffeeScript plug-in 2 whose image parameter names image 3,
-    // and shows animation 5, drawn from the animated GIF of animation-only resource 6.
-    QString exportPluginHero(bool pluginEnabled = true)
+    // and shows animation 5, drawn from the animated GIF of animation-only resource 6. The
+    // compiled script is given.
+    QString exportPluginHero(bool pluginEnabled = true, const QByteArray &compiled = kSparklePlugin)
     {
         std::unique_ptr<ProjectData> project = openProject(source);
         add<ImageData>(*project, 3, "sheet")->assignFilename(picture(source, "003.png", Qt::red));
@@ -173,7 +174,7 @@ protected:
         walk->resourceInfoList.append(resource);
         PluginData *sparkle = add<PluginData>(*project, 2, "Sparkle");
         sparkle->filename = file(source, "plugins/002.coffee", "burst = -> 1");
-        file(source, "plugins/002.js", "var burst = function() { return 1; };");
+        file(source, "plugins/002.js", compiled);
         sparkle->enabled = pluginEnabled;
         sparkle->setPluginInfo("{\"name\":\"Sparkle\",\"parameter\":[],\"actionCommand\":[{\"id\":7,\"name\":\"burst\","
                                "\"parameter\":[{\"id\":1,\"type\":\"ImageId\"},{\"id\":2,\"type\":\"Number\"}]}]}");
@@ -232,6 +233,18 @@ protected:
         }
         return nullptr;
     }
+
+    // Declares the command "burst" whose first parameter names an image.
+    static constexpr const char *kSparklePlugin = R"JS(
+({
+    getInfo: function (name) {
+        if (name === "actionCommand")
+            return [{ id: 7, name: "burst", parameter: [{ id: 1, type: "ImageId" }, { id: 2, type: "Number" }] }];
+        return name === "name" ? "Sparkle" : undefined;
+    },
+    initialize: function () {}, finalize: function () {}, setLocale: function () {}, call: function () {}
+})
+)JS";
 
     UndoRedo undoRedo;
     QTemporaryDir source;
@@ -767,7 +780,7 @@ TEST_F(ImportExportTest, TilesetEqualityHoldsBothWaysOrNeither)
     EXPECT_TRUE(copy.compare(tiled) && tiled.compare(copy));
 }
 
-TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitchedOff)
+TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndThePluginRunsUnderItsNewId)
 {
     const QString archive = exportPluginHero();
     ZipSupport zip;
@@ -780,6 +793,7 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
               "plugins/002.coffee");
     EXPECT_EQ(assets.value("animOnlyList").toArray().first().toObject().value("filename").toString(),
               "animations/006.gif");
+    EXPECT_FALSE(assets.contains("pluginInfoList")) << "the plug-in itself declares its parameters";
 
     // The receiving project has other items under every id the archive uses.
     std::unique_ptr<ProjectData> project = openProject(target);
@@ -809,10 +823,11 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
     ASSERT_NE(pluginId, 2);
     const PluginData *plugin = project->collection<PluginData>().getData(pluginId);
     ASSERT_TRUE(plugin);
-    EXPECT_FALSE(plugin->enabled) << "an imported plug-in runs only once the user switches it on";
+    EXPECT_TRUE(plugin->enabled);
+    EXPECT_TRUE(project->isPluginLoaded(pluginId)) << "the imported script is registered under its new id";
+    EXPECT_EQ(plugin->filename, PluginData::regularFilename(target.path(), pluginId, "coffee"));
     EXPECT_EQ(contents(plugin->filename), "burst = -> 1");
-    EXPECT_EQ(contents(plugin->scriptFilename()), "var burst = function() { return 1; };");
-    EXPECT_FALSE(plugin->filename.startsWith(target.path())) << "the scripts wait for the save";
+    EXPECT_EQ(contents(plugin->scriptFilename()), kSparklePlugin);
     EXPECT_TRUE(own->enabled);
 
     const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
@@ -832,9 +847,13 @@ TEST_F(ImportExportTest, APluginAndAGifAnimationTravelWithAnObjectAndArriveSwitc
     EXPECT_TRUE(flame->srcFilename().isEmpty());
     EXPECT_EQ(flame->animationInfoList.size(), 1);
 
-    // One undo takes it all back; redo brings it again.
+    // One undo takes all the items back; the scripts stay in the project folder for the redo.
     undoRedo.undo();
-    EXPECT_EQ(state(*project, target), before);
+    QStringList after = state(*project, target);
+    const QString scripts = QString("plugins/%1.").arg(pluginId, 3, 10, QChar('0'));
+    after.erase(std::remove_if(after.begin(), after.end(), [&](const QString &line) { return line.startsWith(scripts); }),
+                after.end());
+    EXPECT_EQ(after, before);
     undoRedo.redo();
     EXPECT_TRUE(project->collection<PluginData>().getData(pluginId));
     EXPECT_TRUE(project->collection<AnimOnlyData>().getData(flameId));
@@ -924,9 +943,29 @@ TEST_F(ImportExportTest, ACommandOfASwitchedOffPluginNeverDrivesAnotherPlugin)
     ASSERT_TRUE(plugin);
     EXPECT_EQ(plugin->getName(), "Sparkle");
     EXPECT_FALSE(plugin->enabled);
+    EXPECT_FALSE(project->isPluginLoaded(pluginId)) << "a switched-off plug-in is not run";
     const ObjectData *hero = project->collection<ObjectData>().getData(exchange.mappedId(ProjectData::DataTypeObject, 4));
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->actionList.value(0).objCommandList.value(0).commandType(), 1000 + pluginId * 100);
+}
+
+// A plug-in whose script does not register fails the whole import: nothing of it stays, neither
+// its items, its scripts in the project folder nor a running script.
+TEST_F(ImportExportTest, APluginWhoseScriptDoesNotRegisterFailsTheImport)
+{
+    const QString archive = exportPluginHero(true, "({ getInfo: 1 })");
+    std::unique_ptr<ProjectData> project = openProject(target);
+    const QStringList before = state(*project, target);
+    ImportExport exchange(*project);
+    QString error;
+    ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();
+    const int pluginId = exchange.mappedId(ProjectData::DataTypePlugin, 2);
+    MessageCapture messages;
+    EXPECT_FALSE(exchange.importAssets(&error));
+    EXPECT_EQ(error, "Failed to import the exported file.");
+    EXPECT_TRUE(messages.hasWarning("Failed to load plugin"));
+    EXPECT_EQ(state(*project, target), before);
+    EXPECT_FALSE(project->isPluginLoaded(pluginId));
 }
 
 // A command and a condition of a plug-in that not even the source project has arrive lost
@@ -973,38 +1012,18 @@ TEST_F(ImportExportTest, AnEntryOfAPluginTheSourceLacksArrivesLostNotAsAnotherPl
     EXPECT_EQ(hero->actionLinkList.first().linkConditionList.value(0).intField("type"), 1001);
 }
 
-// An archive written before the plug-ins' declarations travelled: a plug-in equal to one the
-// project has declares its command's parameters through the project's own loaded record.
-TEST_F(ImportExportTest, AnOlderArchivesCommandOfAPluginTheProjectHasFollowsItsImage)
+// A plug-in equal to one the project runs is not added again: its command's parameters are
+// read by what the project's running plug-in declares.
+TEST_F(ImportExportTest, ACommandOfAPluginTheProjectRunsFollowsItsImage)
 {
-    const QString whole = exportPluginHero();
-    const QString archive = folder.filePath("older.tslexport");
-    {
-        ZipSupport reader;
-        ZipSupport writer;
-        ASSERT_TRUE(writer.create(archive));
-        for (const QString &name : reader.getZipFilelist(whole)) {
-            if (name.endsWith('/'))
-                continue;
-            QByteArray bytes = reader.unarchiveFile(whole, name).toByteArray();
-            if (name == "data/asset.json") {
-                QJsonObject assets = QJsonDocument::fromJson(bytes).object();
-                ASSERT_TRUE(assets.contains("pluginInfoList"));
-                assets.remove("pluginInfoList");
-                bytes = QJsonDocument(assets).toJson();
-            }
-            ASSERT_TRUE(writer.addData(name, bytes));
-        }
-        ASSERT_TRUE(writer.close());
-    }
+    const QString archive = exportPluginHero();
     std::unique_ptr<ProjectData> project = openProject(target);
     add<ImageData>(*project, 3, "sheet")->assignFilename(picture(target, "003.png", Qt::blue));
     PluginData *own = add<PluginData>(*project, 9, "Sparkle");
     own->filename = file(target, "plugins/009.coffee", "burst = -> 1");
-    file(target, "plugins/009.js", "var burst = function() { return 1; };");
+    file(target, "plugins/009.js", kSparklePlugin);
     own->enabled = true;
-    own->setPluginInfo("{\"name\":\"Sparkle\",\"parameter\":[],\"actionCommand\":[{\"id\":7,\"name\":\"burst\","
-                       "\"parameter\":[{\"id\":1,\"type\":\"ImageId\"},{\"id\":2,\"type\":\"Number\"}]}]}");
+    ASSERT_TRUE(project->loadPlugin(kSparklePlugin, 9).value("success").toBool());
     ImportExport exchange(*project);
     QString error;
     ASSERT_TRUE(exchange.refreshForImport(archive, &error)) << error.toStdString();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -40,8 +42,35 @@ TEST(MediaProbeTest, OggSoundsTellFormatRateAndChannelsEachUnderItsOwnNumber)
     EXPECT_EQ(byId.value(2), (QVariantList { 2, "Ogg", "S16N", 44100, 1 }));
 }
 
-// A probe that cannot learn anything still answers, so that the waiting dialog closes.
-TEST(MediaProbeTest, AnOggFileLibvlcCannotReadGetsAFailureAnswer)
+// Whether a probe of the file answered before it ended, started as the project starts one.
+bool probeAnswers(const QString &filename, bool movie)
+{
+    auto *probe = new MediaSupport;
+    auto *thread = new QThread;
+    QObject::connect(probe, &QObject::destroyed, thread, &QThread::quit);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject context;
+    bool answered = false;
+    bool ended = false;
+    QObject::connect(probe, &MediaSupport::audioInfoObtained, &context, [&] { answered = true; }, Qt::QueuedConnection);
+    QObject::connect(probe, &MediaSupport::movieSizeObtained, &context, [&] { answered = true; }, Qt::QueuedConnection);
+    QObject::connect(probe, &QObject::destroyed, &context, [&] { ended = true; }, Qt::QueuedConnection);
+    probe->moveToThread(thread);
+    probe->setFilename(filename);
+    thread->start();
+    if (movie)
+        probe->requestMovieSize(1, -1);
+    else
+        probe->requestAudioInfo(1);
+    EXPECT_TRUE(waitFor([&] { return ended; })) << "the probe never ended";
+    QCoreApplication::processEvents();
+    return answered;
+}
+
+// A probe that learns nothing in its time gives up without an answer, for an Ogg file libvlc
+// cannot read as for a movie that gives nothing in time (here a pipe that stays open and
+// silent): the waiting dialog's own time-out tells the user.
+TEST(MediaProbeTest, AProbeThatLearnsNothingInTimeEndsWithoutAnAnswer)
 {
     ProjectFolder folder;
     const QString broken = folder.path() + "/broken.ogg";
@@ -49,11 +78,15 @@ TEST(MediaProbeTest, AnOggFileLibvlcCannotReadGetsAFailureAnswer)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("OggS but nothing else");
     file.close();
-    ProjectData project;
-    QSignalSpy answers(&project, &ProjectData::audioInfoObtained);
-    project.requestAudioInfo(7, broken);
-    ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
-    EXPECT_EQ(answers.at(0), (QVariantList { 7, "Ogg", "", 0, 0 }));
+    EXPECT_FALSE(probeAnswers(broken, false)) << "the unreadable sound";
+
+    const QString slow = folder.path() + "/slow.ogv";
+    ASSERT_EQ(mkfifo(QFile::encodeName(slow).constData(), 0600), 0);
+    const int writer = open(QFile::encodeName(slow).constData(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    const bool answered = probeAnswers(slow, true);
+    close(writer);
+    EXPECT_FALSE(answered) << "the silent movie";
 }
 
 // A file without pictures never tells a size: the answer still comes, and the record keeps its own.
@@ -88,24 +121,6 @@ TEST(MediaProbeTest, AMovieFileLibvlcCannotReadIsAnsweredAsShowingNoPicture)
     project.requestMovieSize(1003, broken);
     ASSERT_TRUE(waitFor([&] { return answers.count() == 1; }));
     EXPECT_EQ(answers.at(0), (QVariantList { 1003, 0, 0 }));
-}
-
-// A movie slow to give its first picture (here a pipe that stays open and silent) cannot be
-// checked in time: that is answered as such, not as a file without a picture.
-TEST(MediaProbeTest, AMovieThatGivesNothingInTimeIsAnsweredAsUnchecked)
-{
-    ProjectFolder folder;
-    const QString slow = folder.path() + "/slow.ogv";
-    ASSERT_EQ(mkfifo(QFile::encodeName(slow).constData(), 0600), 0);
-    const int writer = open(QFile::encodeName(slow).constData(), O_RDWR);
-    ASSERT_GE(writer, 0);
-    ProjectData project;
-    QSignalSpy answers(&project, &ProjectData::movieSizeObtained);
-    project.requestMovieSize(1004, slow);
-    const bool answered = waitFor([&] { return answers.count() == 1; });
-    close(writer);
-    ASSERT_TRUE(answered);
-    EXPECT_EQ(answers.at(0), (QVariantList { 1004, MediaSupport::kUncheckedSize, MediaSupport::kUncheckedSize }));
 }
 
 TEST(MediaProbeTest, AMovieSizeReachesItsRecordOnTheInterfaceThread)

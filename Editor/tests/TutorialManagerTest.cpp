@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +45,28 @@ TEST(TutorialManagerTest, AStepWaitingForANewProjectMovesOnWhenOneIsMade)
     QTemporaryDir dir;
     ASSERT_TRUE(project.createProject("Guided", dir.path(), "{}"));
     EXPECT_TRUE(waitFor([&] { return manager.currentStepId() == 2; })) << "no report of the new project";
+    TutorialManager::setCompanionProgram(QString());
+}
+
+// QML reaches the manager as the module's singleton and, by the same name, as a property of
+// the engine's root context, also where the module is not imported: one object.
+TEST(TutorialManagerTest, TheSingletonIsAlsoARootContextProperty)
+{
+    TutorialManager::setCompanionProgram(QString(""));
+    const int type = qmlRegisterSingletonType<TutorialManager>("TutorialManagerTest", 1, 0, "TutorialManager",
+                                                               &TutorialManager::provider);
+    {
+        QQmlEngine engine;
+        TutorialManager::addToRootContext(&engine);
+        auto *manager = engine.singletonInstance<TutorialManager *>(type);
+        ASSERT_TRUE(manager);
+        EXPECT_EQ(engine.rootContext()->contextProperty("TutorialManager").value<QObject *>(), manager);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nQtObject { property QtObject manager: TutorialManager }", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        EXPECT_EQ(object->property("manager").value<QObject *>(), manager);
+    }
     TutorialManager::setCompanionProgram(QString());
 }
 

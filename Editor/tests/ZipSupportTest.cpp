@@ -417,6 +417,19 @@ TEST_F(ZipSupportTest, WritingRefusesASecondArchiveAndMissingFiles)
     EXPECT_FALSE(mZip.addFile("late.txt", path("new.zip")));
 }
 
+// A file that ends before the size it states, as one truncated while it is zipped: the copy
+// stops at the first read that gives nothing and the entry is refused, never waited on.
+TEST_F(ZipSupportTest, AFileEndingBeforeItsStatedSizeIsRefused)
+{
+    // A kernel status file states a whole page and holds a few bytes.
+    const QString shorter = "/sys/devices/system/cpu/online";
+    QFile probe(shorter);
+    if (!probe.open(QIODevice::ReadOnly) || probe.size() <= probe.readAll().size())
+        GTEST_SKIP() << "no file here ends before its stated size";
+    ASSERT_TRUE(mZip.create(path("new.zip")));
+    EXPECT_FALSE(mZip.addFile("online", shorter));
+}
+
 TEST_F(ZipSupportTest, UnfinishedArchiveNeverReplacesTheOldOne)
 {
     write("src/a.txt", "alpha");

@@ -3092,6 +3092,10 @@ Check the path, and then try again.</source>
         <translation>新しいプロジェクトを作成できませんでした</translation>
     </message>
     <message>
+        <source>Failed to open new project</source>
+        <translation>新しいプロジェクトを開けませんでした</translation>
+    </message>
+    <message>
         <source>Select the folder of the project</source>
         <translation>プロジェクトのフォルダを選択</translation>
     </message>

@@ -392,7 +392,7 @@ void ImportExport::reset()
     mFontFiles.clear();
     mFontMembers.clear();
     mFontNameMap.clear();
-    mPluginInfos.clear();
+    mLoadedPlugins.clear();
     mCreatedFiles.clear();
     mCreatedFolders.clear();
     mImported.clear();
@@ -578,19 +578,6 @@ QString ImportExport::exportOperationKeys() const
     return text;
 }
 
-// What each exported plug-in declares, so that the receiving project can rewrite the ids in
-// its commands' parameters without running the plug-in; nothing without plug-ins.
-QString ImportExport::exportPluginInfos() const
-{
-    const QMap<int, AssetEntry> plugins = mIdSets.value(ProjectData::DataTypePlugin);
-    QStringList infos;
-    for (auto it = plugins.begin(); it != plugins.end(); ++it) {
-        if (const PluginData *plugin = mProject.collection<PluginData>().getData(it.key()))
-            infos.append(QString("{\"id\":%1,\"info\":%2}").arg(it.key()).arg(plugin->pluginInfoJson()));
-    }
-    return infos.isEmpty() ? QString() : QString("\"pluginInfoList\":[%1]").arg(infos.join(','));
-}
-
 void ImportExport::collectFontName(const QString &fontName)
 {
     if (!fontName.isEmpty() && fontName != FontSupport::kBuiltInFontName && !mFontFiles.contains(fontName))
@@ -692,9 +679,6 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareExport(const QString &path
         fail(error, failed, "a font file is missing");
         return nullptr;
     }
-    const QString plugins = exportPluginInfos();
-    if (!plugins.isEmpty())
-        lists.append(plugins);
     job->members.append({ "data/", QString(), QByteArray(), false });
     job->members.append({ "data/asset.json", QString(), ("{" + lists.join(',') + "}").toUtf8(), false });
     return job;
@@ -865,8 +849,6 @@ bool ImportExport::previewList(const QJsonObject &assets, int type)
         }
         T *record = read.first();
         const int archiveId = record->getId();
-        if constexpr (std::is_same<T, PluginData>::value)
-            record->restorePluginInfo(mPluginInfos.value(archiveId));
         if (mIdMaps.value(type).contains(archiveId)) {
             delete record;
             qWarning() << kSource << "an id is listed twice" << listKey(type) << archiveId;
@@ -967,10 +949,9 @@ bool ImportExport::finishPreview(const ImportExportJob &job, bool ran, QString *
         mArchiveDigests.insert(it.key(), QByteArray::fromBase64(digest.toString().toUtf8()));
     }
     // Every list is read and compared before anything is added, so a bad archive adds nothing.
-    if (!previewOperationKeys(assets) || !previewParticleImages(assets) || !previewFontFiles(assets, job.entries)
-        || !previewPluginInfos(assets)) {
+    if (!previewOperationKeys(assets) || !previewParticleImages(assets) || !previewFontFiles(assets, job.entries)) {
         reset();
-        return fail(error, failed, "a key, particle image, font name or plug-in could not be read");
+        return fail(error, failed, "a key, particle image or font name could not be read");
     }
     for (int type : importOrder()) {
         bool read = false;
@@ -1009,23 +990,6 @@ bool ImportExport::refreshForImport(const QString &path, QString *error)
 {
     std::unique_ptr<ImportExportJob> job = preparePreview(path, error);
     return job && finishPreview(*job, job->run(mProject), error);
-}
-
-bool ImportExport::previewPluginInfos(const QJsonObject &assets)
-{
-    const QJsonValue list = assets.value("pluginInfoList");
-    if (list.isUndefined())
-        return true;
-    if (!list.isArray())
-        return false;
-    for (const QJsonValue &value : list.toArray()) {
-        const QJsonObject entry = value.toObject();
-        if (!entry.value("id").isDouble() || !entry.value("info").isObject())
-            return false;
-        mPluginInfos.insert(entry.value("id").toInt(), PluginData::parsePluginInfo(QString::fromUtf8(
-                                    QJsonDocument(entry.value("info").toObject()).toJson(QJsonDocument::Compact))));
-    }
-    return true;
 }
 
 bool ImportExport::previewOperationKeys(const QJsonObject &assets)
@@ -1175,12 +1139,15 @@ void ImportExport::importOperationKeys()
 {
     InputMappingData &input = mProject.inputMappingData();
     const QHash<int, int> keyMap = mIdMaps.value(ImportExportReferences::kOperationKey);
-    for (InputMapping mapping : qAsConst(mNewMappings)) {
-        mapping.keyId = keyMap.value(mapping.keyId);
-        mapping.id = mMappingIdMap.value(mapping.id);
-        input.appendInputMapping(mapping);
-    }
+    // Key by key: the key's input mappings, then the key itself.
     for (OperationKey key : qAsConst(mNewKeys)) {
+        for (InputMapping mapping : qAsConst(mNewMappings)) {
+            if (mapping.keyId != key.id)
+                continue;
+            mapping.keyId = keyMap.value(mapping.keyId);
+            mapping.id = mMappingIdMap.value(mapping.id);
+            input.appendInputMapping(mapping);
+        }
         key.id = keyMap.value(key.id);
         input.appendOperationKey(key);
     }
@@ -1231,17 +1198,6 @@ bool ImportExport::importFontFiles(const ImportExportJob &job)
     return true;
 }
 
-// A new folder in the undo system's temporary folder, where a record's files wait until the
-// project is saved; empty when it cannot be made.
-QString ImportExport::temporaryFolder()
-{
-    UndoRedo *undoRedo = UndoRedo::instance();
-    const QString folder = undoRedo ? undoRedo->createTemporaryDir() : QString();
-    if (!folder.isEmpty())
-        mCreatedFolders.append(folder);
-    return folder;
-}
-
 void ImportExport::removeCreatedFiles()
 {
     for (auto it = mCreatedFiles.crbegin(); it != mCreatedFiles.crend(); ++it) {
@@ -1254,24 +1210,20 @@ void ImportExport::removeCreatedFiles()
     mCreatedFolders.clear();
 }
 
-void ImportExport::remapNewRecords()
+ImportExportReferences::Visit ImportExport::remapVisit() const
 {
-    // Plug-in commands' parameters are read by what the archive's plug-ins declare: an
-    // imported plug-in is not run before the user switches it on.
+    // A plug-in command's parameters are read by what its plug-in, running in this project
+    // under its new id, declares: an imported one has been registered before the items that
+    // use it are rewritten.
     const auto definitions = [this](int pluginId, int index, bool command) {
-        const auto info = mPluginInfos.constFind(pluginId);
-        if (info != mPluginInfos.constEnd())
-            return ImportExportReferences::pluginEntryParameters(*info, index, command);
-        // An archive written without them still declares through an equal plug-in the project
-        // already runs, so the archive's own script is never run for them.
-        const bool reused = mIdSets.value(ProjectData::DataTypePlugin).value(pluginId).caution;
-        const PluginData *own = reused ? mProject.collection<PluginData>().getData(
-                                                 mappedId(ProjectData::DataTypePlugin, pluginId))
-                                       : nullptr;
-        return own && own->enabled ? ImportExportReferences::pluginEntryParameters(own->pluginInfo(), index, command)
-                                   : QString();
+        const int id = mappedId(ProjectData::DataTypePlugin, pluginId);
+        qDebug() << kSource << "plug-in parameters of" << id;
+        const PluginData *plugin = mProject.collection<PluginData>().getData(id);
+        return plugin && mProject.isPluginLoaded(id)
+                ? ImportExportReferences::pluginEntryParameters(plugin->pluginInfo(), index, command)
+                : QString();
     };
-    const ImportExportReferences::Visit visit = ImportExportReferences::Visit([this](int kind, const IdFieldRef &field) {
+    return ImportExportReferences::Visit([this](int kind, const IdFieldRef &field) {
         // Keys the archive does not carry are built-in ones, the same everywhere.
         if (kind == ImportExportReferences::kOperationKey && !mIdMaps.value(kind).contains(field.value().toInt()))
             return;
@@ -1282,21 +1234,20 @@ void ImportExport::remapNewRecords()
             qWarning() << kSource << "a reference names an item the archive lacks" << kind << field.value();
         field.set(id);
     }).withPluginDefinitions(definitions);
-    for (auto it = mNewRecords.begin(); it != mNewRecords.end(); ++it) {
-        for (QObject *record : qAsConst(it.value())) {
-            const QList<int> tilesets = it.key() == ProjectData::DataTypeScene
-                    ? recordOf<SceneData>(record)->tilesetIdList()
-                    : QList<int>();
-            ImportExportReferences::walkRecord(it.key(), record, visit);
-            if (it.key() == ProjectData::DataTypeScene)
-                moveTiles(*recordOf<SceneData>(record), tilesets);
-            if (it.key() != ProjectData::DataTypeFont)
-                continue;
-            auto *font = recordOf<FontData>(record);
-            if (!font->imageFontFlag() && mFontNameMap.contains(font->fontName()))
-                font->setFontName(mFontNameMap.value(font->fontName()));
-        }
-    }
+}
+
+void ImportExport::remapRecord(int type, QObject *record) const
+{
+    const QList<int> tilesets =
+            type == ProjectData::DataTypeScene ? recordOf<SceneData>(record)->tilesetIdList() : QList<int>();
+    ImportExportReferences::walkRecord(type, record, remapVisit());
+    if (type == ProjectData::DataTypeScene)
+        moveTiles(*recordOf<SceneData>(record), tilesets);
+    if (type != ProjectData::DataTypeFont)
+        return;
+    auto *font = recordOf<FontData>(record);
+    if (!font->imageFontFlag() && mFontNameMap.contains(font->fontName()))
+        font->setFontName(mFontNameMap.value(font->fontName()));
 }
 
 void ImportExport::moveTiles(SceneData &scene, const QList<int> &before)
@@ -1382,15 +1333,22 @@ bool ImportExport::addRecordFiles(T &record, int newId, const QList<RecordFile> 
     const QByteArray main = job.member(files.first().member);
     const QString suffix = DataSupport::getSuffix(files.first().member);
     if constexpr (std::is_same<T, PluginData>::value) {
-        // The scripts wait beside the undo copies until a save puts them in the project.
-        const QString folder = temporaryFolder();
-        if (folder.isEmpty())
-            return false;
-        for (const RecordFile &file : files) {
-            const QString path =
-                    folder + QString("/%1.%2").arg(newId, 3, 10, QChar('0')).arg(DataSupport::getSuffix(file.member));
-            if (!DataSupport::writeFile(path, job.member(file.member)))
+        // The scripts go where the project keeps its plug-ins, under the new id.
+        const QString projectPath = mProject.getProjectPath();
+        if (!QFileInfo::exists(projectPath + "/plugins")) {
+            if (!QDir(projectPath).mkpath("plugins")) {
+                qWarning() << kSource << "Failed to create" << projectPath + "/plugins";
                 return false;
+            }
+            mCreatedFolders.append(projectPath + "/plugins");
+        }
+        for (const RecordFile &file : files) {
+            const QString path = PluginData::regularFilename(projectPath, newId, DataSupport::getSuffix(file.member));
+            mCreatedFiles.append(path);
+            if (!DataSupport::writeFile(path, job.member(file.member))) {
+                qWarning() << kSource << "Failed to create" << path;
+                return false;
+            }
             if (file.role.isEmpty())
                 record.filename = path;
         }
@@ -1434,15 +1392,17 @@ bool ImportExport::importKind(int type, const ImportExportJob &job)
             }
         }
         if constexpr (std::is_same<T, PluginData>::value) {
-            // An imported plug-in runs only once the user switches it on.
-            record->enabled = false;
             record->filename.clear();
             record->srcFilename.clear();
             record->setId(newId);
             if (!addRecordFiles(*record, newId, files, job))
                 return false;
+            PluginData &inserted = *record;
             InsertTreeItemCommand::Register(type, folderId, -1, newId, record.release(), QString(), params);
+            if (!registerPlugin(inserted))
+                return false;
         } else {
+            remapRecord(type, record.get());
             if constexpr (isFileKind<T>()) {
                 record->assignFilename(QString());
                 record->assignSrcFilename(QString());
@@ -1478,6 +1438,32 @@ std::unique_ptr<ImportExportJob> ImportExport::prepareImport(QString *error)
     return job;
 }
 
+bool ImportExport::registerPlugin(PluginData &plugin)
+{
+    // A switched-off plug-in is not run; nor is any while the project's plug-ins wait for the
+    // user's word that they may run: the imported one then waits with them.
+    if (plugin.enabled && !mProject.pluginsIdle()) {
+        const QString path = PluginData::isCoffeeScript(plugin.filename) ? plugin.scriptFilename() : plugin.filename;
+        QByteArray bytes;
+        if (!DataSupport::readFile(path, bytes)) {
+            qWarning() << kSource << "Failed to load" << path;
+            return false;
+        }
+        const QString script = QString::fromUtf8(bytes);
+        mLoadedPlugins.append(plugin.getId());
+        const QVariantMap result = mProject.loadPlugin(script, plugin.getId());
+        if (!result.value("success").toBool()) {
+            qWarning() << kSource << "Failed to load plugin" << script << result;
+            return false;
+        }
+        mProject.updatePluginInfo(plugin.getId(), false);
+    }
+    const QString before = plugin.paramValueJson;
+    remapRecord(ProjectData::DataTypePlugin, &plugin);
+    qDebug() << kSource << "plug-in parameters" << before << plugin.paramValueJson;
+    return true;
+}
+
 bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *error)
 {
     const QString failed = tr("Failed to import the exported file.");
@@ -1486,7 +1472,7 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
     if (!ran || mArchive.isEmpty() || job.archive() != mArchive || !undoRedo)
         return fail(error, job.failure.isEmpty() ? failed : job.failure, "the archive was not read");
     mImported.clear();
-    remapNewRecords();
+    mLoadedPlugins.clear();
     undoRedo->beginSequence("import");
     // Changes nothing: undo and redo bring the editor to the region of the list imported into.
     // It opens and closes the step, so that it is the last shown whichever way the step runs.
@@ -1508,6 +1494,9 @@ bool ImportExport::finishImport(const ImportExportJob &job, bool ran, QString *e
     // Only the step this import recorded is taken back, never an earlier edit.
     if (!done) {
         undoRedo->rollBackLastSequence();
+        // What the import ran stops with its records.
+        for (int id : qAsConst(mLoadedPlugins))
+            mProject.unloadPlugin(id);
         removeCreatedFiles();
         mImported.clear();
         reset();

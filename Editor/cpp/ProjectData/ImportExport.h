@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "ImportExportJob.h"
+#include "ImportExportReferences.h"
 #include "InputMapping.h"
 #include "OperationKey.h"
 #include "PluginData.h"
@@ -152,17 +153,19 @@ private:
     bool importParticleImages(const ImportExportJob &job);
     void collectFontName(const QString &fontName);
     bool exportFontFiles(QStringList *lists, QList<ImportExportJob::Member> *members) const;
-    QString exportPluginInfos() const;
     bool previewFontFiles(const QJsonObject &assets, const QStringList &members);
-    bool previewPluginInfos(const QJsonObject &assets);
     void tellCompareCount(const QJsonObject &assets) const;
     void tellItemCompared() const;
     bool importFontFiles(const ImportExportJob &job);
     QStringList projectFilesToHash() const;
     QStringList importMembers() const;
-    QString temporaryFolder();
     void removeCreatedFiles();
-    void remapNewRecords();
+    // Rewrites the ids in a record read from the archive by the preview's maps.
+    ImportExportReferences::Visit remapVisit() const;
+    void remapRecord(int type, QObject *record) const;
+    // Runs an imported plug-in's script under its new id, then rewrites its parameters by
+    // what it declares; false when the script does not register.
+    bool registerPlugin(PluginData &plugin);
     // Moves the cells painted with each tileset of the list before to the tileset's id now.
     static void moveTiles(SceneData &scene, const QList<int> &before);
     static bool checkMemberNames(const QStringList &names);
@@ -187,8 +190,8 @@ private:
     // Each archive font name and the member holding its file; the project's name for it.
     QHash<QString, QString> mFontMembers;
     QHash<QString, QString> mFontNameMap;
-    // What the archive's plug-ins declare, by archive id, for their commands' parameters.
-    QHash<int, PluginData::PluginInfo> mPluginInfos;
+    // Plug-ins the running import started, stopped again when it fails.
+    QList<int> mLoadedPlugins;
     // Files and folders the running import wrote, taken away when it fails.
     QStringList mCreatedFiles;
     QStringList mCreatedFolders;

@@ -72,13 +72,19 @@ PluginData::PluginData(QObject *parent)
 PluginData *PluginData::fromJson(const JsonWrapper &json)
 {
     auto data = std::make_unique<PluginData>();
-    data->readIdName(json);
-    data->keptJson.read(json, { "id", "name", "filename", "srcFilename", "enabled", "internalJson", "paramValueJson" });
-    data->filename = ProjectData::instance()->projectFilePath(json["filename"].toString());
-    data->srcFilename = json["srcFilename"].toString();
-    data->enabled = json["enabled"].toBool();
-    data->internalJson = valueText(json, "internalJson", "null");
-    data->paramValueJson = valueText(json, "paramValueJson", "[]");
+    try {
+        data->readIdName(json);
+        data->keptJson.read(json,
+                            { "id", "name", "filename", "srcFilename", "enabled", "internalJson", "paramValueJson" });
+        data->filename = ProjectData::instance()->projectFilePath(json["filename"].toString());
+        data->srcFilename = json["srcFilename"].toString();
+        data->enabled = json["enabled"].toBool();
+        data->internalJson = valueText(json, "internalJson", "null");
+        data->paramValueJson = valueText(json, "paramValueJson", "[]");
+    } catch (const JsonWrapperException &e) {
+        qWarning() << "cpp/ProjectData/PluginData" << "PluginData::fromJson" << __LINE__ << e.toString();
+        return nullptr;
+    }
     return data.release();
 }
 

@@ -22,6 +22,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -112,9 +113,14 @@ QObject *TutorialManager::provider(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
     Q_UNUSED(engine)
     Q_UNUSED(scriptEngine)
-    // The QML reaches the manager through the module's singleton. A root-context property
-    // set this late would make the engine re-evaluate every binding.
     return sInstance ? sInstance : new TutorialManager();
+}
+
+void TutorialManager::addToRootContext(QQmlEngine *engine)
+{
+    // Before anything is built: a root-context property added later makes the engine
+    // re-evaluate every binding it holds, in the middle of what the user is doing.
+    engine->rootContext()->setContextProperty(QStringLiteral("TutorialManager"), provider(engine, engine));
 }
 
 TutorialManager *TutorialManager::instance()

@@ -47,6 +47,9 @@ public:
     ~TutorialManager() override;
 
     static QObject *provider(QQmlEngine *engine, QJSEngine *scriptEngine);
+    // The manager, as the singleton gives it, also as the root context's "TutorialManager",
+    // for QML that does not import the module; called before the engine loads anything.
+    static void addToRootContext(QQmlEngine *engine);
     static TutorialManager *instance();
 
     // The companion program; by default "Tutorforge" beside the editor.

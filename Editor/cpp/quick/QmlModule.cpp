@@ -236,6 +236,7 @@ void QmlModule::addImageProviders(QQmlEngine *engine)
 
 void QmlModule::loadWindow(QQmlApplicationEngine *engine, const QUrl &url)
 {
+    TutorialManager::addToRootContext(engine);
     // The window's types load on the engine's loader thread while the font database fills
     // here; the load below then waits only for what is left of them.
     QQmlComponent typesAhead(engine, url, QQmlComponent::Asynchronous);

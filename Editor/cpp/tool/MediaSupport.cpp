@@ -118,7 +118,7 @@ void MediaSupport::play()
     }
     if (!mPlayer) {
         qWarning() << kSource << "mp is nullptr" << mFilename;
-        answer(Failed);
+        giveUp();
         return;
     }
     libvlc_video_set_callbacks(mPlayer, videoLockCb, videoUnlockCb, videoDisplayCb, this);
@@ -135,7 +135,7 @@ void MediaSupport::onTimeout()
 {
     if (++mTicks >= kPollLimit) {
         qWarning() << kSource << "Failed to get Media info." << mFilename;
-        answer(mSoundRequestId >= 0 ? Failed : Unchecked);
+        giveUp();
         return;
     }
     if (mSoundRequestId >= 0) {
@@ -166,8 +166,7 @@ bool MediaSupport::hasStopped() const
     return state == libvlc_Ended || state == libvlc_Error;
 }
 
-// Every request is answered once; a failure carries no format or size, a movie that could not
-// be checked the size kUncheckedSize.
+// A request is answered once; a movie that shows no picture has the size 0 × 0.
 void MediaSupport::answer(Outcome outcome)
 {
     if (mAnswered)
@@ -181,10 +180,18 @@ void MediaSupport::answer(Outcome outcome)
         emit audioInfoObtained(mSoundRequestId, mMediaType, format, found ? int(mAudioRate) : 0,
                                found ? int(mAudioChannels) : 0);
     } else {
-        const int none = outcome == Unchecked ? kUncheckedSize : 0;
-        emit movieSizeObtained(mMovieRequestId, mMovieId, found ? int(mVideoWidth) : none,
-                               found ? int(mVideoHeight) : none);
+        emit movieSizeObtained(mMovieRequestId, mMovieId, found ? int(mVideoWidth) : 0,
+                               found ? int(mVideoHeight) : 0);
     }
+    deleteLater();
+}
+
+// Ends the probe without an answer: the caller's own time-out tells the user.
+void MediaSupport::giveUp()
+{
+    mAnswered = true;
+    mTimer.stop();
+    releaseHandles();
     deleteLater();
 }
 

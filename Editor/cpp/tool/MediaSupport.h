@@ -12,8 +12,9 @@ struct libvlc_media_player_t;
 
 // Learns what the editor needs of a media file before it takes it: a sound's format, rate and
 // channel count, or a movie's frame size. libvlc plays the file into memory, without window or
-// sound; the probe polls until libvlc has said what is wanted, answers once (a failure answer
-// when it gives up) and deletes itself, which ends its thread. Only Ogg sounds are probed.
+// sound; the probe polls until libvlc has said what is wanted, answers once and deletes itself,
+// which ends its thread. When it gives up it sends no answer: the caller waits with a time-out of
+// its own. Only Ogg sounds are probed.
 class MediaSupport : public QObject
 {
     Q_OBJECT
@@ -21,9 +22,6 @@ public:
     // Polls every 100 ms and gives up after 50 polls.
     static constexpr int kPollInterval = 100;
     static constexpr int kPollLimit = 50;
-    // The width and height of a movie answer (ProjectData::movieSizeObtained) when the probe gave
-    // up before libvlc told whether the file shows a picture; 0 × 0 says it shows none.
-    static constexpr int kUncheckedSize = -1;
 
     MediaSupport();
     ~MediaSupport() override;
@@ -54,9 +52,10 @@ private slots:
     void onTimeout();
 
 private:
-    enum Outcome { Found, Failed, Unchecked };
+    enum Outcome { Found, Failed };
 
     void answer(Outcome outcome);
+    void giveUp();
     // libvlc has finished with the file or given it up.
     bool hasStopped() const;
     void releaseHandles();

@@ -529,8 +529,9 @@ bool ZipSupport::addFile(const QString &name, const QString &filePath)
     char buffer[kChunkSize];
     bool ok = true;
     while (ok && !in.atEnd()) {
+        // A read that gives nothing before the end (a file cut short meanwhile) ends the copy.
         const qint64 n = in.read(buffer, kChunkSize);
-        ok = n >= 0 && out.write(buffer, n) == n;
+        ok = n > 0 && out.write(buffer, n) == n;
     }
     out.close();
     if (!ok || out.getZipError() != ZIP_OK) {

@@ -89,12 +89,15 @@ Rectangle {
             }, createProject)
     }
 
-    function openCreated(folder, basePath) {
+    // failure: the alert shown when the project does not open (none: nothing is said).
+    function openCreated(folder, basePath, failure) {
         applicationWindow.runJob(qsTr("Loading the project..."), AsyncProcessing, false,
             function() { AsyncProcessing.loadProjectAsync(folder + "/" + ProjectData.getProjectIdName()) },
             function(loaded) {
                 if (!loaded) {
                     ProjectData.removeDir(folder)
+                    if (failure)
+                        applicationWindow.alert(failure, null, createProject)
                     return
                 }
                 applicationWindow.projectFolder = SystemService.getUrlFromLocalFile(basePath)
@@ -123,7 +126,7 @@ Rectangle {
                                     null, createProject)
             return
         }
-        openCreated(request.folder, request.basePath)
+        openCreated(request.folder, request.basePath, qsTr("Failed to open new project"))
     }
 
     Connections {

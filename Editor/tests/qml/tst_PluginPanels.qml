@@ -32,6 +32,27 @@ TestCase {
         object.destroy()
     }
 
+    // The help text, the log and the script error are read-only texts that wrap and that the
+    // user can select and copy from.
+    function test_texts_are_read_only_wrapped_and_selectable_data() {
+        return [{ tag: "help", file: "Plugin", text: "pluginHelpText", tabs: "PluginPreviewHelp", tab: 1 },
+                { tag: "log", file: "PluginLogDialog", text: "pluginLogText" },
+                { tag: "script error", file: "PluginScriptErrorDialog", text: "scriptErrorText" }]
+    }
+
+    function test_texts_are_read_only_wrapped_and_selectable(data) {
+        var component = Qt.createComponent("../../qml/MainWindow/Plugin/" + data.file + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var page = createTemporaryObject(component, testCase, { "width": 400, "height": 300 })
+        if (data.tabs)
+            findChild(page, data.tabs).getTab(data.tab).active = true
+        tryVerify(function() { return findChild(page, data.text) !== null }, 5000, data.text)
+        var text = findChild(page, data.text)
+        verify(text.readOnly)
+        verify(text.selectByMouse)
+        compare(text.wrapMode, TextEdit.Wrap)
+    }
+
     Component {
         id: commandPanel
         ObjectActionCommandCustomSetting {}

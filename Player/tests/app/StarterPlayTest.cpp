@@ -796,6 +796,50 @@ TEST(TouchPlay, ObjectsTouchOnlyWhenEachOnesWallsMeetTheOthersGroup)
     std::system(("rm -rf '" + home + "'").c_str());
 }
 
+// The side-view template with an automatic loop of radius 60 whose entrance lies 78 dots right of
+// the hero, on the ground it stands on. Walking right into the entrance, the hero is carried up
+// and round: 100 frames after Right is pressed it is at the loop's top, upside down.
+TEST(LoopPlay, AHeroWalkingIntoALoopIsCarriedRoundIt)
+{
+    char pattern[] = "/tmp/tessal-loop-play-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string game = home + "/Loop";
+    std::system(("cp -r '" + std::string(PLAYER_TEMPLATES_DIR) + "/SideViewAction' '" + game + "'").c_str());
+    rapidjson::Document project;
+    const std::string text = test_support::readFile(game + "/data/project.json");
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    rapidjson::Value& parts = project["sceneList"][0]["scenePartList"];
+    const int startX = parts[0]["x"].GetInt(), startY = parts[0]["y"].GetInt();
+    const int entranceX = startX + 78, radius = 60;
+    const std::string loop = R"({"id": 60, "name": "Loop", "folder": false, "partType": 2, "layerIndex": 0,
+        "visible": true, "locked": false, "priority": 0, "othersType": 5, "dispPriority": 0, "loop": {"x": )" +
+                             std::to_string(entranceX + radius) + R"(, "y": )" + std::to_string(startY - radius) +
+                             R"(, "rotation": 0, "radius": )" + std::to_string(radius) + R"(, "startX": )" +
+                             std::to_string(entranceX) + R"(, "startY": )" + std::to_string(startY) + R"(, "endX": )" +
+                             std::to_string(entranceX + 2 * radius) + R"(, "endY": )" + std::to_string(startY) +
+                             R"(, "needMoveFlag": false, "needMove": 0, "moveToEnd": true,
+        "disabledFromRight": false, "disabledFromLeft": false}})";
+    rapidjson::Document part(&project.GetAllocator());
+    part.Parse(loop.c_str());
+    ASSERT_FALSE(part.HasParseError());
+    parts.PushBack(rapidjson::Value(part, project.GetAllocator()), project.GetAllocator());
+    writeJson(game + "/data/project.json", project);
+
+    const std::string state = home + "/loop-state.json";
+    ASSERT_EQ(runPlayer({"TESSAL_PLAYER_FRAMES=200", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "XDG_DATA_HOME=" + home, "TESSAL_PLAYER_KEYS=100-200:Right", "TESSAL_PLAYER_STATE_OUT=" + state},
+                        game + "/data/project.json"),
+              0);
+    const double y = stateY(state, 1);
+    const double rotation = stateValue(state, 1, "rotation");
+    std::system(("rm -rf '" + home + "'").c_str());
+    ASSERT_GE(y, 0.0) << "the run ended with the hero's state";
+    EXPECT_LT(y, startY - radius) << "lifted above the ground, into the loop's upper half";
+    EXPECT_GT(std::abs(rotation), 90.0) << "turned with the track";
+}
+
 // Debug > Show execution log opens the log window at the bottom of the play, and the play goes on.
 TEST(StarterPlay, TheDebugMenuOpensTheExecutionLog)
 {
