@@ -7,6 +7,7 @@
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
+#include "MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -383,6 +384,14 @@ TEST_F(SceneRecordTest, EveryStoredMemberSurvivesAReadAndAWrite)
     EXPECT_TRUE(layerText.contains("\"1,2\": { \"tilesetId\": 2, \"x\": 3, \"y\": 4  }")) << layerText.toStdString();
     EXPECT_TRUE(layerText.contains("\"4,3\": { \"tilesetId\": 1, \"x\": 0, \"y\": 1 , "
                                    "\"subtileInfo\": [ [0,1], [2,3], [4,5], [6,7] ] }")) << layerText.toStdString();
+    const LayerData &stored1 = *read->layerList.at(0);
+    const int horz = stored1.horzScreenCount(), vert = stored1.vertScreenCount();
+    std::unique_ptr<LayerData> fromText(LayerData::fromJson(layerText, read->id, horz, vert));
+    ASSERT_TRUE(fromText) << "the layer's own text reads back";
+    EXPECT_EQ(fromText->toJson(QString()), layerText);
+    EXPECT_EQ(fromText->sceneId, read->id);
+    for (const QString &broken : { QString(), QString("[ 1 ]"), QString("{ \"tile\": 3 }") })
+        EXPECT_FALSE(std::unique_ptr<LayerData>(LayerData::fromJson(broken, read->id, horz, vert))) << broken.toStdString();
     std::unique_ptr<SceneData> again(SceneData::fromJson(JsonWrapper(once)));
     ASSERT_TRUE(again);
     EXPECT_EQ(written(*again, false), once) << "a second read and write changes nothing";
@@ -443,4 +452,24 @@ TEST_F(SceneRecordTest, ALayerToldItsScenesIdTakesItsScreenCounts)
     EXPECT_EQ(layer->vertScreenCount(), scene->vertScreenCount());
     undoRedo.undo();
     EXPECT_EQ(layer->horzScreenCount(), 5);
+}
+
+// An empty part or filter effect list keeps the lines of a full one, its entry line empty.
+TEST_F(SceneRecordTest, EmptyListsAreWrittenOverThreeLines)
+{
+    const QString text = scene->toJson(QString(), QString(), false, false, false);
+    for (const char *member : { "sceneFilterEffectList", "scenePartList" })
+        EXPECT_TRUE(text.contains(QString("\"%1\": [\n\t\t\t\t\t\n\t\t\t]").arg(member))) << member << text.toStdString();
+    EXPECT_TRUE(written(*scene, false).value("scenePartList").toArray().isEmpty());
+}
+
+TEST_F(SceneRecordTest, AnUnknownPropertyNameReadsNothingAndChangesNothing)
+{
+    MessageCapture capture;
+    EXPECT_FALSE(scene->getValue("noSuchSetting").isValid());
+    EXPECT_FALSE(scene->setValue("noSuchSetting", 3));
+    EXPECT_EQ(capture.count("invalid property name: noSuchSetting"), 2);
+    EXPECT_TRUE(capture.hasWarning("SceneData::getValue"));
+    EXPECT_TRUE(capture.hasWarning("SceneData::setValue"));
+    EXPECT_EQ(scene->getValue("name").toString(), scene->name) << "id and name are still read";
 }

@@ -53,8 +53,13 @@ SceneData *ModifySceneDataCommand::scene() const
 bool ModifySceneDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifySceneDataCommand *>(command);
-    if (!other || other->mSceneId != mSceneId)
+    if (!other)
         return false;
+    if (other->mSceneId != mSceneId) {
+        qDebug() << kSource << "ModifySceneDataCommand::mergeWith" << __LINE__ << "unmerged(2)" << mSceneId
+                 << other->mSceneId;
+        return false;
+    }
     // Any change of the bounding set folds into the first: its undo restores the set before it.
     const bool bounding = mTarget.getString("target", QString()) == "updateBounding";
     if (bounding ? other->mTarget.getString("target", QString()) != "updateBounding" : !(other->mTarget == mTarget))

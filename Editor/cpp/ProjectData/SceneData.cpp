@@ -478,6 +478,10 @@ QVariant SceneData::getValue(const QString &property) const
             speeds.append(speed);
         return speeds;
     }
+    if (indexOf(property) < 0) {
+        qWarning() << kSource << "SceneData::getValue" << "invalid property value" << -1;
+        return QVariant();
+    }
     return getIdNameValue(property);
 }
 
@@ -664,8 +668,11 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
         return true;
     }
     const Setting *setting = settingOf(property);
-    if (!setting && property != "preloadMenuLayerIdList")
+    if (!setting && property != "preloadMenuLayerIdList") {
+        if (indexOf(property) < 0)
+            qWarning() << kSource << "SceneData::setValue" << "invalid property value" << -1;
         return false;
+    }
     // Menu layer ids travel as one text, as the edit command keeps them.
     const QVariant next = setting ? converted(value, setting->type) : QVariant(idText(idList(value), ","));
     const QVariant current = setting ? getValue(property) : QVariant(idText(mPreloadMenuLayerIdList, ","));
@@ -994,7 +1001,7 @@ QString SceneData::partListText(const QString &memberIndent, bool excludeUnused)
     QString items;
     TreeItem<ScenePartData>::appendJson(scenePartList.root.children, options, ",\n", &items);
     if (items.isEmpty())
-        return "[  ]";
+        return "[\n" + memberIndent + QString(2, '\t') + '\n' + memberIndent + ']';
     return "[\n" + items + '\n' + memberIndent + ']';
 }
 
@@ -1016,8 +1023,7 @@ QString SceneData::filterEffectListText(const QString &memberIndent) const
     QStringList items;
     for (const SceneFilterEffect &entry : sceneFilterEffectList)
         items.append(entry.itemJson());
-    if (items.isEmpty())
-        return "[  ]";
+    // An empty list keeps the layout of a full one: its line of entries stays, empty.
     const QString itemIndent = memberIndent + QString(2, '\t');
     return "[\n" + itemIndent + items.join(",\n" + itemIndent) + '\n' + memberIndent + ']';
 }
