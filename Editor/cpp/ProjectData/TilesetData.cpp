@@ -498,8 +498,11 @@ void TilesetData::setTileAnimationList(int tileX, int tileY, const QList<TileAni
 
 void TilesetData::appendSwitchVariableCondition(int tileX, int tileY)
 {
+    qDebug() << kSource << "TilesetData::appendSwitchVariableCondition" << __LINE__ << tileX << tileY;
     editTileList(tileX, tileY, ConditionList, false,
                  [](TileData &tile) { tile.switchVariableConditionList.append(TileData::defaultCondition()); });
+    qDebug() << kSource << "TilesetData::appendSwitchVariableCondition" << __LINE__
+             << switchVariableConditionCount(tileX, tileY);
 }
 
 void TilesetData::appendSwitchVariableAssign(int tileX, int tileY)
@@ -574,6 +577,8 @@ int TilesetData::switchVariableAssignCount(int tileX, int tileY) const
 QJsonObject TilesetData::switchVariableConditionByIndex(int tileX, int tileY, int index) const
 {
     const TileData *tile = findTileData(tileX, tileY);
+    qDebug() << kSource << "TilesetData::switchVariableConditionByIndex" << __LINE__ << index
+             << (tile ? tile->switchVariableConditionList.size() : 0);
     return recordOrDefault(tile ? &tile->switchVariableConditionList : nullptr, index, TileData::defaultCondition());
 }
 
