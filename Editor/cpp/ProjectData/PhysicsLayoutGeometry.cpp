@@ -161,7 +161,7 @@ QPointF PhysicsLayoutGeometry::partPos(const ScenePartData &placed, double u, do
 QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y, bool *inside) const
 {
     *inside = false;
-    const ScenePartData *part = mParts.getData(partId);
+    const ScenePartData *part = findPart(partId);
     if (!part) {
         *inside = partId < 0;
         return QPointF(x, y);
