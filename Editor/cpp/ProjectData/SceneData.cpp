@@ -1050,8 +1050,6 @@ void SceneData::appendSceneFilterEffect(const SceneFilterEffect &entry)
 
 void SceneData::clearSceneFilterEffect()
 {
-    if (sceneFilterEffectList.isEmpty())
-        return;
     if (isRecorded())
         ModifySceneDataCommand::Register(id, PropertyHash("target", "clearSceneFilterEffect"), 0, getLinkJson());
     else

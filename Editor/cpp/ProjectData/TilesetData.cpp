@@ -170,7 +170,9 @@ QString TilesetData::toJson(const QString &indent, const QString &extra, bool fo
         }
         members << "\"wallSetting\":[" + walls.join(", ") + "]" << "\"tileData\":{" + tiles.join(',') + "}";
     }
-    return jsonLine(members, extra);
+    if (!extra.isEmpty())
+        members.append(extra);
+    return "{" + members.join(',') + "}";
 }
 
 // --- properties
