@@ -341,7 +341,7 @@ void TilesetData::setPluginId(int pluginId)
 void TilesetData::setPluginParam(const QString &param)
 {
     // Parameters that edit project texts hand their values to those texts first.
-    if (param != mPluginParam && !param.isEmpty())
+    if (param != mPluginParam)
         PluginData::applyEmbeddedSetting(JsonWrapper(param));
     setProperty("pluginParam", param);
 }
