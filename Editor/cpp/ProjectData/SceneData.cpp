@@ -174,7 +174,7 @@ void remapPortalLayerIndices(int sceneId, const QList<int> &map)
             const int index = area.getValue("layerIndex").toInt();
             const int newIndex = mapped(map, index);
             if (newIndex != index)
-                portal->setAreaSettingValue(side, "layerIndex", newIndex);
+                portal->setAreaSettingField(side, "layerIndex", newIndex);
         }
     }
 }
