@@ -129,6 +129,19 @@ TEST_F(TransitionFlowTest, EndPointsLieOnTheFacingSides)
     EXPECT_EQ(flow().findLinkById(id)->coordList, (QList<QPoint> { QPoint(99, 20), QPoint(300, 20) }));
 }
 
+// A straight link between boxes that are not in line keeps its ends once they are fitted.
+TEST_F(TransitionFlowTest, FittingAStraightLinkAgainMovesNothing)
+{
+    const int id = flow().appendNewLink(0, 1, 0, 3);
+    QList<QList<QPoint>> fits { flow().findLinkById(id)->coordList };
+    for (int i = 0; i < 4; i++) {
+        flow().updateActionLinkEndPoints(id);
+        fits.append(flow().findLinkById(id)->coordList);
+    }
+    EXPECT_EQ(fits[1], fits[0]);
+    EXPECT_EQ(fits[4], fits[3]);
+}
+
 // Screens 1 and 2 stand side by side, 2 and 3 one above the other, 1 and 3 neither.
 TEST_F(TransitionFlowTest, LinkedScreensFaceEachOtherAcrossOrUpAndDown)
 {

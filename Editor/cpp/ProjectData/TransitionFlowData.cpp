@@ -945,11 +945,6 @@ QRect TransitionFlowData::endRect(const TransitionFlowLink &link, int end) const
 QPoint TransitionFlowData::neighbourOf(const TransitionFlowLink &link, bool second) const
 {
     const int n = link.coordList.size();
-    // A straight link aims at the other box's centre: its other end is itself fitted to a box,
-    // and aiming at it would move both ends again at every fitting.
-    QRect other;
-    if (n == 2 && getFlowGroupCoord(link.endType[!second], link.endId[!second], &other))
-        return QPoint(other.x() + other.width() / 2, other.y() + other.height() / 2);
     return link.coordList[second ? n - 2 : 1];
 }
 
