@@ -473,3 +473,30 @@ TEST_F(SceneRecordTest, AnUnknownPropertyNameReadsNothingAndChangesNothing)
     EXPECT_TRUE(capture.hasWarning("SceneData::setValue"));
     EXPECT_EQ(scene->getValue("name").toString(), scene->name) << "id and name are still read";
 }
+
+// Two quick edits of one setting fold into one step; the id lists stay steps of their own.
+TEST_F(SceneRecordTest, QuickEditsOfASettingFoldButIdListEditsDoNot)
+{
+    const struct {
+        const char *name;
+        QVariant first, second;
+        int steps;
+    } cases[] = {
+        { "bgColorR", 30, 40, 1 },
+        { "preloadMenuLayerIdList", "1", "1,4", 2 },
+        { "tilesetIdList", QVariantList { 1 }, QVariantList { 1, 2 }, 2 },
+    };
+    for (const auto &c : cases) {
+        undoRedo.clear();
+        const QVariant before = scene->getValue(c.name);
+        for (const QVariant &value : { c.first, c.second }) {
+            undoRedo.beginSingle("edit");
+            scene->setValue(c.name, value);
+            undoRedo.endSingle();
+        }
+        EXPECT_EQ(undoRedo.undoStack()->count(), c.steps) << c.name;
+        while (undoRedo.canUndo())
+            undoRedo.undo();
+        EXPECT_EQ(scene->getValue(c.name), before) << c.name;
+    }
+}

@@ -163,6 +163,16 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         record->replaceParts(QJsonDocument::fromJson(value.toString().toUtf8()).array());
         return false;
     }
+    // The id lists are replaced whole and never folded into one another.
+    if (target == "tilesetIdList" || target == "preloadMenuLayerIdList") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        if (redo)
+            mOldValue = record->getValue(target);
+        record->assignValue(target, value);
+        return false;
+    }
     const QVariant current = record->getValue(target);
     if (!current.isValid())
         return false;
