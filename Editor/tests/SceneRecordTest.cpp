@@ -500,3 +500,12 @@ TEST_F(SceneRecordTest, QuickEditsOfASettingFoldButIdListEditsDoNot)
         EXPECT_EQ(scene->getValue(c.name), before) << c.name;
     }
 }
+
+// Clearing the filter effects is recorded also when there is nothing to clear.
+TEST_F(SceneRecordTest, ClearingNoFilterEffectsIsStillAStep)
+{
+    ASSERT_TRUE(scene->sceneFilterEffectList.isEmpty());
+    step([&] { scene->clearSceneFilterEffect(); });
+    EXPECT_TRUE(undoRedo.canUndo());
+    EXPECT_EQ(undoRedo.lastTransactionName(), "edit");
+}
