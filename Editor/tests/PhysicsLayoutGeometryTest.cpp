@@ -407,7 +407,7 @@ TEST_F(PhysicsLayoutGeometryTest, TheActionIconIsTheDirectionsIconNotItsPicture)
     EXPECT_TRUE(action->getActionIcon(9).isNull()) << "an object that does not exist";
 }
 
-TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRopeEndsByTheLayout)
+TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRopeEndsByTheCopies)
 {
     loadParts({ disk(1, 100, 50),
                 rope(2, { 1, 0, 0 }, { 1, 5, 0 }, { QJsonValue(QJsonArray { 110, 60 }) }) });
@@ -426,8 +426,9 @@ TEST_F(PhysicsLayoutGeometryTest, AnInstanceCopyIsPlacedByItsOwnValuesAndItsRope
     EXPECT_NEAR(turned.y(), 55, 1e-9);
     EXPECT_EQ(rotation, 90.0);
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 2, 1, 0), QPointF(210, 60));
-    EXPECT_EQ(object->getScenePosWithSceneObject(instance, 2, 0, 0), QPointF(100, 50))
-            << "the rope's start hangs on the layout's own disk";
+    const QPointF start = object->getScenePosWithSceneObject(instance, 2, 0, 0);
+    EXPECT_NEAR(start.x(), 200, 1e-9) << "the rope's start hangs on the instance's own moved disk";
+    EXPECT_NEAR(start.y(), 50, 1e-9);
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 9, 3, 4), QPointF(3, 4));
 }
 
@@ -436,6 +437,7 @@ TEST_F(PhysicsLayoutGeometryTest, AnInstanceRopeWhoseEndsHangOnEachOtherEndsItsW
     loadParts({ rope(1, { 2, 0, 0 }, { -1, 50, 50 }, {}), rope(2, { 1, 0, 0 }, { -1, 0, 0 }, {}) });
     SceneObjectData instance;
     instance.physicsPartList.insert(1, *object->physicsPartList.getData(1));
+    instance.physicsPartList.insert(2, *object->physicsPartList.getData(2));
     MessageCapture messages;
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 0, 0), QPointF());
     EXPECT_EQ(object->getScenePosWithSceneObject(instance, 1, 1, 0), QPointF(50, 50));

@@ -260,6 +260,11 @@ TEST_F(SceneObjectDataTest, ListOperationsUndoAndNeverMerge)
     EXPECT_EQ(messages.count("not found"), 1);
     instance().appendObjCommand(-1, -1, Gui::CommandContainerDisappearAction, 5, makeCommand(2, 34));
     EXPECT_EQ(ids(instance().disappearActionCommandList), QList<int>({ 2 }));
+    instance().appendObjCommand(-1, -1, Gui::CommandContainerDisappearAction, 9, makeCommand(3, 34));
+    instance().reorderActionCommandList(-1, -1, Gui::CommandContainerDisappearAction, 5, { 3, 2 });
+    EXPECT_EQ(ids(instance().disappearActionCommandList), QList<int>({ 3, 2 }));
+    instance().setValueOfCommand(-1, -1, Gui::CommandContainerDisappearAction, 5, 2, "ignored", true);
+    EXPECT_TRUE(instance().disappearActionCommandList.at(1).getValue("ignored").toBool());
     EXPECT_EQ(instance().getActionIdList(Gui::CommandContainerDisappearAction), QList<int>({ -1 }));
     EXPECT_EQ(instance().getActionCommandList(Gui::CommandContainerDisappearAction, 5), nullptr);
     QList<ObjCommand> ordered = { makeCommand(10, 34), makeCommand(20, 34), makeCommand(30, 34) };
@@ -289,6 +294,11 @@ TEST_F(SceneObjectDataTest, CommandFieldEditsAcceptTheKeysOfTheCommandsKind)
         { 34, "ignored", true, true },
         { 34, "instanceConfigurable", true, true },
         { 34, "id", 77, false },
+        { 26, "textId", 5, true },
+        { 26, "digits", 5, false },
+        { 26, "zeroPadding", true, false },
+        { 42, "timerVariableId", 5, true },
+        { 42, "timerVariableQualifierId", 5, false },
     };
     for (const Case &c : cases) {
         const int commandId = 60;

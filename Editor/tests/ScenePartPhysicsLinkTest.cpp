@@ -471,6 +471,7 @@ TEST_F(ScenePartPhysicsLinkTest, ACopiedRopesEndsFollowTheCopiedBodies)
     rope->physics.rope.setField("width", 4.0);
     rope->physics.rope.pointList = { QPointF(20, 0) };
     object->physicsPartList.appendData(rope);
+    object->physicsPartList.appendData(pinPart(11, 9, -1));
     ScenePartData *placed = instancePart(1, 5, 100, 50);
     scene->scenePartList.appendData(placed);
     physics.createSceneObjectPhysicsPartHash(kPhysicsSceneId);
@@ -491,6 +492,13 @@ TEST_F(ScenePartPhysicsLinkTest, ACopiedRopesEndsFollowTheCopiedBodies)
     EXPECT_TRUE(hit) << "the start is hit where the moved disk stands";
     placed->getScenePartOffset(10, 12, 0, &hit);
     EXPECT_FALSE(hit) << "nothing is left where the disk stood before";
+
+    ASSERT_TRUE(copies.contains(11));
+    EXPECT_EQ(placed->getScenePartOffset(11, 60, 30, &hit), QPointF());
+    EXPECT_FALSE(hit);
+    EXPECT_EQ(placed->getScenePos(11, 1, 1), QPointF());
+    EXPECT_EQ(capture.count("Pin is invalid"), 2) << "a pin has no points of its own to find";
+    EXPECT_FALSE(capture.hasWarning("Bad partType"));
 }
 
 TEST_F(ScenePartPhysicsLinkTest, APointIsFoundOnAPlacedObjectsSubPart)

@@ -7,6 +7,7 @@
 #include "UndoRedo.h"
 #include "quick/TreeListModel.h"
 #include "tool/JsonWrapper.h"
+#include "MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -394,6 +395,14 @@ TEST_F(SceneRecordTest, EveryStoredMemberSurvivesAReadAndAWrite)
     EXPECT_TRUE(layerText.contains("\"1,2\": { \"tilesetId\": 2, \"x\": 3, \"y\": 4  }")) << layerText.toStdString();
     EXPECT_TRUE(layerText.contains("\"4,3\": { \"tilesetId\": 1, \"x\": 0, \"y\": 1 , "
                                    "\"subtileInfo\": [ [0,1], [2,3], [4,5], [6,7] ] }")) << layerText.toStdString();
+    const LayerData &stored1 = *read->layerList.at(0);
+    const int horz = stored1.horzScreenCount(), vert = stored1.vertScreenCount();
+    std::unique_ptr<LayerData> fromText(LayerData::fromJson(layerText, read->id, horz, vert));
+    ASSERT_TRUE(fromText) << "the layer's own text reads back";
+    EXPECT_EQ(fromText->toJson(QString()), layerText);
+    EXPECT_EQ(fromText->sceneId, read->id);
+    for (const QString &broken : { QString(), QString("[ 1 ]"), QString("{ \"tile\": 3 }") })
+        EXPECT_FALSE(std::unique_ptr<LayerData>(LayerData::fromJson(broken, read->id, horz, vert))) << broken.toStdString();
     std::unique_ptr<SceneData> again(SceneData::fromJson(JsonWrapper(once)));
     ASSERT_TRUE(again);
     EXPECT_EQ(written(*again, false), once) << "a second read and write changes nothing";
@@ -454,4 +463,60 @@ TEST_F(SceneRecordTest, ALayerToldItsScenesIdTakesItsScreenCounts)
     EXPECT_EQ(layer->vertScreenCount(), scene->vertScreenCount());
     undoRedo.undo();
     EXPECT_EQ(layer->horzScreenCount(), 5);
+}
+
+// An empty part or filter effect list keeps the lines of a full one, its entry line empty.
+TEST_F(SceneRecordTest, EmptyListsAreWrittenOverThreeLines)
+{
+    const QString text = scene->toJson(QString(), QString(), false, false, false);
+    for (const char *member : { "sceneFilterEffectList", "scenePartList" })
+        EXPECT_TRUE(text.contains(QString("\"%1\": [\n\t\t\t\t\t\n\t\t\t]").arg(member))) << member << text.toStdString();
+    EXPECT_TRUE(written(*scene, false).value("scenePartList").toArray().isEmpty());
+}
+
+TEST_F(SceneRecordTest, AnUnknownPropertyNameReadsNothingAndChangesNothing)
+{
+    MessageCapture capture;
+    EXPECT_FALSE(scene->getValue("noSuchSetting").isValid());
+    EXPECT_FALSE(scene->setValue("noSuchSetting", 3));
+    EXPECT_EQ(capture.count("invalid property name: noSuchSetting"), 2);
+    EXPECT_TRUE(capture.hasWarning("SceneData::getValue"));
+    EXPECT_TRUE(capture.hasWarning("SceneData::setValue"));
+    EXPECT_EQ(scene->getValue("name").toString(), scene->name) << "id and name are still read";
+}
+
+// Two quick edits of one setting fold into one step; the id lists stay steps of their own.
+TEST_F(SceneRecordTest, QuickEditsOfASettingFoldButIdListEditsDoNot)
+{
+    const struct {
+        const char *name;
+        QVariant first, second;
+        int steps;
+    } cases[] = {
+        { "bgColorR", 30, 40, 1 },
+        { "preloadMenuLayerIdList", "1", "1,4", 2 },
+        { "tilesetIdList", QVariantList { 1 }, QVariantList { 1, 2 }, 2 },
+    };
+    for (const auto &c : cases) {
+        undoRedo.clear();
+        const QVariant before = scene->getValue(c.name);
+        for (const QVariant &value : { c.first, c.second }) {
+            undoRedo.beginSingle("edit");
+            scene->setValue(c.name, value);
+            undoRedo.endSingle();
+        }
+        EXPECT_EQ(undoRedo.undoStack()->count(), c.steps) << c.name;
+        while (undoRedo.canUndo())
+            undoRedo.undo();
+        EXPECT_EQ(scene->getValue(c.name), before) << c.name;
+    }
+}
+
+// Clearing the filter effects is recorded also when there is nothing to clear.
+TEST_F(SceneRecordTest, ClearingNoFilterEffectsIsStillAStep)
+{
+    ASSERT_TRUE(scene->sceneFilterEffectList.isEmpty());
+    step([&] { scene->clearSceneFilterEffect(); });
+    EXPECT_TRUE(undoRedo.canUndo());
+    EXPECT_EQ(undoRedo.lastTransactionName(), "edit");
 }

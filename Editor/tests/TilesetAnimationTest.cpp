@@ -162,6 +162,11 @@ TEST_F(TilesetAnimationTest, ThePreviewLaysOutTheSelectionAndSizesItself)
     EXPECT_EQ(item.tileStates().size(), 3);
     EXPECT_EQ(item.implicitWidth(), 96);
     EXPECT_EQ(item.implicitHeight(), 32);
+    SignalCounter selectionSpy(&item, &TileAnimationItem::selectionChanged);
+    item.setSelection(rects({ { 2, 1, 0, 1 } }));
+    EXPECT_EQ(selectionSpy.count(), 0) << "the same corners";
+    item.setSelection(rects({ { 0, 1, 2, 1 } }));
+    EXPECT_EQ(selectionSpy.count(), 1) << "the same tiles, given by the other corners";
     item.setSelection(rects({ { 0, 0, 1, 1 } }));
     item.setScaling(2);
     EXPECT_EQ(item.implicitWidth(), 128);

@@ -221,6 +221,9 @@ TEST_F(TilesetSceneTest, TilesetJsonKeepsWallsAndSettingsOfTheGridOnly)
     ASSERT_TRUE(old);
     EXPECT_EQ(old->pluginId(), -1);
     EXPECT_EQ(old->pluginParam(), "null");
+
+    EXPECT_TRUE(built.toJson(QString(), QString(), false, false).contains("\"vertTileCount\": 2,\"wallSetting\":["))
+            << "members follow each other without a blank";
 }
 
 TEST_F(TilesetSceneTest, TilesWithoutEntryAnswerTheRealDefaults)

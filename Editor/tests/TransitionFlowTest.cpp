@@ -129,6 +129,38 @@ TEST_F(TransitionFlowTest, EndPointsLieOnTheFacingSides)
     EXPECT_EQ(flow().findLinkById(id)->coordList, (QList<QPoint> { QPoint(99, 20), QPoint(300, 20) }));
 }
 
+// A straight link between boxes that are not in line keeps its ends once they are fitted.
+TEST_F(TransitionFlowTest, FittingAStraightLinkAgainMovesNothing)
+{
+    const int id = flow().appendNewLink(0, 1, 0, 3);
+    QList<QList<QPoint>> fits { flow().findLinkById(id)->coordList };
+    for (int i = 0; i < 4; i++) {
+        flow().updateActionLinkEndPoints(id);
+        fits.append(flow().findLinkById(id)->coordList);
+    }
+    EXPECT_EQ(fits[1], fits[0]);
+    EXPECT_EQ(fits[4], fits[3]);
+}
+
+// Screens 1 and 2 stand side by side, 2 and 3 one above the other, 1 and 3 neither.
+TEST_F(TransitionFlowTest, LinkedScreensFaceEachOtherAcrossOrUpAndDown)
+{
+    ActionLinkGeometry::Facing facing;
+    ASSERT_TRUE(flow().getMutualFacingInfo(*flow().findLinkById(flow().appendNewLink(0, 1, 0, 2)), &facing));
+    EXPECT_TRUE(facing.horizontal);
+    EXPECT_EQ(QList<int>({ facing.a1, facing.a2, facing.lo1, facing.hi1 }), QList<int>({ 99, 300, 0, 39 }));
+    ASSERT_TRUE(flow().getMutualFacingInfo(*flow().findLinkById(flow().appendNewLink(0, 3, 0, 2)), &facing));
+    EXPECT_FALSE(facing.horizontal);
+    EXPECT_EQ(QList<int>({ facing.b1, facing.b2, facing.lo2, facing.hi2 }), QList<int>({ 200, 39, 300, 399 }));
+    EXPECT_FALSE(flow().getMutualFacingInfo(*flow().findLinkById(flow().appendNewLink(0, 1, 0, 3)), &facing));
+
+    TransitionFlowLink toGroup = *flow().findLinkById(flow().appendNewLink(0, 1, 0, 2));
+    toGroup.endType[1] = 2;
+    MessageCapture capture;
+    EXPECT_FALSE(flow().getMutualFacingInfo(toGroup, &facing));
+    EXPECT_TRUE(capture.hasWarning("not action"));
+}
+
 // The screens of the shipped templates and the sample are the size a new screen gets, so that a
 // scene placed later is drawn as large as those a new project starts with.
 TEST_F(TransitionFlowTest, ShippedFlowsHaveScreensOfTheNewScreensSize)
@@ -161,7 +193,7 @@ TEST_F(TransitionFlowTest, SameEditsInsideAndOutsideATransactionGiveTheSameState
         flow().changeLink(link, true, 0, 3);
         const int group = flow().appendNewGroup(0, 0);
         flow().insertGroupScreenId(group, 5, 2);
-        flow().insertGroupScreenId(group, 0, 3);
+        flow().insertGroupScreenId(group, 1, 3);
         flow().setGroupCollapsed(group, true);
         flow().deleteLinkItem(link, "postMoveObjectActionList", 0);
         flow().addLinkItem(link, "postMoveObjectActionList", TransitionObjectAction().toJson());
@@ -202,7 +234,7 @@ TEST_F(TransitionFlowTest, MemoEditsOfOneLinkMergeAndOfTwoLinksDoNot)
     EXPECT_EQ(flow().getLinkValue(b, "memo").toString(), "z");
 }
 
-TEST_F(TransitionFlowTest, OutOfRangeDeletesDoNothingAndInsertsUseTheIndex)
+TEST_F(TransitionFlowTest, OutOfRangeDeletesDoNothingAndRecordedInsertsUseTheIndex)
 {
     const int link = flow().appendNewLink(0, 2, 0, 3);
     flow().addLinkItem(link, "postMoveObjectActionList", TransitionObjectAction().toJson());
@@ -222,13 +254,15 @@ TEST_F(TransitionFlowTest, OutOfRangeDeletesDoNothingAndInsertsUseTheIndex)
         EXPECT_EQ(state().remove(QRegExp("\"(x|y|width|height)\": -?\\d+")), QString(before).remove(QRegExp("\"(x|y|width|height)\": -?\\d+")))
                 << "recorded " << recorded;
     }
+    // Only a recorded insert takes the place; a direct one adds the screen at the end.
     for (bool recorded : { false, true }) {
         flow().findGroupById(group)->screenIdList = { 2 };
         if (recorded)
             inTransaction([&] { flow().insertGroupScreenId(group, 0, 3); });
         else
             flow().insertGroupScreenId(group, 0, 3);
-        EXPECT_EQ(flow().findGroupById(group)->screenIdList, (QList<int> { 3, 2 })) << "recorded " << recorded;
+        EXPECT_EQ(flow().findGroupById(group)->screenIdList, recorded ? QList<int>({ 3, 2 }) : QList<int>({ 2, 3 }))
+                << "recorded " << recorded;
     }
 }
 
@@ -308,6 +342,11 @@ TEST_F(TransitionFlowTest, StartLinkFollowsTheScreensAndAPastedLinkJoinsTheChose
     EXPECT_EQ(flow().getStartSceneId(), 10);
     EXPECT_EQ(flow().getScreenValue(2, "startLinked").toBool(), true);
     flow().removeScreen(2);
+    EXPECT_EQ(flow().getStartSceneId(), 11);
+    // A start link to a menu screen is passed over for a later one to a scene.
+    const int menu = flow().appendNewScreen(0, 600, false, 7);
+    flow().appendNewLink(0, flow().findStartScreen()->id(), 0, menu);
+    flow().flowLinkList.move(flow().flowLinkList.size() - 1, 0);
     EXPECT_EQ(flow().getStartSceneId(), 11);
 
     const int link = flow().appendNewLink(0, 3, 0, 1);

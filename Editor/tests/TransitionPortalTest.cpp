@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "ProjectData.h"
+#include "ProjectData/SceneData.h"
 #include "ProjectData/TransitionPortalData.h"
 #include "ProjectData/TreeItem.h"
 #include "UndoRedo.h"
@@ -141,6 +142,25 @@ TEST_F(TransitionPortalTest, AreaBMirrorsAreaAAndSameSettingsMirrorConnectedSlid
     undoRedo.undo();
     EXPECT_FALSE(portal->reverseMoveSettingSame);
     EXPECT_TRUE(portal->moveSettingList[1] == before);
+}
+
+// A side moved along by a layer removal keeps the other side's own directions.
+TEST_F(TransitionPortalTest, ALayerRemovalMovesASideWithoutMirroringItsDirections)
+{
+    auto *scene = new SceneData;
+    scene->setId(3);
+    project.collection<SceneData>().appendData(scene);
+    ASSERT_GE(scene->layerList.size(), 2);
+    TransitionPortalData *portal = addPortal(1);
+    portal->areaSettingList[0].setField("sceneId", 3);
+    portal->areaSettingList[0].setField("layerIndex", 1);
+    portal->areaSettingList[0].setField("rePortalDirectionBit", 1 << 6);
+    portal->areaSettingList[1].setField("rePortalDirectionBit", 0);
+    inTransaction([&] { scene->removeLayer(scene->layerList.first()->id); });
+    EXPECT_EQ(portal->getAreaSettingValue(0, "layerIndex"), 0);
+    EXPECT_EQ(portal->getAreaSettingValue(1, "rePortalDirectionBit"), 0);
+    undoRedo.undo();
+    EXPECT_EQ(portal->getAreaSettingValue(0, "layerIndex"), 1);
 }
 
 TEST_F(TransitionPortalTest, EditsOfOnePortalMergeAndOfTwoPortalsDoNot)

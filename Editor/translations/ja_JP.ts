@@ -8191,7 +8191,7 @@ Plug-ins are scripts that run inside the editor. Run them only if you trust wher
 <context>
     <name>SceneCoursePointSetting</name>
     <message>
-        <source>Move speed to the next:</source>
+        <source>Move spped to the next:</source>
         <translation>次への移動速度：</translation>
     </message>
     <message>

@@ -75,11 +75,12 @@ protected:
     void readFields(const QJsonObject &item) { mTable->read(self(), &mValues, item); }
 
     // The reader every family shares: a new record, or none after a logged failure.
-    static R *readNew(const JsonWrapper &json, const QString &reader)
+    static R *readNew(const JsonWrapper &json, const QString &reader,
+                      RecordJson::Report report = RecordJson::Report::Warning)
     {
         return RecordJson::readRecord<R>(json, reader, [&json](R &record) {
             record.readFields(FieldValue::object(json));
-        });
+        }, report);
     }
 
     const FieldTable<R> *mTable;

@@ -554,6 +554,12 @@ LayerData *LayerData::fromJson(const JsonWrapper &json, int sceneId, int horzScr
     return layer.release();
 }
 
+LayerData *LayerData::fromJson(const QString &text, int sceneId, int horzScreenCount, int vertScreenCount)
+{
+    qDebug() << kSource << "LayerData::fromJson" << text;
+    return fromJson(JsonWrapper(text), sceneId, horzScreenCount, vertScreenCount);
+}
+
 namespace {
 
 // Layers hold thousands of tiles, each a short ASCII text: it is put together in a local

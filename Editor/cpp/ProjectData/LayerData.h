@@ -49,6 +49,7 @@ public:
 
     // None, with a debug line, when the object cannot be read.
     static LayerData *fromJson(const JsonWrapper &json, int sceneId, int horzScreenCount, int vertScreenCount);
+    static LayerData *fromJson(const QString &text, int sceneId, int horzScreenCount, int vertScreenCount);
     QString toJson(const QString &indent) const;
 
     int id = -1;

@@ -146,6 +146,8 @@ bool ModifyLayerDataCommand::cellValue(LayerData *layer, int layerIndex, const Q
 {
     if (mTarget.getInt("screenTileX", -1) < 0)
         return false;
+    if (target == "tileX")
+        qDebug() << kSource << "ModifyLayerDataCommand::apply" << __LINE__ << target << mSwapped.values();
     if (source) {
         const CellKey key = keyOf(source->mTarget);
         int *member = cellMember(layer->tileData(key[0], key[1]), target, key);
@@ -184,6 +186,8 @@ bool ModifyLayerDataCommand::gridSize(LayerData *layer, const QString &target, c
         mOldValue = layer->value(target);
         mGridBackup = layer->grid();
         mGridBackupWidth = layer->horzLayoutTileCount();
+        qDebug() << kSource << "ModifyLayerDataCommand::apply" << __LINE__ << target << layer->horzLayoutTileCount()
+                 << layer->vertLayoutTileCount() << mGridBackup.size();
     }
     layer->assignValue(target, value);
     if (!redo && !mGridBackup.isEmpty() && mGridBackupWidth == layer->horzLayoutTileCount()

@@ -53,8 +53,13 @@ SceneData *ModifySceneDataCommand::scene() const
 bool ModifySceneDataCommand::mergeWith(const UndoMergeableCommand *command)
 {
     const auto *other = dynamic_cast<const ModifySceneDataCommand *>(command);
-    if (!other || other->mSceneId != mSceneId)
+    if (!other)
         return false;
+    if (other->mSceneId != mSceneId) {
+        qDebug() << kSource << "ModifySceneDataCommand::mergeWith" << __LINE__ << "unmerged(2)" << mSceneId
+                 << other->mSceneId;
+        return false;
+    }
     // Any change of the bounding set folds into the first: its undo restores the set before it.
     const bool bounding = mTarget.getString("target", QString()) == "updateBounding";
     if (bounding ? other->mTarget.getString("target", QString()) != "updateBounding" : !(other->mTarget == mTarget))
@@ -156,6 +161,16 @@ bool ModifySceneDataCommand::apply(const QVariant &value, bool redo, const UndoM
         if (redo)
             mOldValue = KeptJson::jsonText(record->partListJson());
         record->replaceParts(QJsonDocument::fromJson(value.toString().toUtf8()).array());
+        return false;
+    }
+    // The id lists are replaced whole and never folded into one another.
+    if (target == "tilesetIdList" || target == "preloadMenuLayerIdList") {
+        if (source)
+            return false;
+        mAcceptsMerge = false;
+        if (redo)
+            mOldValue = record->getValue(target);
+        record->assignValue(target, value);
         return false;
     }
     const QVariant current = record->getValue(target);

@@ -10,6 +10,8 @@
 #include "tool/JsonWrapper.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -35,6 +37,104 @@ QList<int> intList(const QVariant &value)
     for (const QVariant &element : value.toList())
         ids.append(element.toInt());
     return ids;
+}
+
+// The fields an instance may set on its copy of a command, by the command's kind; kinds not
+// listed take none. Kind 32's fields are those of the item its "index" picks.
+const QHash<int, QSet<QString>> &instanceFields()
+{
+    static const QHash<int, QSet<QString>> fields = [] {
+        const QHash<int, const char *> names {
+        { 0, "moveType horizontalMoveDuration300 verticalMoveDuration300 randomMoveDuration300 "
+             "randomMoveStop300 horizontalMoveStartRight horizontalInfinite verticalMoveStartDown "
+             "verticalInfinite nearPlayerLockedPlayerPrior apartNearPlayerLockedPlayerPrior fallFromStep "
+             "ignoreOtherObjectWallArea ignoreWall" },
+        { 1, "objectTypeByType objectType objectId useType switchId switchCondition variableId "
+             "compareVariableOperator compareValueType compareVariableObjectId compareVariableQualifierId "
+             "compareVariableId lockTouchedObject lockViewportLightObject lockObjectOnScreen compareValue" },
+        { 2, "objectId createPosition connectId adjustX adjustY useConnect childObject useRotation "
+             "lowerPriority gridMagnet probability" },
+        { 3, "objectId createPosition connectId adjustX adjustY takeOverVariables takeOverSwitches useConnect "
+             "probability" },
+        { 4, "moveType moveDistance posX posY centerObjectId centerQualifierId centerAdjustX centerAdjustY "
+             "moveDuration300 targettingType targetObjectType targetObjectId targetQualifierId "
+             "useObjectParameter playerObject enemyObject fitDispDirToMoveDir dispWhileMoving "
+             "stopActionWhileMoving stopAnimWhileMoving finalGridMagnet useInertia angle changeMoveSpeed" },
+        { 5, "effectRangeBaseConnectId directionType connectId rectangleDistance rectangleHeight "
+             "circleDistance arcAngle effectValue effectDirectionType targettingType targetObjectType "
+             "targetObjectId targetQualifierId effectRangeBaseConnect rectangle distanceEffect oneTimeEffect "
+             "playerObject enemyObject angle effectDirection nearValue farValue" },
+        { 7, "layerIndex" },
+        { 8, "attributeType attributePresetId attributeValue playerAttackArea enemyAttackArea tileAttackArea "
+             "attackChange" },
+        { 9, "bulletId connectId" },
+        { 11, "objectId" },
+        { 13, "objectId" },
+        { 18, "removeBit duration300" },
+        { 19, "layerIndex" },
+        { 20, "layerIndex removeBit duration300" },
+        { 21, "duration300 durationUnlimited gravity direction" },
+        { 23, "type duration300 rotationFlag absoluteRotation flipX flipY rotation" },
+        { 24, "duration300 xRate yRate" },
+        { 25, "soundType seId voiceId bgmId duration300 volume pan pitch loop fadein" },
+        { 26, "textId variableObjectId variableQualifierId variableId fontId colorA colorR colorG colorB "
+              "windowType templateId imageId windowTransparency windowWidth windowHeight positionType connectId "
+              "adjustX adjustY topBottomMargin leftRightMargin horzAlign vertAlign duration300 keyId textFlag "
+              "useConnect durationUnlimited actionChangeHide closeByKey objectStop gameStop priorityMostFront" },
+        { 27, "textId colorA colorR colorG colorB backgroundType templateId imageId backgroundTransparency "
+              "backgroundWidth backgroundHeight positionType connectId adjustX adjustY horzAlign "
+              "topBottomMargin leftRightMargin keyId useConnect scrollUp actionChangeHide speedUpByKey "
+              "objectStop gameStop priorityMostFront scrollSpeed" },
+        { 28, "effectId positionType connectId adjustX adjustY duration300 useConnect durationUnlimited" },
+        { 29, "movieId volume width height positionType connectId vertAlign horzAlign adjustX adjustY loop "
+              "defaultSize useConnect stopObject stopGame fillBlack priority priorityMostFront" },
+        { 30, "imageId width height positionType connectId vertAlign horzAlign adjustX adjustY duration300 "
+              "defaultSize useConnect durationUnlimited closeByOk stopObject stopGame priority "
+              "priorityMostFront" },
+        { 31, "switchObjectId switchQualifierId switchId switchValue variableObjectId variableQualifierId "
+              "variableId variableAssignOperator variableAssignValueType assignVariableObjectId "
+              "assignVariableQualifierId assignVariableId randomMin randomMax swtch useCoffeeScript assignValue "
+              "assignScript javaScript" },
+        { 32, "objectId itemId swtch" },
+        { 33, "duration300 targettingType targetObjectType targetObjectId targetQualifierId durationUnlimited "
+              "targetObject targetEffect targetTile targetMenu excludePlayerObject excludeEnemyObject gameSpeed" },
+        { 34, "duration300 stopGame" },
+        { 38, "directionId direction" },
+        { 39, "moveType turnType directionId" },
+        { 40, "objectId qualifierId actionId" },
+        { 41, "particleId positionType connectId adjustX adjustY duration300 useConnect durationUnlimited" },
+        { 42, "timerVariableObjectId timerVariableId secondType second300 secondVariableObjectId "
+              "secondVariableId start countUp" },
+        { 43, "duration300 interval300 height heightDispersion width widthDispersion fadeIn fadeOut" },
+        { 44, "effectId targettingType targetObjectType targetObjectId" },
+        { 45, "particleId targettingType targetObjectType targetObjectId" },
+        { 46, "layerIndex exceptFlag" },
+        { 47, "layerIndex exceptFlag" },
+        { 48, "layerIndex exceptFlag" },
+        { 49, "layerIndex exceptFlag" },
+        { 50, "useCoffeeScript script javaScript" },
+        { 51, "soundType duration300 fadeout" },
+        { 52, "layerId effectType duration300 useEffect fadein" },
+        { 53, "effectType duration300 hideExceptInitial useEffect fadeout" },
+        { 54, "moveDistance reverse" },
+        };
+        QHash<int, QSet<QString>> sets;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            const QStringList keys = QString(it.value()).split(' ');
+            sets.insert(it.key(), QSet<QString>(keys.cbegin(), keys.cend()));
+        }
+        return sets;
+    }();
+    return fields;
+}
+
+bool isInstanceField(int type, const QString &key)
+{
+    if (key == "commandType" || key == "ignored" || key == "instanceConfigurable")
+        return true;
+    if (type >= ObjCommandPayload::kFirstPluginType)
+        return key == "customId" || key == "valueJson";
+    return instanceFields().value(type).contains(key);
 }
 
 } // namespace
@@ -306,6 +406,8 @@ bool ModifySceneObjectDataCommand::command(SceneObjectData &instance, const Step
                 effect = *read;
         }, [&] { command.payload()->filterEffect = mSavedFilterEffect; });
     }
+    if (!isInstanceField(type, step.target))
+        return false;
     if (type == kSwitchVariableReset && !command.hasField(step.target))
         return payloadField(command, step);
     return editField([&] { return command.getValue(step.target); },

@@ -154,6 +154,8 @@ bool ModifyTilesetDataCommand::apply(const QVariant &value, bool redo, const Und
         mAcceptsMerge = false;
         return tableOperation(record, target, value, redo);
     }
+    if (target == "memo")
+        qDebug() << kSource << "ModifyTilesetDataCommand::apply" << __LINE__ << target;
     if (tilesetProperties().contains(target) && !(target == "memo" && hasTile)) {
         return valueEdit(record->getValue(target), value, redo, merging,
                          [&](const QVariant &v) { record->assignProperty(target, v); });

@@ -83,7 +83,9 @@ QPointF PhysicsLayoutGeometry::getScenePosWithSceneObject(const SceneObjectData 
     if (copy == instance.physicsPartList.constEnd())
         return QPointF(u, v);
     QSet<int> ropes;
-    return partPos(*copy, u, v, rotation, &ropes, "ObjectData::getScenePosWithSceneObject");
+    // A copied rope hangs on the instance's copies, as the instance's own parts are placed.
+    return PhysicsLayoutGeometry(mParts, instance.physicsPartList)
+            .partPos(*copy, u, v, rotation, &ropes, "ObjectData::getScenePosWithSceneObject");
 }
 
 const ScenePartData *PhysicsLayoutGeometry::findPart(int partId) const
@@ -161,7 +163,7 @@ QPointF PhysicsLayoutGeometry::partPos(const ScenePartData &placed, double u, do
 QPointF PhysicsLayoutGeometry::getScenePartOffset(int partId, double x, double y, bool *inside) const
 {
     *inside = false;
-    const ScenePartData *part = mParts.getData(partId);
+    const ScenePartData *part = findPart(partId);
     if (!part) {
         *inside = partId < 0;
         return QPointF(x, y);

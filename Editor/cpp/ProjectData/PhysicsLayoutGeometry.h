@@ -29,8 +29,8 @@ public:
     // The plane position of local point (u, v) of the part; the rotation output receives the
     // part's rotation. A missing part gives (u, v).
     QPointF getScenePos(int partId, double u, double v, double *rotation = nullptr) const;
-    // The same for the placed instance's own copy of the part; a rope's ends still hang on the
-    // parts of this layout. A part the instance has no copy of gives (u, v).
+    // The same for the placed instance's own copy of the part; a rope's ends hang on the
+    // instance's copies too. A part the instance has no copy of gives (u, v).
     QPointF getScenePosWithSceneObject(const SceneObjectData &instance, int partId, double u, double v,
                                        double *rotation = nullptr) const;
     // The local position of a plane point relative to the part, and whether it lies on it;

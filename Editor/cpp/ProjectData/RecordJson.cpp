@@ -130,6 +130,11 @@ void RecordJson::warnUnreadable(const QString &reader, const JsonWrapperExceptio
     qWarning() << kSource << reader << __LINE__ << exception.toString();
 }
 
+void RecordJson::noteUnreadable(const QString &reader, const JsonWrapperException &exception)
+{
+    qDebug() << kSource << reader << __LINE__ << exception.toString();
+}
+
 QString RecordJson::linkJson(int region, int subRegion, const QVariantMap &ids)
 {
     QVariantMap link = ids;

@@ -37,26 +37,34 @@ QString resourcePathText(const QString &path);
 QString linkJson(int region, int subRegion, const QVariantMap &ids);
 
 void warnUnreadable(const QString &reader, const JsonWrapperException &exception);
+// The same failure as a debug line, for the items of a list that their list reader reports.
+void noteUnreadable(const QString &reader, const JsonWrapperException &exception);
 
-// A new record (or the one given) filled by read from one item; none, with a warning naming
+// How a reader tells of an item it cannot read.
+enum class Report { Warning, Debug };
+
+// A new record (or the one given) filled by read from one item; none, with a line naming
 // reader, when the item is no JSON object. Callers outside the loader (undo of a deletion, asset import)
 // thus never meet the wrapper's exception.
 template<class T, class Read>
-T *readRecord(std::unique_ptr<T> record, const QString &reader, Read read)
+T *readRecord(std::unique_ptr<T> record, const QString &reader, Read read, Report report = Report::Warning)
 {
     try {
         read(*record);
     } catch (const JsonWrapperException &exception) {
-        warnUnreadable(reader, exception);
+        if (report == Report::Debug)
+            noteUnreadable(reader, exception);
+        else
+            warnUnreadable(reader, exception);
         return nullptr;
     }
     return record.release();
 }
 
 template<class T, class Read>
-T *readRecord(const JsonWrapper &, const QString &reader, Read read)
+T *readRecord(const JsonWrapper &, const QString &reader, Read read, Report report = Report::Warning)
 {
-    return readRecord(std::make_unique<T>(), reader, read);
+    return readRecord(std::make_unique<T>(), reader, read, report);
 }
 
 } // namespace RecordJson

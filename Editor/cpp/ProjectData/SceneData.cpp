@@ -174,7 +174,7 @@ void remapPortalLayerIndices(int sceneId, const QList<int> &map)
             const int index = area.getValue("layerIndex").toInt();
             const int newIndex = mapped(map, index);
             if (newIndex != index)
-                portal->setAreaSettingValue(side, "layerIndex", newIndex);
+                portal->setAreaSettingField(side, "layerIndex", newIndex);
         }
     }
 }
@@ -478,6 +478,10 @@ QVariant SceneData::getValue(const QString &property) const
             speeds.append(speed);
         return speeds;
     }
+    if (indexOf(property) < 0) {
+        qWarning() << kSource << "SceneData::getValue" << "invalid property value" << -1;
+        return QVariant();
+    }
     return getIdNameValue(property);
 }
 
@@ -667,8 +671,11 @@ bool SceneData::setValue(const QString &property, const QVariant &value)
         return true;
     }
     const Setting *setting = settingOf(property);
-    if (!setting && property != "preloadMenuLayerIdList")
+    if (!setting && property != "preloadMenuLayerIdList") {
+        if (indexOf(property) < 0)
+            qWarning() << kSource << "SceneData::setValue" << "invalid property value" << -1;
         return false;
+    }
     // Menu layer ids travel as one text, as the edit command keeps them.
     const QVariant next = setting ? converted(value, setting->type) : QVariant(idText(idList(value), ","));
     const QVariant current = setting ? getValue(property) : QVariant(idText(mPreloadMenuLayerIdList, ","));
@@ -997,7 +1004,7 @@ QString SceneData::partListText(const QString &memberIndent, bool excludeUnused)
     QString items;
     TreeItem<ScenePartData>::appendJson(scenePartList.root.children, options, ",\n", &items);
     if (items.isEmpty())
-        return "[  ]";
+        return "[\n" + memberIndent + QString(2, '\t') + '\n' + memberIndent + ']';
     return "[\n" + items + '\n' + memberIndent + ']';
 }
 
@@ -1019,8 +1026,7 @@ QString SceneData::filterEffectListText(const QString &memberIndent) const
     QStringList items;
     for (const SceneFilterEffect &entry : sceneFilterEffectList)
         items.append(entry.itemJson());
-    if (items.isEmpty())
-        return "[  ]";
+    // An empty list keeps the layout of a full one: its line of entries stays, empty.
     const QString itemIndent = memberIndent + QString(2, '\t');
     return "[\n" + itemIndent + items.join(",\n" + itemIndent) + '\n' + memberIndent + ']';
 }
@@ -1047,8 +1053,6 @@ void SceneData::appendSceneFilterEffect(const SceneFilterEffect &entry)
 
 void SceneData::clearSceneFilterEffect()
 {
-    if (sceneFilterEffectList.isEmpty())
-        return;
     if (isRecorded())
         ModifySceneDataCommand::Register(id, PropertyHash("target", "clearSceneFilterEffect"), 0, getLinkJson());
     else

@@ -372,6 +372,12 @@ QList<ObjCommand> *SceneObjectData::getActionCommandList(int containerType, int 
     }
 }
 
+QList<ObjCommand> *SceneObjectData::selectedList(int containerType, int id)
+{
+    return containerType == Gui::CommandContainerDisappearAction ? &disappearActionCommandList
+                                                                : getActionCommandList(containerType, id);
+}
+
 QList<int> SceneObjectData::getActionIdList(int containerType) const
 {
     switch (containerType) {
@@ -407,9 +413,7 @@ namespace {
 // The list an operation outside a transaction works on, with the warnings of a missing one.
 QList<ObjCommand> *existingList(SceneObjectData *record, int containerType, int id, const char *operation)
 {
-    if (containerType == Gui::CommandContainerDisappearAction)
-        return &record->disappearActionCommandList;
-    QList<ObjCommand> *commands = record->getActionCommandList(containerType, id);
+    QList<ObjCommand> *commands = record->selectedList(containerType, id);
     if (!commands && containerType == Gui::CommandContainerCommonAction)
         qWarning() << kSource << operation << "commonAction not found" << id;
     else if (!commands && containerType == Gui::CommandContainerAction)
@@ -455,7 +459,7 @@ void SceneObjectData::reorderActionCommandList(int sceneId, int scenePartId, int
         value.append(commandId);
     if (record(sceneId, scenePartId, target, value, link))
         return;
-    if (QList<ObjCommand> *commands = getActionCommandList(containerType, id))
+    if (QList<ObjCommand> *commands = selectedList(containerType, id))
         sortByIds(commands, commandIds);
 }
 
@@ -488,7 +492,7 @@ void SceneObjectData::setValueOfCommand(int sceneId, int scenePartId, int contai
     addCommandListKeys(containerType, id, &target, &link);
     if (record(sceneId, scenePartId, target, value, link))
         return;
-    QList<ObjCommand> *commands = getActionCommandList(containerType, id);
+    QList<ObjCommand> *commands = selectedList(containerType, id);
     if (!commands || (key != "commandType" && key != "ignored" && key != "instanceConfigurable"))
         return;
     for (ObjCommand &command : *commands) {

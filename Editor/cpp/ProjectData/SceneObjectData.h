@@ -103,6 +103,8 @@ public:
                            const QVariant &value);
     QList<int> getActionIdList(int containerType) const;
     QList<ObjCommand> *getActionCommandList(int containerType, int id);
+    // The list an edit outside a transaction works on: the disappear list whatever the id.
+    QList<ObjCommand> *selectedList(int containerType, int id);
     // The list an edit command's target names, created empty when it is missing; null for none.
     QList<ObjCommand> *targetCommandList(const PropertyHash &target);
     // Orders commands by the positions of their ids in ids; ids not listed count as position 0.

@@ -266,7 +266,7 @@ void ScenePartData::setEnvelope(bool isScene, int ownerId, const char *property,
     } else {
         assignEnvelope(property, value);
     }
-    if (qstrcmp(property, "dispPriority") == 0 && ownerId >= 0) {
+    if (qstrcmp(property, "dispPriority") == 0) {
         if (ProjectData *project = ProjectData::instance())
             project->applyScenePartPriority(isScene, ownerId);
     }
@@ -286,8 +286,11 @@ void ScenePartData::setDispOrderIdList(bool isScene, int ownerId, const QList<in
     ProjectData *project = ProjectData::instance();
     TreeDataTemplate<ScenePartData> *parts =
             project ? project->treeData(static_cast<ScenePartData *>(nullptr), QVariantList { isScene, ownerId }) : nullptr;
-    if (!parts)
+    if (!parts) {
+        qWarning() << kSource << "ScenePartData::setDispOrderIdList"
+                   << (isScene ? "sceneData not found" : "objectData not found") << ownerId;
         return;
+    }
     QList<int> current;
     for (const ScenePartData *part : qAsConst(parts->items))
         current.append(part->getId());

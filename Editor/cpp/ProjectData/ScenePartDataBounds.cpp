@@ -468,50 +468,19 @@ QPointF ScenePartData::getScenePartOffset(int subId, double x, double y, bool *h
     *hit = false;
     if (partType != Gui::PartTypeObject)
         return QPointF(x, y);
-    const SceneObjectData &record = sceneObject;
-    if (record.physicsPartList.isEmpty()) {
-        ProjectData *project = ProjectData::instance();
-        ObjectData *object = project ? project->collection<ObjectData>().getData(record.objectId()) : nullptr;
-        if (!object) {
-            qWarning() << kSource << "ScenePartData::getScenePartOffset"
-                       << "objectData not found" << record.objectId();
-            return QPointF();
-        }
-        return PhysicsLayoutGeometry(object->physicsPartList).getScenePartOffset(subId, x, y, hit);
-    }
-    const auto copy = record.physicsPartList.constFind(subId);
-    if (copy == record.physicsPartList.constEnd()) {
+    const QMap<int, ScenePartData> &copies = sceneObject.physicsPartList;
+    if (!copies.isEmpty() && !copies.contains(subId)) {
         *hit = subId < 0;
         return QPointF(x, y);
     }
-    const bool physics = copy->partType == Gui::PartTypePhysics;
-    if (const PhysicsDiskData *body = physics ? copy->physics.liveBody() : nullptr) {
-        const double cx = body->doubleField("x");
-        const double cy = body->doubleField("y");
-        const double w = body->doubleField("width");
-        const double h = body->doubleField("height");
-        const QPointF u = PointRotation::unrotatePoint(cx, cy, body->doubleField("rotation"), x, y);
-        *hit = cx - w / 2 <= u.x() && u.x() < cx - w / 2 + w && cy - h / 2 <= u.y() && u.y() < cy - h / 2 + h;
-        return u - QPointF(cx, cy);
-    }
-    if (const PhysicsRopeData *rope = physics ? copy->physics.liveRope() : nullptr) {
-        const double half = rope->doubleField("width") / 2;
-        const auto near = [&](const QPointF &p) { return std::abs(x - p.x()) <= half && std::abs(y - p.y()) <= half; };
-        const int n = rope->pointList.size();
-        const QList<QPointF> ends { getScenePos(subId, 0, 0), getScenePos(subId, n + 1, 0) };
-        if (near(ends[0]) || near(ends[1])) {
-            *hit = true;
-            return QPointF(near(ends[0]) ? 0 : n + 1, 0);
-        }
-        for (int k = 0; k < n; k++) {
-            if (near(rope->pointList[k])) {
-                *hit = true;
-                return QPointF(k + 1, 0);
-            }
-        }
+    ProjectData *project = ProjectData::instance();
+    ObjectData *object = project ? project->collection<ObjectData>().getData(sceneObject.objectId()) : nullptr;
+    if (!object) {
+        qWarning() << kSource << "ScenePartData::getScenePartOffset" << "objectData not found"
+                   << sceneObject.objectId();
         return QPointF();
     }
-    qWarning() << kSource << "ScenePartData::getScenePartOffset" << "Bad partType"
-               << copy->partType;
-    return QPointF();
+    if (copies.isEmpty())
+        return PhysicsLayoutGeometry(object->physicsPartList).getScenePartOffset(subId, x, y, hit);
+    return PhysicsLayoutGeometry(object->physicsPartList, copies).getScenePartOffset(subId, x, y, hit);
 }

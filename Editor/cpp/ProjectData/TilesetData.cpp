@@ -170,7 +170,9 @@ QString TilesetData::toJson(const QString &indent, const QString &extra, bool fo
         }
         members << "\"wallSetting\":[" + walls.join(", ") + "]" << "\"tileData\":{" + tiles.join(',') + "}";
     }
-    return jsonLine(members, extra);
+    if (!extra.isEmpty())
+        members.append(extra);
+    return "{" + members.join(',') + "}";
 }
 
 // --- properties
@@ -339,7 +341,7 @@ void TilesetData::setPluginId(int pluginId)
 void TilesetData::setPluginParam(const QString &param)
 {
     // Parameters that edit project texts hand their values to those texts first.
-    if (param != mPluginParam && !param.isEmpty())
+    if (param != mPluginParam)
         PluginData::applyEmbeddedSetting(JsonWrapper(param));
     setProperty("pluginParam", param);
 }
@@ -498,8 +500,11 @@ void TilesetData::setTileAnimationList(int tileX, int tileY, const QList<TileAni
 
 void TilesetData::appendSwitchVariableCondition(int tileX, int tileY)
 {
+    qDebug() << kSource << "TilesetData::appendSwitchVariableCondition" << __LINE__ << tileX << tileY;
     editTileList(tileX, tileY, ConditionList, false,
                  [](TileData &tile) { tile.switchVariableConditionList.append(TileData::defaultCondition()); });
+    qDebug() << kSource << "TilesetData::appendSwitchVariableCondition" << __LINE__
+             << switchVariableConditionCount(tileX, tileY);
 }
 
 void TilesetData::appendSwitchVariableAssign(int tileX, int tileY)
@@ -574,6 +579,8 @@ int TilesetData::switchVariableAssignCount(int tileX, int tileY) const
 QJsonObject TilesetData::switchVariableConditionByIndex(int tileX, int tileY, int index) const
 {
     const TileData *tile = findTileData(tileX, tileY);
+    qDebug() << kSource << "TilesetData::switchVariableConditionByIndex" << __LINE__ << index
+             << (tile ? tile->switchVariableConditionList.size() : 0);
     return recordOrDefault(tile ? &tile->switchVariableConditionList : nullptr, index, TileData::defaultCondition());
 }
 

@@ -309,9 +309,9 @@ int TransitionFlowData::getStartSceneId() const
     if (!findStartScreen())
         return -1;
     for (const TransitionFlowLink &link : flowLinkList) {
-        if (!isStartLink(link))
-            continue;
-        return getEndSceneId(link.endType[1], link.endId[1]);
+        const int sceneId = isStartLink(link) ? getEndSceneId(link.endType[1], link.endId[1]) : -1;
+        if (sceneId >= 0)
+            return sceneId;
     }
     return -1;
 }
@@ -872,7 +872,7 @@ void TransitionFlowData::insertGroupScreenId(int groupId, int index, int screenI
         hash.insert("groupId", groupId);
         push(hash, screenId);
     } else {
-        group->screenIdList.insert(position, screenId);
+        group->screenIdList.append(screenId);
     }
     updateGroupSize(groupId);
 }
@@ -945,11 +945,6 @@ QRect TransitionFlowData::endRect(const TransitionFlowLink &link, int end) const
 QPoint TransitionFlowData::neighbourOf(const TransitionFlowLink &link, bool second) const
 {
     const int n = link.coordList.size();
-    // A straight link aims at the other box's centre: its other end is itself fitted to a box,
-    // and aiming at it would move both ends again at every fitting.
-    QRect other;
-    if (n == 2 && getFlowGroupCoord(link.endType[!second], link.endId[!second], &other))
-        return QPoint(other.x() + other.width() / 2, other.y() + other.height() / 2);
     return link.coordList[second ? n - 2 : 1];
 }
 
@@ -982,6 +977,20 @@ QPointF TransitionFlowData::getEndPointNormal(int linkId, bool second) const
                                                                  point3(neighbourOf(*link, second)),
                                                                  link->endPointFactor[second]);
     return QPointF(normal.x(), normal.y());
+}
+
+bool TransitionFlowData::getMutualFacingInfo(const TransitionFlowLink &link, ActionLinkGeometry::Facing *facing) const
+{
+    QRect rects[2];
+    bool screens = true;
+    for (int end = 0; end < 2; end++) {
+        if (link.endType[end] != kScreen)
+            qWarning() << kSource << "TransitionFlowData::getMutualFacingInfo" << "not action" << link.endType[end];
+        screens = screens && link.endType[end] == kScreen && findScreenById(link.endId[end])
+                && getFlowGroupCoord(kScreen, link.endId[end], &rects[end]);
+    }
+    const float radii[2] = { 0.0f, 0.0f };
+    return screens && ActionLinkGeometry::facingOf(rects, radii, facing);
 }
 
 int TransitionFlowData::calcEndPointFactor(int linkId, bool second, const QPointF &start, const QPointF &aim) const

@@ -1,6 +1,7 @@
 #ifndef TRANSITIONFLOWDATA_H
 #define TRANSITIONFLOWDATA_H
 
+#include "ActionLinkGeometry.h"
 #include "TransitionFlowGroup.h"
 #include "TransitionFlowLink.h"
 #include "TransitionFlowScreen.h"
@@ -100,6 +101,9 @@ public:
     // The point an end of a link (of two points or more) aims from.
     QPoint neighbourOf(const TransitionFlowLink &link, bool second) const;
     QPointF getEndPointNormal(int linkId, bool second) const;
+    // Whether the two screens a link joins face each other across or up and down; false when
+    // an end is no screen.
+    bool getMutualFacingInfo(const TransitionFlowLink &link, ActionLinkGeometry::Facing *facing) const;
     int calcEndPointFactor(int linkId, bool second, const QPointF &start, const QPointF &aim) const;
     void updateActionLinkEndPoints(int linkId);
     void updateGroupLinkEndPoints(int groupId);

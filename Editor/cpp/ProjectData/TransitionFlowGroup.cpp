@@ -34,7 +34,7 @@ const FieldTable<TransitionFlowGroup> &TransitionFlowGroup::fields()
 
 TransitionFlowGroup *TransitionFlowGroup::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "TransitionFlowGroup::fromJson");
+    return readNew(json, "TransitionFlowGroup::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant TransitionFlowGroup::getValue(const QString &name) const

@@ -158,7 +158,7 @@ const FieldTable<TransitionFlowLink> &TransitionFlowLink::fields()
 
 TransitionFlowLink *TransitionFlowLink::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "TransitionFlowLink::fromJson");
+    return readNew(json, "TransitionFlowLink::fromJson", RecordJson::Report::Debug);
 }
 
 QVariant TransitionFlowLink::getValue(const QString &name) const

@@ -32,7 +32,7 @@ const FieldTable<TransitionFlowScreen> &TransitionFlowScreen::fields()
 
 TransitionFlowScreen *TransitionFlowScreen::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "TransitionFlowScreen::fromJson");
+    return readNew(json, "TransitionFlowScreen::fromJson", RecordJson::Report::Debug);
 }
 
 QRect TransitionFlowScreen::rect() const

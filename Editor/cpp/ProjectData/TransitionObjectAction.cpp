@@ -25,7 +25,7 @@ const FieldTable<TransitionObjectAction> &TransitionObjectAction::fields()
 
 TransitionObjectAction *TransitionObjectAction::fromJson(const JsonWrapper &json)
 {
-    return readNew(json, "TransitionObjectAction::fromJson");
+    return readNew(json, "TransitionObjectAction::fromJson", RecordJson::Report::Debug);
 }
 
 void TransitionObjectAction::setValue(const QString &name, const QVariant &value)

@@ -213,6 +213,14 @@ void TransitionPortalData::setAreaSettingValue(int index, const QString &name, c
         qWarning() << kSource << "TransitionPortalData::setAreaSettingValue" << "out of range: " << name << index;
         return;
     }
+    setAreaSettingField(index, name, value);
+    updateReverseRePortalDirection();
+}
+
+void TransitionPortalData::setAreaSettingField(int index, const QString &name, const QVariant &value)
+{
+    if (!isSide(index))
+        return;
     if (recording()) {
         PropertyHash target("target", name);
         target.insert("areaSettingList", true);
@@ -221,7 +229,6 @@ void TransitionPortalData::setAreaSettingValue(int index, const QString &name, c
     } else {
         areaSettingList[index].assignValue(name, value);
     }
-    updateReverseRePortalDirection();
 }
 
 QVariant TransitionPortalData::getMoveSettingValue(int index, const QString &name) const

@@ -28,6 +28,9 @@ public:
     void setValue(const QString &name, const QVariant &value);
     QVariant getAreaSettingValue(int index, const QString &name) const;
     void setAreaSettingValue(int index, const QString &name, const QVariant &value);
+    // One member of an area, recorded like the above but without the reverse direction rule:
+    // for edits that only move a side along (layer removal).
+    void setAreaSettingField(int index, const QString &name, const QVariant &value);
     QVariant getMoveSettingValue(int index, const QString &name) const;
     void setMoveSettingValue(int index, const QString &name, const QVariant &value);
 

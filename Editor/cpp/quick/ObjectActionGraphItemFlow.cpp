@@ -337,15 +337,9 @@ bool ObjectActionGraphItem::flowStraightenLink(int linkId, double x, double y)
 {
     TransitionFlowData *data = flow();
     const TransitionFlowLink *link = data->findLinkById(linkId);
-    QRect rects[2];
-    const float radii[2] = { 0.0f, 0.0f };
     ActionLinkGeometry::Facing facing;
     QPoint first, last;
-    if (link->endType[0] != kScreen || link->endType[1] != kScreen
-        || !data->getFlowGroupCoord(kScreen, link->endId[0], &rects[0])
-        || !data->getFlowGroupCoord(kScreen, link->endId[1], &rects[1])
-        || !ActionLinkGeometry::facingOf(rects, radii, &facing)
-        || !ActionLinkGeometry::straightEnds(facing, x, y, &first, &last))
+    if (!data->getMutualFacingInfo(*link, &facing) || !ActionLinkGeometry::straightEnds(facing, x, y, &first, &last))
         return false;
     const int firstFactor = data->calcEndPointFactor(linkId, false, last, first);
     const int lastFactor = data->calcEndPointFactor(linkId, true, first, last);

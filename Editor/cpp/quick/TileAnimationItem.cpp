@@ -76,11 +76,10 @@ void TileAnimationItem::setTilesetId(int id)
 
 void TileAnimationItem::setSelection(const QVariant &selection)
 {
-    const QList<QRect> rects = TileSelection::rectsOf(selection);
-    if (rects == mSelectionRects && mSelection.isValid())
+    if (mSelection.isValid() && TileSelection::numbersOf(selection) == TileSelection::numbersOf(mSelection))
         return;
     mSelection = selection;
-    mSelectionRects = rects;
+    mSelectionRects = TileSelection::rectsOf(selection);
     rebuild();
     emit selectionChanged();
 }

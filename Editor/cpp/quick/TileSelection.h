@@ -25,6 +25,19 @@ inline QList<QRect> rectsOf(const QVariant &corners)
     return rects;
 }
 
+// The corner numbers as given, rectangle by rectangle.
+inline QList<QList<int>> numbersOf(const QVariant &corners)
+{
+    QList<QList<int>> numbers;
+    for (const QVariant &item : corners.toList()) {
+        QList<int> rect;
+        for (const QVariant &number : item.toList())
+            rect.append(number.toInt());
+        numbers.append(rect);
+    }
+    return numbers;
+}
+
 inline QVariantList cornersOf(const QList<QRect> &rects)
 {
     QVariantList corners;

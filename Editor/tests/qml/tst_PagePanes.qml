@@ -1142,9 +1142,26 @@ Item {
                       5000, "the slope's settings are shown")
             var choice = findChild(loader.item, "layerChoice")
             compare(choice.currentIndex, 1)
+            compare(scene.layerIndex, 1, "showing a slope makes its layer the edited one")
             findChild(scene, "sceneLayerListView").applyMoveList([[1, 0]])
             compare(ProjectData.getScenePartDataValue(true, id, slope, "layerIndex"), 0)
             compare(choice.currentIndex, 0, "the settings follow the slope's layer")
+
+            // A loop moved to another layer leaves the edited layer as it is.
+            var loop = inSequence(function() {
+                var added = others.addItem(others.getRootIndex(), "loop")
+                ProjectData.setScenePartDataValue(true, id, added, "othersType", Gui.OthersTypeLoop)
+                ProjectData.setScenePartDataValue(true, id, added, "layerIndex", 1)
+                return added
+            })
+            scene.othersList.refresh()
+            scene.linkInfo = { "region": Gui.RegionScene, "sceneId": id, "scenePartId": loop }
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.scenePartId === loop },
+                      5000, "the loop's settings are shown")
+            var edited = scene.layerIndex
+            loader.item.write("layerIndex", 2)
+            compare(ProjectData.getScenePartDataValue(true, id, loop, "layerIndex"), 2)
+            compare(scene.layerIndex, edited, "moving a loop keeps the edited layer")
             UndoRedo.clear()
         }
 

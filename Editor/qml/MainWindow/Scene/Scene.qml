@@ -171,6 +171,11 @@ Item {
             applicationWindow.refreshSceneIcon(id, false)
     }
 
+    function isLoop(partId) {
+        return partTypeOf(partId) === Gui.PartTypeOthers
+                && ProjectData.getScenePartDataValue(true, sceneId, partId, "othersType") === Gui.OthersTypeLoop
+    }
+
     // The settings view of each kind of others part, by othersType.
     function othersSettingSource(partId) {
         if (sceneId < 0 || partId < 0)
@@ -197,12 +202,12 @@ Item {
     }
 
     // An edit in a part's settings shows at once: the canvas draws the part again (in its new
-    // order), a layer change redraws every layer and makes the part's layer the edited one, and
-    // the part's row re-reads its name.
+    // order), a layer change redraws every layer and makes the part's layer the edited one (a
+    // loop's only redraws the loop), and the part's row re-reads its name.
     function partSettingEdited(partId, name) {
         if (sceneId < 0 || partId < 0)
             return
-        if (name === "layerIndex") {
+        if (name === "layerIndex" && !isLoop(partId)) {
             layoutCanvas.refreshParts()
             layerView.setCurrentIndex(ProjectData.getScenePartDataValue(true, sceneId, partId, "layerIndex"))
         } else {
@@ -429,9 +434,10 @@ Item {
                             readonly property int partId: page.currentTab === 3 && page.othersList ? page.othersList.focusId : -1
                             source: page.othersSettingSource(partId)
                             onLoaded: {
+                                // Connected first: showing a part already tells the page.
+                                item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
                                 item.sceneId = Qt.binding(function() { return page.sceneId })
                                 item.scenePartId = Qt.binding(function() { return othersSetting.partId })
-                                item.edited.connect(function(name) { page.partSettingEdited(item.scenePartId, name) })
                                 // A link that chose this part reaches its view once the view is made.
                                 if (item.linkInfo !== undefined)
                                     item.linkInfo = page.linkInfo

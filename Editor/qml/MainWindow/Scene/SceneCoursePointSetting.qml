@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as Q
 import QtQuick.Layouts 1.15
 import Brask.qel 1.0
 import "../../QtControls" as QC
+import "../../Singletons"
 import "../Transition"
 import "../Transition/TransitionFlowLinkLogic.js" as Logic
 import "../../Js/Tutorial.js" as Tutorial
@@ -140,7 +141,7 @@ Item {
                     function rename() { points.startRename(renameField, pointName.text) }
                     width: 140
                     height: 32
-                    color: modelData === points.pointId ? "#3d6a99" : "transparent"
+                    color: modelData === points.pointId ? Theme.selectedBack : "transparent"
                     Row {
                         spacing: 4
                         anchors.verticalCenter: parent.verticalCenter
@@ -218,7 +219,7 @@ Item {
                 spacing: 4
                 Row {
                     spacing: 4
-                    Text { text: qsTr("Move speed to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: qsTr("Move spped to the next:"); color: "#e0e0e0"; anchors.verticalCenter: parent.verticalCenter }
                     Q.SpinBox {
                         id: move
                         width: 100

@@ -5,7 +5,11 @@ ScenePartSetting {
     id: view
     prefix: "setOthersLoop"
 
-    onLoaded: layerChoice.reload()
+    // Showing a loop draws it again in its drawing order; its layer stays as it is.
+    onLoaded: {
+        layerChoice.reload()
+        edited("dispPriority")
+    }
 
     ScenePartName { view: view }
     ScenePartSection {

@@ -6,7 +6,11 @@ ScenePartSetting {
     id: view
     prefix: "setOthersSlope"
 
-    onLoaded: layerChoice.reload()
+    // Showing a slope draws it again and makes its layer the edited one.
+    onLoaded: {
+        layerChoice.reload()
+        edited("layerIndex")
+    }
 
     ScenePartName { view: view }
     ScenePartSection {

@@ -127,8 +127,14 @@ Item {
     }
 
     function tileAt(x, y) {
-        return [Math.max(0, Math.min(horzTileCount - 1, Math.floor(x / (tileWidth * image.scaling)))),
-                Math.max(0, Math.min(vertTileCount - 1, Math.floor(y / (tileHeight * image.scaling))))]
+        var tile = rawTileAt(x, y)
+        return [Math.max(0, Math.min(horzTileCount - 1, tile[0])), Math.max(0, Math.min(vertTileCount - 1, tile[1]))]
+    }
+    function rawTileAt(x, y) {
+        return [Math.floor(x / (tileWidth * image.scaling)), Math.floor(y / (tileHeight * image.scaling))]
+    }
+    function isInGrid(tile) {
+        return tile[0] >= 0 && tile[0] < horzTileCount && tile[1] >= 0 && tile[1] < vertTileCount
     }
 
     // The zoom, then the grid and wall toggles, kept between sessions.
@@ -192,6 +198,8 @@ Item {
                 anchors.fill: parent
                 property var start: [0, 0]
                 property var kept: []
+                // A press beside the grid selects nothing and starts no drag.
+                property bool dragging: false
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 onPressed: {
                     if (mouse.button === Qt.RightButton) {
@@ -201,12 +209,15 @@ Item {
                         }
                         return
                     }
-                    start = root.tileAt(mouse.x, mouse.y)
+                    start = root.rawTileAt(mouse.x, mouse.y)
+                    dragging = root.isInGrid(start)
+                    if (!dragging)
+                        return
                     kept = (mouse.modifiers & Qt.ControlModifier) ? root.selection.slice() : []
                     root.selectionEdited(kept.concat([[start[0], start[1], start[0], start[1]]]))
                 }
                 onPositionChanged: {
-                    if (!(mouse.buttons & Qt.LeftButton))
+                    if (!dragging || !(mouse.buttons & Qt.LeftButton))
                         return
                     var end = root.tileAt(mouse.x, mouse.y)
                     root.selectionEdited(kept.concat([[start[0], start[1], end[0], end[1]]]))
