@@ -465,7 +465,8 @@ Item {
             UndoRedo.undo()
             tryVerify(function() { return layerRepaints.count > 0 }, 5000, "its undo was not drawn")
 
-            // A press on the canvas is where the list's paste goes as well, onto the edit layer.
+            // A press on the canvas is where the list's paste goes as well; the part keeps its
+            // own layer there, whichever layer is being edited.
             scene.physicsList.copyWithPosition([disk])
             layers.setCurrentIndex(0)
             var pointer = findChild(canvas, "sceneLayoutMouseArea")
@@ -478,8 +479,8 @@ Item {
             compare(ProjectData.getScenePartPasteInfo(), pressed, "the press set no part paste point")
             var pasted = inSequence(function() { return scene.physicsList.pasteAtPosition(-1) })
             compare(pasted.length, 1)
-            compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), 0,
-                    "the pasted part kept its source layer")
+            compare(ProjectData.getScenePartDataValue(true, id, pasted[0], "layerIndex"), last,
+                    "the pasted part left its own layer")
             canvas.focusHandle.setFocusIdList([disk])
             scene.currentTab = 0
             tryCompare(canvas, "partTab", 0)
