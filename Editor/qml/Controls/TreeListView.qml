@@ -228,12 +228,17 @@ Q.TreeView {
                 pressedOnCurrent = second && mouse.modifiers === Qt.NoModifier
                         && treeView.isCurrentRow(styleData.index) && treeView.activeFocus
                 treeView.forceActiveFocus()
+                // A left press only prepares a drag: the selection it carries is the one before
+                // the press, and the click chooses the row.
                 if (mouse.button === Qt.RightButton)
                     treeView.rightClickRow(styleData.index)
-                else
+            }
+            onClicked: {
+                if (mouse.button !== Qt.LeftButton || dragged)
+                    return
+                if (!pressedOnCurrent || !treeView.scheduleClickRename(cell.rowId))
                     treeView.clickRow(styleData.index, mouse.modifiers)
             }
-            onClicked: if (pressedOnCurrent && !dragged) treeView.scheduleClickRename(cell.rowId)
             onDoubleClicked: {
                 clickRenameTimer.stop()
                 if (!cell.folder)
@@ -248,12 +253,10 @@ Q.TreeView {
                     return
                 var outside = treeView.dragKeys.length > 0
                 if (!dragging && Math.abs(mouse.y - pressPoint.y) > 6) {
-                    if (outside && !treeView.beginOutsideDrag(cell.rowId))
+                    if (outside ? !treeView.beginOutsideDrag(cell.rowId) : !treeView.beginDrag(styleData.index))
                         return
                     dragging = true
                     dragged = true
-                    if (!outside)
-                        treeView.beginDrag()
                 }
                 if (!dragging)
                     return
@@ -482,11 +485,13 @@ Q.TreeView {
                 === treeListModel.data(index, treeListModel.RoleId)
     }
 
+    // True when the rename was scheduled.
     function scheduleClickRename(id) {
         if (!clickRenameEnabled || !textChangedCallback || renamingId >= 0 || !canRename(id))
-            return
+            return false
         clickRenameTimer.rowId = id
         clickRenameTimer.restart()
+        return true
     }
 
     function canRename(id) {
@@ -516,10 +521,23 @@ Q.TreeView {
 
     // Drags
 
-    function beginDrag() {
-        var ids = selectionModel.getTreeSelectedIdList().filter(function(id) { return id >= 0 })
-        dragIds = ids
+    // A drag of a selected row carries the whole selection; an unselected row is chosen alone
+    // first. False when the row may not be dragged.
+    function beginDrag(index) {
+        if (index !== undefined && !holdForDrag(index))
+            return false
+        dragIds = selectionModel.getTreeSelectedIdList().filter(function(id) { return id >= 0 })
         dropTarget = { "kind": "none", "index": null }
+        return true
+    }
+
+    function holdForDrag(index) {
+        var id = index.valid ? treeListModel.data(index, treeListModel.RoleId) : -1
+        if (id < 0 || (draggableCallback && !draggableCallback(id)))
+            return false
+        if (!selectionModel.isSelected(index))
+            clickRow(index, Qt.NoModifier)
+        return true
     }
 
     function rowAt(x, y) {
