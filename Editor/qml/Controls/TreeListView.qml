@@ -627,9 +627,14 @@ Q.TreeView {
         id: hoverTimer
         property int folderId: -1
         interval: 500
+        // The waiting folder opens, or closes when it was opened meanwhile.
         onTriggered: {
             var index = treeView.treeListModel.getModelIndexById(folderId)
-            if (index.valid && treeView.dragIds.length > 0)
+            if (!index.valid || treeView.dragIds.length === 0)
+                return
+            if (treeView.isExpanded(index))
+                treeView.collapse(index)
+            else
                 treeView.expand(index)
         }
     }

@@ -551,6 +551,14 @@ Item {
             tryVerify(function() { return view.isExpanded(index("F")) }, 5000, "the hovered folder opens")
             verify(!view.endDrag(-20, -20))
             compare(view.dndTargetFolderId, -2)
+
+            // A waiting folder that was opened meanwhile closes when its time is up.
+            view.collapse(index("F"))
+            view.beginDrag()
+            view.updateDrag(150, 24 + 18)
+            view.expand(index("F"))
+            tryVerify(function() { return !view.isExpanded(index("F")) }, 5000, "the folder opened meanwhile stayed open")
+            view.endDrag(-20, -20)
         }
 
         // A row selected below the visible ones is scrolled into view; a drop among them keeps
