@@ -56,6 +56,13 @@ Item {
     readonly property bool deleteable: hasSelection && treeModel.isDeleteable(selectedIdList)
 
     signal nameChanged(int id)
+    // The view's own reports, passed on: a click on a row, a row's or every row's flags
+    // changed from the tree, rows moved by a drag, and every selection change (folders too).
+    signal itemClicked(int itemId)
+    signal itemUpdated(int itemId)
+    signal itemsUpdated()
+    signal treeItemMoved()
+    signal selectedIdListChanged2(var idList)
     // The screen flow's start moved to another scene.
     signal startLinkChanged()
     // A drawing-mode key pressed in the scene list, for the scene canvas.
@@ -490,7 +497,14 @@ Item {
             draggableCallback: pane.flowSceneList ? function(id) {
                 return ProjectData.getSceneDataValue(id, "folder") !== true && !ProjectData.isPlacedOnTransitionFlow(true, id)
             } : null
-            onSelectedIdListChanged: pane.selectedIdList = idList
+            onSelectedIdListChanged: {
+                pane.selectedIdList = idList
+                pane.selectedIdListChanged2(idList)
+            }
+            onItemClicked: pane.itemClicked(itemId)
+            onItemUpdated: pane.itemUpdated(itemId)
+            onItemsUpdated: pane.itemsUpdated()
+            onTreeItemMoved: pane.treeItemMoved()
             Keys.onDeletePressed: if (pane.editable) pane.deleteSelected(true)
             Keys.onPressed: {
                 if (event.key === Qt.Key_F2 && pane.renamable) {

@@ -117,6 +117,11 @@ TreeListPane {
     }
 
     function refreshIcons() { treeListView.refreshIcons() }
+    // The rows rebuilt from the project, then the view.
+    function refreshModel() {
+        treeListModel.refresh()
+        refresh()
+    }
 
     treeListView.getIconFilename: iconOf
 
