@@ -339,13 +339,13 @@ Item {
                 && treeModel.exists(sceneId) && ProjectData.getSceneDataValue(sceneId, "folder") !== true
     }
 
-    // The flow screen made for a scene not yet on the flow belongs to the same undo step as
-    // the start link, so that one undo leaves the flow as it was.
+    // The flow screen of a scene not yet on the flow is made first, as its own step: an undo
+    // of the start link leaves it on the flow.
     function setStartScene(sceneId) {
         if (!canStartScene(sceneId))
             return false
-        UndoRedo.beginSequence("setLinkFromStart")
         var screenId = ProjectData.makeAndGetTransitionFlowScreenIdBySceneId(sceneId)
+        UndoRedo.beginSequence("setLinkFromStart")
         if (screenId >= 0)
             ProjectData.setTransitionFlowScreenValue(screenId, "start", true)
         UndoRedo.endSequence()
