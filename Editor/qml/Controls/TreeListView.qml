@@ -49,6 +49,8 @@ Q.TreeView {
     // Small rows with small icons, or, in the scene list, rows tall enough for the scenes' pictures.
     property bool simpleDisplay: true
     readonly property int simpleDisplayHeight: 24
+    // The state icons of a row end this far from the right edge of the name column.
+    readonly property int stateIconMargin: 54
     readonly property int richDisplayHeight: treeListModel !== null && treeListModel.dataType === ProjectData.DataTypeScene ? 64 : 24
     readonly property int rowHeight: simpleDisplay ? simpleDisplayHeight : richDisplayHeight
     onSimpleDisplayChanged: refreshIcons()
@@ -196,10 +198,14 @@ Q.TreeView {
                    ? (treeView.treeListModel.data(styleData.index, treeView.treeListModel.RoleColor) || "black") : "black"
             elide: Text.ElideRight
         }
+        // In place of the name, as wide as what it holds.
         TextInput {
             id: nameInput
             objectName: "treeNameInput"
-            anchors.fill: parent
+            x: rowIcon.x + rowIcon.width + (rowIcon.visible ? 4 : 0)
+            anchors.verticalCenter: parent.verticalCenter
+            width: contentWidth + 4
+            height: 20
             verticalAlignment: TextInput.AlignVCenter
             visible: cell.renaming
             selectByMouse: true
@@ -284,17 +290,17 @@ Q.TreeView {
             // What the mark stands for, in words.
             readonly property string text: treeView.stateMark(cell.infoBit)
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: treeView.stateIconMargin
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: 20
+            height: 20
             visible: text !== "" && !cell.renaming
             source: visible ? treeView.stateIcon() : ""
         }
         // Lock and visibility of scene parts, for a row or every part below a folder.
         Row {
             anchors.right: parent.right
-            anchors.rightMargin: 4
+            anchors.rightMargin: treeView.stateIconMargin
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             visible: cell.partRow && styleData.index.valid
@@ -303,8 +309,8 @@ Q.TreeView {
                         { "flag": "visible", "bit": 2, "mixed": 8, "on": "visible", "off": "invisible" }]
                 delegate: Rectangle {
                     objectName: "partFlag_" + modelData.flag
-                    width: 16
-                    height: 16
+                    width: 20
+                    height: 20
                     color: "transparent"
                     // Faint when locked, and for a folder whose parts differ.
                     opacity: (modelData.flag === "locked" && (cell.infoBit & modelData.bit)) ? 0.5
