@@ -16,7 +16,6 @@
 #include "ProjectData/SceneInstanceUpkeep.h"
 #include "ProjectData/ScenePartData.h"
 #include "ProjectData/ScenePhysicsDetach.h"
-#include "ProjectData/ScenePhysicsUpkeep.h"
 #include "ProjectData/TilesetData.h"
 #include "ProjectData/TransitionActionReferences.h"
 #include "ProjectData/TransitionFlowData.h"
@@ -285,8 +284,6 @@ void ReferrerListModel::removeScenePartReference(int scenePartId, const QVariant
     if (owner[0].toBool())
         releaseCourse(owner[1].toInt(), scenePartId);
     ScenePhysicsDetach::detachFromPart(owner[0].toBool(), owner[1].toInt(), scenePartId);
-    if (!owner[0].toBool())
-        ScenePhysicsUpkeep::clearSceneObjectPhysicsPartHash(owner[1].toInt());
 }
 
 namespace {
