@@ -24,7 +24,8 @@ Q.TreeView {
     property bool nameChangeable: true
     // Called with a row's id: whether that row may be renamed (every row of 0 or more when null).
     property var nameChangeableCallback: null
-    property bool multiple: true
+    // Several rows may be chosen at once (Ctrl and Shift clicks); a view chooses one by default.
+    property bool multiple: false
     property int focusId: -1
     // One of the selected rows is a folder.
     property bool selectedIsFolder: false
